@@ -1,0 +1,31 @@
+#include "core/Contesto.h"
+
+namespace corvana {
+
+namespace {
+Contesto& istanza() {
+    static Contesto c;
+    return c;
+}
+}  // namespace
+
+Contesto& ctx() { return istanza(); }
+
+void ResetContesto() { istanza() = Contesto{}; }
+
+Database& DbSav() {
+    if (!ctx().DbSalvataggio) throw ErroreDb(QStringLiteral("Il database dei salvataggi non è aperto."));
+    return *ctx().DbSalvataggio;
+}
+
+Database& DbBas() {
+    if (!ctx().DbBase) throw ErroreDb(QStringLiteral("Il database di base non è aperto."));
+    return *ctx().DbBase;
+}
+
+QString NomeTabella(const QString& stem, int slot) { return stem + QString::number(slot); }
+QString Tab(const QString& stem) { return NomeTabella(stem, ctx().SlotCarriera); }
+
+QString PasswordGioco() { return QStringLiteral("Vr3!Corvana#08"); }
+
+}  // namespace corvana

@@ -1,0 +1,56 @@
+#pragma once
+// The shared state of the loaded career and of the open databases. One
+// object, one accessor; tests reset it.
+#include "platform/base/Data.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <memory>
+
+namespace corvana {
+
+struct Contesto {
+    // Career
+    int SlotCarriera = 84;          // career number: suffix of every career table
+    int IdSquadraUtente = 2;        // the club the user manages (placeholder 2)
+    QString NomeAllenatore;
+    bool CarrieraAttiva = false;
+    bool ModalitaNazionale = false;
+    QString TipoCarriera;           // "C" career mode, "N" free choice
+    Data DataCorrente;              // first date with an unplayed game
+    QString SerieCorrente;          // competition code being processed
+    int AnnoStagione = 0;
+
+    // Databases: the save database, with the base database attached as
+    // schema "base", and the base database on its own connection.
+    std::unique_ptr<Database> DbSalvataggio;
+    std::unique_ptr<Database> DbBase;
+    QString PasswordDb;
+
+    // Start-up settings
+    Data DataInizio{2007, 9, 1};
+    int AnnoBase = 2007;
+    unsigned ColoreNormale = 0x000000;  // ordinary list text
+    unsigned ColoreEvidenza = 0x00C000; // the user's club and the selected row (RGB)
+
+    // Messages and sound
+    QString RispostaMsg;
+    bool MusicaAttiva = false;
+    bool MusicaSospesa = false;
+};
+
+Contesto& ctx();
+void ResetContesto();
+
+// The open save database; throws ErroreDb when none is open.
+Database& DbSav();
+Database& DbBas();
+
+// The name of a career table: stem + career number ("Giocatori_" → "Giocatori_7").
+QString NomeTabella(const QString& stem, int slot);
+QString Tab(const QString& stem);  // with the loaded career's number
+
+// The game's 14-character database password.
+QString PasswordGioco();
+
+}  // namespace corvana

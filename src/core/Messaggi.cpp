@@ -1,0 +1,31 @@
+#include "core/Messaggi.h"
+#include "core/Porte.h"
+
+#include <utility>
+
+namespace corvana {
+
+QString ImmagineMessaggio(const QString& tipo) {
+    static const std::pair<const char*, const char*> tabella[] = {
+        {"Merc", "money.gif"},         {"MercSiNo", "money.gif"}, {"Info", "ambulance2.gif"},
+        {"Falli", "5falli.gif"},       {"Lavori", "Lavori.gif"},  {"TV", "TV.gif"},
+        {"Riti", "riti.gif"},          {"Nume", "numeri.gif"},    {"SortSiNo", "sorteggio.gif"},
+        {"attSiNo", "warning.gif"},    {"att", "warning.gif"},
+    };
+    QString file = QStringLiteral("money.gif");
+    for (const auto& [k, f] : tabella) {
+        if (tipo == QLatin1String(k)) {
+            file = QLatin1String(f);
+            break;
+        }
+    }
+    return QStringLiteral("GRAPHICS\\MSGBOX\\") + file;
+}
+
+bool MessaggioSiNo(const QString& tipo) { return tipo.contains(QLatin1String("SiNo"), Qt::CaseSensitive); }
+
+void MostraMessaggio(const QString& testo, const QString& tipo, const QString& titolo) {
+    PortaMsg().mostra(testo, tipo, titolo);
+}
+
+}  // namespace corvana

@@ -1,0 +1,22 @@
+#pragma once
+// Whole-number conversions with the game's own rules: CInt/CLng/Round round
+// half to even, Int floors, Fix truncates toward zero.
+#include <cmath>
+#include <cstdint>
+
+namespace corvana {
+
+inline double ArrotondaPari(double x) { return std::nearbyint(x); }  // default FE_TONEAREST: half to even
+inline int64_t CLng(double x) { return static_cast<int64_t>(ArrotondaPari(x)); }
+inline int CInt(double x) { return static_cast<int>(ArrotondaPari(x)); }
+inline int64_t Int(double x) { return static_cast<int64_t>(std::floor(x)); }
+inline int64_t Fix(double x) { return static_cast<int64_t>(std::trunc(x)); }
+// Round(x, cifre): half to even at the given number of decimals.
+inline double Round(double x, int cifre = 0) {
+    const double f = std::pow(10.0, cifre);
+    return ArrotondaPari(x * f) / f;
+}
+// A ratio that never divides by zero: `seZero` when the divisor is 0.
+inline double Rapporto(double a, double b, double seZero = 0.0) { return b == 0.0 ? seZero : a / b; }
+
+}  // namespace corvana

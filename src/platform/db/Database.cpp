@@ -1,0 +1,295 @@
+#include "platform/db/Database.h"
+#include "platform/db/Funzioni.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QFileInfo>
+
+namespace corvana {
+
+namespace {
+
+constexpr int kMaxCache = 600;
+
+QString messaggioApertura(const QString& percorso, int rc, const QString& dettaglio) {
+    const QString nome = QFileInfo(percorso).fileName();
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
+        return QStringLiteral("Il file %1 non si può aprire: la password è errata oppure il file è danneggiato.").arg(nome);
+    if (rc == SQLITE_CANTOPEN)
+        return QStringLiteral("Il file %1 non esiste o non si può aprire.").arg(nome);
+    return QStringLiteral("Errore del database nel file %1: %2").arg(nome, dettaglio);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Cursore ----
+
+Cursore::Cursore(Database* db, sqlite3_stmt* st, bool inCache) : db_(db), st_(st), inCache_(inCache) {}
+
+Cursore::Cursore(Cursore&& o) noexcept
+    : db_(o.db_), st_(o.st_), inCache_(o.inCache_), riga_(o.riga_), nomi_(std::move(o.nomi_)) {
+    o.st_ = nullptr;
+}
+
+Cursore::~Cursore() {
+    if (st_) db_->rilascia(st_, inCache_);
+}
+
+bool Cursore::next() {
+    if (!st_) return false;
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return riga_ = true;
+    riga_ = false;
+    if (rc == SQLITE_DONE) return false;
+    db_->errore(QString::fromUtf8(sqlite3_sql(st_)), rc);
+}
+
+int Cursore::colonne() const { return st_ ? sqlite3_column_count(st_) : 0; }
+
+QString Cursore::nomeColonna(int c) const { return QString::fromUtf8(sqlite3_column_name(st_, c)); }
+
+int Cursore::indice(const QString& campo) const {
+    if (nomi_.isEmpty()) {
+        for (int c = 0; c < colonne(); ++c) {
+            const QString n = nomeColonna(c).toLower();
+            if (!nomi_.contains(n)) nomi_.insert(n, c);
+        }
+    }
+    return nomi_.value(campo.toLower(), -1);
+}
+
+bool Cursore::haColonna(const QString& campo) const { return indice(campo) >= 0; }
+
+Valore Cursore::operator[](const QString& campo) const {
+    const int c = indice(campo);
+    return c < 0 ? Valore() : valore(c);
+}
+
+Valore Cursore::valore(int c) const {
+    if (!st_ || !riga_ || c < 0 || c >= colonne()) return {};
+    switch (sqlite3_column_type(st_, c)) {
+    case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_column_int64(st_, c)));
+    case SQLITE_FLOAT: return Valore(sqlite3_column_double(st_, c));
+    case SQLITE_NULL: return Valore::null();
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
+        return Valore(QString::fromUtf8(t, sqlite3_column_bytes(st_, c)));
+    }
+    }
+}
+
+// --------------------------------------------------------------- Database ----
+
+Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)) {}
+
+Database::~Database() {
+    svuotaCache();
+    sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea) {
+    if (!crea && !QFileInfo::exists(percorso))
+        throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
+    sqlite3* h = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString det = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
+        sqlite3_close_v2(h);
+        throw ErroreDb(messaggioApertura(percorso, rc, det), rc);
+    }
+    const QByteArray chiave = password.toUtf8();
+    sqlite3_key(h, chiave.constData(), chiave.size());
+    std::unique_ptr<Database> db(new Database(h, percorso));
+    // The first read checks the key and the file's integrity.
+    char* err = nullptr;
+    rc = sqlite3_exec(h, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString det = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        throw ErroreDb(messaggioApertura(percorso, rc, det), rc);
+    }
+    sqlite3_busy_timeout(h, 2000);
+    sqlite3_exec(h, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    RegistraFunzioni(h);
+    return db;
+}
+
+void Database::errore(const QString& contesto, int rc) const {
+    throw ErroreDb(QStringLiteral("Errore del database (%1): %2\n%3")
+                       .arg(rc)
+                       .arg(QString::fromUtf8(sqlite3_errmsg(db_)), contesto.left(300)),
+                   rc);
+}
+
+sqlite3_stmt* Database::prepara(const QString& sql, bool& inCache) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end() && !it->inUso) {
+        it->inUso = true;
+        inCache = true;
+        return it->st;
+    }
+    sqlite3_stmt* st = nullptr;
+    const QByteArray testo = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db_, testo.constData(), static_cast<int>(testo.size()), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        errore(sql, rc);
+    }
+    if (it == cache_.end() && st) {
+        if (cache_.size() >= kMaxCache) svuotaCache();
+        cache_.insert(sql, Voce{st, true});
+        inverso_.insert(st, sql);
+        inCache = true;
+    } else {
+        inCache = false;  // the cached one is busy (a nested walk of the same query)
+    }
+    return st;
+}
+
+void Database::rilascia(sqlite3_stmt* st, bool inCache) {
+    if (!st) return;
+    if (!inCache) {
+        sqlite3_finalize(st);
+        return;
+    }
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    auto it = cache_.find(inverso_.value(st));
+    if (it != cache_.end()) it->inUso = false;
+}
+
+void Database::svuotaCache() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->inUso) { ++it; continue; }  // a live cursor still walks it
+        sqlite3_finalize(it->st);
+        inverso_.remove(it->st);
+        it = cache_.erase(it);
+    }
+}
+
+void Database::lega(sqlite3_stmt* st, const Parametri& p, const QString& sql) {
+    if (static_cast<int>(p.size()) != sqlite3_bind_parameter_count(st))
+        throw ErroreDb(QStringLiteral("Numero di parametri errato (%1 invece di %2): %3")
+                           .arg(p.size()).arg(sqlite3_bind_parameter_count(st)).arg(sql.left(300)));
+    for (int i = 0; i < static_cast<int>(p.size()); ++i) {
+        const Valore& v = p[static_cast<size_t>(i)];
+        int rc = SQLITE_OK;
+        switch (v.tipo()) {
+        case Valore::Tipo::Empty:
+        case Valore::Tipo::Null: rc = sqlite3_bind_null(st, i + 1); break;
+        case Valore::Tipo::Intero: rc = sqlite3_bind_int64(st, i + 1, v.toLong()); break;
+        case Valore::Tipo::Reale: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+        case Valore::Tipo::Testo: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK) errore(sql, rc);
+    }
+}
+
+void Database::exec(const QString& sql, const Parametri& p) {
+    Cursore c = query(sql, p);
+    while (c.next()) {}
+}
+
+Cursore Database::query(const QString& sql, const Parametri& p) {
+    bool inCache = false;
+    sqlite3_stmt* st = prepara(sql, inCache);
+    if (!st) throw ErroreDb(QStringLiteral("Istruzione vuota"));
+    try {
+        lega(st, p, sql);
+    } catch (...) {
+        rilascia(st, inCache);
+        throw;
+    }
+    return Cursore(this, st, inCache);
+}
+
+Valore Database::scalar(const QString& sql, const Parametri& p) {
+    Cursore c = query(sql, p);
+    return c.next() ? c.valore(0) : Valore();
+}
+
+void Database::script(const QString& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        const QString det = QString::fromUtf8(err ? err : "");
+        sqlite3_free(err);
+        throw ErroreDb(QStringLiteral("Errore del database (%1): %2\n%3").arg(rc).arg(det, sql.left(300)), rc);
+    }
+}
+
+Valore Database::cerca(const QString& tabella, int64_t id, const QString& campo) {
+    Cursore c = query(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(campo, tabella), {static_cast<long long>(id)});
+    return c.next() ? c.valore(0) : Valore();
+}
+
+bool Database::esisteTabella(const QString& nome, const QString& schema) {
+    return scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE")
+                      .arg(schema),
+                  {nome})
+               .toLong() > 0;
+}
+
+void Database::attach(const QString& percorso, const QString& schema, const QString& password) {
+    if (!QFileInfo::exists(percorso))
+        throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
+    try {
+        exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
+        scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schema));
+    } catch (const ErroreDb& e) {
+        try { detach(schema); } catch (const ErroreDb&) {}
+        throw ErroreDb(messaggioApertura(percorso, e.codice(), e.messaggio()), e.codice());
+    }
+}
+
+void Database::detach(const QString& schema) {
+    svuotaCache();
+    exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
+}
+
+int64_t Database::ultimoId() const { return sqlite3_last_insert_rowid(db_); }
+int Database::righeModificate() const { return sqlite3_changes(db_); }
+
+// ----------------------------------------------------------- Transazione ----
+
+Transazione::Transazione(Database& db) : db_(db) {
+    nome_ = QStringLiteral("sp%1").arg(++db_.livello_);
+    try {
+        db_.script(QStringLiteral("SAVEPOINT %1").arg(nome_));
+    } catch (...) {
+        --db_.livello_;
+        throw;
+    }
+}
+
+Transazione::~Transazione() {
+    if (chiusa_) return;
+    // Roll back: the work of this block is undone, the outer one goes on.
+    sqlite3_exec(db_.db_, QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(nome_).toUtf8().constData(),
+                 nullptr, nullptr, nullptr);
+    --db_.livello_;
+}
+
+void Transazione::conferma() {
+    if (chiusa_) return;
+    db_.script(QStringLiteral("RELEASE %1").arg(nome_));
+    chiusa_ = true;
+    --db_.livello_;
+}
+
+QString EscapeLike(const QString& testo) {
+    QString r;
+    r.reserve(testo.size());
+    for (QChar c : testo) {
+        if (c == u'\\' || c == u'%' || c == u'_') r += u'\\';
+        r += c;
+    }
+    return r;
+}
+
+}  // namespace corvana

@@ -1,0 +1,123 @@
+#pragma once
+// A password-keyed SQLite (SQLCipher) connection. Values only ever reach SQL
+// as bound parameters; only table and column names are joined into the text.
+#include "platform/db/Valore.h"
+
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace corvana {
+
+using Parametri = std::vector<Valore>;
+
+// A database failure, with a message a person can read.
+class ErroreDb : public std::runtime_error {
+public:
+    ErroreDb(const QString& messaggio, int codice = 0)
+        : std::runtime_error(messaggio.toStdString()), codice_(codice) {}
+    int codice() const { return codice_; }
+    QString messaggio() const { return QString::fromUtf8(what()); }
+private:
+    int codice_;
+};
+
+class Database;
+
+// Forward cursor over a query's rows; fields by name (any case) or position.
+class Cursore {
+public:
+    Cursore(Cursore&&) noexcept;
+    Cursore& operator=(Cursore&&) = delete;
+    Cursore(const Cursore&) = delete;
+    ~Cursore();
+
+    bool next();                                  // moves to the next row; false at the end
+    Valore operator[](const QString& campo) const;  // Empty when the column does not exist
+    Valore valore(int colonna) const;
+    int colonne() const;
+    QString nomeColonna(int colonna) const;
+    bool haColonna(const QString& campo) const;
+
+private:
+    friend class Database;
+    Cursore(Database* db, sqlite3_stmt* st, bool inCache);
+    int indice(const QString& campo) const;
+    Database* db_;
+    sqlite3_stmt* st_;
+    bool inCache_;
+    bool riga_ = false;
+    mutable QHash<QString, int> nomi_;
+};
+
+class Database {
+public:
+    // Opens (or creates, when `crea`) a keyed database file. A wrong password,
+    // a damaged or truncated file, or a missing file throw ErroreDb with a
+    // clear message; the first read checks the key.
+    static std::unique_ptr<Database> apri(const QString& percorso, const QString& password, bool crea = false);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void exec(const QString& sql, const Parametri& p = {});
+    Cursore query(const QString& sql, const Parametri& p = {});
+    Valore scalar(const QString& sql, const Parametri& p = {});  // Empty when no row
+    // Several statements without parameters (schema scripts).
+    void script(const QString& sql);
+
+    // Keyed lookup on the single-field Id: Empty when no row has that id,
+    // Null when the field holds Null.
+    Valore cerca(const QString& tabella, int64_t id, const QString& campo);
+
+    bool esisteTabella(const QString& nome, const QString& schema = QStringLiteral("main"));
+    void attach(const QString& percorso, const QString& schema, const QString& password);
+    void detach(const QString& schema);
+
+    int64_t ultimoId() const;
+    int righeModificate() const;
+    QString percorso() const { return percorso_; }
+    sqlite3* handle() const { return db_; }
+    void svuotaCache();
+
+private:
+    friend class Cursore;
+    friend class Transazione;
+    Database(sqlite3* db, QString percorso);
+    sqlite3_stmt* prepara(const QString& sql, bool& inCache);
+    void lega(sqlite3_stmt* st, const Parametri& p, const QString& sql);
+    void rilascia(sqlite3_stmt* st, bool inCache);
+    [[noreturn]] void errore(const QString& contesto, int rc) const;
+
+    sqlite3* db_;
+    QString percorso_;
+    struct Voce { sqlite3_stmt* st; bool inUso; };
+    QHash<QString, Voce> cache_;
+    QHash<sqlite3_stmt*, QString> inverso_;
+    int livello_ = 0;  // nested transaction depth
+};
+
+// One transaction (or a savepoint when nested). Rolled back on destruction
+// unless conferma() was called.
+class Transazione {
+public:
+    explicit Transazione(Database& db);
+    ~Transazione();
+    void conferma();
+    Transazione(const Transazione&) = delete;
+    Transazione& operator=(const Transazione&) = delete;
+private:
+    Database& db_;
+    QString nome_;
+    bool chiusa_ = false;
+};
+
+// Escapes a user text for a LIKE pattern written with ESCAPE '\'.
+QString EscapeLike(const QString& testo);
+
+}  // namespace corvana

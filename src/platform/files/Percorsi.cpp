@@ -1,0 +1,110 @@
+#include "platform/files/Percorsi.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcessEnvironment>
+
+namespace corvana {
+
+namespace {
+
+QString& cartella() {
+    static QString c;
+    return c;
+}
+
+struct Elenco {
+    QDateTime modificata;
+    QHash<QString, QString> nomi;  // lower case → name on disk
+};
+
+QHash<QString, Elenco>& cache() {
+    static QHash<QString, Elenco> c;
+    return c;
+}
+
+// The entry of `dir` whose name equals `nome` without regard to case.
+QString trova(const QString& dir, const QString& nome) {
+    const QFileInfo info(dir);
+    if (!info.isDir()) return {};
+    Elenco& e = cache()[dir];
+    if (e.modificata != info.lastModified() || e.nomi.isEmpty()) {
+        e.modificata = info.lastModified();
+        e.nomi.clear();
+        const QStringList voci = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        for (const QString& v : voci) e.nomi.insert(v.toLower(), v);
+    }
+    return e.nomi.value(nome.toLower());
+}
+
+QStringList parti(const QString& relativo) {
+    QString r = relativo;
+    r.replace(u'\\', u'/');
+    return r.split(u'/', Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+QString PercorsoGioco() { return cartella(); }
+
+void ImpostaPercorsoGioco(const QString& c) {
+    QString p = QDir::cleanPath(QDir(c).absolutePath());
+    if (!p.endsWith(u'/')) p += u'/';
+    cartella() = p;
+}
+
+QString CartellaInstallazione(const QString& cartellaEseguibile) {
+    const QString env = qEnvironmentVariable("CORVANA_DIR");
+    return env.isEmpty() ? cartellaEseguibile : env;
+}
+
+QString RisolviFile(const QString& relativo, const QString& radice) {
+    QString dir = radice.isEmpty() ? cartella() : radice;
+    if (dir.endsWith(u'/')) dir.chop(1);
+    const QStringList p = parti(relativo);
+    if (p.isEmpty() || dir.isEmpty()) return {};
+    for (int i = 0; i < p.size() - 1; ++i) {
+        const QString n = trova(dir, p[i]);
+        if (n.isEmpty()) return {};
+        dir += u'/' + n;
+    }
+    const QString ultimo = p.last();
+    QString n = trova(dir, ultimo);
+    if (n.isEmpty()) {
+        const QString lower = ultimo.toLower();
+        for (const char* ext : {".gif", ".jpg", ".ico", ".jpeg", ".bmp"}) {
+            if (lower.endsWith(QLatin1String(ext))) {
+                n = trova(dir, ultimo.left(ultimo.lastIndexOf(u'.')) + QStringLiteral(".png"));
+                break;
+            }
+        }
+    }
+    if (n.isEmpty() || !QFileInfo(dir + u'/' + n).isFile()) return {};
+    return dir + u'/' + n;
+}
+
+QString PercorsoFile(const QString& relativo) {
+    QString dir = cartella();
+    if (dir.endsWith(u'/')) dir.chop(1);
+    const QStringList p = parti(relativo);
+    for (int i = 0; i < p.size(); ++i) {
+        const QString n = trova(dir, p[i]);
+        dir += u'/' + (n.isEmpty() ? p[i] : n);
+    }
+    return dir;
+}
+
+QStringList ElencaFile(const QString& cartellaRelativa, const QString& filtro) {
+    const QString dir = PercorsoFile(cartellaRelativa);
+    QDir d(dir);
+    d.setNameFilters({filtro});
+    d.setFilter(QDir::Files);
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    return d.entryList();
+}
+
+void SvuotaCacheFile() { cache().clear(); }
+
+}  // namespace corvana

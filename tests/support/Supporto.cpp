@@ -1,0 +1,36 @@
+#include "support/Supporto.h"
+#include "platform/files/Percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace corvana::test {
+
+CartellaGioco::CartellaGioco(bool conBase) : precedente_(PercorsoGioco()) {
+    QDir d(dir_.path());
+    for (const char* sub : {"DATA", "Graphics", "Sound"}) d.mkpath(QLatin1String(sub));
+    if (conBase) QFile::copy(CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"), file(QStringLiteral("DATA/BASE.vrn")));
+    ImpostaPercorsoGioco(dir_.path());
+    SvuotaCacheFile();
+}
+
+CartellaGioco::~CartellaGioco() {
+    ImpostaPercorsoGioco(precedente_.isEmpty() ? QDir::tempPath() : precedente_);
+    SvuotaCacheFile();
+}
+
+QString CartellaGioco::percorso() const { return dir_.path() + u'/'; }
+QString CartellaGioco::file(const QString& relativo) const { return percorso() + relativo; }
+
+void CartellaGioco::scrivi(const QString& relativo, const QByteArray& contenuto) const {
+    const QString p = file(relativo);
+    QDir().mkpath(QFileInfo(p).path());
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(contenuto);
+}
+
+QString CartellaGiocoCostruita() { return QStringLiteral(CORVANA_GAME_DIR "/"); }
+QString SorgenteProgetto() { return QStringLiteral(CORVANA_SOURCE_DIR "/"); }
+
+}  // namespace corvana::test

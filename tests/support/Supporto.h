@@ -1,0 +1,28 @@
+#pragma once
+// Helpers shared by the tests: a temporary installation folder and the paths
+// of the built game.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace corvana::test {
+
+// A throw-away installation folder with DATA/, Graphics/ and Sound/. With
+// `conBase`, the built DATA/BASE.vrn is copied in. The game's installation
+// folder points at it for the life of the object.
+class CartellaGioco {
+public:
+    explicit CartellaGioco(bool conBase = false);
+    ~CartellaGioco();
+    QString percorso() const;          // with trailing "/"
+    QString file(const QString& relativo) const;
+    void scrivi(const QString& relativo, const QByteArray& contenuto) const;
+private:
+    QTemporaryDir dir_;
+    QString precedente_;
+};
+
+QString CartellaGiocoCostruita();  // build/game/
+QString SorgenteProgetto();        // the source tree
+
+}  // namespace corvana::test
