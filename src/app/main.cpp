@@ -1,1 +1,35 @@
-int main() { return 0; }
+// Corvana: an Italian basketball club management game.
+#include "app/Registrazione.h"
+#include "career/screens/Splash.h"
+#include "frame/screens/MDIMain.h"
+#include "platform/base/Casuale.h"
+#include "platform/files/Percorsi.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const bool schermo = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!schermo) {
+        std::fputs("Corvana ha bisogno di uno schermo grafico: avvialo da una sessione desktop, "
+                   "oppure con un display virtuale (xvfb-run ./play).\n", stderr);
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Corvana"));
+    corvana::ImpostaPercorsoGioco(corvana::CartellaInstallazione(QCoreApplication::applicationDirPath()));
+    corvana::Randomize();
+    corvana::RegistraTuttiGliSchermi();
+    corvana::CollegaPorteGui();
+
+    corvana::MDIMain frame;
+    auto* splash = new corvana::Splash(5600);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &corvana::Splash::finito, &frame, [&frame] {
+        if (!frame.carica()) QCoreApplication::exit(1);
+    });
+    splash->show();
+    return QApplication::exec();
+}

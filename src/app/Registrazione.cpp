@@ -1,0 +1,17 @@
+#include "app/Registrazione.h"
+#include "career/screens/SchermiCarriera.h"
+#include "core/Porte.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "frame/screens/Schermi.h"
+
+namespace corvana {
+
+void RegistraTuttiGliSchermi() { RegistraSchermiCarriera(); }
+
+void CollegaPorteGui() {
+    static PortaMessaggiGui messaggi;
+    porte().messaggi = &messaggi;
+    porte().schermi = &RegistroSchermi::istanza();
+}
+
+}  // namespace corvana

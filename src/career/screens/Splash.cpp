@@ -1,0 +1,30 @@
+#include "career/screens/Splash.h"
+#include "platform/ui/Immagine.h"
+
+#include <QLabel>
+#include <QTimer>
+
+namespace corvana {
+
+Splash::Splash(int millisecondi, QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Splash"));
+    setFixedSize(480, 320);
+    auto* sfondo = new Immagine(this);
+    sfondo->setGeometry(rect());
+    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Splash.jpg"));
+    auto* versione = new QLabel(QStringLiteral("Versione 1.0"), this);
+    versione->setObjectName(QStringLiteral("Label1"));
+    versione->setGeometry(16, 290, 200, 20);
+    versione->setStyleSheet(QStringLiteral("color: white;"));
+    CentraForm(this);
+    auto* t = new QTimer(this);
+    t->setSingleShot(true);
+    t->setInterval(millisecondi);
+    connect(t, &QTimer::timeout, this, [this] {
+        Q_EMIT finito();
+        close();
+    });
+    t->start();
+}
+
+}  // namespace corvana

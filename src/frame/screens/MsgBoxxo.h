@@ -1,0 +1,35 @@
+#pragma once
+// The game's own message window: borderless, a title strip, the kind's
+// picture, the text, and OK or Yes/No picture buttons.
+#include "core/Porte.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace corvana {
+
+class Immagine;
+class PulsanteImmagine;
+
+class MsgBoxxo : public QDialog {
+    Q_OBJECT
+public:
+    explicit MsgBoxxo(QWidget* parent = nullptr);
+    void imposta(const QString& testo, const QString& tipo, const QString& titolo);
+
+    QLabel* Titolo;
+    QLabel* msg;
+    Immagine* Immag;
+    PulsanteImmagine* Command1;
+    PulsanteImmagine* cmdYes;
+    PulsanteImmagine* cmdNo;
+};
+
+// The message port on screen: a modal MsgBoxxo per message.
+class PortaMessaggiGui final : public PortaMessaggi {
+public:
+    void mostra(const QString& testo, const QString& tipo, const QString& titolo) override;
+};
+
+}  // namespace corvana

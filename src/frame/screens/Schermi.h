@@ -1,0 +1,36 @@
+#pragma once
+// The screens of the game by name, and the GUI side of the screen port:
+// opening a screen creates it as a child window of the main frame's desk.
+#include "core/Porte.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+namespace corvana {
+
+class RegistroSchermi final : public PortaSchermi {
+public:
+    using Fabbrica = std::function<QWidget*(QWidget* desk, const ParametriSchermo&)>;
+
+    static RegistroSchermi& istanza();
+    void registra(const QString& nome, Fabbrica f) { fabbriche_.insert(nome, std::move(f)); }
+    bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
+    // Creates and shows the screen; returns it (nullptr for an unknown name).
+    QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
+    void apri(const QString& nome, const ParametriSchermo& p) override { crea(nome, p); }
+
+    void impostaDesk(QWidget* desk) { desk_ = desk; }
+    QWidget* desk() const { return desk_; }
+
+private:
+    QHash<QString, Fabbrica> fabbriche_;
+    QPointer<QWidget> desk_;
+};
+
+// Opens a screen by name through the screen port.
+void ApriSchermo(const QString& nome, const ParametriSchermo& p = {});
+bool SchermoDisponibile(const QString& nome);
+
+}  // namespace corvana

@@ -1,0 +1,130 @@
+#include "platform/ui/Immagine.h"
+#include "platform/files/Percorsi.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSet>
+#include <QtDebug>
+
+namespace corvana {
+
+QPixmap CaricaImmagine(const QString& relativo) {
+    const QString p = RisolviFile(relativo);
+    QPixmap px;
+    if (p.isEmpty() || !px.load(p)) {
+        static QSet<QString> segnalate;
+        if (!segnalate.contains(relativo)) {
+            segnalate.insert(relativo);
+            qWarning().noquote() << "Immagine mancante:" << relativo;
+        }
+    }
+    return px;
+}
+
+Immagine::Immagine(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+
+void Immagine::impostaImmagine(const QString& relativo) {
+    percorso_ = relativo;
+    setPixmap(CaricaImmagine(relativo));
+}
+
+void Immagine::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        giu_ = true;
+        Q_EMIT premuto();
+    }
+    QLabel::mousePressEvent(e);
+}
+
+void Immagine::mouseReleaseEvent(QMouseEvent* e) {
+    const bool eraGiu = giu_;
+    giu_ = false;
+    if (eraGiu && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT cliccato();
+    QLabel::mouseReleaseEvent(e);
+}
+
+void Immagine::enterEvent(QEnterEvent* e) {
+    Q_EMIT entrato();
+    QLabel::enterEvent(e);
+}
+
+void Immagine::leaveEvent(QEvent* e) {
+    Q_EMIT uscito();
+    QLabel::leaveEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+PulsanteImmagine::PulsanteImmagine(const QString& normale, QWidget* parent) : Immagine(parent) {
+    setCursor(Qt::PointingHandCursor);
+    impostaNormale(normale);
+}
+
+void PulsanteImmagine::impostaNormale(const QString& normale) {
+    normale_ = normale;
+    impostaImmagine(normale);
+}
+
+QString PulsanteImmagine::variante(const QString& percorso, const QString& suffisso) {
+    const int punto = percorso.lastIndexOf(u'.');
+    return punto < 0 ? percorso + suffisso : percorso.left(punto) + suffisso + percorso.mid(punto);
+}
+
+void PulsanteImmagine::enterEvent(QEnterEvent* e) {
+    const QString over = variante(normale_, QStringLiteral("_over"));
+    if (!RisolviFile(over).isEmpty()) impostaImmagine(over);
+    Immagine::enterEvent(e);
+}
+
+void PulsanteImmagine::leaveEvent(QEvent* e) {
+    impostaImmagine(normale_);
+    Immagine::leaveEvent(e);
+}
+
+void PulsanteImmagine::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) {
+        QString giu = variante(normale_, QStringLiteral("_giu"));
+        if (RisolviFile(giu).isEmpty()) giu = variante(normale_, QStringLiteral("_over"));
+        if (!RisolviFile(giu).isEmpty()) impostaImmagine(giu);
+    }
+    Immagine::mousePressEvent(e);
+}
+
+void PulsanteImmagine::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) impostaImmagine(normale_);
+    Immagine::mouseReleaseEvent(e);
+}
+
+// ---------------------------------------------------------------------------
+
+void ImpostaCheck(Immagine* c, bool inverti, bool stile) {
+    bool ok = false;
+    int stato = c->tag().toInt(&ok);
+    if (!ok) stato = 0;  // a Tag that is not a number reads as not checked
+    if (inverti) {
+        stato = stato == 1 ? 0 : 1;
+        c->impostaTag(QString::number(stato));
+    }
+    const QString nome = stile ? QStringLiteral("CheckV_") : QStringLiteral("Check_");
+    c->impostaImmagine(QStringLiteral("Graphics\\Button\\") + nome + (stato == 1 ? QStringLiteral("True.gif") : QStringLiteral("False.gif")));
+}
+
+void ImpostaOpzione(Immagine* c, bool inverti, bool stile) {
+    if (inverti) c->impostaTag(c->tag() == QLatin1String("True") ? QStringLiteral("False") : QStringLiteral("True"));
+    const bool scelto = c->tag() == QLatin1String("True");
+    const QString nome = stile ? QStringLiteral("OptionV_") : QStringLiteral("Option_");
+    c->impostaImmagine(QStringLiteral("Graphics\\Button\\") + nome + (scelto ? QStringLiteral("True.gif") : QStringLiteral("False.gif")));
+}
+
+void CentraForm(QWidget* s) {
+    QSize area;
+    if (s->parentWidget()) {
+        area = s->parentWidget()->size();
+    } else if (const QScreen* sc = s->screen() ? s->screen() : QGuiApplication::primaryScreen()) {
+        area = sc->availableGeometry().size();
+    }
+    s->move((area.width() - s->width()) / 2, (area.height() - s->height()) / 2);
+}
+
+}  // namespace corvana

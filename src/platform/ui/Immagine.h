@@ -1,0 +1,69 @@
+#pragma once
+// A picture control: a label that shows a picture from the installation
+// folder, carries a Tag text and reports mouse presses, clicks and hovering.
+// A missing picture leaves an empty place and is logged once.
+#include <QLabel>
+#include <QPixmap>
+
+namespace corvana {
+
+QPixmap CaricaImmagine(const QString& relativo);
+
+class Immagine : public QLabel {
+    Q_OBJECT
+public:
+    explicit Immagine(QWidget* parent = nullptr);
+    // Loads a picture by its game path ("GRAPHICS\\Button\\ok.gif").
+    void impostaImmagine(const QString& relativo);
+    QString immagine() const { return percorso_; }
+    QString tag() const { return tag_; }
+    void impostaTag(const QString& t) { tag_ = t; }
+
+Q_SIGNALS:
+    void premuto();
+    void cliccato();
+    void entrato();
+    void uscito();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    QString percorso_;
+    QString tag_;
+    bool giu_ = false;
+};
+
+// A picture button: the normal picture, its `_over` variant while the mouse
+// is over it and its `_giu` variant while pressed (falling back to `_over`).
+// Releasing the mouse outside leaves the pressed look and does not click.
+class PulsanteImmagine : public Immagine {
+    Q_OBJECT
+public:
+    explicit PulsanteImmagine(const QString& normale, QWidget* parent = nullptr);
+    void impostaNormale(const QString& normale);
+    static QString variante(const QString& percorso, const QString& suffisso);
+
+protected:
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QString normale_;
+};
+
+// Picture check box: Tag "1" checked, "0" not; `inverti` toggles first;
+// `stile` picks the V style of the live match screen.
+void ImpostaCheck(Immagine* controllo, bool inverti, bool stile);
+// Picture option button: Tag exactly "True" when selected.
+void ImpostaOpzione(Immagine* controllo, bool inverti, bool stile);
+
+// Centres a screen in its parent window (or on the display when it has none).
+void CentraForm(QWidget* schermo);
+
+}  // namespace corvana

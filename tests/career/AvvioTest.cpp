@@ -1,0 +1,91 @@
+#include "career/Avvio.h"
+#include "core/Contesto.h"
+#include "platform/files/Percorsi.h"
+#include "support/Supporto.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+// A base database with the one table start-up reads through the attachment.
+void CreaBaseMinima(const test::CartellaGioco& g) {
+    auto db = Database::apri(g.file("DATA/BASE.vrn"), PasswordGioco(), true);
+    db->exec("CREATE TABLE T_serie (ID TEXT COLLATE NOCASE, DESCRIZIONE TEXT COLLATE NOCASE)");
+    db->exec("INSERT INTO T_serie VALUES (?, ?)", {"A", "Serie A"});
+}
+
+TEST(Avvio, AnnoTxtCases) {
+    test::CartellaGioco g;
+    struct Caso { const char* nome; const char* contenuto; Data data; int anno; };
+    const Caso casi[] = {
+        {"assente", nullptr, Data(2007, 9, 1), 2007},
+        {"solo data", "15/08/2008\n", Data(2008, 8, 15), 2007},
+        {"data e anno", "01/09/2008\r\n2008\r\n", Data(2008, 9, 1), 2008},
+        {"spazzatura", "ciao mondo\n\x01\x02 anno\n", Data(2007, 9, 1), 2007},
+        {"data impossibile", "31/02/2008\n2008\n", Data(2007, 9, 1), 2008},
+        {"vuoto", "", Data(2007, 9, 1), 2007},
+    };
+    for (const Caso& c : casi) {
+        QFile::remove(g.file("DATA/Anno.txt"));
+        if (c.contenuto) g.scrivi("DATA/Anno.txt", c.contenuto);
+        const AnnoModello a = LeggiAnno(g.file("DATA/Anno.txt"));
+        EXPECT_EQ(a.dataInizio, c.data) << c.nome;
+        EXPECT_EQ(a.annoBase, c.anno) << c.nome;
+    }
+}
+
+TEST(Avvio, FreshStartCreatesASaveDatabaseThatReopensWithThePassword) {
+    test::CartellaGioco g;
+    CreaBaseMinima(g);
+    g.scrivi("DATA/Anno.txt", "01/09/2008\n2008\n");
+    ResetContesto();
+    AvviaGioco();
+    EXPECT_EQ(ctx().SlotCarriera, 84);
+    EXPECT_EQ(ctx().IdSquadraUtente, 2);
+    EXPECT_EQ(ctx().AnnoBase, 2008);
+    EXPECT_EQ(ctx().DataInizio, Data(2008, 9, 1));
+    ASSERT_TRUE(QFile::exists(g.file("DATA/CORVANA.sav")));
+    EXPECT_FALSE(QFile::exists(g.file("DATA/CORVANA.sav.tmp")));
+    // The base templates are reached through the save connection.
+    EXPECT_EQ(DbSav().scalar("SELECT DESCRIZIONE FROM base.T_serie WHERE ID = 'A'").toString(), "Serie A");
+    EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM UTENTI").toInt(), 0);
+    ChiudiDatabase();
+
+    auto sav = Database::apri(g.file("DATA/CORVANA.sav"), PasswordGioco());
+    EXPECT_TRUE(sav->esisteTabella("UTENTI"));
+    EXPECT_TRUE(sav->esisteTabella("T_SERIE"));
+    sav->exec("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, '', 'C')", {"Mario", 443});
+    EXPECT_EQ(sav->ultimoId(), 1);  // the first career gets number 1
+    sav.reset();
+    EXPECT_THROW(Database::apri(g.file("DATA/CORVANA.sav"), "senza chiave"), ErroreDb);
+    ResetContesto();
+}
+
+TEST(Avvio, MissingOrDamagedDatabasesGiveAClearErrorAndCreateNothingHalfMade) {
+    test::CartellaGioco g;
+    ResetContesto();
+    try {
+        AvviaGioco();
+        FAIL();
+    } catch (const ErroreDb& e) {
+        EXPECT_TRUE(e.messaggio().contains("BASE.vrn"));
+    }
+    EXPECT_FALSE(QFile::exists(g.file("DATA/CORVANA.sav")));
+
+    g.scrivi("DATA/BASE.vrn", QByteArray(4096, 'x'));
+    EXPECT_THROW(AvviaGioco(), ErroreDb);
+    EXPECT_EQ(ctx().DbSalvataggio, nullptr);
+
+    // A save database that cannot be written leaves no file behind.
+    QFile::remove(g.file("DATA/CORVANA.sav"));
+    QDir(g.file("DATA")).mkdir("bloccata.sav.tmp");  // a folder where the temporary file would go
+    EXPECT_THROW(CreaSav(g.file("DATA/bloccata.sav"), PasswordGioco()), ErroreDb);
+    EXPECT_FALSE(QFile::exists(g.file("DATA/bloccata.sav")));
+    ResetContesto();
+}
+
+}  // namespace

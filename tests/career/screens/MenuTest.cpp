@@ -1,0 +1,73 @@
+#include "career/screens/Menu.h"
+#include "career/screens/Modalita.h"
+#include "career/screens/SchermiCarriera.h"
+#include "platform/ui/Immagine.h"
+#include "support/AppSchermi.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+void Clicca(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+template <class T>
+T* Figlio(QWidget* schermo, const char* nome) {
+    return schermo ? schermo->findChild<T*>(QLatin1String(nome)) : nullptr;
+}
+
+class SchermiMenu : public ::testing::Test {
+protected:
+    void SetUp() override { RegistraSchermiCarriera(); }
+    test::DeskDiProva desk;
+};
+
+TEST_F(SchermiMenu, MenuToModeScreenAndBack) {
+    ApriSchermo("Menu");
+    QWidget* menu = desk.schermo("Menu");
+    ASSERT_NE(menu, nullptr);
+    Clicca(Figlio<PulsanteImmagine>(menu, "SSCommand1"));
+    EXPECT_EQ(desk.schermo("Menu"), nullptr);  // the menu never stays under the screen it opens
+    QWidget* modalita = desk.schermo("Modalita");
+    ASSERT_NE(modalita, nullptr);
+    EXPECT_EQ(desk.visibili(), 1);
+    // The back corner returns to the menu without any picture change.
+    auto* indietro = Figlio<Immagine>(modalita, "Image2");
+    const QString prima = indietro->immagine();
+    Clicca(indietro);
+    EXPECT_EQ(indietro->immagine(), prima);
+    EXPECT_EQ(desk.schermo("Modalita"), nullptr);
+    EXPECT_NE(desk.schermo("Menu"), nullptr);
+    EXPECT_EQ(desk.visibili(), 1);
+}
+
+TEST_F(SchermiMenu, CreditsCloseOnAnyClickAndReturnToTheMenuOnce) {
+    ApriSchermo("Menu");
+    Clicca(Figlio<PulsanteImmagine>(desk.schermo("Menu"), "SSCommand3"));
+    QWidget* crediti = desk.schermo("Crediti");
+    ASSERT_NE(crediti, nullptr);
+    EXPECT_EQ(desk.schermo("Menu"), nullptr);
+    // A click on one of its labels closes it too.
+    Clicca(Figlio<QWidget>(crediti, "Label4"));
+    EXPECT_EQ(desk.schermo("Crediti"), nullptr);
+    EXPECT_NE(desk.schermo("Menu"), nullptr);
+    EXPECT_EQ(desk.visibili(), 1);
+}
+
+TEST_F(SchermiMenu, ModeChoicesWaitForTheirScreens) {
+    ApriSchermo("Modalita");
+    QWidget* modalita = desk.schermo("Modalita");
+    ASSERT_NE(modalita, nullptr);
+    if (!SchermoDisponibile("NuovaCarriera")) {
+        Clicca(Figlio<PulsanteImmagine>(modalita, "Image1"));
+        EXPECT_NE(desk.schermo("Modalita"), nullptr);  // nothing to open yet: the screen stays
+    }
+    EXPECT_EQ(Figlio<QLabel>(modalita, "Label3")->text(), QStringLiteral("(ogni anno si può cambiare squadra)"));
+}
+
+}  // namespace

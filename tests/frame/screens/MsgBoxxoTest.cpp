@@ -1,0 +1,62 @@
+#include "core/Contesto.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "platform/ui/Immagine.h"
+#include "support/AppSchermi.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+void Clicca(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
+    test::Applicazione();
+    {
+        MsgBoxxo box;
+        box.imposta("Manca il contratto TV.", "TV", "Finanze");
+        EXPECT_EQ(box.Titolo->text(), "Finanze");
+        EXPECT_EQ(box.msg->text(), "Manca il contratto TV.");
+        EXPECT_EQ(box.Immag->immagine(), "GRAPHICS\\MSGBOX\\TV.gif");
+        EXPECT_FALSE(box.Command1->isHidden());
+        EXPECT_TRUE(box.cmdYes->isHidden());
+        EXPECT_TRUE(box.cmdNo->isHidden());
+        EXPECT_EQ(box.size(), QSize(400, 173));
+    }
+    // Through the port: the box is modal; a timer plays the user.
+    PortaMessaggiGui porta;
+    const auto rispondi = [](const char* pulsante) {
+        QTimer::singleShot(0, [pulsante] {
+            auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            Clicca(box->findChild<QWidget*>(pulsante));
+        });
+    };
+    ctx().RispostaMsg.clear();
+    rispondi("cmdYes");
+    porta.mostra("Vuoi continuare?", "attSiNo", "");
+    EXPECT_EQ(ctx().RispostaMsg, "SI");
+    rispondi("Command1");
+    porta.mostra("Avviso.", "att", "Titolo");
+    EXPECT_EQ(ctx().RispostaMsg, "SI");  // OK leaves the answer
+    rispondi("cmdNo");
+    porta.mostra("Vuoi continuare?", "MercSiNo", "");
+    EXPECT_EQ(ctx().RispostaMsg, "NO");
+}
+
+TEST(MsgBoxxo, ReleasingOutsideAButtonDoesNotClose) {
+    test::Applicazione();
+    MsgBoxxo box;
+    box.imposta("Testo", "Merc", "");
+    box.show();
+    QTest::mousePress(box.Command1, Qt::LeftButton, {}, box.Command1->rect().center());
+    QTest::mouseRelease(box.Command1, Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.result(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "platform/db/Database.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Chiave!Prova14");
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        db = Database::apri(percorso(), kPassword, true);
+        db->exec("CREATE TABLE Giocatori_7 (Id INTEGER, Cognome TEXT COLLATE NOCASE, Forza REAL, Nota TEXT COLLATE NOCASE)");
+        db->exec("INSERT INTO Giocatori_7 (Id, Cognome, Forza, Nota) VALUES (?, ?, ?, ?)", {1, "Rossi", 812.5, Valore::null()});
+        db->exec("INSERT INTO Giocatori_7 (Id, Cognome, Forza, Nota) VALUES (?, ?, ?, ?)", {2, "Bianchi", 640, "panchina"});
+    }
+    QString percorso() const { return dir.filePath("prova.sav"); }
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+TEST_F(DatabaseTest, TextRoundTripsThroughBoundParameters) {
+    const QString testi[] = {
+        QStringLiteral("D'Antoni"), QStringLiteral("100% \"vero\""), QStringLiteral("a_b%c\\d"),
+        QStringLiteral("Nicolò Ferrè, Cantù"), QStringLiteral("'); DROP TABLE Giocatori_7; --"), QString(),
+    };
+    int id = 100;
+    for (const QString& t : testi) {
+        db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {id, t});
+        EXPECT_EQ(db->cerca("Giocatori_7", id, "Cognome").toString(), t);
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7 WHERE Cognome = ?", {t}).toInt(), 1) << t.toStdString();
+        ++id;
+    }
+    EXPECT_TRUE(db->esisteTabella("giocatori_7"));
+}
+
+TEST_F(DatabaseTest, LikeMatchesEscapedUserTextLiterally) {
+    db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {10, "50%_off"});
+    db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {11, "50xyoff"});
+    const auto conta = [&](const QString& cerca) {
+        return db->scalar("SELECT count(*) FROM Giocatori_7 WHERE Cognome LIKE ? ESCAPE '\\'", {EscapeLike(cerca) + "%"}).toInt();
+    };
+    EXPECT_EQ(conta("50%_"), 1);
+    EXPECT_EQ(conta("ROSS"), 1);  // the game compares text without regard to case
+}
+
+TEST_F(DatabaseTest, KeyedLookupTellsEmptyFromNull) {
+    EXPECT_TRUE(db->cerca("Giocatori_7", 999, "Nota").isEmpty());
+    EXPECT_TRUE(db->cerca("Giocatori_7", 0, "Nota").isEmpty());
+    const Valore nullo = db->cerca("Giocatori_7", 1, "Nota");
+    EXPECT_TRUE(nullo.isNull());
+    EXPECT_FALSE(nullo.isEmpty());
+    EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toDouble(), 812.5);
+    EXPECT_EQ(db->cerca("Giocatori_7", 2, "Nota").toString(), "panchina");
+    // Empty and Null read as 0 and "".
+    EXPECT_EQ(Valore().toInt(), 0);
+    EXPECT_EQ(nullo.toString(), "");
+    EXPECT_TRUE(db->scalar("SELECT Id FROM Giocatori_7 WHERE Id = ?", {42}).isEmpty());
+}
+
+TEST_F(DatabaseTest, RolledBackTransactionLeavesTablesAsBefore) {
+    {
+        Transazione t(*db);
+        db->exec("UPDATE Giocatori_7 SET Forza = 0");
+        {
+            Transazione interna(*db);
+            db->exec("DELETE FROM Giocatori_7 WHERE Id = 2");
+            interna.conferma();
+        }
+        // no conferma(): everything above is undone
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+    EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toDouble(), 812.5);
+
+    {
+        Transazione t(*db);
+        db->exec("UPDATE Giocatori_7 SET Forza = 700 WHERE Id = 2");
+        {
+            Transazione interna(*db);
+            db->exec("DELETE FROM Giocatori_7");
+        }  // the inner block is undone, the outer goes on
+        t.conferma();
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+    EXPECT_EQ(db->cerca("Giocatori_7", 2, "Forza").toInt(), 700);
+}
+
+TEST_F(DatabaseTest, ErrorsAreReportedNotSwallowed) {
+    EXPECT_THROW(db->exec("SELECT Manca FROM Giocatori_7"), ErroreDb);
+    EXPECT_THROW(db->exec("SELECT * FROM Giocatori_7 WHERE Id = ?", {}), ErroreDb);  // parameter count
+    // The connection keeps working after an error.
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+}
+
+TEST_F(DatabaseTest, NestedWalksOfTheSameQueryAreIndependent) {
+    const QString sql = "SELECT Id FROM Giocatori_7 ORDER BY Id";
+    int coppie = 0;
+    Cursore esterno = db->query(sql);
+    while (esterno.next()) {
+        Cursore interno = db->query(sql);
+        while (interno.next()) ++coppie;
+    }
+    EXPECT_EQ(coppie, 4);
+}
+
+TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
+    struct Caso { const char* sql; Valore atteso; };
+    const Caso casi[] = {
+        {"SELECT Val('12abc')", 12},       {"SELECT Val('  3.5 punti')", 3.5}, {"SELECT Val('abc')", 0},
+        {"SELECT Year('2007-12-07')", 2007}, {"SELECT Month('2007-12-07')", 12}, {"SELECT Day('2007-12-07')", 7},
+        {"SELECT IIf(1 > 0, 'si', 'no')", "si"}, {"SELECT IIf(NULL, 'si', 'no')", "no"},
+        {"SELECT CInt(2.5)", 2},           {"SELECT CInt(3.5)", 4},            {"SELECT CLng(-2.5)", -2},
+        {"SELECT Int(-2.5)", -3},          {"SELECT Fix(-2.5)", -2},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(db->scalar(c.sql), c.atteso) << c.sql;
+    EXPECT_TRUE(db->scalar("SELECT Year(NULL)").isNull());
+}
+
+TEST_F(DatabaseTest, WrongPasswordIsAClearError) {
+    db.reset();
+    try {
+        Database::apri(percorso(), QStringLiteral("sbagliata"));
+        FAIL() << "a wrong password must not open the file";
+    } catch (const ErroreDb& e) {
+        EXPECT_TRUE(e.messaggio().contains("password")) << e.what();
+    }
+    EXPECT_NO_THROW(Database::apri(percorso(), kPassword));
+}
+
+TEST_F(DatabaseTest, DamagedOrMissingFileIsAClearError) {
+    db.reset();
+    QFile f(percorso());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(700));  // truncated in the middle of the first page
+    f.close();
+    EXPECT_THROW(Database::apri(percorso(), kPassword), ErroreDb);
+    try {
+        Database::apri(dir.filePath("nessuno.sav"), kPassword);
+        FAIL();
+    } catch (const ErroreDb& e) {
+        EXPECT_TRUE(e.messaggio().contains("nessuno.sav"));
+    }
+}
+
+TEST_F(DatabaseTest, AttachReachesTheOtherFileWithItsKey) {
+    const QString altro = dir.filePath("base.vrn");
+    {
+        auto base = Database::apri(altro, kPassword, true);
+        base->exec("CREATE TABLE T_serie (ID TEXT COLLATE NOCASE, DESCRIZIONE TEXT)");
+        base->exec("INSERT INTO T_serie VALUES (?, ?)", {"A", "Serie A"});
+    }
+    db->attach(altro, "base", kPassword);
+    EXPECT_EQ(db->scalar("SELECT DESCRIZIONE FROM T_serie WHERE ID = ?", {"a"}).toString(), "Serie A");
+    db->detach("base");
+    EXPECT_THROW(db->attach(altro, "base", "sbagliata"), ErroreDb);
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+}
+
+}  // namespace

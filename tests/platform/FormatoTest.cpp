@@ -1,0 +1,76 @@
+#include "platform/base/Casuale.h"
+#include "platform/base/Data.h"
+#include "platform/base/Formato.h"
+#include "platform/base/Numeri.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+TEST(Formato, ItalianNumbersAndMoney) {
+    EXPECT_EQ(FormatoSoldi(1234567), QStringLiteral("1.234.567.000 €"));
+    EXPECT_EQ(FormatoSoldi(0), QStringLiteral("0.000 €"));
+    EXPECT_EQ(FormatoSoldi(-1500), QStringLiteral("-1.500.000 €"));
+    EXPECT_EQ(FormatoNumero(999), "999");
+    EXPECT_EQ(FormatoNumero(1000), "1.000");
+    EXPECT_EQ(FormatoNumero(1234.567, 2), "1.234,57");
+    EXPECT_EQ(FormatoNumero(0.4), "0");
+    EXPECT_EQ(FormatoNumero(-0.4), "0");
+    EXPECT_EQ(FormatoPercentuale(0.456), "46%");
+}
+
+TEST(Formato, ItalianDates) {
+    const Data d(2007, 12, 7);
+    EXPECT_EQ(DataEstesa(d), QStringLiteral("7 dicembre 2007"));
+    EXPECT_EQ(NomeGiorno(d), QStringLiteral("Venerdì"));
+    EXPECT_EQ(DataEstesaConGiorno(Data(2007, 9, 1)), QStringLiteral("Sabato 1 settembre 2007"));
+    EXPECT_EQ(NomeMese(8), "agosto");
+    EXPECT_EQ(DataEstesa(Data()), "");
+}
+
+TEST(Data, ParsesConvertsAndCounts) {
+    EXPECT_EQ(Data::daTesto(u"07/12/2007"), Data(2007, 12, 7));
+    EXPECT_EQ(Data::daTesto(u"7/12/2007"), Data(2007, 12, 7));
+    EXPECT_EQ(Data::daIso(u"2008-02-29"), Data(2008, 2, 29));
+    EXPECT_FALSE(Data::daIso(u"2007-02-29"));
+    EXPECT_FALSE(Data::daTesto(u"31/04/2008"));
+    EXPECT_FALSE(Data::daTesto(u"domani"));
+    EXPECT_EQ(Data(2007, 12, 7).iso(), "2007-12-07");
+    EXPECT_EQ(Data(2007, 12, 7).testo(), "07/12/2007");
+    EXPECT_EQ(Data(2007, 12, 31).piuGiorni(1), Data(2008, 1, 1));
+    EXPECT_EQ(Data(2008, 3, 1).piuGiorni(-1), Data(2008, 2, 29));
+    EXPECT_EQ(Data(2008, 2, 29).piuAnni(1), Data(2009, 2, 28));
+    EXPECT_EQ(Data(2007, 9, 1).giorniFino(Data(2008, 9, 1)), 366);
+    EXPECT_EQ(Data(2007, 12, 7).giornoSettimana(), 6);  // Friday
+    EXPECT_LT(Data(2007, 12, 7), Data(2008, 1, 1));
+}
+
+TEST(Numeri, RoundingFollowsTheGameRules) {
+    struct Caso { double x; int cint; long long intero; long long fix; };
+    const Caso casi[] = {{2.5, 2, 2, 2}, {3.5, 4, 3, 3}, {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0}, {7.49, 7, 7, 7}};
+    for (const Caso& c : casi) {
+        EXPECT_EQ(CInt(c.x), c.cint) << c.x;
+        EXPECT_EQ(Int(c.x), c.intero) << c.x;
+        EXPECT_EQ(Fix(c.x), c.fix) << c.x;
+    }
+    EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(Round(0.375, 2), 0.38);
+    EXPECT_EQ(Rapporto(3, 0), 0.0);
+}
+
+TEST(Casuale, SeededRunsRepeatAndLaterRandomizeChangesNothing) {
+    ImpostaSeme(42);
+    std::vector<double> prima;
+    for (int i = 0; i < 5; ++i) prima.push_back(Rnd());
+    ImpostaSeme(42);
+    Randomize();  // a reseed from the clock after seeding is a no-op
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Rnd(), prima[static_cast<size_t>(i)]);
+    for (int i = 0; i < 1000; ++i) {
+        const double r = Rnd();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+    }
+    ImpostaSorgente([] { return 0.9999999; });
+    EXPECT_EQ(Casuale(10), 9);
+    RipristinaSorgente();
+}

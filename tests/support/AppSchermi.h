@@ -1,0 +1,67 @@
+#pragma once
+// For screen tests: one QApplication for the whole test program (offscreen
+// platform), a desk to open screens on, and the ports wired as in the game
+// except messages, which the autopilot records.
+#include "core/Autopilota.h"
+#include "frame/screens/Schermi.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <memory>
+
+namespace corvana::test {
+
+inline QApplication& Applicazione() {
+    static int argc = 1;
+    static char nome[] = "corvana-test";
+    static char* argv[] = {nome, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// Lets closed screens go away and pending events run.
+inline void Elabora() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+class DeskDiProva {
+public:
+    DeskDiProva() {
+        Applicazione();
+        desk_ = std::make_unique<QWidget>();
+        desk_->resize(1280, 800);
+        desk_->show();
+        RegistroSchermi::istanza().impostaDesk(desk_.get());
+        porte().schermi = &RegistroSchermi::istanza();
+        porte().messaggi = &autopilota();
+    }
+    ~DeskDiProva() {
+        desk_.reset();
+        porte() = Porte{};
+    }
+    QWidget* desk() const { return desk_.get(); }
+    // The one visible screen of that name on the desk, or nullptr.
+    QWidget* schermo(const QString& nome) const {
+        Elabora();
+        for (QWidget* w : desk_->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+    int visibili() const {
+        Elabora();
+        int n = 0;
+        for (QWidget* w : desk_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) n += w->isVisible();
+        return n;
+    }
+
+private:
+    std::unique_ptr<QWidget> desk_;
+};
+
+}  // namespace corvana::test
