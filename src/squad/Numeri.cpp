@@ -1,0 +1,72 @@
+#include "squad/Numeri.h"
+#include "core/Contesto.h"
+
+namespace corvana {
+
+namespace {
+QString tab() { return Tab(QStringLiteral("Tab_")); }
+QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+
+bool numeroLibero(int numero) {
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(tab()),
+                          {QString::number(numero)}).toInt() == 0;
+}
+}  // namespace
+
+void PulisciNumeriMaglia() {
+    Database& db = DbSav();
+    Transazione t(db);
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND NOT EXISTS "
+                           "(SELECT Id FROM %2 G WHERE G.Id = Val(%1.Valore) AND G.Squadra IN (?, 997, 998))")
+                .arg(tab(), giocatori()),
+            {ctx().IdSquadraUtente});
+    t.conferma();
+}
+
+int NumeroMaglia(int idGiocatore) {
+    return DbSav()
+        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(tab()),
+                {idGiocatore})
+        .toInt();
+}
+
+std::vector<int> GiocatoriSenzaNumero() {
+    std::vector<int> r;
+    Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Squadra = ? AND NOT EXISTS "
+                                             "(SELECT 1 FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id) "
+                                             "ORDER BY Posiz, rowid")
+                                  .arg(giocatori(), tab()),
+                              {ctx().IdSquadraUtente});
+    while (q.next()) r.push_back(q["Id"].toInt());
+    return r;
+}
+
+int NumeraAutomaticamente() {
+    Database& db = DbSav();
+    Transazione t(db);
+    int numerati = 0;
+    for (int id : GiocatoriSenzaNumero()) {
+        for (int n = PrimoNumeroMaglia; n <= UltimoNumeroMaglia; ++n) {
+            if (!numeroLibero(n)) continue;
+            db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tab()),
+                    {QString::number(id), QString::number(n)});
+            ++numerati;
+            break;
+        }
+    }
+    t.conferma();
+    return numerati;
+}
+
+bool AssegnaNumeroMaglia(int idGiocatore, int numero) {
+    if (numero < PrimoNumeroMaglia || numero > UltimoNumeroMaglia || !numeroLibero(numero)) return false;
+    Database& db = DbSav();
+    Transazione t(db);
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ?").arg(tab()), {idGiocatore});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tab()),
+            {QString::number(idGiocatore), QString::number(numero)});
+    t.conferma();
+    return true;
+}
+
+}  // namespace corvana
