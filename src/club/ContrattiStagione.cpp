@@ -1,0 +1,184 @@
+#include "club/ContrattiStagione.h"
+#include "core/Contesto.h"
+#include "core/Messaggi.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+
+#include <algorithm>
+#include <set>
+
+namespace corvana {
+
+namespace {
+
+QString serieUtente() {
+    return DbSav().cerca(Tab(QStringLiteral("Squadre_")), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
+}
+
+int conta(const QString& stem, const QString& condizione = {}) {
+    return DbSav()
+        .scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(Tab(stem), condizione.isEmpty() ? QString() : u' ' + condizione))
+        .toInt();
+}
+
+}  // namespace
+
+double MoltiplicatoreContratto(Contratto tipo, const QString& serie) {
+    const QString s = serie.toUpper();
+    const bool b1 = s == QLatin1String("B1A") || s == QLatin1String("B1B");
+    const bool b2 = s.startsWith(QLatin1String("B2"));
+    const bool c1 = s.startsWith(QLatin1String("C1"));
+    switch (tipo) {
+    case Contratto::Tecnico:
+        return s == QLatin1String("A") ? 1.0 : s == QLatin1String("A2") ? 0.8 : b1 ? 0.6 : b2 ? 0.4 : c1 ? 0.2 : 0.0;
+    case Contratto::Sponsor:
+        return s == QLatin1String("A") ? 1.0 : s == QLatin1String("A2") ? 0.8 : b1 ? 0.6 : b2 ? 0.2 : c1 ? 0.1 : 0.0;
+    case Contratto::TV:
+        return s == QLatin1String("A") ? 1.0 : s == QLatin1String("A2") ? 0.8 : b1 ? 0.6 : 0.0;
+    }
+    return 0.0;
+}
+
+// ---- technical sponsor -------------------------------------------------------
+
+void PreparaOfferteTecnico() {
+    if (conta(QStringLiteral("Tecnico_")) > 0) return;
+    const double m = MoltiplicatoreContratto(Contratto::Tecnico, serieUtente());
+    Database& db = DbSav();
+    Transazione t(db);
+    for (int i = 0; i < 5; ++i) {
+        const double contratto = Rnd() * 200 * m;
+        const double vittoria = Rnd() * 10 * m;
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, contratto, Vittoria, Scelto) VALUES (?, ?, ?, 0)").arg(Tab("Tecnico_")),
+                {i, contratto, vittoria});
+    }
+    t.conferma();
+}
+
+bool TecnicoFirmato() { return conta(QStringLiteral("Tecnico_"), QStringLiteral("WHERE Scelto = 1")) > 0; }
+
+bool FirmaTecnico(int offerta) {
+    if (offerta < 0 || offerta > 4) return false;
+    if (TecnicoFirmato()) return true;  // the choice is final for the season
+    Database& db = DbSav();
+    Transazione t(db);
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Tecnico_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE Id = ?").arg(Tab("Tecnico_")), {offerta});
+    t.conferma();
+    return TecnicoFirmato();
+}
+
+// ---- sponsors ----------------------------------------------------------------
+
+void PreparaOfferteSponsor() {
+    if (conta(QStringLiteral("Sponsor_")) > 0) return;
+    const double m = MoltiplicatoreContratto(Contratto::Sponsor, serieUtente());
+    Database& db = DbSav();
+    Transazione t(db);
+    for (int i = 0; i < 8; ++i) {
+        Randomize();
+        const double baseCampionato = Rnd() * 1000;
+        int pos = static_cast<int>(Int(Rnd() * 5));
+        if (baseCampionato > 750) {
+        } else if (baseCampionato > 500) {
+            pos += 5;
+        } else {
+            pos += 10;
+        }
+        if (pos == 0) pos = 1;
+        const double finale = Rnd() * 2000;
+        const double playoff = Rnd() * 5000;
+        double base = Rnd() * 500;
+        if (m == 0.2) base = static_cast<double>(CLng(base) / 2);
+        else if (m == 0.1) base = static_cast<double>(CLng(base) / 3);
+        const double coppe = Rnd() * 8000;
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, base_inc, camp_inc, camp_pos, play_inc, fina_inc, copp_inc, Scelto) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, 0)")
+                    .arg(Tab("Sponsor_")),
+                {i, base, baseCampionato * m, pos, playoff, finale, coppe});
+    }
+    t.conferma();
+}
+
+bool SponsorFirmati() { return conta(QStringLiteral("Sponsor_"), QStringLiteral("WHERE Scelto = 1")) >= 3; }
+
+bool FirmaSponsor(const std::vector<int>& offerte) {
+    if (SponsorFirmati()) return true;
+    const std::set<int> scelte(offerte.begin(), offerte.end());
+    const bool valide = scelte.size() == 3 && offerte.size() == 3 && *scelte.begin() >= 0 && *scelte.rbegin() <= 7;
+    if (!valide) {
+        MostraMessaggio(QStringLiteral("Attenzione! E' necessario selezionare 3 sponsor!"), QStringLiteral("Merc"),
+                        QStringLiteral("Sponsor"));
+        return false;
+    }
+    Database& db = DbSav();
+    Transazione t(db);
+    for (int id : scelte) db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE Id = ?").arg(Tab("Sponsor_")), {id});
+    t.conferma();
+    return true;
+}
+
+// ---- TV rights -----------------------------------------------------------------
+
+void PreparaOfferteTV() {
+    Database& db = DbSav();
+    const QString tv = Tab(QStringLiteral("TV_"));
+    Transazione t(db);
+    if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = 5")) == 0)
+        db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (5, 0, 0, 0, 0, 0)").arg(tv));
+    for (int n = 1; n <= 4; ++n) {  // the rows the offers need, in order
+        if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = %1").arg(n)) == 0)
+            db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (?, 0, 0, 0, 0, 0)").arg(tv), {n});
+    }
+    const double primo = db.scalar(QStringLiteral("SELECT Campionato FROM %1 ORDER BY TV LIMIT 1").arg(tv)).toDouble();
+    if (primo == 0) {
+        const double m = MoltiplicatoreContratto(Contratto::TV, serieUtente());
+        for (int n = 1; n <= 5; ++n) {
+            Randomize();
+            const double campionato = m * (Rnd() * 80);
+            const double playoff = campionato + Rnd() * 80;
+            const double coppe = campionato + Rnd() * 120;
+            db.exec(QStringLiteral("UPDATE %1 SET Campionato = ?, ITALIA = ?, PlayOff = ?, Coppe = ? WHERE TV = ?").arg(tv),
+                    {campionato, campionato, playoff, coppe, n});
+        }
+    }
+    t.conferma();
+}
+
+bool TVFirmata() { return conta(QStringLiteral("TV_"), QStringLiteral("WHERE Scelto = 1")) > 0; }
+
+bool FirmaTV(int posizione) {
+    if (posizione < 0 || posizione > 4) return false;
+    Database& db = DbSav();
+    Transazione t(db);
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("TV_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE TV = ?").arg(Tab("TV_")), {posizione + 1});
+    t.conferma();
+    return TVFirmata();
+}
+
+// ---- the careful user ------------------------------------------------------------
+
+void FirmaContrattiMigliori() {
+    Database& db = DbSav();
+    if (!TecnicoFirmato()) {
+        PreparaOfferteTecnico();
+        FirmaTecnico(db.scalar(QStringLiteral("SELECT Id FROM %1 ORDER BY contratto + 20 * Vittoria DESC, Id LIMIT 1")
+                                   .arg(Tab("Tecnico_")))
+                         .toInt());
+    }
+    if (!SponsorFirmati()) {
+        PreparaOfferteSponsor();
+        std::vector<int> migliori;
+        Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY base_inc + camp_inc DESC, Id LIMIT 3").arg(Tab("Sponsor_")));
+        while (q.next()) migliori.push_back(q["Id"].toInt());
+        FirmaSponsor(migliori);
+    }
+    if (!TVFirmata()) {
+        PreparaOfferteTV();
+        FirmaTV(db.scalar(QStringLiteral("SELECT TV FROM %1 ORDER BY Campionato + PlayOff DESC, TV LIMIT 1").arg(Tab("TV_")))
+                    .toInt() - 1);
+    }
+}
+
+}  // namespace corvana
