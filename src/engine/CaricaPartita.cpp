@@ -1,0 +1,78 @@
+#include "engine/CaricaPartita.h"
+
+#include "core/Contesto.h"
+#include "platform/db/Database.h"
+
+namespace corvana {
+
+SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale) {
+    SquadraScheda sq;
+    sq.Id = idSquadra;
+    {
+        Cursore c = db.query("SELECT Squadra, Citta FROM " + NomeTabella("Squadre_", slot) + " WHERE Id = ?",
+                             {idSquadra});
+        if (!c.next())
+            throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
+        sq.Nome = c["Squadra"].toString() + " " + c["Citta"].toString();
+    }
+    Cursore c = db.query("SELECT Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Stato, Nascita, Posiz, "
+                         "DATAINF FROM " + NomeTabella("Giocatori_", slot) + " WHERE Squadra = ? ORDER BY rowid",
+                         {idSquadra});
+    while (c.next()) {
+        GiocatoreScheda g;
+        g.Id = c["Id"].toInt();
+        g.Cognome = c["Cognome"].toString();
+        g.Nome = c["Nome"].toString();
+        g.Forza = c["Forza"].toDouble();
+        g.Forma = c["Forma"].toDouble();
+        g.Eta = c["Eta"].toDouble();
+        g.Ruolo = c["Ruolo"].toString();
+        g.cm = c["cm"].toDouble();
+        g.kg = c["kg"].toDouble();
+        g.Spec = c["spec"].toString();
+        g.Stato = c["Stato"].toString();
+        g.Nascita = c["Nascita"].toString();
+        g.Posiz = c["Posiz"].toInt();
+        g.Infortunato = !c["DATAINF"].vuoto();
+        if (morale) g.Morale = morale(g.Id);
+        sq.Giocatori.push_back(std::move(g));
+    }
+    return sq;
+}
+
+TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
+    TatticaUtente t;
+    {
+        Cursore c = db.query("SELECT Offensivo, tiro3punti, difesa FROM " + NomeTabella("Tattica_", slot) +
+                             " ORDER BY rowid LIMIT 1");
+        if (c.next()) {
+            const Valore off = c["Offensivo"];
+            t.Offensivo = off.vuoto() ? 99 : off.toInt();
+            const Valore tre = c["tiro3punti"];
+            // Written as a number or as "True"/"False".
+            t.TrePunti = tre.toString().compare("True", Qt::CaseInsensitive) == 0 ||
+                         (tre.isNumero() && tre.toDouble() != 0);
+            t.Difesa = c["difesa"].toString();
+        }
+    }
+    Cursore c = db.query("SELECT Valore, Descr FROM " + NomeTabella("Tab_", slot) + " WHERE Chiave = 'SCHEMA'");
+    while (c.next()) {
+        const int i = static_cast<int>(Val(c["Valore"].toString()));
+        if (i >= 0 && i <= 10) t.LivelliSchemi[i] = Val(c["Descr"].toString());
+    }
+    return t;
+}
+
+SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
+                                  int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale) {
+    SchedaPartita s;
+    s.Casa = LeggiSquadraScheda(db, slot, idCasa, morale);
+    s.Ospiti = LeggiSquadraScheda(db, slot, idOspiti, morale);
+    s.PartitaUtente = partitaUtente;
+    s.IdSquadraUtente = idSquadraUtente;
+    s.SerieCorrente = serie;
+    if (partitaUtente) s.Tattica = LeggiTatticaUtente(db, slot);
+    return s;
+}
+
+}  // namespace corvana

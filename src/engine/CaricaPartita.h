@@ -1,0 +1,26 @@
+#pragma once
+// Reading a match's team sheets from the career: the two clubs, every player
+// they hold and, for the user's match, the tactics row and the training
+// levels of the schemes. The engine itself works on the sheets only.
+#include "engine/Partita.h"
+
+#include <functional>
+
+namespace corvana {
+
+class Database;
+
+// The player's morale, '+', '-' or '=' (the squad's own rule supplies it).
+using MoraleGiocatore = std::function<QChar(int idGiocatore)>;
+
+// One club and all its players. Throws ErroreDb when the club has no row.
+SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale = {});
+// The user's tactics row (Offensivo 99 when the table is empty) and the
+// levels of the "SCHEMA" rows.
+TatticaUtente LeggiTatticaUtente(Database& db, int slot);
+// The whole sheet of a match. The tactics are read for the user's match only.
+SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
+                                  int idSquadraUtente, const QString& serie,
+                                  const MoraleGiocatore& morale = {});
+
+}  // namespace corvana

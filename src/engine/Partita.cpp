@@ -1,0 +1,1104 @@
+#include "engine/Partita.h"
+
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvana {
+
+namespace {
+
+bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lettera, Qt::CaseInsensitive); }
+
+// Size groups of the substitution: 1 small, 2 big, 0 any other role.
+int Gruppo(const QString& ruolo) {
+    static const QStringList piccoli{"PM", "G", "AP", "PM/G", "G/AP"};
+    static const QStringList lunghi{"AG", "C", "AG/C", "AP/AG"};
+    const QString r = ruolo.trimmed();
+    if (piccoli.contains(r, Qt::CaseInsensitive)) return 1;
+    if (lunghi.contains(r, Qt::CaseInsensitive)) return 2;
+    return 0;
+}
+
+double Draw1000() { return Rnd() * 1000.0; }
+
+// Condition below which the computer takes a tired player off.
+double SogliaStanchezza(int tempo, int minuto) {
+    if (tempo == 1) return minuto < 40 ? 70 : 65;
+    if (tempo == 2) return minuto < 40 ? 56 : 50;
+    return 50;
+}
+
+}  // namespace
+
+QString TestoNumero(double v) { return QString::number(v, 'g', 15); }
+
+std::optional<double> PercentualeTiro(double fatti, double tentati) {
+    if (tentati <= 0) return std::nullopt;
+    return fatti * 100.0 / tentati;
+}
+
+QString TestoPercentuale(const std::optional<double>& p) {
+    if (!p) return QString();
+    // Pattern "0": a half rounds away from zero.
+    return QString::number(static_cast<long long>(std::floor(*p + 0.5))) + QLatin1Char('%');
+}
+
+int DifesaDaTattica(const QString& difesa) {
+    const QString d = difesa.trimmed().toUpper();
+    if (d == "UO") return 1;
+    if (d == "32") return 2;
+    if (d == "23") return 3;
+    if (d == "BX") return 4;
+    return 0;
+}
+
+OpzioniGara OpzioniDaTattica(const TatticaUtente& t) {
+    OpzioniGara o;
+    o.TrePunti = t.TrePunti;
+    o.Difesa = DifesaDaTattica(t.Difesa);
+    return o;
+}
+
+TipoCompetizione ClassificaCompetizione(const QString& s) {
+    const QString primo2 = s.left(2), ultimo = s.right(1), ultimi2 = s.right(2);
+    const bool finePlayOff = ultimo == "P" || ultimi2 == "O1" || ultimi2 == "O2";
+    if ((s == "A" || s == "A2" || primo2 == "B1" || primo2 == "B2" || primo2 == "C1") && !finePlayOff)
+        return TipoCompetizione::Campionato;
+    if ((ultimo == "P" && s != "SUP") || ultimi2 == "O1" || ultimi2 == "O2") return TipoCompetizione::Spareggio;
+    if (primo2 == "CI" || primo2 == "CB" || s == "SUP" || s == "A24F" || s == "A24S") return TipoCompetizione::Coppa;
+    if (primo2 == "EU" || primo2 == "UL" || primo2 == "FE") return TipoCompetizione::CoppaEuropea;
+    if (s.left(1) == "N") return TipoCompetizione::Nazionali;
+    if (s == "FRIE") return TipoCompetizione::Amichevole;
+    if (s == "STAR") return TipoCompetizione::AllStar;
+    return TipoCompetizione::Altro;
+}
+
+// ---- set-up -------------------------------------------------------------------
+
+void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
+    // Fit players with form, in depth-chart order; the first twelve play.
+    std::vector<const GiocatoreScheda*> disponibili;
+    for (const auto& g : sq.Giocatori)
+        if (!g.Infortunato && g.Forma != 0) disponibili.push_back(&g);
+    std::stable_sort(disponibili.begin(), disponibili.end(),
+                     [](const GiocatoreScheda* a, const GiocatoreScheda* b) { return a->Posiz < b->Posiz; });
+    double& totale = offset == 0 ? TotaleCasa : TotaleOspiti;
+    double& conta = offset == 0 ? ContaCasa : ContaOspiti;
+    for (int k = 1; k <= 12 && k <= static_cast<int>(disponibili.size()); ++k) {
+        const GiocatoreScheda& g = *disponibili[k - 1];
+        RigaGara& r = Tabella[offset + k];
+        r = RigaGara{};
+        r.Presente = true;
+        if (PartitaLive) {
+            r.Bandiere = g.Stato + ".ICO";
+            if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
+        }
+        r.NomeGiocatore = g.Cognome + " " + g.Nome;
+        r.Forza = g.Forza;
+        r.Condizione = 100 - (100 - g.Forma) / 4;
+        r.Eta = g.Eta;
+        r.cm = g.cm;
+        r.kg = g.kg;
+        r.Ruolo = g.Ruolo;
+        r.InfortunatoInGara = 0;
+        r.Spec = g.Spec;
+        r.Id = g.Id;
+        if (morale) {
+            if (g.Morale == QLatin1Char('+')) r.Forza = r.Forza * 1.025;
+            else if (g.Morale == QLatin1Char('-')) r.Forza = r.Forza * 0.975;
+        }
+        totale += g.Forza;
+        conta += 1;
+    }
+}
+
+void Partita::Prepara(const SchedaPartita& s) {
+    const OpzioniGara opzioni = Opzioni;
+    ConseguenzePartita* const conseguenze = Conseguenze;
+    *this = Partita{};
+    Opzioni = opzioni;
+    Conseguenze = conseguenze;
+
+    IdCasa = s.Casa.Id;
+    IdOspiti = s.Ospiti.Id;
+    IdSquadraUtente = s.IdSquadraUtente;
+    SerieCorrente = s.SerieCorrente;
+    PartitaLive = s.PartitaUtente;
+    if (PartitaLive) {
+        CronacaAttiva = true;
+        ProgressivoCronaca = 0;
+        CronacaGara.clear();
+    }
+    UtenteInAttacco = UtenteInDifesa = false;
+
+    // Specialists: the first player by depth chart with form whose letters hold
+    // the speciality (injured players and those beyond the twelve included).
+    auto specialista = [](const SquadraScheda& sq, QChar lettera) {
+        std::vector<const GiocatoreScheda*> v;
+        for (const auto& g : sq.Giocatori)
+            if (g.Forma != 0 && Contiene(g.Spec, lettera)) v.push_back(&g);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const GiocatoreScheda* a, const GiocatoreScheda* b) { return a->Posiz < b->Posiz; });
+        return v.empty() ? 0 : v.front()->Id;
+    };
+    const std::pair<std::array<int, 13>*, QChar> lettere[] = {{&Realizzatori, 'M'}, {&Rimbalzisti, 'R'},
+                                                              {&Stoppatori, 'B'},   {&AssistMen, 'A'},
+                                                              {&Difensori, 'S'}};
+    for (const auto& [arr, lettera] : lettere) {
+        (*arr)[0] = specialista(s.Casa, lettera);
+        (*arr)[12] = specialista(s.Ospiti, lettera);
+    }
+
+    NomeSquadraCasa = s.Casa.Nome;
+    NomeSquadraOspiti = s.Ospiti.Nome;
+    TitoloPartita = NomeSquadraCasa + " - " + NomeSquadraOspiti;
+    AttivitaPrecedente.fill(0);
+    AttivitaCorrente.fill(0);
+    TerminaleCasa = TerminaleOspiti = 0;
+    TotaleCasa = TotaleOspiti = ContaCasa = ContaOspiti = 0;
+    // Every match starts from 0-0: the score never carries over from the match before.
+    PuntiCasa = PuntiOspiti = 0;
+
+    if (IdSquadraUtente == IdCasa) SquadraScelta = 1;
+    else if (IdSquadraUtente == IdOspiti) SquadraScelta = 2;
+    else if (IdCasa == 997) SquadraScelta = 1;
+
+    // Team sheets.
+    for (auto& r : Tabella) r = RigaGara{};
+    CaricaLato(s.Casa, 0, PartitaLive && s.Casa.Id == IdSquadraUtente);
+    CaricaLato(s.Ospiti, 12, PartitaLive && s.Ospiti.Id == IdSquadraUtente);
+
+    // Default go-to scorer: the depth-chart position of the strongest player
+    // placed at 5 or above, whether he plays today or not.
+    auto terminale = [](const SquadraScheda& sq) {
+        std::vector<const GiocatoreScheda*> v;
+        for (const auto& g : sq.Giocatori)
+            if (g.Posiz < 6) v.push_back(&g);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const GiocatoreScheda* a, const GiocatoreScheda* b) { return a->Forza > b->Forza; });
+        return v.empty() ? 0 : v.front()->Posiz;
+    };
+    TerminaleCasa = terminale(s.Casa);
+    TerminaleOspiti = terminale(s.Ospiti);
+
+    if (PartitaLive) {
+        LivelliSchemi = s.Tattica.LivelliSchemi;
+        int& t = SquadraScelta == 1 ? TerminaleCasa : TerminaleOspiti;
+        if (s.Tattica.Offensivo >= 0 && s.Tattica.Offensivo <= 4) t = s.Tattica.Offensivo + 1;
+        else if (s.Tattica.Offensivo == 99 && t == 0) t = 1;
+        // The switches the live screen loads from the tactics row.
+        Opzioni.TrePunti = s.Tattica.TrePunti;
+        Opzioni.Difesa = DifesaDaTattica(s.Tattica.Difesa);
+    }
+    if (TerminaleCasa == 0) TerminaleCasa = 1;
+    if (TerminaleOspiti == 0) TerminaleOspiti = 1;
+
+    // Strength balance by the level of the two teams and the gap between them.
+    const double mediaCasa = ContaCasa > 10 ? TotaleCasa / ContaCasa : TotaleCasa / 10;
+    const double mediaOspiti = ContaOspiti > 10 ? TotaleOspiti / ContaOspiti : TotaleOspiti / 10;
+    double scartoCasa = 0, scartoOspiti = 0;
+    if (mediaOspiti + 10 < mediaCasa || mediaCasa + 10 < mediaOspiti) {
+        const double d = CInt(mediaCasa - mediaOspiti);
+        const double h = static_cast<double>(Fix(std::abs(d) / 2));
+        scartoCasa = h - 20;
+        scartoOspiti = -h;
+    }
+    const double m = std::min(mediaCasa, mediaOspiti);
+    double livello;
+    if (m > 880) livello = -40;
+    else if (m >= 850) livello = 0;
+    else if (m >= 800) livello = -10;
+    else if (m >= 750) livello = 30;
+    else if (m >= 720) livello = 100;
+    else if (m >= 700) livello = 110;
+    else if (m >= 680) livello = 130;
+    else if (m >= 640) livello = 145;
+    else livello = 180;
+    if (PartitaLive) livello -= 30;
+    if (livello != 0)
+        for (int slot = 1; slot <= 24; ++slot)
+            if (Tabella[slot].Presente) Tabella[slot].Forza += livello + (slot <= 12 ? scartoCasa : scartoOspiti);
+
+    TempoCorrente = 1;
+    PeriodoCorrente = 1;
+    MinutoGara = 1;
+    Supplementare = false;
+    PeriodoDaIniziare = true;
+    Quarti = {};
+    PuntiPeriodi[0].clear();
+    PuntiPeriodi[1].clear();
+}
+
+// ---- small helpers ------------------------------------------------------------
+
+bool Partita::Disponibile(int slot) const {
+    return Occupato(slot) && Tabella[slot].F < 5 && Tabella[slot].InfortunatoInGara == 0;
+}
+
+bool Partita::UtenteAttacca() const {
+    return (SquadraScelta == 1 && SquadraInAttacco == 0) || (SquadraScelta == 2 && SquadraInAttacco == 12);
+}
+bool Partita::UtenteDifende() const {
+    return (SquadraScelta == 1 && SquadraInAttacco == 12) || (SquadraScelta == 2 && SquadraInAttacco == 0);
+}
+
+// A slot whose side the computer directs: both sides outside the user's match.
+bool Partita::DirettoDalComputer(int slot) const {
+    if (!PartitaLive) return true;
+    return slot <= 12 ? IdSquadraUtente != IdCasa : IdSquadraUtente != IdOspiti;
+}
+
+// A player with five fouls leaves the court when the computer directs his side.
+void Partita::QuintoFallo(int slot) {
+    const int k = slot <= 12 ? slot : slot - 12;
+    if (Occupato(slot) && Tabella[slot].F == 5 && k >= 1 && k <= 5 && DirettoDalComputer(slot))
+        SostituisciGiocatore(slot);
+}
+
+QString Partita::TestoPunteggio() const { return TestoNumero(PuntiCasa) + "-" + TestoNumero(PuntiOspiti); }
+
+double Partita::PunteggioDaCanestri(int lato) const {
+    double p = 0;
+    for (int k = 1; k <= 12; ++k)
+        if (Tabella[lato + k].Presente) p += Tabella[lato + k].PuntiDaCanestri();
+    return p;
+}
+
+QString Partita::TestoRisultato() const {
+    return TitoloPartita + " " + TestoNumero(PuntiCasa) + "-" + TestoNumero(PuntiOspiti);
+}
+
+int Partita::Minuti() const {
+    const int M = MinutoGara, p = TempoCorrente;
+    if (p == 1) return M / 4;
+    if (p == 2) return M / 4 + 20;
+    return M / 4 + 40 + 5 * (p - 3);
+}
+int Partita::Secondi() const { return (MinutoGara % 4) * 15; }
+int Partita::QuartoOrologio() const {
+    const int m = Minuti();
+    if (m > 30) return 4;
+    if (m > 20) return 3;
+    if (m > 10) return 2;
+    if (m > 0) return 1;
+    return 0;
+}
+
+TotaliSquadra Partita::Totali(int lato) const {
+    TotaliSquadra t;
+    for (int k = 1; k <= 12; ++k) {
+        const RigaGara& r = Tabella[lato + k];
+        if (!r.Presente) continue;
+        t.S2 += r.S2; t.T2 += r.T2; t.S3 += r.S3; t.T3 += r.T3; t.TLS += r.TLS; t.TLT += r.TLT;
+        t.pt += r.pt; t.A += r.A; t.PR += r.PR; t.PP += r.PP; t.RI += r.RI; t.ST += r.ST;
+        t.F += r.F; t.Fs += r.Fs; t.VAL += r.VAL;
+    }
+    t.Perc2 = PercentualeTiro(t.S2, t.T2);
+    t.Perc3 = PercentualeTiro(t.S3, t.T3);
+    t.PercTL = PercentualeTiro(t.TLS, t.TLT);
+    return t;
+}
+
+// ---- the clock step -------------------------------------------------------------
+
+void Partita::InizioPeriodo() {
+    ContatoreRotazione = 1;
+    PartitaFinita = false;
+    PassoAttesa = CInt(Opzioni.VelocitaPartita);
+    PartitaInCorso = true;
+    PeriodoCorrente = TempoCorrente;
+    if (PartitaLive && Opzioni.VelocitaPartita == 99) PassoAttesa = 1;
+    if (PassoAttesa < 1) PassoAttesa = 1;
+    LunghezzaPeriodo = Supplementare ? 20 : 80;
+    MinutoGara = 1;
+    PeriodoDaIniziare = false;
+}
+
+// Quarter boxes. At a stop (or at the period's end outside the user's match)
+// the box of the quarter just ended is written; at step 41 the first and third
+// are written again, including the first possession of the next quarter.
+void Partita::CatturaQuarto(bool fineQuarto) {
+    for (int lato = 0; lato < 2; ++lato) {
+        const double punti = PunteggioDaCanestri(lato * 12);
+        auto& q = Quarti[lato];
+        if (!fineQuarto) {
+            if (TempoCorrente == 1) q[0] = punti;
+            else if (TempoCorrente == 2) q[2] = punti - q[0] - q[1];
+            continue;
+        }
+        if (TempoCorrente == 1 && MinutoGara == 40) q[0] = punti;
+        else if (TempoCorrente == 1 && MinutoGara == 80) q[1] = punti - q[0];
+        else if (TempoCorrente == 2 && MinutoGara == 40) q[2] = punti - q[1] - q[0];
+        else if (TempoCorrente == 2 && MinutoGara == 80) q[3] = punti - q[2] - q[1] - q[0];
+    }
+    if (fineQuarto && PartitaLive && TempoCorrente <= 2 && (MinutoGara == 40 || MinutoGara == 80))
+        PeriodoRadio = 3 + (TempoCorrente - 1) * 2 + (MinutoGara == 80 ? 1 : 0);
+}
+
+bool Partita::Passo() {
+    if (PartitaFinita) return false;
+    if (PeriodoDaIniziare) InizioPeriodo();
+    Sosta = false;
+    Animazione = false;
+    MarcatoreSlot = MarcatorePunti = 0;
+    if (PartitaLive) {
+        // The event of the step before stays readable until the next step.
+        TitoloAzione.clear();
+        TestoAzione.clear();
+        CodiceAzione.clear();
+    }
+
+    if (MinutoGara == 41) CatturaQuarto(false);
+    SquadraInAttacco = SquadraInAttacco == 0 ? 12 : 0;
+    GestisciRimbalzo(CodiceRimbalzo::G);
+    CambioPossesso = false;
+    GiocaAzione();
+
+    if (PartitaLive) {
+        const int M = MinutoGara + 1;
+        Animazione = Opzioni.LiveMatch && Opzioni.ModalitaStep && Opzioni.LiveAction &&
+                     ((TempoCorrente == 2 && M >= 71) || TempoCorrente == 3 || TempoCorrente == 4);
+        AggiornaTabellino();
+    } else if (TempoCorrente > 1 && MinutoGara > 40) {
+        CalcolaPunteggio();
+    }
+
+    ++MinutoGara;
+    ++ContatoreRotazione;
+    if (ContatoreRotazione == 4) GestisciCambi();
+
+    if (PartitaLive) {
+        if (MinutoGara % PassoAttesa == 0 || MinutoGara == LunghezzaPeriodo) {
+            Sosta = true;
+            CatturaQuarto(true);
+        }
+        CronacaAttiva = true;
+        if (Opzioni.LiveMatch && ((TempoCorrente == 2 && MinutoGara >= 69) || TempoCorrente >= 3)) PassoAttesa = 1;
+    } else if (MinutoGara == LunghezzaPeriodo) {
+        CatturaQuarto(true);
+    }
+    if (!PartitaLive && Opzioni.ModoRadio && MinutoGara == 40) {
+        CalcolaPunteggio();
+        if (TempoCorrente == 1) RisultatiRadio[3] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
+        else if (TempoCorrente == 2) RisultatiRadio[5] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
+    }
+    ++PassiGiocati;
+
+    if (MinutoGara >= LunghezzaPeriodo) FinePeriodo();
+    return !PartitaFinita;
+}
+
+void Partita::FinePeriodo() {
+    CronacaAttiva = false;
+    if (!PartitaLive) AggiornaTabellino();
+    for (int lato = 0; lato < 2; ++lato) {
+        const double punti = PunteggioDaCanestri(lato * 12);
+        PuntiPeriodi[lato].push_back(punti - PuntiFinePeriodoPrecedente[lato]);
+        PuntiFinePeriodoPrecedente[lato] = punti;
+    }
+    if (TempoCorrente == 1) {
+        CalcolaPunteggio();
+        if (!PartitaLive && Opzioni.ModoRadio)
+            RisultatiRadio[4] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
+        Supplementare = false;
+        TempoCorrente = 2;
+        PeriodoDaIniziare = true;
+        return;
+    }
+    if (PuntiCasa == PuntiOspiti) {
+        Supplementare = true;
+        TempoCorrente += 1;
+        PeriodoDaIniziare = true;
+        return;
+    }
+    if (!PartitaLive && Opzioni.ModoRadio)
+        RisultatiRadio[6] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
+    PartitaFinita = true;
+    if (PartitaLive) {
+        Opzioni.ModoRadio = false;
+        Opzioni.VelocitaPartita = 10;
+    }
+    ChiudiPartita();
+}
+
+void Partita::GiocaTutta() {
+    while (!PartitaFinita) {
+        if (PartitaLive) CambiObbligatoriUtente(true);
+        if (!Passo()) break;
+    }
+}
+
+std::vector<int> Partita::GiocatoriDaSostituireUtente() const {
+    std::vector<int> v;
+    const int lato = LatoUtente();
+    for (int k = 1; k <= 5; ++k) {
+        const int s = lato + k;
+        if (Occupato(s) && (Tabella[s].F >= 5 || Tabella[s].InfortunatoInGara == 1)) v.push_back(s);
+    }
+    return v;
+}
+
+void Partita::CambiObbligatoriUtente(bool ancheStanchi) {
+    for (int s : GiocatoriDaSostituireUtente()) SostituisciGiocatore(s);
+    if (!ancheStanchi || PassiGiocati == 0 || MinutoGara % 8 != 0 || PeriodoDaIniziare) return;
+    const double soglia = SogliaStanchezza(TempoCorrente, MinutoGara);
+    const int lato = LatoUtente();
+    for (int k = 1; k <= 5; ++k)
+        if (Occupato(lato + k) && Tabella[lato + k].Condizione < soglia) SostituisciGiocatore(lato + k);
+}
+
+// ---- the possession -------------------------------------------------------------
+
+void Partita::ImpostaSoglie() {
+    SogliaPallaPersa = 45;
+    SogliaFalloAttacco = 90;
+    SogliaTiroDa3 = 890;
+    if (!PartitaLive) {
+        DifesaZona = DifesaTiroDa2 = DifesaTiroDa3 = 0;
+        SogliaTiroDa2 = 640;
+        return;
+    }
+    SogliaTiroDa2 = UtenteAttacca() ? (Opzioni.TrePunti ? 550 : 650) : 650;
+    if (Opzioni.Contropiede) {
+        SogliaPallaPersa = 120;
+        SogliaFalloAttacco = 270;
+        SogliaTiroDa3 = 900;
+        DifesaTiroDa2 = DifesaTiroDa3 = 1;
+        SogliaTiroDa2 = Opzioni.TrePunti ? 600 : 700;
+    }
+    if (UtenteDifende()) {
+        // Without a chosen defence the switches keep the values they had.
+        switch (Opzioni.Difesa) {
+        case 1: DifesaZona = 0; DifesaTiroDa2 = 0; DifesaTiroDa3 = 0; break;
+        case 2: DifesaZona = 1; DifesaTiroDa2 = 1; DifesaTiroDa3 = 99; break;
+        case 3: DifesaZona = 1; DifesaTiroDa2 = 99; DifesaTiroDa3 = 1; break;
+        case 4: DifesaZona = 0; DifesaTiroDa2 = 99; DifesaTiroDa3 = 1; break;
+        default: break;
+        }
+        if (Opzioni.Pressing) {
+            SogliaPallaPersa = 70;
+            SogliaFalloAttacco = 120;
+            SogliaTiroDa2 = 620;
+            SogliaTiroDa3 = 820;
+            DifesaZona = 0; DifesaTiroDa2 = 1; DifesaTiroDa3 = 1;
+        }
+        if (Opzioni.Sistematico) {
+            SogliaPallaPersa = 70;
+            SogliaFalloAttacco = 0;
+            SogliaTiroDa2 = 999;
+            SogliaTiroDa3 = 70;
+            DifesaZona = 999; DifesaTiroDa2 = 0; DifesaTiroDa3 = 0;
+        }
+    } else {
+        DifesaZona = DifesaTiroDa2 = DifesaTiroDa3 = 0;
+    }
+}
+
+void Partita::GiocaAzione() {
+    // An offensive foul drawn by an empty slot plays the possession again; the
+    // replays are bounded for a side that has nobody at all.
+    for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo) {
+        ImpostaSoglie();
+        const float R = static_cast<float>(Rnd() * 1000.0);
+        const int A = SquadraInAttacco;
+        if (R <= SogliaPallaPersa) {
+            GestisciRimbalzo(CodiceRimbalzo::R);
+        } else if (R > SogliaTiroDa3) {
+            if (DifesaZona == 1 && R > 850 && R < 901) {
+                EseguiTiro(CodiceTiro::Due);
+            } else {
+                GestisciRimbalzo(CodiceRimbalzo::G);
+                if (GiocatoreAzione == 0) GestisciRimbalzo(CodiceRimbalzo::G);
+                const int salvato = GiocatoreAzione;
+                RegistraFallo();
+                GiocatoreAzione = salvato;
+                if (Draw1000() > 80) {
+                    EseguiTiro(CodiceTiro::TL1);
+                    EseguiTiro(CodiceTiro::TL2);
+                } else {
+                    EseguiTiro(CodiceTiro::Due);
+                }
+            }
+        } else if (R > SogliaFalloAttacco && R <= SogliaTiroDa2) {
+            if (GiocatoreAzione == 0) GestisciRimbalzo(CodiceRimbalzo::G);
+            TiroSegnato = false;
+            if (Draw1000() < 175) RegistraFallo();
+            CodiceTiro codice = CodiceTiro::Due;
+            if (Occupato(A + GiocatoreAzione) && GiocatoreAzione > 0 &&
+                Tabella[A + GiocatoreAzione].Spec.contains(QLatin1Char('3')))
+                codice = Draw1000() < 600 ? CodiceTiro::Due : CodiceTiro::Tre;
+            EseguiTiro(codice);
+            if (TiroSegnato && R > 380 && R < SogliaTiroDa2) GestisciRimbalzo(CodiceRimbalzo::A);
+        } else if (R > SogliaTiroDa2 && R < SogliaTiroDa3) {
+            EseguiTiro(CodiceTiro::Tre);
+        } else if (R > SogliaPallaPersa && R < SogliaFalloAttacco + 1) {
+            // Offensive foul.
+            const int s = A + GiocatoreAzione;
+            if (GiocatoreAzione < 1 || !Occupato(s)) continue;
+            RigaGara& att = Tabella[s];
+            if (att.F < 5 && att.InfortunatoInGara == 0) {
+                att.F += 1;
+                att.PP += 1;
+                int indice = GiocatoreAzione;
+                if (PartitaLive && GiocatoreAzione > 5 && UtenteInDifesa) indice = 1 + static_cast<int>(Int(Rnd() * 4));
+                const int d = indice + (12 - A);
+                if (Occupato(d)) {
+                    Tabella[d].Fs += 1;
+                    Tabella[d].PR += 1;
+                }
+                if (CronacaAttiva) {
+                    TitoloAzione = "Fallo in attacco!";
+                    CodiceAzione = "FA";
+                    IdGiocatoreAzione = att.Id;
+                    TestoAzione = "ha commesso un fallo in attacco (" + TestoNumero(att.F) + ")";
+                    QString testo = TestoAzione;
+                    RegistraEvento(PeriodoCorrente, MinutoGara, A, att.Id, "F", testo);
+                }
+                QuintoFallo(s);
+            }
+        }
+        return;
+    }
+}
+
+void Partita::RegistraFallo() {
+    const int A = SquadraInAttacco, D = 12 - A;
+    if (GiocatoreAzione < 1) return;
+    const int facing = GiocatoreAzione + D;
+    if (!Occupato(facing)) return;
+    int C = facing;
+    if (PartitaLive && GiocatoreAzione > 5 && UtenteInDifesa) C = D + 1 + static_cast<int>(Int(Rnd() * 4));
+    if (!Occupato(C)) return;
+    RigaGara& dif = Tabella[C];
+    const int att = A + GiocatoreAzione;
+    if (dif.F < 5 && dif.InfortunatoInGara == 0) {
+        dif.F += 1;
+        if (Occupato(att)) {
+            Tabella[att].Fs += 1;
+            IdGiocatoreAzione = Tabella[att].Id;
+        }
+    }
+    if (CronacaAttiva) {
+        TestoAzione = "ha commesso un fallo difensivo (" + TestoNumero(dif.F) + ")";
+        QString testo = TestoAzione;
+        RegistraEvento(PeriodoCorrente, MinutoGara, D, dif.Id, "F", testo);
+    }
+    QuintoFallo(C);
+}
+
+// ---- ball handler, rebounds, blocks, steals, assists ------------------------------
+
+int Partita::Scorciatoia(int idSpecialista, int lato, double limite, double& R) {
+    if (idSpecialista == 0) return 0;
+    R = Draw1000();
+    if (R < limite)
+        for (int k = 1; k <= 5; ++k)
+            if (Occupato(lato + k) && Tabella[lato + k].Id == idSpecialista && Disponibile(lato + k)) return k;
+    return 0;
+}
+
+void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
+    for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo)
+        if (TentativoRimbalzo(codice)) return;
+    // Nobody could be drawn: nothing is credited.
+    GiocatoreAzione = GiocatoreDifesa = GiocatoreRimbalzo = 0;
+}
+
+// One try of a choice; false when the choice must be drawn again.
+bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
+    if (PartitaLive && Opzioni.CambiAutomatici) {
+        UtenteInAttacco = UtenteAttacca();
+        UtenteInDifesa = UtenteDifende();
+    }
+    double R = Draw1000();
+    GiocatoreAzione = GiocatoreDifesa = GiocatoreRimbalzo = 0;
+
+    switch (codice) {
+    case CodiceRimbalzo::G: {
+        const int A = SquadraInAttacco;
+        int k = Scorciatoia(Realizzatori[A], A, 105, R);
+        if (k) {
+            GiocatoreAzione = k;
+            return true;
+        }
+        double L1 = 210, L3 = 630, L4 = 825;
+        if (PartitaLive && UtenteAttacca()) {
+            if (Opzioni.Isolamento) L1 = 225;
+            else if (Opzioni.PickRoll) { L3 = 600; L4 = 810; }
+        }
+        if (R < 660) {
+            R = Draw1000();
+            k = R < L1 ? 1 : R < 420 ? 2 : R < L3 ? 3 : R < L4 ? 4 : 5;
+        } else if (R <= 910) {
+            R = Draw1000();
+            if (R < 51) k = 9;
+            else if (R < 100) k = 10;
+            else if (R < 400) k = 6;
+            else if (R < 700) k = 7;
+            else k = 8;
+        } else {
+            GiocatoreAzione = Terminale(A);
+            return true;
+        }
+        if (PartitaLive && k > 5 && UtenteInAttacco) return false;
+        if (!Disponibile(A + k)) k = Terminale(A);
+        if (!Occupato(A + k)) return false;
+        GiocatoreAzione = k;
+        return true;
+    }
+    case CodiceRimbalzo::RI: {
+        const double r = Draw1000();
+        if (r > 920) {
+            CambioPossesso = true;
+            SquadraInAttacco = 12 - SquadraInAttacco;
+            if (Opzioni.CambiAutomatici) UtenteInDifesa = true;
+        }
+        const int D = 12 - SquadraInAttacco;
+        int k = Scorciatoia(Rimbalzisti[D], D, 150, R);
+        if (!k) {
+            // Weights by height of the five on the court.
+            double w[6] = {0, 0, 0, 0, 0, 0};
+            double somma = 0;
+            for (int i = 1; i <= 5; ++i) {
+                if (!Occupato(D + i)) continue;
+                const double h = Tabella[D + i].cm;
+                const double grezzo = 20 * (h - 170) + h / 4;
+                w[i] = CInt(grezzo);
+                somma += grezzo;
+            }
+            for (int i = 1; i <= 5; ++i) w[i] = somma > 0 ? CInt(900 * w[i] / somma) : 0;
+            const double C5 = w[5], C4 = C5 + w[4], C3 = C4 + w[3], C2 = C3 + w[2];
+            if (R >= 0 && R < C5) k = 5;
+            else if (R >= C5 && R < C4) k = 4;
+            else if (R >= C4 && R < C3) k = 3;
+            else if (R >= C3 && R < C2) k = 2;
+            else if (R >= C2 && R < 880) k = 1;
+            else if (R >= 880 && R < 930) k = 6;
+            else if (R >= 930 && R < 960) k = 7;
+            else if (R >= 960 && R < 990) k = 8;
+            else if (R >= 990 && R < 996) k = 9;
+            else if (R >= 996) k = 10;
+            else k = 1;
+        }
+        GiocatoreRimbalzo = k;
+        if (PartitaLive && k > 5 && UtenteInDifesa) return false;
+        const int d = k + D;
+        if (!Occupato(d)) return true;
+        if (!Disponibile(d)) return false;
+        RigaGara& g = Tabella[d];
+        g.RI += 1;
+        if (CronacaAttiva) {
+            QString testo = (CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")";
+            RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "R", testo);
+        }
+        return true;
+    }
+    case CodiceRimbalzo::ST: {
+        const int D = 12 - SquadraInAttacco;
+        int k = Scorciatoia(Stoppatori[D], D, 150, R);
+        if (!k) {
+            if (R < 30) k = 6;
+            else if (R < 60) k = 7;
+            else if (R < 90) k = 8;
+            else if (R < 96) k = 9;
+            else if (R < 100) k = 10;
+            else if (R < 340) k = 5;
+            else if (R < 570) k = 4;
+            else if (R < 800) k = 3;
+            else if (R < 900) k = 2;
+            else k = 1;
+        }
+        GiocatoreRimbalzo = k;
+        if (PartitaLive && k > 5 && UtenteInDifesa) return false;
+        const int d = k + D;
+        if (!Occupato(d)) return true;
+        if (!Disponibile(d)) return false;
+        RigaGara& g = Tabella[d];
+        g.ST += 1;
+        if (CronacaAttiva) {
+            TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
+            QString testo = TestoAzione;
+            RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "ST", testo);
+        }
+        return true;
+    }
+    case CodiceRimbalzo::R:
+    case CodiceRimbalzo::A: {
+        const int A = SquadraInAttacco, D = 12 - A;
+        int k = codice == CodiceRimbalzo::A ? Scorciatoia(AssistMen[A], A, 200, R)
+                                            : Scorciatoia(Difensori[D], D, 200, R);
+        if (!k) {
+            if (R < 30) k = 6;
+            else if (R < 60) k = 7;
+            else if (R < 90) k = 8;
+            else if (R < 96) k = 9;
+            else if (R < 100) k = 10;
+            else if (R < 400) k = 1;
+            else if (R < 600) k = 2;
+            else if (R < 800) k = 3;
+            else if (R < 900) k = 4;
+            else k = 5;
+        }
+        GiocatoreDifesa = k;
+        if (PartitaLive && k > 5 && UtenteInAttacco) return false;
+        if (codice == CodiceRimbalzo::R) {
+            const int d = k + D, e = k + A;
+            if (!Occupato(d)) return true;
+            if (Disponibile(d)) {
+                Tabella[d].PR += 1;
+                if (Occupato(e)) Tabella[e].PP += 1;
+                if (CronacaAttiva) {
+                    TitoloAzione = " palla persa in attacco! recuperata da " + Tabella[d].NomeGiocatore + "!";
+                    IdGiocatoreAzione = Tabella[d].Id;
+                    TestoAzione = "Ha recuperato palla.";
+                    CodiceAzione = "PPR";
+                    QString testo = "recupera palla";
+                    RegistraEvento(PeriodoCorrente, MinutoGara, D, Tabella[d].Id, "PR", testo);
+                }
+            } else if (CronacaAttiva) {
+                const QString nome = Occupato(e) ? Tabella[e].NomeGiocatore : QString();
+                const int id = Occupato(e) ? Tabella[e].Id : 0;
+                TitoloAzione = " palla persa in attacco da " + nome + "!";
+                IdGiocatoreAzione = id;
+                TestoAzione = "Ha perso palla.";
+                CodiceAzione = "PPA";
+                QString testo = "perde palla (" + TestoNumero(Occupato(e) ? Tabella[e].PP : 0) + ")";
+                RegistraEvento(PeriodoCorrente, MinutoGara, A, id, "PP", testo);
+            }
+            return true;
+        }
+        const int p = k + A;
+        if (Disponibile(p)) {
+            Tabella[p].A += 1;
+            if (CronacaAttiva) {
+                QString testo = "assist (" + TestoNumero(Tabella[p].A) + ")";
+                RegistraEvento(PeriodoCorrente, MinutoGara, A, Tabella[p].Id, "A", testo);
+            }
+        }
+        return true;
+    }
+    }
+    return true;
+}
+
+// ---- shots -----------------------------------------------------------------------
+
+void Partita::EseguiTiro(CodiceTiro codice) {
+    double R = Draw1000();
+    const int A = SquadraInAttacco;
+    auto livello = [this](int schema) { return (LivelliSchemi[schema] - 60) / 4; };
+    if (PartitaLive && UtenteDifende()) {
+        static const int schemaDifesa[5] = {-1, 0, 2, 1, 3};
+        const int d = Opzioni.Difesa >= 1 && Opzioni.Difesa <= 4 ? schemaDifesa[Opzioni.Difesa] : -1;
+        double a = d >= 0 ? livello(d) : 0;
+        if (Opzioni.Pressing) a += livello(4);
+        R += a;
+    }
+    if (PartitaLive && UtenteAttacca()) {
+        double a = Opzioni.TrePunti ? livello(6) : livello(5);
+        if (Opzioni.Contropiede) a += livello(7);
+        if (Opzioni.Isolamento) a += livello(8);
+        if (Opzioni.PickRoll) a += livello(9);
+        R -= a;
+    }
+    R -= 50;
+    const double totale = PuntiCasa + PuntiOspiti;
+    if (totale > 205) R += 350;
+    else if (totale > 180) R += 200;
+    if ((PuntiCasa < 60 || PuntiOspiti < 60) && TempoCorrente > 1 && MinutoGara > 68) R -= 300;
+    else if ((PuntiCasa < 50 || PuntiOspiti < 50) && TempoCorrente > 1 && MinutoGara > 58) R -= 500;
+    const double B = GiocatoreAzione == 5 ? 12 : 0;
+    if (GiocatoreAzione == 0) GestisciRimbalzo(CodiceRimbalzo::G);
+    if (GiocatoreAzione < 1) return;
+    const int S = GiocatoreAzione + A;
+    if (!Occupato(S)) return;
+    RigaGara& g = Tabella[S];
+    const double P = CInt((100 - g.Condizione) * g.Forza / 500);
+    const double H = 12 - A;
+    const QString& nome = g.NomeGiocatore;
+
+    auto riga = [&](const QString& cod, const QString& testo) {
+        QString t = testo;
+        RegistraEvento(PeriodoCorrente, MinutoGara, A, g.Id, cod, t);
+    };
+
+    switch (codice) {
+    case CodiceTiro::TL1:
+    case CodiceTiro::TL2: {
+        const bool primo = codice == CodiceTiro::TL1;
+        g.TLT += 1;
+        const bool segnato = R + 100 < g.Forza - A - P;
+        if (segnato) {
+            g.TLS += 1;
+            if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 1; }
+        }
+        if (CronacaAttiva) {
+            IdGiocatoreAzione = g.Id;
+            if (segnato) {
+                TitoloAzione = primo ? nome + " 1° tiro libero segnato" : TitoloAzione + ", segna il secondo";
+                TestoAzione = "Ha realizzato un tiro libero.";
+                CodiceAzione = primo ? QString("TLS") : CodiceAzione + "_TLS";
+                riga("TLS", primo ? "realizza il primo tiro libero" : "realizza il secondo tiro libero");
+            } else {
+                TitoloAzione = primo ? nome + " 1° tiro libero sbagliato" : TitoloAzione + ", sbaglia il secondo";
+                TestoAzione = "Ha sbagliato un tiro libero.";
+                CodiceAzione = primo ? QString("TLT") : CodiceAzione + "_TLT";
+                riga("TLT", primo ? "sbaglia il primo tiro libero" : "sbaglia il secondo tiro libero");
+            }
+        }
+        if (!segnato && !primo) GestisciRimbalzo(CodiceRimbalzo::RI);
+        return;
+    }
+    case CodiceTiro::Due: {
+        if (DifesaTiroDa2 == 1) R -= 20;
+        else if (DifesaTiroDa2 == 99) R += 10;
+        g.T2 += 1;
+        if (R < g.Forza / 1.7 + H + B - P) {
+            g.S2 += 1;
+            TiroSegnato = true;
+            if (CronacaAttiva) {
+                IdGiocatoreAzione = g.Id;
+                TitoloAzione = nome + " tiro da 2 Punti segnato";
+                TestoAzione = "Ha realizzato un tiro da due punti.";
+                CodiceAzione = "2S";
+                riga("2S", "realizza un canestro da due punti");
+            }
+            if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 2; }
+        } else {
+            TiroSegnato = false;
+            if (CronacaAttiva) {
+                IdGiocatoreAzione = g.Id;
+                TitoloAzione = nome + " tiro da 2 Punti sbagliato";
+                TestoAzione = "Ha sbagliato un tiro da due punti.";
+                CodiceAzione = "2T";
+                riga("2T", "sbaglia un tiro da due punti.");
+            }
+            if (Draw1000() >= 120) GestisciRimbalzo(CodiceRimbalzo::RI);
+            else GestisciRimbalzo(CodiceRimbalzo::ST);
+        }
+        return;
+    }
+    case CodiceTiro::Tre: {
+        if (DifesaTiroDa3 == 1) R -= 20;
+        else if (DifesaTiroDa3 == 99) R += 10;
+        if (B == 12) {
+            // The fifth man does not shoot threes: he takes a two instead.
+            EseguiTiro(CodiceTiro::Due);
+            return;
+        }
+        if (g.Spec.contains(QLatin1Char('3'))) R -= 30;
+        g.T3 += 1;
+        if (R < g.Forza / 2 + H - P) {
+            g.S3 += 1;
+            TiroSegnato = true;
+            if (CronacaAttiva) {
+                IdGiocatoreAzione = g.Id;
+                TitoloAzione = nome + " tiro da 3 Punti segnato";
+                TestoAzione = "Ha realizzato un tiro da tre punti.";
+                CodiceAzione = "3S";
+                riga("3S", "realizza un canestro da tre punti!");
+            }
+            if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 3; }
+        } else {
+            TiroSegnato = false;
+            if (CronacaAttiva) {
+                IdGiocatoreAzione = g.Id;
+                TitoloAzione = nome + " tiro da 3 Punti sbagliato";
+                TestoAzione = "Ha sbagliato un tiro da tre punti.";
+                CodiceAzione = "3T";
+                riga("3T", "sbaglia un tiro da tre punti.");
+            }
+            GestisciRimbalzo(CodiceRimbalzo::RI);
+        }
+        return;
+    }
+    }
+}
+
+// ---- rotation and substitutions ----------------------------------------------------
+
+void Partita::GestisciCambi() {
+    ContatoreRotazione = 0;
+    for (int s = 1; s <= 24; ++s) AttivitaPrecedente[s] = AttivitaCorrente[s];
+    struct Voce { int aumento; int slot; };
+    for (int lato : {0, 12}) {
+        std::array<Voce, 12> righe{};
+        for (int k = 1; k <= 12; ++k) {
+            const int s = lato + k;
+            int aumento = 0;
+            if (Tabella[s].Presente) {
+                AttivitaCorrente[s] = CInt(Tabella[s].Attivita());
+                aumento = Tabella[s].InfortunatoInGara == 0 ? AttivitaCorrente[s] - AttivitaPrecedente[s] : -1;
+            }
+            righe[k - 1] = {aumento, s};
+        }
+        std::sort(righe.begin(), righe.end(), [](const Voce& a, const Voce& b) {
+            return a.aumento != b.aumento ? a.aumento > b.aumento : a.slot < b.slot;
+        });
+        const bool latoUtente = PartitaLive && lato == LatoUtente();
+        for (int i = 0; i < 5; ++i) {
+            const int s = righe[i].slot;
+            const float r = static_cast<float>(Rnd() * 4000.0);
+            if (!Tabella[s].Presente) continue;
+            if (r > 3998) {
+                Tabella[s].InfortunatoInGara = 1;
+                Tabella[s].Condizione = 0;
+                Tabella[s].Forza = 0;
+                if (!latoUtente) SostituisciGiocatore(s);
+            }
+            RigaGara& g = Tabella[s];
+            if (!g.Presente) continue;
+            g.Min += 1;
+            double perdita = g.Eta < 24 ? 2 : 3;
+            if (latoUtente && Opzioni.Pressing) perdita += 1;
+            g.Condizione = std::max(0.0, g.Condizione - perdita);
+        }
+        for (int i = 5; i < 12; ++i) {
+            RigaGara& g = Tabella[righe[i].slot];
+            if (g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
+        }
+    }
+    if (MinutoGara % 8 != 0) return;
+    const double soglia = SogliaStanchezza(TempoCorrente, MinutoGara);
+    int da = 1, a = 24;
+    if (PartitaLive) {
+        da = SquadraScelta == 1 ? 13 : 1;
+        a = da + 11;
+    }
+    for (int s = da; s <= a; ++s)
+        if (Tabella[s].Presente && Tabella[s].Condizione < soglia) SostituisciGiocatore(s);
+}
+
+void Partita::SostituisciGiocatore(int slot) {
+    if (slot < 1 || slot > 24) return;
+    const int gruppo = Gruppo(Tabella[slot].Ruolo) == 1 ? 1 : 2;
+    const int primo = slot <= 12 ? 6 : 18;
+    int scelto = 0;
+    double migliore = 0;
+    for (int c = primo; c <= primo + 6; ++c) {
+        const RigaGara& g = Tabella[c];
+        if (!g.Presente || Gruppo(g.Ruolo) != gruppo || g.F >= 5 || g.InfortunatoInGara != 0) continue;
+        if (g.Forza - 1.5 * (100 - g.Condizione) > migliore) {
+            scelto = c;
+            migliore = g.Forza;
+        }
+    }
+    if (scelto == 0) return;
+    Scambia(slot, scelto);
+}
+
+void Partita::Scambia(int a, int b) {
+    if (a < 1 || a > 24 || b < 1 || b > 24 || a == b) return;
+    std::swap(Tabella[a], Tabella[b]);
+    std::swap(AttivitaPrecedente[a], AttivitaPrecedente[b]);
+    std::swap(AttivitaCorrente[a], AttivitaCorrente[b]);
+}
+
+// ---- points, box score, play-by-play -------------------------------------------------
+
+void Partita::CalcolaPunteggio() {
+    TotaleCasa = TotaleOspiti = 0;
+    for (int s = 1; s <= 24; ++s) {
+        RigaGara& g = Tabella[s];
+        if (g.Presente && g.S2 + g.S3 + g.TLS != 0) {
+            g.pt = g.PuntiDaCanestri();
+            g.ptScritto = true;
+        }
+        (s <= 12 ? TotaleCasa : TotaleOspiti) += g.pt;
+    }
+    PuntiCasa = TotaleCasa;
+    PuntiOspiti = TotaleOspiti;
+}
+
+void Partita::AggiornaTabellino() {
+    double casa = 0, ospiti = 0;
+    for (int s = 1; s <= 24; ++s) {
+        RigaGara& g = Tabella[s];
+        if (g.Presente && g.Attivita() != 0) {
+            g.pt = g.PuntiDaCanestri();
+            g.VAL = g.pt + g.RI + g.A + g.PR + g.ST + g.Fs + (g.S2 + g.S3 + g.TLS) - (g.T2 + g.T3 + g.TLT) - g.PP - g.F;
+            g.ptScritto = g.valScritto = true;
+        }
+        (s <= 12 ? casa : ospiti) += g.pt;
+    }
+    PuntiCasa = casa;
+    PuntiOspiti = ospiti;
+}
+
+void Partita::RegistraEvento(int periodo, int minuto, int lato, double idGiocatore, const QString& codice,
+                             QString& testo) {
+    CalcolaPunteggio();
+    RigaCronaca r;
+    r.Periodo = periodo;
+    r.Minuto = minuto + 1;
+    r.Lato = lato;
+    r.IdGiocatore = idGiocatore;
+    r.Codice = codice;
+    if (codice == "2S" || codice == "TLS" || codice == "3S") {
+        const int s = lato + GiocatoreAzione;
+        const double punti = s >= 1 && s <= 24 ? Tabella[s].pt : 0;
+        testo = testo + " (" + TestoNumero(punti) + "pt)";
+    }
+    r.Testo = testo;
+    r.Punteggio = TestoPunteggio();
+    r.Progressivo = ProgressivoCronaca;
+    CronacaGara.push_back(std::move(r));
+    ProgressivoCronaca += 1;
+}
+
+// ---- the close ---------------------------------------------------------------------
+
+void Partita::ScegliMvp() {
+    // The best valuation of the match; on equal valuations the earlier slot.
+    // When nobody has a positive valuation the best one still wins.
+    ValutazioneMVP = IdMVP = SlotMVP = 0;
+    double migliore = 0;
+    for (int s = 1; s <= 24; ++s) {
+        const RigaGara& g = Tabella[s];
+        if (!g.Presente) continue;
+        if (SlotMVP == 0 || g.VAL > migliore) {
+            migliore = g.VAL;
+            IdMVP = g.Id;
+            ValutazioneMVP = CInt(g.VAL);
+            SlotMVP = s;
+        }
+    }
+}
+
+void Partita::ChiudiPartita() {
+    ScegliMvp();
+    if (!Conseguenze) return;
+    ConseguenzePartita& c = *Conseguenze;
+    if (PartitaLive) c.RiepilogoLive(*this);
+    c.ScriviRisultato(*this);
+    // The award comes after the statistics, so that a player's first game of
+    // a competition has its statistics row when his award is counted.
+    const bool premio = SlotMVP != 0;
+    switch (ClassificaCompetizione(SerieCorrente)) {
+    case TipoCompetizione::Spareggio:
+        c.AggiornaSerie(*this);
+        [[fallthrough]];
+    case TipoCompetizione::Campionato:
+    case TipoCompetizione::Coppa:
+    case TipoCompetizione::CoppaEuropea:
+    case TipoCompetizione::Nazionali:
+        c.SalvaStatistiche(*this);
+        if (premio) c.AssegnaMvp(*this);
+        c.ChiudiSchermo(*this);
+        break;
+    case TipoCompetizione::Amichevole:
+        c.ChiudiSchermo(*this);
+        break;
+    case TipoCompetizione::AllStar:
+        c.FineAllStar(*this);
+        break;
+    case TipoCompetizione::Altro:
+        if (premio) c.AssegnaMvp(*this);
+        break;
+    }
+}
+
+}  // namespace corvana
