@@ -222,7 +222,7 @@ void Partita::Prepara(const SchedaPartita& s) {
         for (int slot = 1; slot <= 24; ++slot)
             if (Tabella[slot].Presente) Tabella[slot].Forza += livello + (slot <= 12 ? scartoCasa : scartoOspiti);
 
-    TempoCorrente = 1;
+    TempoCorrente = TempoProssimo = 1;
     PeriodoCorrente = 1;
     MinutoGara = 1;
     Supplementare = false;
@@ -305,6 +305,7 @@ TotaliSquadra Partita::Totali(int lato) const {
 // ---- the clock step -------------------------------------------------------------
 
 void Partita::InizioPeriodo() {
+    TempoCorrente = TempoProssimo;
     ContatoreRotazione = 1;
     PartitaFinita = false;
     PassoAttesa = CInt(Opzioni.VelocitaPartita);
@@ -404,13 +405,13 @@ void Partita::FinePeriodo() {
         if (!PartitaLive && Opzioni.ModoRadio)
             RisultatiRadio[4] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
         Supplementare = false;
-        TempoCorrente = 2;
+        TempoProssimo = 2;
         PeriodoDaIniziare = true;
         return;
     }
     if (PuntiCasa == PuntiOspiti) {
         Supplementare = true;
-        TempoCorrente += 1;
+        TempoProssimo = TempoCorrente + 1;
         PeriodoDaIniziare = true;
         return;
     }

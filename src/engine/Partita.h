@@ -278,6 +278,7 @@ private:
     void CaricaLato(const SquadraScheda& sq, int offset, bool morale);
 
     bool Supplementare = false;
+    int TempoProssimo = 1;
     bool PeriodoDaIniziare = false;
     bool Sosta = false;
     bool Animazione = false;

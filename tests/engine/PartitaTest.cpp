@@ -1,5 +1,5 @@
-// Whole matches: the golden match, overtime, invariants over many matches and
-// the stepper driven as the live screen drives it.
+// Whole matches: the golden match, overtime, what must hold in every match,
+// and the stepper driven as the live screen drives it.
 #include "FixtureGara.h"
 #include "engine/Partita.h"
 #include "platform/base/Casuale.h"
@@ -25,16 +25,259 @@ QString Tabellino(const Partita& p, int lato) {
     return righe.join(' ');
 }
 
+// The golden match: any change to the engine's rules or to the order of its
+// draws shows here.
+const char* const TabellinoCasa =
+    "101:3/8,1/3,1/4,pt10,m32,a4,pr0,pp0,r2,st0,f2,fs3,v7 102:3/6,0/0,4/4,pt10,m33,a1,pr1,pp1,r4,st0,f2,fs5,v15 "
+    "103:1/4,2/2,2/2,pt10,m29,a3,pr1,pp1,r6,st0,f1,fs3,v18 104:2/2,1/1,0/0,pt7,m16,a1,pr0,pp0,r5,st0,f1,fs1,v13 "
+    "105:4/4,0/0,3/4,pt11,m20,a0,pr0,pp1,r9,st1,f0,fs2,v21 106:5/10,2/4,1/2,pt17,m33,a0,pr1,pp2,r6,st0,f4,fs1,v11 "
+    "107:2/5,0/2,0/0,pt4,m8,a0,pr1,pp0,r1,st0,f0,fs1,v2 108:0/4,2/3,0/0,pt6,m12,a0,pr0,pp0,r1,st0,f4,fs1,v-1 "
+    "109:1/4,0/3,0/0,pt2,m17,a1,pr0,pp0,r4,st0,f2,fs1,v0 110:0/1,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v-1 "
+    "111:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0 112:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0";
+const char* const TabellinoOspiti =
+    "201:5/8,0/1,1/2,pt11,m29,a1,pr0,pp0,r6,st0,f4,fs2,v11 202:4/7,1/1,3/6,pt14,m24,a2,pr1,pp1,r3,st0,f5,fs6,v14 "
+    "203:3/5,1/3,0/0,pt9,m28,a0,pr1,pp2,r2,st0,f2,fs1,v5 204:0/0,1/3,2/2,pt5,m19,a1,pr0,pp0,r7,st0,f1,fs1,v11 "
+    "205:3/8,0/0,0/0,pt6,m23,a0,pr1,pp0,r11,st0,f2,fs0,v11 206:3/10,3/5,2/4,pt17,m30,a0,pr2,pp1,r2,st1,f1,fs4,v13 "
+    "207:4/5,0/2,0/0,pt8,m24,a4,pr0,pp0,r3,st0,f2,fs0,v10 208:0/1,0/0,0/0,pt0,m1,a0,pr0,pp0,r0,st1,f0,fs0,v0 "
+    "209:1/5,1/1,2/4,pt7,m21,a0,pr0,pp0,r3,st0,f1,fs2,v5 210:1/1,0/0,0/0,pt2,m1,a0,pr0,pp0,r0,st0,f0,fs0,v2 "
+    "211:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0 212:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0";
+
+void VerificaRiferimento(const Partita& p) {
+    ASSERT_TRUE(p.Finita());
+    EXPECT_EQ(p.PuntiCasa, 77);
+    EXPECT_EQ(p.PuntiOspiti, 79);
+    EXPECT_EQ(p.Quarti[0], (std::array<double, 4>{22, 18, 22, 15}));
+    EXPECT_EQ(p.Quarti[1], (std::array<double, 4>{20, 22, 21, 16}));
+    EXPECT_EQ(Tabellino(p, 0), QString(TabellinoCasa));
+    EXPECT_EQ(Tabellino(p, 12), QString(TabellinoOspiti));
+    EXPECT_EQ(p.IdMVP, 105);
+    EXPECT_EQ(p.SlotMVP, 5);
+    EXPECT_EQ(p.ValutazioneMVP, 21);
+    EXPECT_EQ(p.PassiGiocati, 158);
+}
+
 TEST(Partita, PartitaDiRiferimento) {
     ImpostaSeme(20240607);
     Partita p;
     p.Prepara(SchedaMedia(800, 790));
     p.GiocaTutta();
+    VerificaRiferimento(p);
+}
+
+TEST(Partita, NientePassaDaUnaPartitaAllaSuccessiva) {
+    // A high-scoring match before does not change the next one.
+    Partita prima;
+    prima.Prepara(SchedaMedia(950, 600));
+    prima.GiocaTutta();
+    ImpostaSeme(20240607);
+    prima.Prepara(SchedaMedia(800, 790));
+    prima.GiocaTutta();
+    VerificaRiferimento(prima);
+}
+
+// What every finished match must satisfy.
+void VerificaInvarianti(const Partita& p) {
     ASSERT_TRUE(p.Finita());
-    std::printf("FINAL %g-%g Q %g %g %g %g / %g %g %g %g MVP %d slot %d val %d passi %d\n", p.PuntiCasa, p.PuntiOspiti,
-                p.Quarti[0][0], p.Quarti[0][1], p.Quarti[0][2], p.Quarti[0][3], p.Quarti[1][0], p.Quarti[1][1],
-                p.Quarti[1][2], p.Quarti[1][3], p.IdMVP, p.SlotMVP, p.ValutazioneMVP, p.PassiGiocati);
-    std::printf("CASA %s\nOSPITI %s\n", qPrintable(Tabellino(p, 0)), qPrintable(Tabellino(p, 12)));
+    const int supplementari = p.TempoCorrente - 2;
+    EXPECT_EQ(p.PassiGiocati, 158 + 19 * supplementari);
+    EXPECT_NE(p.PuntiCasa, p.PuntiOspiti);
+    const double punti[2] = {p.PuntiCasa, p.PuntiOspiti};
+    for (int lato = 0; lato < 2; ++lato) {
+        double minuti = 0, canestri = 0, quarti = 0, periodi = 0;
+        for (int k = 1; k <= 12; ++k) {
+            const RigaGara& r = p.Riga(lato * 12 + k);
+            if (!r.Presente) continue;
+            minuti += r.Min;
+            canestri += r.PuntiDaCanestri();
+            EXPECT_EQ(r.pt, r.PuntiDaCanestri());
+            EXPECT_LE(r.F, 5);
+            EXPECT_GE(r.Condizione, 0);
+            EXPECT_LE(r.Condizione, 100);
+        }
+        for (double q : p.Quarti[lato]) quarti += q;
+        for (double x : p.PuntiPeriodi[lato]) periodi += x;
+        EXPECT_EQ(minuti, 5 * (40 + 5 * supplementari));
+        EXPECT_EQ(canestri, punti[lato]);
+        EXPECT_EQ(periodi, punti[lato]);
+        EXPECT_EQ(quarti, p.PuntiPeriodi[lato][0] + p.PuntiPeriodi[lato][1]);
+        EXPECT_EQ(static_cast<int>(p.PuntiPeriodi[lato].size()), p.TempoCorrente);
+    }
+    if (supplementari > 0) {
+        EXPECT_EQ(p.PuntiPeriodi[0][0] + p.PuntiPeriodi[0][1], p.PuntiPeriodi[1][0] + p.PuntiPeriodi[1][1]);
+    }
+    ASSERT_GE(p.SlotMVP, 1);
+    for (int s = 1; s <= 24; ++s)
+        if (p.Riga(s).Presente) {
+            EXPECT_LE(p.Riga(s).VAL, p.Riga(p.SlotMVP).VAL);
+        }
+}
+
+TEST(Partita, InvariantiSuMoltePartite) {
+    ImpostaSeme(42);
+    int supplementari = 0;
+    for (int i = 0; i < 300; ++i) {
+        SchedaPartita s = SchedaMedia(700 + (i % 7) * 40, 880 - (i % 5) * 40);
+        s.PartitaUtente = i % 3 == 0;
+        s.IdSquadraUtente = i % 2 == 0 ? 1 : 2;
+        Partita p;
+        p.Prepara(s);
+        p.GiocaTutta();
+        VerificaInvarianti(p);
+        supplementari += p.TempoCorrente > 2;
+        if (HasFailure()) {
+            ADD_FAILURE() << "partita " << i;
+            return;
+        }
+    }
+    EXPECT_GT(supplementari, 0);
+}
+
+TEST(Partita, SupplementariInSerie) {
+    ImpostaSeme(99);
+    Partita p;
+    p.Prepara(SchedaMedia());
+    {
+        // Every draw 890: the ball handler from the bench, then a possession with no event.
+        DrawScriptati d({}, 0.89);
+        while (p.PassiGiocati < 158) p.Passo();
+        EXPECT_EQ(p.TempoCorrente, 2);
+        EXPECT_EQ(p.Minuti(), 40);
+        EXPECT_EQ(p.Secondi(), 0);
+        EXPECT_FALSE(p.Finita());
+        p.Passo();
+        EXPECT_EQ(p.TempoCorrente, 3);
+        EXPECT_EQ(p.Minuti(), 40);
+        EXPECT_EQ(p.Secondi(), 30);
+        while (p.PassiGiocati < 158 + 19) p.Passo();
+        EXPECT_EQ(p.Minuti(), 45);
+        EXPECT_EQ(p.Secondi(), 0);
+        while (p.PassiGiocati < 158 + 19 * 3) p.Passo();
+        EXPECT_EQ(p.TempoCorrente, 5);
+        EXPECT_EQ(p.Minuti(), 55);
+        EXPECT_FALSE(p.Finita());
+        EXPECT_EQ(p.PuntiPeriodi[0].size(), 5u);
+    }
+    p.GiocaTutta();
+    VerificaInvarianti(p);
+    EXPECT_GE(p.TempoCorrente, 6);
+}
+
+TEST(Partita, SquadraSenzaGiocatori) {
+    // A club with nobody available, or only three: the match still ends.
+    for (int n : {0, 3}) {
+        ImpostaSeme(5);
+        SchedaPartita s = SchedaMedia();
+        s.Ospiti = test::SquadraMedia(2, 800, n);
+        Partita p;
+        p.Prepara(s);
+        p.GiocaTutta();
+        ASSERT_TRUE(p.Finita()) << n;
+        EXPECT_GT(p.PuntiCasa, p.PuntiOspiti) << n;
+        EXPECT_EQ(p.PuntiOspiti, p.PunteggioDaCanestri(12));
+        EXPECT_GE(p.SlotMVP, 1);
+    }
+}
+
+TEST(Partita, CronacaDellaPartitaUtente) {
+    ImpostaSeme(11);
+    SchedaPartita s = SchedaMedia();
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 2;
+    Partita p;
+    p.Prepara(s);
+    EXPECT_EQ(p.SquadraScelta, 2);
+    p.GiocaTutta();
+    ASSERT_FALSE(p.CronacaGara.empty());
+    for (size_t i = 0; i < p.CronacaGara.size(); ++i) {
+        const RigaCronaca& r = p.CronacaGara[i];
+        EXPECT_EQ(r.Progressivo, static_cast<int>(i));
+        // The first possession of every period after the first leaves no row.
+        if (r.Periodo >= 2) {
+            EXPECT_NE(r.Minuto, 2);
+        }
+        if (r.Codice == "2S" || r.Codice == "3S" || r.Codice == "TLS") {
+            EXPECT_TRUE(r.Testo.endsWith("pt)"));
+        }
+    }
+    EXPECT_EQ(p.CronacaGara.front().Periodo, 1);
+    // After the user's match the clock options go back to their defaults.
+    EXPECT_EQ(p.Opzioni.VelocitaPartita, 10);
+    EXPECT_FALSE(p.Opzioni.ModoRadio);
+}
+
+TEST(Partita, ComeLoSchermoLive) {
+    // The screen stops every 10 possessions, changes the defence and swaps a
+    // player between steps, and finishes the match.
+    ImpostaSeme(2024);
+    SchedaPartita s = SchedaMedia(820, 830);
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    Partita p;
+    p.Opzioni.VelocitaPartita = 10;
+    p.Prepara(s);
+    int soste = 0, cambiDifesa = 0, scambi = 0;
+    bool primoPasso = true;
+    while (!p.Finita()) {
+        for (int slot : p.GiocatoriDaSostituireUtente()) p.SostituisciGiocatore(slot);
+        p.Passo();
+        if (primoPasso) {
+            EXPECT_EQ(p.Minuti(), 0);
+            EXPECT_EQ(p.Secondi(), 30);
+            primoPasso = false;
+        }
+        if (!p.SostaRichiesta() || p.Finita()) continue;
+        ++soste;
+        if (p.TempoCorrente == 1) {
+            EXPECT_EQ(p.MinutoGara % 10, 0);
+        }
+        p.Opzioni.Difesa = 1 + (soste % 4);
+        p.Opzioni.Pressing = soste % 5 == 0;
+        ++cambiDifesa;
+        for (int k = 6; k <= 12; ++k)
+            if (p.Disponibile(k) && p.Riga(k).Condizione > p.Riga(1).Condizione) {
+                const int id = p.Riga(k).Id;
+                p.Scambia(1, k);
+                EXPECT_EQ(p.Riga(1).Id, id);
+                ++scambi;
+                break;
+            }
+    }
+    VerificaInvarianti(p);
+    EXPECT_GE(soste, 15);
+    EXPECT_GT(cambiDifesa, 0);
+    EXPECT_GT(scambi, 0);
+}
+
+TEST(Partita, OpzioniStraneNonRompono) {
+    // A step count of 0 would divide by zero: it counts as 1.
+    ImpostaSeme(3);
+    SchedaPartita s = SchedaMedia();
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    Partita p;
+    p.Opzioni.VelocitaPartita = 0;
+    p.Prepara(s);
+    p.GiocaTutta();
+    EXPECT_TRUE(p.Finita());
+}
+
+TEST(Tabellino, PercentualiEValutazione) {
+    EXPECT_EQ(TestoPercentuale(PercentualeTiro(0, 0)), QString());
+    EXPECT_EQ(TestoPercentuale(PercentualeTiro(1, 3)), "33%");
+    EXPECT_EQ(TestoPercentuale(PercentualeTiro(2, 3)), "67%");
+    EXPECT_EQ(TestoPercentuale(PercentualeTiro(0, 2)), "0%");
+    Partita p;
+    p.Prepara(SchedaMedia());
+    RigaGara& r = p.Tabella[2];
+    r.S2 = 1; r.T2 = 3; r.S3 = 0; r.T3 = 1; r.TLS = 2; r.TLT = 2; r.RI = 1; r.PP = 1;
+    p.AggiornaTabellino();
+    EXPECT_EQ(r.pt, 4);
+    EXPECT_EQ(r.VAL, 1);
+    EXPECT_FALSE(p.Riga(3).valScritto);  // no activity: no valuation yet
+    const TotaliSquadra t = p.Totali(0);
+    EXPECT_FALSE(t.Perc3 == std::nullopt);
+    EXPECT_EQ(p.Totali(12).Perc2, std::nullopt);
+    EXPECT_EQ(p.PuntiCasa, 4);
 }
 
 }  // namespace

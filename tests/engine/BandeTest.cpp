@@ -1,0 +1,306 @@
+// Every decision of a possession is one draw against fixed bands: a draw just
+// below and just above each threshold must give the event of its band.
+#include "FixtureGara.h"
+#include "engine/Partita.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace corvana {
+namespace {
+
+using test::DrawScriptati;
+
+double Somma(const Partita& p, int lato, double RigaGara::*campo) {
+    double s = 0;
+    for (int k = 1; k <= 12; ++k) s += p.Riga(lato + k).*campo;
+    return s;
+}
+
+// A match ready for a possession of the home side, ball with slot 1.
+Partita Pronta(bool live = false) {
+    SchedaPartita s = test::SchedaMedia(800, 800);
+    if (live) {
+        s.PartitaUtente = true;
+        s.IdSquadraUtente = 1;
+    }
+    Partita p;
+    p.Prepara(s);
+    p.SquadraInAttacco = 0;
+    p.GiocatoreAzione = 1;
+    for (int slot = 1; slot <= 24; ++slot) {
+        p.Tabella[slot].Forza = 850;
+        p.Tabella[slot].Condizione = 100;
+    }
+    return p;
+}
+
+struct Caso {
+    const char* nome;
+    std::initializer_list<double> draws;
+    std::function<void(Partita&)> prima;
+    std::function<void(Partita&)> azione;
+    std::function<bool(const Partita&)> atteso;
+};
+
+void Esegui(const std::vector<Caso>& casi, bool live = false) {
+    for (const Caso& c : casi) {
+        Partita p = Pronta(live);
+        if (c.prima) c.prima(p);
+        {
+            DrawScriptati d(c.draws, 0.5);
+            c.azione(p);
+        }
+        EXPECT_TRUE(c.atteso(p)) << c.nome;
+    }
+}
+
+auto Azione = [](Partita& p) { p.GiocaAzione(); };
+bool PallaPersa(const Partita& p) { return Somma(p, 12, &RigaGara::PR) == 1 && Somma(p, 0, &RigaGara::PP) == 1; }
+bool FalloAttacco(const Partita& p) { return p.Riga(1).F == 1 && p.Riga(1).PP == 1 && p.Riga(13).Fs == 1; }
+bool TiroDa2(const Partita& p) { return p.Riga(1).T2 == 1 && Somma(p, 0, &RigaGara::T3) == 0 && Somma(p, 0, &RigaGara::TLT) == 0; }
+bool TiroDa3(const Partita& p) { return p.Riga(1).T3 == 1 && Somma(p, 0, &RigaGara::T2) == 0; }
+bool TiriLiberi(const Partita& p) { return Somma(p, 0, &RigaGara::TLT) == 2 && Somma(p, 12, &RigaGara::F) == 1; }
+bool Niente(const Partita& p) {
+    for (int s = 1; s <= 24; ++s)
+        if (p.Riga(s).Attivita() != 0) return false;
+    return true;
+}
+
+TEST(Bande, PossessoSenzaSchermo) {
+    Esegui({
+        {"44.9 palla persa", {0.0449}, {}, Azione, PallaPersa},
+        {"45.1 fallo in attacco", {0.0451}, {}, Azione, FalloAttacco},
+        {"89.9 fallo in attacco", {0.0899}, {}, Azione, FalloAttacco},
+        {"90.1 tiro da 2", {0.0901}, {}, Azione, TiroDa2},
+        {"639.9 tiro da 2", {0.6399}, {}, Azione, TiroDa2},
+        {"640.1 tiro da 3", {0.6401}, {}, Azione, TiroDa3},
+        {"889.9 tiro da 3", {0.8899}, {}, Azione, TiroDa3},
+        {"890.1 fallo subito", {0.8901}, {}, Azione, TiriLiberi},
+        {"890 esatto: nessun evento", {0.890}, {}, Azione, Niente},
+    });
+}
+
+TEST(Bande, PossessoConTattiche) {
+    auto utenteAttacca = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.TrePunti = true; };
+    auto zona = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Difesa = 2; p.SquadraInAttacco = 12; };
+    auto pressing = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Pressing = true; p.SquadraInAttacco = 12; };
+    auto sistematico = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Sistematico = true; p.SquadraInAttacco = 12; };
+    auto contropiede = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Contropiede = true; };
+    auto ospite2 = [](const Partita& p) { return p.Riga(13).T2 == 1 && p.Riga(13).TLT == 0 && p.Riga(13).T3 == 0; };
+    auto ospite3 = [](const Partita& p) { return p.Riga(13).T3 == 1; };
+    auto ospitePersa = [](const Partita& p) { return Somma(p, 0, &RigaGara::PR) == 1; };
+    auto ospiteFallo = [](const Partita& p) { return p.Riga(13).F == 1 && p.Riga(13).PP == 1; };
+    auto ospiteTiriLiberi = [](const Partita& p) { return Somma(p, 12, &RigaGara::TLT) == 2; };
+    Esegui(
+        {
+            {"tiro da 3 forzato: 549.9 tiro da 2", {0.5499}, utenteAttacca, Azione, TiroDa2},
+            {"tiro da 3 forzato: 550.1 tiro da 3", {0.5501}, utenteAttacca, Azione, TiroDa3},
+            {"contropiede: 119.9 palla persa", {0.1199}, contropiede, Azione, PallaPersa},
+            {"contropiede: 120.1 fallo in attacco", {0.1201}, contropiede, Azione, FalloAttacco},
+            {"contropiede: 270.1 tiro da 2", {0.2701}, contropiede, Azione, TiroDa2},
+            {"contropiede: 699.9 tiro da 2", {0.6999}, contropiede, Azione, TiroDa2},
+            {"contropiede: 700.1 tiro da 3", {0.7001}, contropiede, Azione, TiroDa3},
+            {"contropiede: 899.9 tiro da 3", {0.8999}, contropiede, Azione, TiroDa3},
+            {"zona 3-2: 890.1 diventa tiro da 2", {0.8901}, zona, Azione, ospite2},
+            {"zona 3-2: 901.1 fallo subito", {0.9011}, zona, Azione, ospiteTiriLiberi},
+            {"pressing: 69.9 palla persa", {0.0699}, pressing, Azione, ospitePersa},
+            {"pressing: 119.9 fallo in attacco", {0.1199}, pressing, Azione, ospiteFallo},
+            {"pressing: 120.1 tiro da 2", {0.1201}, pressing, Azione, ospite2},
+            {"pressing: 620.1 tiro da 3", {0.6201}, pressing, Azione, ospite3},
+            {"pressing: 820.1 fallo subito", {0.8201}, pressing, Azione, ospiteTiriLiberi},
+            {"fallo sistematico: 69.9 palla persa", {0.0699}, sistematico, Azione, ospitePersa},
+            {"fallo sistematico: 70.1 fallo subito", {0.0701}, sistematico, Azione, ospiteTiriLiberi},
+        },
+        true);
+}
+
+TEST(Bande, DentroIlPossesso) {
+    auto spec3 = [](Partita& p) { p.Tabella[1].Spec = "3"; };
+    Esegui({
+        // A shooting foul: two free throws above 80, a two-point shot at or below.
+        {"80.1 tiri liberi", {0.95, 0.5, 0.5, 0.0801}, {}, Azione, TiriLiberi},
+        {"79.9 tiro da 2", {0.95, 0.5, 0.5, 0.0799}, {},
+         Azione, [](const Partita& p) { return p.Riga(3).T2 == 1 && p.Riga(3).TLT == 0 && p.Riga(15).F == 1; }},
+        // A defensive foul before a two-point shot below 175.
+        {"174.9 fallo prima del tiro", {0.3, 0.1749}, {}, Azione,
+         [](const Partita& p) { return p.Riga(13).F == 1 && p.Riga(1).Fs == 1 && p.Riga(1).T2 == 1; }},
+        {"175.1 nessun fallo", {0.3, 0.1751}, {}, Azione,
+         [](const Partita& p) { return p.Riga(13).F == 0 && p.Riga(1).T2 == 1; }},
+        // A three-point specialist turns a two into a three from 600.
+        {"specialista 599.9 tiro da 2", {0.3, 0.5, 0.5999}, spec3, Azione, TiroDa2},
+        {"specialista 600.1 tiro da 3", {0.3, 0.5, 0.6001}, spec3, Azione, TiroDa3},
+        // An assist after a made basket from the two-point band above 380.
+        {"380.1 assist", {0.3801, 0.5, 0.1}, {}, Azione,
+         [](const Partita& p) { return p.Riga(1).S2 == 1 && Somma(p, 0, &RigaGara::A) == 1; }},
+        {"379.9 nessun assist", {0.3799, 0.5, 0.1}, {}, Azione,
+         [](const Partita& p) { return p.Riga(1).S2 == 1 && Somma(p, 0, &RigaGara::A) == 0; }},
+    });
+}
+
+TEST(Bande, Tiri) {
+    auto tiro = [](CodiceTiro c) { return [c](Partita& p) { p.EseguiTiro(c); }; };
+    auto segnati2 = [](const Partita& p) { return p.Riga(1).T2 == 1 && p.Riga(1).S2 == 1; };
+    auto sbagliati2 = [](const Partita& p) { return p.Riga(1).T2 == 1 && p.Riga(1).S2 == 0; };
+    auto segnati3 = [](const Partita& p) { return p.Riga(1).T3 == 1 && p.Riga(1).S3 == 1; };
+    auto sbagliati3 = [](const Partita& p) { return p.Riga(1).T3 == 1 && p.Riga(1).S3 == 0; };
+    auto liberoDentro = [](const Partita& p) { return p.Riga(1).TLT == 1 && p.Riga(1).TLS == 1; };
+    auto liberoFuori = [](const Partita& p) { return p.Riga(1).TLT == 1 && p.Riga(1).TLS == 0; };
+    auto ospite = [](Partita& p) { p.SquadraInAttacco = 12; };
+    auto ospiteSegna = [](const Partita& p) { return p.Riga(13).S2 == 1; };
+    auto ospiteSbaglia = [](const Partita& p) { return p.Riga(13).T2 == 1 && p.Riga(13).S2 == 0; };
+    auto stanco = [](Partita& p) { p.Tabella[1].Forza = 900; p.Tabella[1].Condizione = 50; };
+    auto punteggioAlto = [](Partita& p) { p.PuntiCasa = 110; p.PuntiOspiti = 96; };
+    auto finale = [](Partita& p) { p.TempoCorrente = 2; p.MinutoGara = 69; p.PuntiCasa = 55; p.PuntiOspiti = 70; };
+    auto spec3 = [](Partita& p) { p.Tabella[1].Spec = "3"; };
+    auto difesa1 = [](Partita& p) { p.DifesaTiroDa2 = 1; };
+    auto difesa99 = [](Partita& p) { p.DifesaTiroDa2 = 99; };
+    Esegui({
+        // Strength 850 at home, fresh: a two goes in below 562, a three below 487, a free throw below 800.
+        {"2: 561.9 dentro", {0.5619}, {}, tiro(CodiceTiro::Due), segnati2},
+        {"2: 562.1 fuori", {0.5621}, {}, tiro(CodiceTiro::Due), sbagliati2},
+        {"3: 486.9 dentro", {0.4869}, {}, tiro(CodiceTiro::Tre), segnati3},
+        {"3: 487.1 fuori", {0.4871}, {}, tiro(CodiceTiro::Tre), sbagliati3},
+        {"3 specialista: 516.9 dentro", {0.5169}, spec3, tiro(CodiceTiro::Tre), segnati3},
+        {"3 specialista: 517.1 fuori", {0.5171}, spec3, tiro(CodiceTiro::Tre), sbagliati3},
+        {"TL: 799.9 dentro", {0.7999}, {}, tiro(CodiceTiro::TL1), liberoDentro},
+        {"TL: 800.1 fuori", {0.8001}, {}, tiro(CodiceTiro::TL1), liberoFuori},
+        // Away: no side term of 12.
+        {"2 ospite: 549.9 dentro", {0.5499}, ospite, tiro(CodiceTiro::Due), ospiteSegna},
+        {"2 ospite: 550.1 fuori", {0.5501}, ospite, tiro(CodiceTiro::Due), ospiteSbaglia},
+        // Fatigue: energy 50, strength 900: penalty 90.
+        {"2 stanco: 501.3 dentro", {0.5013}, stanco, tiro(CodiceTiro::Due), segnati2},
+        {"2 stanco: 501.5 fuori", {0.5015}, stanco, tiro(CodiceTiro::Due), sbagliati2},
+        // Above 205 points on the board, 350 more.
+        {"206 punti: 211.9 dentro", {0.2119}, punteggioAlto, tiro(CodiceTiro::Due), segnati2},
+        {"206 punti: 212.1 fuori", {0.2121}, punteggioAlto, tiro(CodiceTiro::Due), sbagliati2},
+        // Late in the second half with a side under 60, 300 less.
+        {"finale: 861.9 dentro", {0.8619}, finale, tiro(CodiceTiro::Due), segnati2},
+        {"finale: 862.1 fuori", {0.8621}, finale, tiro(CodiceTiro::Due), sbagliati2},
+        {"difesa 1: 581.9 dentro", {0.5819}, difesa1, tiro(CodiceTiro::Due), segnati2},
+        {"difesa 1: 582.1 fuori", {0.5821}, difesa1, tiro(CodiceTiro::Due), sbagliati2},
+        {"difesa 99: 551.9 dentro", {0.5519}, difesa99, tiro(CodiceTiro::Due), segnati2},
+        {"difesa 99: 552.1 fuori", {0.5521}, difesa99, tiro(CodiceTiro::Due), sbagliati2},
+        // The fifth man asked for a three takes a two, drawn afresh.
+        {"quinto uomo: tiro da 2", {0.99, 0.1},
+         [](Partita& p) { p.GiocatoreAzione = 5; }, tiro(CodiceTiro::Tre),
+         [](const Partita& p) { return p.Riga(5).T3 == 0 && p.Riga(5).T2 == 1 && p.Riga(5).S2 == 1; }},
+    });
+}
+
+TEST(Bande, RimbalziEStoppate) {
+    auto tiro2 = [](Partita& p) { p.EseguiTiro(CodiceTiro::Due); };
+    auto rimb = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::RI); };
+    auto altezze = [](Partita& p) {
+        const double h[5] = {180, 190, 200, 205, 210};
+        for (int k = 1; k <= 5; ++k) p.Tabella[12 + k].cm = h[k - 1];
+    };
+    auto rimbalzo = [](int slot) { return [slot](const Partita& p) { return p.Riga(slot).RI == 1; }; };
+    auto stoppata = [](int slot) { return [slot](const Partita& p) { return p.Riga(slot).ST == 1; }; };
+    Esegui({
+        // After a missed two: a block below 120, a rebound from 120.
+        {"119.9 stoppata", {0.9, 0.1199, 0.95}, {}, tiro2, stoppata(13)},
+        {"120.1 rimbalzo", {0.9, 0.1201, 0.95, 0.5}, {}, tiro2,
+         [](const Partita& p) { return Somma(p, 12, &RigaGara::RI) == 1 && Somma(p, 12, &RigaGara::ST) == 0; }},
+        // Above 920 the shooting club keeps the ball.
+        {"920.1 offensivo", {0.5, 0.9201}, {}, rimb,
+         [](const Partita& p) { return Somma(p, 0, &RigaGara::RI) == 1 && p.CambioPossesso && p.SquadraInAttacco == 12; }},
+        {"919.9 difensivo", {0.5, 0.9199}, {}, rimb,
+         [](const Partita& p) { return Somma(p, 12, &RigaGara::RI) == 1 && !p.CambioPossesso && p.SquadraInAttacco == 0; }},
+        // Heights 180 190 200 205 210: limits 260, 489, 688, 825, then 880 and the bench.
+        {"259.9 indice 5", {0.2599, 0.5}, altezze, rimb, rimbalzo(17)},
+        {"260.1 indice 4", {0.2601, 0.5}, altezze, rimb, rimbalzo(16)},
+        {"488.9 indice 4", {0.4889, 0.5}, altezze, rimb, rimbalzo(16)},
+        {"489.1 indice 3", {0.4891, 0.5}, altezze, rimb, rimbalzo(15)},
+        {"687.9 indice 3", {0.6879, 0.5}, altezze, rimb, rimbalzo(15)},
+        {"688.1 indice 2", {0.6881, 0.5}, altezze, rimb, rimbalzo(14)},
+        {"824.9 indice 2", {0.8249, 0.5}, altezze, rimb, rimbalzo(14)},
+        {"825.1 indice 1", {0.8251, 0.5}, altezze, rimb, rimbalzo(13)},
+        {"879.9 indice 1", {0.8799, 0.5}, altezze, rimb, rimbalzo(13)},
+        {"880.1 panchina 6", {0.8801, 0.5}, altezze, rimb, rimbalzo(18)},
+        {"995.9 panchina 9", {0.9959, 0.5}, altezze, rimb, rimbalzo(21)},
+        {"996.1 panchina 10", {0.9961, 0.5}, altezze, rimb, rimbalzo(22)},
+        // Block bands.
+        {"stoppata 99.9 panchina 10", {0.9, 0.1, 0.0999}, {}, tiro2, stoppata(22)},
+        {"stoppata 100.1 indice 5", {0.9, 0.1, 0.1001}, {}, tiro2, stoppata(17)},
+        {"stoppata 339.9 indice 5", {0.9, 0.1, 0.3399}, {}, tiro2, stoppata(17)},
+        {"stoppata 340.1 indice 4", {0.9, 0.1, 0.3401}, {}, tiro2, stoppata(16)},
+        {"stoppata 899.9 indice 2", {0.9, 0.1, 0.8999}, {}, tiro2, stoppata(14)},
+        {"stoppata 900.1 indice 1", {0.9, 0.1, 0.9001}, {}, tiro2, stoppata(13)},
+    });
+}
+
+TEST(Bande, PortatorePalleRecuperiAssist) {
+    auto scegli = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::G); };
+    auto portatore = [](int k) { return [k](const Partita& p) { return p.GiocatoreAzione == k; }; };
+    auto persa = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::R); };
+    auto recupero = [](int k) {
+        return [k](const Partita& p) { return p.Riga(12 + k).PR == 1 && p.Riga(k).PP == 1; };
+    };
+    auto assist = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::A); };
+    auto assistDi = [](int k) { return [k](const Partita& p) { return p.Riga(k).A == 1; }; };
+    auto terminale3 = [](Partita& p) { p.TerminaleCasa = 3; };
+    Esegui({
+        {"209.9 indice 1", {0.5, 0.2099}, {}, scegli, portatore(1)},
+        {"210.1 indice 2", {0.5, 0.2101}, {}, scegli, portatore(2)},
+        {"419.9 indice 2", {0.5, 0.4199}, {}, scegli, portatore(2)},
+        {"420.1 indice 3", {0.5, 0.4201}, {}, scegli, portatore(3)},
+        {"629.9 indice 3", {0.5, 0.6299}, {}, scegli, portatore(3)},
+        {"630.1 indice 4", {0.5, 0.6301}, {}, scegli, portatore(4)},
+        {"824.9 indice 4", {0.5, 0.8249}, {}, scegli, portatore(4)},
+        {"825.1 indice 5", {0.5, 0.8251}, {}, scegli, portatore(5)},
+        {"659.9 quintetto", {0.6599, 0.1}, {}, scegli, portatore(1)},
+        {"660.1 panchina 9", {0.6601, 0.0509}, {}, scegli, portatore(9)},
+        {"panchina 51.1 indice 10", {0.7, 0.0511}, {}, scegli, portatore(10)},
+        {"panchina 99.9 indice 10", {0.7, 0.0999}, {}, scegli, portatore(10)},
+        {"panchina 100.1 indice 6", {0.7, 0.1001}, {}, scegli, portatore(6)},
+        {"panchina 399.9 indice 6", {0.7, 0.3999}, {}, scegli, portatore(6)},
+        {"panchina 400.1 indice 7", {0.7, 0.4001}, {}, scegli, portatore(7)},
+        {"panchina 699.9 indice 7", {0.7, 0.6999}, {}, scegli, portatore(7)},
+        {"panchina 700.1 indice 8", {0.7, 0.7001}, {}, scegli, portatore(8)},
+        {"909.9 panchina", {0.9099, 0.1001}, terminale3, scegli, portatore(6)},
+        {"910.1 terminale", {0.9101}, terminale3, scegli, portatore(3)},
+        {"recupero 99.9 indice 10", {0.0999}, {}, persa, recupero(10)},
+        {"recupero 100.1 indice 1", {0.1001}, {}, persa, recupero(1)},
+        {"recupero 399.9 indice 1", {0.3999}, {}, persa, recupero(1)},
+        {"recupero 400.1 indice 2", {0.4001}, {}, persa, recupero(2)},
+        {"recupero 800.1 indice 4", {0.8001}, {}, persa, recupero(4)},
+        {"recupero 900.1 indice 5", {0.9001}, {}, persa, recupero(5)},
+        {"assist 29.9 indice 6", {0.0299}, {}, assist, assistDi(6)},
+        {"assist 30.1 indice 7", {0.0301}, {}, assist, assistDi(7)},
+        {"assist 599.9 indice 2", {0.5999}, {}, assist, assistDi(2)},
+        {"assist 600.1 indice 3", {0.6001}, {}, assist, assistDi(3)},
+    });
+}
+
+TEST(Bande, SpecialistaPrendeLaPalla) {
+    // The scorer specialist on the court takes the ball below 105.
+    auto conSpecialista = [](Partita& p) { p.Realizzatori[0] = p.Riga(4).Id; };
+    auto scegli = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::G); };
+    Esegui({
+        {"104.9 specialista", {0.5, 0.1049}, conSpecialista, scegli,
+         [](const Partita& p) { return p.GiocatoreAzione == 4; }},
+        // Above the limit, the shortcut's draw feeds the bands: 105.1 < 660, then 209.9 gives index 1.
+        {"105.1 bande", {0.5, 0.1051, 0.2099}, conSpecialista, scegli,
+         [](const Partita& p) { return p.GiocatoreAzione == 1; }},
+        {"specialista con 5 falli: bande", {0.5, 0.1, 0.2099},
+         [](Partita& p) { p.Realizzatori[0] = p.Riga(4).Id; p.Tabella[4].F = 5; }, scegli,
+         [](const Partita& p) { return p.GiocatoreAzione == 1; }},
+    });
+}
+
+TEST(Bande, RecuperoDaGiocatoreConCinqueFalli) {
+    // A steal whose stealer has five fouls is a lost ball: no statistic changes.
+    Partita p = Pronta();
+    p.Tabella[14].F = 5;
+    {
+        DrawScriptati d({0.5});
+        p.GestisciRimbalzo(CodiceRimbalzo::R);
+    }
+    EXPECT_EQ(Somma(p, 12, &RigaGara::PR), 0);
+    EXPECT_EQ(Somma(p, 0, &RigaGara::PP), 0);
+}
+
+}  // namespace
+}  // namespace corvana

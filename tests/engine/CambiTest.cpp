@@ -1,0 +1,270 @@
+// Fouls, substitutions within a size group, rotation and fatigue, the MVP and
+// the closing sequence.
+#include "FixtureGara.h"
+#include "engine/Partita.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+using test::DrawScriptati;
+
+Partita Pronta(bool partitaUtente = false) {
+    SchedaPartita s = test::SchedaMedia(800, 800);
+    if (partitaUtente) {
+        s.PartitaUtente = true;
+        s.IdSquadraUtente = 1;  // the user plays at home
+    }
+    Partita p;
+    p.Prepara(s);
+    return p;
+}
+
+TEST(Falli, QuintoFalloDifensivoEsceDalCampo) {
+    // A computer player at four fouls commits the fifth and is replaced at once
+    // by the best bench player of his size group.
+    for (bool partitaUtente : {false, true}) {
+        Partita p = Pronta(partitaUtente);
+        const int id = p.Riga(13).Id;  // away PM
+        p.Tabella[13].F = 4;
+        p.SquadraInAttacco = 0;
+        p.GiocatoreAzione = 1;
+        p.RegistraFallo();
+        EXPECT_NE(p.Riga(13).Id, id) << partitaUtente;
+        EXPECT_EQ(p.Riga(13).Ruolo.isEmpty(), false);
+        // The fouled-out player now sits on the bench with his five fouls.
+        int dove = 0;
+        for (int s = 18; s <= 24; ++s)
+            if (p.Riga(s).Id == id) dove = s;
+        ASSERT_NE(dove, 0);
+        EXPECT_EQ(p.Riga(dove).F, 5);
+        EXPECT_EQ(p.Riga(1).Fs, 1);
+    }
+}
+
+TEST(Falli, QuintoFalloDellUtenteRestaFinoAlCambio) {
+    Partita p = Pronta(true);
+    const int id = p.Riga(1).Id;
+    p.Tabella[1].F = 4;
+    p.SquadraInAttacco = 12;
+    p.GiocatoreAzione = 1;
+    p.RegistraFallo();
+    EXPECT_EQ(p.Riga(1).Id, id);
+    EXPECT_EQ(p.Riga(1).F, 5);
+    EXPECT_EQ(p.GiocatoriDaSostituireUtente(), std::vector<int>{1});
+    // A fifth foul is never charged again: the foul goes nowhere.
+    p.RegistraFallo();
+    EXPECT_EQ(p.Riga(1).F, 5);
+    // The headless driver takes him off as the live screen asks the user to.
+    p.CambiObbligatoriUtente();
+    EXPECT_NE(p.Riga(1).Id, id);
+    EXPECT_TRUE(p.GiocatoriDaSostituireUtente().empty());
+}
+
+TEST(Falli, FalloInAttaccoFinoAlQuinto) {
+    Partita p = Pronta();
+    const int id = p.Riga(2).Id;
+    for (int i = 1; i <= 5; ++i) {
+        p.SquadraInAttacco = 0;
+        p.GiocatoreAzione = 2;
+        DrawScriptati d({0.06});
+        p.GiocaAzione();
+        if (i < 5) {
+            EXPECT_EQ(p.Riga(2).F, i);
+        }
+    }
+    // Fifth offensive foul: off the court, turnovers and drawn fouls booked.
+    EXPECT_NE(p.Riga(2).Id, id);
+    for (int s = 6; s <= 12; ++s)
+        if (p.Riga(s).Id == id) {
+            EXPECT_EQ(p.Riga(s).F, 5);
+            EXPECT_EQ(p.Riga(s).PP, 5);
+        }
+    EXPECT_EQ(p.Riga(14).Fs, 5);
+    EXPECT_EQ(p.Riga(14).PR, 5);
+}
+
+TEST(Cambi, GruppoDiTaglia) {
+    struct Candidato { int slot; const char* ruolo; double forza, condizione, falli; int infortunato; };
+    struct Caso { const char* nome; const char* esce; std::vector<Candidato> panchina; int atteso; };
+    const std::vector<Caso> casi = {
+        {"il primo vince a parità", "G", {{6, "G", 820, 100, 0, 0}, {7, "G", 830, 90, 0, 0}}, 6},
+        {"il più forte riposato vince", "G", {{6, "G", 820, 100, 0, 0}, {7, "PM", 850, 100, 0, 0}}, 7},
+        {"AP/AG è un lungo", "AP/AG", {{6, "AP", 900, 100, 0, 0}, {7, "AG/C", 700, 100, 0, 0}}, 7},
+        {"G/AP è un piccolo", "G/AP", {{6, "C", 900, 100, 0, 0}, {7, "PM/G", 700, 100, 0, 0}}, 7},
+        {"cinque falli mai", "C", {{6, "C", 990, 100, 5, 0}, {7, "AG", 600, 100, 0, 0}}, 7},
+        {"infortunato mai", "C", {{6, "C", 990, 100, 0, 1}, {7, "AG", 600, 100, 0, 0}}, 7},
+        {"stanchezza azzera", "C", {{6, "C", 150, 0, 0, 0}}, 0},
+        {"ruolo vuoto esce come lungo", "", {{6, "PM", 900, 100, 0, 0}, {7, "C", 700, 100, 0, 0}}, 7},
+        {"nessuno del gruppo", "PM", {{6, "C", 900, 100, 0, 0}}, 0},
+    };
+    for (const Caso& c : casi) {
+        Partita p = Pronta();
+        for (int s = 6; s <= 12; ++s) p.Tabella[s] = RigaGara{};
+        for (const Candidato& k : c.panchina) {
+            RigaGara& r = p.Tabella[k.slot];
+            r.Presente = true;
+            r.Id = 900 + k.slot;
+            r.Ruolo = k.ruolo;
+            r.Forza = k.forza;
+            r.Condizione = k.condizione;
+            r.F = k.falli;
+            r.InfortunatoInGara = k.infortunato;
+        }
+        p.Tabella[3].Ruolo = c.esce;
+        p.Tabella[3].Min = 7;
+        const int uscente = p.Riga(3).Id;
+        p.SostituisciGiocatore(3);
+        if (c.atteso == 0) {
+            EXPECT_EQ(p.Riga(3).Id, uscente) << c.nome;
+        } else {
+            EXPECT_EQ(p.Riga(3).Id, 900 + c.atteso) << c.nome;
+            EXPECT_EQ(p.Riga(c.atteso).Id, uscente) << c.nome;
+            EXPECT_EQ(p.Riga(c.atteso).Min, 7) << c.nome;  // his minutes travel with him
+        }
+    }
+}
+
+TEST(Rotazione, FaticaEMinuti) {
+    Partita p = Pronta();
+    p.Tabella[1].Eta = 22;
+    p.Tabella[2].Eta = 24;
+    p.Tabella[6].Condizione = 95;
+    DrawScriptati d({}, 0.0);  // no injury
+    p.TempoCorrente = 1;
+    for (int tick = 1; tick <= 16; ++tick) {
+        p.MinutoGara = 4 * tick + 1;  // not a multiple of 8: no tired-player changes
+        p.GestisciCambi();
+        if (tick == 2) {
+            EXPECT_EQ(p.Riga(6).Condizione, 99);
+        } else if (tick == 3) {
+            EXPECT_EQ(p.Riga(6).Condizione, 100);
+        } else if (tick == 10) {
+            EXPECT_EQ(p.Riga(2).Condizione, 70);
+        } else if (tick == 11) {
+            EXPECT_LT(p.Riga(2).Condizione, 70);
+        }
+    }
+    EXPECT_EQ(p.Riga(1).Condizione, 68);
+    EXPECT_EQ(p.Riga(1).Min, 16);
+    EXPECT_EQ(p.Riga(6).Min, 0);
+    // Condition never falls below 0.
+    p.Tabella[3].Condizione = 1;
+    p.GestisciCambi();
+    EXPECT_EQ(p.Riga(3).Condizione, 0);
+}
+
+TEST(Rotazione, StanchiSostituitiOgniOttoPassi) {
+    // At step 32 of the second half the threshold is 56, at step 40 it is 50, at 36 nobody is looked at.
+    struct Caso { int minuto; bool cambiato; };
+    for (const Caso& c : {Caso{32, true}, Caso{40, false}, Caso{36, false}}) {
+        Partita p = Pronta();
+        DrawScriptati d({}, 0.0);
+        p.TempoCorrente = 2;
+        p.MinutoGara = c.minuto;
+        p.Tabella[13].Condizione = 55;  // loses 3 on this tick: 52
+        const int id = p.Riga(13).Id;
+        p.GestisciCambi();
+        EXPECT_EQ(p.Riga(13).Id != id, c.cambiato) << c.minuto;
+    }
+}
+
+TEST(Rotazione, InfortunioInPartita) {
+    // A draw above 3998 of 4000 injures the player: the computer replaces him.
+    Partita p = Pronta();
+    const int id = p.Riga(1).Id;
+    {
+        DrawScriptati d({0.99999}, 0.0);
+        p.MinutoGara = 5;
+        p.GestisciCambi();
+    }
+    EXPECT_NE(p.Riga(1).Id, id);
+    for (int s = 6; s <= 12; ++s)
+        if (p.Riga(s).Id == id) {
+            EXPECT_EQ(p.Riga(s).InfortunatoInGara, 1);
+            EXPECT_EQ(p.Riga(s).Forza, 0);
+        }
+    // The user's injured player stays until the user acts.
+    Partita u = Pronta(true);
+    const int idu = u.Riga(1).Id;
+    {
+        DrawScriptati d({0.99999}, 0.0);
+        u.MinutoGara = 5;
+        u.GestisciCambi();
+    }
+    EXPECT_EQ(u.Riga(1).Id, idu);
+    EXPECT_EQ(u.Riga(1).InfortunatoInGara, 1);
+    EXPECT_EQ(u.GiocatoriDaSostituireUtente(), std::vector<int>{1});
+}
+
+TEST(Mvp, MiglioreValutazione) {
+    struct Caso { const char* nome; std::vector<std::pair<int, double>> val; int slot; };
+    const std::vector<Caso> casi = {
+        {"casa batte ospiti a pari valutazione", {{4, 20}, {15, 20}, {2, 5}}, 4},
+        {"stessa squadra: lo slot più basso", {{7, 12}, {3, 12}}, 3},
+        {"nessuno positivo: il migliore comunque", {{1, -3}, {2, -1}, {13, -1}}, 2},
+        {"tutti a zero: il primo slot", {}, 1},
+    };
+    for (const Caso& c : casi) {
+        Partita p = Pronta();
+        for (int s = 1; s <= 24; ++s) p.Tabella[s].VAL = -10;
+        if (c.val.empty())
+            for (int s = 1; s <= 24; ++s) p.Tabella[s].VAL = 0;
+        for (auto [s, v] : c.val) p.Tabella[s].VAL = v;
+        p.ScegliMvp();
+        EXPECT_EQ(p.SlotMVP, c.slot) << c.nome;
+        EXPECT_EQ(p.IdMVP, p.Riga(c.slot).Id) << c.nome;
+    }
+}
+
+// Records the order of the closing steps; the MVP award counts only when the
+// player already has a statistics row, as a cup's table does.
+class Registro : public ConseguenzePartita {
+public:
+    QStringList passi;
+    bool rigaCoppa = false;
+    int premi = 0;
+    void RiepilogoLive(const Partita&) override { passi << "riepilogo"; }
+    void ScriviRisultato(const Partita&) override { passi << "risultato"; }
+    void AggiornaSerie(const Partita&) override { passi << "serie"; }
+    void SalvaStatistiche(const Partita&) override { passi << "statistiche"; rigaCoppa = true; }
+    void AssegnaMvp(const Partita&) override { passi << "mvp"; if (rigaCoppa) ++premi; }
+    void FineAllStar(const Partita&) override { passi << "allstar"; }
+    void ChiudiSchermo(const Partita&) override { passi << "chiudi"; }
+};
+
+TEST(Chiusura, SequenzaPerCompetizione) {
+    struct Caso { const char* serie; const char* passi; };
+    const std::vector<Caso> casi = {
+        {"A", "risultato statistiche mvp chiudi"},
+        {"B1A", "risultato statistiche mvp chiudi"},
+        {"A2QP", "risultato serie statistiche mvp chiudi"},
+        {"C1AO1", "risultato serie statistiche mvp chiudi"},
+        {"SUP", "risultato statistiche mvp chiudi"},
+        {"CIQ", "risultato statistiche mvp chiudi"},
+        {"EU1A", "risultato statistiche mvp chiudi"},
+        {"NE1A", "risultato statistiche mvp chiudi"},
+        {"FRIE", "risultato chiudi"},
+        {"STAR", "risultato allstar"},
+        {"XYZ", "risultato mvp"},
+    };
+    for (const Caso& c : casi) {
+        Partita p;
+        Registro r;
+        p.Conseguenze = &r;
+        p.Prepara(test::SchedaMedia(800, 800, c.serie));
+        p.ChiudiPartita();
+        EXPECT_EQ(r.passi.join(' '), QString(c.passi)) << c.serie;
+    }
+    // A player's first MVP in a European cup is counted.
+    Partita p;
+    Registro r;
+    p.Conseguenze = &r;
+    p.Prepara(test::SchedaMedia(800, 800, "EU1A"));
+    p.ChiudiPartita();
+    EXPECT_EQ(r.premi, 1);
+}
+
+}  // namespace
+}  // namespace corvana
