@@ -252,6 +252,18 @@ void Database::detach(const QString& schema) {
     exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
 }
 
+void Database::copia(const QString& percorso, const QString& password) {
+    const QString schema = QStringLiteral("copia_sicurezza");
+    exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
+    try {
+        scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
+    } catch (...) {
+        try { detach(schema); } catch (const ErroreDb&) {}
+        throw;
+    }
+    detach(schema);
+}
+
 int64_t Database::ultimoId() const { return sqlite3_last_insert_rowid(db_); }
 int Database::righeModificate() const { return sqlite3_changes(db_); }
 

@@ -78,6 +78,9 @@ public:
     bool esisteTabella(const QString& nome, const QString& schema = QStringLiteral("main"));
     void attach(const QString& percorso, const QString& schema, const QString& password);
     void detach(const QString& schema);
+    // A complete copy of the main database into a new keyed file, while
+    // this connection stays open and in use.
+    void copia(const QString& percorso, const QString& password);
 
     int64_t ultimoId() const;
     int righeModificate() const;

@@ -21,6 +21,8 @@ public:
     Valore(double v) : v_(v) {}
     Valore(const QString& v) : v_(v) {}
     Valore(const char* v) : v_(QString::fromUtf8(v)) {}
+    Valore(QLatin1String v) : v_(QString(v)) {}
+    Valore(QStringView v) : v_(v.toString()) {}
     static Valore null() { Valore x; x.v_ = NullT{}; return x; }
 
     Tipo tipo() const { return static_cast<Tipo>(v_.index()); }

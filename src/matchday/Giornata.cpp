@@ -1,0 +1,543 @@
+#include "matchday/Giornata.h"
+
+#include "career/Avvio.h"
+#include "clubupdate/GiornataClub.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Finanze.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "core/Porte.h"
+#include "cups/CoppaItaliaB.h"
+#include "engine/CaricaPartita.h"
+#include "engine/Partita.h"
+#include "frame/Ricostruzione.h"
+#include "league/Classifica.h"
+#include "matchday/Preferenze.h"
+#include "platform/files/Percorsi.h"
+#include "squad/Numeri.h"
+
+#include <QFile>
+
+namespace corvana {
+
+StatoGiornata& statoGiornata() {
+    static StatoGiornata s;
+    return s;
+}
+
+AgganciGiornata& agganciGiornata() {
+    static AgganciGiornata a;
+    return a;
+}
+
+namespace {
+
+QString cal() { return Tab(QStringLiteral("Calendario_")); }
+QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+
+bool esiste(const QString& sql, const Parametri& p = {}) { return !DbSav().scalar(sql, p).isEmpty(); }
+
+void chiudiAttese() {
+    PortaProg().fine(QStringLiteral("Wait"));
+    PortaProg().fine(QStringLiteral("WaitLight"));
+}
+
+void aggiornaPannelli() {
+    if (agganciGiornata().aggiornaPannelli) agganciGiornata().aggiornaPannelli();
+}
+
+bool inizia(const QString& s, const char* prefisso) { return s.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive); }
+bool finisce(const QString& s, const char* suffisso) { return s.endsWith(QLatin1String(suffisso), Qt::CaseInsensitive); }
+bool uguale(const QString& s, const char* codice) { return s.compare(QLatin1String(codice), Qt::CaseInsensitive) == 0; }
+template <class... C>
+bool unoDi(const QString& s, C... codici) { return (uguale(s, codici) || ...); }
+
+// The report of the user's match, once per day on which the user played.
+bool cronacaPubblicata = false;
+void pubblicaCronaca() {
+    StatoGiornata& s = statoGiornata();
+    if (!s.PartitaUtenteGiocata) return;
+    if (agganciGiornata().pubblicaCronaca) agganciGiornata().pubblicaCronaca();
+    s.PartitaUtenteGiocata = false;
+    cronacaPubblicata = true;
+}
+
+// The daily club update of the day just played.
+void elaboraGiornata() {
+    GiornoGiocato g = GiornoDaCalendario(statoGiornata().DataGiornata.valida() ? statoGiornata().DataGiornata
+                                                                                : ctx().DataCorrente);
+    g.partitaUtente = cronacaPubblicata;
+    const EsitoGiornata e = ElaboraGiornata(g);
+    if (e.fermaAvanzamento) statoFrame().ContinuaFinoAllaFine = false;
+}
+
+void chiama(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// A roll-of-honour row for the winner of the last played game of `serie`,
+// unless that code and year already have one. True when it was added.
+bool registraVincitore(const QString& serie, const QString& codiceAlbo, int scartoAnno) {
+    Database& db = DbSav();
+    Cursore q = db.query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 "
+                                        "ORDER BY Data DESC, rowid DESC")
+                             .arg(cal()),
+                         {serie});
+    if (!q.next()) return false;
+    const auto data = Data::daIso(q["Data"].toString());
+    ctx().AnnoStagione = data ? data->anno() : ctx().AnnoStagione;
+    const QString anno = QString::number(ctx().AnnoStagione + scartoAnno);
+    const QString albo = Tab(QStringLiteral("Albo_"));
+    if (esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ?").arg(albo), {codiceAlbo, anno})) return false;
+    const int vincitore = q["PF"].toDouble() > q["PS"].toDouble() ? q["Casa"].toInt() : q["Ospiti"].toInt();
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, Player) VALUES (?, ?, ?, ?)").arg(albo),
+            {vincitore, codiceAlbo, anno, vincitore == ctx().IdSquadraUtente ? Valore(1) : Valore::null()});
+    if (agganciGiornata().mostraVincitore) agganciGiornata().mostraVincitore(codiceAlbo);
+    return true;
+}
+
+// ---- the day's games ----------------------------------------------------------
+
+void giocaPartiteRadio() {
+    StatoGiornata& s = statoGiornata();
+    StatoFrame& f = statoFrame();
+    Database& db = DbSav();
+    s.SerieRadio = ctx().SerieCorrente;
+    if (f.InizioGiornataRadio) {
+        s.DataGiornata = ctx().DataCorrente;
+        s.NumeroPartiteRadio = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = 0 AND Data = ? AND PF < 1 "
+                                                        "AND Serie = ?")
+                                             .arg(cal()),
+                                         {ctx().DataCorrente.iso(), s.SerieRadio})
+                                   .toInt();
+        s.IndiceRadio = 0;
+        f.InizioGiornataRadio = false;
+    }
+    PortaProg().inizio(QStringLiteral("WaitLight"), QString());
+    struct Gara { int casa, ospiti; QString serie; };
+    std::vector<Gara> gare;
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Serie FROM %1 WHERE Data = ? AND Vista = 0 AND PF = 0 "
+                                            "AND Serie = ? ORDER BY rowid")
+                                 .arg(cal()),
+                             {ctx().DataCorrente.iso(), s.SerieRadio});
+        while (q.next()) gare.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["Serie"].toString()});
+    }
+    for (const Gara& g : gare) {
+        if (s.DataGiornata != ctx().DataCorrente) break;
+        ctx().SerieCorrente = g.serie;
+        if (s.IndiceRadio < static_cast<int>(s.RisultatiRadio.size())) {
+            s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio)].casa = g.casa;
+            s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio)].ospiti = g.ospiti;
+        }
+        GiocaPartita(g.casa, g.ospiti, false);
+    }
+    s.IndiceRadio = 0;
+    PortaProg().fine(QStringLiteral("WaitLight"));
+}
+
+void giocaPartiteDelGiorno() {
+    StatoGiornata& s = statoGiornata();
+    StatoFrame& f = statoFrame();
+    Database& db = DbSav();
+    if (f.InizioGiornataBatch) {
+        s.DataGiornata = ctx().DataCorrente;
+        s.NumeroPartiteRadio = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = 0 AND Data = ? AND PF < 1").arg(cal()),
+                                         {ctx().DataCorrente.iso()})
+                                   .toInt();
+        s.IndiceRadio = 0;
+        f.InizioGiornataBatch = false;
+    }
+    if (!s.DataGiornata.valida()) s.DataGiornata = ctx().DataCorrente;
+    s.ClassificaAggiornata = false;
+    s.PartiteRestanti = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()),
+                                  {ctx().DataCorrente.iso()})
+                            .toInt();
+    struct Gara { int casa, ospiti, vista, gio; QString serie; Valore gioGrezzo; };
+    std::vector<Gara> gare;
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Vista, Serie, Gio FROM %1 WHERE Data = ? AND PF = 0 "
+                                            "ORDER BY Vista DESC, rowid")
+                                 .arg(cal()),
+                             {ctx().DataCorrente.iso()});
+        while (q.next())
+            gare.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["Vista"].toInt(), q["Gio"].toInt(), q["Serie"].toString(), q["Gio"]});
+    }
+    for (const Gara& g : gare) {
+        if (s.DataGiornata != ctx().DataCorrente) break;  // the date moved under us
+        ctx().SerieCorrente = g.serie;
+        s.DataPartita = ctx().DataCorrente;
+        s.GiornataPartita = g.gioGrezzo.vuoto() ? QStringLiteral("99") : QString::number(g.gio);
+        GiocaPartita(g.casa, g.ospiti, g.vista != 0);
+    }
+    ctx().MusicaSospesa = false;
+    s.ModoRadio = false;
+}
+
+// ---- the dispatch --------------------------------------------------------------
+
+// Regular-season triggers, in their order; several may fire on one day.
+void triggerStagioneRegolare(const QString& S, int gio) {
+    StatoGiornata& s = statoGiornata();
+    const AgganciGiornata& a = agganciGiornata();
+    const bool altreLeghe = uguale(S, "A2") || inizia(S, "B1") || inizia(S, "B2");
+    const bool postStagione = finisce(S, "QP") || finisce(S, "O1") || finisce(S, "O2") || finisce(S, "SP") || finisce(S, "FP");
+    if (gio == 3 && (uguale(S, "A") || altreLeghe) && !postStagione) chiama(a.sorteggiEuropei);
+    if (inizia(S, "EU") && gio == 7) {
+        chiudiAttese();
+        chiama(a.convocaAllStar);
+    }
+    const bool meta = (uguale(S, "A") && gio == 17) || (gio == 15 && altreLeghe);
+    if (meta) {
+        s.ClassificaAggiornata = true;
+        AggiornaClassifica();
+        chiama(a.turniCoppeMeta);
+    }
+    // Squad balancing of the computer clubs (rounds 8 and 17 of Serie A, 7 and 15 of the others).
+    if (((uguale(S, "A") && gio == 8) || (gio == 7 && altreLeghe)) || meta)
+        BilanciamentoDelGiorno(GiornoDaCalendario(s.DataGiornata.valida() ? s.DataGiornata : ctx().DataCorrente));
+    if (meta && a.rassegnaStampa) a.rassegnaStampa(1);
+    if ((uguale(S, "A") && gio == 31) || (uguale(S, "A2") && gio == 29)) {
+        s.ClassificaAggiornata = true;
+        AggiornaClassifica();
+        chiama(a.playoutPrimoTurno);
+        if (a.rassegnaStampa) a.rassegnaStampa(2);
+    }
+    if ((uguale(S, "A") && gio == 33) || (gio == 30 && altreLeghe)) {
+        s.ClassificaAggiornata = true;
+        AggiornaClassifica();
+        chiama(a.quartiPlayoff);
+        if (a.rassegnaStampa) a.rassegnaStampa(3);
+    }
+    if (uguale(S, "A") && gio == 34) {
+        s.ClassificaAggiornata = true;
+        AggiornaClassifica();
+        chiama(a.avanzaPlayoffA);
+        if (a.rassegnaStampa) {
+            a.rassegnaStampa(4);
+            a.rassegnaStampa(5);
+            a.rassegnaStampa(6);
+        }
+        statoFrame().ContinuaFinoAllaFine = false;  // the regular season is over
+    }
+}
+
+// The lower-series cup: the next phase after each of its days. True when
+// the day was one of the cup's.
+bool giornataCoppaB(const QString& S, int gio) {
+    if (uguale(S, "CBEL") && gio >= 1 && gio <= 3) {
+        if (gio < 3) CreaTurnoCoppaB(gio + 1);
+        else CreaGironiCoppaB();
+    } else if (inizia(S, "CBG")) {
+        ImpostaEsitiCalendario();
+        if (gio == 3) CreaSemifinaliCoppaB();
+    } else if (uguale(S, "CBSE")) {
+        CreaFinaleCoppaB();
+    } else {
+        return false;
+    }
+    if (preferenze().NascondiCOB) aggiornaPannelli();
+    else PortaSch().apri(QStringLiteral("CoppaItaliaB"), {});
+    return true;
+}
+
+bool giornoNascosto(const QString& S, int gio, bool& finalFour, bool& finalEight) {
+    const FlagPreferenze& p = preferenze();
+    if (unoDi(S, "A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D") && (p.NascondiRSA1 || p.NascondiRSALTRI)) {
+        if (p.NascondiRSA1 && uguale(S, "A") && (gio == 4 || gio == 14 || gio == 32 || gio == 34)) return true;
+        if (p.NascondiRSALTRI && !p.NascondiRSA1) return false;
+        if (p.NascondiRSALTRI && p.NascondiRSA1) return true;
+        return uguale(statoFrame().SerieUtente, "A");
+    }
+    if (inizia(S, "C1") && S.size() == 3) return p.NascondiRSC1;
+    if (unoDi(S, "A24F", "A24S") && p.NascondiCOA2) return finalFour = true;
+    if (unoDi(S, "CIS", "CIQ", "CIF") && p.NascondiCOA1) return finalEight = true;
+    if (unoDi(S, "OP", "QP", "SP", "FP") && p.NascondiPLA1) return true;
+    if (unoDi(S, "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP",
+              "C1FP", "B1O1", "B1O2", "B2O1", "B2O2") &&
+        p.NascondiPLALTRI)
+        return true;
+    return false;
+}
+
+void fineOrdinaria(const QString& S, int gio) {
+    if (unoDi(S, "FRIE", "STAR")) {
+        aggiornaPannelli();
+        return;
+    }
+    bool finalFour = false, finalEight = false;
+    const bool nascosto = giornoNascosto(S, gio, finalFour, finalEight);
+    if (!nascosto && !ctx().ModalitaNazionale) {
+        PortaSch().apri(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
+        return;
+    }
+    if (finalFour) chiama(agganciGiornata().avanzaFinalFour);
+    if (finalEight) chiama(agganciGiornata().avanzaFinalEight);
+    elaboraGiornata();
+    if (!statoGiornata().ClassificaAggiornata && SerieCampionato(S)) AggiornaClassifica();
+    if (!ctx().StagioneFinita) aggiornaPannelli();
+}
+
+void dispatch() {
+    Database& db = DbSav();
+    Cursore q = db.query(QStringLiteral("SELECT Serie, Data, Gio FROM %1 WHERE PF <> 0 ORDER BY Data DESC, rowid LIMIT 1").arg(cal()));
+    if (!q.next()) {
+        aggiornaPannelli();
+        return;
+    }
+    const QString S = q["Serie"].toString();
+    const int gio = q["Gio"].toInt();
+    if (const auto d = Data::daIso(q["Data"].toString())) ctx().AnnoStagione = d->anno();
+    ctx().SerieCorrente = S;
+    const AgganciGiornata& a = agganciGiornata();
+
+    triggerStagioneRegolare(S, gio);
+    if (a.playoff && a.playoff(S, gio)) return;
+    if (uguale(S, "SUP")) {
+        chiudiAttese();
+        if (registraVincitore(S, QStringLiteral("SUP"), 0)) elaboraGiornata();
+        pubblicaCronaca();
+        aggiornaPannelli();
+        return;
+    }
+    if (a.nazionali && a.nazionali(S, gio)) return;
+    if (a.coppeEuropee && a.coppeEuropee(S, gio)) return;
+    // Opening steps of every other day.
+    chiudiAttese();
+    pubblicaCronaca();
+    if (giornataCoppaB(S, gio)) return;
+    fineOrdinaria(S, gio);
+}
+
+}  // namespace
+
+// ---- the match step ------------------------------------------------------------
+
+void GiocaPartita(int idCasa, int idOspiti, bool utente) {
+    StatoGiornata& s = statoGiornata();
+    Contesto& c = ctx();
+    const SchedaPartita scheda =
+        CaricaSchedaPartita(DbSav(), c.SlotCarriera, idCasa, idOspiti, utente, c.IdSquadraUtente, c.SerieCorrente);
+    Partita p;
+    p.Prepara(scheda);
+    if (agganciGiornata().preparaConseguenze) agganciGiornata().preparaConseguenze(p);
+    if (utente) {
+        if (agganciGiornata().partitaLive) agganciGiornata().partitaLive(p);
+        else p.GiocaTutta();
+        s.PartitaUtenteGiocata = true;
+    } else {
+        ++s.IndiceRadio;
+        if (s.NumeroPartiteRadio == 0) s.NumeroPartiteRadio = 1;
+        PortaProg().avanzamento(s.IndiceRadio, s.NumeroPartiteRadio, p.TitoloPartita);
+        p.GiocaTutta();
+        if (s.ModoRadio && c.SerieCorrente == s.SerieRadio && s.IndiceRadio >= 1 &&
+            s.IndiceRadio <= static_cast<int>(s.RisultatiRadio.size()))
+            for (int i = 0; i < 4; ++i)
+                s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] = p.RisultatiRadio[static_cast<size_t>(i + 3)];
+    }
+    ++s.partiteGiocate;
+}
+
+// ---- the driver -------------------------------------------------------------------
+
+void GiocaGiornata() {
+    Database& db = DbSav();
+    StatoGiornata& s = statoGiornata();
+    cronacaPubblicata = false;
+    Transazione t(db);
+    if (s.ModoRadio) giocaPartiteRadio();
+    giocaPartiteDelGiorno();
+    if (uguale(ctx().SerieCorrente, "STAR")) {
+        t.conferma();
+        return;
+    }
+    chiudiAttese();
+    if (uguale(ctx().SerieCorrente, "CBFI")) {
+        registraVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1);
+        pubblicaCronaca();
+        if (preferenze().NascondiCOB) aggiornaPannelli();
+        else PortaSch().apri(QStringLiteral("CoppaItaliaB"), {});
+        t.conferma();
+        return;
+    }
+    dispatch();
+    t.conferma();
+}
+
+void ContinuaRisultati(const QString& serieVisualizzata) {
+    Database& db = DbSav();
+    Transazione t(db);
+    elaboraGiornata();
+    const QString S = serieVisualizzata;
+    if (SerieCampionato(S)) {
+        if (!statoGiornata().ClassificaAggiornata) AggiornaClassifica();
+        statoGiornata().ClassificaAggiornata = true;
+        PortaSch().apri(QStringLiteral("ClassificaOld"), {{QStringLiteral("serie"), S}});
+    } else if (unoDi(S, "CIS", "CIQ", "CIF")) {
+        chiama(agganciGiornata().avanzaFinalEight);
+        PortaSch().apri(QStringLiteral("FinalEight"), {});
+    } else if (unoDi(S, "A24F", "A24S")) {
+        chiama(agganciGiornata().avanzaFinalFour);
+        PortaSch().apri(QStringLiteral("FinalFour"), {});
+    } else {
+        PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
+    }
+    t.conferma();
+}
+
+// ---- the advance action -------------------------------------------------------------
+
+bool CopiaDiSicurezza() {
+    const QString copia = PercorsoFile(QStringLiteral("DATA/corvana.bak"));
+    const QString temporanea = copia + QStringLiteral(".tmp");
+    QFile::remove(temporanea);
+    try {
+        // The online backup: the live connection stays open.
+        DbSav().copia(temporanea, ctx().PasswordDb.isEmpty() ? PasswordGioco() : ctx().PasswordDb);
+    } catch (const ErroreDb& e) {
+        QFile::remove(temporanea);
+        MostraMessaggio(QStringLiteral("Impossibile creare la copia di sicurezza: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Copia di sicurezza"));
+        return false;
+    }
+    QFile::remove(copia);
+    if (!QFile::rename(temporanea, copia)) {
+        QFile::remove(temporanea);
+        MostraMessaggio(QStringLiteral("Impossibile scrivere la copia di sicurezza DATA/corvana.bak."), QStringLiteral("att"),
+                        QStringLiteral("Copia di sicurezza"));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+bool giornoGiocato(const Data& giorno) {
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()), {giorno.iso()}).toInt() == 0;
+}
+}  // namespace
+
+EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
+    Contesto& c = ctx();
+    StatoGiornata& s = statoGiornata();
+    StatoFrame& f = statoFrame();
+    Database& db = DbSav();
+    const ProssimaPartita& pp = f.partita;
+    const QString serie = pp.serie;
+    const bool gioca = pp.giocaOggi;
+    const bool allStar = uguale(serie, "STAR");
+    const bool amichevole = uguale(serie, "FRIE");
+    const int utente = c.IdSquadraUtente;
+    const QString g = giocatori();
+
+    s.PartitaUtenteGiocata = false;
+    f.InizioGiornataBatch = true;
+    f.InizioGiornataRadio = true;
+
+    // Fit starters: none of the first k places (k = fit players, at most 12)
+    // may be unfit.
+    if (gioca && !allStar) {
+        const int tutti = db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE Squadra = ?").arg(g), {utente}).toInt();
+        const QString nonInForma = QStringLiteral("(Forma = 0 OR DATAINF IS NOT NULL) AND Squadra = ?");
+        const int k = std::min(12, tutti - db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE %2").arg(g, nonInForma), {utente}).toInt());
+        if (esiste(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND Posiz >= 1 AND Posiz < ?").arg(g, nonInForma), {utente, k + 1})) {
+            MostraMessaggio(QStringLiteral("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ") +
+                                QString::number(k),
+                            QStringLiteral("Info"), QStringLiteral("Infortunio!"));
+            return EsitoProsegui::Fermato;
+        }
+    }
+    // The season's contracts.
+    if (gioca && !c.ModalitaNazionale) {
+        struct Controllo { const char* stem; const char* testo; const char* tipo; };
+        const Controllo controlli[] = {
+            {"TV_", "E' necessario stipulare il contratto per i diritti televisivi!", "TV"},
+            {"Sponsor_", "E' necessario stipulare il contratto per le Sponsorizzazioni!", "Merc"},
+            {"Tecnico_", "E' necessario stipulare il contratto con lo Sponsor Tecnico!", "Merc"},
+        };
+        for (const Controllo& k : controlli) {
+            if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Scelto = 1").arg(Tab(QLatin1String(k.stem))))) {
+                MostraMessaggio(QString::fromUtf8(k.testo), QLatin1String(k.tipo), QStringLiteral("Finanze"));
+                return EsitoProsegui::Fermato;
+            }
+        }
+    }
+    // The backup before game 1 of the Serie A final, whoever plays it.
+    if (uguale(serie, "FP") && pp.giornata == 1) CopiaDiSicurezza();
+
+    if (!gioca) {
+        GiocaGiornata();
+        return EsitoProsegui::Giocato;
+    }
+    if (!allStar && !c.ModalitaNazionale) {
+        PulisciNumeriMaglia();
+        if (!GiocatoriSenzaNumero().empty()) {
+            MostraMessaggio(QStringLiteral("E' necessario assegnare tutti i numeri di maglia!"), QStringLiteral("Nume"),
+                            QStringLiteral("Numeri di Maglia"));
+            PortaSch().apri(QStringLiteral("Numeri"), {});
+            return EsitoProsegui::Fermato;
+        }
+        if (esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Mercato <> 0 AND Squadra = ?").arg(g), {utente})) {
+            MostraMessaggio(QStringLiteral("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!"),
+                            QStringLiteral("Merc"), QStringLiteral("Offerta di Mercato"));
+            return EsitoProsegui::Fermato;
+        }
+    }
+    // The limits on Italian, European-Union and other players of the twelve.
+    if (!amichevole && !allStar && !c.ModalitaNazionale && LeggiLimiteStranieri(serie).toInt() == 1) {
+        const QString t = Tab(QStringLiteral("Tab_"));
+        bool fuoriRegola = false;
+        const auto avviso = [&](const char* testo) {
+            MostraMessaggio(QString::fromUtf8(testo), QStringLiteral("Merc"), QStringLiteral("Gestione Contratti"));
+            fuoriRegola = true;
+        };
+        if (db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ? AND Posiz < 13").arg(g), {utente}).toInt() < 6)
+            avviso("E' necessario convocare alla partita almeno 6 giocatori italiani!");
+        const auto stranieri = [&](const char* classe) {
+            return db.scalar(QStringLiteral("SELECT count(Id) FROM %1 G, %2 T WHERE G.Stato = T.Valore AND T.Chiave = 'STATI' "
+                                            "AND T.Formula = ? AND G.Posiz < 13 AND G.Squadra = ?")
+                                 .arg(g, t),
+                             {QLatin1String(classe), utente})
+                .toInt();
+        };
+        if (stranieri("C") > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori comunitari!");
+        if (stranieri("X") > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori extracomunitari!");
+        if (fuoriRegola) {
+            MostraMessaggio(QStringLiteral("Si desidera continuare ugualmente e pagare una multa di 250.000€"), QStringLiteral("MercSiNo"),
+                            QStringLiteral("Gestione Contratti"));
+            if (c.RispostaMsg != QLatin1String("SI")) return EsitoProsegui::Fermato;
+            RegistraMovimento(QStringLiteral("Multe"), -250);
+        }
+    }
+    // The pre-match screen; its Continue plays the day.
+    s.SerieIncontro = serie;
+    const Data oggi = c.DataCorrente;
+    PortaSch().apri(QStringLiteral("PrePartita"), {{QStringLiteral("casa"), pp.idCasa}, {QStringLiteral("ospiti"), pp.idOspiti},
+                                                   {QStringLiteral("serie"), serie}});
+    return giornoGiocato(oggi) ? EsitoProsegui::Giocato : EsitoProsegui::PrePartita;
+}
+
+int ContinuaFinoAllaProssimaPartita() {
+    AvviaContinuaFino();
+    int giorni = 0;
+    for (;;) {
+        const Data prima = ctx().DataCorrente;
+        const EsitoProsegui e = ProseguiGiornata(true);
+        if (e != EsitoProsegui::Giocato) break;
+        ++giorni;
+        const Pannelli p = RicostruisciPannelli();
+        if (!p.continua || !p.dataTrovata || ctx().DataCorrente == prima) break;
+    }
+    statoFrame().ContinuaFinoAllaFine = false;
+    return giorni;
+}
+
+void CollegaAutopilotaGiornata() {
+    Autopilota& a = autopilota();
+    a.registraSchermo(QStringLiteral("PrePartita"), [](const ParametriSchermo&) { GiocaGiornata(); });
+    a.registraSchermo(QStringLiteral("Risultati"), [](const ParametriSchermo& p) {
+        ContinuaRisultati(p.value(QStringLiteral("serie")).toString());
+    });
+}
+
+}  // namespace corvana

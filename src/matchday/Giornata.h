@@ -1,0 +1,114 @@
+#pragma once
+// The day of the game: the advance action with its checks, the match-day
+// driver that plays every game of the current date (the user's first) and
+// moves the competitions on, and the continue-until-the-next-match loop.
+// The same functions run with windows (the screens call them) and without
+// (tests and the simulator, through the autopilot).
+#include "platform/base/Data.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace corvana {
+
+class Partita;
+
+// One game of the radio table: the clubs and the score at the end of each
+// quarter (fields 3-6 of the game's own bookkeeping).
+struct RigaRadio {
+    int casa = 0, ospiti = 0;
+    std::array<QString, 4> parziali;
+};
+
+// The driver's shared state for the day under way.
+struct StatoGiornata {
+    Data DataGiornata;            // the date taken when the day started
+    bool ModoRadio = false;       // the user chose to follow the other games
+    QString SerieRadio;           // competition of the user's game (radio mode)
+    std::array<RigaRadio, 20> RisultatiRadio;
+    int IndiceRadio = 0;          // games played without a window so far
+    int NumeroPartiteRadio = 0;   // games of the run under way
+    int PartiteRestanti = 0;      // unplayed games of the date when the loop started
+    Data DataPartita;             // the game being played
+    QString GiornataPartita;      // its round, "99" when it has none
+    bool ClassificaAggiornata = false;
+    bool PartitaUtenteGiocata = false;
+    QString SerieIncontro;        // competition of the user's match (pre-match screen)
+    int partiteGiocate = 0;       // games played since the counter was last cleared
+};
+StatoGiornata& statoGiornata();
+
+// The steps of competitions built elsewhere that the day reaches. Each is
+// set by the part of the game that owns it; an unset step does nothing.
+// The branches return true when they ended the day (the driver stops).
+struct AgganciGiornata {
+    // The match step's last part: the result, statistics and everything a
+    // finished game leaves behind (the engine calls it as it closes).
+    std::function<void(Partita&)> preparaConseguenze;
+    // The user's match played live (the match screen). Unset: it is played
+    // through without a window, as the autopilot does.
+    std::function<void(Partita&)> partitaLive;
+    // Regular-season triggers of later competitions.
+    std::function<void()> sorteggiEuropei;     // both European cups' groups (round 3)
+    std::function<void()> convocaAllStar;      // European round 7
+    std::function<void()> turniCoppeMeta;      // Serie A cup quarter-finals, final-four semi-finals
+    std::function<void()> playoutPrimoTurno;   // the six B play-out first rounds
+    std::function<void()> quartiPlayoff;       // play-off quarter-finals below Serie A
+    std::function<void()> avanzaPlayoffA;      // the Serie A play-off driver
+    std::function<void(int fase)> rassegnaStampa;
+    // Phase branches of the dispatch, tried in this order.
+    std::function<bool(const QString& serie, int gio)> playoff;
+    std::function<bool(const QString& serie, int gio)> nazionali;
+    std::function<bool(const QString& serie, int gio)> coppeEuropee;
+    std::function<void()> avanzaFinalFour;
+    std::function<void()> avanzaFinalEight;
+    // The winner announcement of an honours code ("SUP", "CB").
+    std::function<void(const QString& codice)> mostraVincitore;
+    // The report of the user's last match.
+    std::function<void()> pubblicaCronaca;
+    // The frame rebuild at the end of a day (the desk on screen). The
+    // continue-until loop rebuilds the frame itself.
+    std::function<void()> aggiornaPannelli;
+};
+AgganciGiornata& agganciGiornata();
+
+enum class EsitoProsegui {
+    Fermato,     // a check failed: its message has been shown, nothing played
+    PrePartita,  // the pre-match screen is open; its Continue plays the day
+    Giocato,     // the day has been played
+};
+
+// The advance action: the checks before the user's match, the backup before
+// game 1 of the Serie A final, then the pre-match screen (the user plays
+// today) or the day at once.
+EsitoProsegui ProseguiGiornata(bool automatico = false);
+
+// The match-day driver: every unplayed game of the current date, the
+// dispatch by the last played game's competition and round, and the end of
+// the day. One transaction; an error rolls the whole day back and is thrown.
+void GiocaGiornata();
+
+// The match step: one game, the user's when `utente` (live on screen when a
+// match screen is wired, otherwise played through).
+void GiocaPartita(int idCasa, int idOspiti, bool utente);
+
+// What the results screen's Continue runs: the daily update, then by the
+// competition shown the standings (and the standings screen) or the cup's
+// next step. Headless, the autopilot runs it for the results screen.
+void ContinuaRisultati(const QString& serieVisualizzata);
+
+// Continue-until-the-next-match: plays day after day until the user's next
+// match day or another stop (end of the regular season, market session,
+// skipping switched off, a failed check). Returns the days played.
+int ContinuaFinoAllaProssimaPartita();
+
+// The backup copy of the save database (DATA/corvana.bak), taken before game
+// 1 of the Serie A final. Returns false (and reports it) on failure.
+bool CopiaDiSicurezza();
+
+// Wires the autopilot's handlers of the day's screens (pre-match, results,
+// standings, cup screens): headless, each runs what its Continue would.
+void CollegaAutopilotaGiornata();
+
+}  // namespace corvana
