@@ -1,0 +1,251 @@
+#include "frame/Ricostruzione.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Record.h"
+#include "matchday/Preferenze.h"
+#include "platform/base/Formato.h"
+#include "platform/base/Orologio.h"
+#include "platform/db/Database.h"
+
+#include <algorithm>
+
+namespace corvana {
+
+StatoFrame& statoFrame() {
+    static StatoFrame s;
+    return s;
+}
+
+AgganciFrame& agganciFrame() {
+    static AgganciFrame a;
+    return a;
+}
+
+int LarghezzaForza(double media) {
+    if (media <= 500) return 0;
+    const double w = (media - 500) * 4;
+    return static_cast<int>(std::min(2130.0, std::round(w)));
+}
+
+bool ForzaMediaSquadra(int idSquadra, double& media) {
+    const Valore v = DbSav().scalar(
+        QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE DATAINF IS NULL AND FORMA <> 0 AND Squadra = ? AND Posiz < 13")
+            .arg(Tab("Giocatori_")),
+        {idSquadra});
+    if (v.vuoto()) return false;
+    media = v.toDouble();
+    return true;
+}
+
+namespace {
+
+bool codiceCampionato(const QString& s) {
+    const QString d = s.left(2).toUpper();
+    return s.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ||
+           s.compare(QLatin1String("A2"), Qt::CaseInsensitive) == 0 || d == QLatin1String("B1") ||
+           d == QLatin1String("B2") || d == QLatin1String("C1");
+}
+
+bool codiceGironeEuropeo(const QString& s) {
+    const QString t = s.left(3).toUpper();
+    return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
+}
+
+QString nomeCompleto(const Valore& squadra, const Valore& citta) {
+    return squadra.toString() + u' ' + citta.toString();
+}
+
+// The season start of the current European group: 1 September of the newest
+// Serie A roll-of-honour year, else the template season's start.
+Data inizioStagione() {
+    const Valore anno = DbSav().scalar(
+        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC").arg(Tab("Albo_")));
+    if (!anno.vuoto()) {
+        const int a = anno.toInt();
+        if (a > 0) return Data(a, 9, 1);
+    }
+    return ctx().DataInizio;
+}
+
+LatoPartita leggiLato(int id, bool trasferta, bool conMaglia) {
+    LatoPartita l;
+    l.id = id;
+    if (id == 0) return l;
+    auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Maglia FROM %1 WHERE Id = ?").arg(Tab("Squadre_")),
+                           {id});
+    if (!c.next()) return l;
+    l.trovata = true;
+    l.nome = nomeCompleto(c["Squadra"], c["Citta"]);
+    const QString logo = c["Logo"].toString();
+    if (!logo.isEmpty()) l.logo = QStringLiteral("GRAPHICS\\Loghi\\") + logo;
+    if (conMaglia)
+        l.maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + c["Maglia"].toString() +
+                   (trasferta ? QStringLiteral(".ICO") : QStringLiteral("_H.ICO"));
+    l.haForza = ForzaMediaSquadra(id, l.forzaMedia);
+    l.larghezzaForza = l.haForza ? LarghezzaForza(l.forzaMedia) : 0;
+    return l;
+}
+
+}  // namespace
+
+std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
+    std::array<RigaClassificaLato, 18> r{};
+    const int utente = ctx().IdSquadraUtente;
+    if (codiceCampionato(serie)) {
+        auto c = DbSav().query(
+            QStringLiteral("SELECT Id, Squadra, Citta, Vinte + VinteF AS Punti FROM %1 WHERE Serie = ? "
+                           "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
+                .arg(Tab("Squadre_")),
+            {serie});
+        for (size_t i = 0; i < r.size() && c.next(); ++i) {
+            r[i].testo = nomeCompleto(c["Squadra"], c["Citta"]) + u' ' + QString::number(2 * c["Punti"].toLong());
+            r[i].utente = c["Id"].toInt() == utente;
+        }
+    } else if (codiceGironeEuropeo(serie)) {
+        // Every game of the group this season, once from each side; unplayed
+        // games count as rows without wins, so every club is listed.
+        const QString cal = Tab("Calendario_");
+        const QString dal = inizioStagione().iso();
+        auto c = DbSav().query(
+            QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, SUM(E.V) AS Vitt, SUM(E.PF - E.PS) AS Diff FROM ("
+                           " SELECT Casa AS Club, V, P, PF, PS FROM %1 WHERE Serie = ? AND Data > ?"
+                           " UNION ALL"
+                           " SELECT Ospiti AS Club, P AS V, V AS P, PS AS PF, PF AS PS FROM %1 WHERE Serie = ? AND Data > ?"
+                           ") E JOIN %2 S ON S.Id = E.Club GROUP BY S.Id, S.Squadra, S.Citta "
+                           "ORDER BY SUM(E.V) DESC, SUM(E.PF - E.PS) DESC, MIN(S.rowid)")
+                .arg(cal, Tab("Squadre_")),
+            {serie, dal, serie, dal});
+        for (size_t i = 7; i < r.size() && c.next(); ++i) {
+            r[i].testo = nomeCompleto(c["Squadra"], c["Citta"]) + u' ' + QString::number(2 * c["Vitt"].toLong());
+            r[i].utente = c["Id"].toInt() == utente;
+        }
+    }
+    return r;
+}
+
+Pannelli RicostruisciPannelli() {
+    Contesto& cx = ctx();
+    StatoFrame& st = statoFrame();
+    Database& db = DbSav();
+    const QString cal = Tab("Calendario_");
+    Pannelli p;
+
+    st.InizioGiornataBatch = false;
+    st.InizioGiornataRadio = false;
+    st.SorteggioEurolegaFatto = false;
+    AggiornaSerieRisultati();
+    p.coach = cx.NomeAllenatore;
+    p.nazionale = cx.ModalitaNazionale;
+
+    // The current date: the first date with an unplayed game.
+    const Valore minimo = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal));
+    if (!minimo.vuoto()) {
+        if (const auto d = Data::daIso(minimo.toString())) {
+            cx.DataCorrente = *d;
+            p.dataTrovata = true;
+            p.data = DataEstesa(*d);
+            p.giornoSettimana = NomeGiorno(*d);
+        }
+    }
+
+    // Second-level play-off: the semi-finals follow the fourth decided quarter-final.
+    const QString po = Tab("Playoff_");
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2QP' AND Passa <> 0").arg(po)).toInt() == 4 &&
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2SP' AND Passa <> 0").arg(po)).toInt() == 0 &&
+        agganciFrame().creaSemifinaliA2)
+        agganciFrame().creaSemifinaliA2();
+
+    // The user's match of that date: the lowest competition code first.
+    ProssimaPartita& m = p.partita;
+    m.data = cx.DataCorrente;
+    {
+        auto c = db.query(QStringLiteral("SELECT Serie, Gio, Casa, Ospiti FROM %1 WHERE Data = ? AND Vista = ? "
+                                         "ORDER BY Serie, rowid")
+                              .arg(cal),
+                          {cx.DataCorrente.iso(), cx.IdSquadraUtente});
+        if (c.next()) {
+            m.giocaOggi = true;
+            m.serie = c["Serie"].toString();
+            m.giornata = c["Gio"].toInt();
+            m.idCasa = c["Casa"].toInt();
+            m.idOspiti = c["Ospiti"].toInt();
+        }
+    }
+    if (!m.giocaOggi) {
+        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE PF < 1 ORDER BY Data, Serie, rowid").arg(cal));
+        if (c.next()) {
+            m.serie = c["Serie"].toString();
+            m.giornata = c["Gio"].toInt();
+        }
+        m.idCasa = cx.IdSquadraUtente;
+        m.idOspiti = 0;
+    }
+    cx.SerieCorrente = m.serie;
+
+    const Valore tipo = LeggiTipoGioco(m.serie);
+    if (!tipo.vuoto()) m.captionGiornata = tipo.toString().replace(u'%', QString::number(m.giornata));
+
+    // Both sides; the away side stays on "Nessuna Partita!" without a match.
+    p.casa = leggiLato(m.idCasa, false, true);
+    p.ospiti = leggiLato(m.idOspiti, true, m.giocaOggi);
+    if (!m.giocaOggi) p.ospiti.nome = QStringLiteral("Nessuna Partita!");
+    if (m.giocaOggi) {
+        if (LeggiCampoNeutro(m.serie).toString() == QLatin1String("N")) {
+            m.luogo = DbSav()
+                          .scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {m.idCasa})
+                          .toString();
+        } else {
+            m.luogo = QStringLiteral("Campo neutro");
+        }
+    }
+
+    // Competition of the bottom bar.
+    if (cx.DbBase) {
+        auto c = DbBas().query(QStringLiteral("SELECT DESCRIZIONE, LOGO_BL FROM T_serie WHERE ID = ?"), {m.serie});
+        if (c.next()) {
+            m.descrizioneSerie = c["DESCRIZIONE"].toString();
+            const QString logo = c["LOGO_BL"].toString();
+            if (!logo.isEmpty()) p.logoSerie = QStringLiteral("GRAPHICS\\Competizioni\\") + logo;
+        }
+    }
+
+    // Money.
+    if (cx.ModalitaNazionale) {
+        p.cassa = QStringLiteral("n.d.");
+    } else {
+        const Valore soldi =
+            db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {cx.IdSquadraUtente});
+        p.cassa = FormatoSoldi(soldi.toDouble());
+    }
+
+    st.SerieUtente = m.serie;
+    st.IdCasa = m.idCasa;
+    st.IdOspiti = m.idOspiti;
+
+    // The career was on the desk now.
+    db.exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE Id = ?"),
+            {Adesso().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), cx.SlotCarriera});
+
+    // Standings only on the user's match day.
+    if (m.giocaOggi) p.classifica = ClassificaLato(m.serie);
+
+    p.giornataG = m.captionGiornata;
+    p.luogo = m.luogo;
+    if (p.giornataG.isEmpty()) {
+        p.giornataG = p.luogo;
+        p.luogo.clear();
+    }
+
+    // Continue-until goes on unless it was switched off or the user plays.
+    if (preferenze().SaltoDisattivato || m.giocaOggi) st.ContinuaFinoAllaFine = false;
+    p.continua = st.ContinuaFinoAllaFine;
+    p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;
+
+    st.partita = m;
+    return p;
+}
+
+void AvviaContinuaFino() { statoFrame().ContinuaFinoAllaFine = true; }
+
+}  // namespace corvana

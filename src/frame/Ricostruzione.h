@@ -1,0 +1,104 @@
+#pragma once
+// The return to the desk after every action: the game's present is read back
+// from the calendar (there is no day counter: the date moves because played
+// games get a score), the user's next match is found, the career is stamped,
+// and everything the desk shows is gathered into plain values. No widgets.
+#include "platform/base/Data.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace corvana {
+
+// The user's next match, as the continue action needs it.
+struct ProssimaPartita {
+    bool giocaOggi = false;  // the user's club plays on `data` ("SI"/"NO")
+    Data data;               // the current date (first date with an unplayed game)
+    QString serie;           // competition of the match, or of the first unplayed game
+    int giornata = 0;        // round (Gio) of that row
+    int idCasa = 0;          // home club; the user's club when there is no match
+    int idOspiti = 0;        // away club; 0 without a match
+    QString descrizioneSerie;  // T_serie DESCRIZIONE
+    QString luogo;             // arena of the home club, or "Campo neutro"
+    QString captionGiornata;   // round caption ("Giornata 3", "Gara 1"), empty when none
+};
+
+// One side of the top bar.
+struct LatoPartita {
+    int id = 0;
+    bool trovata = false;  // the club has a row
+    QString nome;          // "Squadra Citta"
+    QString logo;          // "GRAPHICS\\Loghi\\..." or empty
+    QString maglia;        // jersey icon path, or empty
+    bool haForza = false;  // at least one fit listed player
+    double forzaMedia = 0;
+    int larghezzaForza = 0;  // strength bar width in twips (0 … 2130)
+};
+
+struct RigaClassificaLato {
+    QString testo;
+    bool utente = false;  // shown in red
+};
+
+struct Pannelli {
+    ProssimaPartita partita;
+    bool dataTrovata = false;
+    QString data;            // "7 dicembre 2007"
+    QString giornoSettimana; // "Venerdì"
+    QString coach;
+    QString cassa;           // "1.234.000 €" style, or "n.d." in national mode
+    LatoPartita casa, ospiti;
+    QString logoSerie;       // "GRAPHICS\\Competizioni\\..."
+    QString giornataG;       // round caption, or the place when there is none
+    QString luogo;           // place, emptied when moved up into giornataG
+    std::array<RigaClassificaLato, 18> classifica;
+    bool nazionale = false;
+    bool mostraContinuaFino = false;  // the continue-until button of the bottom bar
+    bool continua = false;            // continue-until still running: start the next day
+};
+
+// The frame's own shared state.
+struct StatoFrame {
+    bool ContinuaFinoAllaFine = false;
+    bool InizioGiornataBatch = false;
+    bool InizioGiornataRadio = false;
+    bool SorteggioEurolegaFatto = false;
+    QString SerieUtente;
+    int IdCasa = 0;
+    int IdOspiti = 0;
+    ProssimaPartita partita;  // the last rebuild's next match
+};
+StatoFrame& statoFrame();
+
+// Hooks to the parts of the game built elsewhere: the creation of the
+// second-level play-off semi-finals (called when four quarter-final series
+// are decided and no semi-final series is), and the day advance itself
+// (`automatico` true when continue-until runs). Unset hooks do nothing.
+struct AgganciFrame {
+    std::function<void()> creaSemifinaliA2;
+    std::function<void(bool automatico)> proseguiGiornata;
+};
+AgganciFrame& agganciFrame();
+
+// Width of the strength bar for an average strength (0 at 500 or less; the
+// picture is cut, never stretched, so the width stops at 2130).
+int LarghezzaForza(double media);
+
+// Average strength of a club's fit, uninjured players of the twelve listed
+// places; false when there is none.
+bool ForzaMediaSquadra(int idSquadra, double& media);
+
+// The standings lines of a league or European group code ("A", "B2C",
+// "EU1A"); all empty for any other code.
+std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie);
+
+// The rebuild: reads the date and the next match, stamps the career's save
+// time, gathers the desk's contents, and decides whether continue-until goes
+// on. Updates ctx().DataCorrente and ctx().SerieCorrente and statoFrame().
+Pannelli RicostruisciPannelli();
+
+// Starts continue-until: sets the flag (the day advance is the caller's).
+void AvviaContinuaFino();
+
+}  // namespace corvana
