@@ -24,6 +24,9 @@ int Gruppo(const QString& ruolo) {
 
 double Draw1000() { return Rnd() * 1000.0; }
 
+// The shortest decimal text of a number (82, not 82.0).
+QString TestoNumero(double v) { return QString::number(v, 'g', 15); }
+
 // Condition below which the computer takes a tired player off.
 double SogliaStanchezza(int tempo, int minuto) {
     if (tempo == 1) return minuto < 40 ? 70 : 65;
@@ -32,8 +35,6 @@ double SogliaStanchezza(int tempo, int minuto) {
 }
 
 }  // namespace
-
-QString TestoNumero(double v) { return QString::number(v, 'g', 15); }
 
 std::optional<double> PercentualeTiro(double fatti, double tentati) {
     if (tentati <= 0) return std::nullopt;

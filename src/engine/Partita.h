@@ -285,7 +285,4 @@ private:
     double PuntiFinePeriodoPrecedente[2] = {0, 0};
 };
 
-// The shortest decimal text of a number (82, not 82.0).
-QString TestoNumero(double v);
-
 }  // namespace corvana

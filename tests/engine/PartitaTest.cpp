@@ -280,5 +280,63 @@ TEST(Tabellino, PercentualiEValutazione) {
     EXPECT_EQ(p.PuntiCasa, 4);
 }
 
+
+TEST(Partita, QuartoRiscrittoAlPasso41) {
+    // The first quarter box written at the stop of step 40 is written again
+    // at step 41, with the 40th possession in it.
+    ImpostaSeme(8);
+    SchedaPartita s = SchedaMedia();
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    Partita p;
+    p.Opzioni.VelocitaPartita = 10;
+    p.Prepara(s);
+    while (p.PassiGiocati < 39) p.Passo();
+    EXPECT_TRUE(p.SostaRichiesta());
+    EXPECT_EQ(p.Quarti[0][0], p.PunteggioDaCanestri(0));
+    p.Passo();
+    const double dopo40[2] = {p.PunteggioDaCanestri(0), p.PunteggioDaCanestri(12)};
+    p.Passo();
+    EXPECT_EQ(p.Quarti[0][0], dopo40[0]);
+    EXPECT_EQ(p.Quarti[1][0], dopo40[1]);
+}
+
+TEST(Partita, RisultatiPerLaRadio) {
+    ImpostaSeme(9);
+    Partita p;
+    p.Opzioni.ModoRadio = true;
+    p.Prepara(SchedaMedia());
+    p.GiocaTutta();
+    for (int campo = 3; campo <= 6; ++campo) EXPECT_FALSE(p.RisultatiRadio[campo].isEmpty()) << campo;
+    EXPECT_EQ(p.RisultatiRadio[6], QString::number(p.PuntiCasa) + "-" + QString::number(p.PuntiOspiti));
+    EXPECT_EQ(p.TestoRisultato(), p.TitoloPartita + " " + p.RisultatiRadio[6]);
+}
+
+TEST(Partita, CommentoDeiTiriLiberi) {
+    SchedaPartita s = SchedaMedia();
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    Partita p;
+    p.Prepara(s);
+    p.SquadraInAttacco = 0;
+    p.GiocatoreAzione = 1;
+    p.Tabella[1].Forza = 850;
+    p.Tabella[1].pt = 7;
+    p.Tabella[1].TLS = 0;
+    p.Tabella[1].S2 = 2;
+    p.Tabella[1].S3 = 1;
+    {
+        DrawScriptati d({0.1, 0.99}, 0.5);
+        p.EseguiTiro(CodiceTiro::TL1);
+        EXPECT_EQ(p.CronacaGara.back().Testo, "realizza il primo tiro libero (8pt)");
+        EXPECT_EQ(p.CronacaGara.back().Punteggio, "8-0");
+        p.EseguiTiro(CodiceTiro::TL2);
+    }
+    EXPECT_EQ(p.CodiceAzione, "TLS_TLT");
+    EXPECT_EQ(p.TitoloAzione, p.Riga(1).NomeGiocatore + " 1° tiro libero segnato, sbaglia il secondo");
+    EXPECT_EQ(p.CronacaGara[0].Progressivo, 0);
+    EXPECT_EQ(p.CronacaGara[1].Codice, "TLT");
+}
+
 }  // namespace
 }  // namespace corvana
