@@ -1,0 +1,69 @@
+#include "core/LivelliMercato.h"
+#include "core/Contesto.h"
+#include "core/Impostazioni.h"
+
+#include <vector>
+
+namespace corvana {
+
+namespace {
+
+struct MediaSquadra {
+    long long id;
+    double media;
+};
+
+std::vector<MediaSquadra> medie(const QString& squadre, const QString& giocatori) {
+    std::vector<MediaSquadra> r;
+    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, AVG(G.Forza) FROM %1 S JOIN %2 G ON S.Id = G.Squadra "
+                                             "WHERE S.Serie IN (%3) AND G.Posiz < 13 GROUP BY S.Id ORDER BY S.Id")
+                                  .arg(squadre, giocatori, SerieMercato()));
+    while (c.next()) r.push_back({static_cast<long long>(c.valore(0).toLong()), c.valore(1).toDouble()});
+    return r;
+}
+
+}  // namespace
+
+const QString& SerieMercato() {
+    static const QString s = QStringLiteral(
+        "'A','A2','B1A','B1B','B2A','B2B','B2C','B2D','C1A','C1B','C1C','C1D','C1E','C1F','C1G','C1H','ULE','FIBA','EU','FEC'");
+    return s;
+}
+
+void CalcolaMercatoBase() {
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    for (const MediaSquadra& m : medie(QStringLiteral("SQUADRE_BASE"), QStringLiteral("GIOCATORI_BASE"))) {
+        const QString id = QString::number(m.id);
+        if (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(tab), {id}).toLong() > 0)
+            continue;
+        AggiungiImpostazione(QStringLiteral("MERCATO"), id, TestoNumero(m.media));
+    }
+    t.conferma();
+}
+
+void CalcolaMercato() {
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    for (const MediaSquadra& m : medie(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")))) {
+        const QString id = QString::number(m.id);
+        Valore riga, formula;
+        {
+            Cursore c = db.query(QStringLiteral("SELECT rowid, Formula FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ? ORDER BY rowid LIMIT 1").arg(tab),
+                                 {id});
+            if (c.next()) riga = c.valore(0), formula = c.valore(1);
+        }
+        if (riga.isEmpty()) {
+            AggiungiImpostazione(QStringLiteral("MERCATO"), id, TestoNumero(m.media), TestoNumero(m.media));
+            continue;
+        }
+        const double rif = formula.toDouble();
+        db.exec(QStringLiteral("UPDATE %1 SET Descr = ? WHERE rowid = ?").arg(tab), {TestoNumero(rif + 2.5 * (rif - m.media)), riga});
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ? AND rowid <> ?").arg(tab), {id, riga});
+    }
+    t.conferma();
+}
+
+}  // namespace corvana

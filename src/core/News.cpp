@@ -1,0 +1,48 @@
+#include "core/News.h"
+#include "core/Contesto.h"
+#include "core/Staff.h"
+#include "platform/base/Data.h"
+
+namespace corvana {
+
+QString MittenteNews(int tipo) {
+    const StaffCarriera& s = staff();
+    switch (tipo) {
+    case 1: return QStringLiteral("Ufficio Tecnico");
+    case 2: return QStringLiteral("Direzione Finanziaria");
+    case 3:
+    case 4: return QStringLiteral("Direzione Amministrativa");
+    case 5:
+    case 6: return s.NomeFisio;
+    case 7:
+    case 8:
+    case 13:
+    case 16: return s.NomeGM;
+    case 9:
+    case 10:
+    case 15: return QStringLiteral("Direzione Marketing");
+    case 11: return QStringLiteral("Federazione Pallacanestro");
+    case 12: return s.NomeVice;
+    case 14: return QStringLiteral("Rassegna Stampa");
+    case 17: return QStringLiteral("Comunicato Stampa");
+    default: return {};
+    }
+}
+
+void InserisciNews(int tipo, const QString& oggetto, const QString& descrizione, const QString& mittente) {
+    if (ctx().ModalitaNazionale && (tipo == 5 || tipo == 6)) return;
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString news = Tab(QStringLiteral("News_"));
+    // A sequence number stored as something else than a number reads as 0.
+    const int64_t prog = db.scalar(QStringLiteral("SELECT MAX(Val(prog)) FROM %1").arg(news)).toLong() + 1;
+    const Valore ultima = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const QString data = ultima.vuoto() ? ctx().DataInizio.iso() : ultima.toString();
+    const QString chi = mittente.isEmpty() ? MittenteNews(tipo) : mittente;
+    const int letto = (tipo == 14 || tipo == 16) ? 1 : 0;
+    db.exec(QStringLiteral("INSERT INTO %1 (prog, Data, Tipo, Mittente, Oggetto, Descrizione, letto) VALUES (?, ?, ?, ?, ?, ?, ?)").arg(news),
+            {static_cast<long long>(prog), data, tipo, chi.isEmpty() ? Valore::null() : Valore(chi), oggetto, descrizione, letto});
+    t.conferma();
+}
+
+}  // namespace corvana

@@ -1,0 +1,19 @@
+#pragma once
+// The user's inbox: every notice of the club's offices, the staff, the press
+// and the federation arrives as one row of the career's News_.
+#include <QString>
+
+namespace corvana {
+
+// Posts a news item of type 1–17. The item gets the next sequence number,
+// the date of the career's last played game (the season's start date before
+// any game), the caller's sender or else the type's default sender (the
+// staff's names for types 5, 6, 7, 8, 12, 13 and 16), and is unread except
+// for types 14 and 16. In national-team mode injuries and recoveries
+// (types 5 and 6) are not posted.
+void InserisciNews(int tipo, const QString& oggetto, const QString& descrizione, const QString& mittente = {});
+
+// The default sender of a news type (empty for a type outside 1–17).
+QString MittenteNews(int tipo);
+
+}  // namespace corvana

@@ -1,0 +1,99 @@
+#include "core/Nomi.h"
+#include "core/Contesto.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+#include "platform/files/Percorsi.h"
+
+#include <array>
+
+namespace corvana {
+
+namespace {
+
+const QString kGruppoBase = QStringLiteral("ITA");
+
+struct Bande {
+    const char* gruppo;
+    std::array<int, 5> soglie;  // upper limits of bi, bl, br, ca, ne
+};
+
+constexpr std::array<Bande, 10> kBande{{
+    {"AFR", {20, 100, 120, 130, 1000}},
+    {"ARA", {20, 750, 900, 920, 1000}},
+    {"EST", {250, 600, 850, 950, 1000}},
+    {"FRA", {150, 400, 650, 750, 1000}},
+    {"ING", {150, 350, 550, 625, 1000}},
+    {"SCA", {750, 780, 800, 900, 1000}},
+    {"SLA", {250, 500, 750, 970, 1000}},
+    {"ITA", {300, 600, 920, 980, 1000}},
+    {"SPA", {150, 750, 800, 950, 1000}},
+    {"TED", {350, 700, 750, 950, 1000}},
+}};
+
+constexpr std::array<const char*, 5> kCartelle{"bi", "bl", "br", "ca", "ne"};
+
+const std::array<int, 5>& bandeDi(const QString& gruppo) {
+    const Bande* ita = nullptr;
+    for (const Bande& b : kBande) {
+        if (gruppo == QLatin1String(b.gruppo)) return b.soglie;
+        if (kGruppoBase == QLatin1String(b.gruppo)) ita = &b;
+    }
+    return ita->soglie;
+}
+
+// A random value of one column of the group's pool, drawn with `r` in [0, 1);
+// an empty text when the group has no value in that column.
+QString estrai(const QString& colonna, const QString& gruppo, double r) {
+    Database& db = DbSav();
+    const QString condizione = QStringLiteral("FROM Giovani_Base WHERE Tipo = ? AND %1 IS NOT NULL AND %1 <> ''").arg(colonna);
+    const int n = db.scalar(QStringLiteral("SELECT count(*) ") + condizione, {gruppo}).toInt();
+    if (n <= 0) return {};
+    const int k = std::min(n - 1, static_cast<int>(Int(n * r)));
+    return db.scalar(QStringLiteral("SELECT %1 %2 ORDER BY rowid LIMIT 1 OFFSET ?").arg(colonna, condizione), {gruppo, k})
+        .toString();
+}
+
+QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r, const QString& riserva) {
+    QString v = estrai(colonna, gruppo, r);
+    if (v.isEmpty() && gruppo != kGruppoBase) v = estrai(colonna, kGruppoBase, r);
+    return v.isEmpty() ? riserva : v;
+}
+
+}  // namespace
+
+QString GruppoNazionalita(const QString& codice) {
+    const Valore g = DbSav().scalar(
+        QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+        {codice});
+    const QString t = g.toString().trimmed();
+    return t.isEmpty() ? kGruppoBase : t;
+}
+
+QString GeneraNome(const QString& codice) {
+    const QString gruppo = GruppoNazionalita(codice);
+    const double rNome = Rnd();
+    const double rCognome = Rnd();
+    const QString nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
+    const QString cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"));
+    return cognome + u' ' + nome;
+}
+
+QString CartellaRitratto(const QString& gruppo, double x) {
+    const std::array<int, 5>& soglie = bandeDi(gruppo.toUpper());
+    for (size_t i = 0; i < soglie.size(); ++i)
+        if (x <= soglie[i]) return QLatin1String(kCartelle[i]);
+    return QLatin1String(kCartelle.back());
+}
+
+QString ScegliRitratto(const QString& codice) {
+    const QString gruppo = GruppoNazionalita(codice);
+    const float x = static_cast<float>(Rnd() * 1000.0);  // the draw is held in single precision
+    const QString cartella = CartellaRitratto(gruppo, x);
+    const double r = Rnd();
+    const QStringList file = ElencaFile(QStringLiteral("Graphics/Portrait/") + cartella, QStringLiteral("*.jpg"));
+    if (file.isEmpty()) return {};
+    const int k = std::min(static_cast<int>(file.size()) - 1, static_cast<int>(Int(file.size() * r)));
+    return file.at(k);
+}
+
+}  // namespace corvana

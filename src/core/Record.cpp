@@ -1,0 +1,51 @@
+#include "core/Record.h"
+#include "core/Contesto.h"
+#include "core/Impostazioni.h"
+
+namespace corvana {
+
+void AggiornaSerieRisultati() {
+    Database& db = DbSav();
+    const int id = ctx().IdSquadraUtente;
+    QChar tipo;
+    int conta = 0;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
+                                            "AND Serie <> 'FRIE' ORDER BY Data DESC, rowid DESC")
+                                 .arg(Tab(QStringLiteral("Calendario_"))),
+                             {id, id});
+        while (c.next()) {
+            const bool casa = c.valore(0).toLong() == id;
+            const double pf = c.valore(2).toDouble(), ps = c.valore(3).toDouble();
+            const double nostri = casa ? pf : ps, loro = casa ? ps : pf;
+            if (nostri == loro) continue;  // a draw neither counts nor breaks the run
+            const QChar esito = nostri > loro ? u'V' : u'P';
+            if (!tipo.isNull() && tipo != esito) break;
+            tipo = esito;
+            ++conta;
+        }
+    }
+    if (tipo == u'V') RegistraRecord(conta, QStringLiteral("SER_V"));
+    else if (tipo == u'P') RegistraRecord(conta, QStringLiteral("SER_N"));
+}
+
+void RegistraRecord(int valore, const QString& chiave) {
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    Valore riga, attuale;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tab), {chiave});
+        if (c.next()) {
+            riga = c.valore(0);
+            attuale = c.valore(1);
+        }
+    }
+    if (riga.isEmpty())
+        AggiungiImpostazione(chiave, QString::number(valore));
+    else if (valore > attuale.toDouble())  // a stored text that is not a number reads as 0
+        db.exec(QStringLiteral("UPDATE %1 SET Valore = ? WHERE rowid = ?").arg(tab), {QString::number(valore), riga});
+    t.conferma();
+}
+
+}  // namespace corvana

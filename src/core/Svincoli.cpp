@@ -1,0 +1,94 @@
+#include "core/Svincoli.h"
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Porte.h"
+#include "core/Trasferimenti.h"
+#include "platform/base/Casuale.h"
+
+#include <vector>
+
+namespace corvana {
+
+namespace {
+
+ArchiviaGiocatore& archiviatore() {
+    static ArchiviaGiocatore f;
+    return f;
+}
+
+const QString kPiccoli = QStringLiteral("'PM','G','AP','PM/G','G/AP'");
+const QString kGrandi = QStringLiteral("'C','AG','AG/C','AP/AG'");
+
+bool piccolo(const QString& ruolo) {
+    static const QStringList r{QStringLiteral("PM"), QStringLiteral("G"), QStringLiteral("AP"), QStringLiteral("PM/G"),
+                               QStringLiteral("G/AP")};
+    return r.contains(ruolo.trimmed(), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void ImpostaArchiviaGiocatore(ArchiviaGiocatore f) { archiviatore() = std::move(f); }
+
+void SvincolaEccedenti(bool fineStagione) {
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const int utente = ctx().IdSquadraUtente;
+
+    // The walk reads a private list of the players, taken before any release.
+    struct Candidato {
+        int id;
+        QString ruolo;
+    };
+    std::vector<Candidato> elenco;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, Ruolo FROM %1 WHERE Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
+                                            "AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY Id")
+                                 .arg(giocatori),
+                             {utente});
+        while (c.next()) elenco.push_back({c.valore(0).toInt(), c.valore(1).toString()});
+    }
+
+    // At the season's end the awards screen's bar shows the walk, in steps of 5 %.
+    struct Progresso {
+        bool attivo;
+        int passo = -1;
+        const QString finestra = QStringLiteral("PremiAnnuali");
+        explicit Progresso(bool a) : attivo(a) { if (attivo) PortaProg().inizio(finestra, QString()); }
+        ~Progresso() { if (attivo) PortaProg().fine(finestra); }
+        void segna(int fatto, int totale) {
+            if (!attivo || totale <= 0) return;
+            const int p = fatto * 20 / totale;
+            if (p == passo) return;
+            passo = p;
+            PortaProg().avanzamento(fatto, totale, QString());
+        }
+    } progresso(fineStagione);
+
+    Transazione t(db);
+    const double soglia = fineStagione ? 940 : 995;
+    const int totale = static_cast<int>(elenco.size());
+    for (int i = 0; i < totale; ++i) {
+        const Candidato& g = elenco[static_cast<size_t>(i)];
+        progresso.segna(i, totale);
+        if (Rnd() * 1000 <= soglia) continue;
+
+        const Valore squadra = LeggiSquadraGiocatore(g.id);
+        if (squadra.vuoto()) continue;
+        if (LeggiSerieSquadra(squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0) continue;
+        const QString conta = QStringLiteral("SELECT count(Id) FROM %1 WHERE Squadra = ?").arg(giocatori);
+        if (db.scalar(conta, {squadra}).toLong() <= 11) continue;
+        const bool gruppoPiccolo = piccolo(g.ruolo);
+        const int limite = gruppoPiccolo ? 6 : 4;
+        const QString inGruppo = conta + QStringLiteral(" AND Ruolo IN (%1)").arg(gruppoPiccolo ? kPiccoli : kGrandi);
+        if (db.scalar(inGruppo, {squadra}).toLong() <= limite) continue;
+
+        if (!fineStagione && archiviatore()) archiviatore()(g.id, 0, 0);
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {g.id});
+        db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+                {DataTrasferimento().iso(), g.id, squadra});
+    }
+    t.conferma();
+    progresso.segna(totale, totale);
+}
+
+}  // namespace corvana

@@ -1,0 +1,24 @@
+#pragma once
+// Release of surplus players: the computer clubs shed players of a size
+// group they hold too many of into the unattached pool 999.
+#include <functional>
+
+namespace corvana {
+
+// Walks the players of the computer clubs (not the user's club, not the
+// pools 995 and 999, not on loan) in Id order. Each is a candidate with a
+// draw r = Rnd() × 1000 above 940 at the season's end, above 995 otherwise.
+// A candidate leaves when his club (not DALT) holds more than 11 players and
+// more than 6 of the small group (PM, PM/G, G, G/AP, AP) or more than 4 of
+// the big group (C, AG, AG/C, AP/AG), his group. Counts are taken afresh for
+// each candidate. Each release is logged in Trasferimenti_ (fee 0). At the
+// season's end the progress window shows the walk.
+void SvincolaEccedenti(bool fineStagione);
+
+// During the season a released player's statistics are first archived by the
+// season-end archiving (player id, season's-end flag 0, year 0). The season
+// subsystem registers it; until then nothing is archived.
+using ArchiviaGiocatore = std::function<void(int idGiocatore, int fineStagione, int anno)>;
+void ImpostaArchiviaGiocatore(ArchiviaGiocatore f);
+
+}  // namespace corvana

@@ -1,0 +1,20 @@
+#include "core/Trasferimenti.h"
+#include "core/Contesto.h"
+
+namespace corvana {
+
+Data DataTrasferimento() {
+    Database& db = DbSav();
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    std::optional<Data> d = Data::daIso(db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(cal)).toString());
+    if (!d) d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1").arg(cal)).toString());
+    if (!d) d = ctx().DataCorrente.valida() ? ctx().DataCorrente : ctx().DataInizio;
+    return Data(d->anno(), d->mese(), 1);
+}
+
+void RegistraTrasferimento(int gioc, int da, int a, double cifra) {
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+                 {DataTrasferimento().iso(), gioc, da, a, cifra});
+}
+
+}  // namespace corvana

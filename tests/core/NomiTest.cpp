@@ -1,0 +1,112 @@
+#include "core/Nomi.h"
+#include "platform/base/Casuale.h"
+#include "support/FixtureCarriera.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace corvana;
+using corvana::test::FixtureCarriera;
+
+namespace {
+
+// Scripted draws of the random generator, in order.
+void Estrazioni(std::deque<double> valori) {
+    ImpostaSorgente([v = std::move(valori)]() mutable {
+        const double x = v.empty() ? 0.0 : v.front();
+        if (!v.empty()) v.pop_front();
+        return x;
+    });
+}
+
+class Nomi : public ::testing::Test {
+protected:
+    FixtureCarriera f;
+};
+
+TEST_F(Nomi, GruppoDallaNazionalita) {
+    EXPECT_EQ(GruppoNazionalita("SWE"), "SCA");
+    EXPECT_EQ(GruppoNazionalita("SEN"), "AFR");
+    EXPECT_EQ(GruppoNazionalita("ITA"), "ITA");
+    EXPECT_EQ(GruppoNazionalita("XXX"), "ITA");  // no STATI row
+    EXPECT_EQ(GruppoNazionalita(""), "ITA");
+}
+
+TEST_F(Nomi, NomeDalGruppoEConRiserve) {
+    // ITA pool, in the order written: Mario Rossi, Luca Bianchi, Paolo Verdi.
+    struct Caso { const char* codice; double rNome, rCognome; const char* atteso; };
+    const Caso casi[]{
+        {"ITA", 0.0, 0.0, "Rossi Mario"},  {"ITA", 0.5, 0.9, "Verdi Luca"},   {"ITA", 0.99, 0.4, "Bianchi Paolo"},
+        {"SWE", 0.7, 0.2, "Svensson Lars"},  // a pool of one name: always that one
+        {"SEN", 0.3, 0.8, "Diallo Amadou"},
+        {"XXX", 0.5, 0.5, "Bianchi Luca"},   // no STATI row: the ITA pool
+        {"GRE", 0.0, 0.99, "Verdi Mario"},   // group EST has no names: the ITA pool
+    };
+    for (const Caso& c : casi) {
+        Estrazioni({c.rNome, c.rCognome});
+        EXPECT_EQ(GeneraNome(c.codice), c.atteso) << c.codice;
+    }
+    // No ITA names either: a fixed name, never a failure.
+    f.sav().exec("DELETE FROM base.GIOVANI_BASE WHERE Tipo <> 'SCA'");
+    Estrazioni({0.5, 0.5});
+    EXPECT_EQ(GeneraNome("GRE"), "Rossi Mario");
+    Estrazioni({0.5, 0.5});
+    EXPECT_EQ(GeneraNome("SWE"), "Svensson Lars");
+}
+
+TEST_F(Nomi, StessoSemeStessiNomi) {
+    QStringList prima, dopo;
+    ImpostaSeme(2008);
+    for (int i = 0; i < 5; ++i) prima << GeneraNome("ITA");
+    ImpostaSeme(2008);
+    for (int i = 0; i < 5; ++i) dopo << GeneraNome("ITA");
+    EXPECT_EQ(prima, dopo);
+}
+
+TEST_F(Nomi, BandeDeiRitratti) {
+    struct Caso { const char* gruppo; double x; const char* cartella; };
+    const Caso casi[]{
+        {"SCA", 760, "bl"},   {"SCA", 999.9, "ne"}, {"SCA", 750, "bi"},  {"SCA", 750.01, "bl"},
+        {"AFR", 20, "bi"},    {"AFR", 20.5, "bl"},  {"AFR", 131, "ne"},  {"ITA", 700, "br"},
+        {"ITA", 920, "br"},   {"ITA", 921, "ca"},   {"ITA", 1000, "ne"}, {"TED", 960, "ne"},
+        {"ITA", 0, "bi"},     // a draw of 0 falls in the first band
+        {"XYZ", 310, "bl"},   // unknown group: the ITA bands
+        {"", 990, "ne"},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(CartellaRitratto(c.gruppo, c.x), c.cartella) << c.gruppo << ' ' << c.x;
+}
+
+TEST_F(Nomi, RitrattoDallaCartellaDelGruppo) {
+    f.ritratto("bl", "bl001.jpg");
+    f.ritratto("bl", "bl002.jpg");
+    f.ritratto("bl", "bl003.png");  // not a .jpg: never chosen
+    f.ritratto("ne", "ne007.jpg");
+
+    Estrazioni({0.76, 0.9});  // SWE (SCA): x = 760 → bl; second of two files
+    EXPECT_EQ(ScegliRitratto("SWE"), "bl002.jpg");
+    Estrazioni({0.76, 0.0});
+    EXPECT_EQ(ScegliRitratto("SWE"), "bl001.jpg");
+    for (double r : {0.0, 0.5, 0.999}) {  // a single file is always the one
+        Estrazioni({0.5, r});              // SEN (AFR): x = 500 → ne
+        EXPECT_EQ(ScegliRitratto("SEN"), "ne007.jpg");
+    }
+    Estrazioni({0.1, 0.5});  // ITA: x = 100 → bi, which holds no picture
+    EXPECT_EQ(ScegliRitratto("ITA"), "");
+}
+
+TEST_F(Nomi, RitrattiConSemeFissoSeguonoLeBande) {
+    for (const char* c : {"bi", "bl", "br", "ca", "ne"}) f.ritratto(c, QString(c) + "001.jpg");
+    ImpostaSeme(7);
+    QMap<QString, int> conta;
+    for (int i = 0; i < 400; ++i) ++conta[ScegliRitratto("SEN").left(2)];
+    // AFR: 870 in 1000 from ne, 20 from bi.
+    EXPECT_GT(conta["ne"], 320);
+    EXPECT_LT(conta["bi"], 30);
+    ImpostaSeme(7);
+    QMap<QString, int> ancora;
+    for (int i = 0; i < 400; ++i) ++ancora[ScegliRitratto("SEN").left(2)];
+    EXPECT_EQ(conta, ancora);
+}
+
+}  // namespace
