@@ -1,5 +1,8 @@
 #include "matchday/Giornata.h"
 
+#include "aftermath/Conseguenze.h"
+#include "aftermath/Cronaca.h"
+#include "aftermath/Vincitore.h"
 #include "career/Avvio.h"
 #include "clubupdate/GiornataClub.h"
 #include "core/Autopilota.h"
@@ -58,7 +61,7 @@ bool cronacaPubblicata = false;
 void pubblicaCronaca() {
     StatoGiornata& s = statoGiornata();
     if (!s.PartitaUtenteGiocata) return;
-    if (agganciGiornata().pubblicaCronaca) agganciGiornata().pubblicaCronaca();
+    PubblicaCronacaPartita();
     s.PartitaUtenteGiocata = false;
     cronacaPubblicata = true;
 }
@@ -76,25 +79,17 @@ void chiama(const std::function<void()>& f) {
     if (f) f();
 }
 
-// A roll-of-honour row for the winner of the last played game of `serie`,
-// unless that code and year already have one. True when it was added.
-bool registraVincitore(const QString& serie, const QString& codiceAlbo, int scartoAnno) {
-    Database& db = DbSav();
-    Cursore q = db.query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 "
-                                        "ORDER BY Data DESC, rowid DESC")
-                             .arg(cal()),
-                         {serie});
-    if (!q.next()) return false;
-    const auto data = Data::daIso(q["Data"].toString());
-    ctx().AnnoStagione = data ? data->anno() : ctx().AnnoStagione;
-    const QString anno = QString::number(ctx().AnnoStagione + scartoAnno);
-    const QString albo = Tab(QStringLiteral("Albo_"));
-    if (esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ?").arg(albo), {codiceAlbo, anno})) return false;
+// The roll-of-honour row of the winner of the last played game of `serie`
+// (the honours code `codiceAlbo`, season year + `scartoAnno`), announced once.
+void registraVincitore(const QString& serie, const QString& codiceAlbo, int scartoAnno) {
+    Cursore q = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 "
+                                             "ORDER BY Data DESC, rowid DESC LIMIT 1")
+                                  .arg(cal()),
+                              {serie});
+    if (!q.next()) return;
+    if (const auto data = Data::daIso(q["Data"].toString())) ctx().AnnoStagione = data->anno();
     const int vincitore = q["PF"].toDouble() > q["PS"].toDouble() ? q["Casa"].toInt() : q["Ospiti"].toInt();
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, Player) VALUES (?, ?, ?, ?)").arg(albo),
-            {vincitore, codiceAlbo, anno, vincitore == ctx().IdSquadraUtente ? Valore(1) : Valore::null()});
-    if (agganciGiornata().mostraVincitore) agganciGiornata().mostraVincitore(codiceAlbo);
-    return true;
+    RegistraVincitore(codiceAlbo, QString::number(ctx().AnnoStagione + scartoAnno), vincitore);
 }
 
 // ---- the day's games ----------------------------------------------------------
@@ -296,7 +291,8 @@ void dispatch() {
     if (a.playoff && a.playoff(S, gio)) return;
     if (uguale(S, "SUP")) {
         chiudiAttese();
-        if (registraVincitore(S, QStringLiteral("SUP"), 0)) elaboraGiornata();
+        registraVincitore(S, QStringLiteral("SUP"), 0);
+        elaboraGiornata();
         pubblicaCronaca();
         aggiornaPannelli();
         return;
@@ -321,7 +317,9 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
         CaricaSchedaPartita(DbSav(), c.SlotCarriera, idCasa, idOspiti, utente, c.IdSquadraUtente, c.SerieCorrente);
     Partita p;
     p.Prepara(scheda);
-    if (agganciGiornata().preparaConseguenze) agganciGiornata().preparaConseguenze(p);
+    ConseguenzeCarriera conseguenze;
+    conseguenze.PreparaPartita(scheda);
+    p.Conseguenze = &conseguenze;
     if (utente) {
         if (agganciGiornata().partitaLive) agganciGiornata().partitaLive(p);
         else p.GiocaTutta();

@@ -43,9 +43,6 @@ StatoGiornata& statoGiornata();
 // set by the part of the game that owns it; an unset step does nothing.
 // The branches return true when they ended the day (the driver stops).
 struct AgganciGiornata {
-    // The match step's last part: the result, statistics and everything a
-    // finished game leaves behind (the engine calls it as it closes).
-    std::function<void(Partita&)> preparaConseguenze;
     // The user's match played live (the match screen). Unset: it is played
     // through without a window, as the autopilot does.
     std::function<void(Partita&)> partitaLive;
@@ -63,10 +60,6 @@ struct AgganciGiornata {
     std::function<bool(const QString& serie, int gio)> coppeEuropee;
     std::function<void()> avanzaFinalFour;
     std::function<void()> avanzaFinalEight;
-    // The winner announcement of an honours code ("SUP", "CB").
-    std::function<void(const QString& codice)> mostraVincitore;
-    // The report of the user's last match.
-    std::function<void()> pubblicaCronaca;
     // The frame rebuild at the end of a day (the desk on screen). The
     // continue-until loop rebuilds the frame itself.
     std::function<void()> aggiornaPannelli;

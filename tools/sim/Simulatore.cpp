@@ -1,0 +1,177 @@
+// corvana-sim: plays a career without windows, through the autopilot, on a
+// save database of its own in a temporary folder.
+#include "Rapporto.h"
+
+#include "career/Avvio.h"
+#include "career/CreazioneCarriera.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "league/Classifica.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
+#include "prematch/Amichevoli.h"
+#include "platform/base/Casuale.h"
+#include "platform/files/Percorsi.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+using namespace corvana;
+
+namespace {
+
+void scrivi(const QString& riga) {
+    std::fputs(riga.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+struct Opzioni {
+    quint64 seme = 1;
+    int squadra = 0;
+    QString modo = QStringLiteral("C");
+    int giorni = -1;  // no limit
+    bool fineRegolare = false;
+    QString conserva;
+};
+
+bool stagioneRegolareFinita() {
+    return DbSav()
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie IN ('%2')")
+                           .arg(Tab(QStringLiteral("Calendario_")), GironiCampionato().join(QStringLiteral("','"))))
+               .toInt() == 0;
+}
+
+int squadraPredefinita() {
+    return DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie LIKE 'C1%' ORDER BY Id LIMIT 1")).toInt();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvana-sim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulatore di Corvana: gioca una carriera senza finestre."));
+    parser.addHelpOption();
+    const QCommandLineOption seme(QStringLiteral("seed"), QStringLiteral("Seme del generatore."), QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption squadra(QStringLiteral("club"), QStringLiteral("Id della squadra dell'utente (predefinita: una squadra di C1)."), QStringLiteral("ID"));
+    const QCommandLineOption modo(QStringLiteral("mode"), QStringLiteral("C carriera, N scelta libera."), QStringLiteral("C|N"), QStringLiteral("C"));
+    const QCommandLineOption giorni(QStringLiteral("days"), QStringLiteral("Giorni di gioco da simulare."), QStringLiteral("N"));
+    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end."), QStringLiteral("FASE"));
+    const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."), QStringLiteral("DIR"));
+    parser.addOptions({seme, squadra, modo, giorni, fino, conserva});
+    parser.process(app);
+
+    Opzioni o;
+    bool ok = true;
+    o.seme = parser.value(seme).toULongLong(&ok);
+    if (!ok) { std::fputs("--seed vuole un numero intero\n", stderr); return 2; }
+    if (parser.isSet(squadra)) {
+        o.squadra = parser.value(squadra).toInt(&ok);
+        if (!ok || o.squadra <= 0) { std::fputs("--club vuole l'id di una squadra\n", stderr); return 2; }
+    }
+    o.modo = parser.value(modo).toUpper();
+    if (o.modo != QLatin1String("C") && o.modo != QLatin1String("N")) { std::fputs("--mode vuole C o N\n", stderr); return 2; }
+    if (parser.isSet(giorni)) {
+        o.giorni = parser.value(giorni).toInt(&ok);
+        if (!ok || o.giorni < 0) { std::fputs("--days vuole un numero di giorni\n", stderr); return 2; }
+    }
+    if (parser.isSet(fino)) {
+        if (parser.value(fino) != QLatin1String("regular-season-end")) { std::fputs("--until conosce: regular-season-end\n", stderr); return 2; }
+        o.fineRegolare = true;
+    }
+    if (!parser.isSet(giorni) && !o.fineRegolare) o.fineRegolare = true;
+    o.conserva = parser.value(conserva);
+
+    // The installation folder gives the base database; the career lives apart.
+    const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
+    QTemporaryDir temp;
+    if (!temp.isValid() || !QDir(temp.path()).mkpath(QStringLiteral("DATA"))) {
+        std::fputs("impossibile creare la cartella temporanea\n", stderr);
+        return 1;
+    }
+    ImpostaPercorsoGioco(installazione);
+    const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"));
+    if (base.isEmpty() || !QFile::copy(base, temp.filePath(QStringLiteral("DATA/BASE.vrn")))) {
+        std::fprintf(stderr, "manca il database di base in %s/DATA\n", installazione.toUtf8().constData());
+        return 1;
+    }
+    ImpostaPercorsoGioco(temp.path());
+    ImpostaSeme(o.seme);
+
+    QElapsedTimer totale, fase;
+    totale.start();
+    QStringList tempi;
+    int giorniGiocati = 0;
+    QStringList anomalie;
+    try {
+        fase.start();
+        AvviaGioco();
+        CollegaLogicaGioco();
+        autopilota().impostaRisposta(QStringLiteral("SI"));
+        if (o.squadra == 0) o.squadra = squadraPredefinita();
+        const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
+        ctx().SlotCarriera = slot;
+        // The friendlies planner: its default choice.
+        MostraAmichevoli();
+        tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
+
+        fase.start();
+        for (;;) {
+            if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
+            if (o.fineRegolare && stagioneRegolareFinita()) break;
+            const Pannelli p = RicostruisciPannelli();
+            if (!p.dataTrovata) break;
+            if (p.partita.giocaOggi) PreparaPartitaUtente();
+            const int messaggi = static_cast<int>(autopilota().messaggi().size());
+            const Data oggi = ctx().DataCorrente;
+            const EsitoProsegui e = ProseguiGiornata();
+            if (e != EsitoProsegui::Giocato) {
+                const auto& m = autopilota().messaggi();
+                anomalie << QStringLiteral("giornata %1 fermata: %2").arg(oggi.testo(),
+                    m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+                break;
+            }
+            ++giorniGiocati;
+        }
+        RicostruisciPannelli();
+        tempi << QStringLiteral("stagione %1 ms").arg(fase.elapsed());
+
+        fase.start();
+        for (const QString& riga : sim::Rapporto()) scrivi(riga);
+        anomalie << sim::Anomalie();
+        tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
+    } catch (const ErroreDb& e) {
+        anomalie << QStringLiteral("errore: ") + e.messaggio();
+    }
+
+    scrivi(QStringLiteral("Anomalie: %1").arg(anomalie.size()));
+    for (const QString& a : anomalie) scrivi(QStringLiteral("  ") + a);
+    scrivi(QStringLiteral("Tempi: ") + tempi.join(QStringLiteral(", ")));
+    const int partite = ctx().DbSalvataggio ? sim::PartiteGiocate() : 0;
+
+    if (!o.conserva.isEmpty() && ctx().DbSalvataggio) {
+        QDir().mkpath(o.conserva);
+        const QString dest = QDir(o.conserva).filePath(QStringLiteral("CORVANA.sav"));
+        QFile::remove(dest);
+        ChiudiDatabase();
+        if (!QFile::copy(temp.filePath(QStringLiteral("DATA/CORVANA.sav")), dest))
+            std::fprintf(stderr, "impossibile copiare il salvataggio in %s\n", o.conserva.toUtf8().constData());
+    }
+    ChiudiDatabase();
+    scrivi(QStringLiteral("SIM seed=%1 days=%2 games=%3 anomalies=%4 seconds=%5")
+               .arg(o.seme)
+               .arg(giorniGiocati)
+               .arg(partite)
+               .arg(anomalie.size())
+               .arg(totale.elapsed() / 1000.0, 0, 'f', 2));
+    return anomalie.isEmpty() ? 0 : 3;
+}
