@@ -16,6 +16,8 @@ struct Contesto {
     QString NomeAllenatore;
     bool CarrieraAttiva = false;
     bool ModalitaNazionale = false;
+    bool SquadraCurata = false;     // a computer club had its form restored by the automatic line-up
+    bool StagioneFinita = false;    // the season is over, the next one not yet started
     QString TipoCarriera;           // "C" career mode, "N" free choice
     Data DataCorrente;              // first date with an unplayed game
     QString SerieCorrente;          // competition code being processed

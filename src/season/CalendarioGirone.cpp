@@ -1,0 +1,82 @@
+#include "season/CalendarioGirone.h"
+
+#include "career/Schema.h"
+#include "core/Contesto.h"
+#include "platform/base/Casuale.h"
+
+#include <algorithm>
+
+namespace corvana {
+
+namespace {
+
+// Competition code of freshly copied template rows, before their league's own.
+const QString kCodiceTemporaneo = QStringLiteral("CC16");
+
+}  // namespace
+
+void CopiaModelloCalendario(const QString& modello, const QString& codice) {
+    Database& db = DbSav();
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
+    QStringList sel;
+    for (const QString& n : nomi) {
+        if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
+            sel << QStringLiteral("?");
+        else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
+            sel << QStringLiteral("CASE WHEN %1 < %2 THEN %1 + %2 ELSE %1 END").arg(n).arg(kSegnaposto);
+        else
+            sel << n;
+    }
+    const QString cols = nomi.join(u',');
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM base.%4 ORDER BY rowid").arg(cal, cols, sel.join(u','), modello), {codice});
+}
+
+std::vector<int> SquadreDellaSerie(const QString& serie) {
+    std::vector<int> r;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))), {serie});
+    while (c.next()) r.push_back(c.valore(0).toInt());
+    return r;
+}
+
+void DistribuisciSquadre(const QString& codice, const std::vector<int>& squadre, int posti) {
+    if (static_cast<int>(squadre.size()) != posti)
+        throw ErroreDb(QStringLiteral("Il calendario del campionato %1 richiede %2 squadre, ma ne sono iscritte %3.")
+                           .arg(codice)
+                           .arg(posti)
+                           .arg(squadre.size()));
+    // A uniform one-to-one assignment of clubs to places.
+    std::vector<int> ordine = squadre;
+    for (int i = posti - 1; i > 0; --i) std::swap(ordine[i], ordine[Casuale(i + 1)]);
+    Database& db = DbSav();
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    for (int k = 0; k < posti; ++k) {
+        const int segnaposto = kSegnaposto + k + 1;
+        db.exec(QStringLiteral("UPDATE %1 SET Casa = ? WHERE Serie = ? AND Casa = ?").arg(cal), {ordine[k], codice, segnaposto});
+        db.exec(QStringLiteral("UPDATE %1 SET Ospiti = ? WHERE Serie = ? AND Ospiti = ?").arg(cal), {ordine[k], codice, segnaposto});
+    }
+}
+
+void CreaCalendarioGirone(const QString& serie, int& numSquadre) {
+    if (numSquadre == 0) numSquadre = 16;
+    const int posti = numSquadre == 14 ? 14 : 16;
+    const std::vector<int> squadre = SquadreDellaSerie(serie);
+    if (static_cast<int>(squadre.size()) != posti)
+        throw ErroreDb(QStringLiteral("Il girone %1 deve avere %2 squadre, ma ne ha %3: calendario non creato.")
+                           .arg(serie)
+                           .arg(posti)
+                           .arg(squadre.size()));
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    CopiaModelloCalendario(posti == 14 ? QStringLiteral("CALENDARIO14_BASE") : QStringLiteral("CALENDARIO16_BASE"),
+                           kCodiceTemporaneo);
+    // C1 plays the day before the A2 round of the same number.
+    if (serie.left(2).compare(QLatin1String("C1"), Qt::CaseInsensitive) == 0)
+        db.exec(QStringLiteral("UPDATE %1 SET Data = date(Data, '-1 day') WHERE Serie = ?").arg(cal), {kCodiceTemporaneo});
+    DistribuisciSquadre(kCodiceTemporaneo, squadre, posti);
+    db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Serie = ?").arg(cal), {serie, kCodiceTemporaneo});
+    t.conferma();
+}
+
+}  // namespace corvana

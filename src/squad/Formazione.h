@@ -1,0 +1,20 @@
+#pragma once
+// The automatic line-up: the depth chart (Posiz) of one club's players.
+// 1-5 the starters by role (PM, G, AP, AG, C), 6-12 the bench, 13-18 the
+// rest, 0 no place. The match takes each club's fit players in this order.
+namespace corvana {
+
+// Sets the line-up of club `squadra` of the loaded career: cuts the roster to
+// 18 (the weakest go to the free-agent pool 999), picks the five starters by
+// role from the strongest fit players, keeps at least six players of the
+// club's nationality among the first twelve when it has them, and writes
+// every player's place. A computer club that cannot field five starters gets
+// its form restored once (ctx().SquadraCurata), then generated players while
+// it has fewer than 18. The pools 999 and 995 are left alone. The second
+// argument is kept for the callers and changes nothing.
+void ImpostaFormazione(int squadra, bool controlloNazionalita = false);
+
+// Sends the club's weakest player to the pool 999 with no place.
+void SvincolaPiuDebole(int squadra);
+
+}  // namespace corvana
