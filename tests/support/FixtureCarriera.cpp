@@ -2,6 +2,7 @@
 
 #include "career/Avvio.h"
 #include "career/Schema.h"
+#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"
@@ -69,6 +70,8 @@ FixtureCarriera::FixtureCarriera(Opzioni opzioni) : opzioni_(opzioni) {
     ResetStaff();
     RipristinaSorgente();
     ImpostaSeme(1);
+    autopilota().svuota();
+    autopilota().impostaPolitica({});
     creaBase();
     AvviaGioco();  // creates DATA/CORVANA.sav and opens both databases as the game does
     Contesto& c = ctx();
@@ -97,6 +100,8 @@ FixtureCarriera::~FixtureCarriera() {
     ResetContesto();
     ResetStaff();
     RipristinaSorgente();
+    autopilota().svuota();
+    autopilota().impostaPolitica({});
 }
 
 Database& FixtureCarriera::sav() { return DbSav(); }

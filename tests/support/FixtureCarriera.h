@@ -11,8 +11,9 @@
 //
 // The context is set for that career: SlotCarriera, IdSquadraUtente,
 // PasswordDb, DataInizio (01/09/2007), CarrieraAttiva. The random generator
-// is seeded with 1. Destruction closes both databases and resets the
-// context, the staff and the random source.
+// is seeded with 1; the autopilot's records are cleared and it answers yes.
+// Destruction closes both databases and resets the context, the staff, the
+// random source and the autopilot's records and answer.
 //
 // The sample ("esempio", on by default) is the same every time:
 //
