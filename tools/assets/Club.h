@@ -1,0 +1,42 @@
+#pragma once
+// Per club and national team: the logo (full and small) and the home and
+// away jersey icons in the club's colours.
+#include "Bandiere.h"
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+namespace corvana::assets {
+
+struct ColoriMaglia {
+    QColor corpo, finitura, extra;
+    bool chiara() const;  // needs a dark panel under the white number
+};
+
+class Maglie {
+public:
+    bool carica(const QString& percorso, QString& errore);
+    bool carica(const QByteArray& testo, QString& errore);
+    // Colours of a code: listed, else read from its colour words, else grey.
+    ColoriMaglia colori(const QString& codice, bool* conosciuto = nullptr) const;
+    // `casa` true: the home kit (<code>_H.ICO); false: the away kit.
+    QImage disegna(const QString& codice, bool casa, int lato = 32) const;
+private:
+    QHash<QString, ColoriMaglia> tabella_;
+};
+
+struct DatiClub {
+    int id = 0;
+    QString squadra, citta, serie, stato, logo, maglia;
+};
+
+// The initials on a club badge ("Aquile Rosse" -> "AR").
+QString Sigla(const QString& squadra);
+
+// Logo of a club row at `s` (60 x 34 full, 31 x 18 small).
+QImage LogoClub(const DatiClub& c, const ColoriMaglia& colori, const Bandiere& bandiere, QSize s);
+
+}  // namespace corvana::assets
