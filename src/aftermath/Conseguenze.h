@@ -1,0 +1,33 @@
+#pragma once
+// The steps after a match of the loaded career, as the match engine calls
+// them when a match closes: the result row with the MVP, the series of a
+// play-off or play-out round, the statistics with strength, form and
+// injuries, and the MVP award. The day driver gives one to every match, and
+// asks it for the receipts of the user's match while the match is set up.
+// Each step writes inside the transaction of the match (a savepoint when the
+// driver holds one), so a failure leaves the match unplayed.
+#include "aftermath/Incassi.h"
+#include "engine/Partita.h"
+
+namespace corvana {
+
+class ConseguenzeCarriera : public ConseguenzePartita {
+public:
+    // The receipts of the match about to be played (the user's club's only).
+    IncassiPartita PreparaPartita(const SchedaPartita& scheda);
+    const IncassiPartita& Incassi() const { return incassi_; }
+
+    void ScriviRisultato(const Partita& p) override;
+    void AggiornaSerie(const Partita& p) override;
+    void SalvaStatistiche(const Partita& p) override;
+    void AssegnaMvp(const Partita& p) override;
+
+    // The MVP's stat line of the latest match closed.
+    const QString& DescrizioneMvp() const { return descrizione_; }
+
+private:
+    IncassiPartita incassi_;
+    QString descrizione_;
+};
+
+}  // namespace corvana

@@ -1,0 +1,138 @@
+#include "aftermath/SeriePlayoff.h"
+
+#include "core/Contesto.h"
+#include "platform/base/Data.h"
+
+namespace corvana {
+
+namespace {
+
+QString tabPlayoff() { return Tab(QStringLiteral("Playoff_")); }
+QString tabCalendario() { return Tab(QStringLiteral("Calendario_")); }
+
+// The season of the B1 ties: the year of the newest Serie A cup title, won
+// in the same season before the play-offs; the current year when the roll of
+// honour has none.
+int AnnoSpareggiB1() {
+    const Valore anno = DbSav().scalar(
+        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'CI' ORDER BY Anno DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
+    if (!anno.vuoto() && anno.toInt() > 0) return anno.toInt();
+    return ctx().DataCorrente.anno();
+}
+
+// Decides the open two-game tie of round `serie` whose two games are both
+// played: the higher aggregate goes through, a level aggregate sends the
+// series' second club through.
+void DecidiAggregato(const QString& serie, int anno) {
+    Database& db = DbSav();
+    int casa = 0, ospiti = 0;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Passa = 0 AND V + P = 2 ORDER BY rowid LIMIT 1")
+                                 .arg(tabPlayoff()),
+                             {serie});
+        if (!c.next()) return;
+        casa = c.valore(0).toInt();
+        ospiti = c.valore(1).toInt();
+    }
+    double totCasa = 0, totOspiti = 0;
+    {
+        // Each club's points are read from its own side of every game, so the
+        // totals hold whoever was at home in game 1.
+        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Year(Data) = ? AND PF > 0 "
+                                            "AND ((Casa = ? AND Ospiti = ?) OR (Casa = ? AND Ospiti = ?)) ORDER BY Data, rowid")
+                                 .arg(tabCalendario()),
+                             {serie, anno, casa, ospiti, ospiti, casa});
+        while (c.next()) {
+            const int h = c.valore(0).toInt();
+            const double pf = c.valore(2).toDouble(), ps = c.valore(3).toDouble();
+            if (h == casa) {
+                totCasa += pf;
+                totOspiti += ps;
+            } else {
+                totCasa += ps;
+                totOspiti += pf;
+            }
+        }
+    }
+    const QString chi = totCasa > totOspiti ? QStringLiteral("Casa") : QStringLiteral("Ospiti");
+    db.exec(QStringLiteral("UPDATE %1 SET Passa = %2 WHERE Serie = ? AND Casa = ? AND Ospiti = ? AND Passa < 1").arg(tabPlayoff(), chi),
+            {serie, casa, ospiti});
+}
+
+// The tie-break between the winner of B1RP and the loser of B1FP, made once
+// both are decided: game 1 on 8 June at the B1RP winner's home, game 2 on
+// 10 June at the other club's.
+void CreaSpareggioB1(int anno) {
+    Database& db = DbSav();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'B1XP' LIMIT 1").arg(tabPlayoff())).isEmpty()) return;
+    const int x1 = db.scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = 'B1RP' ORDER BY rowid LIMIT 1").arg(tabPlayoff())).toInt();
+    int x2 = 0;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = 'B1FP' ORDER BY rowid LIMIT 1").arg(tabPlayoff()));
+        if (c.next()) {
+            const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), passa = c.valore(2).toInt();
+            if (passa != 0 && passa == casa) x2 = ospiti;
+            else if (passa != 0 && passa == ospiti) x2 = casa;
+        }
+    }
+    if (x1 == 0 || x2 == 0) return;
+    db.exec(QStringLiteral("INSERT INTO %1 (Serie, Progr, Casa, Ospiti, V, P, Passa) VALUES ('B1XP', 21, ?, ?, 0, 0, 0)").arg(tabPlayoff()),
+            {x1, x2});
+    const QString ins = QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) "
+                                       "VALUES (?, ?, 'B1XP', ?, ?, 0, 0, 0, 0, 0)")
+                            .arg(tabCalendario());
+    db.exec(ins, {Data(anno, 6, 8).iso(), 1, x1, x2});
+    db.exec(ins, {Data(anno, 6, 10).iso(), 2, x2, x1});
+    const int utente = ctx().IdSquadraUtente;
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(tabCalendario()), {utente, utente, utente});
+}
+
+}  // namespace
+
+int VittorieNecessarie(const QString& serie) {
+    static const QHash<QString, int> soglie{
+        {"QP", 3},   {"SP", 3},   {"FP", 4},   {"A2QP", 3}, {"A2SP", 3}, {"A2FP", 3}, {"B1QP", 2}, {"B2QP", 2},
+        {"C1QP", 2}, {"C1SP", 2}, {"B1SP", 3}, {"B2SP", 3}, {"B2FP", 3}, {"C1FP", 3}, {"B1O1", 2}, {"B2O1", 2},
+        {"B1O2", 3}, {"B2O2", 3}};
+    return soglie.value(serie, 0);
+}
+
+bool SerieAndataRitorno(const QString& serie) {
+    return serie == QLatin1String("B1FP") || serie == QLatin1String("B1RP") || serie == QLatin1String("B1XP");
+}
+
+void AggiornaSeriePlayoff(const QString& serie, int idCasa, int idOspiti, double puntiCasa, double puntiOspiti) {
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString po = tabPlayoff();
+
+    // The win goes to the series row in whichever orientation it was written:
+    // V counts the wins of the series' first club, P those of the second.
+    const int vincitore = puntiCasa > puntiOspiti ? idCasa : idOspiti;
+    db.exec(QStringLiteral("UPDATE %1 SET V = COALESCE(V, 0) + 1 WHERE Serie = ? AND Casa = ? AND Ospiti IN (?, ?)").arg(po),
+            {serie, vincitore, idCasa, idOspiti});
+    db.exec(QStringLiteral("UPDATE %1 SET P = COALESCE(P, 0) + 1 WHERE Serie = ? AND Ospiti = ? AND Casa IN (?, ?)").arg(po),
+            {serie, vincitore, idCasa, idOspiti});
+
+    if (SerieAndataRitorno(serie)) {
+        const int anno = AnnoSpareggiB1();
+        DecidiAggregato(serie, anno);
+        if (serie != QLatin1String("B1XP")) CreaSpareggioB1(anno);
+    } else if (const int w = VittorieNecessarie(serie); w > 0) {
+        db.exec(QStringLiteral("UPDATE %1 SET Passa = Ospiti WHERE Serie = ? AND P = ? AND Passa < 1").arg(po), {serie, w});
+        db.exec(QStringLiteral("UPDATE %1 SET Passa = Casa WHERE Serie = ? AND V = ? AND Passa < 1").arg(po), {serie, w});
+    }
+
+    // A decided series drops its games still to play: only this round's games
+    // between these two clubs.
+    const bool decisa = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND Passa > 0 LIMIT 1")
+                                       .arg(po),
+                                   {serie, idCasa, idOspiti, idCasa, idOspiti})
+                            .isEmpty();
+    if (decisa)
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND PF < 1").arg(tabCalendario()),
+                {serie, idCasa, idOspiti, idCasa, idOspiti});
+    t.conferma();
+}
+
+}  // namespace corvana

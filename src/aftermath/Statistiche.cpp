@@ -1,0 +1,162 @@
+#include "aftermath/Statistiche.h"
+
+#include "aftermath/Comune.h"
+#include "aftermath/Condizione.h"
+#include "aftermath/Cronaca.h"
+#include "aftermath/Risultato.h"
+#include "career/Schema.h"
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "engine/Partita.h"
+
+namespace corvana {
+
+namespace {
+
+QString testoPunti(const RigaGara& r) { return r.ptScritto ? TestoCifra(r.pt) : QString(); }
+
+// Adds the match to a season row: the sixteen counters, the grade, and a game
+// played when the player has minutes.
+void SommaStagione(const QString& tabella, const RigaGara& r, double voto) {
+    DbSav().exec(QStringLiteral("UPDATE %1 SET S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
+                                "T3 = COALESCE(T3,0) + ?, TLS = COALESCE(TLS,0) + ?, TLT = COALESCE(TLT,0) + ?, "
+                                "PT = COALESCE(PT,0) + ?, MINU = COALESCE(MINU,0) + ?, A = COALESCE(A,0) + ?, "
+                                "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
+                                "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
+                                "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ? WHERE Id = ?")
+                     .arg(tabella),
+                 {r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI, r.ST, r.F, r.Fs,
+                  r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0, r.Id});
+}
+
+void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {
+    const int pg = r.Min > 0 ? 1 : 0;
+    const QHash<QString, Valore> valori{
+        {"PG", pg},    {"MINU", r.Min}, {"PT", r.ptScritto ? r.pt : 0.0}, {"VAL", r.valScritto ? r.VAL : 0.0},
+        {"T2", r.T2},  {"S2", r.S2},    {"T3", r.T3},   {"S3", r.S3},   {"TLT", r.TLT}, {"TLS", r.TLS},
+        {"A", r.A},    {"RI", r.RI},    {"PR", r.PR},   {"PP", r.PP},   {"F", r.F},     {"FS", r.Fs},
+        {"ST", r.ST},  {"VOTO", pg ? voto : 0.0},       {"MVP", r.Id == p.IdMVP ? 1 : 0}};
+    QStringList nomi{QStringLiteral("Id")}, segni{QStringLiteral("?")};
+    Parametri par{r.Id};
+    for (const QString& c : ColonneStatistiche()) {
+        nomi << c;
+        segni << QStringLiteral("?");
+        par.push_back(valori.value(c, 0));
+    }
+    nomi << QStringLiteral("Anno") << QStringLiteral("Serie") << QStringLiteral("Giornata");
+    segni << QStringLiteral("?") << QStringLiteral("?") << QStringLiteral("?");
+    par.push_back(anno);
+    par.push_back(p.SerieCorrente);
+    par.push_back(giornata);
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Tab(QStringLiteral("Giocatori_Carriera_")), nomi.join(u','), segni.join(u',')),
+                 par);
+}
+
+// The report values of the user's match, taken from the final state.
+void PreparaResoconto(const Partita& p) {
+    ResocontoPartita& r = resoconto();
+    const bool casa = p.LatoUtente() == 0;
+    const QString pc = TestoCifra(p.PuntiCasa), po = TestoCifra(p.PuntiOspiti);
+    r.PartitaUtenteGiocata = true;
+    r.UtenteInCasa = casa;
+    r.IdCasaPartitaUtente = p.IdCasa;
+    r.IdOspitiPartitaUtente = p.IdOspiti;
+    r.RisultatoPartita = p.NomeSquadraCasa + u'-' + p.NomeSquadraOspiti + u' ' + pc + u'-' + po;
+    r.PunteggioUtente = casa ? pc + u'-' + po : po + u'-' + pc;
+    r.ScartoUtente = casa ? p.PuntiCasa - p.PuntiOspiti : p.PuntiOspiti - p.PuntiCasa;
+    r.CittaPartita = casa ? QString() : LeggiCittaSquadra(p.IdCasa).toString();
+    r.SquadraUtentePartita = casa ? p.NomeSquadraCasa : p.NomeSquadraOspiti;
+    r.MarcatoriUtente = r.SquadraUtentePartita + QStringLiteral(": ");
+    r.MarcatoriAvversari = (casa ? p.NomeSquadraOspiti : p.NomeSquadraCasa) + QStringLiteral(": ");
+    const int avversari = casa ? 12 : 0;
+    for (int i = avversari + 1; i <= avversari + 12; ++i) {
+        const RigaGara& g = p.Tabella[i];
+        r.MarcatoriAvversari += g.NomeGiocatore + u' ' + testoPunti(g) + QStringLiteral(", ");
+    }
+    for (int q = 0; q < 4; ++q) {
+        r.PeriodiUtente[q] = p.Quarti[casa ? 0 : 1][q];
+        r.PeriodiAvversari[q] = p.Quarti[casa ? 1 : 0][q];
+    }
+    r.MvpUtente.clear();
+    if (p.PuntiCasa > p.PuntiOspiti && casa && p.SlotMVP >= 1 && p.SlotMVP <= 12) r.MvpUtente = p.Tabella[p.SlotMVP].NomeGiocatore;
+    if (p.PuntiOspiti > p.PuntiCasa && !casa && p.SlotMVP >= 13 && p.SlotMVP <= 24) r.MvpUtente = p.Tabella[p.SlotMVP].NomeGiocatore;
+    r.VotiPartita = {};
+}
+
+}  // namespace
+
+double VotoGiocatore(double valutazione, double minuti, bool titolare, bool sconfitta) {
+    if (minuti < 4) return 6;
+    const long long base = titolare ? 10 : 4;
+    const long long differenza = static_cast<long long>(valutazione) - base;
+    double v = 6 - (sconfitta ? 1 : 0) + 0.5 * static_cast<double>(differenza / 3);
+    if (v > 8) v -= 0.5;
+    if (v > 10) v = 10;
+    return v;
+}
+
+int AnnoStagioneDi(int anno, int mese) { return mese >= 9 ? anno : anno - 1; }
+
+void SalvaStatistiche(const Partita& p) {
+    Database& db = DbSav();
+    Transazione t(db);
+    const bool nazionale = ctx().ModalitaNazionale;
+    const QString& serie = p.SerieCorrente;
+    const bool live = p.PartitaLive;
+    const int latoUtente = p.LatoUtente();
+    if (live) PreparaResoconto(p);
+
+    int giornata = 99, anno = 0;
+    if (live && !nazionale) {
+        const Valore g = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? ORDER BY rowid LIMIT 1")
+                                       .arg(Tab(QStringLiteral("Calendario_"))),
+                                   {ctx().DataCorrente.iso(), p.IdCasa, p.IdOspiti});
+        if (!g.vuoto()) giornata = g.toInt();
+        anno = AnnoStagioneDi(ctx().DataCorrente.anno(), ctx().DataCorrente.mese());
+    }
+
+    const bool stagione = CodiceStatisticheStagione(serie);
+    const bool coppe = !stagione && CodiceCoppaEuropea(serie);
+    const QString tabGiocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
+
+    for (int i = 1; i <= 24; ++i) {
+        const RigaGara& r = p.Tabella[i];
+        if (!r.Presente) continue;
+        const bool casa = i <= 12;
+        const bool vinta = casa ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
+        const bool lato = i > latoUtente && i <= latoUtente + 12;
+        const int posiz = LeggiPosizioneGiocatore(r.Id).toInt();
+
+        // The grade: only a player with a valuation has one.
+        double voto = 0;
+        if (r.valScritto) voto = VotoGiocatore(r.VAL, r.Min, posiz <= 5, !vinta);
+        if (live) {
+            VotoPartita& v = resoconto().VotiPartita[i];
+            v.Id = r.Id;
+            if (r.valScritto) {
+                v.Valutazione = r.VAL;
+                v.Voto = voto;
+            }
+        }
+
+        if (r.Id != 0) {
+            if (live && !nazionale && lato) {
+                resoconto().MarcatoriUtente += r.NomeGiocatore + u' ' + testoPunti(r) + QStringLiteral(", ");
+                RigaCarriera(p, r, voto, giornata, anno);
+            }
+            if (stagione) {
+                SommaStagione(tabGiocatori, r, voto);
+            } else if (coppe) {
+                AssicuraRigaCoppe(r.Id);
+                SommaStagione(tabCoppe, r, voto);
+            }
+            if (!nazionale) ApplicaVariazioneForza(r.Id, posiz, r.Forza, VariazioneForza(r.valScritto ? r.VAL : 0.0, r.Spec, vinta));
+            FormaEInfortunio(r.Id, r.InfortunatoInGara == 1, live && !nazionale && lato);
+            if (r.Min == 0) RecuperoRiposo(r.Id);
+        }
+    }
+    t.conferma();
+}
+
+}  // namespace corvana

@@ -1,0 +1,25 @@
+#pragma once
+// The statistics of a finished match: every player's grade, his season row
+// (league and national games in Giocatori_, European cups in
+// Giocatori_Coppe_, domestic cups in neither), a career row per match for
+// the players of the user's club, the report values of the user's match,
+// and the changes of strength, form and injuries.
+#include <QString>
+
+namespace corvana {
+
+class Partita;
+
+// A player's grade: 6 under 4 minutes; otherwise 6, one less on the losing
+// side, plus half a point for every whole 3 of valuation above the base (10
+// for a starter, 4 for a bench player, truncated toward zero); above 8 it
+// loses half a point, and it never goes above 10.
+double VotoGiocatore(double valutazione, double minuti, bool titolare, bool sconfitta);
+
+// The season in which a date falls, by the year it began (September on).
+int AnnoStagioneDi(int anno, int mese);
+
+// Everything above for the finished match `p`, played on ctx().DataCorrente.
+void SalvaStatistiche(const Partita& p);
+
+}  // namespace corvana

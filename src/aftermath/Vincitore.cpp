@@ -1,0 +1,108 @@
+#include "aftermath/Vincitore.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/News.h"
+#include "core/Porte.h"
+
+#include <QVariantList>
+
+namespace corvana {
+
+namespace {
+std::function<void(int)>& rassegna() {
+    static std::function<void(int)> f;
+    return f;
+}
+}  // namespace
+
+void ImpostaRassegnaStampa(std::function<void(int fase)> pubblica) { rassegna() = std::move(pubblica); }
+
+TitoloAlbo TitoloDaCodice(const QString& codice) {
+    static const QHash<QString, TitoloAlbo> titoli{
+        {"A", {"Campione d'Italia", "Graphics/Competizioni/Blank_A1.gif", " è Campione d'Italia"}},
+        {"SUP", {"Vincitrice Supercoppa Italiana", "Graphics/Competizioni/Blank_Sup.gif", " ha vinto la Supercoppa Italiana"}},
+        {"EUR", {"Vincitrice Eurolega", "Graphics/Competizioni/Blank_EU.gif", " ha vinto l'Eurolega"}},
+        {"ULE", {"Vincitrice Uleb Cup", "Graphics/Competizioni/Blank_UL.gif", " ha vinto l'Uleb Cup"}},
+        {"CI", {"Vincitrice Coppa Italia", "Graphics/Competizioni/Blank_F8.gif", " ha vinto la Coppa Italia"}},
+        {"CB", {"Vincitrice Coppa Italia Serie B", "Graphics/Competizioni/Blank_CB.gif", " ha vinto la Coppa Italia di Serie B"}},
+        {"F4", {"Vincitrice Final Four LegaDue", "Graphics/Competizioni/Blank_F4.gif", " ha vinto la Final Four di Legadue"}},
+        {"NAEU", {"Vincitrice Campionati Europei", "Graphics/Competizioni/Blank_Europei.gif", " ha vinto i Campionati Europei"}},
+        {"NAMO", {"Vincitrice Campionati Mondiali", "Graphics/Competizioni/Blank_Mondiali.gif", " ha vinto i Campionati Mondiali"}},
+        {"NAOL", {"Vincitrice Torneo Olimpico", "Graphics/Competizioni/Blank_Olimpiadi.gif", " è Campione Olimpica"}}};
+    return titoli.value(codice);
+}
+
+void RegistraVincitore(const QString& codice, const QString& anno, int idSquadra) {
+    Database& db = DbSav();
+    Transazione t(db);
+    const QString albo = Tab(QStringLiteral("Albo_"));
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ? LIMIT 1").arg(albo), {codice, anno}).isEmpty()) {
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, ?, ?)").arg(albo), {idSquadra, codice, anno});
+        MostraVincitore(codice);
+    }
+    t.conferma();
+}
+
+bool MostraVincitore(const QString& codice) {
+    const TitoloAlbo titolo = TitoloDaCodice(codice);
+    if (titolo.Titolo.isEmpty()) return false;
+    Database& db = DbSav();
+    Transazione t(db);
+    int id = 0;
+    QString anno;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, Anno FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
+                             {codice});
+        if (!c.next()) return false;
+        id = c.valore(0).toInt();
+        anno = c.valore(1).toString();
+    }
+    QString coach, nome, citta;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Coach, Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+        if (!c.next()) return false;
+        coach = c.valore(0).toString();
+        nome = c.valore(1).toString();
+        citta = c.valore(2).toString();
+    }
+    if (codice == QLatin1String("SUP") && rassegna()) rassegna()(0);
+
+    const QString squadra = nome + u' ' + citta;
+    InserisciNews(11, titolo.Titolo, squadra + titolo.Finale);
+
+    ParametriSchermo par;
+    par[QStringLiteral("Codice")] = codice;
+    par[QStringLiteral("Titolo")] = titolo.Titolo;
+    par[QStringLiteral("Trofeo")] = titolo.Trofeo;
+    par[QStringLiteral("Stagione")] = QStringLiteral("Stagione ") + anno;
+    par[QStringLiteral("IdSquadra")] = id;
+    par[QStringLiteral("Coach")] = coach;
+    par[QStringLiteral("Squadra")] = squadra;
+    par[QStringLiteral("BandieraSquadra")] = QStringLiteral("Graphics/Flags/") + LeggiStatoSquadra(id).toString() + QStringLiteral(".ico");
+    par[QStringLiteral("LogoSquadra")] = QStringLiteral("Graphics/Loghi/") + LeggiLogoSquadra(id).toString();
+    QVariantList giocatori;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Nascita, Ruolo, Cognome FROM %1 WHERE Squadra = ? ORDER BY Posiz, rowid LIMIT 15")
+                                 .arg(Tab(QStringLiteral("Giocatori_"))),
+                             {id});
+        while (c.next()) {
+            QVariantMap g;
+            const QString stato = c.valore(1).toString(), nascita = c.valore(2).toString();
+            g[QStringLiteral("Id")] = c.valore(0).toInt();
+            g[QStringLiteral("Ruolo")] = c.valore(3).toString();
+            g[QStringLiteral("Nome")] = c.valore(4).toString();
+            g[QStringLiteral("Bandiera")] = QStringLiteral("Graphics/Flags/") + stato + QStringLiteral(".ico");
+            // A player born elsewhere shows his birth country's flag beside his nationality's.
+            if (!nascita.isEmpty() && nascita.compare(stato, Qt::CaseInsensitive) != 0)
+                g[QStringLiteral("BandieraNascita")] = QStringLiteral("Graphics/Flags/") + nascita + QStringLiteral(".ico");
+            giocatori.append(g);
+        }
+    }
+    par[QStringLiteral("Giocatori")] = giocatori;
+    t.conferma();
+    PortaSch().apri(QStringLiteral("AlboVincitore"), par);
+    return true;
+}
+
+}  // namespace corvana

@@ -1,0 +1,35 @@
+#pragma once
+// The announcement of a competition's winner: a news item from the
+// federation and the winner pop-up "AlboVincitore" (through the screen port),
+// with the season, the club, its coach and its first fifteen players.
+#include <QString>
+
+#include <functional>
+
+namespace corvana {
+
+struct TitoloAlbo {
+    QString Titolo;    // "Campione d'Italia"
+    QString Trofeo;    // picture under the installation folder
+    QString Finale;    // the news text's ending, after the club's name and town
+};
+
+// The title of an honours code ("A", "SUP", "EUR", "ULE", "CI", "CB", "F4",
+// "NAEU", "NAMO", "NAOL"); an empty title for any other code.
+TitoloAlbo TitoloDaCodice(const QString& codice);
+
+// Writes the roll-of-honour row of `codice` for season `anno` (once: a
+// second call for the same season changes nothing) and announces it.
+void RegistraVincitore(const QString& codice, const QString& anno, int idSquadra);
+
+// Announces the latest winner of `codice` in the roll of honour. Returns
+// false, doing nothing, for an unknown code or when the roll has no row or
+// the club no longer exists. The Supercup's announcement first publishes the
+// season-start press review.
+bool MostraVincitore(const QString& codice);
+
+// Who publishes the press review of a phase (the daily update's module sets
+// it; unset, no review is published).
+void ImpostaRassegnaStampa(std::function<void(int fase)> pubblica);
+
+}  // namespace corvana
