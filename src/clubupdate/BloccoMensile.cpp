@@ -1,0 +1,334 @@
+#include "clubupdate/BloccoMensile.h"
+
+#include "clubupdate/TrasferimentiComputer.h"
+#include "core/Contesto.h"
+#include "core/Finanze.h"
+#include "core/Impostazioni.h"
+#include "core/Letture.h"
+#include "core/LivelliMercato.h"
+#include "core/News.h"
+#include "core/Porte.h"
+#include "core/Staff.h"
+#include "core/Svincoli.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Formato.h"
+#include "platform/base/Numeri.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace corvana {
+
+namespace {
+
+const QString kFinestra = QStringLiteral("WaitSettimanale");
+constexpr int kBarra = 7245;
+
+QString meseTesto(const Data& d) { return QStringLiteral("%1-%2").arg(d.anno(), 4, 10, QChar(u'0')).arg(d.mese(), 2, 10, QChar(u'0')); }
+
+// What the listing threshold needs to know of the user's club, read once per session.
+struct StatoUtente {
+    int giocatori = 0;
+    QSet<int> inTrattativa;
+};
+
+StatoUtente leggiStatoUtente() {
+    Database& db = DbSav();
+    StatoUtente s;
+    s.giocatori = static_cast<int>(
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {ctx().IdSquadraUtente})
+            .toLong());
+    Cursore c = db.query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1").arg(Tab(QStringLiteral("Mercato_"))));
+    while (c.next()) {
+        s.inTrattativa.insert(c.valore(0).toInt());
+        s.inTrattativa.insert(c.valore(1).toInt());
+    }
+    return s;
+}
+
+struct RigaMercato {
+    int id = 0;
+    int squadra = 0;
+    int cedibile = 0;
+    int ro = 0;
+    double forza = 0;
+    double eta = 0;
+};
+
+bool dalt(int squadra, QHash<int, bool>& cache) {
+    auto it = cache.find(squadra);
+    if (it == cache.end())
+        it = cache.insert(squadra, LeggiSerieSquadra(squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0);
+    return *it;
+}
+
+int soglia(const RigaMercato& g, const StatoUtente& u, QHash<int, bool>& cacheDalt) {
+    if (dalt(g.squadra, cacheDalt)) return 1200;
+    if (g.squadra != ctx().IdSquadraUtente) return 970;
+    if (u.giocatori < 10) return 1200;
+    if (u.inTrattativa.contains(g.id)) return 1200;
+    if (g.ro == 99) return g.cedibile == 2 ? 300 : 1200;
+    if (g.cedibile == 1 || g.cedibile == 2) return 300;
+    return 950;
+}
+
+std::optional<RigaMercato> leggiRiga(int id) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
+                              {id});
+    if (!c.next()) return std::nullopt;
+    return RigaMercato{c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(),
+                       c.valore(5).toDouble()};
+}
+
+// A computer club interested in a listed player of the user: a club with a
+// market level from 15 below to 70 above his strength and fewer than 18
+// players, drawn at random. 0 when there is none.
+int clubInteressato(double forza) {
+    const QString sql =
+        QStringLiteral("SELECT g.Squadra FROM %1 t, %2 g WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER) "
+                       "AND g.Squadra NOT IN (?, 997, 998, 999, 995) GROUP BY g.Squadra, t.Descr "
+                       "HAVING COUNT(g.Id) < 18 AND Val(t.Descr) BETWEEN ? AND ? ORDER BY g.Squadra")
+            .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")));
+    std::vector<int> club;
+    {
+        Cursore c = DbSav().query(sql, {ctx().IdSquadraUtente, forza - 15, forza + 70});
+        while (c.next()) club.push_back(c.valore(0).toInt());
+    }
+    if (club.empty()) return 0;
+    const auto n = static_cast<int64_t>(club.size());
+    return club[static_cast<size_t>(std::clamp<int64_t>(Int(static_cast<double>(n) * Rnd()), 0, n - 1))];
+}
+
+}  // namespace
+
+bool MeseDaElaborare(const Data& giorno) {
+    const Valore ultimo = DbSav().scalar(
+        QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MESEELAB' ORDER BY rowid DESC LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+    return ultimo.toString() != meseTesto(giorno);
+}
+
+void SegnaMeseElaborato(const Data& giorno) {
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(Tab(QStringLiteral("Tab_"))));
+    AggiungiImpostazione(QStringLiteral("MESEELAB"), meseTesto(giorno));
+}
+
+double StipendioMensile(double stipendio, double forza) {
+    const double tasso = forza > 900 ? 6 : forza > 850 ? 4.5 : 3.5;
+    return stipendio / 1000 * tasso;
+}
+
+void ContiMensili() {
+    PortaProg().avanzamento(724, kBarra, QStringLiteral("Aggiornamento Entrate ed Uscite mensili"));
+    InserisciNews(2, QStringLiteral("Spese di gestione"), QStringLiteral("Sono state pagate le spese mensili relative a stipendi e manutenzione"));
+    InserisciNews(12, QStringLiteral("Allenamenti"), QStringLiteral("Sono disponibili i risultati mensili degli allenamenti"));
+    InserisciNews(7, QStringLiteral("Sessione di mercato"), QStringLiteral("Sul mercato sono disponibili nuovi giocatori"));
+
+    const StaffCarriera& s = staff();
+    RegistraMovimento(QStringLiteral("Stipendi Staff"), -2.0 * (s.StelleGM + s.StelleFisio + s.StelleVice + s.StellePreparatore));
+
+    double totale = 0;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Stipendio, Forza FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
+                              {ctx().IdSquadraUtente});
+    while (c.next()) totale += StipendioMensile(c.valore(0).toDouble(), c.valore(1).toDouble());
+    RegistraMovimento(QStringLiteral("Stipendi Giocatori"), -totale);
+}
+
+int SogliaMercato(int idGiocatore) {
+    QHash<int, bool> cache;
+    const std::optional<RigaMercato> g = leggiRiga(idGiocatore);
+    if (!g) return 1200;
+    return soglia(*g, leggiStatoUtente(), cache);
+}
+
+void SessioneMercato() {
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const int utente = ctx().IdSquadraUtente;
+    PortaProg().avanzamento(1449, kBarra, QStringLiteral("Trasferimenti di Mercato"));
+
+    SvincolaEccedenti(false);
+    CalcolaMercato();
+    // Last month's offers lapse; an unanswered loan request ends with them.
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Squadra = ? AND Mercato <> 0 AND SqPrestito = Mercato").arg(giocatori), {utente});
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0").arg(giocatori));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori));
+
+    std::vector<int> ids;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) AND (Nascosto = 0 OR Nascosto IS NULL) "
+                                            "AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id")
+                                 .arg(giocatori));
+        while (c.next()) ids.push_back(c.valore(0).toInt());
+    }
+    const StatoUtente statoUtente = leggiStatoUtente();
+    QHash<int, bool> cacheDalt;
+    int passo = -1;
+    const int totale = static_cast<int>(ids.size());
+    for (int i = 0; i < totale; ++i) {
+        const int p = totale > 0 ? i * 100 / totale : 100;
+        if (p / 5 != passo) {
+            passo = p / 5;
+            PortaProg().avanzamento(static_cast<int>((p / 100.0 * 80 + 20) * kBarra / 100), kBarra, QStringLiteral("Trasferimenti di Mercato...."));
+        }
+        const std::optional<RigaMercato> g = leggiRiga(ids[static_cast<size_t>(i)]);
+        if (!g) continue;
+
+        float r = static_cast<float>(1000 * Rnd());
+        r += g->squadra == 999 ? -10.0f : 15.0f;
+        const int t = soglia(*g, statoUtente, cacheDalt);
+        if (r > static_cast<float>(t)) {
+            const bool libero = g->squadra == 999 || g->squadra == 995;
+            // Listing flag (1 transfer-listed, 2 on loan), then for the user's
+            // player the id of the club that asks for him.
+            int flag = 1;
+            if (500 * Rnd() > 450 && !libero) flag = 2;
+            int mercato = flag;
+            int prestito = 0;
+            if (g->squadra == utente) {
+                const double s = 500 * Rnd();
+                flag = (g->cedibile == 1 || g->cedibile == 2) ? g->cedibile : (s > 450 ? 2 : 1);
+                mercato = flag;
+                const int club = clubInteressato(g->forza);
+                if (club != 0) {
+                    if (db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {club}).toLong() >= 18) {
+                        mercato = 0;
+                    } else if (flag == 1) {
+                        mercato = club;
+                        const double valore = ValoreGiocatore(g->forza, g->eta);
+                        InserisciNews(8, QStringLiteral("Offerta di contratto"),
+                                      QStringLiteral("E' stata avanzata un'offerta di contratto per il giocatore ") +
+                                          LeggiCognomeGiocatore(g->id).toString() +
+                                          QStringLiteral(". Ritengo personalmente che il valore del giocatore sia intorno a ") +
+                                          FormatoNumero(static_cast<double>(Int(valore)) * 1000) + QStringLiteral(" €."));
+                    } else {
+                        mercato = club;
+                        prestito = club;
+                        InserisciNews(8, QStringLiteral("Richiesta di prestito"),
+                                      QStringLiteral("E' stata avanzata una richiesta di prestito per il giocatore ") +
+                                          LeggiCognomeGiocatore(g->id).toString());
+                    }
+                }
+            }
+            if (prestito != 0)
+                db.exec(QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ? WHERE Id = ?").arg(giocatori), {mercato, prestito, g->id});
+            else
+                db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(giocatori), {mercato, g->id});
+        }
+        TrasferimentoDiSessione(g->id, r, t);
+    }
+    AggiornaSvincolati();
+}
+
+void TitoliMercato(const Data& giorno) {
+    const QString serieUtente = LeggiSerieSquadra(ctx().IdSquadraUtente).toString().toUpper();
+    QStringList elenco;
+    double limite = 0;
+    if (serieUtente == QLatin1String("A")) {
+        elenco = {"A", "ULE", "EU", "FEC"};
+        limite = 6500;
+    } else if (serieUtente == QLatin1String("A2")) {
+        elenco = {"A2"};
+        limite = 3500;
+    } else if (serieUtente.startsWith(QLatin1String("B1"))) {
+        elenco = {serieUtente};
+        limite = 2000;
+    } else if (serieUtente.startsWith(QLatin1String("B2"))) {
+        elenco = {serieUtente};
+        limite = 1000;
+    } else if (serieUtente.startsWith(QLatin1String("C1"))) {
+        elenco = {serieUtente};
+        limite = 700;
+    } else {
+        return;  // a league without headlines
+    }
+    QStringList segnaposto;
+    Parametri p{giorno.iso()};
+    for (const QString& s : elenco) {
+        segnaposto << QStringLiteral("?");
+        p.push_back(s);
+    }
+    p.push_back(limite);
+
+    struct Mossa {
+        int gioc, da, a;
+        double cifra;
+    };
+    auto mosse = [&](const QString& lato) {
+        std::vector<Mossa> v;
+        Cursore c = DbSav().query(QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = ? "
+                                                 "AND S.Serie IN (%4) AND T.Cifra > ? ORDER BY T.rowid")
+                                      .arg(Tab(QStringLiteral("Trasferimenti_")), Tab(QStringLiteral("Squadre_")), lato, segnaposto.join(u',')),
+                                  p);
+        while (c.next()) v.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toDouble()});
+        return v;
+    };
+    const std::vector<Mossa> cessioni = mosse(QStringLiteral("Da"));
+    const std::vector<Mossa> acquisti = mosse(QStringLiteral("A"));
+    for (const Mossa& m : cessioni) {
+        const QString venditore = LeggiNomeCompletoSquadra(m.da).toString();
+        InserisciNews(16, QStringLiteral("Mercato: ") + venditore,
+                      QStringLiteral("La Società ") + venditore + QStringLiteral(" ha ceduto il giocatore ") + LeggiCognomeGiocatore(m.gioc).toString() +
+                          QStringLiteral(" alla ") + LeggiNomeCompletoSquadra(m.a).toString() + QStringLiteral(" per la cifra di ") +
+                          FormatoNumero(m.cifra * 1000) + QStringLiteral("€."));
+    }
+    for (const Mossa& m : acquisti) {
+        const QString compratore = LeggiNomeCompletoSquadra(m.a).toString();
+        InserisciNews(16, QStringLiteral("Mercato: ") + compratore,
+                      QStringLiteral("La Società ") + compratore +
+                          QStringLiteral(" ha effettuato un colpo di mercato mettendo sotto contratto il giocatore ") +
+                          LeggiCognomeGiocatore(m.gioc).toString() + QStringLiteral(", preso dalla ") + LeggiNomeCompletoSquadra(m.da).toString() +
+                          QStringLiteral(" per la cifra di ") + FormatoNumero(m.cifra * 1000) + QStringLiteral("€."));
+    }
+}
+
+void SessioniAllenamento() {
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    const int utente = ctx().IdSquadraUtente;
+    const StaffCarriera& s = staff();
+    PortaProg().avanzamento(kBarra, kBarra, QStringLiteral("Sessioni di Allenamento"));
+
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + ? WHERE Squadra = ? AND DATAINF IS NULL").arg(giocatori), {2 * s.StellePreparatore, utente});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Squadra = ? AND Forma > 100").arg(giocatori), {utente});
+
+    struct Schema {
+        int64_t rowid;
+        QString valore;
+        double padronanza;
+    };
+    std::vector<Schema> schemi;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Valore, Descr FROM %1 WHERE Chiave = 'SCHEMA' ORDER BY Val(Valore), rowid").arg(tab));
+        while (c.next()) schemi.push_back({c.valore(0).toLong(), c.valore(1).toString(), c.valore(2).toDouble()});
+    }
+    const int guadagno = 2 * s.StelleVice - 1;
+    const int perdita = 5 - s.StelleVice;
+    for (const Schema& sc : schemi) {
+        const int64_t sedute =
+            db.scalar(QStringLiteral("SELECT COUNT(Chiave) FROM %1 WHERE Chiave = 'ALLENA' AND Formula = ?").arg(tab), {sc.valore}).toLong();
+        double m = sedute > 0 ? sc.padronanza + static_cast<double>(sedute) * guadagno : sc.padronanza - perdita;
+        m = std::clamp(m, 0.0, 100.0);
+        db.exec(QStringLiteral("UPDATE %1 SET Descr = ? WHERE rowid = ?").arg(tab), {TestoNumero(m), sc.rowid});
+    }
+
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IN (1, 2) AND Squadra = ?").arg(giocatori), {utente});
+    db.exec(QStringLiteral("UPDATE UTENTI SET Allenamento = 0 WHERE Id = ?"), {ctx().SlotCarriera});
+}
+
+void EseguiBloccoMensile(const Data& giorno) {
+    PortaProg().inizio(kFinestra, QStringLiteral("Aggiornamento Entrate ed Uscite mensili"));
+    struct Chiusura {
+        ~Chiusura() { PortaProg().fine(kFinestra); }
+    } chiusura;
+    ContiMensili();
+    SessioneMercato();
+    TitoliMercato(giorno);
+    SessioniAllenamento();
+    SegnaMeseElaborato(giorno);
+}
+
+}  // namespace corvana

@@ -1,0 +1,82 @@
+#include "clubupdate/EventiClub.h"
+
+#include "clubupdate/Collegamenti.h"
+#include "core/Contesto.h"
+#include "core/Finanze.h"
+#include "core/News.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Formato.h"
+#include "platform/base/Numeri.h"
+
+#include <cmath>
+#include <vector>
+
+namespace corvana {
+
+namespace {
+
+float estrazione() { return static_cast<float>(1000 * Rnd()); }
+
+struct Club {
+    double soldi = 0;
+    double capienza = 0;
+};
+
+Club leggiClub() {
+    Club c;
+    Cursore r = DbSav().query(QStringLiteral("SELECT Soldi, Capienza FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))),
+                              {ctx().IdSquadraUtente});
+    if (r.next()) {
+        c.soldi = r.valore(0).toDouble();
+        c.capienza = r.valore(1).toDouble();
+    }
+    if (!std::isfinite(c.soldi)) c.soldi = 0;
+    return c;
+}
+
+}  // namespace
+
+void EventiCasualiClub() {
+    if (estrazione() > 970) {
+        const Club c = leggiClub();
+        const double multa = c.soldi > 0 ? c.soldi * 0.03 : 250;
+        InserisciNews(2, QStringLiteral("Tifoseria indisciplinata"),
+                      QStringLiteral("A causa di danneggiamenti dei tifosi siete costretti a pagare ") + FormatoNumero(multa * 1000) +
+                          QStringLiteral("€ di danni"));
+        RegistraMovimento(QStringLiteral("Multe Tifosi"), -multa);
+    }
+    if (estrazione() > 989) {
+        const Club c = leggiClub();
+        const double persi = c.capienza * 0.09;
+        InserisciNews(2, QStringLiteral("Riduzione capienza"),
+                      FormatoNumero(persi) + QStringLiteral(" posti sono in cattivo stato e devono essere ricostruiti. La capienza attuale è di ") +
+                          FormatoNumero(c.capienza - persi) + QStringLiteral(" posti"));
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Capienza = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                     {static_cast<long long>(Int(c.capienza - persi)), ctx().IdSquadraUtente});
+    }
+    if (estrazione() > 990) {
+        const Club c = leggiClub();
+        const double accordo = c.soldi > 0 ? c.soldi * 0.10 : 100;
+        InserisciNews(2, QStringLiteral("Accordo di Marketing"),
+                      QStringLiteral("Gli sponsor vi hanno offerto un accordo di Marketing per la somma di ") + FormatoNumero(accordo * 1000) +
+                          QStringLiteral("€"));
+        RegistraMovimento(QStringLiteral("Accordi Marketing"), accordo);
+    }
+}
+
+void AggiornaFormazioniAltriClub() {
+    Database& db = DbSav();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(Tab(QStringLiteral("Tab_")))).isEmpty()) return;
+    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString sql = ctx().ModalitaNazionale
+                            ? QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' AND Id <> ? ORDER BY rowid").arg(squadre)
+                            : QStringLiteral("SELECT Id FROM %1 WHERE Id <> ? ORDER BY rowid").arg(squadre);
+    std::vector<int> club;
+    {
+        Cursore c = db.query(sql, {ctx().IdSquadraUtente});
+        while (c.next()) club.push_back(c.valore(0).toInt());
+    }
+    for (int id : club) FormazioneClub(id);
+}
+
+}  // namespace corvana

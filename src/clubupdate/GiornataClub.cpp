@@ -1,0 +1,279 @@
+#include "clubupdate/GiornataClub.h"
+
+#include "clubupdate/Bilanciamento.h"
+#include "clubupdate/BloccoMensile.h"
+#include "clubupdate/EventiClub.h"
+#include "clubupdate/Trattative.h"
+#include "core/Contesto.h"
+#include "core/Finanze.h"
+#include "core/Impostazioni.h"
+#include "core/Letture.h"
+#include "core/News.h"
+#include "core/Staff.h"
+#include "platform/base/Formato.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace corvana {
+
+namespace {
+
+// The season a date belongs to, by the year in which it starts (July on).
+int annoStagione(const Data& d) { return d.mese() >= 7 ? d.anno() : d.anno() - 1; }
+
+// Payments made once per season are remembered in the settings ('INCASSO'
+// rows: Valore the payment, Formula the season's first year).
+bool giaIncassato(const QString& voce, const Data& giorno) {
+    return !DbSav()
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'INCASSO' AND Valore = ? AND Formula = ? LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+                        {voce, QString::number(annoStagione(giorno))})
+                .isEmpty();
+}
+
+void segnaIncasso(const QString& voce, const Data& giorno) {
+    AggiungiImpostazione(QStringLiteral("INCASSO"), voce, QString::number(annoStagione(giorno)));
+}
+
+int ordine(const QString& serie) {
+    if (GiornataCampionato(serie)) return 0;
+    if (GiornataC1Regolare(serie)) return 1;
+    return 2;
+}
+
+bool giocata(const GiornoGiocato& g, const std::function<bool(const CompetizioneGiocata&)>& prova) {
+    return std::any_of(g.competizioni.begin(), g.competizioni.end(), prova);
+}
+
+// The user's injured players whose return date has come are back.
+void rientriInfortunati(const Data& giorno) {
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    std::vector<int> ids;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY rowid").arg(giocatori),
+                             {giorno.iso(), ctx().IdSquadraUtente});
+        while (c.next()) ids.push_back(c.valore(0).toInt());
+    }
+    for (int id : ids) {
+        db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0 WHERE Id = ?").arg(giocatori), {id});
+        InserisciNews(6, QStringLiteral("Infortunio recuperato"),
+                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(id).toString() + QStringLiteral(" è rientrato dall'infortunio"));
+    }
+}
+
+double somma(const QString& campo, const QString& tabella) {
+    const double s = DbSav().scalar(QStringLiteral("SELECT SUM(%1) FROM %2 WHERE Scelto = 1").arg(campo, Tab(tabella))).toDouble();
+    return std::isfinite(s) ? s : 0;
+}
+
+void incassoSponsor(const Data& giorno) {
+    if (giaIncassato(QStringLiteral("SPONSOR"), giorno)) return;
+    segnaIncasso(QStringLiteral("SPONSOR"), giorno);
+    const double totale = somma(QStringLiteral("base_inc"), QStringLiteral("Sponsor_"));
+    if (totale == 0) return;
+    RegistraMovimento(QStringLiteral("Sponsorizzazioni"), totale);
+    InserisciNews(2, QStringLiteral("Incasso dagli sponsor"),
+                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) + QStringLiteral(".000 dagli Sponsor come da contratto stipulato"));
+}
+
+void incassoTecnico(const Data& giorno) {
+    if (giaIncassato(QStringLiteral("TECNICO"), giorno)) return;
+    segnaIncasso(QStringLiteral("TECNICO"), giorno);
+    const double totale = somma(QStringLiteral("contratto"), QStringLiteral("Tecnico_"));
+    if (totale == 0) return;
+    RegistraMovimento(QStringLiteral("Sponsor Tecnico"), totale);
+    InserisciNews(2, QStringLiteral("Incasso sponsor tecnico"),
+                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) + QStringLiteral(".000 dallo Sponsor Tecnico come da contratto stipulato"));
+}
+
+// Form, MVP counters and other clubs' injuries on a league day.
+void bloccoCampionato(const Data& giorno) {
+    Database& db = DbSav();
+    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const int utente = ctx().IdSquadraUtente;
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE ((Posiz > 12 AND Forma < 100) OR (Posiz > 8 AND Forma = 0)) AND DATAINF IS NULL").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Forma > 100").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Forma < 0").arg(g));
+    // Starters out of position in the user's line-up tire.
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (1, 2, 3) AND Ruolo IN ('AG', 'C', 'AG/C') AND Squadra = ?").arg(g), {utente});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (4, 5) AND Ruolo IN ('AP', 'PM', 'G', 'PM/G', 'G/AP') AND Squadra = ?").arg(g),
+            {utente});
+    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Forma = 100 WHERE DATAINF <= ? AND Squadra <> ?").arg(g),
+            {giorno.iso(), utente});
+}
+
+// The Serie A round that times the half-season premium: that of the latest
+// played Serie A date, or of the first Serie A date before any is played.
+int giornataSerieA() {
+    Database& db = DbSav();
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    Valore d = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(cal));
+    if (d.vuoto()) d = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'A' AND PF = 0").arg(cal));
+    if (d.vuoto()) return 0;
+    return db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = 'A' AND Data = ? ORDER BY rowid LIMIT 1").arg(cal), {d}).toInt();
+}
+
+void premioMetaStagione(const GiornoGiocato& giorno) {
+    Database& db = DbSav();
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(Tab(QStringLiteral("Playoff_")))).isEmpty()) return;
+    if (!giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataAoB(c.serie) && GiornataCampionato(c.serie); })) return;
+    if (giornataSerieA() != 17) return;
+    if (giaIncassato(QStringLiteral("PREMIO"), giorno.data)) return;
+    segnaIncasso(QStringLiteral("PREMIO"), giorno.data);
+    const Valore posizione =
+        db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente});
+    const double totale =
+        db.scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(Tab(QStringLiteral("Sponsor_"))), {posizione.toLong()})
+            .toDouble();
+    if (totale == 0 || !std::isfinite(totale)) return;
+    RegistraMovimento(QStringLiteral("Sponsorizzazioni"), totale);
+    InserisciNews(2, QStringLiteral("Incasso dagli Sponsor"),
+                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) +
+                      QStringLiteral(".000 dagli Sponsor per la posizione in campionato al termine del girone d'andata"));
+}
+
+void lavoriPalazzetto() {
+    Database& db = DbSav();
+    const QString lavori = Tab(QStringLiteral("Lavori_"));
+    db.exec(QStringLiteral("UPDATE %1 SET Settimane = Settimane - 1").arg(lavori));
+    Cursore c = db.query(QStringLiteral("SELECT Settimane, Importo, Posti FROM %1 ORDER BY rowid LIMIT 1").arg(lavori));
+    if (!c.next()) return;
+    if (c.valore(0).isNull() || c.valore(0).toDouble() > 0) return;
+    const double importo = c.valore(1).toDouble();
+    const int64_t posti = c.valore(2).toLong();
+    InserisciNews(1, QStringLiteral("Lavori di ampliamento"), QStringLiteral("I lavori di ampliamento del Palazzetto sono terminati"));
+    RegistraMovimento(QStringLiteral("Lavori Palazzetto"), -importo);
+    db.exec(QStringLiteral("UPDATE %1 SET Capienza = Capienza + ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+            {static_cast<long long>(posti), ctx().IdSquadraUtente});
+    db.exec(QStringLiteral("DELETE FROM %1").arg(lavori));
+}
+
+void manutenzione() {
+    const QString serie = LeggiSerieSquadra(ctx().IdSquadraUtente).toString().toUpper();
+    double fattore = 0;
+    if (serie.startsWith(QLatin1String("A2")))
+        fattore = 9;
+    else if (serie.startsWith(u'A'))
+        fattore = 10;
+    else if (serie.startsWith(QLatin1String("B1")))
+        fattore = 7;
+    else if (serie.startsWith(QLatin1String("B2")))
+        fattore = 5;
+    else if (serie.startsWith(QLatin1String("C1")))
+        fattore = 3;
+    const double capienza =
+        DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente}).toDouble();
+    RegistraMovimento(QStringLiteral("Manutenzione"), -(capienza / 2500 * fattore));
+}
+
+}  // namespace
+
+bool GiornataC1Regolare(const QString& s) {
+    const QString u = s.toUpper();
+    return u.startsWith(QLatin1String("C1")) && u != QLatin1String("C1FP") && u != QLatin1String("C1SP") && u != QLatin1String("C1QP");
+}
+
+bool GiornataCampionato(const QString& s) {
+    const QString u = s.toUpper();
+    return u.startsWith(u'N') || u == QLatin1String("A") || u == QLatin1String("A2") || u.startsWith(QLatin1String("B1")) ||
+           u.startsWith(QLatin1String("B2")) || u.endsWith(u'P') || u == QLatin1String("SUP");
+}
+
+bool GiornataAoB(const QString& s) {
+    const QString u = s.toUpper();
+    return u.startsWith(u'A') || u.startsWith(u'B');
+}
+
+QString SerieDelGiorno(const GiornoGiocato& giorno) {
+    QString migliore;
+    for (const CompetizioneGiocata& c : giorno.competizioni) {
+        if (c.serie.isEmpty()) continue;
+        if (migliore.isEmpty() || std::pair(ordine(c.serie), c.serie.toUpper()) < std::pair(ordine(migliore), migliore.toUpper())) migliore = c.serie;
+    }
+    return migliore;
+}
+
+GiornoGiocato GiornoDaCalendario(const Data& data) {
+    GiornoGiocato g;
+    g.data = data;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data = ? AND PF <> 0 ORDER BY rowid").arg(Tab(QStringLiteral("Calendario_"))),
+                              {data.iso()});
+    while (c.next()) {
+        const QString serie = c.valore(0).toString();
+        const bool presente = std::any_of(g.competizioni.begin(), g.competizioni.end(),
+                                          [&](const CompetizioneGiocata& x) { return x.serie.compare(serie, Qt::CaseInsensitive) == 0; });
+        if (!presente) g.competizioni.push_back({serie, c.valore(1).toInt()});
+    }
+    return g;
+}
+
+GiornoGiocato UltimoGiornoGiocato() {
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const std::optional<Data> d = Data::daIso(v.toString());
+    if (!d) return {};
+    return GiornoDaCalendario(*d);
+}
+
+EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
+    Database& db = DbSav();
+    Transazione t(db);
+    CaricaStaff();
+    EsitoGiornata esito;
+    esito.serie = SerieDelGiorno(giorno);
+    ctx().SerieCorrente = esito.serie;
+    const bool nazionale = ctx().ModalitaNazionale;
+
+    if (!nazionale) rientriInfortunati(giorno.data);
+
+    // The user's proposals come one day closer to their answer.
+    db.exec(QStringLiteral("UPDATE %1 SET Settimane = Settimane - 1").arg(Tab(QStringLiteral("Mercato_"))));
+    db.exec(QStringLiteral("UPDATE %1 SET Descr = CASE Descr WHEN '2' THEN '1' ELSE '0' END WHERE Chiave LIKE 'PROLUNG\\_%' ESCAPE '\\' "
+                           "AND Descr IN ('1', '2')")
+                .arg(Tab(QStringLiteral("Tab_"))));
+    VerificaOfferte();
+    VerificaRinnovi();
+
+    // The C1 regular season is the clock of the sponsors' payments.
+    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataC1Regolare(c.serie) && c.gio == 4; })) incassoSponsor(giorno.data);
+    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataC1Regolare(c.serie) && c.gio == 1; })) incassoTecnico(giorno.data);
+
+    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataCampionato(c.serie); })) {
+        bloccoCampionato(giorno.data);
+        if (!nazionale) {
+            premioMetaStagione(giorno);
+            lavoriPalazzetto();
+            manutenzione();
+        }
+    }
+
+    if (!nazionale && giorno.data.valida() && MeseDaElaborare(giorno.data)) {
+        EseguiBloccoMensile(giorno.data);
+        esito.bloccoMensile = true;
+        esito.fermaAvanzamento = true;
+    }
+
+    if (giorno.partitaUtente) EventiCasualiClub();
+    AggiornaFormazioniAltriClub();
+    t.conferma();
+    return esito;
+}
+
+bool BilanciamentoDelGiorno(const GiornoGiocato& giorno) {
+    const bool turno = giocata(giorno, [](const CompetizioneGiocata& c) {
+        const QString s = c.serie.toUpper();
+        if (s == QLatin1String("A")) return c.gio == 8 || c.gio == 17;
+        if (s == QLatin1String("A2") || s.startsWith(QLatin1String("B1")) || s.startsWith(QLatin1String("B2"))) return c.gio == 7 || c.gio == 15;
+        return false;
+    });
+    if (!turno) return false;
+    Transazione t(DbSav());
+    BilanciaSquadre(false);
+    t.conferma();
+    return true;
+}
+
+}  // namespace corvana

@@ -1,0 +1,200 @@
+#include "clubupdate/TrasferimentiComputer.h"
+
+#include "clubupdate/Collegamenti.h"
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Trasferimenti.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace corvana {
+
+namespace {
+
+const QString kPiccoli = QStringLiteral("'PM','G','AP','PM/G','G/AP'");
+const QString kGrandi = QStringLiteral("'C','AG','AG/C','AP/AG'");
+
+struct DatiGiocatore {
+    int id = 0;
+    int squadra = 0;
+    QString stato;
+    QString ruolo;
+    double forza = 0;
+    double eta = 0;
+};
+
+std::optional<DatiGiocatore> leggiGiocatore(int id) {
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
+        {id});
+    if (!c.next()) return std::nullopt;
+    DatiGiocatore g;
+    g.id = c.valore(0).toInt();
+    g.squadra = c.valore(1).toInt();
+    g.stato = c.valore(2).toString();
+    g.ruolo = c.valore(3).toString();
+    g.forza = c.valore(4).toDouble();
+    g.eta = c.valore(5).toDouble();
+    return g;
+}
+
+int contaGiocatori(int squadra) {
+    return static_cast<int>(
+        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
+}
+
+// The origin keeps more than the limit of the player's size group.
+bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
+    const std::optional<char> gruppo = GruppoRuolo(ruolo);
+    if (!gruppo) return false;
+    const int n = static_cast<int>(DbSav()
+                                       .scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? AND Ruolo IN (%2)")
+                                                   .arg(Tab(QStringLiteral("Giocatori_")), *gruppo == 'S' ? kPiccoli : kGrandi),
+                                               {squadra})
+                                       .toLong());
+    return n > (*gruppo == 'S' ? 6 : 4);
+}
+
+// The clubs among `candidati` (an SQL subquery of club ids, its values bound
+// in `parametri`) with a market level, neither the user's nor `esclusa`,
+// below 18 players and with a level from forza − 15 to forza + 70.
+std::vector<int> destinazioni(const QString& candidati, Parametri parametri, int esclusa, double forza) {
+    const QString sql =
+        QStringLiteral("SELECT g.Squadra FROM %1 t, %2 g WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER) "
+                       "AND g.Squadra NOT IN (995, 997, 998, 999) AND g.Squadra IN (%3) AND g.Squadra <> ? AND g.Squadra <> ? "
+                       "GROUP BY g.Squadra, t.Descr HAVING COUNT(g.Id) < 18 AND Val(t.Descr) BETWEEN ? AND ? ORDER BY g.Squadra")
+            .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), candidati);
+    parametri.push_back(ctx().IdSquadraUtente);
+    parametri.push_back(esclusa);
+    parametri.push_back(forza - 15);
+    parametri.push_back(forza + 70);
+    std::vector<int> r;
+    Cursore c = DbSav().query(sql, parametri);
+    while (c.next()) r.push_back(c.valore(0).toInt());
+    return r;
+}
+
+int scegli(const std::vector<int>& elenco) {
+    const auto n = static_cast<int64_t>(elenco.size());
+    const int64_t i = std::clamp<int64_t>(Int(static_cast<double>(n) * Rnd()), 0, n - 1);
+    return elenco[static_cast<size_t>(i)];
+}
+
+// The move itself: archive, change club, new line-ups, log row.
+void sposta(const DatiGiocatore& g, int destinazione) {
+    Database& db = DbSav();
+    ArchiviaStagioneGiocatore(g.id, 0, 0);
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
+            {destinazione, g.id});
+    FormazioneClub(g.squadra);
+    FormazioneClub(destinazione);
+    const Data giorno = UltimaDataGiocata();
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+            {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
+}
+
+// Clubs with one to seven players foreign to them.
+QString clubConStranieri(const QString& filtro) {
+    return QStringLiteral("SELECT S.Id FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id HAVING COUNT(G.Id) < 8")
+        .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtro);
+}
+
+QString clubDelPaese(const QString& filtro) {
+    return QStringLiteral("SELECT Id FROM %1 WHERE Stato = ?%2").arg(Tab(QStringLiteral("Squadre_")), filtro);
+}
+
+}  // namespace
+
+double ValoreGiocatore(double forza, double eta) { return std::pow(forza, 8) / 5e19 * (1 + (30 - eta) / 100); }
+
+std::optional<char> GruppoRuolo(const QString& ruolo) {
+    static const QStringList piccoli{"PM", "PM/G", "G", "G/AP", "AP"};
+    static const QStringList grandi{"C", "AG", "AG/C", "AP/AG"};
+    const QString r = ruolo.trimmed();
+    if (piccoli.contains(r, Qt::CaseInsensitive)) return 'S';
+    if (grandi.contains(r, Qt::CaseInsensitive)) return 'B';
+    return std::nullopt;
+}
+
+Data UltimaDataGiocata() {
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
+    return Data::daIso(v.toString()).value_or(Data());
+}
+
+bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
+    const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
+    if (!g) return false;
+    const QString candidati = clubConStranieri(QStringLiteral(" AND S.Id < 900")) + QStringLiteral(" UNION ") +
+                              clubDelPaese(QStringLiteral(" AND Id < 900"));
+    const std::vector<int> possibili = destinazioni(candidati, {g->stato}, g->squadra, g->forza);
+    if (possibili.empty()) {
+        // Nobody wants him: he joins the free agents.
+        ArchiviaStagioneGiocatore(g->id, fineStagione, 0);
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
+        return true;
+    }
+    const int destinazione = scegli(possibili);
+    if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;
+    if (contaGiocatori(destinazione) >= 18) return false;
+    sposta(*g, destinazione);
+    return true;
+}
+
+void AggiornaSvincolati() {
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    std::vector<int> ids;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = 995 AND Mercato = 1 ORDER BY Id").arg(giocatori));
+        while (c.next()) ids.push_back(c.valore(0).toInt());
+    }
+    for (int id : ids) {
+        const float x = static_cast<float>(1000 * Rnd());
+        if (x > 920) db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(giocatori), {id});
+    }
+}
+
+bool TrasferimentoDiSessione(int idGiocatore, double r, double soglia) {
+    if (!(r > soglia && r <= soglia + 16)) return false;
+    const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
+    if (!g || g->squadra == ctx().IdSquadraUtente) return false;
+    // The All-Star squads only hold players lent for one game.
+    if (g->squadra == 997 || g->squadra == 998) return false;
+    if (LeggiSerieSquadra(g->squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0) return false;
+
+    // Reasons to leave: a squad above ten and a surplus of his nationality,
+    // or he is foreign to his club.
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    if (contaGiocatori(g->squadra) <= 10) return false;
+    const int connazionali = static_cast<int>(
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = ? AND Squadra = ?").arg(giocatori), {g->stato, g->squadra}).toLong());
+    if (connazionali <= 6) {
+        const Valore statoClub = LeggiStatoSquadra(g->squadra);
+        if (statoClub.vuoto() || statoClub.toString().compare(g->stato, Qt::CaseInsensitive) == 0) return false;
+    }
+
+    // Where he may go: a foreigner never to B1, B2 or C1; an Italian of 890
+    // or less only to Italian clubs.
+    const bool italiano = g->stato.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0;
+    const QString fuoriSerieMinori =
+        QStringLiteral(" AND Serie NOT LIKE 'B1%' AND Serie NOT LIKE 'B2%' AND Serie NOT LIKE 'C1%'");
+    QStringList parti;
+    if (!italiano || g->forza > 890)
+        parti << clubConStranieri(italiano ? QString() : QString(fuoriSerieMinori).replace(QLatin1String("Serie"), QLatin1String("S.Serie")));
+    parti << clubDelPaese(italiano ? QString() : fuoriSerieMinori);
+    const std::vector<int> possibili = destinazioni(parti.join(QStringLiteral(" UNION ")), {g->stato}, g->squadra, g->forza);
+    if (possibili.empty()) return false;
+    const int destinazione = scegli(possibili);
+    if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;
+    if (contaGiocatori(destinazione) >= 18) return false;
+    sposta(*g, destinazione);
+    return true;
+}
+
+}  // namespace corvana

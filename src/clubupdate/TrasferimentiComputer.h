@@ -1,0 +1,44 @@
+#pragma once
+// Moves of players between computer clubs and the unattached pools, made
+// without the user: a club gives a player to another computer club whose
+// market level suits him, hidden free agents come back to the user's list.
+#include "platform/base/Data.h"
+
+#include <QString>
+#include <optional>
+
+namespace corvana {
+
+// Value of a player in thousands of euro, the fee of a move between
+// computer clubs: Forza^8 / 5e19 × (1 + (30 − Eta) / 100).
+double ValoreGiocatore(double forza, double eta);
+
+// The size group of a role: 'S' for PM, PM/G, G, G/AP, AP (a club keeps more
+// than 6 of them to let one go), 'B' for C, AG, AG/C, AP/AG (more than 4),
+// nothing for any other code (such a player is never moved).
+std::optional<char> GruppoRuolo(const QString& ruolo);
+
+// Moves one player of a computer club to a computer club (not the user's,
+// not his own, below 18 players) whose market level lies from 15 below to
+// 70 above his strength, chosen at random among the clubs of his country and
+// those with one to seven foreign players. He leaves only when his club
+// keeps more than the limit of his size group. When no club fits at all he
+// is released to the free agents (999), his statistics archived with
+// `fineStagione`; the caller sets the line-up then. A move is logged with
+// the latest played date and his value as the fee, and both clubs get a new
+// line-up. Returns true when the player changed club.
+bool TrasferisciGiocatore(int idGiocatore, int fineStagione);
+
+// Each listed player of the hidden pool (995, Mercato 1) comes back to the
+// user's free-agent list (999) with a chance of 8 in 100.
+void AggiornaSvincolati();
+
+// The market session's move of a listed computer-club player whose draw
+// `r` lies just above his threshold `soglia` (at most 16 above): see the
+// market session. Returns true when he moved.
+bool TrasferimentoDiSessione(int idGiocatore, double r, double soglia);
+
+// The latest played date of the calendar (invalid when nothing was played).
+Data UltimaDataGiocata();
+
+}  // namespace corvana

@@ -1,0 +1,206 @@
+#include "clubupdate/Trattative.h"
+
+#include "clubupdate/Collegamenti.h"
+#include "core/Contesto.h"
+#include "core/Finanze.h"
+#include "core/News.h"
+#include "core/Staff.h"
+#include "core/Trasferimenti.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Formato.h"
+#include "platform/base/Numeri.h"
+
+#include <vector>
+
+namespace corvana {
+
+namespace {
+
+struct Offerta {
+    int64_t rowid = 0;
+    int g1 = 0;
+    int g2 = 0;
+    double conguaglio = 0;
+    QString chiave() const { return QString::number(g1) + u'_' + QString::number(g2); }
+};
+
+// Removes the offers that name any of `giocatori`, with their ratio rows.
+void eliminaOfferte(const QString& condizione, const Parametri& p) {
+    Database& db = DbSav();
+    const QString mercato = Tab(QStringLiteral("Mercato_"));
+    std::vector<QString> chiavi;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1 WHERE %2").arg(mercato, condizione), p);
+        while (c.next()) chiavi.push_back(QString::number(c.valore(0).toLong()) + u'_' + QString::number(c.valore(1).toLong()));
+    }
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(mercato, condizione), p);
+    for (const QString& k : chiavi)
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ?").arg(Tab(QStringLiteral("Tab_"))), {k});
+}
+
+int massimaPosizione(int squadra) {
+    return static_cast<int>(
+        DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
+}
+
+}  // namespace
+
+void VerificaOfferte() {
+    Database& db = DbSav();
+    const QString mercato = Tab(QStringLiteral("Mercato_"));
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const int utente = ctx().IdSquadraUtente;
+
+    for (;;) {
+        Offerta o;
+        {
+            Cursore c = db.query(
+                QStringLiteral("SELECT rowid, Giocatore1, Giocatore2, conguaglio FROM %1 WHERE Settimane < 1 ORDER BY rowid LIMIT 1").arg(mercato));
+            if (!c.next()) return;
+            o.rowid = c.valore(0).toLong();
+            o.g1 = c.valore(1).toInt();
+            o.g2 = c.valore(2).toInt();
+            o.conguaglio = c.valore(3).toDouble();
+        }
+        const QString chiave = o.chiave();
+        const double rapporto =
+            db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+                      {chiave})
+                .toDouble();
+
+        QString cognome, nome;
+        double forza = 0;
+        {
+            Cursore c = db.query(QStringLiteral("SELECT Cognome, Nome, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {o.g2});
+            if (!c.next()) {
+                // The wanted player no longer exists: the offer lapses.
+                eliminaOfferte(QStringLiteral("rowid = ?"), {o.rowid});
+                continue;
+            }
+            cognome = c.valore(0).toString();
+            nome = c.valore(1).toString();
+            forza = c.valore(2).toDouble();
+        }
+
+        const float r = static_cast<float>(Rnd() * 1000 / 3);
+        const double valoreOfferta = rapporto * 500 * (staff().StelleGM / 100.0 + 1);
+        bool accettata = valoreOfferta >= forza / 2 + r || rapporto > 1.1;
+
+        // An exchange player who is no longer the user's cannot be given.
+        const Valore squadraScambio = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {o.g1});
+        const bool conScambio = !squadraScambio.isEmpty();
+        if (conScambio && squadraScambio.toInt() != utente) accettata = false;
+
+        if (!accettata) {
+            InserisciNews(3, QStringLiteral("Offerta rifiutata"),
+                          QStringLiteral("Il giocatore ") + cognome + u' ' + nome + QStringLiteral(" ha rifiutato la vostra offerta di contratto."));
+            eliminaOfferte(QStringLiteral("rowid = ?"), {o.rowid});
+            continue;
+        }
+
+        InserisciNews(4, QStringLiteral("Ingaggio giocatore"), QStringLiteral("Hai ingaggiato il giocatore ") + cognome + u' ' + nome);
+        RegistraMovimento(QStringLiteral("Mercato"), -o.conguaglio);
+
+        if (conScambio) {
+            const int n = massimaPosizione(utente) + 1;
+            ArchiviaStagioneGiocatore(o.g1, 0, 0);
+            const int altro = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(giocatori), {o.g2}).toInt();
+            RegistraTrasferimento(o.g1, utente, altro, 0);
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori), {altro, n, o.g1});
+            FormazioneClub(altro);
+        }
+
+        const int venditore = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(giocatori), {o.g2}).toInt();
+        const int n = massimaPosizione(venditore) + 1;
+        ArchiviaStagioneGiocatore(o.g2, 0, 0);
+        RegistraTrasferimento(o.g2, venditore, utente, o.conguaglio);
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori), {utente, n, o.g2});
+        FormazioneClub(utente);
+
+        // The answered offer and every other one that names a player who moved.
+        if (conScambio)
+            eliminaOfferte(QStringLiteral("rowid = ? OR Giocatore1 IN (?, ?) OR Giocatore2 IN (?, ?)"), {o.rowid, o.g2, o.g1, o.g2, o.g1});
+        else
+            eliminaOfferte(QStringLiteral("rowid = ? OR Giocatore1 = ? OR Giocatore2 = ?"), {o.rowid, o.g2, o.g2});
+    }
+}
+
+void VerificaRinnovi() {
+    Database& db = DbSav();
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+
+    for (;;) {
+        int64_t rowid = 0;
+        QString chiave;
+        double proposta = 0;
+        int anni = 0;
+        {
+            Cursore c = db.query(QStringLiteral("SELECT rowid, Chiave, Valore, Formula FROM %1 WHERE Descr = '0' AND Chiave LIKE 'PROLUNG\\_%' ESCAPE '\\' "
+                                                "AND Chiave <> 'PROLUNG_XXXX' ORDER BY rowid LIMIT 1")
+                                     .arg(tab));
+            if (!c.next()) return;
+            rowid = c.valore(0).toLong();
+            chiave = c.valore(1).toString();
+            proposta = c.valore(2).toDouble();
+            anni = static_cast<int>(c.valore(3).toLong());
+        }
+        const int id = static_cast<int>(Val(chiave.mid(8)));
+
+        QString cognome;
+        double eta = 0, etaMax = 0, stipendio = 0, forza = 0;
+        {
+            Cursore c = db.query(QStringLiteral("SELECT Cognome, Eta, EtaMax, Stipendio, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {id});
+            if (!c.next()) {
+                // A proposal for a player who does not exist is closed unanswered.
+                db.exec(QStringLiteral("UPDATE %1 SET Chiave = 'PROLUNG_XXXX' WHERE rowid = ?").arg(tab), {rowid});
+                continue;
+            }
+            cognome = c.valore(0).toString();
+            eta = c.valore(1).toDouble();
+            etaMax = c.valore(2).toDouble();
+            stipendio = c.valore(3).toDouble();
+            forza = c.valore(4).toDouble();
+        }
+
+        const QString annuo = FormatoNumero(static_cast<double>(CLng(proposta * 36) / 100 * 100));
+        QString testo = QStringLiteral("Il giocatore ") + cognome;
+        bool rifiuto = false;
+        if (eta + anni > etaMax) {
+            rifiuto = true;
+            testo += QStringLiteral(" ha rifiutato la vostra proposta di rinnovo perchè pensa di ritirarsi dall'attività cestistica prima della "
+                                    "scadenza proposta.");
+        } else {
+            const float r = static_cast<float>(Rnd() * 200);
+            const double richiesta = stipendio + r + forza * 0.7 * (anni / 2.0);
+            const double richiestaMeno = stipendio + r + forza * 0.7 * ((anni - 1) / 2.0);
+            const double offerta = (staff().StelleGM / 100.0 + 1) * proposta;
+            if (offerta >= richiesta) {
+                testo += QStringLiteral(" ha accettato la proposta di rinnovo contratto ed è contento di indossare questa maglia anche per i prossimi ") +
+                         QString::number(anni) + QStringLiteral(" anni.");
+                db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ?, Durata = ? WHERE Id = ?").arg(giocatori), {proposta, anni, id});
+            } else if (anni > 2 && offerta > richiestaMeno) {
+                testo += QStringLiteral(" ha rifiutato la vostra proposta di rinnovo, ma ritiene che per la somma proposta (") + annuo +
+                         QStringLiteral("€) ci si possa accordare per un numero inferiore di anni (la proposta effettuata era di ") +
+                         QString::number(anni) + QStringLiteral(" anni).");
+            } else {
+                rifiuto = true;
+                testo += QStringLiteral(" ritiene che la proposta di contratto, sia molto lontana dalle sue aspettative. (") + annuo +
+                         QStringLiteral("€ per ") + QString::number(anni) + QStringLiteral(" anni).");
+            }
+        }
+
+        if (rifiuto) {
+            db.exec(QStringLiteral("UPDATE %1 SET Descr = 'X' WHERE rowid = ?").arg(tab), {rowid});
+            const int64_t rifiuti =
+                db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chiave = ? AND Descr = 'X'").arg(tab), {QStringLiteral("PROLUNG_") + QString::number(id)})
+                    .toLong();
+            if (rifiuti == 2) testo += QStringLiteral("\nDa questo momento le trattative sono interrotte.");
+        } else {
+            db.exec(QStringLiteral("UPDATE %1 SET Chiave = 'PROLUNG_XXXX' WHERE rowid = ?").arg(tab), {rowid});
+        }
+        InserisciNews(8, QStringLiteral("Prolungamento contratto ") + cognome, testo);
+    }
+}
+
+}  // namespace corvana

@@ -1,0 +1,247 @@
+// The daily club update: injuries, countdowns, sponsors, form, works,
+// maintenance and the monthly block's once-a-month rule.
+#include "clubupdate/AiutoClub.h"
+
+#include "clubupdate/BloccoMensile.h"
+#include "clubupdate/Collegamenti.h"
+#include "clubupdate/GiornataClub.h"
+#include "core/Staff.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana::test {
+namespace {
+
+class GiornataClub : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RipristinaCollegamenti();
+        // Daily tests: October's monthly block is done already.
+        SegnaMeseElaborato(Data(2007, 10, 1));
+    }
+    void TearDown() override { RipristinaCollegamenti(); }
+
+    // A played day: the games given, on `data`.
+    GiornoGiocato gioca(const QString& data, std::initializer_list<std::pair<QString, int>> partite) {
+        for (const auto& [serie, gio] : partite) fx.partita(data, serie, 443, 14, 70, 60, {{"Gio", gio}});
+        return GiornoDaCalendario(*Data::daIso(data));
+    }
+    QString giocatori() const { return fx.tab(QStringLiteral("Giocatori_")); }
+
+    FixtureCarriera fx;
+};
+
+TEST_F(GiornataClub, InjuredPlayersReturn) {
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-14', TIPOINF = 2, TERAPIA = 1, Forma = 60 WHERE Id = 1").arg(giocatori()));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-20', TIPOINF = 2 WHERE Id = 2").arg(giocatori()));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-13', TIPOINF = 3, Forma = 40 WHERE Id IN (7, 11)").arg(giocatori()));
+
+    // A C1 day: the user's player is back, the other clubs' players wait.
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"C1A", 2}}));
+    EXPECT_TRUE(Campo(fx, "DATAINF", 1).isNull());
+    EXPECT_EQ(Campo(fx, "TERAPIA", 1).toInt(), 0);
+    EXPECT_EQ(Campo(fx, "TIPOINF", 1).toInt(), 0);
+    EXPECT_EQ(Campo(fx, "Forma", 1).toInt(), 60);
+    EXPECT_EQ(Notizie(fx, "Infortunio recuperato"), QStringList{"Il giocatore Giocatore 1 è rientrato dall'infortunio"});
+    EXPECT_FALSE(Campo(fx, "DATAINF", 2).isNull());
+    EXPECT_FALSE(Campo(fx, "DATAINF", 7).isNull());
+
+    // The next league day heals them with full form, without news.
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-17"), {{"A", 3}}));
+    for (int id : {7, 11}) {
+        EXPECT_TRUE(Campo(fx, "DATAINF", id).isNull()) << id;
+        EXPECT_EQ(Campo(fx, "Forma", id).toInt(), 100) << id;
+    }
+    EXPECT_EQ(Notizie(fx, "Infortunio recuperato").size(), 1);
+}
+
+TEST_F(GiornataClub, NationalModeKeepsTheUsersInjuredAndSkipsTheMonth) {
+    ctx().ModalitaNazionale = true;
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-09-01' WHERE Id = 1").arg(giocatori()));
+    const EsitoGiornata e = ElaboraGiornata(gioca(QStringLiteral("2007-11-03"), {{"NAZ1", 1}}));
+    EXPECT_FALSE(Campo(fx, "DATAINF", 1).isNull());
+    EXPECT_FALSE(e.bloccoMensile);
+    EXPECT_EQ(ContaMovimenti(fx, "Manutenzione"), 0);
+}
+
+TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
+    struct Caso {
+        int id, posiz, forma;
+        const char* ruolo;
+        int squadra;
+        int dopo;
+    };
+    const Caso casi[]{
+        {101, 10, 0, "AP", 3, 25},    // bench place with no form gains 25
+        {102, 10, 10, "AP", 3, 10},   // bench place with some form gains nothing
+        {103, 13, 90, "AP", 3, 100},  // reserve clamped at 100
+        {104, 2, 15, "C", 3, -5},     // centre starting at place 2 of the user's club
+        {105, 4, 50, "PM", 3, 30},    // guard starting at place 4 of the user's club
+        {106, 2, 50, "AP/AG", 3, 50}, // the dual role is in neither list
+    };
+    for (const Caso& c : casi) fx.giocatore(c.id, c.squadra, c.ruolo, 700, {{"Posiz", c.posiz}, {"Forma", c.forma}});
+    fx.giocatore(107, 4, "C", 700, {{"Posiz", 2}, {"Forma", 15}});
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1B", 2}}));
+    for (const Caso& c : casi) EXPECT_EQ(Campo(fx, "Forma", c.id).toInt(), c.forma) << "C1 day, player " << c.id;
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"B1AP", 1}}));
+    for (const Caso& c : casi) EXPECT_EQ(Campo(fx, "Forma", c.id).toInt(), c.dopo) << "play-off day, player " << c.id;
+    EXPECT_EQ(Campo(fx, "Forma", 107).toInt(), 15);
+}
+
+TEST_F(GiornataClub, DayTests) {
+    struct Caso {
+        const char* serie;
+        bool c1, campionato, aob;
+    };
+    const Caso casi[]{{"C1A", true, false, false}, {"C1QP", false, true, false}, {"A", false, true, true},   {"A2", false, true, true},
+                      {"B2C", false, true, true},  {"SUP", false, true, false},  {"NAZ1", false, true, false}, {"CIQ", false, false, false},
+                      {"EU1A", false, false, false}, {"FRIE", false, false, false}, {"A24S", false, false, true}};
+    for (const Caso& c : casi) {
+        EXPECT_EQ(GiornataC1Regolare(c.serie), c.c1) << c.serie;
+        EXPECT_EQ(GiornataCampionato(c.serie), c.campionato) << c.serie;
+        EXPECT_EQ(GiornataAoB(c.serie), c.aob) << c.serie;
+    }
+    GiornoGiocato g;
+    g.competizioni = {{"CBEL", 1}, {"C1B", 4}, {"EU1A", 3}};
+    EXPECT_EQ(SerieDelGiorno(g), "C1B");
+    g.competizioni.push_back({"A2", 4});
+    EXPECT_EQ(SerieDelGiorno(g), "A2");
+}
+
+TEST_F(GiornataClub, SponsorsPayOnTheirC1RoundsOncePerSeason) {
+    const QString sponsor = fx.tab(QStringLiteral("Sponsor_"));
+    fx.inserisci(sponsor, {{"Id", 0}, {"base_inc", 100.0}, {"Scelto", 1}});
+    fx.inserisci(sponsor, {{"Id", 1}, {"base_inc", 50.0}, {"Scelto", 1}});
+    fx.inserisci(sponsor, {{"Id", 2}, {"base_inc", 999.0}, {"Scelto", 0}});
+    fx.inserisci(fx.tab(QStringLiteral("Tecnico_")), {{"Id", 0}, {"contratto", 80.0}, {"Scelto", 1}});
+
+    // Round 1 of C1: the technical sponsor, even with a cup game on the same date.
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-06"), {{"CBEL", 1}, {"C1A", 1}}));
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Sponsor Tecnico"), 80);
+    EXPECT_EQ(Notizie(fx, "Incasso sponsor tecnico"),
+              QStringList{"Avete ricevuto 80.000 dallo Sponsor Tecnico come da contratto stipulato"});
+    EXPECT_EQ(ContaMovimenti(fx, "Sponsorizzazioni"), 0);
+
+    // Round 4: the chosen sponsors, once, whichever competition comes first.
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-27"), {{"CIQ", 1}, {"C1A", 4}}));
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-28"), {{"C1B", 4}}));
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Sponsorizzazioni"), 150);
+    EXPECT_EQ(ContaMovimenti(fx, "Sponsorizzazioni"), 1);
+    EXPECT_EQ(Notizie(fx, "Incasso dagli sponsor"), QStringList{"Avete ricevuto 150.000 dagli Sponsor come da contratto stipulato"});
+    EXPECT_EQ(ContaMovimenti(fx, "Sponsor Tecnico"), 1);
+
+    // The next season pays again.
+    SegnaMeseElaborato(Data(2008, 10, 1));
+    ElaboraGiornata(gioca(QStringLiteral("2008-10-25"), {{"C1A", 4}}));
+    EXPECT_EQ(ContaMovimenti(fx, "Sponsorizzazioni"), 2);
+}
+
+TEST_F(GiornataClub, HalfSeasonPremiumOnceForPositionsReached) {
+    const QString sponsor = fx.tab(QStringLiteral("Sponsor_"));
+    fx.inserisci(sponsor, {{"Id", 0}, {"camp_pos", 3}, {"camp_inc", 10.0}, {"Scelto", 1}});
+    fx.inserisci(sponsor, {{"Id", 1}, {"camp_pos", 4}, {"camp_inc", 20.0}, {"Scelto", 1}});
+    fx.inserisci(sponsor, {{"Id", 2}, {"camp_pos", 8}, {"camp_inc", 40.0}, {"Scelto", 1}});
+    fx.inserisci(sponsor, {{"Id", 3}, {"camp_pos", 8}, {"camp_inc", 80.0}, {"Scelto", 0}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 4 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    SegnaMeseElaborato(Data(2008, 1, 1));
+
+    ElaboraGiornata(gioca(QStringLiteral("2008-01-06"), {{"A", 16}}));
+    EXPECT_EQ(ContaMovimenti(fx, "Sponsorizzazioni"), 0);
+    fx.partita(QStringLiteral("2008-01-13"), QStringLiteral("A"), 3, 4, 80, 70, {{"Gio", 17}});
+    ElaboraGiornata(GiornoDaCalendario(Data(2008, 1, 13)));
+    // A second A or B day before round 18 pays nothing more.
+    ElaboraGiornata(gioca(QStringLiteral("2008-01-14"), {{"A2", 16}}));
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Sponsorizzazioni"), 60);
+    EXPECT_EQ(Notizie(fx, "Incasso dagli Sponsor").size(), 1);
+}
+
+TEST_F(GiornataClub, WorksCompleteAndMaintenanceIsCharged) {
+    fx.inserisci(fx.tab(QStringLiteral("Lavori_")), {{"Posti", 1000}, {"Importo", 300.0}, {"Settimane", 1}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 5000 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1A", 2}}));
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(QStringLiteral("Lavori_")))).toInt(), 1);
+    EXPECT_EQ(ContaMovimenti(fx, "Manutenzione"), 0);
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-14"), {{"A", 2}}));
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Lavori_"))), 0);
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Lavori Palazzetto"), -300);
+    EXPECT_EQ(Notizie(fx, "Lavori di ampliamento"), QStringList{"I lavori di ampliamento del Palazzetto sono terminati"});
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toInt(), 6000);
+    // Maintenance on the new capacity: 6000 / 2500 × 10, kept exact.
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Manutenzione"), -24);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
+                     5000 - 300 - 24);
+}
+
+TEST_F(GiornataClub, MaintenanceKeepsItsFraction) {
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Capienza = 6000, Serie = 'B1A' WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))));
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"B1A", 2}}));
+    EXPECT_NEAR(Movimenti(fx, "Manutenzione"), -16.8, 1e-9);
+}
+
+TEST_F(GiornataClub, OffersAndProposalsCountDownAndAreAnswered) {
+    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 100.0}, {"Settimane", 2}});
+    fx.impostazione(QStringLiteral("MERXATO"), QStringLiteral("2"), QStringLiteral("0_7"));
+    fx.impostazione(QStringLiteral("PROLUNG_1"), QStringLiteral("5000"), QStringLiteral("2"), QStringLiteral("2"));
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1A", 2}}));
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(QStringLiteral("Mercato_")))).toInt(), 1);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'PROLUNG_1'").arg(fx.tab(QStringLiteral("Tab_")))).toString(), "1");
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"C1A", 3}}));
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 0);
+    EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
+    EXPECT_EQ(Campo(fx, "Stipendio", 1).toDouble(), 5000);
+}
+
+TEST_F(GiornataClub, MonthlyBlockOncePerMonth) {
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(fx.tab(QStringLiteral("Tab_"))));
+    fx.giocatore(101, 3, "C", 901, {{"Stipendio", 10000.0}});
+
+    // The first update of the career opens the month, whatever the friendlies before.
+    EsitoGiornata e = ElaboraGiornata(GiornoDaCalendario(Data(2007, 10, 7)));
+    EXPECT_TRUE(e.bloccoMensile);
+    EXPECT_TRUE(e.fermaAvanzamento);
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Stipendi Staff"), -2 * (3 + 2 + 4 + 1));
+    // Six players at 200 units below strength 850 (0.7 each) and one at 10000 above 900.
+    EXPECT_NEAR(Movimenti(fx, "Stipendi Giocatori"), -(6 * 0.7 + 60), 1e-9);
+    EXPECT_EQ(Notizie(fx, "Spese di gestione").size(), 1);
+    EXPECT_EQ(Notizie(fx, "Sessione di mercato").size(), 1);
+
+    e = ElaboraGiornata(GiornoDaCalendario(Data(2007, 10, 14)));
+    EXPECT_FALSE(e.bloccoMensile);
+    EXPECT_EQ(ContaMovimenti(fx, "Stipendi Staff"), 1);
+
+    // November's first day runs it again, even when the day before was a friendly.
+    fx.partita(QStringLiteral("2007-11-01"), QStringLiteral("FRIE"), 3, 21, 90, 60);
+    fx.partita(QStringLiteral("2007-11-04"), QStringLiteral("A"), 3, 4, 80, 70);
+    e = ElaboraGiornata(GiornoDaCalendario(Data(2007, 11, 4)));
+    EXPECT_TRUE(e.bloccoMensile);
+    EXPECT_EQ(ContaMovimenti(fx, "Stipendi Staff"), 2);
+    EXPECT_EQ(ctx().SerieCorrente, "A");
+}
+
+TEST_F(GiornataClub, WagesByStrengthBand) {
+    struct Caso {
+        double forza, atteso;
+    };
+    for (const Caso& c : {Caso{850, 35}, Caso{851, 45}, Caso{900, 45}, Caso{901, 60}})
+        EXPECT_DOUBLE_EQ(StipendioMensile(10000, c.forza), c.atteso) << c.forza;
+}
+
+TEST_F(GiornataClub, BalancingRunsOnItsRounds) {
+    LivelloMercato(fx, 4, 500, 500);
+    const double prima = Campo(fx, "Forza", 7).toDouble();
+    EXPECT_FALSE(BilanciamentoDelGiorno(gioca(QStringLiteral("2007-11-10"), {{"A", 9}})));
+    EXPECT_EQ(Campo(fx, "Forza", 7).toDouble(), prima);
+    EXPECT_TRUE(BilanciamentoDelGiorno(gioca(QStringLiteral("2007-11-11"), {{"A2", 7}})));
+    EXPECT_TRUE(BilanciamentoDelGiorno(gioca(QStringLiteral("2007-11-12"), {{"A", 17}})));
+    EXPECT_TRUE(BilanciamentoDelGiorno(gioca(QStringLiteral("2007-11-13"), {{"B2C", 15}})));
+}
+
+}  // namespace
+}  // namespace corvana::test
