@@ -190,9 +190,11 @@ void Partita::Prepara(const SchedaPartita& s) {
         int& t = SquadraScelta == 1 ? TerminaleCasa : TerminaleOspiti;
         if (s.Tattica.Offensivo >= 0 && s.Tattica.Offensivo <= 4) t = s.Tattica.Offensivo + 1;
         else if (s.Tattica.Offensivo == 99 && t == 0) t = 1;
-        // The switches the live screen loads from the tactics row.
+        // The switches the live screen loads from the tactics row; the action
+        // animations are on in step-by-step mode only.
         Opzioni.TrePunti = s.Tattica.TrePunti;
         Opzioni.Difesa = DifesaDaTattica(s.Tattica.Difesa);
+        Opzioni.LiveAction = Opzioni.ModalitaStep;
     }
     if (TerminaleCasa == 0) TerminaleCasa = 1;
     if (TerminaleOspiti == 0) TerminaleOspiti = 1;

@@ -49,10 +49,23 @@ TEST(Equilibrio, LivelloEScarto) {
 
 class DbGara : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        db = Database::apri(dir.filePath("gara.sav"), "password-prova", true);
+    // One database for the suite (opening a keyed file is slow); every test
+    // starts from empty tables.
+    static void SetUpTestSuite() {
+        dir = new QTemporaryDir;
+        db = Database::apri(dir->filePath("gara.sav"), "password-prova", true).release();
+        db->exec("PRAGMA synchronous = OFF");
         CreaTabelleCarriera(*db, slot);
+    }
+    static void TearDownTestSuite() {
+        delete db;
+        delete dir;
+        db = nullptr;
+        dir = nullptr;
+    }
+    void SetUp() override {
+        for (const char* t : {"Squadre_", "Giocatori_", "Tattica_", "Tab_"})
+            db->exec("DELETE FROM " + NomeTabella(t, slot));
         Club(1, "Aquile", "Corvana");
         Club(2, "Falchi", "Verona");
     }
@@ -72,9 +85,9 @@ protected:
         for (int i = 1; i <= n; ++i) Giocatore(squadra * 100 + i, squadra, i, forza);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Database> db;
-    const int slot = 7;
+    static inline QTemporaryDir* dir = nullptr;
+    static inline Database* db = nullptr;
+    static constexpr int slot = 7;
 };
 
 TEST_F(DbGara, SchedeDallaCarriera) {
@@ -148,6 +161,16 @@ TEST_F(DbGara, MoraleSoloPerLUtente) {
     EXPECT_DOUBLE_EQ(p.Riga(1).Forza, 820 - 40);
     EXPECT_DOUBLE_EQ(p.Riga(13).Forza, 800 - 40);
     EXPECT_DOUBLE_EQ(p.TotaleCasa, 9600);
+}
+
+TEST_F(DbGara, PartitaIntera) {
+    Rosa(1, 12, 820);
+    Rosa(2, 12, 800);
+    Partita p;
+    GiocaPartita(p, *db, slot, 1, 2, false, 5, "A");
+    EXPECT_TRUE(p.Finita());
+    EXPECT_EQ(p.PuntiCasa, p.PunteggioDaCanestri(0));
+    EXPECT_EQ(p.PuntiOspiti, p.PunteggioDaCanestri(12));
 }
 
 TEST_F(DbGara, SquadraInesistente) {
