@@ -151,9 +151,9 @@ bool CreaGironiCoppaB() {
         QStringList sel;
         for (const QString& n : nomi) {
             if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
-                sel << QStringLiteral("?");
+                sel << QStringLiteral("?1");
             else if (n.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0)
-                sel << QStringLiteral("date(?, '+' || (Gio - 1) || ' day')");
+                sel << QStringLiteral("date(?2, '+' || CAST(Gio - 1 AS INTEGER) || ' day')");
             else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
                 sel << QStringLiteral("CASE %1 WHEN 1001 THEN %2 WHEN 1002 THEN %3 WHEN 1003 THEN %4 WHEN 1004 THEN %5 ELSE 0 END")
                            .arg(n)
