@@ -119,6 +119,11 @@ void Bandiere::dipingi(QPainter& p, const QString& codice, const QRectF& r) cons
             b.addEllipse(c + QPointF(rr * 0.35, 0), rr * 0.8, rr * 0.8);
             p.setBrush(Col(t.value(1)));
             p.drawPath(a.subtracted(b));
+        } else if (k == u"poligono") {
+            QPolygonF pol;
+            for (int i = 2; i + 1 < t.size(); i += 2) pol << QPointF(W * num(i), H * num(i + 1));
+            p.setBrush(Col(t.value(1)));
+            p.drawPolygon(pol);
         } else if (k == u"triangolo") {
             p.setBrush(Col(t.value(1)));
             p.drawPolygon(QPolygonF({{0, 0}, {W * num(2, 0.4), H / 2}, {0, H}}));

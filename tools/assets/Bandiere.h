@@ -13,6 +13,7 @@
 //   disco colore cx cy r      disc (r as a fraction of the height)
 //   stella colore cx cy r     five-pointed star
 //   mezzaluna colore cx cy r  crescent opening to the right
+//   poligono colore x1 y1 x2 y2 ...  filled polygon
 //   triangolo colore w        triangle from the hoist, w its depth
 //   diagonale colore spessore [inversa]  band from corner to corner
 //   unione                    the British union design over the whole flag

@@ -158,6 +158,36 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
     const bool nazionale = club.id > 900 && club.id < 990;
     const bool pseudo = club.id >= 990;
     const QColor c1 = colori.corpo, c2 = colori.finitura;
+    if (piccolo) {  // the small form: a plate with the colours and two letters
+        const QRectF r(0.5, 0.5, W - 1, H - 1);
+        QPainterPath piastra;
+        piastra.addRoundedRect(r, H * 0.25, H * 0.25);
+        if (nazionale) {
+            p.save();
+            p.setClipPath(piastra);
+            bandiere.dipingi(p, club.stato, r);
+            p.restore();
+            p.setPen(QPen(Oro, 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(piastra);
+            return img;
+        }
+        const QColor fondo = pseudo ? (club.id == 997 || club.id == 998 ? Blu : Grigio) : c1;
+        p.setPen(QPen(fondo.darker(160), 1));
+        p.setBrush(fondo);
+        p.drawPath(piastra);
+        p.save();
+        p.setClipPath(piastra);
+        p.setPen(Qt::NoPen);
+        p.setBrush(pseudo ? Carta : c2);
+        p.drawPolygon(QPolygonF({{0, 0}, {W * 0.22, 0}, {W * 0.34, H}, {0, H}}));
+        p.restore();
+        const QString due = pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("AS") : QStringLiteral("SV"))
+                                   : Sigla(club.squadra).left(2);
+        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? Inchiostro : Carta, H * 0.62,
+                      Qt::AlignCenter, true);
+        return img;
+    }
     // The emblem: a shield left of the initials.
     const double e = H;  // emblem box is square
     const QRectF em(1, 0.5, e - 2, H - 1);

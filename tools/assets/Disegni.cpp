@@ -419,12 +419,11 @@ QImage Trofeo(const Voce& v) {
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
     const QColor colore = Param(v, QStringLiteral("colore"), Oro);
-    DisegnaSimbolo(p, QStringLiteral("coppa"), r.adjusted(0, 0, 0, -r.height() * 0.18), colore);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colore.darker(160));
-    p.drawRoundedRect(QRectF(r.width() * 0.08, r.height() * 0.72, r.width() * 0.84, r.height() * 0.26), 3, 3);
-    TestoAdattato(p, QRectF(r.width() * 0.08, r.height() * 0.72, r.width() * 0.84, r.height() * 0.26), v.testo, Carta,
-                  r.height() * 0.2, Qt::AlignCenter, true);
+    DisegnaSimbolo(p, QStringLiteral("coppa"), QRectF(r.width() * 0.18, 0, r.width() * 0.64, r.height() * 0.62), colore);
+    // The plate under the cup, room for a caption of two short lines.
+    const QRectF targa(0.5, r.height() * 0.6, r.width() - 1, r.height() * 0.4 - 0.5);
+    Piastra(p, targa, colore.darker(170), colore.darker(120), 3);
+    TestoAdattato(p, targa.adjusted(1, 0, -1, 0), v.testo, Carta, corpo::Piccolo, Qt::AlignCenter, true);
     return img;
 }
 
