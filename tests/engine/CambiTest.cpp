@@ -85,6 +85,22 @@ TEST(Falli, FalloInAttaccoFinoAlQuinto) {
     EXPECT_EQ(p.Riga(14).PR, 5);
 }
 
+TEST(Falli, NessunoDisponibileAlRimbalzo) {
+    // Every player of the rebounding club fouled out: the draws stop after a
+    // bounded number of tries and nobody is credited.
+    Partita p = Pronta();
+    for (int s = 13; s <= 24; ++s) p.Tabella[s].F = 5;
+    p.SquadraInAttacco = 0;
+    DrawScriptati d({}, 0.5);  // never an offensive rebound
+    p.GestisciRimbalzo(CodiceRimbalzo::RI);
+    double rimbalzi = 0;
+    for (int s = 1; s <= 24; ++s) rimbalzi += p.Riga(s).RI;
+    EXPECT_EQ(rimbalzi, 0);
+    EXPECT_LE(d.usate(), 2 * Partita::MaxTentativi);
+    p.GestisciRimbalzo(CodiceRimbalzo::ST);
+    EXPECT_EQ(p.GiocatoreRimbalzo, 0);
+}
+
 TEST(Cambi, GruppoDiTaglia) {
     struct Candidato { int slot; const char* ruolo; double forza, condizione, falli; int infortunato; };
     struct Caso { const char* nome; const char* esce; std::vector<Candidato> panchina; int atteso; };
@@ -225,13 +241,13 @@ public:
     QStringList passi;
     bool rigaCoppa = false;
     int premi = 0;
-    void RiepilogoLive(const Partita&) override { passi << "riepilogo"; }
-    void ScriviRisultato(const Partita&) override { passi << "risultato"; }
-    void AggiornaSerie(const Partita&) override { passi << "serie"; }
-    void SalvaStatistiche(const Partita&) override { passi << "statistiche"; rigaCoppa = true; }
-    void AssegnaMvp(const Partita&) override { passi << "mvp"; if (rigaCoppa) ++premi; }
-    void FineAllStar(const Partita&) override { passi << "allstar"; }
-    void ChiudiSchermo(const Partita&) override { passi << "chiudi"; }
+    void RiepilogoLive(Partita&) override { passi << "riepilogo"; }
+    void ScriviRisultato(Partita&) override { passi << "risultato"; }
+    void AggiornaSerie(Partita&) override { passi << "serie"; }
+    void SalvaStatistiche(Partita&) override { passi << "statistiche"; rigaCoppa = true; }
+    void AssegnaMvp(Partita&) override { passi << "mvp"; if (rigaCoppa) ++premi; }
+    void FineAllStar(Partita&) override { passi << "allstar"; }
+    void ChiudiSchermo(Partita&) override { passi << "chiudi"; }
 };
 
 TEST(Chiusura, SequenzaPerCompetizione) {
