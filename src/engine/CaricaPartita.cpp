@@ -75,7 +75,7 @@ SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspi
     return s;
 }
 
-void GiocaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
+void SimulaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
                   int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale) {
     p.Prepara(CaricaSchedaPartita(db, slot, idCasa, idOspiti, partitaUtente, idSquadraUtente, serie, morale));
     p.GiocaTutta();

@@ -25,7 +25,7 @@ SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspi
 
 // Reads the sheets, sets the match up and plays it to its end, closing it
 // through the match's aftermath steps (`p.Conseguenze`).
-void GiocaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
+void SimulaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
                   int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale = {});
 
 }  // namespace corvana

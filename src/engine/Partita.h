@@ -135,18 +135,17 @@ TipoCompetizione ClassificaCompetizione(const QString& serie);
 class Partita;
 
 // The steps after a match that belong to the aftermath. The engine calls
-// them, in order, when the match closes; each one is optional. They read the
-// finished match (and may write `DescrizioneMVP`).
+// them, in order, when the match closes; each one is optional.
 class ConseguenzePartita {
 public:
     virtual ~ConseguenzePartita() = default;
-    virtual void RiepilogoLive(Partita&) {}      // the user's match summary
-    virtual void ScriviRisultato(Partita&) {}    // result row with the MVP
-    virtual void AggiornaSerie(Partita&) {}      // play-off and play-out series
-    virtual void SalvaStatistiche(Partita&) {}   // statistics, strength, form, injuries
-    virtual void AssegnaMvp(Partita&) {}         // one MVP award
-    virtual void FineAllStar(Partita&) {}
-    virtual void ChiudiSchermo(Partita&) {}      // the live screen may close
+    virtual void RiepilogoLive(const Partita&) {}      // the user's match summary
+    virtual void ScriviRisultato(const Partita&) {}    // result row with the MVP
+    virtual void AggiornaSerie(const Partita&) {}      // play-off and play-out series
+    virtual void SalvaStatistiche(const Partita&) {}   // statistics, strength, form, injuries
+    virtual void AssegnaMvp(const Partita&) {}         // one MVP award
+    virtual void FineAllStar(const Partita&) {}
+    virtual void ChiudiSchermo(const Partita&) {}      // the live screen may close
 };
 
 enum class CodiceRimbalzo { G, RI, ST, R, A };
@@ -246,7 +245,6 @@ public:
     QString TitoloAzione, CodiceAzione, TestoAzione;
     int IdGiocatoreAzione = 0;
     int ValutazioneMVP = 0, IdMVP = 0, SlotMVP = 0;
-    QString DescrizioneMVP;  // written by the aftermath
 
     // The latest basket of the user's match, for the scorer panel.
     int MarcatoreSlot = 0, MarcatorePunti = 0;

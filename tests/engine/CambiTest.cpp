@@ -241,13 +241,13 @@ public:
     QStringList passi;
     bool rigaCoppa = false;
     int premi = 0;
-    void RiepilogoLive(Partita&) override { passi << "riepilogo"; }
-    void ScriviRisultato(Partita&) override { passi << "risultato"; }
-    void AggiornaSerie(Partita&) override { passi << "serie"; }
-    void SalvaStatistiche(Partita&) override { passi << "statistiche"; rigaCoppa = true; }
-    void AssegnaMvp(Partita&) override { passi << "mvp"; if (rigaCoppa) ++premi; }
-    void FineAllStar(Partita&) override { passi << "allstar"; }
-    void ChiudiSchermo(Partita&) override { passi << "chiudi"; }
+    void RiepilogoLive(const Partita&) override { passi << "riepilogo"; }
+    void ScriviRisultato(const Partita&) override { passi << "risultato"; }
+    void AggiornaSerie(const Partita&) override { passi << "serie"; }
+    void SalvaStatistiche(const Partita&) override { passi << "statistiche"; rigaCoppa = true; }
+    void AssegnaMvp(const Partita&) override { passi << "mvp"; if (rigaCoppa) ++premi; }
+    void FineAllStar(const Partita&) override { passi << "allstar"; }
+    void ChiudiSchermo(const Partita&) override { passi << "chiudi"; }
 };
 
 TEST(Chiusura, SequenzaPerCompetizione) {

@@ -167,7 +167,7 @@ TEST_F(DbGara, PartitaIntera) {
     Rosa(1, 12, 820);
     Rosa(2, 12, 800);
     Partita p;
-    GiocaPartita(p, *db, slot, 1, 2, false, 5, "A");
+    SimulaPartita(p, *db, slot, 1, 2, false, 5, "A");
     EXPECT_TRUE(p.Finita());
     EXPECT_EQ(p.PuntiCasa, p.PunteggioDaCanestri(0));
     EXPECT_EQ(p.PuntiOspiti, p.PunteggioDaCanestri(12));
