@@ -207,9 +207,9 @@ QImage Sfondo(const Voce& v) {
         p.drawArc(QRectF(c.right() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9),
                   90 * 16, 180 * 16);
     } else if (motivo == u"pallone") {
-        const double d = m * 0.62;
+        const double d = m * 0.5;
         p.setOpacity(0.95);
-        Pallone(p, QRectF(r.width() * 0.5 - d / 2, r.height() * 0.14, d, d), Arancio, Notte);
+        Pallone(p, QRectF(r.width() * 0.5 - d / 2, r.height() * 0.08, d, d), Arancio, Notte);
         p.setOpacity(1);
     } else if (motivo == u"linee") {
         p.setPen(QPen(Mescola(base, Carta, 0.05), 1));

@@ -81,28 +81,54 @@ QImage Ritratto(const QString& cartella, int numero, QSize s) {
     p.drawEllipse(QPointF(37.5 + lw, cy + 2), 3.2, 5.5);
     p.setBrush(pelle);
     p.drawPath(testa);
-    // Hair.
-    const int taglio = calvo ? (g.unif() < 0.5 ? 0 : 1) : g.intero(2, 5);
+    // Hair: the cut is drawn from the folder's own list.
+    static const int tagliChiari[] = {2, 3, 5, 6, 7, 3};
+    static const int tagliNe[] = {1, 2, 4, 6, 7, 4};
+    const int taglio = calvo ? (cartella == u"ne" ? tagliNe[g.intero(0, 5)] : (g.unif() < 0.5 ? 0 : 1))
+                             : (cartella == u"ne" ? tagliNe[g.intero(0, 5)] : tagliChiari[g.intero(0, 5)]);
+    const double fronte = cy - alto * g.tra(0.35, 0.55);
     p.setBrush(capelli);
     if (taglio == 1) {  // shaved: a faint shadow
         QColor ombra = capelli;
         ombra.setAlpha(70);
         p.setBrush(ombra);
         p.drawChord(QRectF(37.5 - lw, cy - alto - 2, 2 * lw, alto * 1.1), 0, 180 * 16);
+    } else if (taglio == 6) {  // flat top
+        const double cima = cy - alto - g.tra(1.5, 4.5);
+        QPainterPath h;
+        h.moveTo(37.5 - lw - 0.5, cy - 4);
+        h.lineTo(37.5 - lw + 1, cima + 2);
+        h.quadTo(37.5 - lw + 1, cima, 37.5 - lw + 4, cima);
+        h.lineTo(37.5 + lw - 4, cima);
+        h.quadTo(37.5 + lw - 1, cima, 37.5 + lw - 1, cima + 2);
+        h.lineTo(37.5 + lw + 0.5, cy - 4);
+        h.lineTo(37.5 + lw - 2, cy - 6);
+        h.cubicTo(37.5 + lw * 0.6, fronte, 37.5 - lw * 0.6, fronte, 37.5 - lw + 2, cy - 6);
+        h.closeSubpath();
+        p.drawPath(h);
+    } else if (taglio == 7) {  // curls along the top of the head
+        for (int i = 0; i <= 8; ++i) {
+            const double a = M_PI * (1.0 + i / 8.0);
+            const double rx = lw + 1, ry = alto * 0.78;
+            p.drawEllipse(QPointF(37.5 + rx * std::cos(a), cy - 6 + ry * std::sin(a)), 4.2, 4.2);
+        }
+        p.drawChord(QRectF(37.5 - lw, cy - alto - 1, 2 * lw, alto * 1.0), 0, 180 * 16);
     } else if (taglio >= 2) {
-        const double volume = taglio == 2 ? 2 : (taglio == 3 ? 5 : (taglio == 4 ? 8 : 3));
+        const double volume = taglio == 2 ? 2 : (taglio == 3 ? 5 : (taglio == 4 ? 9 : 3));
         QPainterPath ciuffo;
         ciuffo.moveTo(37.5 - lw - 0.5, cy - 2);
         ciuffo.cubicTo(37.5 - lw - volume, cy - alto - volume * 1.4, 37.5 + lw + volume, cy - alto - volume * 1.4,
                        37.5 + lw + 0.5, cy - 2);
-        const double fronte = cy - alto * g.tra(0.35, 0.55);
         ciuffo.lineTo(37.5 + lw - 2, cy - 6);
         ciuffo.cubicTo(37.5 + lw * 0.6, fronte, 37.5 - lw * 0.6, fronte - g.tra(-2, 3), 37.5 - lw + 2, cy - 6);
         ciuffo.closeSubpath();
         p.drawPath(ciuffo);
-        if (taglio == 5) {  // side part
-            p.setPen(QPen(capelli.lighter(140), 0.8));
-            p.drawLine(QPointF(37.5 - lw * 0.3, cy - alto - 1), QPointF(37.5 - lw * 0.45, fronte + 1));
+        if (taglio == 5) {  // side part, inside the hair
+            p.save();
+            p.setClipPath(ciuffo);
+            p.setPen(QPen(capelli.lighter(135), 0.9));
+            p.drawLine(QPointF(37.5 - lw * 0.35, cy - alto - 8), QPointF(37.5 - lw * 0.45, fronte + 2));
+            p.restore();
             p.setPen(Qt::NoPen);
         }
     }

@@ -89,8 +89,9 @@ void Pallone(QPainter& p, const QRectF& r, const QColor& colore, const QColor& c
     p.setClipRegion(QRegion(q.toAlignedRect(), QRegion::Ellipse));
     p.drawLine(QPointF(q.left(), q.center().y()), QPointF(q.right(), q.center().y()));
     p.drawLine(QPointF(q.center().x(), q.top()), QPointF(q.center().x(), q.bottom()));
-    p.drawArc(q.adjusted(-d * 0.55, d * 0.12, -d * 0.45, -d * 0.12), -70 * 16, 140 * 16);
-    p.drawArc(q.adjusted(d * 0.45, d * 0.12, d * 0.55, -d * 0.12), 110 * 16, 140 * 16);
+    // The two curved seams, bulging towards the centre.
+    p.drawEllipse(QRectF(q.left() - d * 0.62, q.top() - d * 0.05, d * 0.9, d * 1.1));
+    p.drawEllipse(QRectF(q.right() - d * 0.28, q.top() - d * 0.05, d * 0.9, d * 1.1));
     p.setClipping(false);
     p.drawEllipse(q.adjusted(0.5, 0.5, -0.5, -0.5));
     p.restore();
