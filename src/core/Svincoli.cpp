@@ -33,6 +33,12 @@ void SvincolaEccedenti(bool fineStagione) {
     Database& db = DbSav();
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
+    // While the user coaches a national team, his club is the one kept in the SQUADRA row.
+    int clubUtente = utente;
+    if (ctx().ModalitaNazionale) {
+        const Valore v = db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+        if (!v.vuoto()) clubUtente = v.toInt();
+    }
 
     // The walk reads a private list of the players, taken before any release.
     struct Candidato {
@@ -41,10 +47,10 @@ void SvincolaEccedenti(bool fineStagione) {
     };
     std::vector<Candidato> elenco;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Ruolo FROM %1 WHERE Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
+        Cursore c = db.query(QStringLiteral("SELECT Id, Ruolo FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
                                             "AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY Id")
                                  .arg(giocatori),
-                             {utente});
+                             {utente, clubUtente});
         while (c.next()) elenco.push_back({c.valore(0).toInt(), c.valore(1).toString()});
     }
 

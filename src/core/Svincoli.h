@@ -5,8 +5,9 @@
 
 namespace corvana {
 
-// Walks the players of the computer clubs (not the user's club, not the
-// pools 995 and 999, not on loan) in Id order. Each is a candidate with a
+// Walks the players of the computer clubs (not the user's club, nor, while
+// he coaches a national team, that team; not the pools 995 and 999, not on
+// loan) in Id order. Each is a candidate with a
 // draw r = Rnd() × 1000 above 940 at the season's end, above 995 otherwise.
 // A candidate leaves when his club (not DALT) holds more than 11 players and
 // more than 6 of the small group (PM, PM/G, G, G/AP, AP) or more than 4 of

@@ -1,3 +1,4 @@
+#include "core/Contesto.h"
 #include "core/Porte.h"
 #include "core/Svincoli.h"
 #include "platform/base/Casuale.h"
@@ -118,6 +119,16 @@ TEST_F(Svincoli, SoglieDiFineStagione) {
     EXPECT_TRUE(archiviati.empty());  // the season's archiving has already run
     EXPECT_EQ(progresso.eventi, (QStringList{"inizio PremiAnnuali", "fine PremiAnnuali"}));
     EXPECT_EQ(progresso.ultimo, progresso.totale);
+}
+
+TEST_F(Svincoli, InNazionaleIlClubDellUtenteResta) {
+    ctx().ModalitaNazionale = true;
+    ctx().IdSquadraUtente = 901;
+    f.impostazione("SQUADRA", "3");  // the user's club while he coaches the national team
+    Estrazioni({}, 0.9999);
+    SvincolaEccedenti(false);
+    EXPECT_EQ(liberati(), (std::set<int>{101, 121, 122}));
+    EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 3"), 13);
 }
 
 TEST_F(Svincoli, SenzaGareGiocateLaDataDelCalendario) {
