@@ -1,0 +1,250 @@
+// The monthly market session, the moves between computer clubs, the
+// free-agent refill and squad balancing.
+#include "clubupdate/AiutoClub.h"
+
+#include "clubupdate/Bilanciamento.h"
+#include "clubupdate/BloccoMensile.h"
+#include "clubupdate/Collegamenti.h"
+#include "clubupdate/TrasferimentiComputer.h"
+#include "core/Staff.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+namespace corvana::test {
+namespace {
+
+class MercatoComputer : public ::testing::Test {
+protected:
+    void SetUp() override { RipristinaCollegamenti(); }
+    void TearDown() override { RipristinaCollegamenti(); }
+    QString giocatori() const { return fx.tab(QStringLiteral("Giocatori_")); }
+    void aggiorna(const QString& set, int id) { fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(giocatori(), set), {id}); }
+    FixtureCarriera fx;
+};
+
+TEST_F(MercatoComputer, SessionListsAndBringsOffersAndLoanRequests) {
+    // Ten players for the user, so that his players can be listed.
+    for (int id = 101; id <= 105; ++id) fx.giocatore(id, 3, "AP", 760);
+    aggiorna(QStringLiteral("Cedibile = 1"), 101);
+    aggiorna(QStringLiteral("Cedibile = 2"), 102);
+    aggiorna(QStringLiteral("RO = 99, Cedibile = 1"), 103);
+    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 104}, {"Giocatore2", 9}, {"conguaglio", 0.0}, {"Settimane", 3}});
+    // Last month's loan request, never answered, and a player lent to club 21.
+    aggiorna(QStringLiteral("Mercato = 21, SqPrestito = 21, RO = 99"), 105);
+    fx.giocatore(106, 21, "G", 700, {{"SqPrestito", 3}});
+    LivelloMercato(fx, 4, 750, 780);   // interested in strength 760
+    LivelloMercato(fx, 601, 900, 900); // too strong a level
+    LivelloMercato(fx, 21, 600, 600);
+
+    Estrazioni e({}, 0.99);  // every draw 0.99: every player beats his threshold
+    SessioneMercato();
+
+    EXPECT_EQ(Campo(fx, "Mercato", 101).toInt(), 4);
+    EXPECT_EQ(Campo(fx, "SqPrestito", 101).toInt(), 0);
+    EXPECT_EQ(Campo(fx, "Mercato", 102).toInt(), 4);
+    EXPECT_EQ(Campo(fx, "SqPrestito", 102).toInt(), 4);
+    EXPECT_EQ(Campo(fx, "Mercato", 103).toInt(), 0);  // signed as a free agent, not for loan
+    EXPECT_EQ(Campo(fx, "Mercato", 104).toInt(), 0);  // in an open negotiation
+    EXPECT_EQ(Campo(fx, "Mercato", 105).toInt(), 0);
+    EXPECT_EQ(Campo(fx, "SqPrestito", 105).toInt(), 0);  // the old request ended
+    EXPECT_EQ(Campo(fx, "SqPrestito", 106).toInt(), 3);  // the loan stays
+    const QStringList offerte = Notizie(fx, "Offerta di contratto");
+    ASSERT_FALSE(offerte.isEmpty());
+    EXPECT_TRUE(offerte.contains(QStringLiteral("E' stata avanzata un'offerta di contratto per il giocatore Giocatore 101. Ritengo personalmente "
+                                                "che il valore del giocatore sia intorno a 2.337.000 €.")))
+        << offerte.join('\n').toStdString();
+    EXPECT_TRUE(Notizie(fx, "Richiesta di prestito").contains("E' stata avanzata una richiesta di prestito per il giocatore Giocatore 102"));
+
+    // Computer clubs' players on loan (one in ten: the draw 0.99 says loan), the
+    // DALT club's never, unattached ones transfer-listed and refilled to 999.
+    EXPECT_EQ(Campo(fx, "Mercato", 7).toInt(), 2);
+    EXPECT_EQ(Campo(fx, "Mercato", 18).toInt(), 0);
+    for (int id : {19, 20}) {
+        EXPECT_EQ(Campo(fx, "Mercato", id).toInt(), 1) << id;
+        EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), 999) << id;
+    }
+}
+
+TEST_F(MercatoComputer, ThresholdsOfTheUsersPlayers) {
+    for (int id = 101; id <= 103; ++id) fx.giocatore(id, 3, "AP", 760);
+    EXPECT_EQ(SogliaMercato(1), 1200);  // nine players
+    fx.giocatore(104, 3, "AP", 760);
+    EXPECT_EQ(SogliaMercato(1), 950);
+    aggiorna(QStringLiteral("Cedibile = 2"), 1);
+    EXPECT_EQ(SogliaMercato(1), 300);
+    aggiorna(QStringLiteral("RO = 99"), 1);
+    EXPECT_EQ(SogliaMercato(1), 300);
+    aggiorna(QStringLiteral("Cedibile = 1"), 1);
+    EXPECT_EQ(SogliaMercato(1), 1200);
+    EXPECT_EQ(SogliaMercato(7), 970);
+    EXPECT_EQ(SogliaMercato(18), 1200);  // DALT
+}
+
+class TrasferimentiTraClub : public MercatoComputer {
+protected:
+    void SetUp() override {
+        MercatoComputer::SetUp();
+        SquadraConGiocatori(fx, 30, "A", 300, 11, 7, 800);
+        SquadraConGiocatori(fx, 31, "A", 320, 10, 5, 800);
+        SquadraConGiocatori(fx, 32, "B1A", 340, 10, 5, 800);
+        LivelloMercato(fx, 30, 800, 800);
+        LivelloMercato(fx, 31, 800, 820);
+        LivelloMercato(fx, 32, 800, 820);
+    }
+    void controllaSquadreLegali() {
+        for (int club : {30, 31, 32}) {
+            EXPECT_LE(GiocatoriDi(fx, club), 18) << club;
+            EXPECT_GE(GiocatoriDi(fx, club), 10) << club;
+        }
+    }
+};
+
+TEST_F(TrasferimentiTraClub, ListedPlayerMovesAndTheFeeIsLogged) {
+    Estrazioni e({0.0});
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));  // a guard of club 30, first destination 31
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+    EXPECT_EQ(GiocatoriDi(fx, 30), 10);
+    EXPECT_EQ(fx.conta(giocatori(), QStringLiteral("Squadra = 30 AND Ruolo IN ('PM','G','AP','PM/G','G/AP')")), 6);
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Data, Da, A, Cifra FROM %1").arg(fx.tab(QStringLiteral("Trasferimenti_"))));
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.valore(0).toString(), "2007-10-14");  // the latest played date
+    EXPECT_EQ(c.valore(1).toInt(), 30);
+    EXPECT_EQ(c.valore(2).toInt(), 31);
+    EXPECT_NEAR(c.valore(3).toDouble(), std::pow(800.0, 8) / 5e19 * 1.05, 1e-6);
+    EXPECT_FALSE(c.next());
+    // Both line-ups were set: places 1..n without gaps.
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = 31").arg(giocatori())).toInt(), 11);
+    controllaSquadreLegali();
+}
+
+TEST_F(TrasferimentiTraClub, NoMoveWithoutAReason) {
+    Estrazioni e({}, 0.0);
+    struct Caso {
+        const char* perche;
+        std::function<void()> prepara;
+        int giocatore;
+        double r;
+    };
+    const std::vector<Caso> casi{
+        {"above the band", [] {}, 300, 987},
+        {"six guards left would be too few", [this] { aggiorna(QStringLiteral("Ruolo = 'C'"), 301); }, 300, 975},
+        {"ten players only", [this] { aggiorna(QStringLiteral("Squadra = 995"), 310); }, 300, 975},
+        {"six Italians or fewer",
+         [this] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'ESP' WHERE Squadra = 30 AND Id > 304").arg(giocatori())); }, 300, 975},
+        {"the user's club", [] {}, 1, 975},
+    };
+    for (const Caso& c : casi) {
+        FixtureCarriera* f = &fx;
+        (void)f;
+        c.prepara();
+        const long long prima = GiocatoriDi(fx, 30);
+        EXPECT_FALSE(TrasferimentoDiSessione(c.giocatore, c.r, 970)) << c.perche;
+        EXPECT_EQ(GiocatoriDi(fx, 30), prima) << c.perche;
+    }
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+}
+
+TEST_F(TrasferimentiTraClub, FullClubsAndTheLowerSeriesForForeigners) {
+    // A full club is never a destination.
+    for (int i = 0; i < 8; ++i) fx.giocatore(400 + i, 31, "C", 800);
+    Estrazioni e({}, 0.0);
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 32);
+
+    // A foreigner leaves whatever the counts but never for B1, B2 or C1.
+    aggiorna(QStringLiteral("Stato = 'USA'"), 301);
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 32 WHERE Squadra = 31 AND Id >= 400").arg(giocatori()));
+    EXPECT_FALSE(TrasferimentoDiSessione(301, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 30);
+}
+
+TEST_F(TrasferimentiTraClub, TheWholeSessionKeepsSquadsLegal) {
+    for (int club : {30, 31, 32})
+        for (int i = 0; i < 3; ++i) fx.giocatore(club * 10 + 500 + i, club, "PM", 800);
+    ImpostaSeme(11);
+    for (int mese = 0; mese < 6; ++mese) SessioneMercato();
+    for (int club : {3, 4, 21, 30, 31, 32}) EXPECT_LE(GiocatoriDi(fx, club), 18) << club;
+    // No move ever touches the user's club, and every move carries its fee.
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("(Da = 3 OR A = 3)")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("A <> 999 AND NOT (Cifra > 0)")), 0);
+}
+
+TEST_F(MercatoComputer, FreeAgentsComeBackFromTheHiddenPool) {
+    fx.giocatore(101, 995, "G", 700, {{"Mercato", 1}});
+    fx.giocatore(102, 995, "G", 700, {{"Mercato", 1}});
+    fx.giocatore(103, 995, "G", 700, {{"Mercato", 0}});
+    aggiorna(QStringLiteral("Mercato = 1"), 20);
+    Estrazioni e({0.93, 0.92, 0.5});  // ids 20, 101, 102 in order
+    AggiornaSvincolati();
+    EXPECT_EQ(Campo(fx, "Squadra", 20).toInt(), 999);
+    EXPECT_EQ(Campo(fx, "Squadra", 101).toInt(), 995);  // 920 is not above 920
+    EXPECT_EQ(Campo(fx, "Squadra", 102).toInt(), 995);
+    EXPECT_EQ(Campo(fx, "Squadra", 103).toInt(), 995);
+    EXPECT_EQ(Campo(fx, "Mercato", 20).toInt(), 1);
+}
+
+TEST_F(MercatoComputer, PlayerNobodyWantsIsReleased) {
+    SquadraConGiocatori(fx, 30, "A", 300, 12, 7, 800);
+    aggiorna(QStringLiteral("Forza = 990, Mercato = 2"), 300);
+    int archiviati = 0;
+    ImpostaArchiviazioneGiocatore([&](int id, int fine, int) {
+        EXPECT_EQ(id, 300);
+        EXPECT_EQ(fine, -1);
+        ++archiviati;
+    });
+    EXPECT_TRUE(TrasferisciGiocatore(300, -1));
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 999);
+    EXPECT_EQ(Campo(fx, "Mercato", 300).toInt(), 2);
+    EXPECT_EQ(archiviati, 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+}
+
+TEST_F(MercatoComputer, BalancingPullsClubsTowardTheirTarget) {
+    SquadraConGiocatori(fx, 30, "A", 300, 12, 7, 800);  // 25 above its target: gives its best away
+    aggiorna(QStringLiteral("Forza = 860"), 300);
+    SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);  // the destination
+    SquadraConGiocatori(fx, 33, "A", 360, 12, 6, 700);  // 10 below: +1 %
+    SquadraConGiocatori(fx, 34, "A", 380, 12, 6, 700);  // 10 above: -1 %
+    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);  // 45 above: two go, two generated come
+    const double media30 = fx.valore(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = 30").arg(giocatori())).toDouble();
+    LivelloMercato(fx, 30, media30 - 25, 0);
+    LivelloMercato(fx, 31, 800, 850);
+    LivelloMercato(fx, 33, 710, 0);
+    LivelloMercato(fx, 34, 690, 0);
+    LivelloMercato(fx, 35, 755, 0);
+    LivelloMercato(fx, 3, 900, 0);  // the user's club, left alone
+    const double forzaUtente = Campo(fx, "Forza", 1).toDouble();
+
+    Estrazioni e({}, 0.0);
+    BilanciaSquadre(false);
+
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+    EXPECT_LT(fx.valore(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = 30").arg(giocatori())).toDouble(), media30);
+    EXPECT_DOUBLE_EQ(Campo(fx, "Forza", 360).toDouble(), 707);
+    EXPECT_DOUBLE_EQ(Campo(fx, "Forza", 380).toDouble(), 693);
+    EXPECT_DOUBLE_EQ(Campo(fx, "Forza", 1).toDouble(), forzaUtente);
+    // Club 35's two best are guards: the first leaves, the second must stay
+    // (six guards left); with eleven players two newcomers join.
+    EXPECT_EQ(GiocatoriDi(fx, 35), 13);
+    EXPECT_EQ(fx.conta(giocatori(), QStringLiteral("Squadra = 35 AND Eta = 16")), 2);
+    EXPECT_LE(GiocatoriDi(fx, 31), 18);
+}
+
+TEST_F(MercatoComputer, BalancingBoundaries) {
+    struct Caso {
+        double scarto;
+        double fattore;
+    };
+    // Exactly 7 either way: nothing; exactly 20 above: -1 %.
+    for (const Caso& c : {Caso{7, 1.0}, Caso{-7, 1.0}, Caso{20, 0.99}, Caso{-7.5, 1.01}}) {
+        FixtureCarriera f;
+        SquadraConGiocatori(f, 30, "A", 300, 12, 7, 800);
+        LivelloMercato(f, 30, 800 - c.scarto, 0);
+        BilanciaSquadre(false);
+        EXPECT_DOUBLE_EQ(Campo(f, "Forza", 300).toDouble(), 800 * c.fattore) << c.scarto;
+    }
+}
+
+}  // namespace
+}  // namespace corvana::test

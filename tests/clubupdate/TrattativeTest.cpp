@@ -1,0 +1,190 @@
+// Answers to the user's offers for other clubs' players and to his
+// contract-extension proposals.
+#include "clubupdate/AiutoClub.h"
+
+#include "clubupdate/Collegamenti.h"
+#include "clubupdate/Trattative.h"
+#include "core/Staff.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana::test {
+namespace {
+
+class Offerte : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RipristinaCollegamenti();
+        staff().StelleGM = 3;
+    }
+    void offerta(int g1, int g2, double conguaglio, const QString& rapporto, int settimane = 0) {
+        fx.inserisci(fx.tab(QStringLiteral("Mercato_")),
+                     {{"Giocatore1", g1}, {"Giocatore2", g2}, {"conguaglio", conguaglio}, {"Settimane", settimane}});
+        fx.impostazione(QStringLiteral("MERXATO"), rapporto, QStringLiteral("%1_%2").arg(g1).arg(g2));
+    }
+    long long trasferimenti(int gioc, int da, int a, double cifra) {
+        return fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = ? AND Da = ? AND A = ? AND Cifra = ?"), {gioc, da, a, cifra});
+    }
+    FixtureCarriera fx;
+};
+
+TEST_F(Offerte, CashOfferAboveTheValueIsAccepted) {
+    offerta(0, 7, 500, QStringLiteral("1.2"));
+    offerta(0, 8, 50, QStringLiteral("1.0"), 3);  // not due yet
+    Estrazioni e({0.999});
+    VerificaOfferte();
+    EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), -500);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(), 4500);
+    EXPECT_EQ(trasferimenti(7, 4, 3, 500), 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 1);
+    EXPECT_EQ(Notizie(fx, "Ingaggio giocatore"), QStringList{"Hai ingaggiato il giocatore Giocatore 7 "});
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+    EXPECT_GT(Campo(fx, "Posiz", 7).toInt(), 0);  // the user's line-up was set
+}
+
+TEST_F(Offerte, ExchangeByTheDraw) {
+    // Ratio 1 with a 3-star manager is worth 515; the player's resistance is 365 + R.
+    struct Caso {
+        double estrazione;
+        bool accettata;
+    };
+    for (const Caso& c : {Caso{0.44, true}, Caso{0.46, false}}) {
+        FixtureCarriera f;
+        RipristinaCollegamenti();
+        staff().StelleGM = 3;
+        f.inserisci(f.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 6}, {"Giocatore2", 8}, {"conguaglio", 40.0}, {"Settimane", 0}});
+        f.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1"), QStringLiteral("6_8"));
+        Estrazioni e({c.estrazione});
+        VerificaOfferte();
+        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Mercato_"))), 0);
+        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0);
+        if (c.accettata) {
+            EXPECT_EQ(Campo(f, "Squadra", 8).toInt(), 3);
+            EXPECT_EQ(Campo(f, "Squadra", 6).toInt(), 4);
+            EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 6 AND Da = 3 AND A = 4 AND Cifra = 0")), 1);
+            EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 8 AND Da = 4 AND A = 3 AND Cifra = 40")), 1);
+        } else {
+            EXPECT_EQ(Campo(f, "Squadra", 8).toInt(), 4);
+            EXPECT_EQ(Campo(f, "Squadra", 6).toInt(), 3);
+            EXPECT_EQ(Notizie(f, "Offerta rifiutata"), QStringList{"Il giocatore Giocatore 8  ha rifiutato la vostra offerta di contratto."});
+            EXPECT_EQ(ContaMovimenti(f, "Mercato"), 0);
+            EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_"))), 0);
+        }
+    }
+}
+
+TEST_F(Offerte, StrongPlayerAlwaysRefusesAnEvenOffer) {
+    fx.giocatore(101, 4, "C", 1100);
+    offerta(0, 101, 10, QStringLiteral("1.0"));
+    Estrazioni e({0.0});
+    VerificaOfferte();
+    EXPECT_EQ(Campo(fx, "Squadra", 101).toInt(), 4);
+    EXPECT_EQ(Notizie(fx, "Offerta rifiutata").size(), 1);
+}
+
+TEST_F(Offerte, AcceptanceDropsTheOtherOffersForTheMovedPlayers) {
+    offerta(0, 7, 100, QStringLiteral("1.5"));
+    offerta(2, 7, 0, QStringLiteral("1.5"));     // the same wanted player
+    offerta(6, 8, 0, QStringLiteral("1.5"), 5);  // unrelated, not due
+    VerificaOfferte();
+    EXPECT_EQ(Notizie(fx, "Ingaggio giocatore").size(), 1);
+    EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 3);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+
+    // An exchange player who has left since cannot be given.
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 21 WHERE Id = 6").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Settimane = 0").arg(fx.tab(QStringLiteral("Mercato_"))));
+    VerificaOfferte();
+    EXPECT_EQ(Campo(fx, "Squadra", 6).toInt(), 21);
+    EXPECT_EQ(Campo(fx, "Squadra", 8).toInt(), 4);
+    EXPECT_EQ(Notizie(fx, "Offerta rifiutata").size(), 1);
+}
+
+TEST_F(Offerte, NegativeBalanceIsIncome) {
+    offerta(6, 8, -30, QStringLiteral("2"));
+    VerificaOfferte();
+    EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), 30);
+}
+
+class Rinnovi : public ::testing::Test {
+protected:
+    void SetUp() override { staff().StelleGM = 2; }
+    // Player 101: Stipendio 1000, Forza 800, age 25 (retires at 35).
+    void proposta(double valore, int anni, int eta = 25) {
+        fx.giocatore(101, 3, "G", 800, {{"Stipendio", 1000.0}, {"Eta", eta}, {"EtaMax", 35}, {"Cognome", "Rossi"}});
+        fx.impostazione(QStringLiteral("PROLUNG_101"), QString::number(valore, 'f', 4), QString::number(anni), QStringLiteral("0"));
+    }
+    QString descr() {
+        return fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave LIKE 'PROLUNG%' ORDER BY rowid DESC").arg(fx.tab(QStringLiteral("Tab_"))))
+            .toString();
+    }
+    QStringList notizie() { return Notizie(fx, "Prolungamento contratto Rossi"); }
+    FixtureCarriera fx;
+};
+
+TEST_F(Rinnovi, AcceptedWhenTheOfferReachesTheDemand) {
+    proposta(1630, 2);  // worth 1662.6 against a demand of 1660 (R = 100)
+    Estrazioni e({0.5});
+    VerificaRinnovi();
+    EXPECT_DOUBLE_EQ(Campo(fx, "Stipendio", 101).toDouble(), 1630);
+    EXPECT_EQ(Campo(fx, "Durata", 101).toInt(), 2);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
+    EXPECT_EQ(notizie(), QStringList{"Il giocatore Rossi ha accettato la proposta di rinnovo contratto ed è contento di indossare questa "
+                                     "maglia anche per i prossimi 2 anni."});
+}
+
+TEST_F(Rinnovi, TooFarAndBrokenOffAfterTheSecondRefusal) {
+    proposta(1620, 2);  // worth 1652.4: too far, no fewer-years answer for two years
+    Estrazioni e({0.5, 0.5});
+    VerificaRinnovi();
+    EXPECT_EQ(descr(), "X");
+    EXPECT_DOUBLE_EQ(Campo(fx, "Stipendio", 101).toDouble(), 1000);
+    fx.impostazione(QStringLiteral("PROLUNG_101"), QStringLiteral("1620"), QStringLiteral("2"), QStringLiteral("0"));
+    VerificaRinnovi();
+    const QStringList n = notizie();
+    ASSERT_EQ(n.size(), 2);
+    EXPECT_EQ(n[0], "Il giocatore Rossi ritiene che la proposta di contratto, sia molto lontana dalle sue aspettative. (58.300€ per 2 anni).");
+    EXPECT_EQ(n[1], n[0] + "\nDa questo momento le trattative sono interrotte.");
+}
+
+TEST_F(Rinnovi, FewerYearsClosesWithoutChangingTheContract) {
+    proposta(1700 / 1.02, 3);  // worth 1700: below 1940 for three years, above 1660 for two
+    Estrazioni e({0.5});
+    VerificaRinnovi();
+    EXPECT_DOUBLE_EQ(Campo(fx, "Stipendio", 101).toDouble(), 1000);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'PROLUNG_XXXX'")), 1);
+    ASSERT_EQ(notizie().size(), 1);
+    EXPECT_TRUE(notizie()[0].contains("ci si possa accordare per un numero inferiore di anni (la proposta effettuata era di 3 anni)."));
+    EXPECT_TRUE(notizie()[0].contains("(60.000€)"));
+}
+
+TEST_F(Rinnovi, RetirementRefusesWhateverTheMoney) {
+    proposta(99999, 3, 33);
+    Estrazioni e({0.5});
+    VerificaRinnovi();
+    EXPECT_EQ(e.usate(), 0u);
+    EXPECT_EQ(descr(), "X");
+    EXPECT_TRUE(notizie().value(0).endsWith("pensa di ritirarsi dall'attività cestistica prima della scadenza proposta."));
+}
+
+TEST_F(Rinnovi, YearlyAmountCutToTheHundred) {
+    struct Caso {
+        double valore;
+        const char* testo;
+    };
+    for (const Caso& c : {Caso{2777.5, "(99.900€ per 1 anni)"}, Caso{2777.775, "(100.000€ per 1 anni)"}}) {
+        FixtureCarriera f;
+        staff().StelleGM = 0;
+        f.giocatore(101, 3, "G", 2000, {{"Stipendio", 50000.0}, {"Cognome", "Rossi"}});
+        f.impostazione(QStringLiteral("PROLUNG_101"), QString::number(c.valore, 'f', 4), QStringLiteral("1"), QStringLiteral("0"));
+        Estrazioni e({0.5});
+        VerificaRinnovi();
+        EXPECT_TRUE(Notizie(f, "Prolungamento contratto Rossi").value(0).contains(c.testo)) << c.valore;
+    }
+}
+
+}  // namespace
+}  // namespace corvana::test
