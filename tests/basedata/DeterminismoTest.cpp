@@ -1,0 +1,152 @@
+// The generator: the same sources and seed give the same rows; faulty
+// sources give a clear error and leave the previous file as it was.
+#include "GeneraBase.h"
+
+#include "career/Schema.h"
+#include "core/Contesto.h"
+#include "platform/db/Database.h"
+#include "support/Supporto.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace corvana::test {
+namespace {
+
+using namespace corvana::basedata;
+
+QString Dati() { return SorgenteProgetto() + QStringLiteral("data"); }
+
+// Every table's rows, in stored order, as text.
+std::map<QString, QStringList> Contenuto(const QString& file) {
+    auto db = Database::apri(file, PasswordGioco());
+    std::map<QString, QStringList> r;
+    for (const DefTabella& t : TabelleBase()) {
+        Cursore c = db->query("SELECT * FROM " + t.nome + " ORDER BY rowid");
+        QStringList& righe = r[t.nome];
+        while (c.next()) {
+            QStringList campi;
+            for (int i = 0; i < c.colonne(); ++i) {
+                const Valore v = c.valore(i);
+                campi << QString::number(static_cast<int>(v.tipo())) + u':' + v.toString();
+            }
+            righe << campi.join(u'|');
+        }
+    }
+    return r;
+}
+
+TEST(GeneratoreBase, DueGenerazioniDalleStesseFontiDannoLeStesseRighe) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a/BASE.vrn"), b = dir.filePath("b/BASE.vrn"), c = dir.filePath("c/BASE.vrn");
+    const Riepilogo ra = GeneraBase(Dati(), a);
+    GeneraBase(Dati(), b);
+    EXPECT_EQ(ra.squadre, 374);
+    const auto ca = Contenuto(a), cb = Contenuto(b);
+    ASSERT_EQ(ca.size(), 29u);
+    for (const auto& [tabella, righe] : ca) EXPECT_EQ(righe, cb.at(tabella)) << tabella.toStdString();
+    EXPECT_FALSE(QFile::exists(a + ".tmp"));
+
+    // Another seed draws other players on the same clubs and calendars.
+    GeneraBase(Dati(), c, SemeBase + 1);
+    const auto cc = Contenuto(c);
+    EXPECT_NE(ca.at("GIOCATORI_BASE"), cc.at("GIOCATORI_BASE"));
+    EXPECT_EQ(ca.at("CALENDARIO18_BASE"), cc.at("CALENDARIO18_BASE"));
+    EXPECT_EQ(ca.at("T_serie"), cc.at("T_serie"));
+
+    // The file the build installed is the one these sources give.
+    const QString installato = CartellaGiocoCostruita() + "DATA/BASE.vrn";
+    if (QFile::exists(installato)) {
+        const auto ci = Contenuto(installato);
+        for (const auto& [tabella, righe] : ca) EXPECT_EQ(righe, ci.at(tabella)) << tabella.toStdString();
+    }
+}
+
+// A copy of the sources in a temporary folder, to spoil one file.
+class FontiCopiate : public ::testing::Test {
+protected:
+    void SetUp() override { copia(); }
+    void copia() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QDirIterator it(Dati(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            const QString rel = QDir(Dati()).relativeFilePath(f);
+            if (rel.startsWith("assets/")) continue;
+            QDir().mkpath(QFileInfo(dir_->filePath("dati/" + rel)).path());
+            ASSERT_TRUE(QFile::copy(f, dir_->filePath("dati/" + rel)));
+        }
+        uscita_ = dir_->filePath("DATA/BASE.vrn");
+        QDir().mkpath(dir_->filePath("DATA"));
+        QFile f(uscita_);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the previous file");
+    }
+    void sostituisci(const QString& file, const QString& da, const QString& a) {
+        QFile f(dir_->filePath("dati/" + file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString t = QString::fromUtf8(f.readAll());
+        f.close();
+        ASSERT_TRUE(t.contains(da));
+        t.replace(da, a);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(t.toUtf8());
+    }
+    QString genera() {
+        try {
+            GeneraBase(dir_->filePath("dati"), uscita_);
+        } catch (const ErroreSorgenti& e) {
+            return e.messaggio();
+        }
+        return {};
+    }
+    void previoIntatto() {
+        QFile f(uscita_);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("the previous file"));
+        EXPECT_FALSE(QFile::exists(uscita_ + ".tmp"));
+    }
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString uscita_;
+};
+
+TEST_F(FontiCopiate, FontiDifettoseDannoUnErroreChiaroENonToccanoIlFile) {
+    struct Caso {
+        const char* file;
+        const char* da;
+        const char* a;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"squadre.csv", "\n10;A;", "\n2;A;", "id 2"},                      // 2 is a market flag, never a club
+        {"squadre.csv", ";ITA;", ";ITA;extra;", "campi"},                  // a record with a field too many
+        {"squadre.csv", "\n443;C1A;", "\n443;C1B;", "443"},
+        {"competizioni.csv", "STAR;All Star Game", "STAR;Partita delle stelle", "Star"},
+        {"competizioni.csv", "\nSVIN;", "\nSVIX;", "SVIN"},                 // a club level without its row
+        {"calendario.csv", "CALENDARIO4_BASE;3;28/02/2008", "CALENDARIO4_BASE;3;29/02/2008", "29 febbraio"},
+        {"stagioni_passate.csv", "0;CAMPIONE;10", "0;CAMPIONE;7", "club 10"},
+        {"nazioni.csv", "ESP;C;SPA", "ESP;C;XYZ", "gruppo"},
+    };
+    for (const Caso& c : casi) {
+        copia();
+        sostituisci(c.file, c.da, c.a);
+        const QString m = genera();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.messaggio))) << c.file << ": " << m.toStdString();
+        previoIntatto();
+    }
+}
+
+TEST_F(FontiCopiate, UnFileMancanteENominatoNellErrore) {
+    ASSERT_TRUE(QFile::remove(dir_->filePath("dati/arbitri.csv")));
+    EXPECT_TRUE(genera().contains("arbitri.csv"));
+    previoIntatto();
+}
+
+}  // namespace
+}  // namespace corvana::test

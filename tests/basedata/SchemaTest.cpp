@@ -1,0 +1,87 @@
+// The shared table definitions: every career table is created from them,
+// its template in the base database has the same columns, and two careers
+// live side by side in one file.
+#include "career/Schema.h"
+#include "core/Contesto.h"
+#include "platform/db/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace corvana::test {
+namespace {
+
+QStringList Colonne(Database& db, const QString& tabella) {
+    QStringList r;
+    Cursore c = db.query("PRAGMA table_info(" + tabella + ")");
+    while (c.next()) r << c["name"].toString() + ":" + c["type"].toString();
+    return r;
+}
+
+QStringList Colonne(const DefTabella& t) {
+    QStringList r;
+    for (const Colonna& c : t.colonne) r << c.nome + ":" + c.tipo;
+    return r;
+}
+
+TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    ASSERT_EQ(TabelleCarriera().size(), 23u);
+    ASSERT_EQ(TabelleBase().size(), 29u);
+    CreaTabelleCarriera(*db, 7);
+    CreaTabelleCarriera(*db, 12);  // index names carry the table's name: no clash
+    for (const DefTabella& t : TabelleCarriera()) {
+        const QString n7 = NomeTabella(t.nome, 7);
+        EXPECT_TRUE(db->esisteTabella(n7)) << n7.toStdString();
+        EXPECT_EQ(Colonne(*db, n7), Colonne(t)) << n7.toStdString();
+        if (!t.modello.isEmpty()) {
+            const DefTabella* m = TabellaBase(t.modello);
+            ASSERT_NE(m, nullptr) << t.modello.toStdString();
+            EXPECT_EQ(Colonne(*m), Colonne(t)) << t.modello.toStdString();
+        }
+    }
+    // The history tables append their columns after the cup statistics.
+    const QStringList coppe = Colonne(*TabellaCarriera("Giocatori_Coppe_"));
+    EXPECT_EQ(Colonne(*TabellaCarriera("Giocatori_Carriera_")), coppe + QStringList({"Anno:INTEGER", "Serie:TEXT", "Giornata:INTEGER"}));
+    EXPECT_EQ(Colonne(*TabellaCarriera("Giocatori_Storico_")),
+              (coppe + QStringList({"Anno:INTEGER", "Serie:TEXT", "Team:INTEGER", "Progr:INTEGER"})));
+    EXPECT_TRUE(coppe.contains("PP:INTEGER") && coppe.contains("FS:INTEGER"));
+
+    const auto indici = [&](const QString& tabella) {
+        QStringList r;
+        Cursore c = db->query("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name=? ORDER BY name", {tabella});
+        while (c.next()) r << c["name"].toString();
+        return r;
+    };
+    EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId"}));
+    EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
+    EXPECT_EQ(indici("Calendario_7"), (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_PrimaryKey"}));
+    EXPECT_EQ(indici("Giocatori_Coppe_7"), QStringList{"Giocatori_Coppe_7_PrimaryKey"});
+    EXPECT_EQ(indici("Giocatori_Storico_7"), QStringList{"Giocatori_Storico_7_IndiceP"});
+
+    // One index dropped and made again by its short name, as the day driver does.
+    const DefTabella& cal = *TabellaCarriera("calendario_");
+    db->exec(SqlEliminaIndice("Calen_Key", "Calendario_7"));
+    db->exec(SqlEliminaIndice("Calen_Key", "Calendario_7"));
+    db->exec(SqlCreaIndice(cal, "Calen_Key", "Calendario_7"));
+    EXPECT_TRUE(SqlCreaIndice(cal, "NoSuchIndex", "Calendario_7").isEmpty());
+
+    // Text compares without regard to case; the player row keeps its positions.
+    db->exec("INSERT INTO Tab_7 (Chiave, Valore, Formula, Descr) VALUES ('STATI', 'ITA', 'I', 'ITA')");
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Tab_7 WHERE Chiave = 'stati' AND Valore = 'ita'").toInt(), 1);
+    const DefTabella& g = *TabellaCarriera("Giocatori_");
+    EXPECT_EQ(g.colonne.size(), 49u);
+    EXPECT_EQ(g.posizione("PT"), 11);
+    EXPECT_EQ(g.posizione("nazionale"), 45);
+    EXPECT_EQ(g.posizione("Nessuna"), -1);
+
+    // The fixed tables of the save database.
+    db->exec(SqlCreaTabella(TabellaTSerie()));
+    db->exec(SqlCreaTabella(TabellaUtenti()));
+    EXPECT_EQ(Colonne(*db, "T_SERIE"), Colonne(*TabellaBase("t_serie")));
+}
+
+}  // namespace
+}  // namespace corvana::test
