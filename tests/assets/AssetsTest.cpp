@@ -445,7 +445,7 @@ TEST(AssetsDaBase, UnaBaseIlleggibileLasciaLeFigureFisseEUnaNota) {
 
 // ---------------------------------------------------------------- the whole run
 
-TEST(AssetsGenerazione, DueGenerazioniDannoGliStessiByteEIlTimbroEvitaLaTerza) {
+TEST(AssetsGenerazione, DueGenerazioniDannoGliStessiByte) {
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("BASE.vrn"));
     CreaBaseDiProva(db, ClubDiProva, {"ITA", "ESP"}, {"Comp_A1.gif"});
@@ -455,24 +455,50 @@ TEST(AssetsGenerazione, DueGenerazioniDannoGliStessiByteEIlTimbroEvitaLaTerza) {
         o.dati = Dati();
         o.uscita = dir.filePath(QStringLiteral("g%1").arg(i));
         o.base = db;
-        o.timbro = o.uscita + QStringLiteral("/.assets.stamp");
         const Esito e = Genera(o);
         ASSERT_TRUE(e.ok) << e.errori.join(u'\n').toStdString();
-        EXPECT_FALSE(e.saltato);
         EXPECT_GT(e.file, 700);
         impronte[i] = Impronte(o.uscita + u'/');
-        // Same inputs again: skipped; a changed database: drawn again.
-        EXPECT_TRUE(Genera(o).saltato);
-        if (i == 1) {
-            auto conn = Database::apri(db, PasswordGioco(), false);
-            conn->exec(QStringLiteral("UPDATE SQUADRE_BASE SET Maglia = 'VERDE' WHERE Id = 10"));
-            conn.reset();
-            const Esito dopo = Genera(o);
-            EXPECT_FALSE(dopo.saltato);
-            EXPECT_TRUE(QFile::exists(o.uscita + QStringLiteral("/Graphics/JERSEY/VERDE_H.png")));
-        }
     }
     EXPECT_EQ(impronte[0], impronte[1]);
+}
+
+TEST(AssetsGenerazione, IlTimbroEvitaIlLavoroSoloSeNienteECambiato) {
+    QTemporaryDir dir;
+    const QString dati = dir.filePath(QStringLiteral("dati"));
+    QDir().mkpath(dati);
+    for (const QString f : {"bandiere.txt", "maglie.txt"}) QFile::copy(Dati() + u'/' + f, dati + u'/' + f);
+    auto scriviManifesto = [&](const QByteArray& testo) {
+        QFile m(dati + QStringLiteral("/manifesto.txt"));
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        m.write(testo);
+    };
+    scriviManifesto("cartella Graphics/Button\npulsante ok.gif 138x36 \"OK\" +_giu\n");
+    const QString db = dir.filePath(QStringLiteral("BASE.vrn"));
+    CreaBaseDiProva(db, ClubDiProva, {"ITA"}, {});
+    Opzioni o;
+    o.dati = dati;
+    o.uscita = dir.filePath(QStringLiteral("gioco"));
+    o.base = db;
+    o.timbro = o.uscita + QStringLiteral("/Graphics/.assets.stamp");
+    const QString okGiu = o.uscita + QStringLiteral("/Graphics/Button/ok_giu.png");
+
+    EXPECT_FALSE(Genera(o).saltato);
+    EXPECT_TRUE(Genera(o).saltato);
+    ASSERT_TRUE(QFile::remove(okGiu));       // a lost file
+    EXPECT_FALSE(Genera(o).saltato);
+    EXPECT_TRUE(QFile::exists(okGiu));
+    EXPECT_TRUE(Genera(o).saltato);
+    {
+        auto conn = Database::apri(db, PasswordGioco(), false);  // a changed database
+        conn->exec(QStringLiteral("UPDATE SQUADRE_BASE SET Maglia = 'VERDE' WHERE Id = 10"));
+    }
+    EXPECT_FALSE(Genera(o).saltato);
+    EXPECT_TRUE(QFile::exists(o.uscita + QStringLiteral("/Graphics/JERSEY/VERDE_H.png")));
+    scriviManifesto("cartella Graphics/Button\npulsante ok.gif 138x36 \"Va bene\" +_giu\n");  // a changed manifest
+    EXPECT_FALSE(Genera(o).saltato);
+    o.firmaStrumento = QStringLiteral("another build of the tool");
+    EXPECT_FALSE(Genera(o).saltato);
 }
 
 // ---------------------------------------------------------------- the art definitions

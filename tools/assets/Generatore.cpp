@@ -239,8 +239,16 @@ Esito Genera(const Opzioni& o) {
     Esito e;
     const QByteArray impronta = Impronta(o);
     if (!o.timbro.isEmpty()) {
+        // The stamp holds the inputs' fingerprint, then the files written.
         QFile t(o.timbro);
-        if (t.open(QIODevice::ReadOnly) && t.readAll().trimmed() == impronta) {
+        bool uguale = false;
+        if (t.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> righe = t.readAll().split('\n');
+            uguale = !righe.isEmpty() && righe.first().trimmed() == impronta;
+            for (qsizetype i = 1; uguale && i < righe.size(); ++i)
+                if (!righe[i].isEmpty() && !QFileInfo::exists(o.uscita + u'/' + QString::fromUtf8(righe[i]))) uguale = false;
+        }
+        if (uguale) {
             e.saltato = true;
             t.close();
             // Touch the stamp so that the build sees it newer than its inputs.
@@ -275,7 +283,8 @@ Esito Genera(const Opzioni& o) {
     }
     if (e.ok && !o.timbro.isEmpty()) {
         QSaveFile t(o.timbro);
-        if (!t.open(QIODevice::WriteOnly) || t.write(impronta + '\n') < 0 || !t.commit()) {
+        const QByteArray testo = impronta + '\n' + out.scritti().join(u'\n').toUtf8() + '\n';
+        if (!t.open(QIODevice::WriteOnly) || t.write(testo) < 0 || !t.commit()) {
             e.ok = false;
             e.errori << QStringLiteral("cannot write the stamp %1").arg(o.timbro);
         }

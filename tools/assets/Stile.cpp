@@ -61,10 +61,19 @@ void TestoAdattato(QPainter& p, const QRectF& r, const QString& testo, const QCo
             return;
         }
     }
-    // Still too long: the smallest condensed size, elided.
+    // Still too long: the smallest condensed size, narrowed to fit (elided
+    // only when even that is not enough).
     QFont f = Carattere(corpo::Minimo, true, true);
     p.setFont(f);
-    p.drawText(r, allinea, QFontMetricsF(f).elidedText(testo, Qt::ElideRight, r.width()));
+    const double serve = QFontMetricsF(f).horizontalAdvance(testo) + 1;
+    const double k = r.width() / serve;
+    if (k >= 0.7) {
+        p.translate(r.center().x(), 0);
+        p.scale(k, 1);
+        p.drawText(QRectF(-serve / 2, r.top(), serve, r.height()), allinea, testo);
+    } else {
+        p.drawText(r, allinea, QFontMetricsF(f).elidedText(testo, Qt::ElideRight, r.width()));
+    }
     p.restore();
 }
 
