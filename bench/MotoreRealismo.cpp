@@ -92,11 +92,36 @@ void Realismo(const char* lega, double minimo, double massimo, int partite) {
                 100.0 * supplementari / partite);
 }
 
+// The user's match played without a window, schemes trained to 50: how often
+// the user's club wins against an equal club, at home and away.
+void PartitaUtente(int partite) {
+    ImpostaSeme(777);
+    int vinte = 0;
+    for (int i = 0; i < partite; ++i) {
+        SchedaPartita s;
+        s.Casa = Club(1, 840);
+        s.Ospiti = Club(2, 840);
+        s.SerieCorrente = "A";
+        s.PartitaUtente = true;
+        s.IdSquadraUtente = i % 2 == 0 ? 1 : 2;
+        s.Tattica.LivelliSchemi.fill(50);
+        s.Tattica.Difesa = "UO";
+        Partita p;
+        p.Prepara(s);
+        p.GiocaTutta();
+        const bool casaVince = p.PuntiCasa > p.PuntiOspiti;
+        vinte += (s.IdSquadraUtente == 1) == casaVince;
+    }
+    std::printf("\nPartita dell'utente senza finestra (840 contro 840, %d partite): vittorie dell'utente %.1f%%\n",
+                partite, 100.0 * vinte / partite);
+}
+
 void BM_Realismo(benchmark::State& state) {
     for (auto _ : state) {
         Realismo("Serie A", 800, 880, 1000);
         Realismo("Serie A2", 750, 800, 1000);
         Realismo("C1", 580, 660, 1000);
+        PartitaUtente(1000);
     }
 }
 BENCHMARK(BM_Realismo)->Iterations(1)->Unit(benchmark::kMillisecond);
