@@ -7,7 +7,9 @@
 #include "career/Schema.h"
 #include "platform/base/Data.h"
 
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -523,6 +525,17 @@ TEST_F(Calendari, LeStagioniSuccessiveRidatateTengonoLeRegole) {
         AggiungiNazionali(s, y, nazio.value(y));
         EXPECT_EQ(DateMiste(s), QStringList{}) << y;
     }
+}
+
+// The templates are dated in the template season 2007-08: a shipped Anno.txt
+// may only say so.
+TEST(AnnoModello, NessunAnnoTxtOppureLaStagioneDeiModelli) {
+    QFile f(QStringLiteral(CORVANA_GAME_DIR "/DATA/Anno.txt"));
+    if (!f.exists()) return;
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(f.readAll()).split(QRegularExpression("\\r?\\n"), Qt::SkipEmptyParts);
+    EXPECT_EQ(righe.value(0).trimmed(), "01/09/2007");
+    EXPECT_EQ(righe.value(1).trimmed(), "2007");
 }
 
 }  // namespace
