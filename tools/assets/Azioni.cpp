@@ -157,7 +157,8 @@ QByteArray DescriviAzione(const QString& nome) {
         palla.push_back({inizioTiro - 12, pp.x, pp.y, 1.1});
         const Punto3 st = A(percorsiA[tiratore], inizioTiro - 2);
         palla.push_back({inizioTiro - 2, st.x, st.y, 1.2});
-        palla.push_back({inizioTiro, st.x, st.y, 2.2});
+        const bool tira = d.esito == u"segnato" || d.esito == u"sbagliato";
+        palla.push_back({inizioTiro, st.x, st.y, tira ? 2.2 : 1.1});
     }
     const double ox = palla.back().x, oy = palla.back().y;
     if (d.esito == u"palla_persa") {

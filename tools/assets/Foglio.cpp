@@ -4,7 +4,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
 
 namespace corvana::assets {
 
@@ -25,6 +30,70 @@ QStringList Primi(const QString& radice, const QString& cartella, const QStringL
     const int passo = std::max<int>(1, int(l.size()) / std::max(1, quanti));
     for (int i = 0; i < l.size() && out.size() < quanti; i += passo) out << cartella + u'/' + l[i];
     return out;
+}
+
+
+// A half court with an action's ball path and the players at the shot.
+QImage DiagrammaAzione(const QString& percorso) {
+    QImage img(QSize(170, 180), QImage::Format_RGB32);
+    img.fill(Notte);
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return img;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    const QJsonArray frames = o.value(QStringLiteral("frames")).toArray();
+    QPainter p(&img);
+    Prepara(p);
+    auto punto = [](const QJsonArray& a) { return QPointF(10 + a[1].toDouble() * 10, 20 + a[0].toDouble() * 10); };
+    p.fillRect(QRectF(10, 20, 150, 140), Parquet.darker(130));
+    p.setPen(QPen(Carta, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(10, 20, 150, 140));
+    p.drawRect(QRectF(10 + 5.05 * 10, 20, 4.9 * 10, 5.8 * 10));
+    p.drawArc(QRectF(10 + 7.5 * 10 - 67.5, 20 + 12 - 67.5, 135, 135), 180 * 16, 180 * 16);
+    p.setPen(QPen(Arancio, 2));
+    p.drawEllipse(QPointF(10 + 75, 20 + 12), 2.5, 2.5);
+    QPolygonF via;
+    for (const auto& fr : frames) via << punto(fr.toObject().value(QStringLiteral("palla")).toArray());
+    p.setPen(QPen(Arancio, 1.5, Qt::DashLine));
+    p.drawPolyline(via);
+    const QJsonObject meta = frames.isEmpty() ? QJsonObject() : frames[frames.size() / 2].toObject();
+    for (const auto& [chiave, colore] : {std::pair{QStringLiteral("attacco"), Blu}, std::pair{QStringLiteral("difesa"), Carta}}) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(colore);
+        for (const auto& g : meta.value(chiave).toArray()) p.drawEllipse(punto(g.toArray()), 3.5, 3.5);
+    }
+    p.setPen(Carta);
+    p.setFont(Carattere(corpo::Piccolo));
+    p.drawText(QRectF(0, 0, 170, 18), Qt::AlignCenter, o.value(QStringLiteral("nome")).toString());
+    p.drawText(QRectF(0, 162, 170, 18), Qt::AlignCenter,
+               QStringLiteral("%1, %2 fotogrammi").arg(o.value(QStringLiteral("esito")).toString()).arg(frames.size()));
+    return img;
+}
+
+// The waveform of a crowd sound.
+QImage Onda(const QString& percorso) {
+    QImage img(QSize(260, 44), QImage::Format_RGB32);
+    img.fill(Notte);
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return img;
+    const QByteArray b = f.readAll();
+    if (b.size() < 46) return img;
+    const qsizetype n = (b.size() - 44) / 2;
+    QPainter p(&img);
+    p.setPen(ArancioChiaro);
+    for (int x = 0; x < 260; ++x) {
+        int lo = 0, hi = 0;
+        for (qsizetype i = n * x / 260; i < n * (x + 1) / 260; i += 7) {
+            const int v = qFromLittleEndian<qint16>(b.constData() + 44 + 2 * i);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+        p.drawLine(x, 22 - hi * 20 / 32768, x, 22 - lo * 20 / 32768);
+    }
+    p.setPen(Carta);
+    p.setFont(Carattere(corpo::Piccolo));
+    p.drawText(QPointF(4, 12), QStringLiteral("%1  %2 s").arg(percorso.section(u'/', -1)).arg(n / 22050.0, 0, 'f', 1));
+    return img;
 }
 
 }  // namespace
@@ -54,6 +123,7 @@ QImage FoglioProvini(const QString& radice) {
         {QStringLiteral("Bandiere (16 e 48)"), {}, 48},
         {QStringLiteral("Ritratti bi, bl, br, ca, ne"), {}, 75},
         {QStringLiteral("Arene e ruota del sorteggio"), {}, 160},
+        {QStringLiteral("Azioni (percorso della palla) e suoni della folla"), {}, 260},
     };
     auto& varie = famiglie[3].file;
     varie << QStringLiteral("Graphics/Form/Forza100.png") << QStringLiteral("Graphics/Form/Forza50.png")
@@ -73,6 +143,12 @@ QImage FoglioProvini(const QString& radice) {
                      << QStringLiteral("Graphics/Arena/Arena_100.png") << QStringLiteral("Graphics/Form/sorte_01.png")
                      << QStringLiteral("Graphics/Form/sorte_03.png") << QStringLiteral("Graphics/Form/TabPlayoff.png");
 
+    // Families that are not pictures are shown as drawings of their content.
+    std::vector<QImage> disegnati;
+    for (const QString& a : {QStringLiteral("S3_Ap"), QStringLiteral("Contropiede_S2"), QStringLiteral("S2_PallaPersa"), QStringLiteral("TLT_Tabella")})
+        disegnati.push_back(DiagrammaAzione(radice + QStringLiteral("Graphics/Azioni/") + a + QStringLiteral(".json")));
+    for (int n = 1; n <= 6; ++n) disegnati.push_back(Onda(radice + QStringLiteral("Sound/%1.vr3").arg(n, 2, 10, QChar(u'0'))));
+
     const int larghezza = 1400;
     // First pass lays out, second draws.
     QImage foglio;
@@ -91,8 +167,12 @@ QImage FoglioProvini(const QString& radice) {
             }
             y += 22;
             int x = 12, riga = 0;
-            for (const QString& rel : f.file) {
-                QImage img(radice + rel);
+            const bool ultima = &f == &famiglie.back();
+            QStringList voci = f.file;
+            if (ultima)
+                for (size_t i = 0; i < disegnati.size(); ++i) voci << QStringLiteral("#%1").arg(i);
+            for (const QString& rel : voci) {
+                QImage img = rel.startsWith(u'#') ? disegnati[size_t(rel.mid(1).toInt())] : QImage(radice + rel);
                 if (img.isNull()) continue;
                 QSize s = img.size();
                 if (std::max(s.width(), s.height()) > f.massimo) s.scale(f.massimo, f.massimo, Qt::KeepAspectRatio);
