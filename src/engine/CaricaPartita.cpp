@@ -1,6 +1,7 @@
 #include "engine/CaricaPartita.h"
 
 #include "core/Contesto.h"
+#include "core/Morale.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -65,9 +66,20 @@ TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
 
 SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
                                   int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale) {
+    // Morale counts for the user's own players in the user's match only; on
+    // the career's database it is the squad's own morale trend.
+    MoraleGiocatore m = morale;
+    if (!m && partitaUtente && ctx().DbSalvataggio && &db == ctx().DbSalvataggio.get())
+        m = [](int id) {
+            const QString t = CalcolaMoraleGiocatore(id);
+            return t.isEmpty() ? QLatin1Char('=') : t.at(0);
+        };
+    const auto perSquadra = [&](int idSquadra) {
+        return partitaUtente && idSquadra == idSquadraUtente ? m : MoraleGiocatore{};
+    };
     SchedaPartita s;
-    s.Casa = LeggiSquadraScheda(db, slot, idCasa, morale);
-    s.Ospiti = LeggiSquadraScheda(db, slot, idOspiti, morale);
+    s.Casa = LeggiSquadraScheda(db, slot, idCasa, perSquadra(idCasa));
+    s.Ospiti = LeggiSquadraScheda(db, slot, idOspiti, perSquadra(idOspiti));
     s.PartitaUtente = partitaUtente;
     s.IdSquadraUtente = idSquadraUtente;
     s.SerieCorrente = serie;

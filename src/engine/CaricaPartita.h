@@ -18,7 +18,9 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
 // The user's tactics row (Offensivo 99 when the table is empty) and the
 // levels of the "SCHEMA" rows.
 TatticaUtente LeggiTatticaUtente(Database& db, int slot);
-// The whole sheet of a match. The tactics are read for the user's match only.
+// The whole sheet of a match. The tactics are read for the user's match only,
+// and so is the morale of the user's players: `morale` when given, otherwise
+// the career's own morale trend when `db` is the open save database.
 SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
                                   int idSquadraUtente, const QString& serie,
                                   const MoraleGiocatore& morale = {});

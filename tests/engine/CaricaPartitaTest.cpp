@@ -154,13 +154,18 @@ TEST_F(DbGara, TatticaDellUtente) {
 TEST_F(DbGara, MoraleSoloPerLUtente) {
     Rosa(1, 12, 800);
     Rosa(2, 12, 800);
-    const auto morale = [](int id) { return id == 101 || id == 201 ? QChar('+') : QChar('='); };
+    int chiamateOspiti = 0;
+    const auto morale = [&](int id) {
+        if (id > 200) ++chiamateOspiti;
+        return id == 101 || id == 201 ? QChar('+') : QChar('=');
+    };
     Partita p;
     p.Prepara(CaricaSchedaPartita(*db, slot, 1, 2, true, 1, "A", morale));
     // 800 × 1.025 = 820, then the balance of two 800 sides live: -10 - 30.
     EXPECT_DOUBLE_EQ(p.Riga(1).Forza, 820 - 40);
     EXPECT_DOUBLE_EQ(p.Riga(13).Forza, 800 - 40);
     EXPECT_DOUBLE_EQ(p.TotaleCasa, 9600);
+    EXPECT_EQ(chiamateOspiti, 0);  // the opponent's morale is never asked
 }
 
 TEST_F(DbGara, PartitaIntera) {
