@@ -573,7 +573,7 @@ void Generatore::adattaForze(Squadra& s, std::vector<Giocatore*>& rosa) {
         bool cambiato = d != 0;
         for (Giocatore* g : rosa) g->forza = std::clamp(g->forza + d, f.indLo, f.indHi);
         for (Giocatore* g : rosa)
-            if (g->posiz > 12 && g->forza < dodici - 25) g->forza = static_cast<int>(dodici) - 25, cambiato = true;
+            if (g->posiz > 12 && g->forza < dodici - 45) g->forza = static_cast<int>(dodici) - 45, cambiato = true;
         if (!cambiato) break;
     }
     formazione(rosa, s.stato);
