@@ -2,6 +2,10 @@
 #include "career/screens/Crediti.h"
 #include "career/screens/Menu.h"
 #include "career/screens/Modalita.h"
+#include "career/screens/Continua.h"
+#include "career/screens/NuovaCarriera.h"
+#include "career/screens/Nuovo.h"
+#include "prematch/screens/Amichevoli.h"
 #include "frame/screens/Schermi.h"
 
 namespace corvana {
@@ -11,6 +15,10 @@ void RegistraSchermiCarriera() {
     r.registra(QStringLiteral("Menu"), [](QWidget* desk, const ParametriSchermo&) { return new Menu(desk); });
     r.registra(QStringLiteral("Modalita"), [](QWidget* desk, const ParametriSchermo&) { return new Modalita(desk); });
     r.registra(QStringLiteral("Crediti"), [](QWidget* desk, const ParametriSchermo&) { return new Crediti(desk); });
+    r.registra(QStringLiteral("NuovaCarriera"), [](QWidget* desk, const ParametriSchermo&) { return new NuovaCarriera(desk); });
+    r.registra(QStringLiteral("Nuovo"), [](QWidget* desk, const ParametriSchermo&) { return new Nuovo(desk); });
+    r.registra(QStringLiteral("Continua"), [](QWidget* desk, const ParametriSchermo&) { return new Continua(desk); });
+    r.registra(QStringLiteral("Amichevoli"), [](QWidget* desk, const ParametriSchermo&) { return new Amichevoli(desk); });
 }
 
 }  // namespace corvana

@@ -1,0 +1,204 @@
+#include "career/Carriere.h"
+
+#include "career/Preferenze.h"
+#include "career/Schema.h"
+#include "core/Contesto.h"
+#include "core/Messaggi.h"
+#include "core/Schemi.h"
+#include "core/Staff.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+#include "prematch/Amichevoli.h"
+#include "squad/Formazione.h"
+
+#include <QDateTime>
+
+namespace corvana {
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Corvana 2008");
+
+// Lookup indexes rebuilt at every load: table stem and index name.
+const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{
+    {"Giocatori_", "PrimaryKey"}, {"Giocatori_", "SoloId"}, {"Squadre_", "SoloId"}, {"Giocatori_Coppe_", "PrimaryKey"}, {"Calendario_", "PrimaryKey"}};
+
+void riparaGiocatori(Database& db) {
+    const QString g = Tab(QStringLiteral("Giocatori_"));
+    struct Riga { int64_t rowid; int eta, etaMax, anno; double stipendio, forza; };
+    std::vector<Riga> righe;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Eta, EtaMax, Anno, Stipendio, Forza FROM %1 "
+                                            "WHERE Stipendio = 0 OR EtaMax = 0 OR Eta < 16 ORDER BY rowid").arg(g));
+        while (c.next())
+            righe.push_back({c.valore(0).toLong(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(),
+                             c.valore(5).toDouble()});
+    }
+    for (Riga& r : righe) {
+        if (r.etaMax == 0) r.etaMax = static_cast<int>(Int(Rnd() * 5)) + 33;
+        if (r.eta < 16) r.eta = ctx().AnnoBase - r.anno;
+        if (r.eta > r.etaMax) r.etaMax = r.eta;
+        if (r.stipendio == 0) {
+            r.stipendio = (r.forza - 600) / 20.0 * 1000;
+            if (r.stipendio <= 0) r.stipendio = 200;
+        }
+        db.exec(QStringLiteral("UPDATE %1 SET Eta = ?, EtaMax = ?, Stipendio = ? WHERE rowid = ?").arg(g),
+                {r.eta, r.etaMax, r.stipendio, static_cast<long long>(r.rowid)});
+    }
+}
+
+}  // namespace
+
+std::vector<CarrieraSalvata> ElencoCarriere() {
+    std::vector<CarrieraSalvata> r;
+    Cursore c = DbSav().query(QStringLiteral(
+        "SELECT U.ID, U.GIOCATORE, U.SALVA, U.TIPO, U.SQUADRA, S.Squadra, S.Citta, S.Logo FROM UTENTI U "
+        "JOIN base.SQUADRE_BASE S ON S.Id = U.SQUADRA "
+        "WHERE EXISTS (SELECT 1 FROM base.GIOCATORI_BASE G WHERE G.Squadra = S.Id) "
+        "GROUP BY U.ID ORDER BY U.ID, S.Squadra, S.Citta"));
+    while (c.next())
+        r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(), c.valore(4).toInt(),
+                     c.valore(5).toString(), c.valore(6).toString(), c.valore(7).toString()});
+    return r;
+}
+
+QString TempoSalvataggio(const QString& salva) {
+    QDateTime t = QDateTime::fromString(salva, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    if (!t.isValid()) t = QDateTime::fromString(salva, Qt::ISODate);
+    return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh.mm")) : salva;
+}
+
+QStringList TabelleMancanti(int slot) {
+    QStringList r;
+    for (const DefTabella& t : TabelleCarriera())
+        if (!DbSav().esisteTabella(NomeTabella(t.nome, slot))) r << t.nome;
+    return r;
+}
+
+EsitoCaricamento CaricaCarriera(int slot) {
+    Database& db = DbSav();
+    if (slot <= 0) return EsitoCaricamento::NonSelezionata;
+    int squadra = 0;
+    QString allenatore, tipo;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT SQUADRA, GIOCATORE, TIPO FROM UTENTI WHERE ID = ?"), {slot});
+        if (!c.next()) return EsitoCaricamento::NonSelezionata;
+        squadra = c.valore(0).toInt();
+        allenatore = c.valore(1).toString();
+        tipo = c.valore(2).toString();
+    }
+    // Checks first: the context is set only for a career that can be loaded.
+    if (!TabelleMancanti(slot).isEmpty()) {
+        MostraMessaggio(QStringLiteral("Questa partita è danneggiata (mancano alcune tabelle) e non può essere caricata!"), QStringLiteral("att"),
+                        kTitolo);
+        return EsitoCaricamento::Rifiutata;
+    }
+    bool nazionale = false;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
+        nazionale = c.haColonna(QStringLiteral("Nazionale"));
+    }
+    if (!nazionale) {
+        MostraMessaggio(QStringLiteral("Questa partita è stata creata con una versione precedente di Corvana e non può essere caricata!"),
+                        QStringLiteral("att"), kTitolo);
+        return EsitoCaricamento::Rifiutata;
+    }
+
+    Contesto& x = ctx();
+    const int slotPrima = x.SlotCarriera, squadraPrima = x.IdSquadraUtente;
+    const QString allenatorePrima = x.NomeAllenatore, tipoPrima = x.TipoCarriera;
+    const bool attivaPrima = x.CarrieraAttiva, nazionalePrima = x.ModalitaNazionale;
+    const StaffCarriera staffPrima = staff();
+    const Preferenze prefPrima = preferenze();
+    try {
+        Transazione t(db);
+        x.IdSquadraUtente = squadra;
+        x.SlotCarriera = slot;
+        x.NomeAllenatore = allenatore;
+        x.TipoCarriera = tipo;
+        x.CarrieraAttiva = true;
+        x.ModalitaNazionale = false;
+        CaricaStaff();
+        CaricaPreferenze();
+        CreaSchemi();
+        for (const auto& [stem, indice] : kIndiciCaricamento) db.exec(SqlEliminaIndice(QLatin1String(indice), Tab(QLatin1String(stem))));
+        for (const auto& [stem, indice] : kIndiciCaricamento)
+            db.exec(SqlCreaIndice(*TabellaCarriera(QLatin1String(stem)), QLatin1String(indice), Tab(QLatin1String(stem))));
+        db.exec(QStringLiteral("DELETE FROM main.T_SERIE"));
+        const QString colSerie = TabellaTSerie().nomiColonne().join(u',');
+        db.exec(QStringLiteral("INSERT INTO main.T_SERIE (%1) SELECT %1 FROM base.T_serie ORDER BY rowid").arg(colSerie));
+        const QString tab = Tab(QStringLiteral("Tab_"));
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('INFO', 'STATI', 'NAZIO')").arg(tab));
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) SELECT Chiave, Valore, Formula, Descr FROM base.Tab_Base "
+                               "WHERE Chiave IN ('INFO', 'STATI', 'NAZIO') ORDER BY rowid")
+                    .arg(tab));
+        riparaGiocatori(db);
+
+        // A national-team tournament in progress: the user coaches the national team.
+        const Valore serieN = db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE PF = 0 AND Serie LIKE 'N%' ORDER BY Data ASC, rowid LIMIT 1")
+                                            .arg(Tab(QStringLiteral("Calendario_"))));
+        const Valore nazionaleUtente =
+            serieN.isEmpty() ? Valore() : db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(tab));
+        if (!nazionaleUtente.vuoto()) {
+            x.IdSquadraUtente = nazionaleUtente.toInt();
+            x.ModalitaNazionale = true;
+        } else {
+            std::vector<int> senza;
+            {
+                Cursore c = db.query(QStringLiteral("SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0 ORDER BY S.Id")
+                                         .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                                     {x.IdSquadraUtente});
+                while (c.next()) senza.push_back(c.valore(0).toInt());
+            }
+            for (int id : senza) {
+                x.SquadraCurata = false;
+                ImpostaFormazione(id, false);
+            }
+        }
+        t.conferma();
+    } catch (...) {
+        x.SlotCarriera = slotPrima;
+        x.IdSquadraUtente = squadraPrima;
+        x.NomeAllenatore = allenatorePrima;
+        x.TipoCarriera = tipoPrima;
+        x.CarrieraAttiva = attivaPrima;
+        x.ModalitaNazionale = nazionalePrima;
+        staff() = staffPrima;
+        preferenze() = prefPrima;
+        throw;
+    }
+    // Compaction in place: VACUUM rebuilds the file through the journal, so
+    // the only copy of the careers is never at risk.
+    db.svuotaCache();
+    try {
+        db.exec(QStringLiteral("VACUUM"));
+    } catch (const ErroreDb&) {
+        // A file that cannot be compacted now is still whole: it is loaded as it is.
+    }
+    PassaAlFrame();
+    return EsitoCaricamento::Caricata;
+}
+
+void EliminaCarriera(int slot) {
+    if (slot <= 0) return;
+    Database& db = DbSav();
+    {
+        Transazione t(db);
+        db.exec(QStringLiteral("DELETE FROM UTENTI WHERE ID = ?"), {slot});
+        for (const DefTabella& def : TabelleCarriera()) db.exec(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(NomeTabella(def.nome, slot)));
+        t.conferma();
+    }
+    db.svuotaCache();
+    Contesto& x = ctx();
+    if (x.CarrieraAttiva && x.SlotCarriera == slot) {
+        x.SlotCarriera = 0;
+        x.IdSquadraUtente = 0;
+        x.NomeAllenatore.clear();
+        x.TipoCarriera.clear();
+        x.CarrieraAttiva = false;
+        x.ModalitaNazionale = false;
+        ResetStaff();
+    }
+}
+
+}  // namespace corvana

@@ -1,0 +1,288 @@
+#include "career/CreazioneCarriera.h"
+
+#include "career/Preferenze.h"
+#include "career/Schema.h"
+#include "core/Contesto.h"
+#include "core/Impostazioni.h"
+#include "core/LivelliMercato.h"
+#include "core/Messaggi.h"
+#include "core/Morale.h"
+#include "core/News.h"
+#include "core/Nomi.h"
+#include "core/Schemi.h"
+#include "core/Staff.h"
+#include "cups/CoppaItaliaB.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+#include "platform/base/Orologio.h"
+#include "prematch/Amichevoli.h"
+#include "season/CalendarioGirone.h"
+#include "squad/Formazione.h"
+
+namespace corvana {
+
+namespace {
+
+const QString kTitolo = QStringLiteral("Nuova Partita");
+
+// The career fields of the context, kept to be put back when a creation fails.
+struct Istantanea {
+    int slot, squadra;
+    QString allenatore, tipo;
+    bool attiva, nazionale, curata;
+    StaffCarriera personale;
+    Preferenze pref;
+
+    static Istantanea prendi() {
+        const Contesto& c = ctx();
+        return {c.SlotCarriera, c.IdSquadraUtente, c.NomeAllenatore, c.TipoCarriera, c.CarrieraAttiva,
+                c.ModalitaNazionale, c.SquadraCurata, staff(), preferenze()};
+    }
+    void ripristina() const {
+        Contesto& c = ctx();
+        c.SlotCarriera = slot;
+        c.IdSquadraUtente = squadra;
+        c.NomeAllenatore = allenatore;
+        c.TipoCarriera = tipo;
+        c.CarrieraAttiva = attiva;
+        c.ModalitaNazionale = nazionale;
+        c.SquadraCurata = curata;
+        staff() = personale;
+        preferenze() = pref;
+    }
+};
+
+void copiaModello(Database& db, const DefTabella& t, int slot) {
+    const QString cols = t.nomiColonne().join(u',');
+    db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM base.%3 ORDER BY rowid").arg(NomeTabella(t.nome, slot), cols, t.modello));
+}
+
+// Ages, salaries, contracts and retirement ages of every player.
+void valoriGiocatori(Database& db) {
+    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const auto primo = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM base.CALENDARIO18_BASE")).toString());
+    const int anno = primo ? primo->anno() : ctx().AnnoBase;
+    db.exec(QStringLiteral("UPDATE %1 SET Eta = ? - Anno").arg(g), {anno});
+    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = (Forza - 600) / 20.0 * 1000").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = 200 WHERE Stipendio <= 0").arg(g));
+    std::vector<std::pair<int64_t, int>> righe;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Eta FROM %1 ORDER BY rowid").arg(g));
+        while (c.next()) righe.emplace_back(c.valore(0).toLong(), c.valore(1).toInt());
+    }
+    for (const auto& [rowid, eta] : righe) {
+        const int durata = static_cast<int>(Int(Rnd() * 3)) + 1;
+        int etaMax = static_cast<int>(Int(Rnd() * 5)) + 33;
+        if (eta > etaMax) etaMax = eta;
+        db.exec(QStringLiteral("UPDATE %1 SET Durata = ?, EtaMax = ? WHERE rowid = ?").arg(g), {durata, etaMax, static_cast<long long>(rowid)});
+    }
+}
+
+// The regular seasons of the five levels.
+void calendari() {
+    CopiaModelloCalendario(QStringLiteral("CALENDARIO18_BASE"), QStringLiteral("A"));
+    DistribuisciSquadre(QStringLiteral("A"), SquadreDellaSerie(QStringLiteral("A")), 18);
+    CopiaModelloCalendario(QStringLiteral("CALENDARIO16_BASE"), QStringLiteral("A2"));
+    DistribuisciSquadre(QStringLiteral("A2"), SquadreDellaSerie(QStringLiteral("A2")), 16);
+    for (const char* g : {"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"}) {
+        int n = 14;
+        CreaCalendarioGirone(QLatin1String(g), n);
+    }
+    for (const char* g : {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"}) {
+        int n = 0;
+        CreaCalendarioGirone(QLatin1String(g), n);
+    }
+}
+
+void segnaGareUtente(Database& db) {
+    const int u = ctx().IdSquadraUtente;
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(Tab(QStringLiteral("Calendario_"))), {u, u, u});
+}
+
+void newsIniziali(bool carriera) {
+    struct Voce { int tipo; const char* oggetto; const char* testo; };
+    const Voce sponsor{9, "Sponsor", "Come ogni anno, è necessario stipulare il contratto con gli Sponsor per la stagione"};
+    const Voce tv{10, "Diritti TV", "Come ogni anno, è necessario stipulare il contratto dei Diritti TV per la stagione"};
+    const Voce tecnico{9, "Sponsor Tecnico", "Come ogni anno, è necessario stipulare il contratto con lo Sponsor Tecnico per la stagione"};
+    const Voce allena{12, "Allenamenti", "E' necessario impostare il programma degli allenamenti"};
+    const Voce merch{15, "Merchandising", "E' opportuno verificare la produzione del Merchandising per la stagione"};
+    const std::vector<Voce> voci = carriera ? std::vector<Voce>{sponsor, tv, tecnico, allena, merch}
+                                            : std::vector<Voce>{sponsor, tv, tecnico, merch, allena};
+    for (const Voce& v : voci) InserisciNews(v.tipo, QString::fromUtf8(v.oggetto), QString::fromUtf8(v.testo));
+}
+
+}  // namespace
+
+int CreaCarriera(const DatiNuovaCarriera& d) {
+    Database& db = DbSav();
+    const bool carriera = d.tipo != QLatin1String("N");
+    bool ok = false;
+    const int u = d.squadra.trimmed().toInt(&ok);
+    if (!ok || db.scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {u}).toLong() == 0)
+        throw ErroreDb(QStringLiteral("La squadra scelta non esiste nel database di base."));
+
+    const Istantanea prima = Istantanea::prendi();
+    try {
+        Transazione t(db);
+        db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, ?, ?)"),
+                {d.nomeAllenatore, u, Adesso().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                 carriera ? QStringLiteral("C") : QStringLiteral("N")});
+        const int slot = static_cast<int>(db.ultimoId());
+
+        Contesto& c = ctx();
+        c.SlotCarriera = slot;
+        c.IdSquadraUtente = u;
+        c.NomeAllenatore = d.nomeAllenatore;
+        c.CarrieraAttiva = true;
+        c.ModalitaNazionale = false;
+        c.TipoCarriera = carriera ? QStringLiteral("C") : QStringLiteral("N");
+
+        // Every career table, empty and without indexes (they come last).
+        for (const DefTabella& def : TabelleCarriera()) {
+            const QString nome = NomeTabella(def.nome, slot);
+            if (db.esisteTabella(nome)) throw ErroreDb(QStringLiteral("La tabella %1 esiste già nel file dei salvataggi.").arg(nome));
+            db.exec(SqlCreaTabella(def, nome));
+        }
+        for (const char* stem : {"Squadre_", "Giocatori_", "Coppe_"}) copiaModello(db, *TabellaCarriera(QLatin1String(stem)), slot);
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {d.nomeAllenatore, u});
+
+        // Advanced start: a club outside the leagues takes the C1A place of
+        // club 443. A league club starts normally whatever the box says.
+        const QString serieUtente = db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u}).toString();
+        const bool scambio = !carriera && serieUtente.compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0;
+        if (scambio) {
+            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'DALT' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {kSquadraScambioAvanzato});
+            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'C1A' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u});
+        }
+
+        valoriGiocatori(db);
+        calendari();
+        if (!CreaTurnoCoppaB(1)) throw ErroreDb(QStringLiteral("Impossibile creare il primo turno della coppa di serie B: squadre insufficienti."));
+        db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', 10, 18, 0, 0, 0, 0, 0)")
+                    .arg(Tab(QStringLiteral("Calendario_"))),
+                {Data(c.AnnoBase, 10, 2).iso()});
+        db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(Tab(QStringLiteral("Giocatori_"))));
+
+        for (const DefTabella& def : TabelleCarriera()) {
+            if (def.modello.isEmpty()) continue;
+            const QString stem = def.nome.toUpper();
+            if (stem == QLatin1String("SQUADRE_") || stem == QLatin1String("GIOCATORI_") || stem == QLatin1String("COPPE_") ||
+                stem == QLatin1String("CALENDARIO_"))
+                continue;
+            copiaModello(db, def, slot);
+        }
+        db.exec(QStringLiteral("UPDATE %1 SET Offensivo = 99").arg(Tab(QStringLiteral("Tattica_"))));
+
+        // Settings: the competition table and every row of Tab_Base.
+        db.exec(QStringLiteral("DELETE FROM main.T_SERIE"));
+        const QString colSerie = TabellaTSerie().nomiColonne().join(u',');
+        db.exec(QStringLiteral("INSERT INTO main.T_SERIE (%1) SELECT %1 FROM base.T_serie ORDER BY rowid").arg(colSerie));
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) SELECT Chiave, Valore, Formula, Descr FROM base.Tab_Base ORDER BY rowid")
+                    .arg(Tab(QStringLiteral("Tab_"))));
+        if (scambio) AggiungiImpostazione(QStringLiteral("MERCATO"), QString::number(u), QString::number(kMercatoAvanzato));
+        AggiungiImpostazione(QStringLiteral("BATCH"), QStringLiteral("RIGE"));
+        for (const char* tipo : {"GM", "FISIO", "PREP", "VICE"})
+            db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Nome, stelle, Scelto) VALUES (?, ?, 1, 1)").arg(Tab(QStringLiteral("Staff_"))),
+                    {QString::fromLatin1(tipo), GeneraNome(QStringLiteral("ITA"))});
+        CalcolaMercatoBase();
+        CaricaStaff();
+        if (scambio)
+            db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))),
+                    {QString::number(kSquadraScambioAvanzato)});
+        CaricaPreferenze();
+
+        for (const DefTabella& def : TabelleCarriera())
+            for (const QString& s : SqlCreaIndici(def, NomeTabella(def.nome, slot))) db.exec(s);
+
+        // Every club's line-up, then the user's games, morale, news, schemes.
+        std::vector<int> squadre;
+        {
+            Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
+            while (q.next()) squadre.push_back(q.valore(0).toInt());
+        }
+        for (int id : squadre) {
+            c.SquadraCurata = false;
+            ImpostaFormazione(id, false);
+        }
+        segnaGareUtente(db);
+        CreaMorale(0);
+        newsIniziali(carriera);
+        CreaSchemi();
+        t.conferma();
+        return slot;
+    } catch (...) {
+        prima.ripristina();
+        throw;
+    }
+}
+
+int CreaNuovaCarriera(const DatiNuovaCarriera& d) {
+    if (d.nomeAllenatore.isEmpty()) {
+        MostraMessaggio(QStringLiteral("Inserire il nome dell'allenatore!"), QStringLiteral("Falli"), kTitolo);
+        return 0;
+    }
+    if (d.squadra.isEmpty()) {
+        MostraMessaggio(QStringLiteral("Selezionare una Squadra!"), QStringLiteral("Falli"), kTitolo);
+        return 0;
+    }
+    int slot = 0;
+    try {
+        slot = CreaCarriera(d);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile creare la nuova partita: %1").arg(e.messaggio()), QStringLiteral("att"), kTitolo);
+        return 0;
+    }
+    MostraAmichevoli();
+    return slot;
+}
+
+std::vector<SquadraProposta> SquadreCarriera() {
+    std::vector<SquadraProposta> tutte;
+    {
+        Cursore c = DbSav().query(QStringLiteral(
+            "SELECT S.Id, S.Logo, S.Squadra, S.Citta, AVG(G.Forza), S.Serie FROM base.SQUADRE_BASE S JOIN base.GIOCATORI_BASE G "
+            "ON G.Squadra = S.Id WHERE G.Posiz < 13 AND G.Forma <> 0 AND G.DATAINF IS NULL AND S.Serie LIKE 'C1%' "
+            "GROUP BY S.Id, S.Logo, S.Squadra, S.Citta, S.Serie ORDER BY 5 ASC, S.Id"));
+        while (c.next())
+            tutte.push_back({c.valore(0).toInt(), c.valore(2).toString(), c.valore(3).toString(), c.valore(1).toString(),
+                             c.valore(5).toString(), c.valore(4).toDouble()});
+    }
+    std::vector<SquadraProposta> r;
+    for (const SquadraProposta& s : tutte) {
+        if (r.size() >= 16) break;
+        if (Rnd() * 10 < 8) r.push_back(s);
+    }
+    return r;
+}
+
+std::vector<SquadraProposta> SquadreLibere(const QStringList& serie) {
+    std::vector<SquadraProposta> r;
+    if (serie.isEmpty()) return r;
+    QStringList segni;
+    Parametri p;
+    for (const QString& s : serie) {
+        segni << QStringLiteral("?");
+        p.push_back(s);
+    }
+    Cursore c = DbSav().query(QStringLiteral("SELECT S.Serie, S.Id, S.Squadra, S.Citta, S.Logo, AVG(G.Forza) FROM base.SQUADRE_BASE S "
+                                             "JOIN base.GIOCATORI_BASE G ON G.Squadra = S.Id WHERE S.Serie IN (%1) "
+                                             "GROUP BY S.Serie, S.Squadra, S.Citta, S.Logo, S.Id ORDER BY S.Squadra, S.Citta, S.Id")
+                                  .arg(segni.join(u',')),
+                              p);
+    while (c.next())
+        r.push_back({c.valore(1).toInt(), c.valore(2).toString(), c.valore(3).toString(), c.valore(4).toString(), c.valore(0).toString(),
+                     c.valore(5).toDouble()});
+    return r;
+}
+
+int LivelloSerie(const QString& serie) {
+    const QString s = serie.toUpper();
+    if (s == QLatin1String("A")) return 0;
+    if (s == QLatin1String("A2")) return 1;
+    if (s == QLatin1String("B1A") || s == QLatin1String("B1B")) return 2;
+    if (s.size() == 3 && s.startsWith(QLatin1String("B2")) && s[2] >= u'A' && s[2] <= u'D') return 3;
+    if (s.size() == 3 && s.startsWith(QLatin1String("C1")) && s[2] >= u'A' && s[2] <= u'H') return 4;
+    return 5;
+}
+
+}  // namespace corvana

@@ -1,0 +1,199 @@
+#include "career/screens/Continua.h"
+
+#include "career/Carriere.h"
+#include "core/Contesto.h"
+#include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
+#include "platform/db/Valore.h"
+#include "platform/ui/Immagine.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace corvana {
+
+Continua::Continua(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Corvana"));
+    setFixedSize(760, 540);
+    auto* sfondo = new Immagine(this);
+    sfondo->setGeometry(rect());
+    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Continua.gif"));
+    auto titolo = [this](const QString& t, QRect r) {
+        auto* l = new QLabel(t, this);
+        l->setGeometry(r);
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    };
+    titolo(QStringLiteral("Partite Salvate"), QRect(20, 10, 300, 20));
+    titolo(QStringLiteral("Partita Selezionata"), QRect(500, 10, 240, 20));
+
+    for (int k = 0; k < kRighe; ++k) {
+        const int y = 40 + k * 70;
+        const QRect logo = k == 6 ? QRect(500, 40, 60, 36) : QRect(20, y, 60, 36);
+        if (k < 6) {
+            Grigio[k] = new QLabel(this);
+            Grigio[k]->setGeometry(15, y - 4, 440, 62);
+            Grigio[k]->setStyleSheet(QStringLiteral("background: rgba(128, 128, 128, 90);"));
+        }
+        OmbraImg[k] = new Immagine(this);
+        OmbraImg[k]->setGeometry(logo.translated(3, 3));
+        OmbraImg[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+        CasaImg[k] = new Immagine(this);
+        CasaImg[k]->setObjectName(QStringLiteral("CasaImg_%1").arg(k));
+        CasaImg[k]->setGeometry(logo);
+        CasaImg[k]->setScaledContents(true);
+        CasaImg[k]->setCursor(Qt::PointingHandCursor);
+        SquadraL[k] = new QLabel(this);
+        SquadraL[k]->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
+        SquadraL[k]->setGeometry(k == 6 ? QRect(570, 40, 180, 20) : QRect(90, y, 260, 20));
+        SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
+        COACH[k] = new QLabel(this);
+        COACH[k]->setObjectName(QStringLiteral("COACH_%1").arg(k));
+        COACH[k]->setGeometry(k == 6 ? QRect(570, 62, 180, 20) : QRect(90, y + 22, 260, 20));
+        COACH[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
+        Id[k] = new QLabel(this);
+        Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
+        Id[k]->hide();
+        if (k < 6) {
+            Tempo[k] = new QLabel(this);
+            Tempo[k]->setObjectName(QStringLiteral("Tempo_%1").arg(k));
+            Tempo[k]->setGeometry(300, y + 22, 150, 20);
+            Tempo[k]->setStyleSheet(QStringLiteral("color: #c8d2e0;"));
+            Carr[k] = new Immagine(this);
+            Carr[k]->setObjectName(QStringLiteral("Carr_%1").arg(k));
+            Carr[k]->setGeometry(420, y, 24, 24);
+            Carr[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Carriera.gif"));
+            connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+        }
+    }
+    Id[6]->setText(QStringLiteral("0"));
+
+    Barra = new QScrollBar(Qt::Vertical, this);
+    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra->setGeometry(460, 60, 16, 380);
+    Barra->setRange(0, 0);
+    connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+
+    auto pulsante = [this](const char* nome, const char* immagine, QRect r) {
+        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), this);
+        b->setObjectName(QLatin1String(nome));
+        b->setGeometry(r);
+        return b;
+    };
+    Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));
+    Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(456, 444, 24, 24));
+    SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 480, 110, 40));
+    SSCommand4 = pulsante("SSCommand4", "Indietro.gif", QRect(500, 480, 110, 40));
+    SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 110, 40));
+    SSCommand5->setToolTip(QStringLiteral("Elimina la partita selezionata"));
+
+    connect(Image2, &Immagine::cliccato, this, [this] {
+        if (Barra->value() > 0) Barra->setValue(Barra->value() - 1);
+    });
+    connect(Image3, &Immagine::cliccato, this, [this] {
+        if (Barra->value() < Barra->maximum()) Barra->setValue(Barra->value() + 1);
+    });
+    connect(SSCommand10, &Immagine::cliccato, this, [this] { carica(); });
+    connect(SSCommand4, &Immagine::cliccato, this, [this] {
+        close();
+        ApriSchermo(QStringLiteral("Menu"));
+    });
+    connect(SSCommand5, &Immagine::cliccato, this, [this] { elimina(); });
+    CasaImg[6]->hide();
+    OmbraImg[6]->hide();
+    CentraForm(this);
+    Carica();
+}
+
+void Continua::Carica() {
+    for (int k = 0; k < kRighe; ++k) {
+        CasaImg[k]->hide();
+        OmbraImg[k]->hide();
+        if (k < 6) {
+            SquadraL[k]->clear();
+            COACH[k]->clear();
+            Grigio[k]->hide();
+            Carr[k]->hide();
+            Tempo[k]->clear();
+            Id[k]->clear();
+        }
+    }
+    if (Id[6]->text().toInt() != 0) {
+        CasaImg[6]->show();
+        OmbraImg[6]->show();
+    }
+    const std::vector<CarrieraSalvata> elenco = ElencoCarriere();
+    {
+        const QSignalBlocker blocco(Barra);
+        Barra->setMaximum(elenco.size() > 6 ? static_cast<int>(elenco.size()) - 6 : 0);
+    }
+    const int da = Barra->value();
+    int k = 0;
+    for (int p = da; p < static_cast<int>(elenco.size()) && k < 6; ++p, ++k) {
+        const CarrieraSalvata& c = elenco[static_cast<size_t>(p)];
+        CasaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + c.logo);
+        CasaImg[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        CasaImg[k]->show();
+        OmbraImg[k]->show();
+        Grigio[k]->show();
+        Grigio[k]->lower();
+        SquadraL[k]->setText(c.nomeSquadra + u' ' + c.citta);
+        COACH[k]->setText(c.allenatore);
+        Id[k]->setText(QString::number(c.id));
+        Tempo[k]->setText(TempoSalvataggio(c.salva));
+        Carr[k]->setVisible(c.modalitaCarriera());
+        Carr[k]->setToolTip(c.modalitaCarriera() ? QStringLiteral("Modalità Carriera") : QString());
+    }
+}
+
+void Continua::scegli(int k) {
+    if (!CasaImg[k]->isVisible()) return;
+    CasaImg[6]->impostaImmagine(CasaImg[k]->immagine());
+    CasaImg[6]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    CasaImg[6]->show();
+    OmbraImg[6]->show();
+    SquadraL[6]->setText(SquadraL[k]->text());
+    COACH[6]->setText(COACH[k]->text());
+    Id[6]->setText(Id[k]->text());
+}
+
+void Continua::carica() {
+    const int n = static_cast<int>(Val(Id[6]->text()));
+    if (n == 0) return;
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
+    SSCommand10->repaint();
+    EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
+    try {
+        esito = CaricaCarriera(n);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile caricare la partita: %1").arg(e.messaggio()), QStringLiteral("att"),
+                        QStringLiteral("Corvana 2008"));
+    }
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
+    if (esito == EsitoCaricamento::Caricata) close();
+}
+
+void Continua::elimina() {
+    SSCommand5->impostaImmagine(QString());
+    const int n = static_cast<int>(Val(Id[6]->text()));
+    if (n == 0) return;  // nothing selected: nothing to ask
+    MostraMessaggio(QStringLiteral("Siete sicuri di voler cancellare la partita?"), QStringLiteral("attSiNo"), QStringLiteral("Corvana 2008"));
+    if (ctx().RispostaMsg == QLatin1String("NO")) {
+        SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
+        return;
+    }
+    try {
+        EliminaCarriera(n);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile cancellare la partita: %1").arg(e.messaggio()), QStringLiteral("att"),
+                        QStringLiteral("Corvana 2008"));
+    }
+    SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
+    Id[6]->setText(QStringLiteral("0"));
+    SquadraL[6]->clear();
+    COACH[6]->clear();
+    CasaImg[6]->hide();
+    OmbraImg[6]->hide();
+    Carica();
+}
+
+}  // namespace corvana

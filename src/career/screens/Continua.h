@@ -1,0 +1,44 @@
+#pragma once
+// The stored games: six a page, the selected one in the "Partita
+// Selezionata" panel (index 6), and the buttons to load it, delete it or go
+// back to the menu.
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QScrollBar;
+
+namespace corvana {
+
+class Immagine;
+class PulsanteImmagine;
+
+class Continua : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kRighe = 7;
+    explicit Continua(QWidget* parent);
+    void Carica();
+
+    std::array<Immagine*, kRighe> CasaImg{};
+    std::array<Immagine*, kRighe> OmbraImg{};
+    std::array<QLabel*, 6> Grigio{};
+    std::array<QLabel*, kRighe> SquadraL{};
+    std::array<QLabel*, kRighe> COACH{};
+    std::array<QLabel*, 6> Tempo{};
+    std::array<Immagine*, 6> Carr{};
+    std::array<QLabel*, kRighe> Id{};
+    QScrollBar* Barra;
+    PulsanteImmagine* Image2;       // up
+    PulsanteImmagine* Image3;       // down
+    PulsanteImmagine* SSCommand10;  // load
+    PulsanteImmagine* SSCommand4;   // back
+    PulsanteImmagine* SSCommand5;   // delete
+
+private:
+    void scegli(int k);
+    void carica();
+    void elimina();
+};
+
+}  // namespace corvana

@@ -1,0 +1,146 @@
+#include "career/screens/NuovaCarriera.h"
+
+#include "career/CreazioneCarriera.h"
+#include "core/Letture.h"
+#include "frame/screens/Schermi.h"
+#include "platform/base/Numeri.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace corvana {
+
+int LarghezzaForza(double media) { return std::max(0, Tw(static_cast<int>(4 * (media - 500)))); }
+
+NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Corvana"));
+    setFixedSize(820, 600);
+    auto* sfondo = new Immagine(this);
+    sfondo->setGeometry(rect());
+    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\NuovaCarriera.gif"));
+
+    auto titolo = [this](const QString& t, QRect r) {
+        auto* l = new QLabel(t, this);
+        l->setGeometry(r);
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        return l;
+    };
+    titolo(QStringLiteral("Squadre disponibili"), QRect(20, 10, 300, 20));
+    titolo(QStringLiteral("Squadra Selezionata"), QRect(560, 10, 240, 20));
+    titolo(QStringLiteral("Nome Manager"), QRect(560, 170, 240, 20));
+
+    for (int k = 0; k < kRighe; ++k) {
+        QRect logo, nome, barra, numero;
+        if (k == 6) {
+            logo = QRect(560, 40, 60, 36);
+            nome = QRect(630, 40, 180, 36);
+            barra = QRect(560, 90, 0, 10);
+        } else {
+            const int r = k < 6 ? k : k - 1;  // 16 list rows in two columns of 8
+            const int x = r < 8 ? 20 : 280;
+            const int y = 40 + (r % 8) * 62;
+            logo = QRect(x, y, 60, 36);
+            nome = QRect(x + 66, y, 180, 20);
+            barra = QRect(x + 66, y + 24, 0, 8);
+            numero = QRect(x + 200, y + 20, 46, 16);
+        }
+        ImgOmbra[k] = new Immagine(this);
+        ImgOmbra[k]->setGeometry(logo.translated(3, 3));
+        ImgOmbra[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+        CasaImg[k] = new Immagine(this);
+        CasaImg[k]->setObjectName(QStringLiteral("CasaImg_%1").arg(k));
+        CasaImg[k]->setGeometry(logo);
+        CasaImg[k]->setScaledContents(true);
+        CasaImg[k]->setCursor(Qt::PointingHandCursor);
+        SquadraL[k] = new QLabel(this);
+        SquadraL[k]->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
+        SquadraL[k]->setGeometry(nome);
+        SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
+        SquadraL[k]->setWordWrap(true);
+        ForzaImg[k] = new Immagine(this);
+        ForzaImg[k]->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
+        ForzaImg[k]->setGeometry(barra);
+        ForzaImg[k]->setScaledContents(true);
+        ForzaImg[k]->setStyleSheet(QStringLiteral("background: #2f9e44;"));
+        Id[k] = new QLabel(this);
+        Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
+        Id[k]->hide();
+        if (k != 6) {
+            Forza[k] = new QLabel(this);
+            Forza[k]->setObjectName(QStringLiteral("Forza_%1").arg(k));
+            Forza[k]->setGeometry(numero);
+            Forza[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
+        }
+        connect(CasaImg[k], &Immagine::cliccato, this, [this, k] {
+            if (k != 6) scegli(k);
+        });
+    }
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(560, 195, 240, 26);
+
+    SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"), this);
+    SSCommand10->setObjectName(QStringLiteral("SSCommand10"));
+    SSCommand10->setGeometry(690, 540, 110, 40);
+    SSCommand8 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Indietro.gif"), this);
+    SSCommand8->setObjectName(QStringLiteral("SSCommand8"));
+    SSCommand8->setGeometry(560, 540, 110, 40);
+    connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
+    connect(SSCommand8, &Immagine::cliccato, this, [this] {
+        close();
+        ApriSchermo(QStringLiteral("Menu"));
+    });
+    CentraForm(this);
+    Carica();
+}
+
+void NuovaCarriera::Carica(const QString&) {
+    for (int k = 0; k < kRighe; ++k) {
+        SquadraL[k]->clear();
+        if (Forza[k]) Forza[k]->clear();
+        CasaImg[k]->hide();
+        ImgOmbra[k]->hide();
+        ForzaImg[k]->hide();
+    }
+    int k = 0;
+    for (const SquadraProposta& s : SquadreCarriera()) {
+        if (k == 6) k = 7;
+        if (k >= kRighe) break;
+        CasaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + s.logo);
+        CasaImg[k]->setToolTip(LeggiDescrizioneSerie(s.serie).toString());
+        CasaImg[k]->show();
+        ImgOmbra[k]->show();
+        SquadraL[k]->setText(s.squadra + u' ' + s.citta);
+        ForzaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.gif"));
+        ForzaImg[k]->resize(LarghezzaForza(s.media), ForzaImg[k]->height());
+        ForzaImg[k]->show();
+        Forza[k]->setText(QString::number(Int(s.media)));
+        Id[k]->setText(QString::number(s.id));
+        ++k;
+    }
+}
+
+void NuovaCarriera::scegli(int k) {
+    CasaImg[6]->impostaImmagine(CasaImg[k]->immagine());
+    CasaImg[6]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SquadraL[6]->setText(SquadraL[k]->text());
+    Id[6]->setText(Id[k]->text());
+    ForzaImg[6]->impostaImmagine(ForzaImg[k]->immagine());
+    ForzaImg[6]->resize(ForzaImg[k]->width(), ForzaImg[6]->height());
+    ImgOmbra[6]->show();
+    CasaImg[6]->show();
+    ForzaImg[6]->show();
+    CasaImg[6]->raise();
+}
+
+void NuovaCarriera::continua() {
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    SSCommand10->repaint();
+    const int n = CreaNuovaCarriera({Text1->text(), Id[6]->text(), QStringLiteral("C"), false});
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
+    if (n > 0) close();
+}
+
+}  // namespace corvana

@@ -1,0 +1,193 @@
+#include "career/screens/Nuovo.h"
+
+#include "career/CreazioneCarriera.h"
+#include "career/screens/NuovaCarriera.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace corvana {
+
+Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Corvana"));
+    setFixedSize(760, 560);
+    auto* sfondo = new Immagine(this);
+    sfondo->setGeometry(rect());
+    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Nuovo.gif"));
+    auto titolo = [this](const QString& t, QRect r) {
+        auto* l = new QLabel(t, this);
+        l->setGeometry(r);
+        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        return l;
+    };
+    titolo(QStringLiteral("Seleziona una squadra"), QRect(20, 70, 300, 20));
+    titolo(QStringLiteral("Squadre disponibili"), QRect(20, 95, 300, 20));
+    titolo(QStringLiteral("Squadra Selezionata"), QRect(500, 70, 240, 20));
+    titolo(QStringLiteral("Nome Manager"), QRect(500, 200, 240, 20));
+    titolo(QStringLiteral("Modalità Avanzata"), QRect(530, 262, 200, 20));
+
+    const char* livelli[] = {"Graphics\\Loghi\\Serie\\A.gif",  "Graphics\\Loghi\\Serie\\A2.gif", "Graphics\\Loghi\\Serie\\B1.gif",
+                             "Graphics\\Loghi\\Serie\\B2.gif", "Graphics\\Loghi\\Serie\\C1.gif", "Graphics\\Loghi\\Serie\\Dalt.gif"};
+    for (int i = 0; i < 6; ++i) Logo[static_cast<size_t>(i)] = QLatin1String(livelli[i]);
+
+    for (int k = 0; k < kRighe; ++k) {
+        const QRect logo = k == 6 ? QRect(500, 100, 60, 36) : QRect(80, 125 + k * 62, 60, 36);
+        const QRect nome = k == 6 ? QRect(570, 100, 180, 36) : QRect(146, 125 + k * 62, 250, 20);
+        const QRect barra = k == 6 ? QRect(500, 150, 0, 10) : QRect(146, 149 + k * 62, 0, 8);
+        ImgOmbra[k] = new Immagine(this);
+        ImgOmbra[k]->setGeometry(logo.translated(3, 3));
+        ImgOmbra[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+        if (k < 6) {
+            ombraSerie[k] = new Immagine(this);
+            ombraSerie[k]->setGeometry(23, 128 + k * 62, 40, 36);
+            ombraSerie[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+            LogoTeam[k] = new Immagine(this);
+            LogoTeam[k]->setObjectName(QStringLiteral("LogoTeam_%1").arg(k));
+            LogoTeam[k]->setGeometry(20, 125 + k * 62, 40, 36);
+            LogoTeam[k]->setScaledContents(true);
+        }
+        CasaImg[k] = new Immagine(this);
+        CasaImg[k]->setObjectName(QStringLiteral("CasaImg_%1").arg(k));
+        CasaImg[k]->setGeometry(logo);
+        CasaImg[k]->setScaledContents(true);
+        CasaImg[k]->setCursor(Qt::PointingHandCursor);
+        SquadraL[k] = new QLabel(this);
+        SquadraL[k]->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
+        SquadraL[k]->setGeometry(nome);
+        SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
+        SquadraL[k]->setWordWrap(true);
+        ForzaImg[k] = new Immagine(this);
+        ForzaImg[k]->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
+        ForzaImg[k]->setGeometry(barra);
+        ForzaImg[k]->setScaledContents(true);
+        ForzaImg[k]->setStyleSheet(QStringLiteral("background: #2f9e44;"));
+        Id[k] = new QLabel(this);
+        Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
+        Id[k]->hide();
+        if (k != 6) connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+    }
+    CasaImg[6]->hide();
+    ImgOmbra[6]->hide();
+    ForzaImg[6]->hide();
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(500, 225, 240, 26);
+    chkAdvanced = new Immagine(this);
+    chkAdvanced->setObjectName(QStringLiteral("chkAdvanced"));
+    chkAdvanced->setGeometry(500, 260, 24, 24);
+    chkAdvanced->impostaTag(QStringLiteral("0"));
+    ImpostaCheck(chkAdvanced, false, false);
+    connect(chkAdvanced, &Immagine::cliccato, this, [this] { ImpostaCheck(chkAdvanced, true, false); });
+
+    Barra = new QScrollBar(Qt::Vertical, this);
+    Barra->setObjectName(QStringLiteral("Barra"));
+    Barra->setGeometry(410, 150, 16, 300);
+    Barra->setRange(0, 0);
+    connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+
+    auto pulsante = [this](const char* nome, const char* immagine, QRect r) {
+        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), this);
+        b->setObjectName(QLatin1String(nome));
+        b->setGeometry(r);
+        return b;
+    };
+    Command1 = pulsante("Command1", "A.gif", QRect(20, 20, 60, 36));
+    Command4 = pulsante("Command4", "A2.gif", QRect(85, 20, 60, 36));
+    Image4 = pulsante("Image4", "b1.gif", QRect(150, 20, 60, 36));
+    Command6 = pulsante("Command6", "b2.gif", QRect(215, 20, 60, 36));
+    Image1 = pulsante("Image1", "C1.gif", QRect(280, 20, 60, 36));
+    Image5 = pulsante("Image5", "dalt.gif", QRect(345, 20, 60, 36));
+    Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(410, 120, 24, 24));
+    Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(410, 455, 24, 24));
+    SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 500, 110, 40));
+    SSCommand8 = pulsante("SSCommand8", "Indietro.gif", QRect(500, 500, 110, 40));
+
+    const std::pair<PulsanteImmagine*, QStringList> serie[] = {
+        {Command1, {"A"}},
+        {Command4, {"A2"}},
+        {Image4, {"B1A", "B1B"}},
+        {Command6, {"B2A", "B2B", "B2C", "B2D"}},
+        {Image1, {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"}},
+        {Image5, {"DALT"}},
+    };
+    for (const auto& [b, f] : serie) {
+        connect(b, &Immagine::cliccato, this, [this, f = f] {
+            const QSignalBlocker blocco(Barra);
+            Barra->setValue(0);
+            Carica(f);
+        });
+    }
+    connect(Image2, &Immagine::cliccato, this, [this] {
+        if (Barra->value() > 0) Barra->setValue(std::max(0, Barra->value() - 6));
+    });
+    connect(Image3, &Immagine::cliccato, this, [this] {
+        if (Barra->value() < Barra->maximum()) Barra->setValue(std::min(Barra->maximum(), Barra->value() + 6));
+    });
+    connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
+    connect(SSCommand8, &Immagine::cliccato, this, [this] {
+        close();
+        ApriSchermo(QStringLiteral("Menu"));
+    });
+    CentraForm(this);
+    Carica();
+}
+
+void Nuovo::Carica(const QStringList& filtro) {
+    if (!filtro.isEmpty()) filtro_ = filtro;
+    const std::vector<SquadraProposta> squadre = SquadreLibere(filtro_);
+    {
+        const QSignalBlocker blocco(Barra);
+        Barra->setMaximum(std::max(0, static_cast<int>(squadre.size()) - 6));
+    }
+    for (int k = 0; k < 6; ++k) {
+        SquadraL[k]->clear();
+        Id[k]->clear();
+        CasaImg[k]->hide();
+        ImgOmbra[k]->hide();
+        ForzaImg[k]->hide();
+        LogoTeam[k]->hide();
+        ombraSerie[k]->hide();
+    }
+    const int da = Barra->value();
+    int k = 0;
+    for (int p = da; p < static_cast<int>(squadre.size()) && k < 6; ++p, ++k) {
+        const SquadraProposta& s = squadre[static_cast<size_t>(p)];
+        CasaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + s.logo);
+        CasaImg[k]->show();
+        ImgOmbra[k]->show();
+        ombraSerie[k]->show();
+        LogoTeam[k]->impostaImmagine(Logo[static_cast<size_t>(LivelloSerie(s.serie))]);
+        LogoTeam[k]->show();
+        SquadraL[k]->setText(s.squadra + u' ' + s.citta);
+        ForzaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.gif"));
+        ForzaImg[k]->resize(LarghezzaForza(s.media), ForzaImg[k]->height());
+        ForzaImg[k]->show();
+        Id[k]->setText(QString::number(s.id));
+    }
+}
+
+void Nuovo::scegli(int k) {
+    CasaImg[6]->impostaImmagine(CasaImg[k]->immagine());
+    CasaImg[6]->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SquadraL[6]->setText(SquadraL[k]->text());
+    Id[6]->setText(Id[k]->text());
+    ForzaImg[6]->impostaImmagine(ForzaImg[k]->immagine());
+    ForzaImg[6]->resize(ForzaImg[k]->width(), ForzaImg[6]->height());
+    ImgOmbra[6]->show();
+    CasaImg[6]->show();
+    ForzaImg[6]->show();
+}
+
+void Nuovo::continua() {
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    SSCommand10->repaint();
+    const int n = CreaNuovaCarriera({Text1->text(), Id[6]->text(), QStringLiteral("N"), chkAdvanced->tag().toInt() == 1});
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
+    if (n > 0) close();
+}
+
+}  // namespace corvana

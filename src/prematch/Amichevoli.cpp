@@ -1,0 +1,74 @@
+#include "prematch/Amichevoli.h"
+
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Porte.h"
+#include "platform/base/Orologio.h"
+
+namespace corvana {
+
+std::array<Data, kMassimoAmichevoli> DateAmichevoli() {
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))));
+    const auto d = Data::daIso(v.toString());
+    const int anno = d ? d->anno() : ctx().DataInizio.anno();
+    return {Data(anno, 9, 13), Data(anno, 9, 15), Data(anno, 9, 16), Data(anno, 9, 28), Data(anno, 9, 30)};
+}
+
+std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int pagina) {
+    std::vector<SquadraAmichevole> tutte;
+    if (serie.isEmpty()) return tutte;
+    QStringList segni;
+    Parametri p;
+    for (const QString& s : serie) {
+        segni << QStringLiteral("?");
+        p.push_back(s);
+    }
+    p.push_back(ctx().IdSquadraUtente);
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo FROM %1 WHERE Serie IN (%2) AND Id <> ? ORDER BY Squadra, Citta, Id")
+                                  .arg(Tab(QStringLiteral("Squadre_")), segni.join(u',')),
+                              p);
+    while (c.next()) tutte.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString()});
+    const bool uleb = serie.size() == 1 && serie.front().compare(QLatin1String("ULE"), Qt::CaseInsensitive) == 0;
+    const size_t da = uleb && pagina == 2 ? 32 : 0;
+    std::vector<SquadraAmichevole> r;
+    for (size_t i = da; i < tutte.size() && r.size() < 32; ++i) r.push_back(tutte[i]);
+    return r;
+}
+
+void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
+    Contesto& c = ctx();
+    c.ModalitaNazionale = false;
+    Database& db = DbSav();
+    {
+        Transazione t(db);
+        const auto date = DateAmichevoli();
+        const int u = c.IdSquadraUtente;
+        for (size_t r = 0; r < scelte.size() && r < date.size(); ++r) {
+            const Amichevole& a = scelte[r];
+            if (a.avversario == 0 || a.avversario == u) continue;
+            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, 'FRIE', ?, ?, 0, 0, 0, 0, ?)")
+                        .arg(Tab(QStringLiteral("Calendario_"))),
+                    {date[r].iso(), static_cast<int>(r) + 1, a.inCasa ? u : a.avversario, a.inCasa ? a.avversario : u, u});
+        }
+        t.conferma();
+    }
+    PassaAlFrame();
+    c.StagioneFinita = false;
+}
+
+void MostraAmichevoli() {
+    autopilota().registraSchermo(QStringLiteral("Amichevoli"), [](const ParametriSchermo&) { ConfermaAmichevoli({}); });
+    PortaSch().apri(QStringLiteral("Amichevoli"), {});
+}
+
+void PassaAlFrame() {
+    Contesto& c = ctx();
+    Database& db = DbSav();
+    const Valore v = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))));
+    if (const auto d = Data::daIso(v.toString())) c.DataCorrente = *d;
+    db.exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE ID = ?"),
+            {Adesso().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), c.SlotCarriera});
+    PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
+}
+
+}  // namespace corvana

@@ -1,0 +1,48 @@
+#pragma once
+// The pre-season friendlies: up to five games of the user's club on fixed
+// September dates, written as "FRIE" games when the planner is confirmed.
+#include "platform/base/Data.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace corvana {
+
+constexpr int kMassimoAmichevoli = 5;
+
+// The five dates (13/09, 15/09, 16/09, 28/09, 30/09) in the year of the
+// earliest unplayed game of the loaded career.
+std::array<Data, kMassimoAmichevoli> DateAmichevoli();
+
+struct SquadraAmichevole {
+    int id = 0;
+    QString squadra, citta, logo;
+};
+// Clubs of the given Serie codes, the user's club left out, by name and city.
+// The ULEB Cup list ("ULE") shows 32 clubs a page: `pagina` 1 or 2; other
+// lists ignore it and are cut at 32.
+std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int pagina = 1);
+
+struct Amichevole {
+    int avversario = 0;
+    bool inCasa = false;
+};
+
+// The planner's Continue: writes the chosen friendlies (at most five, in
+// order, row r on the r-th date with Gio r + 1), all in one transaction,
+// leaves national-team mode, clears the season-over flag and hands over to
+// the main frame.
+void ConfermaAmichevoli(const std::vector<Amichevole>& scelte);
+
+// Opens the planner. Headless, the autopilot presses Continue with the
+// planner's default choice (no friendly).
+void MostraAmichevoli();
+
+// Hand-over to the main frame: the current date becomes the first date with
+// an unplayed game, the career's save time is stamped, and the frame's
+// rebuild (the screen "AggiornaPannelli") is asked for.
+void PassaAlFrame();
+
+}  // namespace corvana

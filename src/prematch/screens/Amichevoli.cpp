@@ -1,0 +1,217 @@
+#include "prematch/screens/Amichevoli.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "prematch/Amichevoli.h"
+#include "platform/ui/Immagine.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QStringLiteral("Corvana"));
+    setFixedSize(820, 640);
+    auto* sfondo = new Immagine(this);
+    sfondo->setGeometry(rect());
+    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Amichevoli.gif"));
+
+    Titolo = new QLabel(QStringLiteral("Serie A - Tim"), this);
+    Titolo->setObjectName(QStringLiteral("Titolo"));
+    Titolo->setGeometry(20, 60, 500, 20);
+    Titolo->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+
+    for (int k = 0; k < kPosti; ++k) {
+        const int x = 20 + (k % 3) * 170, y = 85 + (k / 3) * 30;
+        ImgOmbra[k] = new Immagine(this);
+        ImgOmbra[k]->setGeometry(x + 2, y + 2, 26, 26);
+        ImgOmbra[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+        Logo[k] = new Immagine(this);
+        Logo[k]->setObjectName(QStringLiteral("Logo_%1").arg(k));
+        Logo[k]->setGeometry(x, y, 26, 26);
+        Logo[k]->setScaledContents(true);
+        Logo[k]->setCursor(Qt::PointingHandCursor);
+        Team[k] = new QLabel(this);
+        Team[k]->setObjectName(QStringLiteral("Team_%1").arg(k));
+        Team[k]->setGeometry(x + 30, y, 138, 26);
+        Team[k]->setStyleSheet(QStringLiteral("color: white; font-size: 10px;"));
+        Team[k]->setWordWrap(true);
+        connect(Logo[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+    }
+    Team[kPosti] = new QLabel(QStringLiteral("Premere sul logo della squadra per aggiungerla al calendario delle partite"), this);
+    Team[kPosti]->setGeometry(20, 420, 520, 20);
+    Team[kPosti]->setStyleSheet(QStringLiteral("color: #c8d2e0;"));
+
+    auto* intestazione = new QLabel(QStringLiteral("      Data           Avversario                                                Luogo"), this);
+    intestazione->setObjectName(QStringLiteral("Label10"));
+    intestazione->setGeometry(20, 450, 600, 20);
+    intestazione->setStyleSheet(QStringLiteral("color: white;"));
+    for (int r = 0; r < kRighe; ++r) {
+        const int y = 475 + r * 30;
+        Dat[r] = new QLabel(this);
+        Dat[r]->setObjectName(QStringLiteral("Dat_%1").arg(r));
+        Dat[r]->setGeometry(20, y, 90, 26);
+        Dat[r]->setStyleSheet(QStringLiteral("color: white;"));
+        Elimina[r] = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Elimina.gif"), this);
+        Elimina[r]->setObjectName(QStringLiteral("Elimina_%1").arg(r));
+        Elimina[r]->setGeometry(112, y, 24, 24);
+        ImgOmbra[kPosti + r] = new Immagine(this);
+        ImgOmbra[kPosti + r]->setGeometry(142, y + 2, 26, 26);
+        ImgOmbra[kPosti + r]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+        LogoScelto[r] = new Immagine(this);
+        LogoScelto[r]->setGeometry(140, y, 26, 26);
+        LogoScelto[r]->setScaledContents(true);
+        TeamScelto[r] = new QLabel(this);
+        TeamScelto[r]->setObjectName(QStringLiteral("TeamScelto_%1").arg(r));
+        TeamScelto[r]->setGeometry(172, y, 280, 26);
+        TeamScelto[r]->setStyleSheet(QStringLiteral("color: white;"));
+        Localit[r] = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\CasaFuori.gif"), this);
+        Localit[r]->setObjectName(QStringLiteral("Localit_%1").arg(r));
+        Localit[r]->setGeometry(456, y, 24, 24);
+        NomeLocalit[r] = new QLabel(this);
+        NomeLocalit[r]->setObjectName(QStringLiteral("NomeLocalit_%1").arg(r));
+        NomeLocalit[r]->setGeometry(486, y, 150, 26);
+        NomeLocalit[r]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
+        connect(Localit[r], &Immagine::cliccato, this, [this, r] {
+            NomeLocalit[r]->setText(NomeLocalit[r]->text() != CittaUtente ? CittaUtente : NomeLocalit[r]->property("citta").toString());
+        });
+        connect(Elimina[r], &Immagine::cliccato, this, [this, r] {
+            if (r != NumeroAmichevoli - 1) return;
+            mostraRiga(r, false);
+            --NumeroAmichevoli;
+            if (NumeroAmichevoli > 0) Elimina[NumeroAmichevoli - 1]->show();
+        });
+    }
+
+    auto pulsante = [this](const char* nome, const char* immagine, QRect rect) {
+        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), this);
+        b->setObjectName(QLatin1String(nome));
+        b->setGeometry(rect);
+        return b;
+    };
+    Command1 = pulsante("Command1", "A.gif", QRect(20, 15, 56, 36));
+    Command4 = pulsante("Command4", "A2.gif", QRect(80, 15, 56, 36));
+    Image2 = pulsante("Image2", "B1.gif", QRect(140, 15, 56, 36));
+    Command6 = pulsante("Command6", "B2.gif", QRect(200, 15, 56, 36));
+    Image1 = pulsante("Image1", "C1.gif", QRect(260, 15, 56, 36));
+    cmdEuro = pulsante("cmdEuro", "Euro.gif", QRect(320, 15, 56, 36));
+    cmdUleb = pulsante("cmdUleb", "Uleb.gif", QRect(380, 15, 56, 36));
+    Image11 = pulsante("Image11", "Fiba.gif", QRect(440, 15, 56, 36));
+    ab = pulsante("ab", "AB.gif", QRect(560, 85, 50, 30));
+    CD = pulsante("CD", "cd.gif", QRect(615, 85, 50, 30));
+    EF = pulsante("EF", "EF.gif", QRect(670, 85, 50, 30));
+    GH = pulsante("GH", "GH.gif", QRect(725, 85, 50, 30));
+    SSCommand1 = pulsante("SSCommand1", "Precedente.gif", QRect(560, 380, 100, 30));
+    SSCommand2 = pulsante("SSCommand2", "Successiva.gif", QRect(670, 380, 100, 30));
+    SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(690, 585, 110, 40));
+
+    const std::tuple<PulsanteImmagine*, QStringList, const char*> liste[] = {
+        {Command1, {"A"}, "Serie A - Tim"},   {Command4, {"A2"}, "Legadue"},         {Image2, {"B1A", "B1B"}, "B d'Eccellenza"},
+        {Command6, {"B2A", "B2B"}, "Serie B2"}, {Image1, {"C1A", "C1B"}, "Serie C1"}, {cmdEuro, {"EU"}, "Eurolega"},
+        {cmdUleb, {"ULE"}, "Uleb Cup"},       {Image11, {"FIBA", "FEC"}, "Altre Squadre Europee"},
+    };
+    for (const auto& [b, l, t] : liste) {
+        connect(b, &Immagine::cliccato, this, [this, l = l, t = t] {
+            Carica(l);
+            Titolo->setText(QString::fromUtf8(t));
+        });
+    }
+    connect(ab, &Immagine::cliccato, this, [this] {
+        Carica(Titolo->text() == QLatin1String("Serie B2") ? QStringList{"B2A", "B2B"} : QStringList{"C1A", "C1B"});
+    });
+    connect(CD, &Immagine::cliccato, this, [this] {
+        Carica(Titolo->text() == QLatin1String("Serie B2") ? QStringList{"B2C", "B2D"} : QStringList{"C1C", "C1D"});
+    });
+    connect(EF, &Immagine::cliccato, this, [this] { Carica({"C1E", "C1F"}); });
+    connect(GH, &Immagine::cliccato, this, [this] { Carica({"C1G", "C1H"}); });
+    connect(SSCommand1, &Immagine::cliccato, this, [this] {
+        PaginaElenco = 1;
+        Carica({"ULE"});
+    });
+    connect(SSCommand2, &Immagine::cliccato, this, [this] {
+        PaginaElenco = 2;
+        Carica({"ULE"});
+    });
+    connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
+
+    CentraForm(this);
+    for (int r = 0; r < kRighe; ++r) mostraRiga(r, false);
+    const auto date = DateAmichevoli();
+    for (int r = 0; r < kRighe; ++r) Dat[r]->setText(date[static_cast<size_t>(r)].testo());
+    CittaUtente = LeggiCittaSquadra(ctx().IdSquadraUtente).toString();
+    Carica({"A"});
+}
+
+void Amichevoli::mostraRiga(int r, bool visibile) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Dat[r], Elimina[r], LogoScelto[r], TeamScelto[r], Localit[r], NomeLocalit[r],
+                                                      ImgOmbra[kPosti + r]})
+        w->setVisible(visibile);
+}
+
+void Amichevoli::Carica(const QStringList& elencoSerie) {
+    elenco_ = elencoSerie;
+    const bool uleb = elencoSerie == QStringList{"ULE"};
+    for (int k = 0; k < kPosti; ++k) {
+        Logo[k]->hide();
+        ImgOmbra[k]->hide();
+        Team[k]->hide();
+        Team[k]->setProperty("id", 0);
+    }
+    SSCommand1->setVisible(uleb && PaginaElenco != 1);
+    SSCommand2->setVisible(uleb && PaginaElenco == 1);
+    const QString tutte = elencoSerie.join(u',');
+    const bool gruppiB2 = tutte.contains(QLatin1String("B2"));
+    const bool gruppiC1 = !gruppiB2 && tutte.contains(QLatin1String("C1"));
+    ab->setVisible(gruppiB2 || gruppiC1);
+    CD->setVisible(gruppiB2 || gruppiC1);
+    EF->setVisible(gruppiC1);
+    GH->setVisible(gruppiC1);
+    // With only two group buttons they take the two right-hand places.
+    ab->move(gruppiB2 ? 670 : 560, ab->y());
+    CD->move(gruppiB2 ? 725 : 615, CD->y());
+
+    int k = 0;
+    for (const SquadraAmichevole& s : SquadreAmichevoli(elencoSerie, PaginaElenco)) {
+        if (k >= kPosti) break;
+        Logo[k]->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + s.logo);
+        Team[k]->setText(s.squadra + u' ' + s.citta);
+        Team[k]->setProperty("id", s.id);
+        Team[k]->setProperty("citta", s.citta);
+        Logo[k]->show();
+        ImgOmbra[k]->show();
+        Team[k]->show();
+        ++k;
+    }
+}
+
+void Amichevoli::scegli(int posto) {
+    if (NumeroAmichevoli >= kRighe) return;
+    const int r = NumeroAmichevoli;
+    mostraRiga(r, true);
+    LogoScelto[r]->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + LeggiLogoSquadra(Valore(Team[posto]->property("id").toInt())).toString());
+    TeamScelto[r]->setText(Team[posto]->text());
+    TeamScelto[r]->setProperty("id", Team[posto]->property("id"));
+    const QString citta = LeggiCittaSquadra(Team[posto]->property("id").toInt()).toString();
+    NomeLocalit[r]->setText(citta);
+    NomeLocalit[r]->setProperty("citta", citta);
+    for (int i = 0; i < r; ++i) Elimina[i]->hide();
+    ++NumeroAmichevoli;
+}
+
+void Amichevoli::continua() {
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    SSCommand10->repaint();
+    std::vector<Amichevole> scelte;
+    for (int r = 0; r < NumeroAmichevoli; ++r)
+        scelte.push_back({TeamScelto[r]->property("id").toInt(), NomeLocalit[r]->text() == CittaUtente});
+    close();
+    try {
+        ConfermaAmichevoli(scelte);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile salvare le amichevoli: %1").arg(e.messaggio()), QStringLiteral("att"),
+                        QStringLiteral("Corvana 2008"));
+    }
+}
+
+}  // namespace corvana

@@ -1,0 +1,48 @@
+#pragma once
+// The friendlies planner: 32 club places of one list, five friendly rows on
+// fixed September dates, and the Continue that writes them.
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace corvana {
+
+class Immagine;
+class PulsanteImmagine;
+
+class Amichevoli : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPosti = 32;
+    static constexpr int kRighe = 5;
+    explicit Amichevoli(QWidget* parent);
+    void Carica(const QStringList& elencoSerie);
+
+    int NumeroAmichevoli = 0;
+    QString CittaUtente;
+    int PaginaElenco = 1;
+
+    std::array<Immagine*, kPosti> Logo{};
+    std::array<Immagine*, kPosti + kRighe> ImgOmbra{};
+    std::array<QLabel*, kPosti + 1> Team{};
+    std::array<QLabel*, kRighe> Dat{};
+    std::array<PulsanteImmagine*, kRighe> Elimina{};
+    std::array<Immagine*, kRighe> LogoScelto{};
+    std::array<QLabel*, kRighe> TeamScelto{};
+    std::array<PulsanteImmagine*, kRighe> Localit{};
+    std::array<QLabel*, kRighe> NomeLocalit{};
+    QLabel* Titolo;
+    PulsanteImmagine *Command1, *Command4, *Image2, *Command6, *Image1, *cmdEuro, *cmdUleb, *Image11;
+    PulsanteImmagine *ab, *CD, *EF, *GH;
+    PulsanteImmagine *SSCommand1, *SSCommand2, *SSCommand10;
+
+private:
+    void scegli(int posto);
+    void mostraRiga(int r, bool visibile);
+    void continua();
+    QStringList elenco_;
+};
+
+}  // namespace corvana
