@@ -1,10 +1,9 @@
 #pragma once
 // Steps of other parts of the game that the club update calls: the automatic
-// line-up of a club, the archiving of a player's season statistics before he
-// changes club, and a generated player for a short squad. Each is a function
-// that its owner registers; until it does, a small stand-in keeps the squads
-// usable (places by strength, at most 18 players; nothing archived; a plain
-// 16-year-old youth player).
+// line-up of a club (ImpostaFormazione), the archiving of a player's season
+// statistics before he changes club (registered by the season's end; until
+// then nothing is archived), and a generated player for a short squad
+// (CreaGiocatore). Tests may put their own function in place of each.
 #include <functional>
 
 namespace corvana {
@@ -22,7 +21,7 @@ using GeneraGiocatoreClub = std::function<void(int idSquadra, int indiceRuolo)>;
 void ImpostaFormazioneAutomatica(FormazioneAutomatica f);
 void ImpostaArchiviazioneGiocatore(ArchiviazioneGiocatore f);
 void ImpostaGeneraGiocatore(GeneraGiocatoreClub f);
-// Back to the stand-ins (tests).
+// Back to the game's own steps (tests).
 void RipristinaCollegamenti();
 
 void FormazioneClub(int idSquadra);

@@ -15,7 +15,9 @@ namespace {
 class GiornataClub : public ::testing::Test {
 protected:
     void SetUp() override {
-        RipristinaCollegamenti();
+        // The sample's clubs are too short for a real line-up, which would
+        // restore their form: the daily steps are tested without it.
+        ImpostaFormazioneAutomatica([](int) {});
         // Daily tests: October's monthly block is done already.
         SegnaMeseElaborato(Data(2007, 10, 1));
     }
