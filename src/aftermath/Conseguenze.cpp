@@ -6,22 +6,31 @@
 
 namespace corvana {
 
+namespace {
+// The match keeps its MVP's stat line where it has a place for it.
+template <class P>
+void ScriviDescrizione(P& p, const QString& testo) {
+    if constexpr (requires { p.DescrizioneMVP = testo; }) p.DescrizioneMVP = testo;
+}
+}  // namespace
+
 IncassiPartita ConseguenzeCarriera::PreparaPartita(const SchedaPartita& scheda) {
     incassi_ = RegistraIncassi(scheda.SerieCorrente, scheda.Casa.Id, scheda.Ospiti.Id);
     return incassi_;
 }
 
-void ConseguenzeCarriera::ScriviRisultato(const Partita& p) {
+void ConseguenzeCarriera::ScriviRisultato(PartitaChiusa p) {
     descrizione_ = DescriviMvp(p);
+    ScriviDescrizione(p, descrizione_);
     corvana::ScriviRisultato(p, descrizione_);
 }
 
-void ConseguenzeCarriera::AggiornaSerie(const Partita& p) {
+void ConseguenzeCarriera::AggiornaSerie(PartitaChiusa p) {
     AggiornaSeriePlayoff(p.SerieCorrente, p.IdCasa, p.IdOspiti, p.PuntiCasa, p.PuntiOspiti);
 }
 
-void ConseguenzeCarriera::SalvaStatistiche(const Partita& p) { corvana::SalvaStatistiche(p); }
+void ConseguenzeCarriera::SalvaStatistiche(PartitaChiusa p) { corvana::SalvaStatistiche(p); }
 
-void ConseguenzeCarriera::AssegnaMvp(const Partita& p) { corvana::AssegnaMvp(p); }
+void ConseguenzeCarriera::AssegnaMvp(PartitaChiusa p) { corvana::AssegnaMvp(p); }
 
 }  // namespace corvana

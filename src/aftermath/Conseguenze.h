@@ -11,16 +11,24 @@
 
 namespace corvana {
 
+namespace dettaglio {
+template <class C, class A>
+A ArgomentoPasso(void (C::*)(A));
+}  // namespace dettaglio
+
 class ConseguenzeCarriera : public ConseguenzePartita {
 public:
+    // The match as the engine hands it to its closing steps.
+    using PartitaChiusa = decltype(dettaglio::ArgomentoPasso(&ConseguenzePartita::ScriviRisultato));
+
     // The receipts of the match about to be played (the user's club's only).
     IncassiPartita PreparaPartita(const SchedaPartita& scheda);
     const IncassiPartita& Incassi() const { return incassi_; }
 
-    void ScriviRisultato(const Partita& p) override;
-    void AggiornaSerie(const Partita& p) override;
-    void SalvaStatistiche(const Partita& p) override;
-    void AssegnaMvp(const Partita& p) override;
+    void ScriviRisultato(PartitaChiusa p) override;
+    void AggiornaSerie(PartitaChiusa p) override;
+    void SalvaStatistiche(PartitaChiusa p) override;
+    void AssegnaMvp(PartitaChiusa p) override;
 
     // The MVP's stat line of the latest match closed.
     const QString& DescrizioneMvp() const { return descrizione_; }

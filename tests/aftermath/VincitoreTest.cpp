@@ -1,0 +1,67 @@
+// The winner of a competition: its roll-of-honour row, the news item and
+// the pop-up through the screen port.
+#include "aftermath/Vincitore.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "support/FixtureCarriera.h"
+
+#include <gtest/gtest.h>
+
+namespace corvana {
+namespace {
+
+using test::FixtureCarriera;
+
+TEST(Vincitore, AlboNotiziaESchermo) {
+    FixtureCarriera f;
+    autopilota().svuota();
+    f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2006"}});
+    f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'USA' WHERE Id = 1");
+    RegistraVincitore("A", "2008", 3);
+    RegistraVincitore("A", "2008", 3);  // once only
+    EXPECT_EQ(f.conta("Albo_7", "Serie = 'A' AND Anno = '2008' AND Id = 3"), 1);
+    ASSERT_EQ(f.conta("News_7"), 1);
+    EXPECT_EQ(f.valore("SELECT Descrizione FROM News_7").toString(), QStringLiteral("Aquile Bologna è Campione d'Italia"));
+    EXPECT_EQ(f.valore("SELECT Oggetto FROM News_7").toString(), QStringLiteral("Campione d'Italia"));
+    EXPECT_EQ(f.valore("SELECT Mittente FROM News_7").toString(), QStringLiteral("Federazione Pallacanestro"));
+
+    ASSERT_EQ(autopilota().schermi().size(), 1);
+    const SchermoRegistrato& s = autopilota().schermi().front();
+    EXPECT_EQ(s.nome, QStringLiteral("AlboVincitore"));
+    EXPECT_EQ(s.parametri["Stagione"].toString(), QStringLiteral("Stagione 2008"));
+    EXPECT_EQ(s.parametri["Trofeo"].toString(), QStringLiteral("Graphics/Competizioni/Blank_A1.gif"));
+    const QVariantList giocatori = s.parametri["Giocatori"].toList();
+    ASSERT_EQ(giocatori.size(), 6);
+    EXPECT_EQ(giocatori[0].toMap()["BandieraNascita"].toString(), QStringLiteral("Graphics/Flags/USA.ico"));
+    EXPECT_FALSE(giocatori[1].toMap().contains("BandieraNascita"));
+    autopilota().svuota();
+}
+
+TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
+    FixtureCarriera f;
+    autopilota().svuota();
+    for (int i = 0; i < 12; ++i) f.giocatore(100 + i, 4, "G", 700, {{"Posiz", 20 - i}});
+    f.inserisci(f.tab("Albo_"), {{"Id", 3}, {"Serie", "SUP"}, {"Anno", "2007"}});
+    f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "SUP"}, {"Anno", "2008"}});
+    std::vector<int> fasi;
+    ImpostaRassegnaStampa([&](int fase) {
+        fasi.push_back(fase);
+        f.inserisci(f.tab("News_"), {{"prog", 1}, {"Tipo", 14}, {"Oggetto", "Rassegna"}});
+    });
+    EXPECT_TRUE(MostraVincitore("SUP"));
+    ImpostaRassegnaStampa({});
+    EXPECT_EQ(fasi, std::vector<int>{0});
+    // The press review comes first, then the winner's news.
+    EXPECT_EQ(f.valore("SELECT Descrizione FROM News_7 ORDER BY rowid DESC LIMIT 1").toString(),
+              QStringLiteral("Delfini Napoli ha vinto la Supercoppa Italiana"));
+    const QVariantList giocatori = autopilota().schermi().back().parametri["Giocatori"].toList();
+    ASSERT_EQ(giocatori.size(), 15);
+    EXPECT_EQ(giocatori[0].toMap()["Id"].toInt(), 7);  // the lowest depth first
+    EXPECT_FALSE(MostraVincitore("XYZ"));
+    EXPECT_FALSE(MostraVincitore("CI"));  // no row in the roll of honour
+    EXPECT_EQ(autopilota().schermi().size(), 1);
+    autopilota().svuota();
+}
+
+}  // namespace
+}  // namespace corvana
