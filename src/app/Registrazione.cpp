@@ -2,11 +2,15 @@
 #include "career/screens/SchermiCarriera.h"
 #include "core/Porte.h"
 #include "frame/screens/MsgBoxxo.h"
+#include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
 
 namespace corvana {
 
-void RegistraTuttiGliSchermi() { RegistraSchermiCarriera(); }
+void RegistraTuttiGliSchermi() {
+    RegistraSchermiCarriera();
+    RegistraSchermiFrame();
+}
 
 void CollegaPorteGui() {
     static PortaMessaggiGui messaggi;

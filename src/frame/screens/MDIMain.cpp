@@ -2,12 +2,18 @@
 #include "career/Avvio.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/Musica.h"
+#include "frame/screens/Pannelli.h"
 #include "frame/screens/Schermi.h"
+#include "frame/screens/SottoMenu.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 namespace corvana {
 
@@ -32,6 +38,11 @@ protected:
 private:
     QPixmap sfondo_;
 };
+
+QPointer<MDIMain>& frameCorrente() {
+    static QPointer<MDIMain> f;
+    return f;
+}
 }  // namespace
 
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), desk_(new Desk(this)) {
@@ -40,9 +51,15 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), desk_(new Desk(this)) {
     setCentralWidget(desk_);
     setMinimumSize(1024, 700);
     RegistroSchermi::istanza().impostaDesk(desk_);
+    frameCorrente() = this;
 }
 
-MDIMain::~MDIMain() { FermaAudio(); }
+MDIMain::~MDIMain() {
+    FermaAudio();
+    if (frameCorrente() == this) frameCorrente() = nullptr;
+}
+
+MDIMain* MDIMain::corrente() { return frameCorrente(); }
 
 bool MDIMain::carica() {
     ctx().MusicaAttiva = AudioDisponibile();
@@ -53,6 +70,7 @@ bool MDIMain::carica() {
         return false;
     }
     showMaximized();
+    AvviaMusica(this);
     ApriSchermo(QStringLiteral("Menu"));
     return true;
 }
@@ -60,6 +78,157 @@ bool MDIMain::carica() {
 void MDIMain::closeEvent(QCloseEvent* e) {
     FermaAudio();
     QMainWindow::closeEvent(e);
+}
+
+void MDIMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    posiziona();
+}
+
+void MDIMain::posiziona() {
+    const int W = desk_->width(), H = desk_->height();
+    if (alto_) alto_->move(Tw(50), Tw(50));
+    if (lato_) lato_->move(Tw(50), std::max(alto_ ? alto_->geometry().bottom() + 8 : 0, H / 2 - lato_->height() / 2 - Tw(500)));
+    if (classLato_) classLato_->move(W - classLato_->width() - Tw(200), lato_ ? lato_->y() : Tw(1500));
+    if (bottom_) bottom_->move(W - bottom_->width() - Tw(200), H - bottom_->height() - Tw(500));
+}
+
+void MDIMain::AggiornaPannelli() {
+    if (inRicostruzione_) return;
+    inRicostruzione_ = true;
+    giornoInCoda_ = false;
+
+    // Fresh top, bottom and side bars; the standings panel stays and is cleared.
+    delete alto_;
+    delete bottom_;
+    delete lato_;
+    if (QWidget* cal = desk_->findChild<QWidget*>(QStringLiteral("Calendario"), Qt::FindDirectChildrenOnly)) cal->close();
+    alto_ = new Alto(desk_);
+    bottom_ = new Bottom(desk_);
+    lato_ = new Lato(desk_);
+    if (!classLato_) classLato_ = new ClassLato(desk_);
+    classLato_->svuota();
+    alto_->hide();
+    bottom_->hide();
+    lato_->hide();
+
+    connect(alto_, &Alto::attivato, this, [this] { QTimer::singleShot(0, this, [this] { AggiornaPannelli(); }); });
+    // queued: the day's work rebuilds (and so deletes) the bar whose button was clicked
+    connect(bottom_, &Bottom::avanza, this, &MDIMain::Avanza, Qt::QueuedConnection);
+    connect(bottom_, &Bottom::continuaFino, this, &MDIMain::ContinuaFino, Qt::QueuedConnection);
+    connect(bottom_, &Bottom::menu, this, &MDIMain::TornaAlMenu, Qt::QueuedConnection);
+    connect(lato_, &Lato::pulsante, this, &MDIMain::apriSottoMenu, Qt::QueuedConnection);
+    connect(lato_, &Lato::rosa, this, [this] {
+        if (!SchermoDisponibile(QStringLiteral("Rosa"))) return;
+        NascondiPannelli();
+        ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
+    });
+    connect(lato_, &Lato::cerca, this, [] {
+        if (SchermoDisponibile(QStringLiteral("Cerca"))) ApriSchermo(QStringLiteral("Cerca"));
+    });
+    connect(lato_, &Lato::volume, this, [this] {
+        CambiaSuono();
+        if (lato_) lato_->aggiornaSegnali();
+    });
+
+    Pannelli p;
+    try {
+        p = RicostruisciPannelli();
+    } catch (const std::exception& e) {
+        inRicostruzione_ = false;
+        MostraMessaggio(QString::fromUtf8(e.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+        return;
+    }
+    tag_ = p.partita.giocaOggi ? QStringLiteral("SI") : QStringLiteral("NO");
+    alto_->riempi(p);
+    bottom_->riempi(p);
+    classLato_->riempi(p);
+    posiziona();
+    classLato_->show();
+    classLato_->raise();
+
+    if (p.continua) {
+        // the next day starts from the event loop: no nesting, the window stays alive
+        Scarica();
+        giornoInCoda_ = true;
+        inRicostruzione_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!giornoInCoda_) return;
+            giornoInCoda_ = false;
+            if (agganciFrame().proseguiGiornata) agganciFrame().proseguiGiornata(true);
+        });
+        return;
+    }
+    if (p.nazionale) lato_->nascondiNazionale();
+    for (QWidget* w : {static_cast<QWidget*>(alto_), static_cast<QWidget*>(bottom_), static_cast<QWidget*>(lato_)}) {
+        w->show();
+        w->raise();
+    }
+    inRicostruzione_ = false;
+}
+
+void MDIMain::NascondiPannelli() {
+    for (QWidget* w : {static_cast<QWidget*>(lato_), static_cast<QWidget*>(bottom_), static_cast<QWidget*>(classLato_)})
+        if (w) w->hide();
+}
+
+void MDIMain::Scarica() {
+    delete alto_;
+    delete bottom_;
+    delete lato_;
+    delete classLato_;
+}
+
+void MDIMain::MostraBarre() {
+    AbilitaBarre(true);
+    if (lato_) {
+        lato_->show();
+        lato_->aggiornaSegnali();
+    }
+    if (bottom_) bottom_->show();
+}
+
+void MDIMain::AbilitaBarre(bool si) {
+    if (lato_) lato_->setEnabled(si);
+    if (bottom_) bottom_->setEnabled(si);
+}
+
+void MDIMain::apriSottoMenu(int k) {
+    if (!lato_) return;
+    if (k == 4) {
+        if (!SchermoDisponibile(QStringLiteral("News"))) return;
+        ApriSchermo(QStringLiteral("News"));
+        AbilitaBarre(false);
+        return;
+    }
+    const int top = lato_->y() + lato_->Image1[static_cast<size_t>(k)]->y();
+    if (ctx().ModalitaNazionale && k <= 1) {
+        const QString nome = k == 0 ? QStringLiteral("SottoMenuNaz") : QStringLiteral("SottoMenu2Naz");
+        if (!SchermoDisponibile(nome)) return;
+        ApriSchermo(nome, {{QStringLiteral("Top"), top}, {QStringLiteral("Left"), Tw(1950)}});
+    } else {
+        auto* s = new SottoMenu(k, desk_);
+        s->move(Tw(1950), top);
+        s->show();
+        s->raise();
+    }
+    AbilitaBarre(false);
+}
+
+void MDIMain::Avanza() {
+    if (!agganciFrame().proseguiGiornata) return;
+    agganciFrame().proseguiGiornata(false);
+}
+
+void MDIMain::ContinuaFino() {
+    if (!agganciFrame().proseguiGiornata) return;
+    AvviaContinuaFino();
+    agganciFrame().proseguiGiornata(true);
+}
+
+void MDIMain::TornaAlMenu() {
+    Scarica();
+    ApriSchermo(QStringLiteral("Menu"));
 }
 
 }  // namespace corvana

@@ -1,7 +1,12 @@
 #pragma once
 // The main frame of the whole game: maximised, with its background picture;
-// every screen opens inside its desk.
+// every screen opens inside its desk. While a career is on, the desk shows
+// its four panels (top bar, side bar, bottom bar, standings), rebuilt from
+// the career's tables after every action.
+#include "frame/screens/Pannelli.h"
+
 #include <QMainWindow>
+#include <QPointer>
 
 namespace corvana {
 
@@ -15,11 +20,52 @@ public:
     bool carica();
     QWidget* desk() const { return desk_; }
 
+    // The frame in use (nullptr when there is none).
+    static MDIMain* corrente();
+
+    // The rebuild: reads the game's present and refills the panels; while
+    // continue-until runs, starts the next day instead (from the event loop,
+    // so the window stays responsive). A rebuild never starts another one.
+    void AggiornaPannelli();
+    // "SI" when the user's club plays today, "NO" otherwise (last rebuild).
+    QString tag() const { return tag_; }
+
+    // Hides the side bar, the bottom bar and the standings panel (a screen
+    // opens over the desk).
+    void NascondiPannelli();
+    // Unloads the four panels (back to the menu, or a day is played).
+    void Scarica();
+    // Side and bottom bar enabled and shown again (a submenu or the inbox closed).
+    void MostraBarre();
+    void AbilitaBarre(bool si);
+    // True while a day is waiting to start (continue-until).
+    bool giornoInCoda() const { return giornoInCoda_; }
+
+    Alto* alto() const { return alto_; }
+    Bottom* bottom() const { return bottom_; }
+    Lato* lato() const { return lato_; }
+    ClassLato* classLato() const { return classLato_; }
+
+    // The advance buttons (through the frame's hooks).
+    void Avanza();
+    void ContinuaFino();
+    void TornaAlMenu();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void apriSottoMenu(int k);
+    void posiziona();
     QWidget* desk_;
+    QPointer<Alto> alto_;
+    QPointer<Bottom> bottom_;
+    QPointer<Lato> lato_;
+    QPointer<ClassLato> classLato_;
+    QString tag_ = QStringLiteral("NO");
+    bool inRicostruzione_ = false;
+    bool giornoInCoda_ = false;
 };
 
 }  // namespace corvana

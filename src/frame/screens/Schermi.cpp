@@ -1,4 +1,5 @@
 #include "frame/screens/Schermi.h"
+#include "core/Autopilota.h"
 
 namespace corvana {
 
@@ -18,6 +19,15 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
         w->raise();
     }
     return w;
+}
+
+void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
+    // A screen not on screen yet runs as the autopilot runs it (its Continue).
+    if (!fabbriche_.contains(nome)) {
+        autopilota().apri(nome, p);
+        return;
+    }
+    crea(nome, p);
 }
 
 void ApriSchermo(const QString& nome, const ParametriSchermo& p) { PortaSch().apri(nome, p); }

@@ -19,7 +19,8 @@ public:
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     // Creates and shows the screen; returns it (nullptr for an unknown name).
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
-    void apri(const QString& nome, const ParametriSchermo& p) override { crea(nome, p); }
+    // Opens a registered screen; a name without a screen goes to the autopilot.
+    void apri(const QString& nome, const ParametriSchermo& p) override;
 
     void impostaDesk(QWidget* desk) { desk_ = desk; }
     QWidget* desk() const { return desk_; }

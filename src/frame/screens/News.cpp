@@ -1,0 +1,196 @@
+#include "frame/screens/News.h"
+
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace corvana {
+
+namespace {
+QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, int h = 255, const QString& testo = {}) {
+    auto* e = new QLabel(testo, p);
+    e->setObjectName(nome);
+    e->setGeometry(TwRect(l, t, w, h));
+    e->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    return e;
+}
+}  // namespace
+
+News::News(QWidget* parent) : QWidget(parent) {
+    resize(Tw(10740), Tw(7365));
+    etichetta(this, QStringLiteral("Label10_0"), 840, 970, 2000, 255, QStringLiteral("Mittente"));
+    etichetta(this, QStringLiteral("Label10_1"), 3240, 970, 1000, 255, QStringLiteral("Data"));
+    etichetta(this, QStringLiteral("Label10_2"), 4320, 970, 2000, 255, QStringLiteral("Oggetto"));
+    for (int i = 0; i < 10; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        const int top = 1320 + 240 * i;
+        Icona[k] = new Immagine(this);
+        Icona[k]->setObjectName(QStringLiteral("Icona%1").arg(i));
+        Icona[k]->setGeometry(TwRect(480, top, 240, 240));
+        Mittente[k] = etichetta(this, QStringLiteral("Mittente%1").arg(i), 840, top, 2175);
+        Data[k] = etichetta(this, QStringLiteral("Data%1").arg(i), 3360, top, 855);
+        Oggetto[k] = etichetta(this, QStringLiteral("Oggetto%1").arg(i), 4440, top, 5895);
+        for (QWidget* w : {static_cast<QWidget*>(Icona[k]), static_cast<QWidget*>(Mittente[k]), static_cast<QWidget*>(Data[k]),
+                           static_cast<QWidget*>(Oggetto[k])}) {
+            w->setCursor(Qt::PointingHandCursor);
+            w->installEventFilter(this);
+        }
+        connect(Icona[k], &Immagine::cliccato, this, [this, i] { apriVoce(i); });
+    }
+    ScorriSu = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Scroll_Verde_alto.gif"), this);
+    ScorriSu->setObjectName(QStringLiteral("ScorriSu"));
+    ScorriSu->setGeometry(TwRect(9960, 1320, 390, 435));
+    ScorriGiu = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Scroll_Verde_basso.gif"), this);
+    ScorriGiu->setObjectName(QStringLiteral("ScorriGiu"));
+    ScorriGiu->setGeometry(TwRect(9960, 3285, 390, 435));
+    connect(ScorriSu, &Immagine::cliccato, this, [this] { scorri(-1); });
+    connect(ScorriGiu, &Immagine::cliccato, this, [this] { scorri(1); });
+    Label1 = etichetta(this, QStringLiteral("Label1"), 8160, 660, 2055, 255, QStringLiteral("Segna tutte come già lette"));
+    Label1->setCursor(Qt::PointingHandCursor);
+    Label1->installEventFilter(this);
+    IconaB = new Immagine(this);
+    IconaB->setObjectName(QStringLiteral("IconaB"));
+    IconaB->setGeometry(TwRect(7920, 660, 240, 240));
+    IconaB->impostaImmagine(QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
+    connect(IconaB, &Immagine::cliccato, this, &News::segnaTutte);
+    Image1 = new Immagine(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(TwRect(9960, 120, 615, 495));
+    Image1->setText(QStringLiteral("✕"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setCursor(Qt::PointingHandCursor);
+    connect(Image1, &Immagine::cliccato, this, &News::chiudi);
+
+    etichetta(this, QStringLiteral("lblDa"), 600, 4110, 360, 255, QStringLiteral("da:"));
+    Mitt = etichetta(this, QStringLiteral("Mitt"), 960, 4110, 3375);
+    etichetta(this, QStringLiteral("lblData"), 7800, 4110, 600, 255, QStringLiteral("data:"));
+    Dat = etichetta(this, QStringLiteral("Dat"), 8400, 4110, 1500);
+    etichetta(this, QStringLiteral("lblOgg"), 600, 4320, 840, 255, QStringLiteral("oggetto:"));
+    OggDett = etichetta(this, QStringLiteral("OggDett"), 1440, 4320, 8535);
+    RefNews = new Immagine(this);
+    RefNews->setObjectName(QStringLiteral("RefNews"));
+    RefNews->setGeometry(TwRect(480, 4680, 480, 480));
+    msg = etichetta(this, QStringLiteral("msg"), 1080, 4680, 9015, 1695);
+    msg->setWordWrap(true);
+    msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblCordiali = etichetta(this, QStringLiteral("lblCordiali"), 1080, 6360, 1575, 255, QStringLiteral("Cordiali Saluti,"));
+    Firma = etichetta(this, QStringLiteral("Firma"), 1080, 6600, 2535);
+    DETTLBL = etichetta(this, QStringLiteral("DETTLBL"), 9000, 6480, 735, 255, QStringLiteral("Vedi"));
+    DettGio = new Immagine(this);
+    DettGio->setObjectName(QStringLiteral("DettGio"));
+    DettGio->setGeometry(TwRect(9840, 6480, 240, 240));
+    DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
+    DettGio->setCursor(Qt::PointingHandCursor);
+    connect(DettGio, &Immagine::cliccato, this, &News::vedi);
+    for (QWidget* w : {static_cast<QWidget*>(Mitt), static_cast<QWidget*>(Dat), static_cast<QWidget*>(OggDett),
+                       static_cast<QWidget*>(lblCordiali), static_cast<QWidget*>(DETTLBL), static_cast<QWidget*>(DettGio)})
+        w->hide();
+
+    CentraForm(this);
+    PrimaRiga = 0;
+    TotaleNews = 0;
+    Carica_News();
+}
+
+void News::Carica_News() {
+    pagina_ = CaricaPaginaNews(PrimaRiga);
+    TotaleNews = pagina_.totale;
+    if (TotaleNews > 0) {
+        ScorriSu->setVisible(pagina_.su);
+        ScorriGiu->setVisible(pagina_.giu);
+    }
+    for (size_t i = 0; i < 10; ++i) {
+        const VoceNews& v = pagina_.righe[i];
+        // every row refilled: an empty row keeps nothing of the item it showed before
+        Icona[i]->impostaImmagine(v.prog ? (v.letto ? QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif")
+                                                    : QStringLiteral("GRAPHICS\\MSGBOX\\Mail_nuova.gif"))
+                                         : QString());
+        if (!v.prog) Icona[i]->clear();
+        Mittente[i]->setText(v.mittente);
+        Data[i]->setText(v.data);
+        Oggetto[i]->setText(v.oggetto);
+    }
+}
+
+void News::apriVoce(int i) {
+    if (i < 0 || i >= 10) return;
+    const VoceNews v = pagina_.righe[static_cast<size_t>(i)];
+    if (!v.prog) return;
+    SegnaNewsLetta(v.prog);
+    pagina_.righe[static_cast<size_t>(i)].letto = true;
+    Icona[static_cast<size_t>(i)]->impostaImmagine(QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
+    tipoAperto_ = v.tipo;
+    RefNews->impostaImmagine(IconaNews(v.tipo));
+    if (IconaNews(v.tipo).isEmpty()) RefNews->clear();
+    RefNews->impostaTag(QString::number(v.tipo));
+    const bool vedi = !SchermoNews(v.tipo).isEmpty();
+    DettGio->setVisible(vedi);
+    DETTLBL->setVisible(vedi);
+    msg->setText(v.descrizione);
+    OggDett->setText(v.oggetto);
+    Firma->setText(v.mittente);
+    Mitt->setText(v.mittente);
+    Dat->setText(v.data);
+    lblCordiali->setVisible(v.tipo != 14);
+    OggDett->show();
+    Mitt->show();
+    Dat->show();
+}
+
+void News::scorri(int passo) {
+    if (passo > 0 && PrimaRiga < TotaleNews) ++PrimaRiga;
+    if (passo < 0 && PrimaRiga > 0) --PrimaRiga;
+    Carica_News();
+}
+
+void News::segnaTutte() {
+    SegnaTutteLeNewsLette();
+    Carica_News();
+}
+
+void News::vedi() {
+    const QString schermo = SchermoNews(tipoAperto_);
+    if (schermo.isEmpty() || !SchermoDisponibile(schermo)) return;  // that screen is not in the game yet
+    ParametriSchermo par;
+    if (tipoAperto_ == 6) par.insert(QStringLiteral("ModoRosa"), 0);
+    if (tipoAperto_ == 3 || tipoAperto_ == 4 || tipoAperto_ == 8) par.insert(QStringLiteral("ChiamanteContratti"), QStringLiteral("P"));
+    if (MDIMain* f = MDIMain::corrente()) {
+        f->NascondiPannelli();
+    }
+    hide();
+    ApriSchermo(schermo, par);
+    close();
+}
+
+void News::chiudi() {
+    close();
+    if (MDIMain* f = MDIMain::corrente()) f->MostraBarre();
+}
+
+bool News::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == Label1) segnaTutte();
+        for (int i = 0; i < 10; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            if (o == Mittente[k] || o == Data[k] || o == Oggetto[k]) apriVoce(i);
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void News::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 125, 135), 1));
+    p.setBrush(QColor(252, 250, 243));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.setPen(QColor(200, 200, 190));
+    p.drawLine(Tw(480), Tw(3900), width() - Tw(480), Tw(3900));
+}
+
+}  // namespace corvana

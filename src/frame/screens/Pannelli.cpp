@@ -1,0 +1,328 @@
+#include "frame/screens/Pannelli.h"
+
+#include "core/Contesto.h"
+#include "frame/Posta.h"
+#include "frame/Ricostruzione.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvana {
+
+namespace {
+
+QLabel* etichetta(QWidget* p, const char* nome, int l, int t, int w, int h = 255, bool grassetto = false) {
+    auto* e = new QLabel(p);
+    e->setObjectName(QLatin1String(nome));
+    e->setGeometry(TwRect(l, t, w, h));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(grassetto);
+    e->setFont(f);
+    return e;
+}
+
+Immagine* immagine(QWidget* p, const char* nome, int l, int t, int w, int h, const QString& file = {}) {
+    auto* i = new Immagine(p);
+    i->setObjectName(QLatin1String(nome));
+    i->setGeometry(TwRect(l, t, w, h));
+    if (!file.isEmpty()) i->impostaImmagine(file);
+    return i;
+}
+
+// The panels are drawn: a light card with a thin frame.
+void sfondo(QWidget* w, const QColor& colore, const QColor& bordo) {
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(bordo, 1));
+    p.setBrush(colore);
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+}
+
+const QString Pulsanti[] = {QStringLiteral("calen"), QStringLiteral("team"), QStringLiteral("cassa"), QStringLiteral("desk"),
+                            QStringLiteral("news")};
+
+}  // namespace
+
+// ---- top bar ----------------------------------------------------------------
+
+Alto::Alto(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Alto"));
+    resize(Tw(14430), Tw(1395));
+    Image1 = immagine(this, "Image1", 240, 300, 480, 480, QStringLiteral("Graphics\\MsgBox\\sorteggio.gif"));
+    Data = etichetta(this, "Data", 840, 300, 1695, 255, true);
+    Weekday = etichetta(this, "Weekday", 840, 540, 1575);
+    Image2 = immagine(this, "Image2", 2520, 270, 300, 300, QStringLiteral("Graphics\\Form\\Staff_GM.gif"));
+    NomeCoach = etichetta(this, "NomeCoach", 2880, 300, 2055, 255, true);
+    Cassa = etichetta(this, "Cassa", 2760, 540, 1575);
+    Image5 = immagine(this, "Image5", 4440, 510, 300, 300, QStringLiteral("Graphics\\MsgBox\\money.gif"));
+    Image10 = immagine(this, "Image10", 4920, 135, 1140, 855);
+    Image3 = immagine(this, "Image3", 5055, 315, 870, 480);
+    JerseyHome = immagine(this, "JerseyHome", 6090, 315, 480, 480);
+    txtCasa = etichetta(this, "txtCasa", 6630, 315, 3135, 255, true);
+    ForzaImg[0] = immagine(this, "ForzaImg0", 6600, 540, 2130, 195);
+    txtOspiti = etichetta(this, "txtOspiti", 7800, 315, 4575, 255, true);
+    txtOspiti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ForzaImg[1] = immagine(this, "ForzaImg1", 10245, 600, 2130, 195);
+    JerseyAway = immagine(this, "JerseyAway", 12440, 300, 480, 480);
+    Image11 = immagine(this, "Image11", 12950, 135, 1140, 855);
+    Image4 = immagine(this, "Image4", 13080, 315, 870, 480);
+    // the club names share the middle: the home name left of the centre, the away name right of it
+    txtCasa->setGeometry(TwRect(6630, 315, 2800, 255));
+    txtOspiti->setGeometry(TwRect(9500, 315, 2875, 255));
+    for (Immagine* f : ForzaImg) {
+        f->setScaledContents(false);
+        f->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+}
+
+void Alto::riempi(const Pannelli& p) {
+    if (p.dataTrovata) {
+        Data->setText(p.data);
+        Weekday->setText(p.giornoSettimana);
+    }
+    NomeCoach->setText(p.coach);
+    Cassa->setText(p.cassa);
+    const bool partita = p.partita.giocaOggi;
+
+    JerseyHome->impostaImmagine(p.casa.maglia);
+    JerseyHome->setVisible(!p.casa.maglia.isEmpty());
+    txtCasa->setText(p.casa.nome);
+    txtCasa->setProperty("Tag", p.casa.id);
+    if (!p.casa.logo.isEmpty()) {
+        Image3->impostaImmagine(p.casa.logo);
+        Image3->impostaTag(QString::number(p.casa.id));
+    }
+
+    txtOspiti->setText(p.ospiti.nome);
+    if (partita) {
+        txtOspiti->setProperty("Tag", p.ospiti.id);
+        JerseyAway->impostaImmagine(p.ospiti.maglia);
+        JerseyAway->show();
+        if (!p.ospiti.logo.isEmpty()) {
+            Image4->impostaImmagine(p.ospiti.logo);
+            Image4->impostaTag(QString::number(p.ospiti.id));
+            Image4->show();
+            Image11->show();
+        } else {
+            Image11->hide();
+        }
+    } else {
+        JerseyAway->hide();
+        Image4->hide();
+        Image11->hide();
+    }
+
+    // Strength bars: the picture is cut, not stretched; the away bar keeps its right edge.
+    const LatoPartita* lati[2] = {&p.casa, &p.ospiti};
+    for (int i = 0; i < 2; ++i) {
+        Immagine* b = ForzaImg[static_cast<size_t>(i)];
+        const int w = lati[i]->larghezzaForza;
+        b->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.GIF"));
+        const int sinistra = i == 0 ? 6600 : 10245 + 2130 - w;
+        b->setGeometry(TwRect(sinistra, i == 0 ? 540 : 600, w, 195));
+        b->setProperty("larghezzaTwips", w);
+        b->setVisible(i == 0 || partita);
+    }
+}
+
+void Alto::mousePressEvent(QMouseEvent* e) {
+    Q_EMIT attivato();
+    QWidget::mousePressEvent(e);
+}
+
+void Alto::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247), QColor(160, 165, 175)); }
+
+// ---- bottom bar -------------------------------------------------------------
+
+Bottom::Bottom(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Bottom"));
+    resize(Tw(9345), Tw(1320));
+    Logo = immagine(this, "Logo", 480, 232, 750, 750);
+    lblSerie = etichetta(this, "lblSerie", 1440, 240, 5055, 255, true);
+    GiornataG = etichetta(this, "GiornataG", 1440, 480, 4575);
+    Luogo = etichetta(this, "Luogo", 1440, 720, 4695);
+    Image1 = immagine(this, "Image1", 6600, 240, 720, 720, QStringLiteral("Graphics\\Button\\continuatillend.gif"));
+    Image1->setToolTip(QStringLiteral("Simula fino alla prossima partita della tua squadra"));
+    Image1->hide();
+    Image2 = immagine(this, "Image2", 7440, 240, 720, 720, QStringLiteral("Graphics\\Button\\menu.gif"));
+    Image3 = immagine(this, "Image3", 8280, 240, 720, 720, QStringLiteral("Graphics\\Button\\continua_big.gif"));
+    Image3->setToolTip(QStringLiteral("Avanza alla prossima giornata di calendario"));
+    for (Immagine* b : {Image1, Image2, Image3}) b->setCursor(Qt::PointingHandCursor);
+    connect(Image1, &Immagine::cliccato, this, [this] {
+        Image1->impostaImmagine(QStringLiteral("Graphics\\Button\\continuatillend_over.gif"));
+        repaint();
+        Q_EMIT continuaFino();
+    });
+    connect(Image2, &Immagine::cliccato, this, [this] {
+        Image2->impostaImmagine(QStringLiteral("Graphics\\Button\\menu_over.gif"));
+        repaint();
+        Q_EMIT menu();
+    });
+    connect(Image3, &Immagine::cliccato, this, [this] {
+        Image3->impostaImmagine(QStringLiteral("Graphics\\Button\\continua_big_over.gif"));
+        repaint();
+        Q_EMIT avanza();
+    });
+}
+
+void Bottom::riempi(const Pannelli& p) {
+    lblSerie->setText(p.partita.descrizioneSerie);
+    lblSerie->setProperty("Tag", p.partita.serie);
+    Logo->impostaImmagine(p.logoSerie);
+    GiornataG->setText(p.giornataG);
+    Luogo->setText(p.luogo);
+    GiornataG->show();
+    if (!p.continua) {
+        if (p.mostraContinuaFino) {
+            Image1->show();
+            Image2->move(Tw(6600), Tw(240));
+            Image3->move(Tw(7440), Tw(240));
+            Image1->move(Tw(8280), Tw(240));
+        } else {
+            Image1->hide();
+            Image2->move(Tw(7440), Tw(240));
+            Image3->move(Tw(8280), Tw(240));
+        }
+    }
+}
+
+void Bottom::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247), QColor(160, 165, 175)); }
+
+// ---- side bar ---------------------------------------------------------------
+
+Lato::Lato(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Lato"));
+    resize(Tw(1800), Tw(6435));
+    setMouseTracking(true);
+    const char* nomi[] = {"Image1_0", "Image1_1", "Image1_2", "Image1_3", "Image1_4"};
+    const QString suggerimenti[] = {QStringLiteral("Calendario e Risultati"), QStringLiteral("Gestione Squadra"),
+                                    QStringLiteral("Finanze"), QStringLiteral("Società"), QStringLiteral("News")};
+    for (int k = 0; k < 5; ++k) {
+        Immagine* b = immagine(this, nomi[k], 240, 240 + 1080 * k, 1140, 1080);
+        b->setToolTip(suggerimenti[k]);
+        b->impostaTag(QStringLiteral("0"));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMouseTracking(true);
+        Image1[static_cast<size_t>(k)] = b;
+        connect(b, &Immagine::entrato, this, [this, k] { hover(k); });
+        connect(b, &Immagine::cliccato, this, [this, k] { Q_EMIT pulsante(k); });
+    }
+    Taggo = etichetta(this, "Taggo", 1200, 4560, 375);
+    Taggo->hide();
+    Taggo->setProperty("Tag", QStringLiteral("BLANK"));
+    ImgVolume = immagine(this, "ImgVolume", 370, 6000, 240, 240);
+    ImgVolume->setToolTip(QStringLiteral("Abilita/Disabilità Suono"));
+    Image3 = immagine(this, "Image3", 690, 6000, 240, 240, QStringLiteral("Graphics\\Button\\Cerca.gif"));
+    Image3->setToolTip(QStringLiteral("Ricerca giocatori e squadre"));
+    Image2 = immagine(this, "Image2", 970, 6000, 240, 240, QStringLiteral("Graphics\\TipoNews\\Rosa.gif"));
+    Image2->setToolTip(QStringLiteral("Vai direttamente alla rosa della squadra"));
+    connect(ImgVolume, &Immagine::cliccato, this, &Lato::volume);
+    connect(Image3, &Immagine::cliccato, this, &Lato::cerca);
+    connect(Image2, &Immagine::cliccato, this, &Lato::rosa);
+    aggiornaSegnali();
+    AggiornaPulsantiLato();
+}
+
+void Lato::aggiornaSegnali() {
+    bool nonLette = false;
+    try {
+        nonLette = ctx().DbSalvataggio && NewsNonLette();
+    } catch (const std::exception&) {
+        nonLette = false;
+    }
+    Taggo->setProperty("Tag", nonLette ? QStringLiteral("ASTER") : QStringLiteral("BLANK"));
+    if (Image1[4]->tag() == QLatin1String("0"))
+        Image1[4]->impostaImmagine(nonLette ? QStringLiteral("Graphics\\Button\\princ_news!_norm.gif")
+                                            : QStringLiteral("Graphics\\Button\\princ_news_norm.gif"));
+    const bool attiva = ctx().MusicaAttiva;
+    ImgVolume->impostaImmagine(attiva ? QStringLiteral("Graphics\\Form\\volume.gif") : QStringLiteral("Graphics\\Form\\volume_no.gif"));
+    ImgVolume->impostaTag(attiva ? QStringLiteral("SI") : QStringLiteral("NO"));
+}
+
+void Lato::AggiornaPulsantiLato() {
+    const bool aster = Taggo->property("Tag").toString() == QLatin1String("ASTER");
+    for (int k = 0; k < 5; ++k) {
+        Immagine* b = Image1[static_cast<size_t>(k)];
+        if (b->tag().toInt() != 0) continue;
+        if (k == 4)
+            b->impostaImmagine(aster ? QStringLiteral("Graphics\\Button\\Princ_news!_norm.gif")
+                                     : QStringLiteral("Graphics\\Button\\Princ_news_norm.gif"));
+        else
+            b->impostaImmagine(QStringLiteral("Graphics\\Button\\princ_") + Pulsanti[k] + QStringLiteral("_norm.gif"));
+    }
+}
+
+void Lato::hover(int k) {
+    for (Immagine* b : Image1) b->impostaTag(QStringLiteral("0"));
+    Immagine* b = Image1[static_cast<size_t>(k)];
+    QString over;
+    if (k == 4)
+        over = Taggo->property("Tag").toString() == QLatin1String("ASTER") ? QStringLiteral("Graphics\\Button\\Princ_news!_over.gif")
+                                                                           : QStringLiteral("Graphics\\Button\\Princ_news_over.gif");
+    else
+        over = QStringLiteral("Graphics\\Button\\Princ_") + Pulsanti[k] + QStringLiteral("_over.gif");
+    b->impostaImmagine(over);
+    b->impostaTag(QStringLiteral("1"));
+    AggiornaPulsantiLato();
+}
+
+void Lato::nascondiNazionale() {
+    for (int k : {2, 4}) {
+        Image1[static_cast<size_t>(k)]->hide();
+        Image1[static_cast<size_t>(k)]->setEnabled(false);
+    }
+}
+
+void Lato::mouseMoveEvent(QMouseEvent* e) {
+    // over the background: every button back to normal
+    if (!childAt(e->position().toPoint())) {
+        bool cambiato = false;
+        for (Immagine* b : Image1) {
+            cambiato |= b->tag() != QLatin1String("0");
+            b->impostaTag(QStringLiteral("0"));
+        }
+        if (cambiato) AggiornaPulsantiLato();
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+void Lato::showEvent(QShowEvent* e) {
+    aggiornaSegnali();
+    AggiornaPulsantiLato();
+    QWidget::showEvent(e);
+}
+
+void Lato::paintEvent(QPaintEvent*) { sfondo(this, QColor(38, 52, 74), QColor(20, 28, 40)); }
+
+// ---- standings panel --------------------------------------------------------
+
+ClassLato::ClassLato(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ClassLato"));
+    resize(Tw(3285), Tw(4500));
+    for (int i = 0; i < 18; ++i) {
+        const QByteArray nome = "ClassificaLbl" + QByteArray::number(i);
+        ClassificaLbl[static_cast<size_t>(i)] = etichetta(this, nome.constData(), 120, 120 + 240 * i, 3015, 255);
+    }
+}
+
+void ClassLato::svuota() {
+    for (QLabel* l : ClassificaLbl) {
+        l->clear();
+        l->setStyleSheet(QStringLiteral("color: #000000;"));
+    }
+}
+
+void ClassLato::riempi(const Pannelli& p) {
+    svuota();
+    for (size_t i = 0; i < ClassificaLbl.size(); ++i) {
+        ClassificaLbl[i]->setText(p.classifica[i].testo);
+        if (p.classifica[i].utente) ClassificaLbl[i]->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    }
+}
+
+void ClassLato::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247, 235), QColor(160, 165, 175)); }
+
+}  // namespace corvana

@@ -1,0 +1,335 @@
+#include "matchday/screens/Attesa.h"
+
+#include "frame/RiepilogoGara.h"
+#include "frame/screens/Musica.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+
+namespace corvana {
+
+namespace {
+
+int larghezza(int fatto, int totale, int piena) {
+    if (totale <= 0) totale = 1;  // no division by an empty run
+    return std::clamp(static_cast<int>(std::lround(static_cast<double>(fatto) / totale * piena)), 0, piena);
+}
+
+void pannello(QWidget* w, const QColor& fondo) {
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(60, 70, 90), 1));
+    p.setBrush(fondo);
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.setBrush(QColor(38, 52, 74));
+    p.drawRoundedRect(QRectF(0.5, 0.5, w->width() - 1, 22), 6, 6);
+    p.setPen(Qt::white);
+    p.drawText(QRect(8, 0, w->width() - 16, 22), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Corvana"));
+}
+
+QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, const QString& testo = {}, bool grassetto = false) {
+    auto* e = new QLabel(testo, p);
+    e->setObjectName(nome);
+    e->setGeometry(TwRect(l, t, w, 255));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(grassetto);
+    e->setFont(f);
+    return e;
+}
+
+QWidget* barra(QWidget* p, int l, int t, int piena) {
+    auto* cornice = new QWidget(p);
+    cornice->setObjectName(QStringLiteral("Image1"));
+    cornice->setGeometry(TwRect(l, t, piena + 55, 195));
+    cornice->setStyleSheet(QStringLiteral("background: #dde2ea; border: 1px solid #506080;"));
+    auto* perc = new QWidget(cornice);
+    perc->setObjectName(QStringLiteral("Perc"));
+    perc->setGeometry(Tw(25), Tw(15), 0, Tw(165));
+    perc->setStyleSheet(QStringLiteral("background: #2f9e44; border: none;"));
+    return perc;
+}
+
+}  // namespace
+
+// ---- light windows --------------------------------------------------------
+
+AttesaLeggera::AttesaLeggera(const QString& nome, QWidget* parent) : QWidget(parent) {
+    setObjectName(nome);
+    setAttribute(Qt::WA_DeleteOnClose);
+    const bool settimanale = nome == QLatin1String("WaitSettimanale");
+    piena_ = settimanale ? 7245 : 7250;
+    resize(Tw(settimanale ? 10035 : 10065), Tw(1155));
+    Label1 = etichetta(this, QStringLiteral("Label1"), 240, 420, 2200,
+                       settimanale ? QStringLiteral("Elaborazione in corso:") : QStringLiteral("Simulazione in corso:"), true);
+    Perc = barra(this, 2520, 450, piena_);
+    lblRisultati = etichetta(this, QStringLiteral("lblRisultati"), 600, 780, 9225, QStringLiteral("Preparazione partite..."));
+    CentraForm(this);
+}
+
+void AttesaLeggera::avanzamento(int fatto, int totale, const QString& testo) {
+    barra_ = larghezza(fatto, totale, piena_);
+    Perc->resize(Tw(barra_), Perc->height());
+    if (!testo.isNull()) lblRisultati->setText(testo);
+}
+
+void AttesaLeggera::paintEvent(QPaintEvent*) { pannello(this, QColor(248, 248, 244)); }
+
+// ---- the large window -------------------------------------------------------
+
+Wait::Wait(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Wait"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(Tw(11355), Tw(9645));
+    // Player of the Game
+    crea(QStringLiteral("TitoloMvp"), 240, 480, 3000, QStringLiteral("Player of the Game"), true);
+    PlayPic = new Immagine(this);
+    PlayPic->setObjectName(QStringLiteral("PlayPic"));
+    PlayPic->setGeometry(TwRect(240, 840, 990, 1320));
+    MvpTeam = new Immagine(this);
+    MvpTeam->setObjectName(QStringLiteral("MvpTeam"));
+    MvpTeam->setGeometry(TwRect(1320, 1680, 870, 480));
+    lblNome = crea(QStringLiteral("lblNome"), 1320, 840, 2600, {}, true);
+    crea(QStringLiteral("Ruolo"), 1320, 1080, 900);
+    crea(QStringLiteral("Eta"), 2280, 1080, 1000);
+    crea(QStringLiteral("Label17"), 1320, 1320, 1200);
+    crea(QStringLiteral("Label20"), 2520, 1320, 1200);
+    ForzaImg = new Immagine(this);
+    ForzaImg->setObjectName(QStringLiteral("ForzaImg"));
+    ForzaImg->setScaledContents(false);
+    ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ForzaImg->setGeometry(TwRect(1320, 2280, 0, 195));
+    const char* carta[][2] = {{"lblPunti", " Punti Realizzati"}, {"lblDue", " Tiri da due Punti"}, {"lblTre", " Tiri da tre Punti"},
+                              {"lblLunetta", " Tiri Liberi"},   {"lblRimbalzi", " Rimbalzi"},      {"lblAssist", " Assist - Palle Recuperate"},
+                              {"lblRec", " Valutazione"},       {"lblSubiti", " Falli Subiti"},   {"lblStop", " Stoppate"}};
+    for (int i = 0; i < 9; ++i) {
+        crea(QLatin1String(carta[i][0]), 240, 2640 + 255 * i, 600, {}, true);
+        crea(QStringLiteral("Titolo_") + QLatin1String(carta[i][0]), 840, 2640 + 255 * i, 2800, QString::fromUtf8(carta[i][1]));
+    }
+    // Statistiche di Squadra
+    crea(QStringLiteral("TitoloSquadre"), 4200, 480, 3000, QStringLiteral("Statistiche di Squadra"), true);
+    Home = new Immagine(this);
+    Home->setObjectName(QStringLiteral("Home"));
+    Home->setGeometry(TwRect(4200, 840, 870, 480));
+    Away = new Immagine(this);
+    Away->setObjectName(QStringLiteral("Away"));
+    Away->setGeometry(TwRect(10200, 840, 870, 480));
+    CasaNome = crea(QStringLiteral("CasaNome"), 5160, 840, 2400, {}, true);
+    OspitiNome = crea(QStringLiteral("OspitiNome"), 7680, 840, 2400, {}, true);
+    OspitiNome->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ptCasa = crea(QStringLiteral("ptCasa"), 5160, 1080, 800, {}, true);
+    ptOspiti = crea(QStringLiteral("ptOspiti"), 9280, 1080, 800, {}, true);
+    ptOspiti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const char* quarti[] = {"Uno", "Due", "Tre", "Quattro"};
+    for (int q = 0; q < 4; ++q) {
+        crea(QStringLiteral("Casa") + QLatin1String(quarti[q]), 6000 + 360 * q, 1080, 360);
+        crea(QStringLiteral("Fuori") + QLatin1String(quarti[q]), 7800 + 360 * q, 1080, 360);
+    }
+    struct Linea { const char* titolo; const char* casa; const char* percCasa; const char* ospiti; const char* percOspiti; };
+    const Linea linee[] = {{"Tiri da due Punti", "DueCasa", "lblDueCasaPerc", "DueOspiti", "lblDueOspitiPerc"},
+                           {"Tiri da tre Punti", "TreCasa", "lblTreCasaPerc", "TreOspiti", "lblTreOspitiPerc"},
+                           {"Tiri Liberi", "TLCasa", "lblTlCasaPerc", "TLOspiti", "lblTlOspitiPerc"},
+                           {"Rimbalzi", "RiCasa", nullptr, "RiOspiti", nullptr},
+                           {"Assist", "AssistCasa", nullptr, "AssistFuori", nullptr},
+                           {"Palle Recuperate/Perse", "PalleCasa", nullptr, "PalleOspiti", nullptr},
+                           {"Falli Subiti/Fatti", "FalliCasa", nullptr, "FalliOspiti", nullptr},
+                           {"Stoppate", "StopCasa", nullptr, "StopOspiti", nullptr},
+                           {"Valutazione", "ValCasa", nullptr, "ValOspiti", nullptr}};
+    for (int i = 0; i < 9; ++i) {
+        const int t = 1440 + 240 * i;
+        crea(QStringLiteral("Linea%1").arg(i), 6480, t, 2400, QString::fromUtf8(linee[i].titolo))->setAlignment(Qt::AlignCenter);
+        crea(QLatin1String(linee[i].casa), 4800, t, 720);
+        crea(QLatin1String(linee[i].ospiti), 9600, t, 720)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (linee[i].percCasa) {
+            crea(QLatin1String(linee[i].percCasa), 5640, t, 720, QStringLiteral("100%"));
+            crea(QLatin1String(linee[i].percOspiti), 8880, t, 720, QStringLiteral("100%"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+    // Dettaglio Giocatori
+    crea(QStringLiteral("TitoloGiocatori"), 4200, 3720, 3000, QStringLiteral("Dettaglio Giocatori"), true);
+    const char* intest[] = {"2p", "3p", "tl", "Pt", "Min", "A", "Rec", "Per", "Rim", "St", "Ff", "Fs", "Val"};
+    crea(QStringLiteral("Label1_0"), 4200, 3960, 1800, QStringLiteral("Giocatore"), true);
+    for (int c = 0; c < 13; ++c) crea(QStringLiteral("Intest%1").arg(c), 6000 + (c < 3 ? 600 * c : 1800 + 420 * (c - 3)), 3960, 560, QLatin1String(intest[c]), true);
+    const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
+    for (int r = 1; r <= 12; ++r) {
+        const int t = 3960 + 240 * r;
+        crea(QStringLiteral("Label1_%1").arg(r), 4200, t, 1800);
+        for (int c = 0; c < 16; ++c) {
+            int l;
+            if (c < 6) l = 6000 + 600 * (c / 2) + (c % 2) * 300;
+            else l = 7800 + 420 * (c - 6 + (c >= 9 ? 0 : 0));
+            if (c >= 6) l = 7800 + 420 * (c - 6);
+            crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), l, t, c < 6 ? 300 : 420);
+        }
+    }
+    // progress of the day's other matches
+    crea(QStringLiteral("Label1_Sim"), 240, 8880, 2200, QStringLiteral("Simulazione in corso:"), true);
+    Perc = barra(this, 2400, 8910, 8800 - 55);
+    lblRisultati = crea(QStringLiteral("lblRisultati"), 600, 9240, 9225);
+    CentraForm(this);
+}
+
+Wait::~Wait() { FermaFolla(); }
+
+QLabel* Wait::crea(const QString& nome, int l, int t, int w, const QString& testo, bool grassetto) {
+    return etichetta(this, nome, l, t, w, testo, grassetto);
+}
+
+QLabel* Wait::campo(const QString& nome) const { return findChild<QLabel*>(nome); }
+
+void Wait::avanzamento(int fatto, int totale, const QString& testo) {
+    barra_ = larghezza(fatto, totale, 8800);
+    Perc->resize(std::min(Tw(barra_), Perc->parentWidget()->width() - Tw(50)), Perc->height());
+    if (!testo.isNull()) lblRisultati->setText(testo);
+    if (!isVisible()) show();
+}
+
+void Wait::riempi(const RiepilogoGara& r) {
+    auto scrivi = [this](const QString& nome, const QString& testo) {
+        if (QLabel* l = campo(nome)) l->setText(testo);
+    };
+    const CartaMvp& c = r.mvp;
+    if (c.presente) {
+        if (!c.foto.isEmpty()) {
+            PlayPic->impostaImmagine(c.foto);
+            PlayPic->show();
+        }
+        MvpTeam->impostaImmagine(c.logo);
+        scrivi(QStringLiteral("Label17"), c.altezza);
+        scrivi(QStringLiteral("Label20"), c.peso);
+        scrivi(QStringLiteral("lblNome"), c.nome);
+        ForzaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.GIF"));
+        ForzaImg->resize(Tw(c.larghezzaForza), ForzaImg->height());
+        ForzaImg->show();
+        scrivi(QStringLiteral("lblPunti"), c.punti);
+        scrivi(QStringLiteral("lblDue"), c.due);
+        scrivi(QStringLiteral("lblTre"), c.tre);
+        scrivi(QStringLiteral("lblLunetta"), c.tl);
+        scrivi(QStringLiteral("lblRimbalzi"), c.rimbalzi);
+        scrivi(QStringLiteral("lblAssist"), c.assistRecuperi);
+        scrivi(QStringLiteral("lblRec"), c.valutazione);
+        scrivi(QStringLiteral("lblSubiti"), c.subiti);
+        scrivi(QStringLiteral("lblStop"), c.stoppate);
+        scrivi(QStringLiteral("Eta"), c.eta);
+        scrivi(QStringLiteral("Ruolo"), c.ruolo);
+    }
+    const LatoRiepilogo* lati[2] = {&r.casa, &r.ospiti};
+    const char* quarti[] = {"Uno", "Due", "Tre", "Quattro"};
+    for (int s = 0; s < 2; ++s) {
+        const LatoRiepilogo& l = *lati[s];
+        const QString pre = s == 0 ? QStringLiteral("Casa") : QStringLiteral("Fuori");
+        for (int q = 0; q < 4; ++q) scrivi(pre + QLatin1String(quarti[q]), l.quarti[static_cast<size_t>(q)]);
+    }
+    Home->impostaImmagine(r.casa.logo);
+    Away->impostaImmagine(r.ospiti.logo);
+    CasaNome->setText(r.casa.nome);
+    OspitiNome->setText(r.ospiti.nome);
+    ptCasa->setText(r.casa.punti);
+    ptOspiti->setText(r.ospiti.punti);
+    auto lato = [&](const LatoRiepilogo& l, bool casa) {
+        const QString o = casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti");
+        scrivi(QStringLiteral("Due") + o, l.due);
+        scrivi(QStringLiteral("Tre") + o, l.tre);
+        scrivi(QStringLiteral("TL") + o, l.tl);
+        // a side without attempts of a kind leaves its percentage as it is
+        if (l.percDue) scrivi(QStringLiteral("lblDue") + o + QStringLiteral("Perc"), *l.percDue);
+        if (l.percTre) scrivi(QStringLiteral("lblTre") + o + QStringLiteral("Perc"), *l.percTre);
+        if (l.percTl) scrivi(QStringLiteral("lblTl") + o + QStringLiteral("Perc"), *l.percTl);
+        scrivi(QStringLiteral("Ri") + o, l.rimbalzi);
+        scrivi(casa ? QStringLiteral("AssistCasa") : QStringLiteral("AssistFuori"), l.assist);
+        scrivi(QStringLiteral("Palle") + o, l.palle);
+        scrivi(QStringLiteral("Falli") + o, l.falli);
+        scrivi(QStringLiteral("Stop") + o, l.stoppate);
+        scrivi(QStringLiteral("Val") + o, l.valutazione);
+    };
+    lato(r.casa, true);
+    lato(r.ospiti, false);
+    const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
+    for (int i = 0; i < 12; ++i) {
+        const RigaRiepilogo& riga = r.righe[static_cast<size_t>(i)];
+        scrivi(QStringLiteral("Label1_%1").arg(i + 1), riga.nome);
+        for (int c = 0; c < NumeroColonne; ++c) {
+            QLabel* l = campo(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(i + 1));
+            if (!l) continue;
+            l->setText(riga.valori[static_cast<size_t>(c)]);
+            const Evidenza e = riga.evidenza[static_cast<size_t>(c)];
+            if (e != Evidenza::Nessuna) {
+                QFont f = l->font();
+                f.setBold(true);
+                l->setFont(f);
+                l->setStyleSheet(e == Evidenza::Verde ? QStringLiteral("color: #00c000;") : QStringLiteral("color: #ff0000;"));
+            }
+        }
+    }
+}
+
+void Wait::paintEvent(QPaintEvent*) { pannello(this, QColor(248, 248, 244)); }
+
+// ---- the progress port -------------------------------------------------------
+
+PortaProgressoGui& progressoGui() {
+    static PortaProgressoGui p;
+    return p;
+}
+
+QWidget* PortaProgressoGui::finestra(const QString& nome, bool crea) {
+    QWidget* desk = RegistroSchermi::istanza().desk();
+    if (!desk) return nullptr;
+    if (auto* w = desk->findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly)) return w;
+    if (!crea) return nullptr;
+    QWidget* w = nome == QLatin1String("Wait") ? static_cast<QWidget*>(new Wait(desk)) : new AttesaLeggera(nome, desk);
+    w->show();
+    w->raise();
+    return w;
+}
+
+void PortaProgressoGui::inizio(const QString& nome, const QString& testo) {
+    QWidget* w = finestra(nome, true);
+    if (!w) return;
+    ultima_ = nome;
+    if (auto* l = qobject_cast<AttesaLeggera*>(w)) l->avanzamento(0, 1, testo.isEmpty() ? QString() : testo);
+    w->show();
+    w->raise();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PortaProgressoGui::avanzamento(int fatto, int totale, const QString& testo) {
+    // the window started last that is still open; WaitLight when there is none
+    QWidget* w = ultima_.isEmpty() ? nullptr : finestra(ultima_, false);
+    if (!w) {
+        if (QWidget* wait = finestra(QStringLiteral("Wait"), false)) w = wait;
+        else w = finestra(ultima_ = QStringLiteral("WaitLight"), true);
+    }
+    if (auto* l = qobject_cast<AttesaLeggera*>(w)) l->avanzamento(fatto, totale, testo);
+    else if (auto* g = qobject_cast<Wait*>(w)) g->avanzamento(fatto, totale, testo);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void PortaProgressoGui::fine(const QString& nome) {
+    if (QWidget* w = finestra(nome, false)) {
+        w->setObjectName(QString());  // going away: never found again
+        w->hide();
+        w->close();
+    }
+    if (ultima_ == nome) ultima_.clear();
+}
+
+Wait* PortaProgressoGui::wait() {
+    ultima_ = QStringLiteral("Wait");
+    return qobject_cast<Wait*>(finestra(ultima_, true));
+}
+
+void MostraRiepilogoGara(const Partita& p) {
+    Wait* w = progressoGui().wait();
+    if (!w) return;
+    w->hide();
+    w->riempi(CreaRiepilogo(p));
+    w->show();
+    w->raise();
+}
+
+}  // namespace corvana

@@ -1,0 +1,81 @@
+#pragma once
+// The progress windows shown while the game works: `WaitLight` while the
+// day's matches are simulated, `WaitSettimanale` during the monthly club
+// update, and `Wait`, the large window with the summary of the user's match
+// and the bar of the day's remaining matches. The progress port drives them.
+#include "core/Porte.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace corvana {
+
+class Immagine;
+class Partita;
+class Wait;
+struct RiepilogoGara;
+
+// WaitLight and WaitSettimanale: a caption, a growing bar, a message.
+class AttesaLeggera : public QWidget {
+    Q_OBJECT
+public:
+    AttesaLeggera(const QString& nome, QWidget* parent);
+    void avanzamento(int fatto, int totale, const QString& testo);
+    int larghezzaBarra() const { return barra_; }  // twips
+    QLabel* Label1;
+    QLabel* lblRisultati;
+    QWidget* Perc;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int piena_;
+    int barra_ = 0;
+};
+
+class Wait : public QWidget {
+    Q_OBJECT
+public:
+    explicit Wait(QWidget* parent);
+    ~Wait() override;
+    void avanzamento(int fatto, int totale, const QString& testo);
+    void riempi(const RiepilogoGara& r);
+    int larghezzaBarra() const { return barra_; }
+    QLabel* lblRisultati;
+    QWidget* Perc;
+    QLabel *CasaNome, *OspitiNome, *ptCasa, *ptOspiti;
+    Immagine *Home, *Away, *PlayPic, *MvpTeam, *ForzaImg;
+    QLabel* lblNome;
+    // the club comparison and the player table, by name ("DueCasa", "S2_3")
+    QLabel* campo(const QString& nome) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QLabel* crea(const QString& nome, int l, int t, int w, const QString& testo = {}, bool grassetto = false);
+    int barra_ = 0;
+};
+
+// The GUI side of the progress port.
+class PortaProgressoGui final : public PortaProgresso {
+public:
+    void inizio(const QString& finestra, const QString& testo) override;
+    void avanzamento(int fatto, int totale, const QString& testo) override;
+    void fine(const QString& finestra) override;
+    Wait* wait();  // the large window, created when needed
+
+private:
+    QWidget* finestra(const QString& nome, bool crea);
+    QString ultima_;
+};
+PortaProgressoGui& progressoGui();
+
+// After the user's match: the summary in `Wait` (hidden while it is filled).
+void MostraRiepilogoGara(const Partita& p);
+
+}  // namespace corvana

@@ -1,0 +1,124 @@
+#include "matchday/screens/Preferenze.h"
+
+#include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
+#include "matchday/Preferenze.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace corvana {
+
+namespace {
+struct Casella {
+    const char* codice;
+    const char* nome;
+    const char* testo;
+    int left, top;
+    bool visibile;
+};
+// General options, then the two columns of competitions.
+const Casella caselle[] = {
+    {"NAZIO", "chkNazionali", "Includi competizioni Nazionali nel gioco (Europei, Mondialii ed Olimpiadi)", 360, 840, true},
+    {"ELABB", "chkBatch", "Abilita possibilità di saltare le partite delle competizioni non disputate", 360, 1200, true},
+    {"RIGE", "chkRigenera", "Giocatori Rigenerati", 360, 1560, true},
+    {"RSA1", "chkRSA1", "Regular Season Serie A1", 360, 3480, true},
+    {"RSALTRI", "chkRSAltri", "Regular Season LegaDue, B1 e B2", 360, 3840, true},
+    {"RSC1", "chkRSC1", "Regular Season Serie C1", 360, 4200, true},
+    {"PLA1", "chkPLA1", "Playoff Serie A1", 360, 4560, true},
+    {"PLALTRI", "chkPLAltri", "Playoff/Playout LegaDue, B1, B2 e C1", 360, 4920, true},
+    {"PLC1", "chkPLC1", "Playoff Serie C1", 360, 5280, false},
+    {"COA1", "chkCOA1", "Final Eight TIM Cup (A1)", 3720, 3480, true},
+    {"COA2", "chkCOA2", "Trofeo Computer Discount (LegaDue)", 3720, 3840, true},
+    {"COB", "chkCOB", "Coppa Italia Serie B (B1 e B2)", 3720, 4200, true},
+    {"EU", "chkEU", "Eurolega", 3720, 4560, true},
+    {"UL", "chkUL", "Uleb Cup", 3720, 4920, true},
+    {"FEC", "chkFEC", "FIBA EuroCup", 3720, 5280, false},
+};
+
+QLabel* testo(QWidget* p, const QString& t, int l, int top, int w, int h, bool grassetto = false) {
+    auto* e = new QLabel(t, p);
+    e->setGeometry(TwRect(l, top, w, h));
+    e->setWordWrap(true);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    f.setBold(grassetto);
+    e->setFont(f);
+    return e;
+}
+}  // namespace
+
+Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
+    resize(Tw(7050), Tw(6420));
+    testo(this, QStringLiteral("Opzioni generali"), 240, 360, 6500, 300, true)->setObjectName(QStringLiteral("Label1"));
+    testo(this, QStringLiteral("Competizioni da visualizzare"), 240, 3000, 6500, 300, true)->setObjectName(QStringLiteral("Label2"));
+    testo(this,
+          QStringLiteral("Rigenerando i giocatori, una volta raggiunta l'età del ritiro il giocatore tornerà ad avere 18 anni. "
+                         "In alternativa, verranno creati dei giovani automaticamente dal gioco"),
+          360, 1920, 6360, 720);
+    testo(this,
+          QStringLiteral("Selezionare le competizioni da visualizzare durante la stagione. Le competizioni non selezionate "
+                         "verranno unicamente simulate, e non verranno visualizzati al termine della giornata i risultati "
+                         "e le classifiche"),
+          360, 5400, 6000, 720);
+    for (const Casella& c : caselle) {
+        auto* b = new Immagine(this);
+        b->setObjectName(QLatin1String(c.nome));
+        b->setGeometry(TwRect(c.left, c.top, 240, 240));
+        b->impostaTag(QStringLiteral("1"));
+        ImpostaCheck(b, false, false);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &Immagine::cliccato, this, [b] { ImpostaCheck(b, true, false); });
+        QLabel* l = testo(this, QString::fromUtf8(c.testo), c.left + 360, c.top, c.left < 1000 && c.top < 3000 ? 6200 : 2900, 300);
+        if (!c.visibile) {
+            b->hide();
+            l->hide();
+        }
+        caselle_.insert(QLatin1String(c.codice), b);
+    }
+    SSCommand1 = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\Continua.gif"), this);
+    SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
+    SSCommand1->setGeometry(TwRect(6480, 5940, 360, 360));
+    connect(SSCommand1, &Immagine::cliccato, this, &Preferenze::continua);
+    CentraForm(this);
+    Carica();
+}
+
+void Preferenze::Carica() {
+    for (const QString& codice : LeggiOpzioniSpente()) {
+        if (Immagine* b = caselle_.value(codice)) {
+            b->impostaTag(QStringLiteral("0"));
+            ImpostaCheck(b, false, false);
+        }
+    }
+}
+
+void Preferenze::Salva() {
+    std::set<QString> spente;
+    for (auto it = caselle_.cbegin(); it != caselle_.cend(); ++it)
+        if (it.value()->tag().toInt() == 0) spente.insert(it.key());
+    SalvaPreferenze(spente);
+}
+
+void Preferenze::continua() {
+    SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    SSCommand1->repaint();
+    Salva();
+    CaricaPreferenze();
+    close();
+    if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
+}
+
+void Preferenze::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(120, 125, 135), 1));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.fillRect(QRect(Tw(120), Tw(300), width() - Tw(240), Tw(360)), QColor(38, 52, 74, 40));
+    p.fillRect(QRect(Tw(120), Tw(2940), width() - Tw(240), Tw(360)), QColor(38, 52, 74, 40));
+}
+
+}  // namespace corvana

@@ -1,0 +1,386 @@
+#include "../FixtureFrame.h"
+#include "core/Autopilota.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/Gironi.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/News.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/SchermiFrame.h"
+#include "frame/screens/SottoMenu.h"
+#include "matchday/Preferenze.h"
+#include "matchday/screens/Attesa.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "support/AppSchermi.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using test::CarrieraFrame;
+
+namespace {
+
+void Clicca(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    test::Elabora();
+}
+
+template <class T>
+T* Figlio(QWidget* padre, const QString& nome) {
+    return padre ? padre->findChild<T*>(nome) : nullptr;
+}
+
+class Desk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::Applicazione();
+        statoFrame() = StatoFrame{};
+        preferenze() = FlagPreferenze{};
+        frame = std::make_unique<MDIMain>();
+        frame->resize(1280, 800);
+        frame->show();
+        porte().schermi = &RegistroSchermi::istanza();
+        porte().messaggi = &autopilota();
+        RegistraSchermiFrame();
+        autopilota().svuota();
+    }
+    void TearDown() override {
+        frame.reset();
+        porte() = Porte{};
+        agganciFrame() = AgganciFrame{};
+        statoFrame() = StatoFrame{};
+        preferenze() = FlagPreferenze{};
+        test::Elabora();
+    }
+    QWidget* schermo(const QString& nome) {
+        test::Elabora();
+        for (QWidget* w : frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+    QString testo(QWidget* padre, const QString& nome) {
+        auto* l = Figlio<QLabel>(padre, nome);
+        return l ? l->text() : QStringLiteral("<manca>");
+    }
+    CarrieraFrame c;
+    std::unique_ptr<MDIMain> frame;
+};
+
+TEST_F(Desk, DayWithoutAMatch) {
+    c.partita("2007-10-06", "A", 12, 13, 2);
+    c.partita("2007-10-07", "A", 10, 11, 2);
+    frame->AggiornaPannelli();
+    Alto* alto = frame->alto();
+    ASSERT_TRUE(alto && alto->isVisible());
+    EXPECT_EQ(alto->Data->text(), QStringLiteral("6 ottobre 2007"));
+    EXPECT_EQ(alto->Weekday->text(), QStringLiteral("Sabato"));
+    EXPECT_EQ(alto->NomeCoach->text(), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.244.000 €"));
+    EXPECT_EQ(alto->txtCasa->text(), QStringLiteral("Squadra10 Citta10"));
+    EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Nessuna Partita!"));
+    EXPECT_FALSE(alto->JerseyAway->isVisibleTo(alto));
+    EXPECT_EQ(frame->tag(), QStringLiteral("NO"));
+    for (QLabel* l : frame->classLato()->ClassificaLbl) EXPECT_TRUE(l->text().isEmpty());
+    EXPECT_TRUE(frame->classLato()->isVisible());
+    Bottom* b = frame->bottom();
+    EXPECT_TRUE(b->Image1->isVisibleTo(b));  // continue-until shown, to the right
+    EXPECT_EQ(b->Image1->x(), Tw(8280));
+    EXPECT_EQ(b->Image3->x(), Tw(7440));
+    EXPECT_EQ(b->lblSerie->text(), QStringLiteral("Serie A1"));
+    EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+TEST_F(Desk, MatchDayWithStandingsAndStrengthBars) {
+    c.db().exec("UPDATE Squadre_7 SET Vinte = 3 WHERE Id = 15");
+    c.db().exec("UPDATE Giocatori_7 SET Forza = 500 WHERE Squadra = 11");
+    c.partita("2007-10-07", "A", 11, 10, 4);
+    frame->AggiornaPannelli();
+    Alto* alto = frame->alto();
+    EXPECT_EQ(alto->Weekday->text(), QStringLiteral("Domenica"));
+    EXPECT_EQ(alto->txtCasa->text(), QStringLiteral("Squadra11 Citta11"));
+    EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Squadra10 Citta10"));
+    EXPECT_TRUE(alto->JerseyAway->isVisibleTo(alto));
+    // average 500: an empty bar; average 750: 1000 twips, the away bar keeps its right edge
+    EXPECT_EQ(alto->ForzaImg[0]->property("larghezzaTwips").toInt(), 0);
+    EXPECT_EQ(alto->ForzaImg[1]->property("larghezzaTwips").toInt(), 1000);
+    EXPECT_EQ(alto->ForzaImg[1]->x(), Tw(10245 + 2130 - 1000));
+    EXPECT_EQ(frame->tag(), QStringLiteral("SI"));
+    EXPECT_EQ(frame->bottom()->GiornataG->text(), QStringLiteral("Giornata 4"));
+    EXPECT_EQ(frame->bottom()->Luogo->text(), QStringLiteral("Palazzo 11"));
+    EXPECT_FALSE(frame->bottom()->Image1->isVisibleTo(frame->bottom()));
+    const auto& righe = frame->classLato()->ClassificaLbl;
+    EXPECT_EQ(righe[0]->text(), QStringLiteral("Squadra15 Citta15 6"));
+    int rosse = 0;
+    for (QLabel* l : righe) {
+        EXPECT_FALSE(l->text().isEmpty());
+        if (l->styleSheet().contains(QLatin1String("#ff0000"))) {
+            ++rosse;
+            EXPECT_TRUE(l->text().startsWith(QLatin1String("Squadra10 ")));
+        }
+    }
+    EXPECT_EQ(rosse, 1);
+}
+
+TEST_F(Desk, EuropeanGroupLinesSevenToTen) {
+    for (int i = 0; i < 4; ++i) c.db().exec("UPDATE Squadre_7 SET Serie = 'EU' WHERE Id = ?", {20 + i});
+    c.partita("2007-10-10", "EU1A", 10, 20, 1);
+    c.partita("2007-10-10", "EU1A", 21, 22, 1);
+    frame->AggiornaPannelli();
+    const auto& r = frame->classLato()->ClassificaLbl;
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(r[static_cast<size_t>(i)]->text().isEmpty(), i < 7 || i > 10) << i;
+}
+
+TEST_F(Desk, NationalModeHidesFinancesNewsAndContinueUntil) {
+    ctx().ModalitaNazionale = true;
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    Lato* l = frame->lato();
+    EXPECT_FALSE(l->Image1[2]->isVisibleTo(l));
+    EXPECT_FALSE(l->Image1[4]->isVisibleTo(l));
+    EXPECT_TRUE(l->Image1[0]->isVisibleTo(l));
+    EXPECT_FALSE(frame->bottom()->Image1->isVisibleTo(frame->bottom()));
+    EXPECT_EQ(frame->alto()->Cassa->text(), QStringLiteral("n.d."));
+}
+
+TEST_F(Desk, SubmenuSlidesOpenAndShut) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    Clicca(frame->lato()->Image1[0]);
+    auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(frame->lato()->isEnabled());
+    EXPECT_FALSE(frame->bottom()->isEnabled());
+    EXPECT_EQ(s->y(), frame->lato()->y() + frame->lato()->Image1[0]->y());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->Timer1->isActive(); }, 5000));
+    EXPECT_EQ(s->larghezzaTwips(), 7990);  // the first width not below 7900
+    Clicca(s->chiusura());
+    QPointer<SottoMenu> p(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { test::Elabora(); return p.isNull(); }, 5000));
+    EXPECT_TRUE(frame->lato()->isEnabled());
+    EXPECT_TRUE(frame->bottom()->isEnabled());
+}
+
+TEST_F(Desk, ClosingWhileStillOpeningStopsTheOpening) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    Clicca(frame->lato()->Image1[3]);
+    auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu4"));
+    ASSERT_NE(s, nullptr);
+    s->Timer1->stop();  // as if caught half-way
+    s->Timer1->start();
+    Clicca(s->chiusura());
+    EXPECT_FALSE(s->Timer1->isActive());
+    QPointer<SottoMenu> p(s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { test::Elabora(); return p.isNull(); }, 5000));
+    EXPECT_TRUE(frame->lato()->isEnabled());
+}
+
+TEST_F(Desk, SquadSubmenuWithoutAMatchHasNoOpponent) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    Clicca(frame->lato()->Image1[1]);
+    auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu2"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_FALSE(s->pulsante(1)->isEnabled());
+    EXPECT_EQ(s->pulsante(1)->immagine(), QStringLiteral("Graphics\\Button\\avversario_no.gif"));
+    // a screen not in the game yet: the button does nothing
+    Clicca(s->pulsante(0));
+    EXPECT_NE(schermo("SottoMenu2"), nullptr);
+}
+
+TEST_F(Desk, DeskSubmenuOpensThePreferences) {
+    c.db().exec("INSERT INTO Tab_7 (Chiave, Valore) VALUES ('BATCH', 'RIGE')");
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    Clicca(frame->lato()->Image1[3]);
+    auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu4"));
+    ASSERT_NE(s, nullptr);
+    Clicca(s->pulsante(5));
+    QWidget* pref = schermo("Preferenze");
+    ASSERT_NE(pref, nullptr);
+    EXPECT_EQ(schermo("SottoMenu4"), nullptr);
+    EXPECT_FALSE(frame->lato()->isVisible());
+    EXPECT_FALSE(frame->classLato()->isVisible());
+    // only "Giocatori Rigenerati" is unticked; untick Eurolega and confirm
+    EXPECT_EQ(Figlio<Immagine>(pref, "chkRigenera")->tag(), QStringLiteral("0"));
+    EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("1"));
+    EXPECT_FALSE(Figlio<Immagine>(pref, "chkFEC")->isVisibleTo(pref));
+    Clicca(Figlio<Immagine>(pref, "chkEU"));
+    EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("0"));
+    Clicca(Figlio<Immagine>(pref, "SSCommand1"));
+    EXPECT_EQ(schermo("Preferenze"), nullptr);
+    QStringList righe;
+    auto cur = c.db().query("SELECT Valore FROM Tab_7 WHERE Chiave = 'BATCH' ORDER BY rowid");
+    while (cur.next()) righe << cur["Valore"].toString();
+    EXPECT_EQ(righe, (QStringList{"EU", "RIGE"}));
+    EXPECT_TRUE(preferenze().NascondiEU);
+    EXPECT_TRUE(frame->lato()->isVisible());  // the desk is back
+}
+
+TEST_F(Desk, InboxTenPerPageReadMarksAndVedi) {
+    c.news(25);
+    c.db().exec("UPDATE News_7 SET Tipo = 13 WHERE prog = 24");
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    EXPECT_EQ(frame->lato()->Taggo->property("Tag").toString(), QStringLiteral("ASTER"));
+    int aperture = 0;
+    RegistroSchermi::istanza().registra("Finanze", [&](QWidget* desk, const ParametriSchermo&) {
+        ++aperture;
+        return new QWidget(desk);
+    });
+    Clicca(frame->lato()->Image1[4]);
+    auto* n = qobject_cast<News*>(schermo("News"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(frame->lato()->isEnabled());
+    EXPECT_EQ(n->Oggetto[0]->text(), QStringLiteral("Oggetto 25"));
+    EXPECT_EQ(n->Oggetto[9]->text(), QStringLiteral("Oggetto 16"));
+    EXPECT_EQ(n->Data[0]->text(), QStringLiteral("01/09/2007"));
+    EXPECT_FALSE(n->ScorriSu->isVisible());
+    EXPECT_TRUE(n->ScorriGiu->isVisible());
+    for (int i = 0; i < 15; ++i) Clicca(n->ScorriGiu->isVisible() ? n->ScorriGiu : nullptr);
+    EXPECT_EQ(n->Oggetto[0]->text(), QStringLiteral("Oggetto 10"));
+    EXPECT_EQ(n->Oggetto[9]->text(), QStringLiteral("Oggetto 1"));
+    EXPECT_FALSE(n->ScorriGiu->isVisible());
+    EXPECT_TRUE(n->ScorriSu->isVisible());
+    for (int i = 0; i < 15; ++i) Clicca(n->ScorriSu);
+    // a type 13 item: the letter without "Vedi"
+    Clicca(n->Oggetto[1]);
+    EXPECT_EQ(c.db().scalar("SELECT letto FROM News_7 WHERE prog = 24").toInt(), 1);
+    EXPECT_EQ(c.db().scalar("SELECT SUM(letto) FROM News_7").toInt(), 1);
+    EXPECT_EQ(n->Icona[1]->immagine(), QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
+    EXPECT_FALSE(n->DettGio->isVisible());
+    EXPECT_EQ(n->msg->text(), QStringLiteral("Testo 24"));
+    // mark all read keeps the page and the open letter
+    Clicca(n->Label1);
+    EXPECT_EQ(c.db().scalar("SELECT COUNT(*) FROM News_7 WHERE letto = 0").toInt(), 0);
+    EXPECT_EQ(n->msg->text(), QStringLiteral("Testo 24"));
+    // a type 2 item opens the finances
+    Clicca(n->Oggetto[0]);
+    EXPECT_TRUE(n->DettGio->isVisible());
+    EXPECT_TRUE(n->lblCordiali->isVisible());
+    Clicca(n->DettGio);
+    EXPECT_EQ(aperture, 1);
+    EXPECT_NE(schermo("Finanze"), nullptr);
+    EXPECT_EQ(schermo("News"), nullptr);
+    EXPECT_FALSE(frame->lato()->isVisible());
+}
+
+TEST_F(Desk, EmptyInboxAndClosing) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    EXPECT_EQ(frame->lato()->Taggo->property("Tag").toString(), QStringLiteral("BLANK"));
+    Clicca(frame->lato()->Image1[4]);
+    auto* n = qobject_cast<News*>(schermo("News"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(n->ScorriSu->isVisible());
+    EXPECT_TRUE(n->ScorriGiu->isVisible());
+    Clicca(n->Oggetto[0]);  // nothing to open
+    EXPECT_FALSE(n->Mitt->isVisible());
+    Clicca(n->Image1);
+    EXPECT_EQ(schermo("News"), nullptr);
+    EXPECT_TRUE(frame->lato()->isEnabled());
+    EXPECT_TRUE(frame->bottom()->isEnabled());
+}
+
+TEST_F(Desk, RowsRefilledNeverKeepAnOldItem) {
+    c.news(12);
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    Clicca(frame->lato()->Image1[4]);
+    auto* n = qobject_cast<News*>(schermo("News"));
+    ASSERT_NE(n, nullptr);
+    c.db().exec("DELETE FROM News_7 WHERE prog <= 5");  // the list gets shorter
+    n->Carica_News();
+    EXPECT_TRUE(n->Oggetto[9]->text().isEmpty());
+    Clicca(n->Oggetto[9]);  // the emptied row opens nothing
+    EXPECT_FALSE(n->Mitt->isVisible());
+}
+
+TEST_F(Desk, ProgressWindowsShowAndClose) {
+    PortaProgresso& p = progressoGui();
+    p.inizio("WaitLight", {});
+    auto* w = qobject_cast<AttesaLeggera*>(schermo("WaitLight"));
+    ASSERT_NE(w, nullptr);
+    p.avanzamento(3, 6, "Squadra12 - Squadra13 80-70");
+    EXPECT_EQ(w->larghezzaBarra(), 3625);
+    EXPECT_EQ(w->lblRisultati->text(), QStringLiteral("Squadra12 - Squadra13 80-70"));
+    p.avanzamento(1, 0, {});  // an empty run counts as one game
+    EXPECT_EQ(w->larghezzaBarra(), 7250);
+    p.fine("WaitLight");
+    EXPECT_EQ(schermo("WaitLight"), nullptr);
+    p.fine("WaitLight");  // closing a closed window does nothing
+    p.inizio("WaitSettimanale", {});
+    p.avanzamento(1, 10, "Aggiornamento Entrate ed Uscite mensili");
+    auto* s = qobject_cast<AttesaLeggera*>(schermo("WaitSettimanale"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->larghezzaBarra(), 725);
+    p.fine("WaitSettimanale");
+    EXPECT_EQ(schermo("WaitSettimanale"), nullptr);
+}
+
+TEST_F(Desk, APlayedDayShowsAndClosesTheProgressWindows) {
+    // a spy in front of the windows: what was shown while the day ran
+    struct Spia final : PortaProgresso {
+        QStringList visti;
+        void inizio(const QString& f, const QString& t) override { visti << f; progressoGui().inizio(f, t); }
+        void avanzamento(int a, int b, const QString& t) override {
+            progressoGui().avanzamento(a, b, t);
+            for (const char* n : {"WaitLight", "Wait"})
+                if (RegistroSchermi::istanza().desk()->findChild<QWidget*>(n, Qt::FindDirectChildrenOnly)) visti << n;
+        }
+        void fine(const QString& f) override { progressoGui().fine(f); }
+    } spia;
+    porte().progresso = &spia;
+    c.partita("2007-10-06", "A", 12, 13);
+    c.partita("2007-10-06", "A", 14, 15);
+    c.partita("2007-10-13", "A", 10, 11);
+    frame->AggiornaPannelli();
+    Clicca(frame->bottom()->Image3);
+    test::Elabora();
+    EXPECT_TRUE(spia.visti.contains("WaitLight")) << spia.visti.join(',').toStdString();
+    EXPECT_EQ(schermo("WaitLight"), nullptr);
+    EXPECT_EQ(schermo("Wait"), nullptr);
+    // the desk is back
+    ASSERT_TRUE(frame->alto());
+    EXPECT_TRUE(frame->alto()->isVisible());
+    EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+TEST(Pickers, GroupChosenOrNothingChanges) {
+    test::Applicazione();
+    const QString prima = GironeScelto();
+    {
+        Gironi g("ABCDEFGH");
+        g.sopra(1);
+        g.sopra(2);
+        EXPECT_EQ(g.Giron(1)->immagine(), QStringLiteral("Graphics\\Button\\giro_B.gif"));
+        EXPECT_EQ(g.Giron(2)->immagine(), QStringLiteral("Graphics\\Button\\giro_C_over.gif"));
+        g.reject();  // closed without a choice
+        EXPECT_FALSE(g.scelta().has_value());
+        EXPECT_EQ(GironeScelto(), prima);
+    }
+    {
+        Gironi g("ABCD");
+        Clicca(g.Giron(3));
+        EXPECT_EQ(g.scelta().value_or(""), QStringLiteral("D"));
+        EXPECT_EQ(GironeScelto(), QStringLiteral("D"));
+    }
+    {
+        Gironi g("ab");
+        g.sopra(0);
+        EXPECT_EQ(g.Giron(0)->immagine(), QStringLiteral("Graphics\\Button\\giro_a_over.gif"));
+        Clicca(g.Giron(1));
+        EXPECT_EQ(GironeScelto(), QStringLiteral("B"));
+    }
+    QList<int> scelte;
+    Tendina t([&](int k) { scelte << k; });
+    for (int k = 0; k <= 3; ++k) t.sopra(k);
+    EXPECT_EQ(scelte, (QList<int>{0, 1, 2, 3}));
+    EXPECT_EQ(t.lblCombo[3]->palette().color(QPalette::Window), QColor(0, 192, 0));
+    EXPECT_EQ(t.lblCombo[0]->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+}  // namespace
