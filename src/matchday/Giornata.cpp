@@ -237,32 +237,13 @@ bool giornataCoppaB(const QString& S, int gio) {
     return true;
 }
 
-bool giornoNascosto(const QString& S, int gio, bool& finalFour, bool& finalEight) {
-    const FlagPreferenze& p = preferenze();
-    if (unoDi(S, "A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D") && (p.NascondiRSA1 || p.NascondiRSALTRI)) {
-        if (p.NascondiRSA1 && uguale(S, "A") && (gio == 4 || gio == 14 || gio == 32 || gio == 34)) return true;
-        if (p.NascondiRSALTRI && !p.NascondiRSA1) return false;
-        if (p.NascondiRSALTRI && p.NascondiRSA1) return true;
-        return uguale(statoFrame().SerieUtente, "A");
-    }
-    if (inizia(S, "C1") && S.size() == 3) return p.NascondiRSC1;
-    if (unoDi(S, "A24F", "A24S") && p.NascondiCOA2) return finalFour = true;
-    if (unoDi(S, "CIS", "CIQ", "CIF") && p.NascondiCOA1) return finalEight = true;
-    if (unoDi(S, "OP", "QP", "SP", "FP") && p.NascondiPLA1) return true;
-    if (unoDi(S, "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP",
-              "C1FP", "B1O1", "B1O2", "B2O1", "B2O2") &&
-        p.NascondiPLALTRI)
-        return true;
-    return false;
-}
-
 void fineOrdinaria(const QString& S, int gio) {
     if (unoDi(S, "FRIE", "STAR")) {
         aggiornaPannelli();
         return;
     }
     bool finalFour = false, finalEight = false;
-    const bool nascosto = giornoNascosto(S, gio, finalFour, finalEight);
+    const bool nascosto = GiornataNascosta(S, gio, statoFrame().SerieUtente, preferenze(), &finalFour, &finalEight);
     if (!nascosto && !ctx().ModalitaNazionale) {
         PortaSch().apri(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
         return;
@@ -308,6 +289,31 @@ void dispatch() {
 
 }  // namespace
 
+bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, const FlagPreferenze& p, bool* finalFour,
+                      bool* finalEight) {
+    if (unoDi(S, "A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D") && (p.NascondiRSA1 || p.NascondiRSALTRI)) {
+        if (p.NascondiRSA1 && uguale(S, "A") && (gio == 4 || gio == 14 || gio == 32 || gio == 34)) return true;
+        if (p.NascondiRSALTRI && !p.NascondiRSA1) return false;
+        if (p.NascondiRSALTRI && p.NascondiRSA1) return true;
+        return uguale(serieUtente, "A");
+    }
+    if (inizia(S, "C1") && S.size() == 3) return p.NascondiRSC1;
+    if (unoDi(S, "A24F", "A24S") && p.NascondiCOA2) {
+        if (finalFour) *finalFour = true;
+        return true;
+    }
+    if (unoDi(S, "CIS", "CIQ", "CIF") && p.NascondiCOA1) {
+        if (finalEight) *finalEight = true;
+        return true;
+    }
+    if (unoDi(S, "OP", "QP", "SP", "FP") && p.NascondiPLA1) return true;
+    if (unoDi(S, "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP",
+              "C1FP", "B1O1", "B1O2", "B2O1", "B2O2") &&
+        p.NascondiPLALTRI)
+        return true;
+    return false;
+}
+
 // ---- the match step ------------------------------------------------------------
 
 void GiocaPartita(int idCasa, int idOspiti, bool utente) {
@@ -316,6 +322,9 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     const SchedaPartita scheda =
         CaricaSchedaPartita(DbSav(), c.SlotCarriera, idCasa, idOspiti, utente, c.IdSquadraUtente, c.SerieCorrente);
     Partita p;
+    if (utente) p.Opzioni = s.OpzioniUtente;
+    // The other games of the user's competition report their quarters to the radio page.
+    p.Opzioni.ModoRadio = !utente && s.ModoRadio && c.SerieCorrente == s.SerieRadio;
     p.Prepara(scheda);
     ConseguenzeCarriera conseguenze;
     conseguenze.PreparaPartita(scheda);

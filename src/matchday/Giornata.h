@@ -4,6 +4,8 @@
 // moves the competitions on, and the continue-until-the-next-match loop.
 // The same functions run with windows (the screens call them) and without
 // (tests and the simulator, through the autopilot).
+#include "engine/Partita.h"
+#include "matchday/Preferenze.h"
 #include "platform/base/Data.h"
 
 #include <QString>
@@ -11,8 +13,6 @@
 #include <functional>
 
 namespace corvana {
-
-class Partita;
 
 // One game of the radio table: the clubs and the score at the end of each
 // quarter (fields 3-6 of the game's own bookkeeping).
@@ -35,6 +35,7 @@ struct StatoGiornata {
     bool ClassificaAggiornata = false;
     bool PartitaUtenteGiocata = false;
     QString SerieIncontro;        // competition of the user's match (pre-match screen)
+    OpzioniGara OpzioniUtente;    // the match options the pre-match screen stored
     int partiteGiocate = 0;       // games played since the counter was last cleared
 };
 StatoGiornata& statoGiornata();
@@ -90,6 +91,13 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente);
 // competition shown the standings (and the standings screen) or the cup's
 // next step. Headless, the autopilot runs it for the results screen.
 void ContinuaRisultati(const QString& serieVisualizzata);
+
+// Whether the day just played is only simulated, without its results
+// screen: the competition `S` and round `gio` of the last played game, the
+// user's competition and the display preferences. Sets the final-four or
+// final-eight flag when that cup's step is then due at once.
+bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, const FlagPreferenze& p,
+                      bool* finalFour = nullptr, bool* finalEight = nullptr);
 
 // Continue-until-the-next-match: plays day after day until the user's next
 // match day or another stop (end of the regular season, market session,

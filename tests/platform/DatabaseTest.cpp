@@ -162,3 +162,17 @@ TEST_F(DatabaseTest, AttachReachesTheOtherFileWithItsKey) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(DatabaseTest, CopyWhileOpenGivesAKeyedTwin) {
+    db.reset();
+    db = Database::apri(percorso(), kPassword);  // opened as the game opens it: no file creation
+    const QString copia = dir.filePath("copia.bak");
+    db->copia(copia, kPassword);
+    auto twin = Database::apri(copia, kPassword);
+    EXPECT_EQ(twin->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+    EXPECT_THROW(Database::apri(copia, "altra"), ErroreDb);
+    db->exec("INSERT INTO Giocatori_7 (Id) VALUES (3)");  // the original goes on
+    EXPECT_EQ(twin->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+}
+}  // namespace

@@ -254,6 +254,8 @@ void Database::detach(const QString& schema) {
 
 void Database::copia(const QString& percorso, const QString& password) {
     const QString schema = QStringLiteral("copia_sicurezza");
+    // ATTACH opens with this connection's flags, which do not create files.
+    Database::apri(percorso, password, true);
     exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
     try {
         scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));

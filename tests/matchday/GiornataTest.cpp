@@ -1,0 +1,236 @@
+#include "career/Avvio.h"
+#include "career/CreazioneCarriera.h"
+#include "club/ContrattiStagione.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
+#include "platform/base/Casuale.h"
+#include "squad/Numeri.h"
+#include "support/Supporto.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+// A new career-mode career on the generated base database, with a C1 club.
+class GiornataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetContesto();
+        statoGiornata() = StatoGiornata{};
+        statoFrame() = StatoFrame{};
+        preferenze() = FlagPreferenze{};
+        ImpostaSeme(11);
+        AvviaGioco();
+        CollegaLogicaGioco();
+        autopilota().svuota();
+        autopilota().impostaRisposta("SI");
+        utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
+        ctx().SlotCarriera = CreaCarriera({"Allenatore", QString::number(utente), "C", false});
+        ASSERT_GT(ctx().SlotCarriera, 0);
+        RicostruisciPannelli();
+    }
+    void TearDown() override {
+        ChiudiDatabase();
+        ResetContesto();
+        autopilota().svuota();
+        autopilota().impostaPolitica(nullptr);
+    }
+    QString cal() const { return Tab("Calendario_"); }
+    int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+    // Plays day after day, as a careful user, while the date is before `fine`.
+    void giocaFinoA(const Data& fine) {
+        for (int i = 0; i < 200 && ctx().DataCorrente < fine; ++i) {
+            const Pannelli p = RicostruisciPannelli();
+            ASSERT_TRUE(p.dataTrovata);
+            if (ctx().DataCorrente >= fine) break;
+            if (p.partita.giocaOggi) PreparaPartitaUtente();
+            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato) << ctx().DataCorrente.testo().toStdString();
+        }
+        RicostruisciPannelli();
+    }
+    // Plays until the user's club has a league match today.
+    void giocaFinoAPartitaDiCampionato() {
+        for (int i = 0; i < 200; ++i) {
+            const Pannelli p = RicostruisciPannelli();
+            if (p.partita.giocaOggi && p.partita.serie.startsWith("C1") && p.partita.serie.size() == 3) return;
+            if (p.partita.giocaOggi) PreparaPartitaUtente();
+            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+        }
+        FAIL() << "no league match of the user's club";
+    }
+    test::CartellaGioco cartella{true};
+    int utente = 0;
+};
+
+TEST_F(GiornataTest, ADayPlaysEveryGameOfItsDateAndTheDateMovesOn) {
+    const Data primo = ctx().DataCorrente;
+    const int daGiocare = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {primo.iso()});
+    ASSERT_GT(daGiocare, 0);
+    statoGiornata().partiteGiocate = 0;
+    if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
+    EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    EXPECT_EQ(statoGiornata().partiteGiocate, daGiocare);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {primo.iso()}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = PS").arg(cal()), {primo.iso()}), 0);
+    RicostruisciPannelli();
+    EXPECT_GT(ctx().DataCorrente, primo);
+    EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {ctx().DataCorrente.iso()}), 0);
+}
+
+TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
+    giocaFinoA(Data(2007, 10, 7));
+    // The lower-series cup ran through every phase and has its winner.
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND PF = 0").arg(cal())), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI'").arg(cal())), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(Tab("Albo_"))), 1);
+    // The Supercup winner enters the roll of honour.
+    Cursore sup = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'SUP'").arg(cal()));
+    ASSERT_TRUE(sup.next());
+    ASSERT_GT(sup["PF"].toInt(), 0);
+    const int vincitore = sup["PF"].toInt() > sup["PS"].toInt() ? sup["Casa"].toInt() : sup["Ospiti"].toInt();
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'SUP' AND Anno = '2007'").arg(Tab("Albo_"))).toInt(), vincitore);
+    // The first C1 round (06/10) is in the standings once: every C1A club played one game.
+    EXPECT_EQ(conta(QStringLiteral("SELECT sum(Vinte + VinteF + Perse + PERSEF) FROM %1 WHERE Serie = 'C1A'").arg(Tab("Squadre_"))), 16);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(DISTINCT Posizione) FROM %1 WHERE Serie = 'C1A' AND Posizione BETWEEN 1 AND 16")
+                        .arg(Tab("Squadre_"))),
+              16);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND V + P <> 1 AND Serie LIKE 'C1%'").arg(cal())), 0);
+}
+
+TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
+    giocaFinoAPartitaDiCampionato();
+    const Data oggi = ctx().DataCorrente;
+    const auto rifiuta = [&](const char* testo) {
+        autopilota().svuota();
+        RicostruisciPannelli();
+        EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato) << testo;
+        ASSERT_FALSE(autopilota().messaggi().isEmpty()) << testo;
+        EXPECT_TRUE(autopilota().messaggi().back().testo.startsWith(QString::fromUtf8(testo))) << autopilota().messaggi().back().testo.toStdString();
+        EXPECT_EQ(ctx().DataCorrente, oggi);
+        EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+    };
+    Database& db = DbSav();
+    const QString g = Tab("Giocatori_");
+    // An unfit starter.
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = ? AND Posiz = 1").arg(g), {utente});
+    rifiuta("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ");
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Squadra = ? AND Posiz = 1").arg(g), {utente});
+    // The season's contracts, in order.
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("TV_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Sponsor_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Tecnico_")));
+    rifiuta("E' necessario stipulare il contratto per i diritti televisivi!");
+    PreparaOfferteTV();
+    FirmaTV(0);
+    rifiuta("E' necessario stipulare il contratto per le Sponsorizzazioni!");
+    PreparaOfferteSponsor();
+    FirmaSponsor({0, 1, 2});
+    rifiuta("E' necessario stipulare il contratto con lo Sponsor Tecnico!");
+    PreparaOfferteTecnico();
+    FirmaTecnico(0);
+    // Shirt numbers.
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM'").arg(Tab("Tab_")));
+    rifiuta("E' necessario assegnare tutti i numeri di maglia!");
+    EXPECT_EQ(autopilota().schermi().back().nome, "Numeri");
+    NumeraAutomaticamente();
+    // A pending market offer.
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = ? AND Posiz = 3").arg(g), {utente});
+    rifiuta("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!");
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Squadra = ?").arg(g), {utente});
+    // Too few Italians among the twelve: refused without the fine, played with it.
+    db.exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Squadra = ? AND Posiz BETWEEN 1 AND 7").arg(g), {utente});
+    autopilota().impostaRisposta("NO");
+    const double soldi = db.cerca(Tab("Squadre_"), utente, "Soldi").toDouble();
+    rifiuta("Si desidera continuare ugualmente e pagare una multa di 250.000€");
+    EXPECT_EQ(db.cerca(Tab("Squadre_"), utente, "Soldi").toDouble(), soldi);
+    bool italiani = false, extra = false;
+    for (const auto& m : autopilota().messaggi()) {
+        italiani |= m.testo == "E' necessario convocare alla partita almeno 6 giocatori italiani!";
+        extra |= m.testo == "Non è possibile mettere sotto contratto più di 4 giocatori extracomunitari!";
+    }
+    EXPECT_TRUE(italiani);
+    EXPECT_TRUE(extra);
+    autopilota().impostaRisposta("SI");
+    RicostruisciPannelli();
+    EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe' AND Importo = -250").arg(Tab("Finanze_"))), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+}
+
+TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
+    giocaFinoAPartitaDiCampionato();
+    PreparaPartitaUtente();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);  // the user's match day itself
+    RicostruisciPannelli();
+    const int giorni = ContinuaFinoAllaProssimaPartita();
+    const Pannelli p = RicostruisciPannelli();
+    EXPECT_TRUE(p.partita.giocaOggi);
+    EXPECT_GE(giorni, 0);
+    EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine);
+    // With skipping switched off, a single day is played.
+    preferenze().SaltoDisattivato = true;
+    PreparaPartitaUtente();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    RicostruisciPannelli();
+    if (!statoFrame().partita.giocaOggi) {
+        EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), 1);
+    }
+}
+
+TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
+    ASSERT_TRUE(CopiaDiSicurezza()) << (autopilota().messaggi().isEmpty() ? std::string() : autopilota().messaggi().back().testo.toStdString());
+    const QString copia = cartella.file("DATA/corvana.bak");
+    ASSERT_TRUE(QFile::exists(copia));
+    auto db = Database::apri(copia, PasswordGioco());
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM UTENTI").toInt(), 1);
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cal())).toInt(),
+              DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cal())).toInt());
+    EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM UTENTI").toInt(), 1);  // the live database is untouched
+}
+
+TEST(GiornataNascosta, HiddenDayRules) {
+    struct Caso {
+        const char* serie; int gio; const char* utente; const char* spente; bool nascosto; bool f4; bool f8;
+    };
+    const Caso casi[] = {
+        {"A", 10, "A", "", false, false, false},
+        {"A", 14, "A2", "RSA1", true, false, false},        // a midweek Serie A round
+        {"A", 10, "A2", "RSA1", false, false, false},       // only Serie A hidden, the user is in A2
+        {"A", 10, "A", "RSA1", true, false, false},
+        {"A2", 10, "A", "RSA1", true, false, false},        // the rule looks at the user's series
+        {"A2", 10, "A2", "RSALTRI", false, false, false},   // the other leagues' flag alone shows them
+        {"B2C", 10, "A2", "RSA1 RSALTRI", true, false, false},
+        {"C1D", 5, "C1D", "RSC1", true, false, false},
+        {"C1D", 5, "C1D", "RSA1", false, false, false},
+        {"A24S", 0, "A2", "COA2", true, true, false},
+        {"CIQ", 0, "A", "COA1", true, false, true},
+        {"QP", 1, "A", "PLA1", true, false, false},
+        {"B1O2", 1, "B1A", "PLALTRI", true, false, false},
+        {"C1FP", 1, "C1A", "PLA1", false, false, false},
+        {"EU1A", 3, "A", "RSA1 RSALTRI RSC1 PLA1 PLALTRI COA1 COA2", false, false, false},
+    };
+    for (const Caso& c : casi) {
+        FlagPreferenze p;
+        const QString spente = QString::fromLatin1(c.spente);
+        p.NascondiRSA1 = spente.split(' ').contains("RSA1");
+        p.NascondiRSALTRI = spente.contains("RSALTRI");
+        p.NascondiRSC1 = spente.contains("RSC1");
+        p.NascondiPLA1 = spente.contains("PLA1");
+        p.NascondiPLALTRI = spente.contains("PLALTRI");
+        p.NascondiCOA1 = spente.contains("COA1");
+        p.NascondiCOA2 = spente.contains("COA2");
+        bool f4 = false, f8 = false;
+        EXPECT_EQ(GiornataNascosta(c.serie, c.gio, c.utente, p, &f4, &f8), c.nascosto) << c.serie << " " << c.gio << " " << c.spente;
+        EXPECT_EQ(f4, c.f4) << c.serie;
+        EXPECT_EQ(f8, c.f8) << c.serie;
+    }
+}
+
+}  // namespace
