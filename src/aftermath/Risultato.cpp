@@ -27,9 +27,10 @@ void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
     Database& db = DbSav();
     Transazione t(db);
     const bool mvp = p.SlotMVP >= 1 && p.SlotMVP <= 24;
-    db.exec(QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ? WHERE Data = ? AND Casa = ? AND Ospiti = ?")
+    db.exec(QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE Data = ? AND Casa = ? AND Ospiti = ?")
                 .arg(Tab(QStringLiteral("Calendario_"))),
-            {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, ctx().DataCorrente.iso(), p.IdCasa, p.IdOspiti});
+            {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, p.PuntiCasa > p.PuntiOspiti ? 1 : 0,
+             p.PuntiCasa < p.PuntiOspiti ? 1 : 0, ctx().DataCorrente.iso(), p.IdCasa, p.IdOspiti});
     t.conferma();
 }
 

@@ -13,9 +13,9 @@ class Partita;
 // sign: "21pts 9rimb 6fs 25val in 34'". Empty when the match has no MVP.
 QString DescriviMvp(const Partita& p);
 
-// Writes the score, the MVP and his stat line into the match's calendar row
-// (date ctx().DataCorrente, the two clubs). A match without an MVP stores MVP
-// 0 and an empty line.
+// Writes the score, the home-win and home-loss flags V and P, the MVP and
+// his stat line into the match's calendar row (date ctx().DataCorrente, the
+// two clubs). A match without an MVP stores MVP 0 and an empty line.
 void ScriviRisultato(const Partita& p, const QString& descrizioneMvp);
 
 // One MVP award to the match's MVP, unless the game is a friendly or the

@@ -51,12 +51,14 @@ TEST(RisultatoPartita, RigaDelCalendarioConMvp) {
     p.SlotMVP = 2;
     p.IdMVP = 2;
     ScriviRisultato(p, DescriviMvp(p));
-    Cursore c = f.sav().query("SELECT PF, PS, MVP, DesMvp FROM Calendario_7 WHERE Data = '2007-10-21'");
+    Cursore c = f.sav().query("SELECT PF, PS, MVP, DesMvp, V, P FROM Calendario_7 WHERE Data = '2007-10-21'");
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c.valore(0).toInt(), 88);
     EXPECT_EQ(c.valore(1).toInt(), 81);
     EXPECT_EQ(c.valore(2).toInt(), 2);
     EXPECT_EQ(c.valore(3).toString(), QStringLiteral("24pts 21val in 30'"));
+    EXPECT_EQ(c.valore(4).toInt(), 1);
+    EXPECT_EQ(c.valore(5).toInt(), 0);
     // The other unplayed game between the two clubs is untouched.
     EXPECT_EQ(f.valore("SELECT PF FROM Calendario_7 WHERE Data = '2007-12-02'").toInt(), 0);
 }
