@@ -35,7 +35,7 @@ QString Uscita::salvaImmagine(const QImage& img, const QString& relativo) {
     const QString pieno = prepara(rel);
     if (pieno.isEmpty()) return {};
     QImageWriter w(pieno, "png");
-    w.setCompression(1);
+    w.setQuality(25);  // for PNG this is the zlib effort: lower is smaller
     if (!w.write(img)) {
         errori_ << QStringLiteral("%1: %2").arg(rel, w.errorString());
         return {};
