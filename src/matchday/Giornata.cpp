@@ -72,6 +72,7 @@ void elaboraGiornata() {
                                                                                 : ctx().DataCorrente);
     g.partitaUtente = cronacaPubblicata;
     const EsitoGiornata e = ElaboraGiornata(g);
+    if (e.bloccoMensile) statoGiornata().blocchiMensili << g.data.testo().mid(3);
     if (e.fermaAvanzamento) statoFrame().ContinuaFinoAllaFine = false;
 }
 

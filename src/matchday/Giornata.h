@@ -9,6 +9,7 @@
 #include "platform/base/Data.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 
@@ -37,6 +38,7 @@ struct StatoGiornata {
     QString SerieIncontro;        // competition of the user's match (pre-match screen)
     OpzioniGara OpzioniUtente;    // the match options the pre-match screen stored
     int partiteGiocate = 0;       // games played since the counter was last cleared
+    QStringList blocchiMensili;   // "mm/yyyy" of each monthly block the daily update ran
 };
 StatoGiornata& statoGiornata();
 

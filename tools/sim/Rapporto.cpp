@@ -57,11 +57,12 @@ QStringList Rapporto() {
         r << QStringLiteral("  %1: %2").arg(g, -4).arg(id.isEmpty() ? QStringLiteral("-") : nome(id.toInt()));
     }
     r << QStringLiteral("Albo d'oro:");
-    Cursore albo = db.query(QStringLiteral("SELECT Serie, Anno, Id FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Albo_"))));
+    // Only the titles won in this career: the rows after the past seasons' copy.
+    Cursore albo = db.query(QStringLiteral("SELECT Serie, Anno, Id FROM %1 WHERE rowid > (SELECT count(*) FROM base.ALBO_BASE) "
+                                           "ORDER BY rowid")
+                                .arg(Tab(QStringLiteral("Albo_"))));
     int titoli = 0;
     while (albo.next()) {
-        // Only the titles won in this career: the base roll holds past seasons.
-        if (albo["Anno"].toInt() < ctx().AnnoBase) continue;
         r << QStringLiteral("  %1 %2: %3").arg(albo["Serie"].toString(), albo["Anno"].toString(), nome(albo["Id"].toInt()));
         ++titoli;
     }

@@ -147,6 +147,10 @@ int main(int argc, char** argv) {
 
         fase.start();
         for (const QString& riga : sim::Rapporto()) scrivi(riga);
+        scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
+        QStringList mesi = statoGiornata().blocchiMensili;
+        mesi.removeDuplicates();
+        if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
         anomalie << sim::Anomalie();
         tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
     } catch (const ErroreDb& e) {
