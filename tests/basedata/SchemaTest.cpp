@@ -83,5 +83,34 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
     EXPECT_EQ(Colonne(*db, "T_SERIE"), Colonne(*TabellaBase("t_serie")));
 }
 
+// A new career copies every template positionally into its own tables: the
+// built base database fits the career tables column for column.
+TEST(Schema, IModelliDellaBaseSiCopianoNelleTabelleDiCarriera) {
+    const QString base = QStringLiteral(CORVANA_GAME_DIR "/DATA/BASE.vrn");
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    db->attach(base, "base", PasswordGioco());
+    CreaTabelleCarriera(*db, 3);
+    int copiate = 0;
+    for (const DefTabella& t : TabelleCarriera()) {
+        if (t.modello.isEmpty()) continue;
+        const QString n = NomeTabella(t.nome, 3);
+        db->exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.%2").arg(n, t.modello));
+        EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM " + n).toLong(), db->scalar("SELECT COUNT(*) FROM base." + t.modello).toLong());
+        ++copiate;
+    }
+    EXPECT_EQ(copiate, 20);
+    for (const char* m : {"CALENDARIO16_BASE", "CALENDARIO14_BASE", "CALENDARIO4_BASE", "CALENDARIO6_BASE", "CALENDARIO8_BASE"})
+        db->exec(QStringLiteral("INSERT INTO Calendario_3 SELECT * FROM base.%1").arg(QLatin1String(m)));
+    db->exec(SqlCreaTabella(TabellaTSerie()));
+    db->exec("INSERT INTO T_SERIE SELECT * FROM base.T_serie");
+    db->exec("INSERT INTO Tab_3 SELECT * FROM base.Tab_Base");
+    // The keyed lookups read the copied rows; the dates stay ISO text.
+    EXPECT_EQ(db->cerca("Squadre_3", 901, "Stato").toString(), "ITA");
+    EXPECT_EQ(db->scalar("SELECT MIN(Data) FROM Calendario_3 WHERE Serie = 'A'").toString(), "2007-10-07");
+    EXPECT_EQ(db->scalar("SELECT TIPOGIO FROM T_SERIE WHERE ID = 'fp'").toString(), "Gara %");
+    EXPECT_GT(db->scalar("SELECT COUNT(*) FROM Tab_3 WHERE Chiave = 'stati'").toInt(), 50);
+}
+
 }  // namespace
 }  // namespace corvana::test
