@@ -36,6 +36,6 @@ private:
 };
 
 // Width in pixels of a strength bar: 4 twips per point above 500, none below.
-int LarghezzaForza(double media);
+int LarghezzaBarraForza(double media);
 
 }  // namespace corvana

@@ -1,0 +1,195 @@
+#include "career/Avvio.h"
+#include "career/Carriere.h"
+#include "career/CreazioneCarriera.h"
+#include "career/screens/Continua.h"
+#include "career/screens/NuovaCarriera.h"
+#include "career/screens/Nuovo.h"
+#include "career/screens/SchermiCarriera.h"
+#include "core/Contesto.h"
+#include "core/Staff.h"
+#include "platform/base/Casuale.h"
+#include "platform/ui/Immagine.h"
+#include "support/AppSchermi.h"
+#include "support/Supporto.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+void Clicca(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+class SchermiCarriera : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+            GTEST_SKIP() << "the generated base database is not built";
+        cartella = std::make_unique<test::CartellaGioco>(true);
+        ResetContesto();
+        ResetStaff();
+        ImpostaSeme(3);
+        AvviaGioco();
+        RegistraSchermiCarriera();
+        desk = std::make_unique<test::DeskDiProva>();
+        autopilota().svuota();
+    }
+    void TearDown() override {
+        desk.reset();
+        ChiudiDatabase();
+        ResetContesto();
+        cartella.reset();
+    }
+    QString ultimoMessaggio() const { return autopilota().messaggi().isEmpty() ? QString() : autopilota().messaggi().back().testo; }
+    long long utenti() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toLong(); }
+    std::unique_ptr<test::CartellaGioco> cartella;
+    std::unique_ptr<test::DeskDiProva> desk;
+};
+
+TEST_F(SchermiCarriera, CareerModeListsWeakC1ClubsRefusesBadInputAndCreates) {
+    ApriSchermo(QStringLiteral("NuovaCarriera"));
+    auto* s = qobject_cast<NuovaCarriera*>(desk->schermo(QStringLiteral("NuovaCarriera")));
+    ASSERT_NE(s, nullptr);
+    int mostrate = 0;
+    for (int k = 0; k < NuovaCarriera::kRighe; ++k) {
+        if (k == 6) {
+            EXPECT_FALSE(s->CasaImg[6]->isVisible());
+            continue;
+        }
+        if (!s->CasaImg[k]->isVisible()) continue;
+        ++mostrate;
+        EXPECT_TRUE(s->ForzaImg[k]->isVisible());
+        const int forza = s->Forza[k]->text().toInt();
+        EXPECT_GT(forza, 500);
+        EXPECT_GE(s->ForzaImg[k]->width(), LarghezzaBarraForza(forza));
+        EXPECT_LE(s->ForzaImg[k]->width(), LarghezzaBarraForza(forza + 1));
+        EXPECT_TRUE(DbSav().scalar(QStringLiteral("SELECT Serie FROM base.SQUADRE_BASE WHERE Id = ?"), {s->Id[k]->text().toInt()})
+                        .toString()
+                        .startsWith(QLatin1String("C1")));
+    }
+    EXPECT_GT(mostrate, 0);
+    EXPECT_LE(mostrate, 16);
+
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Inserire il nome dell'allenatore!"));
+    s->Text1->setText(QStringLiteral("Pino L'Aquila"));
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Selezionare una Squadra!"));
+    EXPECT_EQ(desk->schermo(QStringLiteral("NuovaCarriera")), s);
+    EXPECT_EQ(utenti(), 0);
+
+    Clicca(s->CasaImg[0]);
+    EXPECT_EQ(s->Id[6]->text(), s->Id[0]->text());
+    EXPECT_EQ(s->SquadraL[6]->text(), s->SquadraL[0]->text());
+    EXPECT_TRUE(s->CasaImg[6]->isVisible());
+    const int club = s->Id[0]->text().toInt();
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(desk->schermo(QStringLiteral("NuovaCarriera")), nullptr);
+    EXPECT_NE(desk->schermo(QStringLiteral("Amichevoli")), nullptr);  // the friendlies planner follows
+    EXPECT_EQ(utenti(), 1);
+    EXPECT_EQ(ctx().IdSquadraUtente, club);
+    EXPECT_EQ(ctx().NomeAllenatore, QStringLiteral("Pino L'Aquila"));
+}
+
+TEST_F(SchermiCarriera, FreeModePagesSeriesAndStartsAClubOutsideTheLeagues) {
+    ApriSchermo(QStringLiteral("Nuovo"));
+    auto* s = qobject_cast<Nuovo*>(desk->schermo(QStringLiteral("Nuovo")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Barra->maximum(), 12);  // 18 Serie A clubs
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_TRUE(s->CasaImg[k]->isVisible());
+        EXPECT_TRUE(s->ForzaImg[k]->isVisible());
+        EXPECT_GT(s->ForzaImg[k]->width(), 0);
+        EXPECT_TRUE(s->LogoTeam[k]->isVisible());
+    }
+    const QString primo = s->SquadraL[0]->text();
+    Clicca(s->Image3);
+    EXPECT_EQ(s->Barra->value(), 6);
+    EXPECT_NE(s->SquadraL[0]->text(), primo);
+    Clicca(s->Image3);
+    Clicca(s->Image3);
+    EXPECT_EQ(s->Barra->value(), 12);  // the last page is full; a further page-down does nothing
+    EXPECT_TRUE(s->CasaImg[5]->isVisible());
+    Clicca(s->Image2);
+    EXPECT_EQ(s->Barra->value(), 6);
+
+    Clicca(s->Command4);  // A2: 16 clubs
+    EXPECT_EQ(s->Barra->value(), 0);
+    EXPECT_EQ(s->Barra->maximum(), 10);
+
+    Clicca(s->Image5);  // outside the leagues
+    ASSERT_TRUE(s->CasaImg[0]->isVisible());
+    Clicca(s->CasaImg[0]);
+    const int club = s->Id[6]->text().toInt();
+    Clicca(s->Command1);  // changing series keeps the chosen club
+    EXPECT_EQ(s->Id[6]->text().toInt(), club);
+
+    Clicca(s->chkAdvanced);
+    EXPECT_EQ(s->chkAdvanced->tag(), "1");
+    Clicca(s->chkAdvanced);
+    EXPECT_EQ(s->chkAdvanced->tag(), "0");
+
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Inserire il nome dell'allenatore!"));
+    s->Text1->setText(QStringLiteral("Libero"));
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(desk->schermo(QStringLiteral("Nuovo")), nullptr);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT TIPO FROM UTENTI")).toString(), "N");
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {club}).toString(), "C1A");
+}
+
+TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
+    const int a = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
+    const int vera = CreaCarriera({QStringLiteral("Vero"), QString::number(a), QStringLiteral("C"), false});
+    for (int i = 0; i < 6; ++i)
+        DbSav().exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, '2007-09-01 10:30:00', ?)"),
+                     {QStringLiteral("Coach %1").arg(i), a, i % 2 ? QStringLiteral("N") : QStringLiteral("C")});
+    ctx().CarrieraAttiva = false;
+    ctx().SlotCarriera = 84;
+
+    ApriSchermo(QStringLiteral("Continua"));
+    auto* s = qobject_cast<Continua*>(desk->schermo(QStringLiteral("Continua")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Barra->maximum(), 1);
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(s->CasaImg[k]->isVisible()) << k;
+    EXPECT_EQ(s->COACH[0]->text(), "Vero");
+    EXPECT_TRUE(s->Carr[0]->isVisible());
+    EXPECT_EQ(s->Carr[0]->toolTip(), QStringLiteral("Modalità Carriera"));
+    EXPECT_FALSE(s->Carr[2]->isVisible());  // "Coach 1", free mode
+    EXPECT_EQ(s->Tempo[1]->text(), "01/09/2007 10.30");
+
+    Clicca(s->SSCommand5);  // nothing selected: no question
+    EXPECT_TRUE(autopilota().messaggi().isEmpty());
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(desk->schermo(QStringLiteral("Continua")), s);
+
+    Clicca(s->CasaImg[1]);
+    const int cancellata = s->Id[6]->text().toInt();
+    autopilota().impostaRisposta(QStringLiteral("NO"));
+    Clicca(s->SSCommand5);
+    EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Siete sicuri di voler cancellare la partita?"));
+    EXPECT_EQ(ElencoCarriere().size(), 7u);
+    autopilota().impostaRisposta(QStringLiteral("SI"));
+    Clicca(s->SSCommand5);
+    EXPECT_EQ(ElencoCarriere().size(), 6u);
+    EXPECT_EQ(s->Id[6]->text(), "0");
+    EXPECT_EQ(s->Barra->maximum(), 0);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM UTENTI WHERE ID = ?"), {cancellata}).toLong(), 0);
+
+    Clicca(s->CasaImg[0]);
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(desk->schermo(QStringLiteral("Continua")), nullptr);
+    EXPECT_EQ(ctx().SlotCarriera, vera);
+    EXPECT_TRUE(ctx().CarrieraAttiva);
+    EXPECT_EQ(ctx().IdSquadraUtente, a);
+}
+
+}  // namespace

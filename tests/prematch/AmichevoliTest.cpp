@@ -1,0 +1,90 @@
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "prematch/Amichevoli.h"
+#include "support/FixtureCarriera.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using test::FixtureCarriera;
+
+namespace {
+
+class Amichevoli : public ::testing::Test {
+protected:
+    void SetUp() override { autopilota().svuota(); }
+    struct Riga { QString data; int gio, casa, ospiti, vista, pf, ps, v, p; };
+    std::vector<Riga> amichevoli() {
+        std::vector<Riga> r;
+        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista, PF, PS, V, P FROM %1 WHERE Serie = 'FRIE' AND Data > '2007-09-30' "
+                                                 "OR Serie = 'FRIE' AND Data LIKE '2007-09-1%' ORDER BY rowid")
+                                      .arg(f.tab("Calendario_")));
+        while (c.next())
+            r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
+                         c.valore(5).toInt(), c.valore(6).toInt(), c.valore(7).toInt(), c.valore(8).toInt()});
+        return r;
+    }
+    bool frameAperto() {
+        for (const SchermoRegistrato& s : autopilota().schermi())
+            if (s.nome == QLatin1String("AggiornaPannelli")) return true;
+        return false;
+    }
+    FixtureCarriera f;
+};
+
+TEST_F(Amichevoli, DatesTakeTheYearOfTheEarliestUnplayedGame) {
+    const auto d = DateAmichevoli();
+    EXPECT_EQ(d[0].testo(), "13/09/2007");
+    EXPECT_EQ(d[4].testo(), "30/09/2007");
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2009-01-10' WHERE PF = 0").arg(f.tab("Calendario_")));
+    EXPECT_EQ(DateAmichevoli()[2].testo(), "16/09/2009");
+}
+
+TEST_F(Amichevoli, ContinueWritesTheChosenFriendliesAndHandsOverToTheFrame) {
+    ctx().ModalitaNazionale = true;
+    ctx().StagioneFinita = true;
+    ConfermaAmichevoli({{4, true}, {21, false}, {4, true}});
+    const auto r = amichevoli();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_EQ(r[0].data, "2007-09-13");
+    EXPECT_EQ(r[1].data, "2007-09-15");
+    EXPECT_EQ(r[2].data, "2007-09-16");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r[static_cast<size_t>(i)].gio, i + 1);
+        EXPECT_EQ(r[static_cast<size_t>(i)].vista, 3);
+        EXPECT_EQ(r[static_cast<size_t>(i)].pf + r[static_cast<size_t>(i)].ps + r[static_cast<size_t>(i)].v + r[static_cast<size_t>(i)].p, 0);
+    }
+    EXPECT_EQ(r[0].casa, 3);
+    EXPECT_EQ(r[0].ospiti, 4);
+    EXPECT_EQ(r[1].casa, 21);
+    EXPECT_EQ(r[1].ospiti, 3);
+    EXPECT_FALSE(ctx().ModalitaNazionale);
+    EXPECT_FALSE(ctx().StagioneFinita);
+    EXPECT_TRUE(frameAperto());
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 13));  // the first friendly is the first game left
+}
+
+TEST_F(Amichevoli, HeadlessTheAutopilotContinuesWithNoFriendly) {
+    ctx().StagioneFinita = true;
+    MostraAmichevoli();
+    EXPECT_TRUE(amichevoli().empty());
+    EXPECT_TRUE(frameAperto());
+    EXPECT_FALSE(ctx().StagioneFinita);
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 10, 21));
+}
+
+TEST_F(Amichevoli, ListsLeaveTheUsersClubOutAndTheUlebListPages) {
+    const auto a = SquadreAmichevoli({"A"});
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].id, 4);
+    for (int i = 0; i < 40; ++i) f.squadra(700 + i, QStringLiteral("U%1").arg(i, 2, 10, QLatin1Char('0')), "X", "ULE");
+    const auto p1 = SquadreAmichevoli({"ULE"}, 1);
+    const auto p2 = SquadreAmichevoli({"ULE"}, 2);
+    ASSERT_EQ(p1.size(), 32u);
+    ASSERT_EQ(p2.size(), 8u);
+    EXPECT_EQ(p1.front().id, 700);
+    EXPECT_EQ(p2.front().id, 732);
+    EXPECT_EQ(SquadreAmichevoli({"ULE", "A"}, 2).size(), 32u);  // only the ULEB list pages
+}
+
+}  // namespace

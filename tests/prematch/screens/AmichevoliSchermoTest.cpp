@@ -1,0 +1,74 @@
+#include "career/screens/SchermiCarriera.h"
+#include "core/Contesto.h"
+#include "platform/ui/Immagine.h"
+#include "prematch/screens/Amichevoli.h"
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+void Clicca(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
+    test::FixtureCarriera f;
+    test::DeskDiProva desk;
+    RegistraSchermiCarriera();
+    autopilota().svuota();
+    ApriSchermo(QStringLiteral("Amichevoli"));
+    auto* s = qobject_cast<Amichevoli*>(desk.schermo(QStringLiteral("Amichevoli")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Titolo->text(), "Serie A - Tim");
+    EXPECT_EQ(s->Dat[0]->text(), "13/09/2007");
+    EXPECT_EQ(s->Dat[4]->text(), "30/09/2007");
+    for (int r = 0; r < 5; ++r) EXPECT_FALSE(s->Dat[r]->isVisible());
+    EXPECT_FALSE(s->ab->isVisible());
+    EXPECT_FALSE(s->SSCommand2->isVisible());
+    // Serie A without the user's club 3: only club 4.
+    EXPECT_TRUE(s->Logo[0]->isVisible());
+    EXPECT_FALSE(s->Logo[1]->isVisible());
+    EXPECT_EQ(s->Team[0]->text(), "Delfini Napoli");
+
+    for (int i = 0; i < 6; ++i) Clicca(s->Logo[0]);  // the sixth pick changes nothing
+    EXPECT_EQ(s->NumeroAmichevoli, 5);
+    EXPECT_EQ(s->NomeLocalit[1]->text(), "Napoli");  // a new friendly is away
+    Clicca(s->Localit[1]);
+    EXPECT_EQ(s->NomeLocalit[1]->text(), "Bologna");
+    EXPECT_FALSE(s->Elimina[3]->isVisible());
+    EXPECT_TRUE(s->Elimina[4]->isVisible());
+    Clicca(s->Elimina[4]);
+    EXPECT_EQ(s->NumeroAmichevoli, 4);
+    EXPECT_TRUE(s->Elimina[3]->isVisible());
+
+    Clicca(s->Command6);  // B2 shows its two group buttons
+    EXPECT_TRUE(s->ab->isVisible());
+    EXPECT_FALSE(s->EF->isVisible());
+    EXPECT_EQ(s->Titolo->text(), "Serie B2");
+
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(desk.schermo(QStringLiteral("Amichevoli")), nullptr);
+    Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid")
+                                  .arg(f.tab("Calendario_")));
+    int n = 0;
+    const char* date[] = {"2007-09-13", "2007-09-15", "2007-09-16", "2007-09-28"};
+    while (c.next()) {
+        EXPECT_EQ(c.valore(0).toString(), QLatin1String(date[n]));
+        EXPECT_EQ(c.valore(1).toInt(), n + 1);
+        EXPECT_EQ(c.valore(2).toInt(), n == 1 ? 3 : 4);
+        EXPECT_EQ(c.valore(3).toInt(), n == 1 ? 4 : 3);
+        EXPECT_EQ(c.valore(4).toInt(), 3);
+        ++n;
+    }
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 13));
+}
+
+}  // namespace
