@@ -205,7 +205,9 @@ public:
     void ChiudiPartita();
 
     // ---- the match table and context ----
-    std::array<RigaGara, 25> Tabella{};  // slots 1-24; element 0 is never used
+    // The match table (TabellaGara): slots 1-24, 1-12 home and 13-24 away;
+    // element 0 is never used.
+    std::array<RigaGara, 25> Tabella{};
     std::array<int, 25> AttivitaPrecedente{};
     std::array<int, 25> AttivitaCorrente{};
 
