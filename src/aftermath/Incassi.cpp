@@ -92,7 +92,7 @@ IncassiPartita RegistraIncassi(const QString& serie, int idCasa, int idOspiti) {
 
     // Merchandise, in the home club's own arena, whichever side the user is on.
     e.CampoProprio = LeggiCampoNeutro(serie).toString() != QLatin1String("S");
-    if (e.CampoProprio) VendiMerchandising(static_cast<double>(e.Presenze) * 0.08);
+    if (e.CampoProprio) VendiMerchandising(e.Spettatori * riemp / 100.0 * 0.08);
 
     // Gate takings, the attendance log and the records: the user at home.
     if (idCasa == utente && e.CampoProprio) {
