@@ -63,3 +63,20 @@ TEST_F(LivelliMercato, RigaMancanteCreataERigheDoppieTolte) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LivelliMercatoBase, UnaRigaPerOgniSquadraDeiCampionatiVeri) {
+    FixtureCarriera::Opzioni o;
+    o.baseCostruita = true;
+    FixtureCarriera f(o);
+    CalcolaMercatoBase();
+    const long long squadre =
+        f.valore(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Serie IN (%1)").arg(SerieMercato())).toLong();
+    EXPECT_GT(squadre, 300);
+    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MERCATO'"), squadre);
+    EXPECT_EQ(f.valore("SELECT count(DISTINCT Valore) FROM Tab_7 WHERE Chiave = 'MERCATO'").toLong(), squadre);
+    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MERCATO' AND (Val(Formula) < 300 OR Val(Formula) > 1200)"), 0);
+}
+
+}  // namespace

@@ -65,14 +65,14 @@ Campi FixtureCarriera::CampiGiocatore(int id, int squadra, const QString& ruolo,
 
 FixtureCarriera::FixtureCarriera() : FixtureCarriera(Opzioni{}) {}
 
-FixtureCarriera::FixtureCarriera(Opzioni opzioni) : opzioni_(opzioni) {
+FixtureCarriera::FixtureCarriera(Opzioni opzioni) : opzioni_(opzioni), cartella_(opzioni.baseCostruita) {
     ResetContesto();
     ResetStaff();
     RipristinaSorgente();
     ImpostaSeme(1);
     autopilota().svuota();
     autopilota().impostaPolitica({});
-    creaBase();
+    if (!opzioni_.baseCostruita) creaBase();
     AvviaGioco();  // creates DATA/CORVANA.sav and opens both databases as the game does
     Contesto& c = ctx();
     c.SlotCarriera = opzioni_.slot;

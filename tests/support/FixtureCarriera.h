@@ -63,6 +63,10 @@ public:
         int slot = kSlot;
         int squadraUtente = kSquadraUtente;
         bool esempio = true;  // the sample rows above; false: every table empty
+        // The built DATA/BASE.vrn of the game in place of the small one: the
+        // sample career then copies the real clubs, players and Tab_Base rows
+        // (the calendar, staff and BATCH rows stay as above).
+        bool baseCostruita = false;
     };
 
     FixtureCarriera();
