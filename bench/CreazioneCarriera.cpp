@@ -1,0 +1,43 @@
+// The time to create a new career from the base database: every career table,
+// the calendars of every league and group, the cup's first round, the
+// line-ups of every club, in one transaction. Each created career is deleted
+// again outside the timing, so that every run starts from the same file.
+#include "career/Avvio.h"
+#include "career/Carriere.h"
+#include "career/CreazioneCarriera.h"
+#include "core/Contesto.h"
+#include "platform/base/Casuale.h"
+#include "platform/files/Percorsi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+using namespace corvana;
+
+namespace {
+
+void CreazioneCarrieraDallaBase(benchmark::State& stato, const char* tipo, const char* serie) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("DATA"));
+    QFile::copy(QStringLiteral(CORVANA_GAME_DIR "/DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn")));
+    ImpostaPercorsoGioco(dir.path());
+    ImpostaSeme(5);
+    AvviaGioco();
+    const int club =
+        DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"), {QLatin1String(serie)}).toInt();
+    for (auto _ : stato) {
+        const int n = CreaCarriera({QStringLiteral("Bench"), QString::number(club), QLatin1String(tipo), false});
+        stato.PauseTiming();
+        EliminaCarriera(n);
+        stato.ResumeTiming();
+    }
+    ChiudiDatabase();
+    ResetContesto();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CreazioneCarrieraDallaBase, carriera_C1, "C", "C1A")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CreazioneCarrieraDallaBase, libera_A, "N", "A")->Unit(benchmark::kMillisecond);
