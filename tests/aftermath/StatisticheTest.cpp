@@ -214,5 +214,27 @@ TEST(Statistiche, InfortunioNellaPartitaUtenteConNotizia) {
     EXPECT_EQ(f.conta("News_7", "Descrizione LIKE '%Giocatore 2 %'"), 1);
 }
 
+TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {
+    FixtureCarriera f;
+    ResetResoconto();
+    ctx().ModalitaNazionale = true;
+    ctx().DataCorrente = Data(2007, 10, 21);
+    Partita p = Campionato("NE1A");
+    p.PartitaLive = true;
+    p.IdSquadraUtente = 3;
+    p.Tabella[2].InfortunatoInGara = 1;
+    Estrazioni e({0.1, 0.1, 0.9}, 0.1);
+    SalvaStatistiche(p);
+    EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_7 WHERE Id = 1").toInt(), 1);           // season row written
+    EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = 1").toDouble(), 820);  // no strength change
+    EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 2").toInt(), 1);      // injuries still happen
+    EXPECT_EQ(f.conta("News_7"), 0);
+    EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
+    EXPECT_TRUE(resoconto().PartitaUtenteGiocata);
+    EXPECT_EQ(resoconto().MarcatoriUtente, QStringLiteral("Casa3: "));
+    ctx().ModalitaNazionale = false;
+    ResetResoconto();
+}
+
 }  // namespace
 }  // namespace corvana
