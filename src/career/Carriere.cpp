@@ -1,6 +1,6 @@
 #include "career/Carriere.h"
 
-#include "career/Preferenze.h"
+#include "matchday/Preferenze.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
@@ -109,7 +109,7 @@ EsitoCaricamento CaricaCarriera(int slot) {
     const QString allenatorePrima = x.NomeAllenatore, tipoPrima = x.TipoCarriera;
     const bool attivaPrima = x.CarrieraAttiva, nazionalePrima = x.ModalitaNazionale;
     const StaffCarriera staffPrima = staff();
-    const Preferenze prefPrima = preferenze();
+    const FlagPreferenze prefPrima = preferenze();
     try {
         Transazione t(db);
         x.IdSquadraUtente = squadra;

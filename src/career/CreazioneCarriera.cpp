@@ -1,6 +1,6 @@
 #include "career/CreazioneCarriera.h"
 
-#include "career/Preferenze.h"
+#include "matchday/Preferenze.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
@@ -31,7 +31,7 @@ struct Istantanea {
     QString allenatore, tipo;
     bool attiva, nazionale, curata;
     StaffCarriera personale;
-    Preferenze pref;
+    FlagPreferenze pref;
 
     static Istantanea prendi() {
         const Contesto& c = ctx();

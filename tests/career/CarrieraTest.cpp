@@ -5,6 +5,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Staff.h"
+#include "matchday/Preferenze.h"
 #include "platform/base/Casuale.h"
 #include "support/Supporto.h"
 
@@ -150,6 +151,7 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
 
     const QString tab = Tab("Tab_");
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'BATCH'").arg(tab)), 1);
+    EXPECT_TRUE(preferenze().RigenerazioneSpenta);  // the flags are loaded in career mode too
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SCHEMA'").arg(tab)), 11);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STATI'").arg(tab)),
               conta(QStringLiteral("SELECT count(*) FROM base.Tab_Base WHERE Chiave = 'STATI'")));
@@ -164,7 +166,9 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
     QStringList oggetti;
     while (news.next()) {
         oggetti.prepend(news.valore(0).toString());
-        if (news.valore(0).toString() == QLatin1String("Allenamenti")) EXPECT_EQ(news.valore(1).toString(), staff().NomeVice);
+        if (news.valore(0).toString() == QLatin1String("Allenamenti")) {
+            EXPECT_EQ(news.valore(1).toString(), staff().NomeVice);
+        }
     }
     EXPECT_EQ(oggetti, (QStringList{"Sponsor", "Diritti TV", "Sponsor Tecnico", "Allenamenti", "Merchandising"}));
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM main.T_SERIE")), conta(QStringLiteral("SELECT count(*) FROM base.T_serie")));
