@@ -279,6 +279,17 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     db().exec(QStringLiteral("UPDATE %1 SET Eta = 14, Anno = 1990, EtaMax = 0 WHERE Id = ?").arg(g), {id1 + 1});
     const long long righeTab = conta(QStringLiteral("SELECT count(*) FROM %1").arg(tab));
     const long long posizioni = conta(QStringLiteral("SELECT sum(Posiz * Id) FROM %1").arg(g));
+    auto impronta = [&] {
+        QStringList r;
+        const std::pair<const char*, const char*> query[] = {
+            {"SELECT group_concat(Data || Serie || Casa || Ospiti || Vista, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", "Calendario_"},
+            {"SELECT group_concat(Id || Serie || Coach, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", "Squadre_"},
+            {"SELECT group_concat(prog || Oggetto, ',') FROM (SELECT * FROM %1 ORDER BY rowid)", "News_"}};
+        for (const auto& [sql, stem] : query)
+            r << db().scalar(QString::fromLatin1(sql).arg(NomeTabella(QLatin1String(stem), n))).toString();
+        return r;
+    };
+    const QStringList prima = impronta();
 
     RiapriSalvataggio();
     ResetContesto();
@@ -295,6 +306,7 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 18));
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1").arg(tab)), righeTab);  // only INFO, STATI, NAZIO refreshed
     EXPECT_EQ(conta(QStringLiteral("SELECT sum(Posiz * Id) FROM %1").arg(g)), posizioni);
+    EXPECT_EQ(impronta(), prima);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = ?").arg(g), {id1}).toInt(), 15000);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Eta FROM %1 WHERE Id = ?").arg(g), {id1 + 1}).toInt(), 17);
     const int etaMax = db().scalar(QStringLiteral("SELECT EtaMax FROM %1 WHERE Id = ?").arg(g), {id1 + 1}).toInt();
@@ -302,6 +314,30 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice("PrimaryKey", NomeTabella("Calendario_", n))}), 1);
     (void)n2;
+}
+
+TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) {
+    const int u = clubDi("C1A");
+    const int n = crea("C", u);
+    const QString g = Tab("Giocatori_");
+    const int altro = clubDi("A");
+    db().exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra IN (?, ?)").arg(g), {u, altro});
+    ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz = 0").arg(g), {altro}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz <> 0").arg(g), {u}), 0);  // never the user's
+
+    // A national tournament in progress: the user coaches the national team.
+    const int nazionale = db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+    ASSERT_GT(nazionale, 0);
+    db().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES ('2008-09-01', 1, 'NE1A', ?, ?, 0, 0, 0, 0, ?)")
+                  .arg(Tab("Calendario_")),
+              {nazionale, nazionale + 1, nazionale});
+    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab("Tab_")), {QString::number(nazionale)});
+    db().exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(g), {altro});
+    ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
+    EXPECT_EQ(ctx().IdSquadraUtente, nazionale);
+    EXPECT_TRUE(ctx().ModalitaNazionale);
+    EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz = 0").arg(g), {altro}), 0);  // no line-ups then
 }
 
 TEST_F(Carriera, OlderOrIncompleteCareersAreRefusedForThatAttemptOnly) {
