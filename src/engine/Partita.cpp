@@ -828,6 +828,15 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         QString t = testo;
         RegistraEvento(PeriodoCorrente, MinutoGara, A, g.Id, cod, t);
     };
+    // A field goal, made or missed: the latest action and its commentary row.
+    auto tiro = [&](const char* cod, const QString& titolo, const char* testo, const char* commento) {
+        if (!CronacaAttiva) return;
+        IdGiocatoreAzione = g.Id;
+        TitoloAzione = nome + titolo;
+        TestoAzione = QString::fromUtf8(testo);
+        CodiceAzione = QLatin1String(cod);
+        riga(QLatin1String(cod), QString::fromUtf8(commento));
+    };
 
     switch (codice) {
     case CodiceTiro::TL1:
@@ -863,23 +872,11 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         if (R < g.Forza / 1.7 + H + B - P) {
             g.S2 += 1;
             TiroSegnato = true;
-            if (CronacaAttiva) {
-                IdGiocatoreAzione = g.Id;
-                TitoloAzione = nome + " tiro da 2 Punti segnato";
-                TestoAzione = "Ha realizzato un tiro da due punti.";
-                CodiceAzione = "2S";
-                riga("2S", "realizza un canestro da due punti");
-            }
+            tiro("2S", " tiro da 2 Punti segnato", "Ha realizzato un tiro da due punti.", "realizza un canestro da due punti");
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 2; }
         } else {
             TiroSegnato = false;
-            if (CronacaAttiva) {
-                IdGiocatoreAzione = g.Id;
-                TitoloAzione = nome + " tiro da 2 Punti sbagliato";
-                TestoAzione = "Ha sbagliato un tiro da due punti.";
-                CodiceAzione = "2T";
-                riga("2T", "sbaglia un tiro da due punti.");
-            }
+            tiro("2T", " tiro da 2 Punti sbagliato", "Ha sbagliato un tiro da due punti.", "sbaglia un tiro da due punti.");
             if (Draw1000() >= 120) GestisciRimbalzo(CodiceRimbalzo::RI);
             else GestisciRimbalzo(CodiceRimbalzo::ST);
         }
@@ -898,23 +895,11 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         if (R < g.Forza / 2 + H - P) {
             g.S3 += 1;
             TiroSegnato = true;
-            if (CronacaAttiva) {
-                IdGiocatoreAzione = g.Id;
-                TitoloAzione = nome + " tiro da 3 Punti segnato";
-                TestoAzione = "Ha realizzato un tiro da tre punti.";
-                CodiceAzione = "3S";
-                riga("3S", "realizza un canestro da tre punti!");
-            }
+            tiro("3S", " tiro da 3 Punti segnato", "Ha realizzato un tiro da tre punti.", "realizza un canestro da tre punti!");
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 3; }
         } else {
             TiroSegnato = false;
-            if (CronacaAttiva) {
-                IdGiocatoreAzione = g.Id;
-                TitoloAzione = nome + " tiro da 3 Punti sbagliato";
-                TestoAzione = "Ha sbagliato un tiro da tre punti.";
-                CodiceAzione = "3T";
-                riga("3T", "sbaglia un tiro da tre punti.");
-            }
+            tiro("3T", " tiro da 3 Punti sbagliato", "Ha sbagliato un tiro da tre punti.", "sbaglia un tiro da tre punti.");
             GestisciRimbalzo(CodiceRimbalzo::RI);
         }
         return;
