@@ -71,6 +71,7 @@ void SvincolaEccedenti(bool fineStagione) {
     } progresso(fineStagione);
 
     Transazione t(db);
+    const QString data = DataTrasferimento().iso();  // the month of the latest played game
     const double soglia = fineStagione ? 940 : 995;
     const int totale = static_cast<int>(elenco.size());
     for (int i = 0; i < totale; ++i) {
@@ -91,7 +92,7 @@ void SvincolaEccedenti(bool fineStagione) {
         if (!fineStagione && archiviatore()) archiviatore()(g.id, 0, 0);
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {g.id});
         db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-                {DataTrasferimento().iso(), g.id, squadra});
+                {data, g.id, squadra});
     }
     t.conferma();
     progresso.segna(totale, totale);
