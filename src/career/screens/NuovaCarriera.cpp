@@ -12,7 +12,7 @@
 
 namespace corvana {
 
-int LarghezzaBarraForza(double media) { return std::max(0, Tw(static_cast<int>(4 * (media - 500)))); }
+int NuovaCarriera::LarghezzaBarra(double media) { return std::max(0, Tw(static_cast<int>(4 * (media - 500)))); }
 
 NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
@@ -114,7 +114,7 @@ void NuovaCarriera::Carica(const QString&) {
         ImgOmbra[k]->show();
         SquadraL[k]->setText(s.squadra + u' ' + s.citta);
         ForzaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.gif"));
-        ForzaImg[k]->resize(LarghezzaBarraForza(s.media), ForzaImg[k]->height());
+        ForzaImg[k]->resize(LarghezzaBarra(s.media), ForzaImg[k]->height());
         ForzaImg[k]->show();
         Forza[k]->setText(QString::number(Int(s.media)));
         Id[k]->setText(QString::number(s.id));

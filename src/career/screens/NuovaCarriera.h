@@ -19,6 +19,8 @@ public:
     static constexpr int kRighe = 17;  // rows 0-5 and 7-16; 6 is the chosen club
     explicit NuovaCarriera(QWidget* parent);
     void Carica(const QString& = {});
+    // Width in pixels of a strength bar: 4 twips per point above 500, none below.
+    static int LarghezzaBarra(double media);
 
     std::array<Immagine*, kRighe> CasaImg{};
     std::array<Immagine*, kRighe> ImgOmbra{};
@@ -34,8 +36,5 @@ private:
     void scegli(int k);
     void continua();
 };
-
-// Width in pixels of a strength bar: 4 twips per point above 500, none below.
-int LarghezzaBarraForza(double media);
 
 }  // namespace corvana

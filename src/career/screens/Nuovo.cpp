@@ -164,7 +164,7 @@ void Nuovo::Carica(const QStringList& filtro) {
         LogoTeam[k]->show();
         SquadraL[k]->setText(s.squadra + u' ' + s.citta);
         ForzaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.gif"));
-        ForzaImg[k]->resize(LarghezzaBarraForza(s.media), ForzaImg[k]->height());
+        ForzaImg[k]->resize(NuovaCarriera::LarghezzaBarra(s.media), ForzaImg[k]->height());
         ForzaImg[k]->show();
         Id[k]->setText(QString::number(s.id));
     }

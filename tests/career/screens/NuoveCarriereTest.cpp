@@ -69,8 +69,8 @@ TEST_F(SchermiCarriera, CareerModeListsWeakC1ClubsRefusesBadInputAndCreates) {
         EXPECT_TRUE(s->ForzaImg[k]->isVisible());
         const int forza = s->Forza[k]->text().toInt();
         EXPECT_GT(forza, 500);
-        EXPECT_GE(s->ForzaImg[k]->width(), LarghezzaBarraForza(forza));
-        EXPECT_LE(s->ForzaImg[k]->width(), LarghezzaBarraForza(forza + 1));
+        EXPECT_GE(s->ForzaImg[k]->width(), NuovaCarriera::LarghezzaBarra(forza));
+        EXPECT_LE(s->ForzaImg[k]->width(), NuovaCarriera::LarghezzaBarra(forza + 1));
         EXPECT_TRUE(DbSav().scalar(QStringLiteral("SELECT Serie FROM base.SQUADRE_BASE WHERE Id = ?"), {s->Id[k]->text().toInt()})
                         .toString()
                         .startsWith(QLatin1String("C1")));
