@@ -68,9 +68,14 @@ void AggiornaFormazioniAltriClub() {
     Database& db = DbSav();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(Tab(QStringLiteral("Tab_")))).isEmpty()) return;
     const QString squadre = Tab(QStringLiteral("Squadre_"));
+    // A club without players (a national team outside its tournament) has no
+    // line-up to set: filling it with generated players would only feed the
+    // market with people who never played.
+    const QString conGiocatori =
+        QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 g WHERE g.Squadra = s.Id)").arg(Tab(QStringLiteral("Giocatori_")));
     const QString sql = ctx().ModalitaNazionale
-                            ? QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' AND Id <> ? ORDER BY rowid").arg(squadre)
-                            : QStringLiteral("SELECT Id FROM %1 WHERE Id <> ? ORDER BY rowid").arg(squadre);
+                            ? QStringLiteral("SELECT Id FROM %1 s WHERE Serie LIKE 'NAZ%' AND Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori)
+                            : QStringLiteral("SELECT Id FROM %1 s WHERE Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori);
     std::vector<int> club;
     {
         Cursore c = db.query(sql, {ctx().IdSquadraUtente});

@@ -11,8 +11,8 @@ namespace corvana {
 void EventiCasualiClub();
 
 // Sets the automatic line-up of every club but the user's (in national-team
-// mode of every national team but the user's). Nothing while an All-Star
-// game is pending (STAR rows in the settings).
+// mode of every national team but the user's) that has players. Nothing
+// while an All-Star game is pending (STAR rows in the settings).
 void AggiornaFormazioniAltriClub();
 
 }  // namespace corvana

@@ -167,7 +167,7 @@ void manutenzione() {
         fattore = 3;
     const double capienza =
         DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente}).toDouble();
-    RegistraMovimento(QStringLiteral("Manutenzione"), -(capienza / 2500 * fattore));
+    RegistraMovimento(QStringLiteral("Manutenzione"), 0.0 - capienza / 2500 * fattore);
 }
 
 }  // namespace

@@ -72,7 +72,13 @@ TEST_F(Eventi, LineUpsOfEveryOtherClub) {
     std::vector<int> chiamate;
     ImpostaFormazioneAutomatica([&](int id) { chiamate.push_back(id); });
     AggiornaFormazioniAltriClub();
-    EXPECT_EQ(chiamate, (std::vector<int>{4, 21, 443, 591, 601, 901}));  // no user's club, no pools
+    // No user's club, no pools, no national team without players.
+    EXPECT_EQ(chiamate, (std::vector<int>{4, 21, 443, 591, 601}));
+
+    fx.giocatore(150, 901, "PM", 700);
+    chiamate.clear();
+    AggiornaFormazioniAltriClub();
+    EXPECT_EQ(chiamate, (std::vector<int>{4, 21, 443, 591, 601, 901}));
 
     chiamate.clear();
     ctx().ModalitaNazionale = true;
