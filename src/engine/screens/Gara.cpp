@@ -1,0 +1,769 @@
+#include "engine/screens/Gara.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "engine/Partita.h"
+#include "engine/screens/AzioneGara.h"
+#include "frame/screens/Schermi.h"
+#include "matchday/Giornata.h"
+#include "matchday/screens/Attesa.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvana {
+
+namespace {
+
+std::function<void(const Partita&, const SceltaAnimazione&)>& riproduzione() {
+    static std::function<void(const Partita&, const SceltaAnimazione&)> f;
+    return f;
+}
+
+const QStringList intestazioni{"", "Giocatore", "2p", "3p", "1p", "M", "Pt", "A", "Pr", "Pp", "R", "St", "F", "Fs", "Va", "En"};
+enum Col { cStella, cNome, c2, c3, c1, cM, cPt, cA, cPr, cPp, cR, cSt, cF, cFs, cVa, cEn, cNumero };
+
+QString due(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString num(double v) { return QString::number(v, 'f', 0); }
+
+bool dbAperto() { return ctx().DbSalvataggio != nullptr; }
+
+// The clock text of a commentary row: minutes and seconds of the period's step.
+QString tempoCronaca(int periodo, int passo) {
+    int minuti = 0, totale = 0;
+    if (periodo < 3) {
+        minuti = passo / 4 + (periodo == 2 ? 20 : 0);
+        totale = 80 * (periodo - 1) + passo;
+    } else {
+        minuti = 40 + 5 * (periodo - 3) + passo / 4;
+        totale = 160 + 20 * (periodo - 3) + passo;
+    }
+    return due(minuti) + QLatin1Char(':') + due(15 * (totale - 4 * minuti));
+}
+
+QTableWidgetItem* cella(QTableWidget* t, int r, int c) {
+    QTableWidgetItem* it = t->item(r, c);
+    if (!it) {
+        it = new QTableWidgetItem;
+        it->setFlags(Qt::ItemIsEnabled);
+        t->setItem(r, c, it);
+    }
+    return it;
+}
+
+void scrivi(QTableWidget* t, int r, int c, const QString& s) {
+    QTableWidgetItem* it = cella(t, r, c);
+    if (it->text() != s) it->setText(s);
+}
+
+}  // namespace
+
+void Gara::impostaRiproduzione(std::function<void(const Partita&, const SceltaAnimazione&)> f) { riproduzione() = std::move(f); }
+
+Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
+    setObjectName(QStringLiteral("Gara"));
+    setWindowTitle(p.TitoloPartita.isEmpty() ? p.NomeSquadraCasa + QStringLiteral(" - ") + p.NomeSquadraOspiti : p.TitoloPartita);
+    costruisci();
+    // The jerseys of the scorer panel.
+    if (dbAperto()) {
+        try {
+            for (int l = 0; l < 2; ++l)
+                maglie_[static_cast<size_t>(l)] =
+                    DbSav().scalar(QStringLiteral("SELECT Maglia FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                                   {l == 0 ? p.IdCasa : p.IdOspiti})
+                        .toString();
+        } catch (const ErroreDb&) {
+        }
+    }
+    // The switches as the engine took them from the tactics row.
+    ChkTrePunti->impostaTag(p_.Opzioni.TrePunti ? QStringLiteral("1") : QStringLiteral("0"));
+    for (Immagine* c : {ChkTrePunti, chkControPiede, chkIsolamento, chkPickRoll, chkPressing, chkSistematico}) ImpostaCheck(c, false, true);
+    if (p_.Opzioni.Difesa >= 1 && p_.Opzioni.Difesa <= 4) VerificaOption(p_.Opzioni.Difesa);
+    chkLive->impostaTag(p_.Opzioni.LiveMatch ? QStringLiteral("1") : QStringLiteral("0"));
+    chkAction->impostaTag(p_.Opzioni.LiveAction ? QStringLiteral("1") : QStringLiteral("0"));
+    ImpostaCheck(chkLive, false, false);
+    ImpostaCheck(chkAction, false, false);
+    chkLive->hide();
+    lblLive->hide();
+    chkAction->hide();
+    lblAction->hide();
+    cmdCambiaLive->hide();
+    cmdRadio->hide();
+    const int terminale = p_.LatoUtente() == 0 ? p_.TerminaleCasa : p_.TerminaleOspiti;
+    leader_ = terminale >= 1 && terminale <= 5 ? terminale : 1;
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(p_.Opzioni.LivelloVelocita == 3 ? 350 : p_.Opzioni.LivelloVelocita == 2 ? 700 : 1000);
+    connect(Timer1, &QTimer::timeout, this, &Gara::Tick);
+    TimerDett = new QTimer(this);
+    TimerDett->setInterval(600);
+    connect(TimerDett, &QTimer::timeout, this, &Gara::mostraDettaglio);
+    if (modoTV()) {
+        SSCommand10->hide();
+        cmdStop->show();
+        avviaOrologio();
+    } else {
+        cmdStop->hide();
+    }
+    aggiorna();
+}
+
+void Gara::costruisci() {
+    resize(1180, 760);
+    auto* v = new QVBoxLayout(this);
+    // Scoreboard.
+    auto* tab = new QGridLayout;
+    Label3 = new QLabel(p_.NomeSquadraCasa, this);
+    Label4 = new QLabel(p_.NomeSquadraOspiti, this);
+    Label7 = new QLabel(QStringLiteral("0"), this);
+    Label8 = new QLabel(QStringLiteral("0"), this);
+    lblMinuti = new QLabel(QStringLiteral("00"), this);
+    lblSecondi = new QLabel(QStringLiteral("00"), this);
+    TimeQrt = new Immagine(this);
+    TimeQrt->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Dig_Q0.gif"));
+    QFont grande = font();
+    grande.setPointSize(grande.pointSize() + 8);
+    grande.setBold(true);
+    for (QLabel* l : {Label7, Label8, lblMinuti, lblSecondi}) l->setFont(grande);
+    auto* orologio = new QHBoxLayout;
+    orologio->addWidget(lblMinuti);
+    orologio->addWidget(new QLabel(QStringLiteral(":"), this));
+    orologio->addWidget(lblSecondi);
+    orologio->addWidget(TimeQrt);
+    tab->addWidget(Label3, 0, 0);
+    tab->addWidget(Label7, 0, 1);
+    tab->addWidget(Label4, 1, 0);
+    tab->addWidget(Label8, 1, 1);
+    tab->addLayout(orologio, 0, 2, 2, 1);
+    const QStringList quarti{"1°", "2°", "3°", "4°", "Suppl."};
+    for (int q = 0; q < 5; ++q) {
+        tab->addWidget(new QLabel(quarti[q], this), 2, 3 + q);
+        Casa[static_cast<size_t>(q)] = new QLabel(this);
+        Fuori[static_cast<size_t>(q)] = new QLabel(this);
+        tab->addWidget(Casa[static_cast<size_t>(q)], 0, 3 + q);
+        tab->addWidget(Fuori[static_cast<size_t>(q)], 1, 3 + q);
+    }
+    Casa[4]->hide();
+    Fuori[4]->hide();
+    // Scorer panel.
+    Realizzato = new QFrame(this);
+    Realizzato->setFrameShape(QFrame::StyledPanel);
+    auto* rl = new QHBoxLayout(Realizzato);
+    JerseyLato = new Immagine(Realizzato);
+    Nominativo = new QLabel(Realizzato);
+    Punti = new QLabel(Realizzato);
+    rl->addWidget(JerseyLato);
+    rl->addWidget(Nominativo);
+    rl->addWidget(Punti);
+    tab->addWidget(Realizzato, 0, 9, 2, 1);
+    Realizzato->hide();
+    v->addLayout(tab);
+
+    // Box scores, home on the left, away on the right.
+    auto* box = new QHBoxLayout;
+    for (int l = 0; l < 2; ++l) {
+        auto* t = new QTableWidget(14, cNumero, this);
+        t->setObjectName(l == 0 ? QStringLiteral("TabellinoCasa") : QStringLiteral("TabellinoOspiti"));
+        t->setHorizontalHeaderLabels(intestazioni);
+        t->verticalHeader()->hide();
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->setSelectionMode(QAbstractItemView::NoSelection);
+        t->setMouseTracking(true);
+        t->viewport()->installEventFilter(this);
+        t->horizontalHeader()->setMinimumSectionSize(18);
+        for (int c = 0; c < cNumero; ++c) t->setColumnWidth(c, c == cNome ? 110 : c == cEn ? 40 : c == cStella ? 18 : 34);
+        for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
+        for (int r = 0; r < 12; ++r) {
+            auto* bar = new QProgressBar(t);
+            bar->setRange(0, 100);
+            bar->setTextVisible(false);
+            bar->setMaximumHeight(10);
+            t->setCellWidget(r, cEn, bar);
+        }
+        scrivi(t, 12, cNome, QStringLiteral("Totali di squadra"));
+        const int lato = l;
+        connect(t, &QTableWidget::cellClicked, this, [this, lato](int r, int c) {
+            if (r >= 12) return;
+            if (c == cStella) SFive(slotDaCella(lato, r));
+            else if (c == cNome) CliccaNome(slotDaCella(lato, r));
+        });
+        connect(t, &QTableWidget::cellEntered, this, [this, lato](int r, int c) {
+            if (r < 12 && c == cNome) Movimento(slotDaCella(lato, r));
+            else Spegni();
+        });
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this, [this, t, lato](const QPoint& pos) {
+            const QModelIndex i = t->indexAt(pos);
+            if (i.isValid() && i.row() < 12 && i.column() == cNome) ApriScheda(slotDaCella(lato, i.row()));
+        });
+        Tabellino[static_cast<size_t>(l)] = t;
+        box->addWidget(t);
+    }
+    v->addLayout(box, 1);
+
+    // Player detail panel.
+    PiccDett = new QFrame(this);
+    PiccDett->setFrameShape(QFrame::Box);
+    PiccDett->setAutoFillBackground(true);
+    auto* dl = new QVBoxLayout(PiccDett);
+    lblNome = new QLabel(PiccDett);
+    DettagliDett = new QLabel(PiccDett);
+    dl->addWidget(lblNome);
+    dl->addWidget(DettagliDett);
+    PiccDett->hide();
+
+    // Commentary, switches and the match buttons.
+    auto* basso = new QHBoxLayout;
+    auto* cr = new QGridLayout;
+    for (int i = 0; i < 7; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        CronacaTempo[k] = new QLabel(this);
+        CronacaIco[k] = new Immagine(this);
+        CronacaIco[k]->setFixedSize(18, 18);
+        CronacaIco[k]->setScaledContents(true);
+        Cronaca[k] = new QLabel(this);
+        CronacaPt[k] = new QLabel(this);
+        cr->addWidget(CronacaTempo[k], i, 0);
+        cr->addWidget(CronacaIco[k], i, 1);
+        cr->addWidget(Cronaca[k], i, 2);
+        cr->addWidget(CronacaPt[k], i, 3);
+    }
+    cr->setColumnStretch(2, 1);
+    Up = new Immagine(this);
+    Up->setText(QStringLiteral("▲"));
+    Down = new Immagine(this);
+    Down->setText(QStringLiteral("▼"));
+    cr->addWidget(Up, 0, 4);
+    cr->addWidget(Down, 6, 4);
+    Up->hide();
+    connect(Up, &Immagine::cliccato, this, &Gara::Su);
+    connect(Down, &Immagine::cliccato, this, &Gara::Giu);
+    basso->addLayout(cr, 3);
+
+    auto* tt = new QGridLayout;
+    tt->addWidget(new QLabel(QStringLiteral("<b>Tattica Offensiva</b>"), this), 0, 0, 1, 2);
+    tt->addWidget(new QLabel(QStringLiteral("<b>Tattica Difensiva</b>"), this), 0, 2, 1, 2);
+    const auto sw = [&](Immagine*& c, int didascalia, const char* testo, int r, int col) {
+        c = new Immagine(this);
+        c->impostaTag(QStringLiteral("0"));
+        Immagine* cap = new Immagine(this);
+        cap->setText(QString::fromUtf8(testo));
+        Label15[static_cast<size_t>(didascalia)] = cap;
+        tt->addWidget(c, r, col);
+        tt->addWidget(cap, r, col + 1);
+        connect(c, &Immagine::cliccato, this, [this, c] { CliccaSwitch(c); });
+        connect(cap, &Immagine::cliccato, this, [this, didascalia] { CliccaDidascalia(didascalia); });
+    };
+    sw(ChkTrePunti, 0, "Forza tiro da 3", 1, 0);
+    sw(chkControPiede, 1, "Contropiede", 2, 0);
+    sw(chkIsolamento, 6, "Isolamento", 3, 0);
+    sw(chkPickRoll, 7, "Pick and Roll", 4, 0);
+    sw(chkPressing, 3, "Pressing", 1, 2);
+    sw(chkSistematico, 4, "Fallo Sistematico", 2, 2);
+    const char* difese[4] = {"Difesa a Uomo", "Difesa a Zona 3-2", "Difesa a Zona 2-3", "Box-and-one"};
+    for (int n = 1; n <= 4; ++n) {
+        Immagine* o = new Immagine(this);
+        o->impostaTag(QStringLiteral("False"));
+        ImpostaOpzione(o, false, true);
+        Option[static_cast<size_t>(n - 1)] = o;
+        auto* cap = new Immagine(this);
+        cap->setText(QString::fromUtf8(difese[n - 1]));
+        if (n == 1) Label15[2] = cap;
+        if (n == 4) Label15[5] = cap;
+        tt->addWidget(o, 2 + n, 2);
+        tt->addWidget(cap, 2 + n, 3);
+        connect(o, &Immagine::cliccato, this, [this, n] { VerificaOption(n); });
+    }
+    chkLive = new Immagine(this);
+    lblLive = new QLabel(QStringLiteral("Live Match"), this);
+    chkAction = new Immagine(this);
+    lblAction = new QLabel(QStringLiteral("Live Action"), this);
+    tt->addWidget(chkLive, 5, 0);
+    tt->addWidget(lblLive, 5, 1);
+    tt->addWidget(chkAction, 6, 0);
+    tt->addWidget(lblAction, 6, 1);
+    connect(chkLive, &Immagine::cliccato, this, [this] { CliccaSwitch(chkLive); });
+    connect(chkAction, &Immagine::cliccato, this, [this] { CliccaSwitch(chkAction); });
+    basso->addLayout(tt, 2);
+
+    auto* cmd = new QVBoxLayout;
+    cmdStop = new Immagine(this);
+    cmdStop->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Gara_Rosso.gif"));
+    cmdStop->setToolTip(QStringLiteral("Pausa / Riprendi (Ctrl+Invio)"));
+    connect(cmdStop, &Immagine::cliccato, this, &Gara::Pausa);
+    SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    connect(SSCommand10, &Immagine::cliccato, this, &Gara::Continua);
+    cmdCambiaLive = new Immagine(this);
+    cmdCambiaLive->setText(QStringLiteral("Passa al Live Match!"));
+    connect(cmdCambiaLive, &Immagine::cliccato, this, &Gara::PassaAlLive);
+    cmdRadio = new Immagine(this);
+    cmdRadio->impostaImmagine(QStringLiteral("Graphics\\Button\\prep_radio.gif"));
+    cmdRadio->setToolTip(QStringLiteral("Risultati parziali"));
+    connect(cmdRadio, &Immagine::cliccato, this, [] {
+        ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
+                                                 {QStringLiteral("serie"), statoGiornata().SerieRadio}});
+    });
+    cmd->addWidget(cmdCambiaLive);
+    cmd->addWidget(cmdRadio);
+    cmd->addStretch(1);
+    cmd->addWidget(cmdStop);
+    cmd->addWidget(SSCommand10);
+    basso->addLayout(cmd);
+    v->addLayout(basso);
+}
+
+bool Gara::modoTV() const { return p_.Opzioni.VelocitaPartita == 99; }
+bool Gara::orologioInCorso() const { return Timer1 && Timer1->isActive(); }
+bool Gara::terminata() const { return fine_; }
+
+void Gara::avviaOrologio() {
+    Timer1->start();
+    p_.PartitaInCorso = true;
+    cmdStop->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Gara_Rosso.gif"));
+}
+
+void Gara::fermaOrologio() {
+    Timer1->stop();
+    p_.PartitaInCorso = false;
+    cmdStop->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Gara_Verde.gif"));
+}
+
+void Gara::Pausa() {
+    cmdCambiaLive->hide();
+    if (fine_) return;
+    if (Timer1->isActive()) fermaOrologio();
+    else if (modoTV()) avviaOrologio();
+}
+
+void Gara::keyPressEvent(QKeyEvent* e) {
+    // Ctrl+Enter pauses and resumes the clock; no other key acts.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & Qt::ControlModifier)) {
+        Pausa();
+        return;
+    }
+    e->accept();
+}
+
+void Gara::reject() {
+    if (fine_) accept();
+}
+
+void Gara::Tick() {
+    if (occupato_) return;
+    if (fine_) {
+        fermaOrologio();
+        return;
+    }
+    if (modoTV() && !pausaAutomatica_) {
+        const int m = p_.Minuti(), s = p_.Secondi();
+        if (s == 0 && (m == 10 || m == 20 || m == 30)) {
+            pausaAutomatica_ = true;
+            Pausa();
+            return;
+        }
+        if (m == 37 && s == 15) {
+            pausaAutomatica_ = true;
+            Pausa();
+            cmdCambiaLive->show();
+            return;
+        }
+    }
+    pausaAutomatica_ = false;
+    Continua();
+}
+
+bool Gara::controlloInCampo() {
+    const int lato = p_.LatoUtente();
+    for (int k = 1; k <= 5; ++k) {
+        const int s = lato + k;
+        if (!p_.Occupato(s)) continue;
+        const RigaGara& r = p_.Riga(s);
+        QString testo, tipo;
+        if (r.F >= 5) {
+            testo = r.NomeGiocatore + QStringLiteral(" ha 5 falli!");
+            tipo = QStringLiteral("Falli");
+        } else if (r.InfortunatoInGara == 1) {
+            testo = r.NomeGiocatore + QStringLiteral(" ha subito un infortunio!");
+            tipo = QStringLiteral("Info");
+        } else {
+            continue;
+        }
+        // The clock stops before the box shows, so that no tick can ask again.
+        if (modoTV()) fermaOrologio();
+        MostraMessaggio(testo, tipo, QStringLiteral("Sostituzione!"));
+        return false;
+    }
+    return true;
+}
+
+void Gara::Continua() {
+    if (occupato_) return;
+    if (fine_) {
+        accept();
+        return;
+    }
+    occupato_ = true;
+    cmdRadio->hide();
+    Spegni();
+    if (!controlloInCampo()) {
+        occupato_ = false;
+        return;
+    }
+    (p_.LatoUtente() == 0 ? p_.TerminaleCasa : p_.TerminaleOspiti) = leader_;
+    // One stretch: the steps up to the engine's next stop.
+    bool avanti = true;
+    while (avanti) {
+        avanti = p_.Passo();
+        if (p_.AnimazioneRichiesta() && chkLive->tag() == QLatin1String("1") && chkAction->tag() == QLatin1String("1")) {
+            const SceltaAnimazione s = ScegliAnimazione(p_.CodiceAzione, p_.TestoAzione, p_.SquadraInAttacco, p_.CambioPossesso);
+            if (s.valida) {
+                if (riproduzione()) {
+                    riproduzione()(p_, s);
+                } else {
+                    AzioneGara a(p_, s, this);
+                    a.exec();
+                }
+            }
+        }
+        if (p_.SostaRichiesta()) break;
+    }
+    aggiorna();
+    if (p_.Finita()) fineGara();
+    else if (p_.Opzioni.ModoRadio && p_.PeriodoRadio >= 3 && p_.Secondi() == 0 && p_.Minuti() % 10 == 0) cmdRadio->show();
+    occupato_ = false;
+}
+
+void Gara::fineGara() {
+    fine_ = true;
+    fermaOrologio();
+    cmdStop->hide();
+    cmdCambiaLive->hide();
+    SSCommand10->show();
+    Valorizza_MVP();
+}
+
+void Gara::PassaAlLive() {
+    if (fine_) return;
+    cmdCambiaLive->hide();
+    cmdCambiaLive->setToolTip(QStringLiteral("Passa alla modalità Step-by-Step"));
+    fermaOrologio();
+    cmdStop->hide();
+    SSCommand10->show();
+    chkLive->impostaTag(QStringLiteral("1"));
+    ImpostaCheck(chkLive, false, false);
+    chkAction->impostaTag(QStringLiteral("0"));
+    ImpostaCheck(chkAction, false, false);
+    for (QWidget* w : {static_cast<QWidget*>(chkLive), static_cast<QWidget*>(lblLive), static_cast<QWidget*>(chkAction),
+                       static_cast<QWidget*>(lblAction)})
+        w->show();
+    p_.Opzioni.LiveMatch = true;
+    p_.Opzioni.LiveAction = false;
+    p_.Opzioni.ModalitaStep = true;
+    p_.Opzioni.VelocitaPartita = 10;
+}
+
+void Gara::Valorizza_MVP() {
+    const int m = p_.Minuti();
+    const double v = p_.Opzioni.VelocitaPartita;
+    if ((v != 99 && m >= 35) || (v == 40 && m >= 30)) {
+        chkLive->show();
+        lblLive->show();
+        if (p_.Opzioni.ModalitaStep) {
+            chkAction->show();
+            lblAction->show();
+        }
+    }
+}
+
+void Gara::CliccaSwitch(Immagine* c) {
+    const bool stileV = c != chkLive && c != chkAction;
+    ImpostaCheck(c, true, stileV);
+    aggiornaSwitch();
+}
+
+void Gara::CliccaDidascalia(int i) {
+    Immagine* mappa[8] = {ChkTrePunti, chkControPiede, nullptr, chkPressing, chkSistematico, nullptr, chkIsolamento, chkPickRoll};
+    if (i >= 0 && i < 8 && mappa[i]) CliccaSwitch(mappa[i]);
+}
+
+void Gara::VerificaOption(int n) {
+    for (int k = 1; k <= 4; ++k) {
+        Option[static_cast<size_t>(k - 1)]->impostaTag(k == n ? QStringLiteral("True") : QStringLiteral("False"));
+        ImpostaOpzione(Option[static_cast<size_t>(k - 1)], false, true);
+    }
+    aggiornaSwitch();
+}
+
+// The switches reach the engine's options, read at its next possession.
+void Gara::aggiornaSwitch() {
+    const auto on = [](Immagine* c) { return c->tag().toInt() == 1; };
+    OpzioniGara& o = p_.Opzioni;
+    o.TrePunti = on(ChkTrePunti);
+    o.Contropiede = on(chkControPiede);
+    o.Isolamento = on(chkIsolamento);
+    o.PickRoll = on(chkPickRoll);
+    o.Pressing = on(chkPressing);
+    o.Sistematico = on(chkSistematico);
+    o.Difesa = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (Option[static_cast<size_t>(k - 1)]->tag() == QLatin1String("True")) o.Difesa = k;
+    o.LiveMatch = on(chkLive);
+    o.LiveAction = on(chkAction);
+}
+
+void Gara::CliccaNome(int slot) {
+    const int lato = p_.LatoUtente();
+    if (slot <= lato || slot > lato + 12 || !p_.Occupato(slot) || occupato_) return;
+    if (CntUno == slot) {
+        CntUno = 0;
+    } else if (CntUno == 0) {
+        CntUno = slot;
+    } else {
+        CntDue = slot;
+        scambia(CntUno, CntDue);
+        CntUno = CntDue = 0;
+    }
+    aggiorna();
+}
+
+void Gara::scambia(int a, int b) { p_.Scambia(a, b); }
+
+void Gara::SFive(int slot) {
+    const int lato = p_.LatoUtente();
+    if (slot <= lato || slot > lato + 5) return;
+    leader_ = slot - lato;
+    aggiorna();
+}
+
+void Gara::ApriScheda(int slot) {
+    if (!p_.Occupato(slot) || p_.Riga(slot).Id == 0) return;
+    if (SchermoDisponibile(QStringLiteral("DatiGioc"))) ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), p_.Riga(slot).Id}});
+}
+
+void Gara::Movimento(int slot) {
+    if (slot != rigaDettaglio_) TimerDett->stop();
+    rigaDettaglio_ = slot;
+    TimerDett->start();
+}
+
+void Gara::Spegni() {
+    TimerDett->stop();
+    PiccDett->hide();
+}
+
+bool Gara::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::Leave) Spegni();
+    return QDialog::eventFilter(o, e);
+}
+
+void Gara::mostraDettaglio() {
+    const int r = rigaDettaglio_;
+    if (!p_.Occupato(r)) return;
+    const RigaGara& g = p_.Riga(r);
+    QString ruolo = g.Ruolo;
+    double forza = g.Forza;
+    if (dbAperto()) {
+        try {
+            const Valore rv = LeggiRuoloGiocatore(g.Id), fv = LeggiForzaGiocatore(g.Id);
+            if (!rv.vuoto()) ruolo = rv.toString();
+            if (!fv.vuoto()) forza = fv.toDouble();
+        } catch (const ErroreDb&) {
+        }
+    }
+    lblNome->setText(QStringLiteral("<b>%1</b> %2").arg(g.NomeGiocatore.toHtmlEscaped(), g.Bandiere.toHtmlEscaped()));
+    QString spec;
+    for (const QChar c : g.Spec.left(2)) {
+        QString d;
+        if (dbAperto()) {
+            try {
+                d = DescriviSpecialita(QString(c)).toString();
+            } catch (const ErroreDb&) {
+            }
+        }
+        spec += QStringLiteral("<br>") + (d.isEmpty() ? QString(c) : d);
+    }
+    DettagliDett->setText(QStringLiteral("%1 · %2 anni<br>%3 cm · %4 kg<br>Forza %5%6")
+                              .arg(ruolo, num(g.Eta), num(g.cm), num(g.kg), num(forza), spec));
+    QTableWidget* t = Tabellino[r <= 12 ? 0 : 1];
+    const QRect cellaNome = t->visualRect(t->model()->index((r - 1) % 12, cNome));
+    const QPoint pos = t->viewport()->mapTo(this, cellaNome.topRight() + QPoint(0, 3));
+    PiccDett->adjustSize();
+    PiccDett->move(pos);
+    PiccDett->raise();
+    PiccDett->show();
+}
+
+QString Gara::nomeGiocatore(double id) const {
+    if (id == 0) return {};
+    for (int s = 1; s <= 24; ++s)
+        if (p_.Tabella[static_cast<size_t>(s)].Presente && p_.Tabella[static_cast<size_t>(s)].Id == static_cast<int>(id))
+            return p_.Tabella[static_cast<size_t>(s)].NomeGiocatore;
+    return {};
+}
+
+void Gara::aggiorna() {
+    const auto imposta = [](QLabel* l, const QString& t) {
+        if (l->text() != t) l->setText(t);
+    };
+    imposta(Label7, num(p_.PuntiCasa));
+    imposta(Label8, num(p_.PuntiOspiti));
+    imposta(lblMinuti, due(p_.Minuti()));
+    imposta(lblSecondi, due(p_.Secondi()));
+    TimeQrt->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Dig_Q%1.gif").arg(p_.QuartoOrologio()));
+    double somma[2] = {0, 0};
+    for (int q = 0; q < 4; ++q) {
+        imposta(Casa[static_cast<size_t>(q)], num(p_.Quarti[0][static_cast<size_t>(q)]));
+        imposta(Fuori[static_cast<size_t>(q)], num(p_.Quarti[1][static_cast<size_t>(q)]));
+        somma[0] += p_.Quarti[0][static_cast<size_t>(q)];
+        somma[1] += p_.Quarti[1][static_cast<size_t>(q)];
+    }
+    // The overtimes together, once the match has gone past regulation time.
+    if (p_.PeriodoCorrente >= 3) {
+        imposta(Casa[4], num(p_.PuntiCasa - somma[0]));
+        imposta(Fuori[4], num(p_.PuntiOspiti - somma[1]));
+        Casa[4]->show();
+        Fuori[4]->show();
+    }
+    aggiornaTabellino(0);
+    aggiornaTabellino(1);
+    // The live refresh always shows the newest lines.
+    offsetCronaca_ = 0;
+    Up->hide();
+    aggiornaCronaca();
+    if (p_.MarcatoreSlot >= 1 && p_.MarcatoreSlot <= 24 && p_.Occupato(p_.MarcatoreSlot)) {
+        const int s = p_.MarcatoreSlot;
+        const QString maglia = maglie_[s <= 12 ? 0 : 1];
+        JerseyLato->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia + (s <= 12 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO")));
+        Nominativo->setText(p_.Riga(s).NomeGiocatore);
+        Punti->setText(QStringLiteral("+%1").arg(p_.MarcatorePunti));
+        Realizzato->show();
+    }
+    Valorizza_MVP();
+}
+
+void Gara::aggiornaTabellino(int l) {
+    QTableWidget* t = Tabellino[static_cast<size_t>(l)];
+    const int lato = l * 12;
+    const bool utente = lato == p_.LatoUtente();
+    for (int r = 0; r < 12; ++r) {
+        const int s = lato + r + 1;
+        const RigaGara& g = p_.Riga(s);
+        auto* bar = static_cast<QProgressBar*>(t->cellWidget(r, cEn));
+        if (!g.Presente) {
+            for (int c = 0; c < cEn; ++c) scrivi(t, r, c, QString());
+            bar->setValue(0);
+            continue;
+        }
+        QString stella;
+        if (r < 5) stella = utente && leader_ == r + 1 ? QStringLiteral("●") : QStringLiteral("*");
+        scrivi(t, r, cStella, stella);
+        QString nome = g.NomeGiocatore;
+        if (g.InfortunatoInGara == 1) nome += QStringLiteral(" ✚");
+        scrivi(t, r, cNome, nome);
+        QTableWidgetItem* it = cella(t, r, cNome);
+        const bool scelto = s == CntUno || s == CntDue;
+        it->setBackground(scelto ? QColor(255, 220, 120) : r < 5 ? QColor(235, 245, 235) : QColor(Qt::white));
+        it->setForeground(g.F >= 5 || g.InfortunatoInGara == 1 ? QColor(192, 0, 0) : QColor(Qt::black));
+        scrivi(t, r, c2, num(g.S2) + QLatin1Char('/') + num(g.T2));
+        scrivi(t, r, c3, num(g.S3) + QLatin1Char('/') + num(g.T3));
+        scrivi(t, r, c1, num(g.TLS) + QLatin1Char('/') + num(g.TLT));
+        scrivi(t, r, cM, num(g.Min));
+        scrivi(t, r, cPt, g.ptScritto ? num(g.pt) : QString());
+        scrivi(t, r, cA, num(g.A));
+        scrivi(t, r, cPr, num(g.PR));
+        scrivi(t, r, cPp, num(g.PP));
+        scrivi(t, r, cR, num(g.RI));
+        scrivi(t, r, cSt, num(g.ST));
+        scrivi(t, r, cF, num(g.F));
+        scrivi(t, r, cFs, num(g.Fs));
+        scrivi(t, r, cVa, g.valScritto ? num(g.VAL) : QString());
+        bar->setValue(static_cast<int>(std::clamp(g.Condizione, 0.0, 100.0)));
+    }
+    const TotaliSquadra tot = p_.Totali(lato);
+    scrivi(t, 12, c2, num(tot.S2) + QLatin1Char('/') + num(tot.T2));
+    scrivi(t, 12, c3, num(tot.S3) + QLatin1Char('/') + num(tot.T3));
+    scrivi(t, 12, c1, num(tot.TLS) + QLatin1Char('/') + num(tot.TLT));
+    scrivi(t, 12, cPt, num(tot.pt));
+    scrivi(t, 12, cA, num(tot.A));
+    scrivi(t, 12, cPr, num(tot.PR));
+    scrivi(t, 12, cPp, num(tot.PP));
+    scrivi(t, 12, cR, num(tot.RI));
+    scrivi(t, 12, cSt, num(tot.ST));
+    scrivi(t, 12, cF, num(tot.F));
+    scrivi(t, 12, cFs, num(tot.Fs));
+    scrivi(t, 12, cVa, num(tot.VAL));
+    // Without attempts of a kind the percentage reads "0".
+    const auto perc = [](const std::optional<double>& p) { return p ? TestoPercentuale(p) : QStringLiteral("0"); };
+    scrivi(t, 13, c2, perc(tot.Perc2));
+    scrivi(t, 13, c3, perc(tot.Perc3));
+    scrivi(t, 13, c1, perc(tot.PercTL));
+}
+
+void Gara::aggiornaCronaca() {
+    for (int i = 0; i < 7; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        CronacaTempo[k]->clear();
+        Cronaca[k]->clear();
+        CronacaPt[k]->clear();
+        CronacaIco[k]->hide();
+    }
+    const int n = static_cast<int>(p_.CronacaGara.size());
+    if (offsetCronaca_ > n) return;
+    // Newest first, by sequence number.
+    std::vector<const RigaCronaca*> righe;
+    righe.reserve(p_.CronacaGara.size());
+    for (const RigaCronaca& r : p_.CronacaGara) righe.push_back(&r);
+    std::stable_sort(righe.begin(), righe.end(), [](const RigaCronaca* a, const RigaCronaca* b) { return a->Progressivo > b->Progressivo; });
+    QString ultimoTempo;
+    for (int i = 0; i < 7 && offsetCronaca_ + i < n; ++i) {
+        const RigaCronaca& r = *righe[static_cast<size_t>(offsetCronaca_ + i)];
+        const size_t k = static_cast<size_t>(i);
+        const QString tempo = tempoCronaca(r.Periodo, r.Minuto);
+        CronacaTempo[k]->setText(tempo == ultimoTempo ? QString() : tempo);
+        ultimoTempo = tempo;
+        CronacaIco[k]->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + r.Codice + QStringLiteral(".gif"));
+        CronacaIco[k]->show();
+        Cronaca[k]->setText(nomeGiocatore(r.IdGiocatore) + QLatin1Char(' ') + r.Testo);
+        if (r.Codice == QLatin1String("2S") || r.Codice == QLatin1String("3S") || r.Codice == QLatin1String("TLS")) CronacaPt[k]->setText(r.Punteggio);
+    }
+}
+
+void Gara::Giu() {
+    offsetCronaca_ += 7;
+    Up->show();
+    aggiornaCronaca();
+}
+
+void Gara::Su() {
+    if (offsetCronaca_ >= 7) {
+        offsetCronaca_ -= 7;
+        aggiornaCronaca();
+    }
+    if (offsetCronaca_ <= 0) Up->hide();
+}
+
+void CollegaGaraLive() {
+    agganciGiornata().partitaLive = [](Partita& p) {
+        {
+            Gara g(p, RegistroSchermi::istanza().desk());
+            g.exec();
+        }
+        MostraRiepilogoGara(p);
+    };
+}
+
+}  // namespace corvana

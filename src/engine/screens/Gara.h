@@ -1,0 +1,130 @@
+#pragma once
+// The live match screen: the user's own match with scoreboard and clock,
+// quarter boxes, both box scores, seven commentary lines, the scorer panel,
+// the tactic switches and defence options, manual substitutions, the go-to
+// scorer mark and the player detail panel. It drives the engine's stepper:
+// in TV mode a timer plays one possession a tick, in step mode Continue plays
+// one stretch. Everything shown is read from the engine after each step; a
+// click never runs inside a step.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QTableWidget;
+class QTimer;
+class QFrame;
+class QProgressBar;
+
+namespace corvana {
+
+class Immagine;
+class Partita;
+struct SceltaAnimazione;
+
+class Gara : public QDialog {
+    Q_OBJECT
+public:
+    explicit Gara(Partita& p, QWidget* parent = nullptr);
+    Partita& partita() const { return p_; }
+
+    // What the controls run.
+    void Continua();            // Continue, and the TV clock's tick when it hands over
+    void Tick();                // one tick of the TV clock
+    void Pausa();               // pause and resume of the TV clock (also Ctrl+Enter)
+    void PassaAlLive();         // from TV mode to step mode for the closing minutes
+    void CliccaNome(int slot);  // selection for a manual substitution
+    void ApriScheda(int slot);  // right click on a name: the player card
+    void SFive(int slot);       // the go-to scorer mark
+    void VerificaOption(int n); // defence option 1-4
+    void CliccaSwitch(Immagine* c);
+    void CliccaDidascalia(int i);  // a caption of the switches acts as its switch
+    void Movimento(int slot);   // pointer over a name: the detail panel
+    void Spegni();
+    void Su();
+    void Giu();
+    void Valorizza_MVP();
+
+    bool modoTV() const;
+    bool orologioInCorso() const;
+    bool terminata() const;
+    int selezione(int i) const { return i == 0 ? CntUno : CntDue; }
+    int terminale() const { return leader_; }  // marked on-court position 1-5 of the user's side
+
+    // Replays of the closing minutes; the default shows the action screen.
+    static void impostaRiproduzione(std::function<void(const Partita&, const SceltaAnimazione&)> f);
+
+    QTimer* Timer1 = nullptr;
+    QTimer* TimerDett = nullptr;
+    QLabel* Label3 = nullptr;  // home name
+    QLabel* Label4 = nullptr;  // away name
+    QLabel* Label7 = nullptr;  // home score
+    QLabel* Label8 = nullptr;  // away score
+    QLabel* lblMinuti = nullptr;
+    QLabel* lblSecondi = nullptr;
+    Immagine* TimeQrt = nullptr;
+    std::array<QLabel*, 5> Casa{}, Fuori{};  // quarters 1-4 and the overtimes
+    std::array<QTableWidget*, 2> Tabellino{};
+    std::array<QLabel*, 7> CronacaTempo{}, Cronaca{}, CronacaPt{};
+    std::array<Immagine*, 7> CronacaIco{};
+    Immagine* Up = nullptr;
+    Immagine* Down = nullptr;
+    QFrame* Realizzato = nullptr;
+    Immagine* JerseyLato = nullptr;
+    QLabel* Nominativo = nullptr;
+    QLabel* Punti = nullptr;
+    QFrame* PiccDett = nullptr;
+    QLabel* lblNome = nullptr;
+    QLabel* DettagliDett = nullptr;
+    Immagine* ChkTrePunti = nullptr;
+    Immagine* chkControPiede = nullptr;
+    Immagine* chkIsolamento = nullptr;
+    Immagine* chkPickRoll = nullptr;
+    Immagine* chkPressing = nullptr;
+    Immagine* chkSistematico = nullptr;
+    std::array<Immagine*, 4> Option{};
+    std::array<Immagine*, 8> Label15{};
+    Immagine* chkLive = nullptr;
+    Immagine* chkAction = nullptr;
+    QLabel* lblLive = nullptr;
+    QLabel* lblAction = nullptr;
+    Immagine* cmdStop = nullptr;
+    Immagine* SSCommand10 = nullptr;
+    Immagine* cmdCambiaLive = nullptr;
+    Immagine* cmdRadio = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void reject() override;  // Escape does not leave a match under way
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void costruisci();
+    void aggiorna();
+    void aggiornaTabellino(int lato);
+    void aggiornaCronaca();
+    void aggiornaSwitch();
+    void fineGara();
+    void fermaOrologio();
+    void avviaOrologio();
+    bool controlloInCampo();
+    void mostraDettaglio();
+    void scambia(int a, int b);
+    QString nomeGiocatore(double id) const;
+    int slotDaCella(int lato, int riga) const { return lato * 12 + riga + 1; }
+
+    Partita& p_;
+    bool occupato_ = false;       // a step or a message is under way
+    bool pausaAutomatica_ = false;
+    bool fine_ = false;
+    int CntUno = 0, CntDue = 0;
+    int leader_ = 1;
+    int rigaDettaglio_ = 0;
+    int offsetCronaca_ = 0;
+    std::array<QString, 2> maglie_;
+};
+
+// Wires the day driver's live-match hook to this screen (modal, exec()).
+void CollegaGaraLive();
+
+}  // namespace corvana

@@ -1,0 +1,80 @@
+#pragma once
+// What the pre-match screen shows of the user's match: both clubs with their
+// available and unavailable players, each club's run of results, the
+// head-to-head count, the two-club comparison of the season and the three
+// referees (drawn once per match and kept until the match starts).
+#include "platform/base/Data.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace corvana {
+
+class Database;
+
+struct GiocatorePannello {
+    int Id = 0;
+    QString Cognome;
+    double Forza = 0;
+    QString Stato, Nascita, Spec;
+    std::optional<Data> Rientro;  // set for an injured player
+    // Width of the strength bar in twips: (Forza - 700) x 4, never negative.
+    int Barra() const;
+    bool DueBandiere() const { return !Stato.isEmpty() && !Nascita.isEmpty() && Stato != Nascita; }
+};
+
+struct PannelloSquadra {
+    int Id = 0;
+    QString Nome, Citta, Stato, Coach, Maglia, Logo;
+    QString Serie;  // "Serie: 2 Vittorie"
+    std::vector<GiocatorePannello> Disponibili;    // at most 12, line-up order
+    std::vector<GiocatorePannello> Indisponibili;  // at most 5
+    double Media = 0;  // average strength of the available players; 0 without any
+    int BarraForza() const;  // (Media - 500) x 4 twips, never negative
+};
+
+struct ConfrontoSquadre {
+    // [0] home club, [1] away club
+    std::array<QString, 2> Record, Due, Tre, Liberi, Rimbalzi, Assist;
+};
+
+struct PartitaDiOggi {
+    bool trovata = false;
+    int casa = 0, ospiti = 0;
+};
+
+// The user's unplayed match of the current date.
+PartitaDiOggi PartitaUtenteDiOggi(Database& db);
+// "Serie: 2 Vittorie", "Serie: 1 Sconfitte", "Serie: 0": the club's current
+// run in its decided games, friendlies left out.
+QString SerieRisultati(Database& db, int idSquadra);
+// Wins of each club in every played game between them, friendlies included.
+std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti);
+// The panel of one club (home: unavailable players by line-up slot; away:
+// the strongest first).
+PannelloSquadra CaricaPannello(Database& db, int idSquadra, bool casa);
+// The season start for the records: 1 September of the latest Serie A
+// roll-of-honour year, otherwise the career's first date.
+Data InizioStagioneConfronto(Database& db);
+ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti);
+
+// Referee class of a competition from its logo file name ("" without one).
+QString ClasseArbitri(const QString& logo);
+// The match's three referees: the stored crew when there is one, otherwise
+// a new draw (three different names of the class, or generated Italian
+// names) that is stored. A competition without a logo has no referees.
+std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie);
+
+// Everything the screen shows, read in the screen's order; the opponent's
+// line-up is made afresh first.
+struct DatiPrePartita {
+    PannelloSquadra Casa, Ospiti;
+    std::array<int, 2> Precedenti{};
+    ConfrontoSquadre Confronto;
+    std::array<QString, 3> Arbitri;
+};
+DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie);
+
+}  // namespace corvana

@@ -1,0 +1,354 @@
+// The live match screen driving the engine: the same match as the headless
+// stepper, the on-court check, manual swaps and the tactic switches.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "engine/Partita.h"
+#include "engine/screens/AzioneGara.h"
+#include "engine/screens/Gara.h"
+#include "platform/base/Casuale.h"
+#include "platform/ui/Immagine.h"
+#include "support/AppSchermi.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+SquadraScheda squadra(int id, double media) {
+    static const char* ruoli[] = {"PM", "G", "AP", "AG", "C", "PM", "G", "AP", "AG", "C", "G/AP", "AG/C"};
+    SquadraScheda s;
+    s.Id = id;
+    s.Nome = QStringLiteral("Squadra%1 Citta%1").arg(id);
+    for (int i = 0; i < 12; ++i) {
+        GiocatoreScheda g;
+        g.Id = id * 100 + i + 1;
+        g.Cognome = QStringLiteral("Cognome%1").arg(g.Id);
+        g.Nome = QStringLiteral("N");
+        g.Ruolo = QLatin1String(ruoli[i]);
+        g.Stato = g.Nascita = QStringLiteral("ITA");
+        g.Forza = media + 40 - 8 * i;
+        g.Posiz = i + 1;
+        s.Giocatori.push_back(g);
+    }
+    return s;
+}
+
+SchedaPartita scheda() {
+    SchedaPartita s;
+    s.Casa = squadra(1, 820);
+    s.Ospiti = squadra(2, 810);
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    s.SerieCorrente = QStringLiteral("A");
+    s.Tattica.Offensivo = 99;
+    s.Tattica.Difesa = QStringLiteral("UO");
+    return s;
+}
+
+OpzioniGara opzioni(double velocita) {
+    OpzioniGara o;
+    o.VelocitaPartita = velocita;
+    o.LivelloVelocita = 3;
+    o.ModalitaStep = false;
+    return o;
+}
+
+void prepara(Partita& p, unsigned seme, const OpzioniGara& o) {
+    ImpostaSeme(seme);
+    p.Opzioni = o;
+    p.Prepara(scheda());
+}
+
+// The headless stepper with the user's part played as the screen's test
+// plays it: at every stop, players who must leave are taken off.
+void giocaSenzaSchermo(Partita& p) {
+    while (!p.Finita()) {
+        if (!p.GiocatoriDaSostituireUtente().empty()) p.CambiObbligatoriUtente(false);
+        while (p.Passo() && !p.SostaRichiesta()) {
+        }
+    }
+}
+
+void confronta(const Partita& a, const Partita& b) {
+    EXPECT_EQ(a.PuntiCasa, b.PuntiCasa);
+    EXPECT_EQ(a.PuntiOspiti, b.PuntiOspiti);
+    EXPECT_EQ(a.PeriodoCorrente, b.PeriodoCorrente);
+    for (int s = 1; s <= 24; ++s) {
+        const RigaGara &x = a.Riga(s), &y = b.Riga(s);
+        EXPECT_EQ(x.Id, y.Id) << s;
+        EXPECT_EQ(x.pt, y.pt) << s;
+        EXPECT_EQ(x.VAL, y.VAL) << s;
+        EXPECT_EQ(x.T2 + x.T3 + x.TLT, y.T2 + y.T3 + y.TLT) << s;
+        EXPECT_EQ(x.Min, y.Min) << s;
+        EXPECT_EQ(x.F, y.F) << s;
+    }
+}
+
+void sommaQuarti(const Gara& g, const Partita& p) {
+    double casa = 0, ospiti = 0;
+    for (int q = 0; q < 5; ++q) {
+        casa += g.Casa[static_cast<size_t>(q)]->text().toDouble();
+        ospiti += g.Fuori[static_cast<size_t>(q)]->text().toDouble();
+    }
+    EXPECT_EQ(casa, p.PuntiCasa);
+    EXPECT_EQ(ospiti, p.PuntiOspiti);
+    EXPECT_EQ(g.Label7->text().toDouble(), p.PuntiCasa);
+    EXPECT_EQ(g.Label8->text().toDouble(), p.PuntiOspiti);
+}
+
+// Scripted draws for one block, then 0.5 for ever.
+class ScopedSorgente {
+public:
+    explicit ScopedSorgente(std::vector<double> v) : valori_(std::move(v)) {
+        ImpostaSorgente([this] { return i_ < valori_.size() ? valori_[i_++] : 0.5; });
+    }
+    ~ScopedSorgente() { RipristinaSorgente(); }
+
+private:
+    std::vector<double> valori_;
+    size_t i_ = 0;
+};
+
+class GaraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetContesto();
+        autopilota().svuota();
+    }
+    void TearDown() override { autopilota().svuota(); }
+    test::DeskDiProva desk;
+};
+
+TEST_F(GaraTest, StepModePlaysTheSameMatchAsTheHeadlessStepper) {
+    for (unsigned seme : {3u, 17u, 41u}) {
+        Partita atteso, p;
+        prepara(atteso, seme, opzioni(20));
+        giocaSenzaSchermo(atteso);
+        prepara(p, seme, opzioni(20));
+        Gara g(p, desk.desk());
+        int rifiuti = 0, pressioni = 0;
+        while (!g.terminata() && pressioni < 2000) {
+            const auto prima = autopilota().messaggi().size();
+            g.Continua();
+            ++pressioni;
+            if (autopilota().messaggi().size() > prima) {
+                ++rifiuti;
+                EXPECT_EQ(autopilota().messaggi().back().titolo, QStringLiteral("Sostituzione!"));
+                p.CambiObbligatoriUtente(false);
+            }
+        }
+        ASSERT_TRUE(p.Finita()) << seme;
+        confronta(atteso, p);
+        sommaQuarti(g, p);
+        EXPECT_NE(p.PuntiCasa, p.PuntiOspiti);
+        EXPECT_TRUE(g.SSCommand10->isVisibleTo(&g));
+        g.Continua();  // Continue at the end closes the screen
+        EXPECT_EQ(g.result(), QDialog::Accepted);
+        autopilota().svuota();
+    }
+}
+
+TEST_F(GaraTest, TvModeWithAFastClockPlaysTheSameMatch) {
+    Partita atteso, p;
+    prepara(atteso, 29, opzioni(99));
+    giocaSenzaSchermo(atteso);
+    prepara(p, 29, opzioni(99));
+    Gara g(p, desk.desk());
+    g.Timer1->setInterval(0);
+    ASSERT_TRUE(g.orologioInCorso());
+    QElapsedTimer t;
+    t.start();
+    int pause = 0;
+    while (!g.terminata() && t.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!g.terminata() && !g.orologioInCorso()) {
+            // A quarter break, the offer of the closing minutes, or a refusal.
+            if (!p.GiocatoriDaSostituireUtente().empty()) p.CambiObbligatoriUtente(false);
+            ++pause;
+            g.Pausa();
+        }
+    }
+    ASSERT_TRUE(g.terminata());
+    EXPECT_GE(pause, 4);  // three quarter breaks and the 37:15 offer at least
+    EXPECT_FALSE(g.orologioInCorso());
+    confronta(atteso, p);
+    sommaQuarti(g, p);
+}
+
+TEST_F(GaraTest, AFouledOutOrInjuredPlayerOnCourtBlocksContinueWithOneMessage) {
+    struct Caso {
+        bool tv;
+        bool infortunio;
+        const char* testo;
+        const char* tipo;
+    };
+    for (const Caso& c : {Caso{false, false, " ha 5 falli!", "Falli"}, Caso{true, true, " ha subito un infortunio!", "Info"}}) {
+        autopilota().svuota();
+        Partita p;
+        prepara(p, 5, opzioni(c.tv ? 99 : 20));
+        Gara g(p, desk.desk());
+        g.Timer1->setInterval(0);
+        RigaGara& r = p.Tabella[3];
+        if (c.infortunio) r.InfortunatoInGara = 1;
+        else r.F = 5;
+        // Another player failing later in the order gives no second message.
+        p.Tabella[4].F = 5;
+        const int passi = p.PassiGiocati;
+        if (c.tv) {
+            for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
+        } else {
+            g.Continua();
+        }
+        ASSERT_EQ(autopilota().messaggi().size(), 1);
+        EXPECT_EQ(autopilota().messaggi()[0].testo, r.NomeGiocatore + QLatin1String(c.testo));
+        EXPECT_EQ(autopilota().messaggi()[0].tipo, QLatin1String(c.tipo));
+        EXPECT_EQ(p.PassiGiocati, passi);
+        EXPECT_FALSE(g.orologioInCorso());  // the clock stopped before the box
+        // Swapping both out with bench players lets the match go on.
+        g.CliccaNome(3);
+        g.CliccaNome(9);
+        g.CliccaNome(4);
+        g.CliccaNome(10);
+        if (c.tv) g.Pausa();
+        else g.Continua();
+        for (int i = 0; i < 20 && p.PassiGiocati == passi; ++i) QCoreApplication::processEvents();
+        EXPECT_GT(p.PassiGiocati, passi);
+        EXPECT_EQ(autopilota().messaggi().size(), 1);
+    }
+}
+
+TEST_F(GaraTest, AManualSwapMovesTheWholeRowsAndOnlyOnTheUsersSide) {
+    Partita p;
+    prepara(p, 8, opzioni(20));
+    Gara g(p, desk.desk());
+    g.Continua();
+    g.Continua();
+    const RigaGara due = p.Riga(2), otto = p.Riga(8);
+    ASSERT_GT(due.Min, 0);
+    g.CliccaNome(8);  // bench first, then the court: the same exchange
+    EXPECT_EQ(g.selezione(0), 8);
+    g.CliccaNome(2);
+    EXPECT_EQ(g.selezione(0), 0);
+    EXPECT_EQ(p.Riga(2).Id, otto.Id);
+    EXPECT_EQ(p.Riga(8).Id, due.Id);
+    EXPECT_EQ(p.Riga(8).Condizione, due.Condizione);
+    EXPECT_EQ(p.Riga(8).Min, due.Min);
+    EXPECT_EQ(p.Riga(8).pt, due.pt);
+    EXPECT_EQ(p.Riga(8).F, due.F);
+    EXPECT_EQ(p.Riga(2).Condizione, otto.Condizione);
+    EXPECT_EQ(g.Tabellino[0]->item(1, 1)->text(), otto.NomeGiocatore);
+    // A name clicked twice is deselected; the opponent's names do nothing.
+    g.CliccaNome(5);
+    g.CliccaNome(5);
+    EXPECT_EQ(g.selezione(0), 0);
+    const int id14 = p.Riga(14).Id;
+    g.CliccaNome(14);
+    g.CliccaNome(20);
+    EXPECT_EQ(p.Riga(14).Id, id14);
+    // The go-to scorer mark reaches the engine at the next Continue.
+    g.SFive(4);
+    g.SFive(16);
+    EXPECT_EQ(g.terminale(), 4);
+    g.Continua();
+    EXPECT_EQ(p.TerminaleCasa, 4);
+}
+
+TEST_F(GaraTest, TacticSwitchesReachTheEngineAndCaptionsActAsTheirSwitch) {
+    // The switches set before the first possession give the same match as a
+    // headless engine with those options.
+    Partita atteso;
+    prepara(atteso, 9, opzioni(20));
+    atteso.Opzioni.TrePunti = true;
+    atteso.Opzioni.Difesa = 4;
+    giocaSenzaSchermo(atteso);
+
+    Partita p;
+    prepara(p, 9, opzioni(20));
+    Gara g(p, desk.desk());
+    EXPECT_EQ(g.Option[0]->tag(), QStringLiteral("True"));  // "UO" from the tactics row
+    EXPECT_EQ(p.Opzioni.Difesa, 1);
+    g.CliccaSwitch(g.chkPressing);
+    g.CliccaDidascalia(0);  // "Forza tiro da 3"
+    g.CliccaDidascalia(2);  // "Difesa a Uomo": nothing
+    g.VerificaOption(4);
+    EXPECT_TRUE(p.Opzioni.Pressing);
+    EXPECT_TRUE(p.Opzioni.TrePunti);
+    EXPECT_EQ(p.Opzioni.Difesa, 4);
+    EXPECT_EQ(g.Option[0]->tag(), QStringLiteral("False"));
+    g.CliccaSwitch(g.chkPressing);
+    EXPECT_FALSE(p.Opzioni.Pressing);
+    EXPECT_EQ(g.chkPressing->tag(), QStringLiteral("0"));
+    while (!g.terminata()) {
+        const auto prima = autopilota().messaggi().size();
+        g.Continua();
+        if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+    }
+    confronta(atteso, p);
+}
+
+TEST_F(GaraTest, CommentaryShowsSevenNewestLinesAndPagesBack) {
+    Partita p;
+    prepara(p, 12, opzioni(40));
+    Gara g(p, desk.desk());
+    g.Continua();
+    ASSERT_GT(p.CronacaGara.size(), 14u);
+    EXPECT_FALSE(g.Cronaca[0]->text().isEmpty());
+    EXPECT_FALSE(g.CronacaTempo[0]->text().isEmpty());  // the top line always shows its time
+    EXPECT_EQ(g.CronacaTempo[0]->text(), QStringLiteral("10:00"));
+    const QString primo = g.Cronaca[0]->text();
+    g.Giu();
+    EXPECT_TRUE(g.Up->isVisibleTo(&g));
+    EXPECT_NE(g.Cronaca[0]->text(), primo);
+    g.Su();
+    EXPECT_EQ(g.Cronaca[0]->text(), primo);
+    EXPECT_FALSE(g.Up->isVisibleTo(&g));
+}
+
+TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
+    {
+        ScopedSorgente s({0.150});
+        const SceltaAnimazione a = ScegliAnimazione("2T", "x", 0, false);
+        EXPECT_EQ(a.primo, QStringLiteral("T2_Pivot"));  // bands are strict upper bounds
+        EXPECT_EQ(a.puntiPrimo, 0);
+    }
+    {
+        ScopedSorgente s({0.9, 0.1});
+        const SceltaAnimazione a = ScegliAnimazione("TLS_TLT", "", 12, true);
+        EXPECT_EQ(a.lato, 0);  // the ball changed hands: the other side
+        EXPECT_EQ(a.primo, QStringLiteral("TLS_Giro"));
+        EXPECT_EQ(a.secondo, QStringLiteral("TLT_Ferro"));
+        EXPECT_EQ(a.puntiPrimo, 1);
+        EXPECT_EQ(a.puntiSecondo, 0);
+        EXPECT_EQ(a.testo, QStringLiteral("Ha segnato un Tiro Libero._Ha sbagliato un Tiro libero."));
+    }
+    EXPECT_FALSE(ScegliAnimazione("", "", 0, false).valida);
+    EXPECT_FALSE(ScegliAnimazione("RI", "", 0, false).valida);
+}
+
+TEST_F(GaraTest, TheActionScreenAddsThePointsAndClosesByItself) {
+    Partita p;
+    prepara(p, 4, opzioni(20));
+    SceltaAnimazione s;
+    s.valida = true;
+    s.primo = QStringLiteral("non_esiste");  // a description that cannot be read ends at once
+    s.puntiPrimo = 2;
+    s.lato = 12;
+    s.testo = QStringLiteral("Canestro!");
+    AzioneGara::impostaTempi(1, 1, 2000);
+    AzioneGara a(p, s, desk.desk());
+    const int fuori = a.PtOspiti->text().toInt();
+    QElapsedTimer t;
+    t.start();
+    a.exec();
+    EXPECT_LT(t.elapsed(), 1900);
+    EXPECT_EQ(a.PtOspiti->text().toInt(), fuori + 2);
+    EXPECT_EQ(a.Cron->text(), QStringLiteral("Canestro!"));
+    AzioneGara::impostaTempi(500, 3000, 20000);
+}
+
+}  // namespace
