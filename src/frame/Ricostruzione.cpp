@@ -22,7 +22,7 @@ AgganciFrame& agganciFrame() {
     return a;
 }
 
-int LarghezzaForza(double media) {
+int LarghezzaForzaPannello(double media) {
     if (media <= 500) return 0;
     const double w = (media - 500) * 4;
     return static_cast<int>(std::min(2130.0, std::round(w)));
@@ -83,7 +83,7 @@ LatoPartita leggiLato(int id, bool trasferta, bool conMaglia) {
         l.maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + c["Maglia"].toString() +
                    (trasferta ? QStringLiteral(".ICO") : QStringLiteral("_H.ICO"));
     l.haForza = ForzaMediaSquadra(id, l.forzaMedia);
-    l.larghezzaForza = l.haForza ? LarghezzaForza(l.forzaMedia) : 0;
+    l.larghezzaForza = l.haForza ? LarghezzaForzaPannello(l.forzaMedia) : 0;
     return l;
 }
 

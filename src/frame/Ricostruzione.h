@@ -83,7 +83,7 @@ AgganciFrame& agganciFrame();
 
 // Width of the strength bar for an average strength (0 at 500 or less; the
 // picture is cut, never stretched, so the width stops at 2130).
-int LarghezzaForza(double media);
+int LarghezzaForzaPannello(double media);
 
 // Average strength of a club's fit, uninjured players of the twelve listed
 // places; false when there is none.

@@ -82,7 +82,7 @@ TEST_F(Ricostruzione, NeutralGroundWithoutRoundCaptionMovesThePlaceUp) {
 TEST_F(Ricostruzione, StrengthBarWidths) {
     struct Caso { double media; int larghezza; };
     for (const Caso k : {Caso{400, 0}, Caso{500, 0}, Caso{750, 1000}, Caso{1000, 2000}, Caso{1100, 2130}})
-        EXPECT_EQ(LarghezzaForza(k.media), k.larghezza) << k.media;
+        EXPECT_EQ(LarghezzaForzaPannello(k.media), k.larghezza) << k.media;
     // injured, unfit and unlisted players do not count
     c.db().exec(QStringLiteral("UPDATE Giocatori_7 SET Forza = 900 WHERE Squadra = 11 AND Posiz <= 6"));
     c.db().exec(QStringLiteral("UPDATE Giocatori_7 SET Forza = 100, DATAINF = '2007-10-10' WHERE Id = 1107"));

@@ -173,6 +173,7 @@ void MDIMain::NascondiPannelli() {
 }
 
 void MDIMain::Scarica() {
+    if (QWidget* cal = desk_->findChild<QWidget*>(QStringLiteral("Calendario"), Qt::FindDirectChildrenOnly)) cal->close();
     delete alto_;
     delete bottom_;
     delete lato_;

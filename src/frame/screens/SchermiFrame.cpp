@@ -49,6 +49,12 @@ void RegistraSchermiFrame() {
     RegistroSchermi& r = RegistroSchermi::istanza();
     r.registra(QStringLiteral("News"), [](QWidget* desk, const ParametriSchermo&) { return new News(desk); });
     r.registra(QStringLiteral("Preferenze"), [](QWidget* desk, const ParametriSchermo&) { return new Preferenze(desk); });
+    // Logic that asks for the desk back (a career created or loaded, the
+    // friendlies planned) opens it by this name.
+    r.registra(QStringLiteral("AggiornaPannelli"), [](QWidget*, const ParametriSchermo&) -> QWidget* {
+        if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
+        return nullptr;
+    });
     porte().progresso = &progressoGui();
 
     // the game's own hooks, then the frame's way of advancing a day
