@@ -4,12 +4,14 @@
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
+#include "prematch/screens/SchermiPartita.h"
 
 namespace corvana {
 
 void RegistraTuttiGliSchermi() {
     RegistraSchermiCarriera();
     RegistraSchermiFrame();
+    RegistraSchermiPartita();
 }
 
 void CollegaPorteGui() {

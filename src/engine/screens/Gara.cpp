@@ -5,6 +5,7 @@
 #include "core/Messaggi.h"
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
+#include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
 #include "matchday/screens/Attesa.h"
@@ -762,6 +763,8 @@ void CollegaGaraLive() {
             Gara g(p, RegistroSchermi::istanza().desk());
             g.exec();
         }
+        // The crowd of the pre-match screen ends with the match.
+        FermaFolla();
         MostraRiepilogoGara(p);
     };
 }

@@ -1,0 +1,85 @@
+#pragma once
+// The screen before the user's match: both clubs with their available and
+// unavailable players, the head-to-head count, the comparison of the season,
+// the referees, and the options of the live match (display mode, interval or
+// TV speed, live-action replays, automatic substitutions, the radio page).
+// Continue stores the options and plays the day; Back returns to the desk.
+#include "prematch/InfoPrePartita.h"
+#include "prematch/PreferenzeGara.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QLabel;
+
+namespace corvana {
+
+class Immagine;
+
+class PrePartita : public QWidget {
+    Q_OBJECT
+public:
+    PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent = nullptr);
+
+    void Continua();   // SSCommand10
+    void Indietro();   // SSCommand1
+    void CambiaModo(); // cmdScore
+    void CambiaAzioni();
+    void CambiaSoloQui();
+    void CambiaRadio();
+    void Meno();       // Image3
+    void Piu();        // Image6
+    SceltePrePartita scelte() const;
+
+    // The panels: [0] home, [1] away.
+    struct Pannello {
+        QLabel* Nome = nullptr;
+        QLabel* Coach = nullptr;
+        QLabel* Serie = nullptr;
+        Immagine* Forza = nullptr;
+        std::vector<Immagine*> Maglie;       // court spots 0-4, Tag = player id
+        std::vector<QLabel*> Disponibili;    // 12 rows
+        std::vector<QLabel*> Indisponibili;  // 5 rows
+        std::vector<Immagine*> Infortuni;    // 5 injury icons
+    };
+    std::array<Pannello, 2> Pannelli;
+    QLabel* Precedenti = nullptr;
+    std::array<QLabel*, 3> Arbitro{};
+    std::array<QLabel*, 6> ConfrontoCasa{}, ConfrontoOspiti{};  // record, 2, 3, free throws, rebounds, assists
+    QLabel* TitoloVerde = nullptr;
+    QLabel* Luogo = nullptr;
+    QLabel* Label2 = nullptr;      // "Tv" / "Step"
+    QLabel* lblMinuti = nullptr;
+    QLabel* lblSecondi = nullptr;
+    QLabel* lblVelocita = nullptr;
+    Immagine* cmdScore = nullptr;
+    Immagine* CmdAzioni = nullptr;
+    Immagine* SoloQui = nullptr;
+    Immagine* cmdRadio = nullptr;
+    Immagine* Image11 = nullptr;
+    Immagine* SSCommand10 = nullptr;
+    Immagine* SSCommand1 = nullptr;
+    const DatiPrePartita& dati() const { return dati_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    QWidget* pannello(int lato, const PannelloSquadra& s);
+    void mostraModo();
+    void Carica_Tempo();
+    void schedaGiocatore(Immagine* controllo);
+
+    int idCasa_, idOspiti_;
+    QString serie_;
+    DatiPrePartita dati_;
+    bool modoTV_ = false;
+    bool azioniLive_ = true;
+    int indiceDurata_ = 5;
+    int indiceVelocita_ = 3;
+    bool radioDisponibile_ = false;
+    bool avviata_ = false;
+};
+
+}  // namespace corvana

@@ -1,0 +1,263 @@
+// A user's match day on screen, on a real career: the pre-match screen with
+// its clubs, players, head-to-head and referees; Back and Continue; the live
+// match; the results and the standings screens.
+#include "career/Avvio.h"
+#include "career/CreazioneCarriera.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "engine/Partita.h"
+#include "engine/screens/Gara.h"
+#include "frame/Ricostruzione.h"
+#include "league/screens/ClassificaOld.h"
+#include "league/screens/Risultati.h"
+#include "league/screens/SelettoreSerie.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
+#include "platform/base/Casuale.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "prematch/InfoPrePartita.h"
+#include "prematch/PreferenzeGara.h"
+#include "prematch/screens/PrePartita.h"
+#include "prematch/screens/SchermiPartita.h"
+#include "support/AppSchermi.h"
+#include "support/Supporto.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+class GiornataSchermiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetContesto();
+        statoGiornata() = StatoGiornata{};
+        statoFrame() = StatoFrame{};
+        preferenze() = FlagPreferenze{};
+        ImpostaSeme(11);
+        AvviaGioco();
+        CollegaLogicaGioco();
+        autopilota().svuota();
+        autopilota().impostaRisposta("SI");
+        utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
+        ctx().SlotCarriera = CreaCarriera({"Allenatore", QString::number(utente), "C", false});
+        ASSERT_GT(ctx().SlotCarriera, 0);
+        RicostruisciPannelli();
+        RegistraSchermiPartita();
+        // The live match played on the screen without its modal loop.
+        agganciGiornata().partitaLive = [this](Partita& p) {
+            Gara g(p, desk.desk());
+            for (int i = 0; i < 3000 && !g.terminata(); ++i) {
+                const auto prima = autopilota().messaggi().size();
+                g.Continua();
+                if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+            }
+            risultato = {p.PuntiCasa, p.PuntiOspiti};
+            quarti = 0;
+            for (int q = 0; q < 5; ++q) quarti += g.Casa[static_cast<size_t>(q)]->text().toDouble() + g.Fuori[static_cast<size_t>(q)]->text().toDouble();
+        };
+    }
+    void TearDown() override {
+        agganciGiornata().partitaLive = nullptr;
+        ChiudiDatabase();
+        ResetContesto();
+        autopilota().svuota();
+    }
+    // Plays through the autopilot until the user's club has a league match today.
+    void finoAllaPartitaDiCampionato() {
+        porte().schermi = &autopilota();
+        for (int i = 0; i < 200; ++i) {
+            const Pannelli p = RicostruisciPannelli();
+            if (p.partita.giocaOggi && p.partita.serie.startsWith("C1") && p.partita.serie.size() == 3) break;
+            if (p.partita.giocaOggi) PreparaPartitaUtente();
+            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+        }
+        porte().schermi = &RegistroSchermi::istanza();
+    }
+    int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+
+    test::CartellaGioco cartella{true};
+    test::DeskDiProva desk;
+    int utente = 0;
+    std::pair<double, double> risultato{0, 0};
+    double quarti = -1;
+};
+
+TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
+    finoAllaPartitaDiCampionato();
+    const Pannelli pan = RicostruisciPannelli();
+    ASSERT_TRUE(pan.partita.giocaOggi);
+    PreparaPartitaUtente();
+    const Data giorno = ctx().DataCorrente;
+    const QString g = Tab("Giocatori_"), cal = Tab("Calendario_");
+    Cursore oggi = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal),
+                                 {utente, ctx().DataCorrente.iso()});
+    ASSERT_TRUE(oggi.next());
+    const int casa = oggi["Casa"].toInt(), ospiti = oggi["Ospiti"].toInt();
+    const int avversario = casa == utente ? ospiti : casa;
+    // Two injured players of the opponent, outside his twelve.
+    DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2030-01-15' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza LIMIT 2)").arg(g),
+                 {avversario});
+    const QString posizUtente = [&] {
+        QStringList s;
+        Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(g), {utente});
+        while (q.next()) s << q["Posiz"].toString();
+        return s.join(',');
+    }();
+    QFile::remove(PercorsoPreferenzePrePartita());
+
+    // The advance opens the pre-match screen.
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
+    auto* pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
+    ASSERT_NE(pre, nullptr);
+    const QString nomeCasa = DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {casa}).toString();
+    EXPECT_TRUE(pre->Pannelli[0].Nome->text().contains(nomeCasa));
+    for (int lato = 0; lato < 2; ++lato) {
+        const PannelloSquadra& s = lato == 0 ? pre->dati().Casa : pre->dati().Ospiti;
+        const int attesi = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12").arg(g),
+                                 {s.Id});
+        EXPECT_EQ(static_cast<int>(s.Disponibili.size()), attesi);
+        if (s.Id == utente) {
+            EXPECT_EQ(attesi, 12);
+        }
+        const size_t ultimo = s.Disponibili.size() - 1;
+        EXPECT_EQ(pre->Pannelli[static_cast<size_t>(lato)].Disponibili[ultimo]->text(), s.Disponibili[ultimo].Cognome);
+        EXPECT_GT(s.Media, 0);
+    }
+    const PannelloSquadra& avv = casa == avversario ? pre->dati().Casa : pre->dati().Ospiti;
+    const auto& pannelloAvv = pre->Pannelli[casa == avversario ? 0 : 1];
+    ASSERT_GE(avv.Indisponibili.size(), 2u);
+    EXPECT_LE(avv.Indisponibili.size(), 5u);
+    EXPECT_EQ(pannelloAvv.Infortuni[0]->toolTip(), QStringLiteral("Infortunato fino al 15/01/2030"));
+    EXPECT_EQ(pannelloAvv.Indisponibili[0]->text(), avv.Indisponibili[0].Cognome);
+    const auto prec = ContaPrecedenti(DbSav(), casa, ospiti);
+    EXPECT_EQ(pre->Precedenti->text(), QStringLiteral("Precedenti: %1 - %2").arg(prec[0]).arg(prec[1]));
+    for (QLabel* a : pre->Arbitro) EXPECT_FALSE(a->text().isEmpty());
+    const QString primoArbitro = pre->Arbitro[0]->text();
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 1);
+    // The defaults of a first run: interval mode, "10_00", replays on.
+    EXPECT_EQ(pre->Label2->text(), QStringLiteral("Step"));
+    EXPECT_EQ(pre->lblMinuti->text() + pre->lblSecondi->text(), QStringLiteral("1000"));
+    EXPECT_EQ(pre->SoloQui->toolTip(), QStringLiteral("Cambi automatici: ON"));
+
+    // Back changes nothing but the opponent's line-up.
+    pre->Indietro();
+    EXPECT_EQ(desk.schermo("PrePartita"), nullptr);
+    EXPECT_FALSE(QFile::exists(PercorsoPreferenzePrePartita()));
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal), {utente, ctx().DataCorrente.iso()}), 1);
+    const QString posizDopo = [&] {
+        QStringList s;
+        Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(g), {utente});
+        while (q.next()) s << q["Posiz"].toString();
+        return s.join(',');
+    }();
+    EXPECT_EQ(posizDopo, posizUtente);
+
+    // The same day again: the same referees; Continue stores the options and plays.
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
+    pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
+    ASSERT_NE(pre, nullptr);
+    EXPECT_EQ(pre->Arbitro[0]->text(), primoArbitro);
+    pre->Meno();  // "08_00"
+    pre->CambiaSoloQui();
+    EXPECT_EQ(pre->SoloQui->toolTip(), QStringLiteral("Cambi automatici: OFF"));
+    autopilota().svuota();
+    pre->Continua();
+    EXPECT_EQ(statoGiornata().OpzioniUtente.VelocitaPartita, 32);
+    EXPECT_TRUE(statoGiornata().OpzioniUtente.CambiAutomatici);
+    EXPECT_TRUE(statoGiornata().OpzioniUtente.ModalitaStep);
+    const PreferenzePrePartita pref = LeggiPreferenzePrePartita(PercorsoPreferenzePrePartita());
+    EXPECT_FALSE(pref.ModoTV);
+    EXPECT_TRUE(pref.AzioniLive);
+    EXPECT_EQ(pref.IndiceDurata, 6);
+    EXPECT_EQ(pref.SoloQui, QStringLiteral("Vero"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 0);
+    // The live match was played to its end and its result stored.
+    Cursore r = DbSav().query(QStringLiteral("SELECT PF, PS FROM %1 WHERE Casa = ? AND Ospiti = ? AND Data = ?").arg(cal),
+                              {casa, ospiti, giorno.iso()});
+    ASSERT_TRUE(r.next());
+    EXPECT_EQ(r["PF"].toDouble(), risultato.first);
+    EXPECT_EQ(r["PS"].toDouble(), risultato.second);
+    EXPECT_EQ(quarti, risultato.first + risultato.second);
+
+    // The results screen lists the day's games with their MVPs.
+    auto* ris = qobject_cast<Risultati*>(desk.schermo("Risultati"));
+    ASSERT_NE(ris, nullptr);
+    EXPECT_EQ(ris->serieVisualizzata(), pan.partita.serie);
+    const int giocate = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Data = ? AND PF > 0").arg(cal),
+                              {pan.partita.serie, giorno.iso()});
+    ASSERT_GT(giocate, 0);
+    EXPECT_EQ(static_cast<int>(ris->vista().Righe.size()), std::min(giocate, 9));
+    for (size_t i = 0; i < ris->vista().Righe.size(); ++i) {
+        EXPECT_FALSE(ris->lblNome[i]->text().isEmpty()) << i;
+        EXPECT_FALSE(ris->DescrMVP[i]->text().isEmpty()) << i;
+        EXPECT_EQ(ris->Label3[i]->text().toInt(), ris->vista().Righe[i].PF);
+    }
+    EXPECT_TRUE(ris->TitoloVerde->text().endsWith(QStringLiteral(" Giornata")));
+    // Continue: the day's update, then the standings of that group.
+    ris->Continua();
+    auto* cl = qobject_cast<ClassificaOld*>(desk.schermo("ClassificaOld"));
+    ASSERT_NE(cl, nullptr);
+    EXPECT_EQ(cl->vista().Serie, pan.partita.serie);
+    ASSERT_EQ(cl->Tabella->rowCount(), 16);
+    for (int riga = 0; riga < 16; ++riga) {
+        const RigaClassifica& x = cl->vista().Righe[static_cast<size_t>(riga)];
+        EXPECT_EQ(cl->Tabella->item(riga, 0)->background().color(), ClassificaOld::ColoreZona(riga < 8 ? ZonaClassifica::Playoff : ZonaClassifica::Nessuna));
+        EXPECT_EQ(x.Ultime.size(), std::min(x.G, 4));
+        EXPECT_EQ(cl->Tabella->item(riga, 10)->text(), x.Ultime);
+        if (riga > 0) {
+            const RigaClassifica& prima = cl->vista().Righe[static_cast<size_t>(riga - 1)];
+            EXPECT_TRUE(prima.V > x.V || (prima.V == x.V && prima.Diff >= x.Diff));
+        }
+    }
+    // The series buttons switch the table.
+    cl->Selettore->premi(3, "C");
+    EXPECT_EQ(cl->vista().Serie, QStringLiteral("B2C"));
+    EXPECT_EQ(cl->Tabella->rowCount(), 14);
+    EXPECT_EQ(cl->Tabella->item(13, 0)->background().color(), ClassificaOld::ColoreZona(ZonaClassifica::Playout));
+    cl->Continua();
+    EXPECT_EQ(desk.schermo("ClassificaOld"), nullptr);
+}
+
+TEST(SelettoreSerie, ButtonsWriteTheirCodes) {
+    EXPECT_EQ(CodiceSelettore(0, ""), QStringLiteral("A"));
+    EXPECT_EQ(CodiceSelettore(1, ""), QStringLiteral("A2"));
+    EXPECT_EQ(CodiceSelettore(2, "A"), QStringLiteral("B1A"));
+    EXPECT_EQ(CodiceSelettore(2, "C"), QStringLiteral("B1B"));  // any other letter is group B
+    EXPECT_EQ(CodiceSelettore(3, "d"), QStringLiteral("B2D"));
+    EXPECT_EQ(CodiceSelettore(4, "H"), QStringLiteral("C1H"));
+}
+
+TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
+    struct Caso {
+        const char* serie;
+        int pos;
+        ZonaClassifica zona;
+    };
+    for (const Caso& c : {Caso{"A", 8, ZonaClassifica::Playoff}, Caso{"A", 16, ZonaClassifica::Nessuna}, Caso{"A", 17, ZonaClassifica::Retrocessione},
+                          Caso{"A2", 1, ZonaClassifica::Promozione}, Caso{"A2", 9, ZonaClassifica::Playoff}, Caso{"A2", 15, ZonaClassifica::Retrocessione},
+                          Caso{"B1A", 9, ZonaClassifica::Playout}, Caso{"B2D", 8, ZonaClassifica::Playoff}, Caso{"C1C", 16, ZonaClassifica::Nessuna}})
+        EXPECT_EQ(ZonaPosizione(c.serie, c.pos), c.zona) << c.serie << c.pos;
+    EXPECT_EQ(SerieInizialeClassifica("A2QP"), QStringLiteral("A2"));
+    EXPECT_EQ(SerieInizialeClassifica("B1QP"), QStringLiteral("A"));
+    EXPECT_EQ(SerieInizialeClassifica("CIS"), QStringLiteral("A"));
+    EXPECT_EQ(SerieInizialeClassifica("C1G"), QStringLiteral("C1G"));
+    EXPECT_EQ(TitoloRisultati("C1A", "Serie C1", 12), QStringLiteral("Serie C1 12 Giornata"));
+    EXPECT_EQ(TitoloRisultati("B2QP", "Play-off", 3), QStringLiteral("Play-off Gara 3"));
+    EXPECT_EQ(TitoloRisultati("CI", "Coppa", 1), QStringLiteral("Coppa 1"));
+    RigaClassifica r;
+    r.Diff = 5;
+    EXPECT_EQ(r.TestoDiff(), QStringLiteral("+5"));
+    r.Diff = 0;
+    EXPECT_EQ(r.TestoDiff(), QStringLiteral("0"));
+    r.Diff = -3;
+    EXPECT_EQ(r.TestoDiff(), QStringLiteral("-3"));
+}
+
+}  // namespace
