@@ -16,7 +16,9 @@ QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, int h = 
     auto* e = new QLabel(testo, p);
     e->setObjectName(nome);
     e->setGeometry(TwRect(l, t, w, h));
-    e->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(10);
+    e->setFont(f);
     return e;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/Posta.h"
 #include "frame/Ricostruzione.h"
+#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -41,6 +42,12 @@ void sfondo(QWidget* w, const QColor& colore, const QColor& bordo) {
     p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
+// A button whose normal picture is not drawn shows its pressed one.
+QString normaleOPremuta(const QString& normale) {
+    if (!RisolviFile(normale).isEmpty()) return normale;
+    return PulsanteImmagine::variante(normale, QStringLiteral("_over"));
+}
+
 const QString Pulsanti[] = {QStringLiteral("calen"), QStringLiteral("team"), QStringLiteral("cassa"), QStringLiteral("desk"),
                             QStringLiteral("news")};
 
@@ -52,7 +59,7 @@ Alto::Alto(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Alto"));
     resize(Tw(14430), Tw(1395));
     Image1 = immagine(this, "Image1", 240, 300, 480, 480, QStringLiteral("Graphics\\MsgBox\\sorteggio.gif"));
-    Data = etichetta(this, "Data", 840, 300, 1695, 255, true);
+    Data = etichetta(this, "Data", 840, 300, 1695, 255);
     Weekday = etichetta(this, "Weekday", 840, 540, 1575);
     Image2 = immagine(this, "Image2", 2520, 270, 300, 300, QStringLiteral("Graphics\\Form\\Staff_GM.gif"));
     NomeCoach = etichetta(this, "NomeCoach", 2880, 300, 2055, 255, true);
@@ -144,10 +151,10 @@ Bottom::Bottom(QWidget* parent) : QWidget(parent) {
     lblSerie = etichetta(this, "lblSerie", 1440, 240, 5055, 255, true);
     GiornataG = etichetta(this, "GiornataG", 1440, 480, 4575);
     Luogo = etichetta(this, "Luogo", 1440, 720, 4695);
-    Image1 = immagine(this, "Image1", 6600, 240, 720, 720, QStringLiteral("Graphics\\Button\\continuatillend.gif"));
+    Image1 = immagine(this, "Image1", 6600, 240, 720, 720, normaleOPremuta(QStringLiteral("Graphics\\Button\\continuatillend.gif")));
     Image1->setToolTip(QStringLiteral("Simula fino alla prossima partita della tua squadra"));
     Image1->hide();
-    Image2 = immagine(this, "Image2", 7440, 240, 720, 720, QStringLiteral("Graphics\\Button\\menu.gif"));
+    Image2 = immagine(this, "Image2", 7440, 240, 720, 720, normaleOPremuta(QStringLiteral("Graphics\\Button\\menu.gif")));
     Image3 = immagine(this, "Image3", 8280, 240, 720, 720, QStringLiteral("Graphics\\Button\\continua_big.gif"));
     Image3->setToolTip(QStringLiteral("Avanza alla prossima giornata di calendario"));
     for (Immagine* b : {Image1, Image2, Image3}) b->setCursor(Qt::PointingHandCursor);

@@ -93,6 +93,18 @@ TEST(NuovaCarriera, TheDeskOfANewCareer) {
     Foto(frame.get(), "inbox_nuova_carriera.png");
     Clicca(n->Image1);
 
+    // continue until the next match: days follow one another from the event
+    // loop until the user's club plays (or another stop), then the desk shows
+    if (frame->tag() == QLatin1String("NO")) {
+        const Data prima = ctx().DataCorrente;
+        ASSERT_TRUE(frame->bottom()->Image1->isVisibleTo(frame->bottom()));
+        Clicca(frame->bottom()->Image1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->alto() && frame->alto()->isVisible() && !frame->giornoInCoda(); }, 60000));
+        EXPECT_GT(ctx().DataCorrente, prima);
+        EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine);
+        Foto(frame.get(), "desk_dopo_continua.png");
+    }
+
     // days of play through the advance button (twenty when pictures are asked for)
     const int giorni_ = qEnvironmentVariableIsEmpty("CORVANA_FOTO") ? 1 : 20;
     for (int d = 0; d < giorni_; ++d) {
@@ -106,6 +118,14 @@ TEST(NuovaCarriera, TheDeskOfANewCareer) {
     }
     EXPECT_EQ(frame->desk()->findChild<QWidget*>(QStringLiteral("WaitLight"), Qt::FindDirectChildrenOnly), nullptr);
     Foto(frame.get(), "desk_dopo_giorni.png");
+    if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) {
+        // and on to the next match day of the user's club, for its picture
+        for (int d = 0; d < 15 && frame->tag() != QLatin1String("SI"); ++d) {
+            Clicca(frame->bottom()->Image3);
+            (void)QTest::qWaitFor([&] { return frame->alto() && frame->alto()->isVisible(); }, 20000);
+        }
+        Foto(frame.get(), "desk_giorno_partita.png");
+    }
 
     frame.reset();
     porte() = Porte{};
