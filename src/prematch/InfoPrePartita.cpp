@@ -135,7 +135,7 @@ ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti) {
     const QString inizio = InizioStagioneConfronto(db).iso();
     const auto conta = [&](const char* cond, int id) {
         return db.scalar(QStringLiteral("SELECT count(PF) FROM %1 WHERE %2 AND Data >= ? AND Serie <> 'FRIE'").arg(cal, QLatin1String(cond)),
-                         {inizio, id})
+                         {id, inizio})
             .toInt();
     };
     c.Record[0] = QStringLiteral("%1-%2 in casa").arg(conta("PF > PS AND Casa = ?", idCasa)).arg(conta("PF < PS AND Casa = ?", idCasa));
