@@ -1,0 +1,74 @@
+// The user's match summary in the large progress window.
+#include "../FixtureFrame.h"
+#include "engine/CaricaPartita.h"
+#include "engine/Partita.h"
+#include "frame/RiepilogoGara.h"
+#include "matchday/screens/Attesa.h"
+#include "platform/base/Casuale.h"
+#include "support/AppSchermi.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using test::CarrieraFrame;
+
+namespace {
+
+TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
+    test::Applicazione();
+    test::CarrieraFrame c;
+    c.db().exec("UPDATE Giocatori_7 SET Cognome = 'Ospite' || Id WHERE Squadra = 10");
+    ImpostaSeme(7);
+    Partita p;
+    p.Prepara(CaricaSchedaPartita(c.db(), 7, 11, CarrieraFrame::Utente, true, CarrieraFrame::Utente, "A"));
+    p.GiocaTutta();
+    ASSERT_EQ(p.SquadraScelta, 2);
+    const RiepilogoGara r = CreaRiepilogo(p);
+
+    // the table lists the user's club, away: rows 13 to 24
+    for (int i = 0; i < 12; ++i) {
+        const RigaGara& g = p.Riga(13 + i);
+        EXPECT_EQ(r.righe[static_cast<size_t>(i)].nome, g.NomeGiocatore);
+        EXPECT_EQ(r.righe[static_cast<size_t>(i)].vuota, !g.Presente);
+    }
+    EXPECT_TRUE(r.righe[0].nome.contains(QLatin1String("Ospite")));
+    // the club totals add up and every percentage has its attempts
+    double S2 = 0, T2 = 0;
+    for (int k = 13; k <= 24; ++k) {
+        S2 += p.Riga(k).S2;
+        T2 += p.Riga(k).T2;
+    }
+    EXPECT_EQ(r.ospiti.due, QStringLiteral("%1/%2").arg(S2).arg(T2));
+    EXPECT_EQ(r.ospiti.percDue.has_value(), T2 > 0);
+    EXPECT_EQ(r.ospiti.punti, QString::number(static_cast<int>(p.PuntiOspiti)));
+    // the player of the game: the best valuation, the logo of his own club
+    ASSERT_TRUE(r.mvp.presente);
+    EXPECT_EQ(r.mvp.logo, r.mvp.slot <= 12 ? r.casa.logo : r.ospiti.logo);
+    EXPECT_EQ(r.mvp.logo, QStringLiteral("GRAPHICS\\Loghi\\L%1.gif").arg(r.mvp.slot <= 12 ? 11 : 10));
+    for (int k = 1; k <= 24; ++k) {
+        if (p.Occupato(k)) {
+            EXPECT_LE(p.Riga(k).VAL, p.Riga(r.mvp.slot).VAL);
+        }
+    }
+
+    // on screen: the same figures, green and red where the rules say
+    auto* w = new Wait(nullptr);
+    w->riempi(r);
+    EXPECT_EQ(w->campo("OspitiNome")->text(), r.ospiti.nome);
+    EXPECT_EQ(w->campo("DueOspiti")->text(), r.ospiti.due);
+    const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
+    for (int i = 0; i < 12; ++i)
+        for (int k = 0; k < NumeroColonne; ++k) {
+            QLabel* l = w->campo(QStringLiteral("%1_%2").arg(QLatin1String(colonne[k])).arg(i + 1));
+            ASSERT_NE(l, nullptr);
+            const Evidenza e = r.righe[static_cast<size_t>(i)].evidenza[static_cast<size_t>(k)];
+            EXPECT_EQ(l->font().bold(), e != Evidenza::Nessuna);
+            if (e == Evidenza::Rossa) {
+                EXPECT_TRUE(l->styleSheet().contains(QLatin1String("#ff0000")));
+            }
+        }
+    delete w;
+}
+
+}  // namespace
