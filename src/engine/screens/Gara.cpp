@@ -151,7 +151,12 @@ void Gara::costruisci() {
     tab->addLayout(orologio, 0, 2, 2, 1);
     const QStringList quarti{"1°", "2°", "3°", "4°", "Suppl."};
     for (int q = 0; q < 5; ++q) {
-        tab->addWidget(new QLabel(quarti[q], this), 2, 3 + q);
+        auto* titolo = new QLabel(quarti[q], this);
+        if (q == 4) {
+            titolo->setObjectName(QStringLiteral("TitoloSupplementari"));
+            titolo->hide();
+        }
+        tab->addWidget(titolo, 2, 3 + q);
         Casa[static_cast<size_t>(q)] = new QLabel(this);
         Fuori[static_cast<size_t>(q)] = new QLabel(this);
         tab->addWidget(Casa[static_cast<size_t>(q)], 0, 3 + q);
@@ -185,7 +190,8 @@ void Gara::costruisci() {
         t->setMouseTracking(true);
         t->viewport()->installEventFilter(this);
         t->horizontalHeader()->setMinimumSectionSize(18);
-        for (int c = 0; c < cNumero; ++c) t->setColumnWidth(c, c == cNome ? 110 : c == cEn ? 40 : c == cStella ? 18 : 34);
+        for (int c = 0; c < cNumero; ++c)
+            t->setColumnWidth(c, c == cNome ? 128 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 36 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         for (int r = 0; r < 12; ++r) {
             auto* bar = new QProgressBar(t);
@@ -585,7 +591,7 @@ void Gara::mostraDettaglio() {
         } catch (const ErroreDb&) {
         }
     }
-    lblNome->setText(QStringLiteral("<b>%1</b> %2").arg(g.NomeGiocatore.toHtmlEscaped(), g.Bandiere.toHtmlEscaped()));
+    lblNome->setText(QStringLiteral("<b>%1</b>").arg(g.NomeGiocatore.toHtmlEscaped()));
     QString spec;
     for (const QChar c : g.Spec.left(2)) {
         QString d;
@@ -638,6 +644,7 @@ void Gara::aggiorna() {
         imposta(Fuori[4], num(p_.PuntiOspiti - somma[1]));
         Casa[4]->show();
         Fuori[4]->show();
+        if (auto* t = findChild<QLabel*>(QStringLiteral("TitoloSupplementari"))) t->show();
     }
     aggiornaTabellino(0);
     aggiornaTabellino(1);

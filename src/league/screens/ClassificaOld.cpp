@@ -17,7 +17,7 @@ namespace corvana {
 
 namespace {
 enum Col { cPos, cLogo, cSquadra, cPunti, cG, cV, cP, cPF, cPS, cDiff, cSerie, cIco, cGC, cVC, cPC, cGF, cVF, cPEF, cNumero };
-const QStringList intestazioni{"", "", "Squadra", "Pts", "G", "V", "P", "PF", "PS", "Diff", "Serie", "", "G", "V", "P", "G", "V", "P"};
+const QStringList intestazioni{"", "", "Squadra", "Pts", "G", "V", "P", "PF", "PS", "Diff", "Serie", "", "Casa G", "V", "P", "Fuori G", "V", "P"};
 }  // namespace
 
 QColor ClassificaOld::ColoreZona(ZonaClassifica z) {
@@ -65,7 +65,7 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     Tabella->verticalHeader()->hide();
     Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int c = 0; c < cNumero; ++c) Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 26 : c == cSerie ? 52 : 36);
+    for (int c = 0; c < cNumero; ++c) Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 26 : c == cSerie ? 52 : c == cGC || c == cGF ? 56 : 36);
     Tabella->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Tabella, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex i = Tabella->indexAt(pos);

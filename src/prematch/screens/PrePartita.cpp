@@ -178,41 +178,45 @@ QWidget* PrePartita::pannello(int lato, const PannelloSquadra& s) {
     g->addWidget(p.Forza, 1, 0, 1, 4);
     p.Serie = new QLabel(s.Serie, w);
     g->addWidget(p.Serie, 2, 0, 1, 4);
-    // The five court spots.
+    // The five court spots: photo (or portrait, or the jersey), surname, bar.
     auto* campo = new QHBoxLayout;
     const QString maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO"));
+    for (int r = 0; r < 12; ++r) p.Disponibili.push_back(new QLabel(w));
     for (int r = 0; r < 5; ++r) {
         auto* spot = new QVBoxLayout;
         auto* m = new Immagine(w);
         m->setFixedSize(40, 52);
         m->setScaledContents(true);
+        QString figura = maglia;
         if (r < static_cast<int>(s.Disponibili.size())) {
             const GiocatorePannello& gp = s.Disponibili[static_cast<size_t>(r)];
             m->impostaTag(QString::number(gp.Id));
+            QString ritratto = LeggiFotoGiocatore(gp.Id);
+            if (ritratto.startsWith(PercorsoGioco())) ritratto = ritratto.mid(PercorsoGioco().size());
             const QString foto = QStringLiteral("Graphics/Players/%1.jpg").arg(gp.Id);
-            m->impostaImmagine(QFile::exists(PercorsoFile(foto)) ? foto : [&] {
-                const QString r2 = LeggiFotoGiocatore(gp.Id);
-                return r2.isEmpty() ? maglia : r2;
-            }());
-        } else {
-            m->impostaImmagine(maglia);
+            if (!RisolviFile(foto).isEmpty()) figura = foto;
+            else if (!ritratto.isEmpty() && !RisolviFile(ritratto).isEmpty()) figura = ritratto;
+            p.Disponibili[static_cast<size_t>(r)]->setText(gp.Cognome);
         }
+        m->impostaImmagine(figura);
         m->installEventFilter(this);
         p.Maglie.push_back(m);
         spot->addWidget(m, 0, Qt::AlignHCenter);
+        spot->addWidget(p.Disponibili[static_cast<size_t>(r)], 0, Qt::AlignHCenter);
+        if (r < static_cast<int>(s.Disponibili.size()))
+            spot->addWidget(barra(w, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), s.Disponibili[static_cast<size_t>(r)].Barra()), 0, Qt::AlignHCenter);
         campo->addLayout(spot);
     }
     g->addLayout(campo, 3, 0, 1, 4);
     g->addWidget(new QLabel(QStringLiteral("<b>A disposizione</b>"), w), 4, 0, 1, 4);
-    for (int r = 0; r < 12; ++r) {
-        auto* nome = new QLabel(w);
-        p.Disponibili.push_back(nome);
+    for (int r = 5; r < 12; ++r) {
+        QLabel* nome = p.Disponibili[static_cast<size_t>(r)];
         auto* riga = new QHBoxLayout;
         if (r < static_cast<int>(s.Disponibili.size())) {
             const GiocatorePannello& gp = s.Disponibili[static_cast<size_t>(r)];
             nome->setText(gp.Cognome);
             riga->addWidget(bandiera(w, gp.Stato));
-            riga->addWidget(bandiera(w, gp.DueBandiere() ? gp.Nascita : QString()));
+            if (gp.DueBandiere()) riga->addWidget(bandiera(w, gp.Nascita));
             riga->addWidget(nome);
             riga->addWidget(barra(w, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), gp.Barra()));
             for (const QChar c : gp.Spec) {
@@ -227,7 +231,7 @@ QWidget* PrePartita::pannello(int lato, const PannelloSquadra& s) {
             riga->addWidget(nome);
         }
         riga->addStretch(1);
-        g->addLayout(riga, 5 + r, 0, 1, 4);
+        g->addLayout(riga, r, 0, 1, 4);
     }
     g->addWidget(new QLabel(QStringLiteral("<b>Indisponibili</b>"), w), 17, 0, 1, 4);
     for (int u = 0; u < 5; ++u) {
@@ -242,7 +246,7 @@ QWidget* PrePartita::pannello(int lato, const PannelloSquadra& s) {
             const GiocatorePannello& gp = s.Indisponibili[static_cast<size_t>(u)];
             nome->setText(gp.Cognome);
             riga->addWidget(bandiera(w, gp.Stato));
-            riga->addWidget(bandiera(w, gp.DueBandiere() ? gp.Nascita : QString()));
+            if (gp.DueBandiere()) riga->addWidget(bandiera(w, gp.Nascita));
             if (gp.Rientro) {
                 inf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
                 inf->setToolTip(QStringLiteral("Infortunato fino al ") + gp.Rientro->testo());

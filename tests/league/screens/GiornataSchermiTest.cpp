@@ -16,6 +16,7 @@
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
+#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
@@ -24,7 +25,11 @@
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QTest>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -261,3 +266,80 @@ TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies the built pictures into the test's installation folder.
+void copiaGrafica(const QString& destinazione) {
+    const QString origine = test::CartellaGiocoCostruita() + QStringLiteral("Graphics");
+    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString d = destinazione + QStringLiteral("Graphics/") + QDir(origine).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(d).absolutePath());
+        QFile::copy(f, d);
+    }
+    SvuotaCacheFile();
+}
+
+void salva(QWidget* w, const QString& nome) {
+    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
+    QDir().mkpath(cartella);
+    w->grab().save(QDir(cartella).filePath(nome));
+}
+
+}  // namespace
+
+TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
+    porte().schermi = &RegistroSchermi::istanza();
+    const VistaRisultati v = CaricaRisultati(DbSav(), "A2");
+    EXPECT_TRUE(v.Righe.empty());
+    EXPECT_EQ(v.Consegna, ConsegnaRisultati::Nessuna);
+    const VistaRisultati g = CaricaRisultati(DbSav(), "B2C");  // a group without games: the bracket
+    EXPECT_EQ(g.Consegna, ConsegnaRisultati::TabPlayoff);
+}
+
+// Pictures of the screens for a person to look at: set CORVANA_SCHERMATE to a
+// folder and run under a display.
+TEST_F(GiornataSchermiTest, Schermate) {
+    if (qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE")) GTEST_SKIP();
+    copiaGrafica(cartella.percorso());
+    finoAllaPartitaDiCampionato();
+    PreparaPartitaUtente();
+    desk.desk()->resize(1280, 860);
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
+    auto* pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
+    ASSERT_NE(pre, nullptr);
+    test::Elabora();
+    salva(pre, "1_prepartita.png");
+    agganciGiornata().partitaLive = [this](Partita& p) {
+        Gara g(p, desk.desk());
+        g.show();
+        bool meta = false;
+        for (int i = 0; i < 3000 && !g.terminata(); ++i) {
+            const auto prima = autopilota().messaggi().size();
+            g.Continua();
+            if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+            if (!meta && p.Minuti() >= 24) {
+                meta = true;
+                g.Movimento(3);
+                test::Elabora();
+                QTest::qWait(700);
+                salva(&g, "2_gara_meta.png");
+                g.Spegni();
+            }
+        }
+        test::Elabora();
+        salva(&g, "3_gara_fine.png");
+    };
+    pre->Continua();
+    auto* ris = desk.schermo("Risultati");
+    ASSERT_NE(ris, nullptr);
+    test::Elabora();
+    salva(ris, "4_risultati.png");
+    qobject_cast<Risultati*>(ris)->Continua();
+    auto* cl = desk.schermo("ClassificaOld");
+    ASSERT_NE(cl, nullptr);
+    test::Elabora();
+    salva(cl, "5_classifica.png");
+}
