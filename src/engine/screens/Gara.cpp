@@ -92,9 +92,9 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     // The switches as the engine took them from the tactics row.
     ChkTrePunti->impostaTag(p_.Opzioni.TrePunti ? QStringLiteral("1") : QStringLiteral("0"));
     for (Immagine* c : {ChkTrePunti, chkControPiede, chkIsolamento, chkPickRoll, chkPressing, chkSistematico}) ImpostaCheck(c, false, true);
-    if (p_.Opzioni.Difesa >= 1 && p_.Opzioni.Difesa <= 4) VerificaOption(p_.Opzioni.Difesa);
     chkLive->impostaTag(p_.Opzioni.LiveMatch ? QStringLiteral("1") : QStringLiteral("0"));
     chkAction->impostaTag(p_.Opzioni.LiveAction ? QStringLiteral("1") : QStringLiteral("0"));
+    if (p_.Opzioni.Difesa >= 1 && p_.Opzioni.Difesa <= 4) VerificaOption(p_.Opzioni.Difesa);
     ImpostaCheck(chkLive, false, false);
     ImpostaCheck(chkAction, false, false);
     chkLive->hide();
@@ -431,8 +431,14 @@ void Gara::Continua() {
         return;
     }
     (p_.LatoUtente() == 0 ? p_.TerminaleCasa : p_.TerminaleOspiti) = leader_;
-    // One stretch: the steps up to the engine's next stop.
-    bool avanti = true;
+    avanzaTratto();
+}
+
+// One stretch: the steps up to the engine's next stop. A replay of the
+// closing minutes is shown without a loop of its own: the stretch goes on
+// when the replay screen closes, and nothing else runs meanwhile.
+void Gara::avanzaTratto() {
+    bool avanti = !p_.Finita();
     while (avanti) {
         avanti = p_.Passo();
         if (p_.AnimazioneRichiesta() && chkLive->tag() == QLatin1String("1") && chkAction->tag() == QLatin1String("1")) {
@@ -441,13 +447,24 @@ void Gara::Continua() {
                 if (riproduzione()) {
                     riproduzione()(p_, s);
                 } else {
-                    AzioneGara a(p_, s, this);
-                    a.exec();
+                    auto* a = new AzioneGara(p_, s, this);
+                    a->setAttribute(Qt::WA_DeleteOnClose);
+                    const bool sosta = p_.SostaRichiesta() || !avanti;
+                    connect(a, &QDialog::finished, this, [this, sosta] {
+                        if (sosta) fineTratto();
+                        else avanzaTratto();
+                    });
+                    a->open();
+                    return;
                 }
             }
         }
         if (p_.SostaRichiesta()) break;
     }
+    fineTratto();
+}
+
+void Gara::fineTratto() {
     aggiorna();
     if (p_.Finita()) fineGara();
     else if (p_.Opzioni.ModoRadio && p_.PeriodoRadio >= 3 && p_.Secondi() == 0 && p_.Minuti() % 10 == 0) cmdRadio->show();

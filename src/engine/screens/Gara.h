@@ -48,6 +48,7 @@ public:
     bool modoTV() const;
     bool orologioInCorso() const;
     bool terminata() const;
+    bool occupato() const { return occupato_; }  // a stretch (or its replay) is under way
     int selezione(int i) const { return i == 0 ? CntUno : CntDue; }
     int terminale() const { return leader_; }  // marked on-court position 1-5 of the user's side
 
@@ -105,6 +106,8 @@ private:
     void aggiornaCronaca();
     void aggiornaSwitch();
     void fineGara();
+    void avanzaTratto();
+    void fineTratto();
     void fermaOrologio();
     void avviaOrologio();
     bool controlloInCampo();

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -307,6 +308,51 @@ TEST_F(GaraTest, CommentaryShowsSevenNewestLinesAndPagesBack) {
     g.Su();
     EXPECT_EQ(g.Cronaca[0]->text(), primo);
     EXPECT_FALSE(g.Up->isVisibleTo(&g));
+}
+
+TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {
+    for (bool schermoVero : {false, true}) {
+        Partita p;
+        OpzioniGara o = opzioni(20);
+        o.ModalitaStep = true;
+        prepara(p, 21, o);
+        Gara g(p, desk.desk());
+        int repliche = 0;
+        if (schermoVero) {
+            AzioneGara::impostaTempi(0, 0, 1000);
+            Gara::impostaRiproduzione(nullptr);
+        } else {
+            Gara::impostaRiproduzione([&](const Partita& q, const SceltaAnimazione& s) {
+                ++repliche;
+                EXPECT_TRUE(s.valida);
+                // Second half from its 71st step on, or overtime.
+                EXPECT_TRUE((q.TempoCorrente == 2 && q.MinutoGara >= 71) || q.TempoCorrente >= 3) << q.MinutoGara;
+            });
+        }
+        ASSERT_EQ(g.chkAction->tag(), QStringLiteral("1"));
+        int passi = 0;
+        while (!g.terminata() && passi < 5000) {
+            ++passi;
+            if (p.Minuti() >= 35 && g.chkLive->tag() != QStringLiteral("1")) {
+                EXPECT_TRUE(g.chkLive->isVisibleTo(&g));  // revealed in the closing minutes
+                g.CliccaSwitch(g.chkLive);
+            }
+            const auto prima = autopilota().messaggi().size();
+            g.Continua();
+            for (int i = 0; i < 200 && g.occupato(); ++i) QTest::qWait(1);
+            ASSERT_FALSE(g.occupato());
+            if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+        }
+        EXPECT_TRUE(g.terminata());
+        if (!schermoVero) {
+            EXPECT_GT(repliche, 0);
+        }
+        // Eight stretches of five minutes, then one possession a stop in the
+        // closing 2:45 once the live switch is on.
+        EXPECT_GE(passi, 17);
+    }
+    Gara::impostaRiproduzione(nullptr);
+    AzioneGara::impostaTempi(500, 3000, 20000);
 }
 
 TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
