@@ -299,6 +299,43 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     EXPECT_EQ(g.Consegna, ConsegnaRisultati::TabPlayoff);
 }
 
+TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
+    cartella.scrivi("DATA/pref.vrn", "Vero\r\nFalso\r\n2\r\nVero\r\nVero\r\n");
+    const int altro = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    PrePartita pre(utente, altro, "FRIE", desk.desk());
+    EXPECT_EQ(pre.Label2->text(), QStringLiteral("Tv"));
+    EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
+    EXPECT_EQ(pre.SoloQui->toolTip(), QStringLiteral("Cambi automatici: OFF"));
+    // A friendly: no radio page whatever the file says.
+    EXPECT_FALSE(pre.cmdRadio->isEnabled());
+    EXPECT_EQ(pre.cmdRadio->toolTip(), QStringLiteral("VudizUvuvid non disponibile per questo evento"));
+    EXPECT_FALSE(pre.Image11->isVisibleTo(&pre));
+    pre.Piu();  // at "Veloce": nothing
+    EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
+    pre.Meno();
+    EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Normale"));
+    SceltePrePartita s = pre.scelte();
+    OpzioniGara o = OpzioniDaScelte(s);
+    EXPECT_EQ(o.VelocitaPartita, 99);
+    EXPECT_EQ(o.LivelloVelocita, 2);
+    EXPECT_FALSE(o.ModalitaStep);
+    EXPECT_FALSE(o.ModoRadio);
+    // Interval mode keeps row 2; at "01_00" minus does nothing.
+    pre.CambiaModo();
+    EXPECT_EQ(pre.lblMinuti->text() + pre.lblSecondi->text(), QStringLiteral("0200"));
+    pre.Meno();
+    pre.Meno();
+    EXPECT_EQ(pre.lblMinuti->text() + pre.lblSecondi->text(), QStringLiteral("0100"));
+    pre.CambiaModo();
+    EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Normale"));  // both indexes kept
+    pre.CambiaModo();
+    s = pre.scelte();
+    EXPECT_EQ(OpzioniDaScelte(s).VelocitaPartita, 4);
+    EXPECT_FALSE(OpzioniDaScelte(s).ModalitaStep);  // replays were off in the file
+    // A right click on a court spot without a player opens nothing and fails nothing.
+    for (Immagine* m : pre.Pannelli[0].Maglie) QTest::mouseClick(m, Qt::RightButton);
+}
+
 // Pictures of the screens for a person to look at: set CORVANA_SCHERMATE to a
 // folder and run under a display.
 TEST_F(GiornataSchermiTest, Schermate) {
