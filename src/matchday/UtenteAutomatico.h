@@ -9,4 +9,10 @@ namespace corvana {
 // open market requests by the autopilot's policy.
 void PreparaPartitaUtente();
 
+// The careful user's answers to the game's questions: a club's request for
+// one of his players is accepted only while his squad keeps more than 14
+// players; every other question is answered yes (the fine for the
+// nationality limits among them).
+void ImpostaUtenteAttento();
+
 }  // namespace corvana

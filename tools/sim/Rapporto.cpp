@@ -112,6 +112,17 @@ QStringList Rapporto() {
                 .toDouble();
         r << QStringLiteral("  vittorie in casa: %1%").arg(cifra(100.0 * casa));
     }
+    Cursore rose = db.query(QStringLiteral("SELECT min(n) AS minimo, max(n) AS massimo FROM (SELECT S.Id, count(G.Id) AS n FROM %1 S "
+                                           "LEFT JOIN %2 G ON G.Squadra = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? GROUP BY S.Id)")
+                                .arg(sq(), Tab(QStringLiteral("Giocatori_")), gironi()),
+                            {ctx().IdSquadraUtente});
+    if (rose.next())
+        r << QStringLiteral("Rose delle squadre del computer: da %1 a %2 giocatori; squadra dell'utente: %3")
+                 .arg(rose["minimo"].toInt())
+                 .arg(rose["massimo"].toInt())
+                 .arg(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
+                                {ctx().IdSquadraUtente})
+                          .toInt());
     return r;
 }
 

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         fase.start();
         AvviaGioco();
         CollegaLogicaGioco();
-        autopilota().impostaRisposta(QStringLiteral("SI"));
+        ImpostaUtenteAttento();
         if (o.squadra == 0) o.squadra = squadraPredefinita();
         const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
         ctx().SlotCarriera = slot;
