@@ -43,6 +43,7 @@ QString ClassificaOld::DidascaliaZona(ZonaClassifica z) {
 }
 
 ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ClassificaOld"));
     setAutoFillBackground(true);
     auto* v = new QVBoxLayout(this);
     auto* testa = new QHBoxLayout;

@@ -21,6 +21,7 @@ const QColor rossoUtente(192, 0, 0);
 }
 
 Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Risultati"));
     setAutoFillBackground(true);
     auto* v = new QVBoxLayout(this);
     TitoloVerde = new QLabel(this);
@@ -122,13 +123,20 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
 bool Risultati::Carica(const QString& serie) {
     vista_ = CaricaRisultati(DbSav(), serie);
     if (vista_.Consegna != ConsegnaRisultati::Nessuna) {
-        // Play-outs, or a group without games: the bracket screen instead.
+        // Play-outs, or a group without games: the bracket screen instead. The
+        // day's update still runs, once, through the driver's Continue; the
+        // code given routes it to the bracket.
         chiuso_ = true;
-        const QString nome = vista_.Consegna == ConsegnaRisultati::Playout ? QStringLiteral("Playout") : QStringLiteral("TabPlayoff");
-        const QString s = vista_.Serie;
-        QTimer::singleShot(0, this, &QWidget::close);
         hide();
-        ApriSchermo(nome, {{QStringLiteral("serie"), s}});
+        QTimer::singleShot(0, this, &QWidget::close);
+        const QString codice = vista_.Consegna == ConsegnaRisultati::Playout ? vista_.Serie
+                               : vista_.Gironi.C1                           ? QStringLiteral("C1QP")
+                                                                            : QStringLiteral("B2QP");
+        try {
+            ContinuaRisultati(codice);
+        } catch (const std::exception& ex) {
+            MostraMessaggio(QString::fromUtf8(ex.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+        }
         return false;
     }
     // Group tabs.

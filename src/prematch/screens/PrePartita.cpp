@@ -47,6 +47,7 @@ Immagine* bandiera(QWidget* parent, const QString& stato) {
 
 PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent)
     : QWidget(parent), idCasa_(idCasa), idOspiti_(idOspiti), serie_(serie) {
+    setObjectName(QStringLiteral("PrePartita"));
     setAutoFillBackground(true);
     ctx().MusicaSospesa = true;
     SfumaMusica();

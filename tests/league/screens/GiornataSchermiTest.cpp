@@ -297,6 +297,14 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     EXPECT_EQ(v.Consegna, ConsegnaRisultati::Nessuna);
     const VistaRisultati g = CaricaRisultati(DbSav(), "B2C");  // a group without games: the bracket
     EXPECT_EQ(g.Consegna, ConsegnaRisultati::TabPlayoff);
+    // On screen the hand-over still runs the day's Continue once, which opens the bracket.
+    autopilota().svuota();
+    auto* r = new Risultati("B2C", desk.desk());
+    r->show();
+    test::Elabora();
+    EXPECT_EQ(desk.schermo("Risultati"), nullptr);
+    ASSERT_EQ(autopilota().schermi().size(), 1);
+    EXPECT_EQ(autopilota().schermi()[0].nome, QStringLiteral("TabPlayoff"));
 }
 
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
