@@ -355,6 +355,76 @@ TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {
     AzioneGara::impostaTempi(500, 3000, 20000);
 }
 
+TEST_F(GaraTest, TvModeOffersTheClosingMinutesStepByStepAndCtrlEnterPauses) {
+    Partita p;
+    prepara(p, 33, opzioni(99));
+    Gara g(p, desk.desk());
+    g.Timer1->setInterval(0);
+    QTest::keyClick(&g, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(g.orologioInCorso());
+    QTest::keyClick(&g, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(g.orologioInCorso());
+    QElapsedTimer t;
+    t.start();
+    auto messaggi = autopilota().messaggi().size();
+    while (!g.cmdCambiaLive->isVisibleTo(&g) && !g.terminata() && t.elapsed() < 30000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!g.orologioInCorso() && !g.cmdCambiaLive->isVisibleTo(&g)) {
+            if (autopilota().messaggi().size() > messaggi) {
+                // A refusal stopped the clock: the user takes the player off.
+                messaggi = autopilota().messaggi().size();
+                p.CambiObbligatoriUtente(false);
+            } else {
+                // Quarter breaks: the clock stopped by itself at 10:00, 20:00, 30:00.
+                EXPECT_EQ(p.Secondi(), 0);
+                EXPECT_EQ(p.Minuti() % 10, 0);
+            }
+            g.Pausa();
+        }
+    }
+    ASSERT_TRUE(g.cmdCambiaLive->isVisibleTo(&g));
+    EXPECT_EQ(p.Minuti(), 37);
+    EXPECT_EQ(p.Secondi(), 15);
+    EXPECT_FALSE(g.orologioInCorso());
+    g.PassaAlLive();
+    EXPECT_EQ(p.Opzioni.VelocitaPartita, 10);
+    EXPECT_TRUE(p.Opzioni.LiveMatch);
+    EXPECT_FALSE(p.Opzioni.LiveAction);
+    EXPECT_EQ(g.chkLive->tag(), QStringLiteral("1"));
+    EXPECT_TRUE(g.SSCommand10->isVisibleTo(&g));
+    EXPECT_FALSE(g.cmdStop->isVisibleTo(&g));
+    // From here one possession a Continue, with the clock never running again.
+    int premute = 0;
+    while (!g.terminata() && premute < 200) {
+        const int prima = p.PassiGiocati;
+        const auto msg = autopilota().messaggi().size();
+        g.Continua();
+        ++premute;
+        if (autopilota().messaggi().size() > msg) {
+            p.CambiObbligatoriUtente(false);
+        } else {
+            EXPECT_EQ(p.PassiGiocati, prima + 1);
+        }
+        EXPECT_FALSE(g.orologioInCorso());
+    }
+    EXPECT_TRUE(g.terminata());
+}
+
+TEST_F(GaraTest, TheDetailPanelOpensAfterADelayBesideTheName) {
+    Partita p;
+    prepara(p, 6, opzioni(20));
+    Gara g(p, desk.desk());
+    g.show();
+    g.Movimento(15);
+    EXPECT_FALSE(g.PiccDett->isVisible());
+    QTest::qWait(700);
+    ASSERT_TRUE(g.PiccDett->isVisible());
+    EXPECT_TRUE(g.lblNome->text().contains(p.Riga(15).NomeGiocatore));
+    EXPECT_TRUE(g.DettagliDett->text().contains(QStringLiteral("cm")));
+    g.Spegni();
+    EXPECT_FALSE(g.PiccDett->isVisible());
+}
+
 TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
     {
         ScopedSorgente s({0.150});
