@@ -8,6 +8,7 @@
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "frame/Ricostruzione.h"
+#include "league/TabellaClassifica.h"
 #include "league/screens/ClassificaOld.h"
 #include "league/screens/Risultati.h"
 #include "league/screens/SelettoreSerie.h"
@@ -342,6 +343,35 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     EXPECT_FALSE(OpzioniDaScelte(s).ModalitaStep);  // replays were off in the file
     // A right click on a court spot without a player opens nothing and fails nothing.
     for (Immagine* m : pre.Pannelli[0].Maglie) QTest::mouseClick(m, Qt::RightButton);
+}
+
+TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
+    const QString cal = Tab("Calendario_");
+    const int altro = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const auto gara = [&](const char* data, int casa, int ospiti, int pf, int ps, const char* serie) {
+        DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(cal),
+                     {data, serie, casa, ospiti, pf, ps});
+    };
+    gara("2007-10-01", utente, altro, 60, 70, "C1A");  // oldest: a home defeat, out of the four
+    gara("2007-10-08", altro, utente, 60, 70, "C1A");  // away win
+    gara("2007-10-09", utente, altro, 90, 70, "CB");   // a cup game: never listed
+    gara("2007-10-15", utente, altro, 80, 70, "C1A");  // home win
+    gara("2007-10-22", altro, utente, 80, 81, "C1A");  // away win
+    gara("2007-10-29", utente, altro, 99, 70, "C1A");  // home win
+    VistaClassifica v = CaricaClassifica(DbSav(), "C1A");
+    ASSERT_EQ(v.Righe.size(), 16u);
+    for (const RigaClassifica& r : v.Righe) {
+        if (r.Id == utente) {
+            EXPECT_EQ(r.Ultime, QStringLiteral("vVvV"));
+            EXPECT_EQ(r.Striscia, 1);
+            EXPECT_TRUE(r.Utente);
+        } else if (r.Id == altro) {
+            EXPECT_EQ(r.Ultime, QStringLiteral("PpPp"));
+            EXPECT_EQ(r.Striscia, -1);
+        }
+    }
+    EXPECT_EQ(v.Giornata, QStringLiteral("1 Giornata"));
+    EXPECT_EQ(v.Titolo, QStringLiteral("Serie C1 Girone A"));
 }
 
 // Pictures of the screens for a person to look at: set CORVANA_SCHERMATE to a
