@@ -191,7 +191,7 @@ void Gara::costruisci() {
         t->viewport()->installEventFilter(this);
         t->horizontalHeader()->setMinimumSectionSize(18);
         for (int c = 0; c < cNumero; ++c)
-            t->setColumnWidth(c, c == cNome ? 128 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 36 : 26);
+            t->setColumnWidth(c, c == cNome ? 124 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         for (int r = 0; r < 12; ++r) {
             auto* bar = new QProgressBar(t);
