@@ -388,6 +388,8 @@ void ContinuaRisultati(const QString& serieVisualizzata) {
     } else if (unoDi(S, "A24F", "A24S")) {
         chiama(agganciGiornata().avanzaFinalFour);
         PortaSch().apri(QStringLiteral("FinalFour"), {});
+    } else if (unoDi(S, "B1O1", "B1O2", "B2O1", "B2O2")) {
+        PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
     } else {
         PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
     }
