@@ -14,8 +14,9 @@ Splash::Splash(int millisecondi, QWidget* parent) : QWidget(parent, Qt::SplashSc
     sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Splash.jpg"));
     auto* versione = new QLabel(QStringLiteral("Versione 1.0"), this);
     versione->setObjectName(QStringLiteral("Label1"));
-    versione->setGeometry(16, 290, 200, 20);
-    versione->setStyleSheet(QStringLiteral("color: white;"));
+    versione->setGeometry(0, 268, 480, 24);
+    versione->setAlignment(Qt::AlignHCenter);
+    versione->setStyleSheet(QStringLiteral("color: #f0a040; font-weight: bold; font-size: 15px;"));
     CentraForm(this);
     auto* t = new QTimer(this);
     t->setSingleShot(true);
