@@ -15,9 +15,9 @@ QString serieUtente() {
     return DbSav().cerca(Tab(QStringLiteral("Squadre_")), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
 }
 
-int conta(const QString& stem, const QString& condizione = {}) {
+int conta(const QString& stem, const QString& condizione = {}, const Parametri& p = {}) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(Tab(stem), condizione.isEmpty() ? QString() : u' ' + condizione))
+        .scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(Tab(stem), condizione.isEmpty() ? QString() : u' ' + condizione), p)
         .toInt();
 }
 
@@ -127,7 +127,7 @@ void PreparaOfferteTV() {
     if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = 5")) == 0)
         db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (5, 0, 0, 0, 0, 0)").arg(tv));
     for (int n = 1; n <= 4; ++n) {  // the rows the offers need, in order
-        if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = %1").arg(n)) == 0)
+        if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = ?"), {n}) == 0)
             db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (?, 0, 0, 0, 0, 0)").arg(tv), {n});
     }
     const double primo = db.scalar(QStringLiteral("SELECT Campionato FROM %1 ORDER BY TV LIMIT 1").arg(tv)).toDouble();
