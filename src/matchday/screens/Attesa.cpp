@@ -14,6 +14,9 @@ namespace corvana {
 
 namespace {
 
+// Left edge of the flag column of the player table (twips).
+constexpr int BandiereTabella = 3480;
+
 int larghezza(int fatto, int totale, int piena) {
     if (totale <= 0) totale = 1;  // no division by an empty run
     return std::clamp(static_cast<int>(std::lround(static_cast<double>(fatto) / totale * piena)), 0, piena);
@@ -153,18 +156,29 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     crea(QStringLiteral("TitoloGiocatori"), 4200, 3720, 3000, QStringLiteral("Dettaglio Giocatori"), true);
     const char* intest[] = {"2p", "3p", "tl", "Pt", "Min", "A", "Rec", "Per", "Rim", "St", "Ff", "Fs", "Val"};
     crea(QStringLiteral("Label1_0"), 4200, 3960, 1800, QStringLiteral("Giocatore"), true);
-    for (int c = 0; c < 13; ++c) crea(QStringLiteral("Intest%1").arg(c), 6000 + (c < 3 ? 600 * c : 1800 + 420 * (c - 3)), 3960, 560, QLatin1String(intest[c]), true);
+    for (int c = 0; c < 13; ++c)
+        crea(QStringLiteral("Intest%1").arg(c), c < 3 ? 5700 + 600 * c : 7500 + 360 * (c - 3), 3960, c < 3 ? 600 : 360,
+             QLatin1String(intest[c]), true);
     const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
     for (int r = 1; r <= 12; ++r) {
         const int t = 3960 + 240 * r;
-        crea(QStringLiteral("Label1_%1").arg(r), 4200, t, 1800);
+        crea(QStringLiteral("Label1_%1").arg(r), 4200, t, 1500);
+        // the columns under their headings: A, Rec, Per, Rim (the figures come A, RI, PR, PP)
+        static const int posto[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13, 14, 15};
         for (int c = 0; c < 16; ++c) {
-            int l;
-            if (c < 6) l = 6000 + 600 * (c / 2) + (c % 2) * 300;
-            else l = 7800 + 420 * (c - 6 + (c >= 9 ? 0 : 0));
-            if (c >= 6) l = 7800 + 420 * (c - 6);
-            crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), l, t, c < 6 ? 300 : 420);
+            // made and attempted in pairs, then one column per figure
+            const int d = posto[c];
+            const int l = d < 6 ? 5700 + 600 * (d / 2) + (d % 2) * 300 : 7500 + 360 * (d - 6);
+            crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), l, t, c < 6 ? 300 : 360);
         }
+    }
+    for (int i = 0; i < 26; ++i) {
+        auto* f = new Immagine(this);
+        f->setObjectName(QStringLiteral("Flag%1").arg(i));
+        const int top = (i == 0 || i == 25) ? 2280 : 3960 + 240 * (i <= 12 ? i : i - 12);
+        f->setGeometry(TwRect(i == 0 ? 3000 : i == 25 ? 3300 : (i <= 12 ? BandiereTabella + 240 : BandiereTabella + 480), top, 240, 240));
+        f->hide();
+        Flag[static_cast<size_t>(i)] = f;
     }
     // progress of the day's other matches
     crea(QStringLiteral("Label1_Sim"), 240, 8880, 2200, QStringLiteral("Simulazione in corso:"), true);
@@ -216,6 +230,15 @@ void Wait::riempi(const RiepilogoGara& r) {
         scrivi(QStringLiteral("lblStop"), c.stoppate);
         scrivi(QStringLiteral("Eta"), c.eta);
         scrivi(QStringLiteral("Ruolo"), c.ruolo);
+        // both flags side by side, or the nationality alone in the middle of the pair
+        Flag[0]->impostaImmagine(c.bandiera);
+        Flag[0]->show();
+        if (!c.bandieraNascita.isEmpty()) {
+            Flag[25]->impostaImmagine(c.bandieraNascita);
+            Flag[25]->show();
+        } else {
+            Flag[0]->move(Tw(3150), Flag[0]->y());
+        }
     }
     const LatoRiepilogo* lati[2] = {&r.casa, &r.ospiti};
     const char* quarti[] = {"Uno", "Due", "Tre", "Quattro"};
@@ -252,6 +275,21 @@ void Wait::riempi(const RiepilogoGara& r) {
     for (int i = 0; i < 12; ++i) {
         const RigaRiepilogo& riga = r.righe[static_cast<size_t>(i)];
         scrivi(QStringLiteral("Label1_%1").arg(i + 1), riga.nome);
+        Immagine* naz = Flag[static_cast<size_t>(i + 1)];
+        Immagine* nascita = Flag[static_cast<size_t>(i + 13)];
+        if (!riga.vuota) {
+            naz->impostaImmagine(riga.bandiera);
+            naz->show();
+            if (!riga.bandieraNascita.isEmpty()) {
+                nascita->impostaImmagine(riga.bandieraNascita);
+                naz->move(Tw(BandiereTabella + 240), naz->y());
+                nascita->move(Tw(BandiereTabella + 480), nascita->y());
+                nascita->show();
+            } else {
+                naz->move(Tw(BandiereTabella + 360), naz->y());
+                nascita->hide();
+            }
+        }
         for (int c = 0; c < NumeroColonne; ++c) {
             QLabel* l = campo(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(i + 1));
             if (!l) continue;

@@ -52,6 +52,8 @@ public:
     QLabel* lblNome;
     // the club comparison and the player table, by name ("DueCasa", "S2_3")
     QLabel* campo(const QString& nome) const;
+    // flags: 0 and 25 the card's, r and r + 12 those of table row r
+    std::array<Immagine*, 26> Flag{};
 
 protected:
     void paintEvent(QPaintEvent*) override;

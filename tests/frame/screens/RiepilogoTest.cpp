@@ -5,6 +5,8 @@
 #include "frame/RiepilogoGara.h"
 #include "matchday/screens/Attesa.h"
 #include "platform/base/Casuale.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 
 #include <QLabel>
@@ -68,6 +70,12 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
                 EXPECT_TRUE(l->styleSheet().contains(QLatin1String("#ff0000")));
             }
         }
+    // a player without a birth-country flag: his one flag alone, centred
+    EXPECT_FALSE(w->Flag[1]->isHidden());
+    EXPECT_TRUE(w->Flag[13]->isHidden());
+    EXPECT_EQ(w->Flag[1]->x(), Tw(3480 + 360));
+    EXPECT_EQ(w->Flag[1]->immagine(), QStringLiteral("Graphics\\Flags\\ITA.ico"));
+    if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) w->grab().save(qEnvironmentVariable("CORVANA_FOTO") + "/wait.png");
     delete w;
 }
 
