@@ -349,6 +349,46 @@ TEST_F(Desk, APlayedDayShowsAndClosesTheProgressWindows) {
     EXPECT_TRUE(frame->lato()->isVisible());
 }
 
+TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    RegistroSchermi::istanza().registra("Calendario", [](QWidget* desk, const ParametriSchermo&) { return new QWidget(desk); });
+    ApriSchermo("Calendario");
+    ASSERT_NE(schermo("Calendario"), nullptr);
+    c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Casa = 12");
+    c.partita("2007-10-09", "A", 10, 14);
+    QPointer<Alto> prima(frame->alto());
+    QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::Elabora();
+    EXPECT_TRUE(prima.isNull());  // a fresh top bar
+    EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
+    EXPECT_EQ(schermo("Calendario"), nullptr);
+}
+
+TEST_F(Desk, SoundSwitchAndBackToTheMenu) {
+    c.partita("2007-10-06", "A", 12, 13);
+    ctx().MusicaAttiva = true;
+    frame->AggiornaPannelli();
+    Lato* l = frame->lato();
+    EXPECT_EQ(l->ImgVolume->tag(), QStringLiteral("SI"));
+    Clicca(l->ImgVolume);
+    EXPECT_FALSE(ctx().MusicaAttiva);
+    EXPECT_EQ(l->ImgVolume->tag(), QStringLiteral("NO"));
+    EXPECT_EQ(l->ImgVolume->immagine(), QStringLiteral("Graphics\\Form\\volume_no.gif"));
+    Clicca(l->ImgVolume);
+    EXPECT_TRUE(ctx().MusicaAttiva);
+    // back to the menu: the four panels go, nothing of the career is touched
+    const QString salva = c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString();
+    Clicca(frame->bottom()->Image2);
+    EXPECT_EQ(frame->alto(), nullptr);
+    EXPECT_EQ(frame->lato(), nullptr);
+    EXPECT_EQ(frame->classLato(), nullptr);
+    EXPECT_FALSE(autopilota().schermi().isEmpty());
+    EXPECT_EQ(autopilota().schermi().back().nome, QStringLiteral("Menu"));
+    EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), salva);
+    ctx().MusicaAttiva = false;
+}
+
 TEST(Pickers, GroupChosenOrNothingChanges) {
     test::Applicazione();
     const QString prima = GironeScelto();
