@@ -73,11 +73,8 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
-    auto pulsante = [this](const char* nome, const char* immagine, QRect r) {
-        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(r);
-        return b;
+    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
+        return NuovoPulsante(this, nome, immagine, r);
     };
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(456, 444, 24, 24));

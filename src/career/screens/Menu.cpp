@@ -24,10 +24,7 @@ Menu::Menu(QWidget* parent) : QWidget(parent) {
     sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Menu.gif"));
 
     auto pulsante = [this](const char* nome, const char* immagine, int y) {
-        auto* b = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\") + QLatin1String(immagine), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(80, y, 240, 48);
-        return b;
+        return NuovoPulsante(this, nome, immagine, QRect(80, y, 240, 48));
     };
     SSCommand1 = pulsante("SSCommand1", "Nuova.gif", 110);
     SSCommand2 = pulsante("SSCommand2", "Carica.gif", 180);

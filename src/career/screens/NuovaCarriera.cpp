@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Numeri.h"
+#include "career/screens/RigaSquadra.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -46,27 +47,12 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
             barra = QRect(x + 66, y + 24, 0, 8);
             numero = QRect(x + 200, y + 20, 46, 16);
         }
-        ImgOmbra[k] = new Immagine(this);
-        ImgOmbra[k]->setGeometry(logo.translated(3, 3));
-        ImgOmbra[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
-        CasaImg[k] = new Immagine(this);
-        CasaImg[k]->setObjectName(QStringLiteral("CasaImg_%1").arg(k));
-        CasaImg[k]->setGeometry(logo);
-        CasaImg[k]->setScaledContents(true);
-        CasaImg[k]->setCursor(Qt::PointingHandCursor);
-        SquadraL[k] = new QLabel(this);
-        SquadraL[k]->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
-        SquadraL[k]->setGeometry(nome);
-        SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
-        SquadraL[k]->setWordWrap(true);
-        ForzaImg[k] = new Immagine(this);
-        ForzaImg[k]->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
-        ForzaImg[k]->setGeometry(barra);
-        ForzaImg[k]->setScaledContents(true);
-        ForzaImg[k]->setStyleSheet(QStringLiteral("background: #2f9e44;"));
-        Id[k] = new QLabel(this);
-        Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
-        Id[k]->hide();
+        const RigaSquadra riga = CreaRigaSquadra(this, k, logo, nome, barra);
+        ImgOmbra[k] = riga.ombra;
+        CasaImg[k] = riga.logo;
+        SquadraL[k] = riga.nome;
+        ForzaImg[k] = riga.forza;
+        Id[k] = riga.id;
         if (k != 6) {
             Forza[k] = new QLabel(this);
             Forza[k]->setObjectName(QStringLiteral("Forza_%1").arg(k));

@@ -3,6 +3,7 @@
 #include "career/CreazioneCarriera.h"
 #include "career/screens/NuovaCarriera.h"
 #include "frame/screens/Schermi.h"
+#include "career/screens/RigaSquadra.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -37,9 +38,12 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
         const QRect logo = k == 6 ? QRect(500, 100, 60, 36) : QRect(80, 125 + k * 62, 60, 36);
         const QRect nome = k == 6 ? QRect(570, 100, 180, 36) : QRect(146, 125 + k * 62, 250, 20);
         const QRect barra = k == 6 ? QRect(500, 150, 0, 10) : QRect(146, 149 + k * 62, 0, 8);
-        ImgOmbra[k] = new Immagine(this);
-        ImgOmbra[k]->setGeometry(logo.translated(3, 3));
-        ImgOmbra[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+        const RigaSquadra riga = CreaRigaSquadra(this, k, logo, nome, barra);
+        ImgOmbra[k] = riga.ombra;
+        CasaImg[k] = riga.logo;
+        SquadraL[k] = riga.nome;
+        ForzaImg[k] = riga.forza;
+        Id[k] = riga.id;
         if (k < 6) {
             ombraSerie[k] = new Immagine(this);
             ombraSerie[k]->setGeometry(23, 128 + k * 62, 40, 36);
@@ -49,24 +53,6 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
             LogoTeam[k]->setGeometry(20, 125 + k * 62, 40, 36);
             LogoTeam[k]->setScaledContents(true);
         }
-        CasaImg[k] = new Immagine(this);
-        CasaImg[k]->setObjectName(QStringLiteral("CasaImg_%1").arg(k));
-        CasaImg[k]->setGeometry(logo);
-        CasaImg[k]->setScaledContents(true);
-        CasaImg[k]->setCursor(Qt::PointingHandCursor);
-        SquadraL[k] = new QLabel(this);
-        SquadraL[k]->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
-        SquadraL[k]->setGeometry(nome);
-        SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
-        SquadraL[k]->setWordWrap(true);
-        ForzaImg[k] = new Immagine(this);
-        ForzaImg[k]->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
-        ForzaImg[k]->setGeometry(barra);
-        ForzaImg[k]->setScaledContents(true);
-        ForzaImg[k]->setStyleSheet(QStringLiteral("background: #2f9e44;"));
-        Id[k] = new QLabel(this);
-        Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
-        Id[k]->hide();
         if (k != 6) connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
     }
     CasaImg[6]->hide();
@@ -89,11 +75,8 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
-    auto pulsante = [this](const char* nome, const char* immagine, QRect r) {
-        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(r);
-        return b;
+    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
+        return NuovoPulsante(this, nome, immagine, r);
     };
     Command1 = pulsante("Command1", "A.gif", QRect(20, 20, 60, 36));
     Command4 = pulsante("Command4", "A2.gif", QRect(85, 20, 60, 36));

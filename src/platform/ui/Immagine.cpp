@@ -96,6 +96,13 @@ void PulsanteImmagine::mouseReleaseEvent(QMouseEvent* e) {
     Immagine::mouseReleaseEvent(e);
 }
 
+PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r) {
+    auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), padre);
+    b->setObjectName(QLatin1String(nome));
+    b->setGeometry(r);
+    return b;
+}
+
 // ---------------------------------------------------------------------------
 
 void ImpostaCheck(Immagine* c, bool inverti, bool stile) {

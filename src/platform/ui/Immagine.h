@@ -57,6 +57,9 @@ private:
     QString normale_;
 };
 
+// A named picture button on `padre`, its normal picture under Graphics/Button.
+PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);
+
 // Picture check box: Tag "1" checked, "0" not; `inverti` toggles first;
 // `stile` picks the V style of the live match screen.
 void ImpostaCheck(Immagine* controllo, bool inverti, bool stile);

@@ -84,11 +84,8 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         });
     }
 
-    auto pulsante = [this](const char* nome, const char* immagine, QRect rect) {
-        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), this);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(rect);
-        return b;
+    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
+        return NuovoPulsante(this, nome, immagine, r);
     };
     Command1 = pulsante("Command1", "A.gif", QRect(20, 15, 56, 36));
     Command4 = pulsante("Command4", "A2.gif", QRect(80, 15, 56, 36));

@@ -1,0 +1,34 @@
+#include "career/screens/RigaSquadra.h"
+#include "platform/ui/Immagine.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRect& nome, const QRect& barra) {
+    RigaSquadra r;
+    r.ombra = new Immagine(padre);
+    r.ombra->setGeometry(logo.translated(3, 3));
+    r.ombra->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
+    r.logo = new Immagine(padre);
+    r.logo->setObjectName(QStringLiteral("CasaImg_%1").arg(k));
+    r.logo->setGeometry(logo);
+    r.logo->setScaledContents(true);
+    r.logo->setCursor(Qt::PointingHandCursor);
+    r.nome = new QLabel(padre);
+    r.nome->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
+    r.nome->setGeometry(nome);
+    r.nome->setStyleSheet(QStringLiteral("color: white;"));
+    r.nome->setWordWrap(true);
+    r.forza = new Immagine(padre);
+    r.forza->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
+    r.forza->setGeometry(barra);
+    r.forza->setScaledContents(true);
+    r.forza->setStyleSheet(QStringLiteral("background: #2f9e44;"));
+    r.id = new QLabel(padre);
+    r.id->setObjectName(QStringLiteral("Id_%1").arg(k));
+    r.id->hide();
+    return r;
+}
+
+}  // namespace corvana

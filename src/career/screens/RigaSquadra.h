@@ -1,0 +1,23 @@
+#pragma once
+// One row of the new-career club lists: the logo over its shadow, the club's
+// name, its strength bar and the hidden id of the club.
+#include <QRect>
+
+class QLabel;
+class QWidget;
+
+namespace corvana {
+
+class Immagine;
+
+struct RigaSquadra {
+    Immagine* ombra = nullptr;
+    Immagine* logo = nullptr;
+    QLabel* nome = nullptr;
+    Immagine* forza = nullptr;
+    QLabel* id = nullptr;
+};
+
+RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRect& nome, const QRect& barra);
+
+}  // namespace corvana
