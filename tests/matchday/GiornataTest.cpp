@@ -9,6 +9,7 @@
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "squad/Numeri.h"
+#include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
 
 #include <QFile>
@@ -22,26 +23,10 @@ namespace {
 class GiornataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetContesto();
-        statoGiornata() = StatoGiornata{};
-        statoFrame() = StatoFrame{};
-        preferenze() = FlagPreferenze{};
-        ImpostaSeme(11);
-        AvviaGioco();
-        CollegaLogicaGioco();
-        autopilota().svuota();
-        autopilota().impostaRisposta("SI");
-        utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
-        ctx().SlotCarriera = CreaCarriera({"Allenatore", QString::number(utente), "C", false});
+        utente = test::AvviaCarrieraDiProva();
         ASSERT_GT(ctx().SlotCarriera, 0);
-        RicostruisciPannelli();
     }
-    void TearDown() override {
-        ChiudiDatabase();
-        ResetContesto();
-        autopilota().svuota();
-        autopilota().impostaPolitica(nullptr);
-    }
+    void TearDown() override { test::ChiudiCarrieraDiProva(); }
     QString cal() const { return Tab("Calendario_"); }
     int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
     // Plays day after day, as a careful user, while the date is before `fine`.

@@ -27,6 +27,7 @@
 #include "support/Supporto.h"
 
 #include <QDir>
+#include "support/CarrieraDiProva.h"
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -42,19 +43,8 @@ namespace {
 class GiornataSchermiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetContesto();
-        statoGiornata() = StatoGiornata{};
-        statoFrame() = StatoFrame{};
-        preferenze() = FlagPreferenze{};
-        ImpostaSeme(11);
-        AvviaGioco();
-        CollegaLogicaGioco();
-        autopilota().svuota();
-        autopilota().impostaRisposta("SI");
-        utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
-        ctx().SlotCarriera = CreaCarriera({"Allenatore", QString::number(utente), "C", false});
+        utente = test::AvviaCarrieraDiProva();
         ASSERT_GT(ctx().SlotCarriera, 0);
-        RicostruisciPannelli();
         RegistraSchermiPartita();
         // The live match played on the screen without its modal loop.
         agganciGiornata().partitaLive = [this](Partita& p) {
@@ -71,9 +61,7 @@ protected:
     }
     void TearDown() override {
         agganciGiornata().partitaLive = nullptr;
-        ChiudiDatabase();
-        ResetContesto();
-        autopilota().svuota();
+        test::ChiudiCarrieraDiProva();
     }
     // Plays through the autopilot until the user's club has a league match today.
     void finoAllaPartitaDiCampionato() {
