@@ -12,6 +12,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -69,6 +70,8 @@ bool MDIMain::carica() {
         MostraMessaggio(e.messaggio(), QStringLiteral("att"), QStringLiteral("Corvana"));
         return false;
     }
+    // The whole screen even where no window manager maximises windows.
+    if (const QScreen* schermo = screen()) setGeometry(schermo->availableGeometry());
     showMaximized();
     AvviaMusica(this);
     ApriSchermo(QStringLiteral("Menu"));
