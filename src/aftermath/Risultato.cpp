@@ -9,7 +9,7 @@ namespace corvana {
 
 QString DescriviMvp(const Partita& p) {
     if (p.SlotMVP < 1 || p.SlotMVP > 24) return {};
-    const RigaGara& r = p.Tabella[p.SlotMVP];
+    const RigaGara& r = p.TabellaGara[p.SlotMVP];
     QString s;
     // The points as the cell holds them: a player who never scored has none.
     if (r.ptScritto) s += TestoCifra(r.pt);

@@ -70,7 +70,7 @@ void PreparaResoconto(const Partita& p) {
     r.MarcatoriAvversari = (casa ? p.NomeSquadraOspiti : p.NomeSquadraCasa) + QStringLiteral(": ");
     const int avversari = casa ? 12 : 0;
     for (int i = avversari + 1; i <= avversari + 12; ++i) {
-        const RigaGara& g = p.Tabella[i];
+        const RigaGara& g = p.TabellaGara[i];
         r.MarcatoriAvversari += g.NomeGiocatore + u' ' + testoPunti(g) + QStringLiteral(", ");
     }
     for (int q = 0; q < 4; ++q) {
@@ -78,8 +78,8 @@ void PreparaResoconto(const Partita& p) {
         r.PeriodiAvversari[q] = p.Quarti[casa ? 1 : 0][q];
     }
     r.MvpUtente.clear();
-    if (p.PuntiCasa > p.PuntiOspiti && casa && p.SlotMVP >= 1 && p.SlotMVP <= 12) r.MvpUtente = p.Tabella[p.SlotMVP].NomeGiocatore;
-    if (p.PuntiOspiti > p.PuntiCasa && !casa && p.SlotMVP >= 13 && p.SlotMVP <= 24) r.MvpUtente = p.Tabella[p.SlotMVP].NomeGiocatore;
+    if (p.PuntiCasa > p.PuntiOspiti && casa && p.SlotMVP >= 1 && p.SlotMVP <= 12) r.MvpUtente = p.TabellaGara[p.SlotMVP].NomeGiocatore;
+    if (p.PuntiOspiti > p.PuntiCasa && !casa && p.SlotMVP >= 13 && p.SlotMVP <= 24) r.MvpUtente = p.TabellaGara[p.SlotMVP].NomeGiocatore;
     r.VotiPartita = {};
 }
 
@@ -121,7 +121,7 @@ void SalvaStatistiche(const Partita& p) {
     const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
 
     for (int i = 1; i <= 24; ++i) {
-        const RigaGara& r = p.Tabella[i];
+        const RigaGara& r = p.TabellaGara[i];
         if (!r.Presente) continue;
         const bool casa = i <= 12;
         const bool vinta = casa ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;

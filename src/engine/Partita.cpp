@@ -90,7 +90,7 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
     double& conta = offset == 0 ? ContaCasa : ContaOspiti;
     for (int k = 1; k <= 12 && k <= static_cast<int>(disponibili.size()); ++k) {
         const GiocatoreScheda& g = *disponibili[k - 1];
-        RigaGara& r = Tabella[offset + k];
+        RigaGara& r = TabellaGara[offset + k];
         r = RigaGara{};
         r.Presente = true;
         if (PartitaLive) {
@@ -168,7 +168,7 @@ void Partita::Prepara(const SchedaPartita& s) {
     else if (IdCasa == 997) SquadraScelta = 1;
 
     // Team sheets.
-    for (auto& r : Tabella) r = RigaGara{};
+    for (auto& r : TabellaGara) r = RigaGara{};
     CaricaLato(s.Casa, 0, PartitaLive && s.Casa.Id == IdSquadraUtente);
     CaricaLato(s.Ospiti, 12, PartitaLive && s.Ospiti.Id == IdSquadraUtente);
 
@@ -223,7 +223,7 @@ void Partita::Prepara(const SchedaPartita& s) {
     if (PartitaLive) livello -= 30;
     if (livello != 0)
         for (int slot = 1; slot <= 24; ++slot)
-            if (Tabella[slot].Presente) Tabella[slot].Forza += livello + (slot <= 12 ? scartoCasa : scartoOspiti);
+            if (TabellaGara[slot].Presente) TabellaGara[slot].Forza += livello + (slot <= 12 ? scartoCasa : scartoOspiti);
 
     TempoCorrente = TempoProssimo = 1;
     PeriodoCorrente = 1;
@@ -238,7 +238,7 @@ void Partita::Prepara(const SchedaPartita& s) {
 // ---- small helpers ------------------------------------------------------------
 
 bool Partita::Disponibile(int slot) const {
-    return Occupato(slot) && Tabella[slot].F < 5 && Tabella[slot].InfortunatoInGara == 0;
+    return Occupato(slot) && TabellaGara[slot].F < 5 && TabellaGara[slot].InfortunatoInGara == 0;
 }
 
 bool Partita::UtenteAttacca() const {
@@ -257,7 +257,7 @@ bool Partita::DirettoDalComputer(int slot) const {
 // A player with five fouls leaves the court when the computer directs his side.
 void Partita::QuintoFallo(int slot) {
     const int k = slot <= 12 ? slot : slot - 12;
-    if (Occupato(slot) && Tabella[slot].F == 5 && k >= 1 && k <= 5 && DirettoDalComputer(slot))
+    if (Occupato(slot) && TabellaGara[slot].F == 5 && k >= 1 && k <= 5 && DirettoDalComputer(slot))
         SostituisciGiocatore(slot);
 }
 
@@ -266,7 +266,7 @@ QString Partita::TestoPunteggio() const { return TestoNumero(PuntiCasa) + "-" + 
 double Partita::PunteggioDaCanestri(int lato) const {
     double p = 0;
     for (int k = 1; k <= 12; ++k)
-        if (Tabella[lato + k].Presente) p += Tabella[lato + k].PuntiDaCanestri();
+        if (TabellaGara[lato + k].Presente) p += TabellaGara[lato + k].PuntiDaCanestri();
     return p;
 }
 
@@ -293,7 +293,7 @@ int Partita::QuartoOrologio() const {
 TotaliSquadra Partita::Totali(int lato) const {
     TotaliSquadra t;
     for (int k = 1; k <= 12; ++k) {
-        const RigaGara& r = Tabella[lato + k];
+        const RigaGara& r = TabellaGara[lato + k];
         if (!r.Presente) continue;
         t.S2 += r.S2; t.T2 += r.T2; t.S3 += r.S3; t.T3 += r.T3; t.TLS += r.TLS; t.TLT += r.TLT;
         t.pt += r.pt; t.A += r.A; t.PR += r.PR; t.PP += r.PP; t.RI += r.RI; t.ST += r.ST;
@@ -440,7 +440,7 @@ std::vector<int> Partita::GiocatoriDaSostituireUtente() const {
     const int lato = LatoUtente();
     for (int k = 1; k <= 5; ++k) {
         const int s = lato + k;
-        if (Occupato(s) && (Tabella[s].F >= 5 || Tabella[s].InfortunatoInGara == 1)) v.push_back(s);
+        if (Occupato(s) && (TabellaGara[s].F >= 5 || TabellaGara[s].InfortunatoInGara == 1)) v.push_back(s);
     }
     return v;
 }
@@ -451,7 +451,7 @@ void Partita::CambiObbligatoriUtente(bool ancheStanchi) {
     const double soglia = SogliaStanchezza(TempoCorrente, MinutoGara);
     const int lato = LatoUtente();
     for (int k = 1; k <= 5; ++k)
-        if (Occupato(lato + k) && Tabella[lato + k].Condizione < soglia) SostituisciGiocatore(lato + k);
+        if (Occupato(lato + k) && TabellaGara[lato + k].Condizione < soglia) SostituisciGiocatore(lato + k);
 }
 
 // ---- the possession -------------------------------------------------------------
@@ -532,7 +532,7 @@ void Partita::GiocaAzione() {
             if (Draw1000() < 175) RegistraFallo();
             CodiceTiro codice = CodiceTiro::Due;
             if (Occupato(A + GiocatoreAzione) && GiocatoreAzione > 0 &&
-                Tabella[A + GiocatoreAzione].Spec.contains(QLatin1Char('3')))
+                TabellaGara[A + GiocatoreAzione].Spec.contains(QLatin1Char('3')))
                 codice = Draw1000() < 600 ? CodiceTiro::Due : CodiceTiro::Tre;
             EseguiTiro(codice);
             if (TiroSegnato && R > 380 && R < SogliaTiroDa2) GestisciRimbalzo(CodiceRimbalzo::A);
@@ -542,7 +542,7 @@ void Partita::GiocaAzione() {
             // Offensive foul.
             const int s = A + GiocatoreAzione;
             if (GiocatoreAzione < 1 || !Occupato(s)) continue;
-            RigaGara& att = Tabella[s];
+            RigaGara& att = TabellaGara[s];
             if (att.F < 5 && att.InfortunatoInGara == 0) {
                 att.F += 1;
                 att.PP += 1;
@@ -550,8 +550,8 @@ void Partita::GiocaAzione() {
                 if (PartitaLive && GiocatoreAzione > 5 && UtenteInDifesa) indice = 1 + static_cast<int>(Int(Rnd() * 4));
                 const int d = indice + (12 - A);
                 if (Occupato(d)) {
-                    Tabella[d].Fs += 1;
-                    Tabella[d].PR += 1;
+                    TabellaGara[d].Fs += 1;
+                    TabellaGara[d].PR += 1;
                 }
                 if (CronacaAttiva) {
                     TitoloAzione = "Fallo in attacco!";
@@ -576,13 +576,13 @@ void Partita::RegistraFallo() {
     int C = facing;
     if (PartitaLive && GiocatoreAzione > 5 && UtenteInDifesa) C = D + 1 + static_cast<int>(Int(Rnd() * 4));
     if (!Occupato(C)) return;
-    RigaGara& dif = Tabella[C];
+    RigaGara& dif = TabellaGara[C];
     const int att = A + GiocatoreAzione;
     if (dif.F < 5 && dif.InfortunatoInGara == 0) {
         dif.F += 1;
         if (Occupato(att)) {
-            Tabella[att].Fs += 1;
-            IdGiocatoreAzione = Tabella[att].Id;
+            TabellaGara[att].Fs += 1;
+            IdGiocatoreAzione = TabellaGara[att].Id;
         }
     }
     if (CronacaAttiva) {
@@ -600,7 +600,7 @@ int Partita::Scorciatoia(int idSpecialista, int lato, double limite, double& R) 
     R = Draw1000();
     if (R < limite)
         for (int k = 1; k <= 5; ++k)
-            if (Occupato(lato + k) && Tabella[lato + k].Id == idSpecialista && Disponibile(lato + k)) return k;
+            if (Occupato(lato + k) && TabellaGara[lato + k].Id == idSpecialista && Disponibile(lato + k)) return k;
     return 0;
 }
 
@@ -668,7 +668,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
             double somma = 0;
             for (int i = 1; i <= 5; ++i) {
                 if (!Occupato(D + i)) continue;
-                const double h = Tabella[D + i].cm;
+                const double h = TabellaGara[D + i].cm;
                 const double grezzo = 20 * (h - 170) + h / 4;
                 w[i] = CInt(grezzo);
                 somma += grezzo;
@@ -692,7 +692,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         const int d = k + D;
         if (!Occupato(d)) return true;
         if (!Disponibile(d)) return false;
-        RigaGara& g = Tabella[d];
+        RigaGara& g = TabellaGara[d];
         g.RI += 1;
         if (CronacaAttiva) {
             QString testo = (CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")";
@@ -720,7 +720,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         const int d = k + D;
         if (!Occupato(d)) return true;
         if (!Disponibile(d)) return false;
-        RigaGara& g = Tabella[d];
+        RigaGara& g = TabellaGara[d];
         g.ST += 1;
         if (CronacaAttiva) {
             TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
@@ -752,34 +752,34 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
             const int d = k + D, e = k + A;
             if (!Occupato(d)) return true;
             if (Disponibile(d)) {
-                Tabella[d].PR += 1;
-                if (Occupato(e)) Tabella[e].PP += 1;
+                TabellaGara[d].PR += 1;
+                if (Occupato(e)) TabellaGara[e].PP += 1;
                 if (CronacaAttiva) {
-                    TitoloAzione = " palla persa in attacco! recuperata da " + Tabella[d].NomeGiocatore + "!";
-                    IdGiocatoreAzione = Tabella[d].Id;
+                    TitoloAzione = " palla persa in attacco! recuperata da " + TabellaGara[d].NomeGiocatore + "!";
+                    IdGiocatoreAzione = TabellaGara[d].Id;
                     TestoAzione = "Ha recuperato palla.";
                     CodiceAzione = "PPR";
                     QString testo = "recupera palla";
-                    RegistraEvento(PeriodoCorrente, MinutoGara, D, Tabella[d].Id, "PR", testo);
+                    RegistraEvento(PeriodoCorrente, MinutoGara, D, TabellaGara[d].Id, "PR", testo);
                 }
             } else if (CronacaAttiva) {
-                const QString nome = Occupato(e) ? Tabella[e].NomeGiocatore : QString();
-                const int id = Occupato(e) ? Tabella[e].Id : 0;
+                const QString nome = Occupato(e) ? TabellaGara[e].NomeGiocatore : QString();
+                const int id = Occupato(e) ? TabellaGara[e].Id : 0;
                 TitoloAzione = " palla persa in attacco da " + nome + "!";
                 IdGiocatoreAzione = id;
                 TestoAzione = "Ha perso palla.";
                 CodiceAzione = "PPA";
-                QString testo = "perde palla (" + TestoNumero(Occupato(e) ? Tabella[e].PP : 0) + ")";
+                QString testo = "perde palla (" + TestoNumero(Occupato(e) ? TabellaGara[e].PP : 0) + ")";
                 RegistraEvento(PeriodoCorrente, MinutoGara, A, id, "PP", testo);
             }
             return true;
         }
         const int p = k + A;
         if (Disponibile(p)) {
-            Tabella[p].A += 1;
+            TabellaGara[p].A += 1;
             if (CronacaAttiva) {
-                QString testo = "assist (" + TestoNumero(Tabella[p].A) + ")";
-                RegistraEvento(PeriodoCorrente, MinutoGara, A, Tabella[p].Id, "A", testo);
+                QString testo = "assist (" + TestoNumero(TabellaGara[p].A) + ")";
+                RegistraEvento(PeriodoCorrente, MinutoGara, A, TabellaGara[p].Id, "A", testo);
             }
         }
         return true;
@@ -819,7 +819,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     if (GiocatoreAzione < 1) return;
     const int S = GiocatoreAzione + A;
     if (!Occupato(S)) return;
-    RigaGara& g = Tabella[S];
+    RigaGara& g = TabellaGara[S];
     const double P = CInt((100 - g.Condizione) * g.Forza / 500);
     const double H = 12 - A;
     const QString& nome = g.NomeGiocatore;
@@ -918,9 +918,9 @@ void Partita::GestisciCambi() {
         for (int k = 1; k <= 12; ++k) {
             const int s = lato + k;
             int aumento = 0;
-            if (Tabella[s].Presente) {
-                AttivitaCorrente[s] = CInt(Tabella[s].Attivita());
-                aumento = Tabella[s].InfortunatoInGara == 0 ? AttivitaCorrente[s] - AttivitaPrecedente[s] : -1;
+            if (TabellaGara[s].Presente) {
+                AttivitaCorrente[s] = CInt(TabellaGara[s].Attivita());
+                aumento = TabellaGara[s].InfortunatoInGara == 0 ? AttivitaCorrente[s] - AttivitaPrecedente[s] : -1;
             }
             righe[k - 1] = {aumento, s};
         }
@@ -931,14 +931,14 @@ void Partita::GestisciCambi() {
         for (int i = 0; i < 5; ++i) {
             const int s = righe[i].slot;
             const float r = static_cast<float>(Rnd() * 4000.0);
-            if (!Tabella[s].Presente) continue;
+            if (!TabellaGara[s].Presente) continue;
             if (r > 3998) {
-                Tabella[s].InfortunatoInGara = 1;
-                Tabella[s].Condizione = 0;
-                Tabella[s].Forza = 0;
+                TabellaGara[s].InfortunatoInGara = 1;
+                TabellaGara[s].Condizione = 0;
+                TabellaGara[s].Forza = 0;
                 if (!latoUtente) SostituisciGiocatore(s);
             }
-            RigaGara& g = Tabella[s];
+            RigaGara& g = TabellaGara[s];
             if (!g.Presente) continue;
             g.Min += 1;
             double perdita = g.Eta < 24 ? 2 : 3;
@@ -946,7 +946,7 @@ void Partita::GestisciCambi() {
             g.Condizione = std::max(0.0, g.Condizione - perdita);
         }
         for (int i = 5; i < 12; ++i) {
-            RigaGara& g = Tabella[righe[i].slot];
+            RigaGara& g = TabellaGara[righe[i].slot];
             if (g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
         }
     }
@@ -958,17 +958,17 @@ void Partita::GestisciCambi() {
         a = da + 11;
     }
     for (int s = da; s <= a; ++s)
-        if (Tabella[s].Presente && Tabella[s].Condizione < soglia) SostituisciGiocatore(s);
+        if (TabellaGara[s].Presente && TabellaGara[s].Condizione < soglia) SostituisciGiocatore(s);
 }
 
 void Partita::SostituisciGiocatore(int slot) {
     if (slot < 1 || slot > 24) return;
-    const int gruppo = Gruppo(Tabella[slot].Ruolo) == 1 ? 1 : 2;
+    const int gruppo = Gruppo(TabellaGara[slot].Ruolo) == 1 ? 1 : 2;
     const int primo = slot <= 12 ? 6 : 18;
     int scelto = 0;
     double migliore = 0;
     for (int c = primo; c <= primo + 6; ++c) {
-        const RigaGara& g = Tabella[c];
+        const RigaGara& g = TabellaGara[c];
         if (!g.Presente || Gruppo(g.Ruolo) != gruppo || g.F >= 5 || g.InfortunatoInGara != 0) continue;
         if (g.Forza - 1.5 * (100 - g.Condizione) > migliore) {
             scelto = c;
@@ -981,7 +981,7 @@ void Partita::SostituisciGiocatore(int slot) {
 
 void Partita::Scambia(int a, int b) {
     if (a < 1 || a > 24 || b < 1 || b > 24 || a == b) return;
-    std::swap(Tabella[a], Tabella[b]);
+    std::swap(TabellaGara[a], TabellaGara[b]);
     std::swap(AttivitaPrecedente[a], AttivitaPrecedente[b]);
     std::swap(AttivitaCorrente[a], AttivitaCorrente[b]);
 }
@@ -991,7 +991,7 @@ void Partita::Scambia(int a, int b) {
 void Partita::CalcolaPunteggio() {
     TotaleCasa = TotaleOspiti = 0;
     for (int s = 1; s <= 24; ++s) {
-        RigaGara& g = Tabella[s];
+        RigaGara& g = TabellaGara[s];
         if (g.Presente && g.S2 + g.S3 + g.TLS != 0) {
             g.pt = g.PuntiDaCanestri();
             g.ptScritto = true;
@@ -1005,7 +1005,7 @@ void Partita::CalcolaPunteggio() {
 void Partita::AggiornaTabellino() {
     double casa = 0, ospiti = 0;
     for (int s = 1; s <= 24; ++s) {
-        RigaGara& g = Tabella[s];
+        RigaGara& g = TabellaGara[s];
         if (g.Presente && g.Attivita() != 0) {
             g.pt = g.PuntiDaCanestri();
             g.VAL = g.pt + g.RI + g.A + g.PR + g.ST + g.Fs + (g.S2 + g.S3 + g.TLS) - (g.T2 + g.T3 + g.TLT) - g.PP - g.F;
@@ -1028,7 +1028,7 @@ void Partita::RegistraEvento(int periodo, int minuto, int lato, double idGiocato
     r.Codice = codice;
     if (codice == "2S" || codice == "TLS" || codice == "3S") {
         const int s = lato + GiocatoreAzione;
-        const double punti = s >= 1 && s <= 24 ? Tabella[s].pt : 0;
+        const double punti = s >= 1 && s <= 24 ? TabellaGara[s].pt : 0;
         testo = testo + " (" + TestoNumero(punti) + "pt)";
     }
     r.Testo = testo;
@@ -1046,7 +1046,7 @@ void Partita::ScegliMvp() {
     ValutazioneMVP = IdMVP = SlotMVP = 0;
     double migliore = 0;
     for (int s = 1; s <= 24; ++s) {
-        const RigaGara& g = Tabella[s];
+        const RigaGara& g = TabellaGara[s];
         if (!g.Presente) continue;
         if (SlotMVP == 0 || g.VAL > migliore) {
             migliore = g.VAL;

@@ -179,8 +179,8 @@ public:
     void CambiObbligatoriUtente(bool ancheStanchi = false);
 
     // ---- reading the state ----
-    const RigaGara& Riga(int slot) const { return Tabella[slot]; }
-    bool Occupato(int slot) const { return slot >= 1 && slot <= 24 && Tabella[slot].Presente; }
+    const RigaGara& Riga(int slot) const { return TabellaGara[slot]; }
+    bool Occupato(int slot) const { return slot >= 1 && slot <= 24 && TabellaGara[slot].Presente; }
     bool Disponibile(int slot) const;
     int Minuti() const;   // the clock as shown after the latest step
     int Secondi() const;
@@ -205,9 +205,9 @@ public:
     void ChiudiPartita();
 
     // ---- the match table and context ----
-    // The match table (TabellaGara): slots 1-24, 1-12 home and 13-24 away;
+    // The match table: slots 1-24, 1-12 home and 13-24 away;
     // element 0 is never used.
-    std::array<RigaGara, 25> Tabella{};
+    std::array<RigaGara, 25> TabellaGara{};
     std::array<int, 25> AttivitaPrecedente{};
     std::array<int, 25> AttivitaCorrente{};
 

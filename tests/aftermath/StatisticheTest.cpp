@@ -204,8 +204,8 @@ TEST(Statistiche, InfortunioNellaPartitaUtenteConNotizia) {
     Partita p = Campionato();
     p.PartitaLive = true;
     p.IdSquadraUtente = 3;
-    p.Tabella[2].InfortunatoInGara = 1;
-    p.Tabella[13].InfortunatoInGara = 1;  // the opponent's: no news
+    p.TabellaGara[2].InfortunatoInGara = 1;
+    p.TabellaGara[13].InfortunatoInGara = 1;  // the opponent's: no news
     Estrazioni e({0.1, 0.1, 0.9, 0.1, 0.1, 0.9}, 0.1);
     SalvaStatistiche(p);
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 2").toInt(), 1);
@@ -222,7 +222,7 @@ TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {
     Partita p = Campionato("NE1A");
     p.PartitaLive = true;
     p.IdSquadraUtente = 3;
-    p.Tabella[2].InfortunatoInGara = 1;
+    p.TabellaGara[2].InfortunatoInGara = 1;
     Estrazioni e({0.1, 0.1, 0.9}, 0.1);
     SalvaStatistiche(p);
     EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_7 WHERE Id = 1").toInt(), 1);           // season row written

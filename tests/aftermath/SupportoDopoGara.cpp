@@ -30,7 +30,7 @@ Partita PartitaFinita(int casa, int ospiti, const QString& serie, double puntiCa
 }
 
 RigaGara& Metti(Partita& p, int slot, int id, double minuti, std::optional<double> val, std::optional<double> punti, double forza) {
-    RigaGara& r = p.Tabella[slot];
+    RigaGara& r = p.TabellaGara[slot];
     r = RigaGara{};
     r.Presente = true;
     r.Id = id;

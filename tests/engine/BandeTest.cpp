@@ -30,8 +30,8 @@ Partita Pronta(bool live = false) {
     p.SquadraInAttacco = 0;
     p.GiocatoreAzione = 1;
     for (int slot = 1; slot <= 24; ++slot) {
-        p.Tabella[slot].Forza = 850;
-        p.Tabella[slot].Condizione = 100;
+        p.TabellaGara[slot].Forza = 850;
+        p.TabellaGara[slot].Condizione = 100;
     }
     return p;
 }
@@ -117,7 +117,7 @@ TEST(Bande, PossessoConTattiche) {
 }
 
 TEST(Bande, DentroIlPossesso) {
-    auto spec3 = [](Partita& p) { p.Tabella[1].Spec = "3"; };
+    auto spec3 = [](Partita& p) { p.TabellaGara[1].Spec = "3"; };
     Esegui({
         // A shooting foul: two free throws above 80, a two-point shot at or below.
         {"80.1 tiri liberi", {0.95, 0.5, 0.5, 0.0801}, {}, Azione, TiriLiberi},
@@ -150,10 +150,10 @@ TEST(Bande, Tiri) {
     auto ospite = [](Partita& p) { p.SquadraInAttacco = 12; };
     auto ospiteSegna = [](const Partita& p) { return p.Riga(13).S2 == 1; };
     auto ospiteSbaglia = [](const Partita& p) { return p.Riga(13).T2 == 1 && p.Riga(13).S2 == 0; };
-    auto stanco = [](Partita& p) { p.Tabella[1].Forza = 900; p.Tabella[1].Condizione = 50; };
+    auto stanco = [](Partita& p) { p.TabellaGara[1].Forza = 900; p.TabellaGara[1].Condizione = 50; };
     auto punteggioAlto = [](Partita& p) { p.PuntiCasa = 110; p.PuntiOspiti = 96; };
     auto finale = [](Partita& p) { p.TempoCorrente = 2; p.MinutoGara = 69; p.PuntiCasa = 55; p.PuntiOspiti = 70; };
-    auto spec3 = [](Partita& p) { p.Tabella[1].Spec = "3"; };
+    auto spec3 = [](Partita& p) { p.TabellaGara[1].Spec = "3"; };
     auto difesa1 = [](Partita& p) { p.DifesaTiroDa2 = 1; };
     auto difesa99 = [](Partita& p) { p.DifesaTiroDa2 = 99; };
     Esegui({
@@ -194,7 +194,7 @@ TEST(Bande, RimbalziEStoppate) {
     auto rimb = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::RI); };
     auto altezze = [](Partita& p) {
         const double h[5] = {180, 190, 200, 205, 210};
-        for (int k = 1; k <= 5; ++k) p.Tabella[12 + k].cm = h[k - 1];
+        for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[k - 1];
     };
     auto rimbalzo = [](int slot) { return [slot](const Partita& p) { return p.Riga(slot).RI == 1; }; };
     auto stoppata = [](int slot) { return [slot](const Partita& p) { return p.Riga(slot).ST == 1; }; };
@@ -285,7 +285,7 @@ TEST(Bande, SpecialistaPrendeLaPalla) {
         {"105.1 bande", {0.5, 0.1051, 0.2099}, conSpecialista, scegli,
          [](const Partita& p) { return p.GiocatoreAzione == 1; }},
         {"specialista con 5 falli: bande", {0.5, 0.1, 0.2099},
-         [](Partita& p) { p.Realizzatori[0] = p.Riga(4).Id; p.Tabella[4].F = 5; }, scegli,
+         [](Partita& p) { p.Realizzatori[0] = p.Riga(4).Id; p.TabellaGara[4].F = 5; }, scegli,
          [](const Partita& p) { return p.GiocatoreAzione == 1; }},
     });
 }
@@ -293,7 +293,7 @@ TEST(Bande, SpecialistaPrendeLaPalla) {
 TEST(Bande, RecuperoDaGiocatoreConCinqueFalli) {
     // A steal whose stealer has five fouls is a lost ball: no statistic changes.
     Partita p = Pronta();
-    p.Tabella[14].F = 5;
+    p.TabellaGara[14].F = 5;
     {
         DrawScriptati d({0.5});
         p.GestisciRimbalzo(CodiceRimbalzo::R);

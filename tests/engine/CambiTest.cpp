@@ -27,7 +27,7 @@ TEST(Falli, QuintoFalloDifensivoEsceDalCampo) {
     for (bool partitaUtente : {false, true}) {
         Partita p = Pronta(partitaUtente);
         const int id = p.Riga(13).Id;  // away PM
-        p.Tabella[13].F = 4;
+        p.TabellaGara[13].F = 4;
         p.SquadraInAttacco = 0;
         p.GiocatoreAzione = 1;
         p.RegistraFallo();
@@ -46,7 +46,7 @@ TEST(Falli, QuintoFalloDifensivoEsceDalCampo) {
 TEST(Falli, QuintoFalloDellUtenteRestaFinoAlCambio) {
     Partita p = Pronta(true);
     const int id = p.Riga(1).Id;
-    p.Tabella[1].F = 4;
+    p.TabellaGara[1].F = 4;
     p.SquadraInAttacco = 12;
     p.GiocatoreAzione = 1;
     p.RegistraFallo();
@@ -89,7 +89,7 @@ TEST(Falli, NessunoDisponibileAlRimbalzo) {
     // Every player of the rebounding club fouled out: the draws stop after a
     // bounded number of tries and nobody is credited.
     Partita p = Pronta();
-    for (int s = 13; s <= 24; ++s) p.Tabella[s].F = 5;
+    for (int s = 13; s <= 24; ++s) p.TabellaGara[s].F = 5;
     p.SquadraInAttacco = 0;
     DrawScriptati d({}, 0.5);  // never an offensive rebound
     p.GestisciRimbalzo(CodiceRimbalzo::RI);
@@ -117,9 +117,9 @@ TEST(Cambi, GruppoDiTaglia) {
     };
     for (const Caso& c : casi) {
         Partita p = Pronta();
-        for (int s = 6; s <= 12; ++s) p.Tabella[s] = RigaGara{};
+        for (int s = 6; s <= 12; ++s) p.TabellaGara[s] = RigaGara{};
         for (const Candidato& k : c.panchina) {
-            RigaGara& r = p.Tabella[k.slot];
+            RigaGara& r = p.TabellaGara[k.slot];
             r.Presente = true;
             r.Id = 900 + k.slot;
             r.Ruolo = k.ruolo;
@@ -128,8 +128,8 @@ TEST(Cambi, GruppoDiTaglia) {
             r.F = k.falli;
             r.InfortunatoInGara = k.infortunato;
         }
-        p.Tabella[3].Ruolo = c.esce;
-        p.Tabella[3].Min = 7;
+        p.TabellaGara[3].Ruolo = c.esce;
+        p.TabellaGara[3].Min = 7;
         const int uscente = p.Riga(3).Id;
         p.SostituisciGiocatore(3);
         if (c.atteso == 0) {
@@ -144,9 +144,9 @@ TEST(Cambi, GruppoDiTaglia) {
 
 TEST(Rotazione, FaticaEMinuti) {
     Partita p = Pronta();
-    p.Tabella[1].Eta = 22;
-    p.Tabella[2].Eta = 24;
-    p.Tabella[6].Condizione = 95;
+    p.TabellaGara[1].Eta = 22;
+    p.TabellaGara[2].Eta = 24;
+    p.TabellaGara[6].Condizione = 95;
     DrawScriptati d({}, 0.0);  // no injury
     p.TempoCorrente = 1;
     for (int tick = 1; tick <= 16; ++tick) {
@@ -166,7 +166,7 @@ TEST(Rotazione, FaticaEMinuti) {
     EXPECT_EQ(p.Riga(1).Min, 16);
     EXPECT_EQ(p.Riga(6).Min, 0);
     // Condition never falls below 0.
-    p.Tabella[3].Condizione = 1;
+    p.TabellaGara[3].Condizione = 1;
     p.GestisciCambi();
     EXPECT_EQ(p.Riga(3).Condizione, 0);
 }
@@ -179,7 +179,7 @@ TEST(Rotazione, StanchiSostituitiOgniOttoPassi) {
         DrawScriptati d({}, 0.0);
         p.TempoCorrente = 2;
         p.MinutoGara = c.minuto;
-        p.Tabella[13].Condizione = 55;  // loses 3 on this tick: 52
+        p.TabellaGara[13].Condizione = 55;  // loses 3 on this tick: 52
         const int id = p.Riga(13).Id;
         p.GestisciCambi();
         EXPECT_EQ(p.Riga(13).Id != id, c.cambiato) << c.minuto;
@@ -224,10 +224,10 @@ TEST(Mvp, MiglioreValutazione) {
     };
     for (const Caso& c : casi) {
         Partita p = Pronta();
-        for (int s = 1; s <= 24; ++s) p.Tabella[s].VAL = -10;
+        for (int s = 1; s <= 24; ++s) p.TabellaGara[s].VAL = -10;
         if (c.val.empty())
-            for (int s = 1; s <= 24; ++s) p.Tabella[s].VAL = 0;
-        for (auto [s, v] : c.val) p.Tabella[s].VAL = v;
+            for (int s = 1; s <= 24; ++s) p.TabellaGara[s].VAL = 0;
+        for (auto [s, v] : c.val) p.TabellaGara[s].VAL = v;
         p.ScegliMvp();
         EXPECT_EQ(p.SlotMVP, c.slot) << c.nome;
         EXPECT_EQ(p.IdMVP, p.Riga(c.slot).Id) << c.nome;

@@ -268,7 +268,7 @@ TEST(Tabellino, PercentualiEValutazione) {
     EXPECT_EQ(TestoPercentuale(PercentualeTiro(0, 2)), "0%");
     Partita p;
     p.Prepara(SchedaMedia());
-    RigaGara& r = p.Tabella[2];
+    RigaGara& r = p.TabellaGara[2];
     r.S2 = 1; r.T2 = 3; r.S3 = 0; r.T3 = 1; r.TLS = 2; r.TLT = 2; r.RI = 1; r.PP = 1;
     p.AggiornaTabellino();
     EXPECT_EQ(r.pt, 4);
@@ -320,11 +320,11 @@ TEST(Partita, CommentoDeiTiriLiberi) {
     p.Prepara(s);
     p.SquadraInAttacco = 0;
     p.GiocatoreAzione = 1;
-    p.Tabella[1].Forza = 850;
-    p.Tabella[1].pt = 7;
-    p.Tabella[1].TLS = 0;
-    p.Tabella[1].S2 = 2;
-    p.Tabella[1].S3 = 1;
+    p.TabellaGara[1].Forza = 850;
+    p.TabellaGara[1].pt = 7;
+    p.TabellaGara[1].TLS = 0;
+    p.TabellaGara[1].S2 = 2;
+    p.TabellaGara[1].S3 = 1;
     {
         DrawScriptati d({0.1, 0.99}, 0.5);
         p.EseguiTiro(CodiceTiro::TL1);

@@ -634,8 +634,8 @@ void Gara::mostraDettaglio() {
 QString Gara::nomeGiocatore(double id) const {
     if (id == 0) return {};
     for (int s = 1; s <= 24; ++s)
-        if (p_.Tabella[static_cast<size_t>(s)].Presente && p_.Tabella[static_cast<size_t>(s)].Id == static_cast<int>(id))
-            return p_.Tabella[static_cast<size_t>(s)].NomeGiocatore;
+        if (p_.TabellaGara[static_cast<size_t>(s)].Presente && p_.TabellaGara[static_cast<size_t>(s)].Id == static_cast<int>(id))
+            return p_.TabellaGara[static_cast<size_t>(s)].NomeGiocatore;
     return {};
 }
 

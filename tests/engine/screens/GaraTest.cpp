@@ -194,11 +194,11 @@ TEST_F(GaraTest, AFouledOutOrInjuredPlayerOnCourtBlocksContinueWithOneMessage) {
         prepara(p, 5, opzioni(c.tv ? 99 : 20));
         Gara g(p, desk.desk());
         g.Timer1->setInterval(0);
-        RigaGara& r = p.Tabella[3];
+        RigaGara& r = p.TabellaGara[3];
         if (c.infortunio) r.InfortunatoInGara = 1;
         else r.F = 5;
         // Another player failing later in the order gives no second message.
-        p.Tabella[4].F = 5;
+        p.TabellaGara[4].F = 5;
         const int passi = p.PassiGiocati;
         if (c.tv) {
             for (int i = 0; i < 50; ++i) QCoreApplication::processEvents();
