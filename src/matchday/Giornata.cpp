@@ -331,6 +331,7 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     conseguenze.PreparaPartita(scheda);
     p.Conseguenze = &conseguenze;
     if (utente) {
+        s.IncassiUtente = conseguenze.Incassi();
         if (agganciGiornata().partitaLive) agganciGiornata().partitaLive(p);
         else p.GiocaTutta();
         s.PartitaUtenteGiocata = true;

@@ -4,6 +4,7 @@
 // moves the competitions on, and the continue-until-the-next-match loop.
 // The same functions run with windows (the screens call them) and without
 // (tests and the simulator, through the autopilot).
+#include "aftermath/Incassi.h"
 #include "engine/Partita.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Data.h"
@@ -37,6 +38,7 @@ struct StatoGiornata {
     bool PartitaUtenteGiocata = false;
     QString SerieIncontro;        // competition of the user's match (pre-match screen)
     OpzioniGara OpzioniUtente;    // the match options the pre-match screen stored
+    IncassiPartita IncassiUtente; // the crowd and takings of the user's match, for its screen
     int partiteGiocate = 0;       // games played since the counter was last cleared
     QStringList blocchiMensili;   // "mm/yyyy" of each monthly block the daily update ran
 };

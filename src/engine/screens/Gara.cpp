@@ -9,6 +9,7 @@
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
 #include "matchday/screens/Attesa.h"
+#include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 
@@ -164,6 +165,16 @@ void Gara::costruisci() {
     }
     Casa[4]->hide();
     Fuori[4]->hide();
+    // The crowd and the takings of the user's match, worked out at its set-up.
+    const IncassiPartita& incassi = statoGiornata().IncassiUtente;
+    Label12 = new QLabel(incassi.Calcolati ? FormatoNumero(static_cast<double>(incassi.Presenze)) : QStringLiteral("n.d."), this);
+    Label18 = new QLabel(incassi.TestoIncasso.isEmpty() ? QStringLiteral("n.d.") : incassi.TestoIncasso, this);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label18->setObjectName(QStringLiteral("Label18"));
+    tab->addWidget(new QLabel(QStringLiteral("Spettatori"), this), 0, 8);
+    tab->addWidget(Label12, 0, 9);
+    tab->addWidget(new QLabel(QStringLiteral("Incasso"), this), 1, 8);
+    tab->addWidget(Label18, 1, 9);
     // Scorer panel.
     Realizzato = new QFrame(this);
     Realizzato->setFrameShape(QFrame::StyledPanel);

@@ -61,6 +61,8 @@ public:
     QLabel* Label4 = nullptr;  // away name
     QLabel* Label7 = nullptr;  // home score
     QLabel* Label8 = nullptr;  // away score
+    QLabel* Label12 = nullptr;  // attendance
+    QLabel* Label18 = nullptr;  // gate takings
     QLabel* lblMinuti = nullptr;
     QLabel* lblSecondi = nullptr;
     Immagine* TimeQrt = nullptr;

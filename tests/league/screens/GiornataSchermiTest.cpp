@@ -55,6 +55,7 @@ protected:
                 if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
             }
             risultato = {p.PuntiCasa, p.PuntiOspiti};
+            spettatori = g.Label12->text();
             quarti = 0;
             for (int q = 0; q < 5; ++q) quarti += g.Casa[static_cast<size_t>(q)]->text().toDouble() + g.Fuori[static_cast<size_t>(q)]->text().toDouble();
         };
@@ -81,6 +82,7 @@ protected:
     int utente = 0;
     std::pair<double, double> risultato{0, 0};
     double quarti = -1;
+    QString spettatori;
 };
 
 TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
@@ -179,6 +181,9 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
     EXPECT_EQ(r["PF"].toDouble(), risultato.first);
     EXPECT_EQ(r["PS"].toDouble(), risultato.second);
     EXPECT_EQ(quarti, risultato.first + risultato.second);
+    // The crowd of the user's match is on the scoreboard.
+    EXPECT_NE(spettatori, QStringLiteral("n.d."));
+    EXPECT_FALSE(spettatori.isEmpty());
 
     // The results screen lists the day's games with their MVPs.
     auto* ris = qobject_cast<Risultati*>(desk.schermo("Risultati"));
