@@ -1,6 +1,7 @@
 #include "clubupdate/Collegamenti.h"
 
 #include "clubupdate/GiocatoriGenerati.h"
+#include "core/Svincoli.h"
 #include "squad/Formazione.h"
 
 namespace corvana {
@@ -11,10 +12,6 @@ FormazioneAutomatica& formazione() {
     static FormazioneAutomatica f;
     return f;
 }
-ArchiviazioneGiocatore& archiviazione() {
-    static ArchiviazioneGiocatore f;
-    return f;
-}
 GeneraGiocatoreClub& generatore() {
     static GeneraGiocatoreClub f;
     return f;
@@ -23,12 +20,11 @@ GeneraGiocatoreClub& generatore() {
 }  // namespace
 
 void ImpostaFormazioneAutomatica(FormazioneAutomatica f) { formazione() = std::move(f); }
-void ImpostaArchiviazioneGiocatore(ArchiviazioneGiocatore f) { archiviazione() = std::move(f); }
 void ImpostaGeneraGiocatore(GeneraGiocatoreClub f) { generatore() = std::move(f); }
 
 void RipristinaCollegamenti() {
     formazione() = nullptr;
-    archiviazione() = nullptr;
+    ImpostaArchiviaGiocatore(nullptr);
     generatore() = nullptr;
 }
 
@@ -40,10 +36,6 @@ void FormazioneClub(int idSquadra) {
         formazione()(idSquadra);
     else
         ImpostaFormazione(idSquadra, false);
-}
-
-void ArchiviaStagioneGiocatore(int idGiocatore, int fineStagione, int anno) {
-    if (archiviazione()) archiviazione()(idGiocatore, fineStagione, anno);
 }
 
 void AggiungiGiocatoreGenerato(int idSquadra, int indiceRuolo) {

@@ -1,6 +1,7 @@
 #include "clubupdate/TrasferimentiComputer.h"
 
 #include "clubupdate/Collegamenti.h"
+#include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Trasferimenti.h"
@@ -88,7 +89,7 @@ int scegli(const std::vector<int>& elenco) {
 // The move itself: archive, change club, new line-ups, log row.
 void sposta(const DatiGiocatore& g, int destinazione) {
     Database& db = DbSav();
-    ArchiviaStagioneGiocatore(g.id, 0, 0);
+    ArchiviaStatisticheGiocatore(g.id, 0, 0);
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
             {destinazione, g.id});
     FormazioneClub(g.squadra);
@@ -134,7 +135,7 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
     const std::vector<int> possibili = destinazioni(candidati, {g->stato}, g->squadra, g->forza);
     if (possibili.empty()) {
         // Nobody wants him: he joins the free agents.
-        ArchiviaStagioneGiocatore(g->id, fineStagione, 0);
+        ArchiviaStatisticheGiocatore(g->id, fineStagione, 0);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
         return true;
     }

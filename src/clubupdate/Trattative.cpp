@@ -1,6 +1,7 @@
 #include "clubupdate/Trattative.h"
 
 #include "clubupdate/Collegamenti.h"
+#include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/News.h"
@@ -103,7 +104,7 @@ void VerificaOfferte() {
 
         if (conScambio) {
             const int n = massimaPosizione(utente) + 1;
-            ArchiviaStagioneGiocatore(o.g1, 0, 0);
+            ArchiviaStatisticheGiocatore(o.g1, 0, 0);
             const int altro = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(giocatori), {o.g2}).toInt();
             RegistraTrasferimento(o.g1, utente, altro, 0);
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori), {altro, n, o.g1});
@@ -112,7 +113,7 @@ void VerificaOfferte() {
 
         const int venditore = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(giocatori), {o.g2}).toInt();
         const int n = massimaPosizione(venditore) + 1;
-        ArchiviaStagioneGiocatore(o.g2, 0, 0);
+        ArchiviaStatisticheGiocatore(o.g2, 0, 0);
         RegistraTrasferimento(o.g2, venditore, utente, o.conguaglio);
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori), {utente, n, o.g2});
         FormazioneClub(utente);

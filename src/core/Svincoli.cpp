@@ -29,6 +29,10 @@ bool piccolo(const QString& ruolo) {
 
 void ImpostaArchiviaGiocatore(ArchiviaGiocatore f) { archiviatore() = std::move(f); }
 
+void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno) {
+    if (archiviatore()) archiviatore()(idGiocatore, fineStagione, anno);
+}
+
 void SvincolaEccedenti(bool fineStagione) {
     Database& db = DbSav();
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
@@ -89,7 +93,7 @@ void SvincolaEccedenti(bool fineStagione) {
         const QString inGruppo = conta + QStringLiteral(" AND Ruolo IN (%1)").arg(gruppoPiccolo ? kPiccoli : kGrandi);
         if (db.scalar(inGruppo, {squadra}).toLong() <= limite) continue;
 
-        if (!fineStagione && archiviatore()) archiviatore()(g.id, 0, 0);
+        if (!fineStagione) ArchiviaStatisticheGiocatore(g.id, 0, 0);
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {g.id});
         db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
                 {data, g.id, squadra});

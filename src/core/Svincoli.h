@@ -19,7 +19,10 @@ void SvincolaEccedenti(bool fineStagione);
 // During the season a released player's statistics are first archived by the
 // season-end archiving (player id, season's-end flag 0, year 0). The season
 // subsystem registers it; until then nothing is archived.
+// Every move of a player during the season (releases, sales, computer
+// trades) archives through the same hook.
 using ArchiviaGiocatore = std::function<void(int idGiocatore, int fineStagione, int anno)>;
 void ImpostaArchiviaGiocatore(ArchiviaGiocatore f);
+void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno);
 
 }  // namespace corvana

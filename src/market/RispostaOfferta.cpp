@@ -2,6 +2,7 @@
 
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/TrasferimentiComputer.h"
+#include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Letture.h"
@@ -101,7 +102,7 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
         return pieno ? EsitoRichiesta::Interrotta : EsitoRichiesta::Rifiutata;
     }
 
-    ArchiviaStagioneGiocatore(idGiocatore, 0, 0);
+    ArchiviaStatisticheGiocatore(idGiocatore, 0, 0);
     const int utente = ctx().IdSquadraUtente;
     const bool vendita = tipo == TipoRichiesta::Vendita;
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3, "

@@ -1,6 +1,7 @@
 // The monthly market session, the moves between computer clubs, the
 // free-agent refill and squad balancing.
 #include "clubupdate/AiutoClub.h"
+#include "core/Svincoli.h"
 
 #include "clubupdate/Bilanciamento.h"
 #include "clubupdate/BloccoMensile.h"
@@ -188,7 +189,7 @@ TEST_F(MercatoComputer, PlayerNobodyWantsIsReleased) {
     SquadraConGiocatori(fx, 30, "A", 300, 12, 7, 800);
     aggiorna(QStringLiteral("Forza = 990, Mercato = 2"), 300);
     int archiviati = 0;
-    ImpostaArchiviazioneGiocatore([&](int id, int fine, int) {
+    ImpostaArchiviaGiocatore([&](int id, int fine, int) {
         EXPECT_EQ(id, 300);
         EXPECT_EQ(fine, -1);
         ++archiviati;
