@@ -1,9 +1,9 @@
 #include "clubupdate/TrasferimentiComputer.h"
 
 #include "clubupdate/Collegamenti.h"
-#include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"

@@ -1,11 +1,11 @@
 #include "clubupdate/Trattative.h"
 
 #include "clubupdate/Collegamenti.h"
-#include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/News.h"
 #include "core/Staff.h"
+#include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
