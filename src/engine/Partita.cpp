@@ -10,6 +10,18 @@ namespace corvana {
 
 namespace {
 
+// The slot a draw picks from bench and court bands: the first band whose
+// upper bound the draw is below, otherwise `altrimenti`.
+struct Banda {
+    double fino;
+    int slot;
+};
+int SlotDaBande(double R, const std::array<Banda, 9>& bande, int altrimenti) {
+    for (const Banda& b : bande)
+        if (R < b.fino) return b.slot;
+    return altrimenti;
+}
+
 bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lettera, Qt::CaseInsensitive); }
 
 // Size groups of the substitution: 1 small, 2 big, 0 any other role.
@@ -703,18 +715,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
     case CodiceRimbalzo::ST: {
         const int D = 12 - SquadraInAttacco;
         int k = Scorciatoia(Stoppatori[D], D, 150, R);
-        if (!k) {
-            if (R < 30) k = 6;
-            else if (R < 60) k = 7;
-            else if (R < 90) k = 8;
-            else if (R < 96) k = 9;
-            else if (R < 100) k = 10;
-            else if (R < 340) k = 5;
-            else if (R < 570) k = 4;
-            else if (R < 800) k = 3;
-            else if (R < 900) k = 2;
-            else k = 1;
-        }
+        if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {340, 5}, {570, 4}, {800, 3}, {900, 2}}}, 1);
         GiocatoreRimbalzo = k;
         if (PartitaLive && k > 5 && UtenteInDifesa) return false;
         const int d = k + D;
@@ -734,18 +735,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         const int A = SquadraInAttacco, D = 12 - A;
         int k = codice == CodiceRimbalzo::A ? Scorciatoia(AssistMen[A], A, 200, R)
                                             : Scorciatoia(Difensori[D], D, 200, R);
-        if (!k) {
-            if (R < 30) k = 6;
-            else if (R < 60) k = 7;
-            else if (R < 90) k = 8;
-            else if (R < 96) k = 9;
-            else if (R < 100) k = 10;
-            else if (R < 400) k = 1;
-            else if (R < 600) k = 2;
-            else if (R < 800) k = 3;
-            else if (R < 900) k = 4;
-            else k = 5;
-        }
+        if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {400, 1}, {600, 2}, {800, 3}, {900, 4}}}, 5);
         GiocatoreDifesa = k;
         if (PartitaLive && k > 5 && UtenteInAttacco) return false;
         if (codice == CodiceRimbalzo::R) {
