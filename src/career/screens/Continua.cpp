@@ -15,14 +15,8 @@ namespace corvana {
 Continua::Continua(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(760, 540);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Continua.gif"));
-    auto titolo = [this](const QString& t, QRect r) {
-        auto* l = new QLabel(t, this);
-        l->setGeometry(r);
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    };
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Continua.gif"));
+    auto titolo = [this](const QString& t, const QRect& r) { return TitoloSchermo(this, t, r); };
     titolo(QStringLiteral("Partite Salvate"), QRect(20, 10, 300, 20));
     titolo(QStringLiteral("Partita Selezionata"), QRect(500, 10, 240, 20));
 

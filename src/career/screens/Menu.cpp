@@ -19,9 +19,7 @@ void Premi(PulsanteImmagine* b, const QString& premuta) {
 Menu::Menu(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(400, 420);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Menu.gif"));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Menu.gif"));
 
     auto pulsante = [this](const char* nome, const char* immagine, int y) {
         return NuovoPulsante(this, nome, immagine, QRect(80, y, 240, 48));

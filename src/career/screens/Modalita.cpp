@@ -8,9 +8,7 @@ namespace corvana {
 
 Modalita::Modalita(QWidget* parent) : QWidget(parent) {
     setFixedSize(600, 400);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Modalita.gif"));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Modalita.gif"));
 
     auto etichetta = [this](const QString& testo, QRect r, const char* nome, bool piccola) {
         auto* l = new QLabel(testo, this);

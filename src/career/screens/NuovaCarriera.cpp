@@ -18,16 +18,9 @@ int NuovaCarriera::LarghezzaBarra(double media) { return std::max(0, Tw(static_c
 NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(820, 600);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\NuovaCarriera.gif"));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\NuovaCarriera.gif"));
 
-    auto titolo = [this](const QString& t, QRect r) {
-        auto* l = new QLabel(t, this);
-        l->setGeometry(r);
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-        return l;
-    };
+    auto titolo = [this](const QString& t, const QRect& r) { return TitoloSchermo(this, t, r); };
     titolo(QStringLiteral("Squadre disponibili"), QRect(20, 10, 300, 20));
     titolo(QStringLiteral("Squadra Selezionata"), QRect(560, 10, 240, 20));
     titolo(QStringLiteral("Nome Manager"), QRect(560, 170, 240, 20));

@@ -15,15 +15,8 @@ namespace corvana {
 Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(760, 560);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Nuovo.gif"));
-    auto titolo = [this](const QString& t, QRect r) {
-        auto* l = new QLabel(t, this);
-        l->setGeometry(r);
-        l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-        return l;
-    };
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Nuovo.gif"));
+    auto titolo = [this](const QString& t, const QRect& r) { return TitoloSchermo(this, t, r); };
     titolo(QStringLiteral("Seleziona una squadra"), QRect(20, 70, 300, 20));
     titolo(QStringLiteral("Squadre disponibili"), QRect(20, 95, 300, 20));
     titolo(QStringLiteral("Squadra Selezionata"), QRect(500, 70, 240, 20));

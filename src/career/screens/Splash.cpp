@@ -9,9 +9,7 @@ namespace corvana {
 Splash::Splash(int millisecondi, QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Splash"));
     setFixedSize(480, 320);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Splash.jpg"));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Splash.jpg"));
     auto* versione = new QLabel(QStringLiteral("Versione 1.0"), this);
     versione->setObjectName(QStringLiteral("Label1"));
     versione->setGeometry(0, 268, 480, 24);

@@ -96,6 +96,20 @@ void PulsanteImmagine::mouseReleaseEvent(QMouseEvent* e) {
     Immagine::mouseReleaseEvent(e);
 }
 
+Immagine* SfondoSchermo(QWidget* schermo, const QString& immagine) {
+    auto* sfondo = new Immagine(schermo);
+    sfondo->setGeometry(schermo->rect());
+    sfondo->impostaImmagine(immagine);
+    return sfondo;
+}
+
+QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
+    auto* l = new QLabel(testo, schermo);
+    l->setGeometry(r);
+    l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    return l;
+}
+
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r) {
     auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), padre);
     b->setObjectName(QLatin1String(nome));

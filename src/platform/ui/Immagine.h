@@ -57,6 +57,11 @@ private:
     QString normale_;
 };
 
+// The background picture of a screen, filling it (its size already set).
+Immagine* SfondoSchermo(QWidget* schermo, const QString& immagine);
+// A screen's bold white title label.
+QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
+
 // A named picture button on `padre`, its normal picture under Graphics/Button.
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);
 

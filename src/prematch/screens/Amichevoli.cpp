@@ -13,9 +13,7 @@ namespace corvana {
 Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(820, 640);
-    auto* sfondo = new Immagine(this);
-    sfondo->setGeometry(rect());
-    sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\Amichevoli.gif"));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Amichevoli.gif"));
 
     Titolo = new QLabel(QStringLiteral("Serie A - Tim"), this);
     Titolo->setObjectName(QStringLiteral("Titolo"));
