@@ -1,4 +1,5 @@
 #include "career/Carriere.h"
+#include "career/IstantaneaCarriera.h"
 
 #include "matchday/Preferenze.h"
 #include "career/Schema.h"
@@ -105,11 +106,7 @@ EsitoCaricamento CaricaCarriera(int slot) {
     }
 
     Contesto& x = ctx();
-    const int slotPrima = x.SlotCarriera, squadraPrima = x.IdSquadraUtente;
-    const QString allenatorePrima = x.NomeAllenatore, tipoPrima = x.TipoCarriera;
-    const bool attivaPrima = x.CarrieraAttiva, nazionalePrima = x.ModalitaNazionale;
-    const StaffCarriera staffPrima = staff();
-    const FlagPreferenze prefPrima = preferenze();
+    const IstantaneaCarriera prima = IstantaneaCarriera::prendi();
     try {
         Transazione t(db);
         x.IdSquadraUtente = squadra;
@@ -157,14 +154,7 @@ EsitoCaricamento CaricaCarriera(int slot) {
         }
         t.conferma();
     } catch (...) {
-        x.SlotCarriera = slotPrima;
-        x.IdSquadraUtente = squadraPrima;
-        x.NomeAllenatore = allenatorePrima;
-        x.TipoCarriera = tipoPrima;
-        x.CarrieraAttiva = attivaPrima;
-        x.ModalitaNazionale = nazionalePrima;
-        staff() = staffPrima;
-        preferenze() = prefPrima;
+        prima.ripristina();
         throw;
     }
     // Compaction in place: VACUUM rebuilds the file through the journal, so

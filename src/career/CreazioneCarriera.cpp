@@ -1,4 +1,5 @@
 #include "career/CreazioneCarriera.h"
+#include "career/IstantaneaCarriera.h"
 
 #include "matchday/Preferenze.h"
 #include "career/Schema.h"
@@ -24,33 +25,6 @@ namespace corvana {
 namespace {
 
 const QString kTitolo = QStringLiteral("Nuova Partita");
-
-// The career fields of the context, kept to be put back when a creation fails.
-struct Istantanea {
-    int slot, squadra;
-    QString allenatore, tipo;
-    bool attiva, nazionale, curata;
-    StaffCarriera personale;
-    FlagPreferenze pref;
-
-    static Istantanea prendi() {
-        const Contesto& c = ctx();
-        return {c.SlotCarriera, c.IdSquadraUtente, c.NomeAllenatore, c.TipoCarriera, c.CarrieraAttiva,
-                c.ModalitaNazionale, c.SquadraCurata, staff(), preferenze()};
-    }
-    void ripristina() const {
-        Contesto& c = ctx();
-        c.SlotCarriera = slot;
-        c.IdSquadraUtente = squadra;
-        c.NomeAllenatore = allenatore;
-        c.TipoCarriera = tipo;
-        c.CarrieraAttiva = attiva;
-        c.ModalitaNazionale = nazionale;
-        c.SquadraCurata = curata;
-        staff() = personale;
-        preferenze() = pref;
-    }
-};
 
 void copiaModello(Database& db, const DefTabella& t, int slot) {
     const QString cols = t.nomiColonne().join(u',');
@@ -121,7 +95,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
     if (!ok || db.scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {u}).toLong() == 0)
         throw ErroreDb(QStringLiteral("La squadra scelta non esiste nel database di base."));
 
-    const Istantanea prima = Istantanea::prendi();
+    const IstantaneaCarriera prima = IstantaneaCarriera::prendi();
     try {
         Transazione t(db);
         db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, ?, ?)"),

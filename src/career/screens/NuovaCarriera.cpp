@@ -102,16 +102,8 @@ void NuovaCarriera::Carica(const QString&) {
 }
 
 void NuovaCarriera::scegli(int k) {
-    CasaImg[6]->impostaImmagine(CasaImg[k]->immagine());
-    CasaImg[6]->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SquadraL[6]->setText(SquadraL[k]->text());
-    Id[6]->setText(Id[k]->text());
-    ForzaImg[6]->impostaImmagine(ForzaImg[k]->immagine());
-    ForzaImg[6]->resize(ForzaImg[k]->width(), ForzaImg[6]->height());
-    ImgOmbra[6]->show();
-    CasaImg[6]->show();
-    ForzaImg[6]->show();
-    CasaImg[6]->raise();
+    MostraSquadraScelta({ImgOmbra[k], CasaImg[k], SquadraL[k], ForzaImg[k], Id[k]},
+                        {ImgOmbra[6], CasaImg[6], SquadraL[6], ForzaImg[6], Id[6]});
 }
 
 void NuovaCarriera::continua() {

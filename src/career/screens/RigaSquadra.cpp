@@ -31,4 +31,17 @@ RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRec
     return r;
 }
 
+void MostraSquadraScelta(const RigaSquadra& da, const RigaSquadra& scelta) {
+    scelta.logo->impostaImmagine(da.logo->immagine());
+    scelta.logo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    scelta.nome->setText(da.nome->text());
+    scelta.id->setText(da.id->text());
+    scelta.forza->impostaImmagine(da.forza->immagine());
+    scelta.forza->resize(da.forza->width(), scelta.forza->height());
+    scelta.ombra->show();
+    scelta.logo->show();
+    scelta.forza->show();
+    scelta.logo->raise();
+}
+
 }  // namespace corvana

@@ -19,5 +19,7 @@ struct RigaSquadra {
 };
 
 RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRect& nome, const QRect& barra);
+// Shows the club of row `da` in the selected-club place `scelta`.
+void MostraSquadraScelta(const RigaSquadra& da, const RigaSquadra& scelta);
 
 }  // namespace corvana
