@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "platform/base/Data.h"
+#include "playoffs/TurniPlayoff.h"
 
 namespace corvana {
 
@@ -10,15 +11,9 @@ namespace {
 QString tabPlayoff() { return Tab(QStringLiteral("Playoff_")); }
 QString tabCalendario() { return Tab(QStringLiteral("Calendario_")); }
 
-// The season of the B1 ties: the year of the newest Serie A cup title, won
-// in the same season before the play-offs; the current year when the roll of
-// honour has none.
-int AnnoSpareggiB1() {
-    const Valore anno = DbSav().scalar(
-        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'CI' ORDER BY Anno DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
-    if (!anno.vuoto() && anno.toInt() > 0) return anno.toInt();
-    return ctx().DataCorrente.anno();
-}
+// The season of the B1 ties: the year of the latest played game, the year
+// every post-season round is dated in.
+int AnnoSpareggiB1() { return AnnoStagioneGiocata(); }
 
 // Decides the open two-game tie of round `serie` whose two games are both
 // played: the higher aggregate goes through, a level aggregate sends the
@@ -76,29 +71,21 @@ void CreaSpareggioB1(int anno) {
         }
     }
     if (x1 == 0 || x2 == 0) return;
-    db.exec(QStringLiteral("INSERT INTO %1 (Serie, Progr, Casa, Ospiti, V, P, Passa) VALUES ('B1XP', 21, ?, ?, 0, 0, 0)").arg(tabPlayoff()),
-            {x1, x2});
-    const QString ins = QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) "
-                                       "VALUES (?, ?, 'B1XP', ?, ?, 0, 0, 0, 0, 0)")
-                            .arg(tabCalendario());
-    db.exec(ins, {Data(anno, 6, 8).iso(), 1, x1, x2});
-    db.exec(ins, {Data(anno, 6, 10).iso(), 2, x2, x1});
-    const int utente = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(tabCalendario()), {utente, utente, utente});
+    const TurnoPlayoff& t = *TurnoDiCodice(QStringLiteral("B1XP"));
+    ScriviSerie(t, t.base(0) + 1, x1, x2, anno);
+    SegnaPartiteUtente();
 }
 
 }  // namespace
 
 int VittorieNecessarie(const QString& serie) {
-    static const QHash<QString, int> soglie{
-        {"QP", 3},   {"SP", 3},   {"FP", 4},   {"A2QP", 3}, {"A2SP", 3}, {"A2FP", 3}, {"B1QP", 2}, {"B2QP", 2},
-        {"C1QP", 2}, {"C1SP", 2}, {"B1SP", 3}, {"B2SP", 3}, {"B2FP", 3}, {"C1FP", 3}, {"B1O1", 2}, {"B2O1", 2},
-        {"B1O2", 3}, {"B2O2", 3}};
-    return soglie.value(serie, 0);
+    const TurnoPlayoff* t = TurnoDiCodice(serie);
+    return t ? t->vittorie : 0;
 }
 
 bool SerieAndataRitorno(const QString& serie) {
-    return serie == QLatin1String("B1FP") || serie == QLatin1String("B1RP") || serie == QLatin1String("B1XP");
+    const TurnoPlayoff* t = TurnoDiCodice(serie);
+    return t && t->vittorie == 0;
 }
 
 void AggiornaSeriePlayoff(const QString& serie, int idCasa, int idOspiti, double puntiCasa, double puntiOspiti) {

@@ -4,6 +4,7 @@
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
+#include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 
 namespace corvana {
@@ -12,6 +13,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiCarriera();
     RegistraSchermiFrame();
     RegistraSchermiPartita();
+    RegistraSchermiPlayoff();
 }
 
 void CollegaPorteGui() {

@@ -1,12 +1,14 @@
 #include "matchday/CollegaGioco.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
+#include "playoffs/AvanzamentoPlayoff.h"
 
 namespace corvana {
 
 void CollegaLogicaGioco() {
     agganciFrame().proseguiGiornata = [](bool automatico) { ProseguiGiornata(automatico); };
     CollegaAutopilotaGiornata();
+    CollegaPlayoff();
 }
 
 }  // namespace corvana

@@ -256,6 +256,9 @@ void fineOrdinaria(const QString& S, int gio) {
     if (!ctx().StagioneFinita) aggiornaPannelli();
 }
 
+// Set by the dispatch on the day the season ends.
+bool fineStagioneOggi = false;
+
 void dispatch() {
     Database& db = DbSav();
     Cursore q = db.query(QStringLiteral("SELECT Serie, Data, Gio FROM %1 WHERE PF <> 0 ORDER BY Data DESC, rowid LIMIT 1").arg(cal()));
@@ -270,7 +273,12 @@ void dispatch() {
     const AgganciGiornata& a = agganciGiornata();
 
     triggerStagioneRegolare(S, gio);
-    if (a.playoff && a.playoff(S, gio)) return;
+    if (a.playoff && a.playoff(S, gio)) {
+        // The last final: no report, no results screen, no daily update.
+        chiudiAttese();
+        fineStagioneOggi = true;
+        return;
+    }
     if (uguale(S, "SUP")) {
         chiudiAttese();
         registraVincitore(S, QStringLiteral("SUP"), 0);
@@ -370,8 +378,15 @@ void GiocaGiornata() {
         t.conferma();
         return;
     }
+    fineStagioneOggi = false;
     dispatch();
     t.conferma();
+    if (fineStagioneOggi) {
+        ctx().StagioneFinita = true;
+        statoFrame().ContinuaFinoAllaFine = false;
+        if (agganciGiornata().fineStagione) agganciGiornata().fineStagione();
+        else aggiornaPannelli();
+    }
 }
 
 void ContinuaRisultati(const QString& serieVisualizzata) {

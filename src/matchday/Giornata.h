@@ -59,7 +59,9 @@ struct AgganciGiornata {
     std::function<void()> quartiPlayoff;       // play-off quarter-finals below Serie A
     std::function<void()> avanzaPlayoffA;      // the Serie A play-off driver
     std::function<void(int fase)> rassegnaStampa;
-    // Phase branches of the dispatch, tried in this order.
+    // Phase branches of the dispatch, tried in this order. The play-off
+    // branch moves the post-season on and returns true after the day the
+    // last final was decided with no game left: the season is over.
     std::function<bool(const QString& serie, int gio)> playoff;
     std::function<bool(const QString& serie, int gio)> nazionali;
     std::function<bool(const QString& serie, int gio)> coppeEuropee;
@@ -68,6 +70,9 @@ struct AgganciGiornata {
     // The frame rebuild at the end of a day (the desk on screen). The
     // continue-until loop rebuilds the frame itself.
     std::function<void()> aggiornaPannelli;
+    // The season end, called once after the commit of the day the season is
+    // over (StagioneFinita set). Unset: the desk is rebuilt.
+    std::function<void()> fineStagione;
 };
 AgganciGiornata& agganciGiornata();
 

@@ -140,5 +140,27 @@ TEST(SeriePlayoff, FinaliB1AllAggregatoConSpareggioCreatoUnaVolta) {
     EXPECT_EQ(b.f.conta("Playoff_7"), 3);
 }
 
+// The two-game ties are read and dated in the year of the latest played game:
+// a Serie A cup title row that is missing, or from an older season, stalls
+// nothing.
+TEST(SeriePlayoff, FinaliB1NellAnnoDellUltimaPartitaGiocata) {
+    for (const char* annoCoppa : {"", "2005", "2010"}) {
+        FixtureCarriera f(Vuota());
+        Serie s{f};
+        ctx().DataCorrente = Data(2009, 6, 6);
+        if (*annoCoppa) f.inserisci(f.tab("Albo_"), {{"Id", 1}, {"Serie", "CI"}, {"Anno", annoCoppa}});
+        s.riga("B1FP", 50, 60, 0, 0, 0, 8);
+        s.riga("B1RP", 70, 80, 1, 0, 80, 8);  // decided earlier
+        f.partita("2008-06-04", "B1FP", 50, 60, 99, 50);  // last season's tie between the same clubs
+        f.partita("2009-06-04", "B1FP", 50, 60);
+        f.partita("2009-06-06", "B1FP", 60, 50);
+        s.gioca("2009-06-04", "B1FP", 50, 60, 70, 72);
+        s.gioca("2009-06-06", "B1FP", 60, 50, 70, 80);  // 150-142 for club 50
+        EXPECT_EQ(s.campo("B1FP", "Passa").toInt(), 50) << annoCoppa;
+        ASSERT_EQ(f.conta("Calendario_7", "Serie = 'B1XP'"), 2) << annoCoppa;
+        EXPECT_EQ(f.conta("Calendario_7", "Serie = 'B1XP' AND Data IN ('2009-06-08', '2009-06-10')"), 2) << annoCoppa;
+    }
+}
+
 }  // namespace
 }  // namespace corvana

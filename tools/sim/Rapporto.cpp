@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "league/Classifica.h"
 #include "platform/base/Formato.h"
+#include "playoffs/TurniPlayoff.h"
 
 #include <cmath>
 
@@ -123,6 +124,77 @@ QStringList Rapporto() {
                  .arg(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
                                 {ctx().IdSquadraUtente})
                           .toInt());
+    return r;
+}
+
+QStringList RapportoPlayoff() {
+    QStringList r;
+    Database& db = DbSav();
+    const QString po = Tab(QStringLiteral("Playoff_"));
+    const auto serie = [&](const QString& codice, int progr) {
+        Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(po), {codice, progr});
+        struct { int casa = 0, ospiti = 0, passa = 0; } s;
+        if (q.next()) s = {q["Casa"].toInt(), q["Ospiti"].toInt(), q["Passa"].toInt()};
+        return s;
+    };
+    r << QStringLiteral("Vincitori delle finali (promosse a fine stagione; FP lo scudetto):");
+    for (const char* codice : {"FP", "A2FP", "B1FP", "B1XP", "B2FP", "C1FP"}) {
+        const TurnoPlayoff& t = *TurnoDiCodice(QLatin1String(codice));
+        for (int g = 0; g < t.gironi(); ++g) {
+            const auto s = serie(t.codice, t.base(g) + 1);
+            const QString chi = t.perGirone ? t.codiceGirone(g) : t.livello;
+            r << QStringLiteral("  %1 %2: %3").arg(t.codice, -4).arg(chi, -3).arg(s.passa ? nome(s.passa) : QStringLiteral("-"));
+        }
+    }
+    r << QStringLiteral("Perdenti dei playout (secondo turno):");
+    for (const char* codice : {"B1O2", "B2O2"}) {
+        const TurnoPlayoff& t = *TurnoDiCodice(QLatin1String(codice));
+        for (int g = 0; g < t.gironi(); ++g) {
+            QStringList perdenti;
+            for (const CoppiaTurno& c : t.coppie) {
+                const auto s = serie(t.codice, t.base(g) + c.slot);
+                perdenti << (s.passa == 0 ? QStringLiteral("-") : nome(s.passa == s.casa ? s.ospiti : s.casa));
+            }
+            r << QStringLiteral("  %1: %2").arg(t.codiceGirone(g), perdenti.join(QStringLiteral(", ")));
+        }
+    }
+    return r;
+}
+
+QStringList AnomaliePlayoff(bool stagioneFinita) {
+    QStringList r;
+    Database& db = DbSav();
+    const QString po = Tab(QStringLiteral("Playoff_"));
+    if (stagioneFinita) {
+        Cursore aperte = db.query(QStringLiteral("SELECT Serie, Progr FROM %1 WHERE Passa = 0 ORDER BY Serie, Progr").arg(po));
+        while (aperte.next())
+            r << QStringLiteral("serie aperta a fine stagione: %1 posto %2").arg(aperte["Serie"].toString()).arg(aperte["Progr"].toInt());
+    }
+    Cursore avanzi = db.query(QStringLiteral("SELECT S.Serie, S.Progr, count(*) AS n FROM %1 S JOIN %2 C ON C.Serie = S.Serie "
+                                             "AND C.Casa IN (S.Casa, S.Ospiti) AND C.Ospiti IN (S.Casa, S.Ospiti) "
+                                             "WHERE S.Passa <> 0 AND C.PF = 0 GROUP BY S.Serie, S.Progr ORDER BY S.Serie, S.Progr")
+                                  .arg(po, cal()));
+    while (avanzi.next())
+        r << QStringLiteral("serie decisa con %1 partite ancora da giocare: %2 posto %3")
+                 .arg(avanzi["n"].toInt())
+                 .arg(avanzi["Serie"].toString())
+                 .arg(avanzi["Progr"].toInt());
+    // A club meets one opponent in each round it reaches; the B1 tie-break
+    // is the only series after another one of the same stage.
+    const char* nomiFase[] = {"primo turno", "secondo turno", "finali"};
+    for (FasePlayoff fase : {FasePlayoff::Primo, FasePlayoff::Secondo, FasePlayoff::Finale}) {
+        QHash<int, int> volte;
+        for (const TurnoPlayoff& t : TurniPlayoff()) {
+            if (t.fase != fase || !t.generato) continue;
+            Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ?").arg(po), {t.codice});
+            while (c.next())
+                for (int id : {c["Casa"].toInt(), c["Ospiti"].toInt()}) ++volte[id];
+        }
+        for (auto it = volte.cbegin(); it != volte.cend(); ++it)
+            if (it.value() > 1)
+                r << QStringLiteral("club %1 in %2 serie della fase: %3").arg(it.key()).arg(it.value()).arg(QLatin1String(nomiFase[static_cast<int>(fase)]));
+    }
+    r.sort();
     return r;
 }
 

@@ -11,5 +11,11 @@ QStringList Anomalie();
 // The report lines (champions, winners, standings, averages).
 QStringList Rapporto();
 int PartiteGiocate();
+// The post-season: the finals' winners of every level and group (the clubs
+// the season end promotes) and the play-out losers.
+QStringList RapportoPlayoff();
+// Checks of the series: a decided series with games left, a club in two
+// series of one stage, and (when the season is over) a series still open.
+QStringList AnomaliePlayoff(bool stagioneFinita);
 
 }  // namespace corvana::sim

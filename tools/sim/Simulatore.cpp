@@ -39,6 +39,7 @@ struct Opzioni {
     QString modo = QStringLiteral("C");
     int giorni = -1;  // no limit
     bool fineRegolare = false;
+    bool finePlayoff = false;  // until the last final
     QString conserva;
 };
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption squadra(QStringLiteral("club"), QStringLiteral("Id della squadra dell'utente (predefinita: una squadra di C1)."), QStringLiteral("ID"));
     const QCommandLineOption modo(QStringLiteral("mode"), QStringLiteral("C carriera, N scelta libera."), QStringLiteral("C|N"), QStringLiteral("C"));
     const QCommandLineOption giorni(QStringLiteral("days"), QStringLiteral("Giorni di gioco da simulare."), QStringLiteral("N"));
-    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end."), QStringLiteral("FASE"));
+    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end, playoffs-end."), QStringLiteral("FASE"));
     const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."), QStringLiteral("DIR"));
     parser.addOptions({seme, squadra, modo, giorni, fino, conserva});
     parser.process(app);
@@ -85,10 +86,12 @@ int main(int argc, char** argv) {
         if (!ok || o.giorni < 0) { std::fputs("--days vuole un numero di giorni\n", stderr); return 2; }
     }
     if (parser.isSet(fino)) {
-        if (parser.value(fino) != QLatin1String("regular-season-end")) { std::fputs("--until conosce: regular-season-end\n", stderr); return 2; }
-        o.fineRegolare = true;
+        const QString f = parser.value(fino);
+        if (f == QLatin1String("regular-season-end")) o.fineRegolare = true;
+        else if (f == QLatin1String("playoffs-end")) o.finePlayoff = true;
+        else { std::fputs("--until conosce: regular-season-end, playoffs-end\n", stderr); return 2; }
     }
-    if (!parser.isSet(giorni) && !o.fineRegolare) o.fineRegolare = true;
+    if (!parser.isSet(giorni) && !o.finePlayoff) o.fineRegolare = true;
     o.conserva = parser.value(conserva);
 
     // The installation folder gives the base database; the career lives apart.
@@ -125,9 +128,15 @@ int main(int argc, char** argv) {
         tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
 
         fase.start();
+        bool regolareFinita = false;
         for (;;) {
             if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
-            if (o.fineRegolare && stagioneRegolareFinita()) break;
+            if (!regolareFinita && stagioneRegolareFinita()) {
+                regolareFinita = true;
+                if (o.fineRegolare) break;
+                tempi << QStringLiteral("stagione regolare %1 ms").arg(fase.restart());
+            }
+            if (ctx().StagioneFinita) break;
             const Pannelli p = RicostruisciPannelli();
             if (!p.dataTrovata) break;
             if (p.partita.giocaOggi) PreparaPartitaUtente();
@@ -143,15 +152,19 @@ int main(int argc, char** argv) {
             ++giorniGiocati;
         }
         RicostruisciPannelli();
-        tempi << QStringLiteral("stagione %1 ms").arg(fase.elapsed());
+        tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase.elapsed());
+        if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni)) anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
 
         fase.start();
         for (const QString& riga : sim::Rapporto()) scrivi(riga);
+        if (regolareFinita && !o.fineRegolare)
+            for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
         scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
         QStringList mesi = statoGiornata().blocchiMensili;
         mesi.removeDuplicates();
         if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
         anomalie << sim::Anomalie();
+        if (regolareFinita) anomalie << sim::AnomaliePlayoff(ctx().StagioneFinita);
         tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
     } catch (const ErroreDb& e) {
         anomalie << QStringLiteral("errore: ") + e.messaggio();

@@ -1,0 +1,57 @@
+#include "playoffs/screens/Celle.h"
+
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+QLabel* EtichettaTabellone(QWidget* padre, const QRect& r, bool grassetto, Qt::Alignment allinea, double punti, const QString& colore) {
+    auto* l = new QLabel(padre);
+    l->setGeometry(TwRect(r.x(), r.y(), r.width(), r.height()));
+    l->setAlignment(allinea);
+    QFont f = l->font();
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colore));
+    return l;
+}
+
+Immagine* LogoTabellone(QWidget* padre, const QRect& r) {
+    auto* i = new Immagine(padre);
+    i->setGeometry(TwRect(r.x(), r.y(), r.width(), r.height()));
+    i->setScaledContents(true);
+    i->hide();
+    return i;
+}
+
+void TitoloConOmbra(QWidget* padre, const QRect& titolo, QLabel*& verde, QLabel*& ombra) {
+    // Room to the left for the longer titles: both are right-aligned.
+    const QRect r(titolo.x() - 1500, titolo.y(), titolo.width() + 1500, titolo.height());
+    ombra = EtichettaTabellone(padre, r.translated(45, 30), true, Qt::AlignRight | Qt::AlignVCenter, 12, QStringLiteral("rgb(64, 64, 64)"));
+    ombra->setObjectName(QStringLiteral("TitoloOmbra"));
+    verde = EtichettaTabellone(padre, r, true, Qt::AlignRight | Qt::AlignVCenter, 12);
+    verde->setObjectName(QStringLiteral("TitoloVerde"));
+}
+
+void ScriviTitolo(QLabel* verde, QLabel* ombra, const QString& testo) {
+    verde->setText(testo);
+    ombra->setText(testo);
+}
+
+void MostraClub(const ClubTabellone& c, Immagine* logo, QLabel* nome, QLabel* citta, bool piccolo) {
+    if (nome) nome->setText(c.nome);
+    if (citta) citta->setText(c.citta);
+    if (!logo) return;
+    if (c.id == 0) {
+        logo->clear();
+        logo->hide();
+        return;
+    }
+    logo->impostaImmagine((piccolo ? QStringLiteral("Graphics\\Loghi\\Small\\") : QStringLiteral("Graphics\\Loghi\\")) + c.logo);
+    logo->show();
+}
+
+}  // namespace corvana

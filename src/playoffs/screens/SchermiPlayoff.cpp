@@ -1,0 +1,15 @@
+#include "playoffs/screens/SchermiPlayoff.h"
+
+#include "frame/screens/Schermi.h"
+#include "playoffs/screens/Playout.h"
+#include "playoffs/screens/TabPlayoff.h"
+
+namespace corvana {
+
+void RegistraSchermiPlayoff() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("TabPlayoff"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new TabPlayoff(p, desk); });
+    r.registra(QStringLiteral("Playout"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Playout(desk); });
+}
+
+}  // namespace corvana

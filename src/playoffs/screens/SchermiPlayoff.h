@@ -1,0 +1,5 @@
+#pragma once
+namespace corvana {
+// Registers the bracket screens "TabPlayoff" and "Playout".
+void RegistraSchermiPlayoff();
+}
