@@ -16,8 +16,9 @@ class Immagine;
 // A transparent label at `r` (twips); `punti` is the font size in points.
 QLabel* EtichettaTabellone(QWidget* padre, const QRect& r, bool grassetto = false, Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter,
                            double punti = 8.25, const QString& colore = QStringLiteral("white"));
-// A logo place at `r` (twips), the picture scaled into it.
-Immagine* LogoTabellone(QWidget* padre, const QRect& r);
+// A logo place at `r` (twips), the picture scaled into it; with a frame of
+// `cornice` twips around it.
+Immagine* LogoTabellone(QWidget* padre, const QRect& r, int cornice = 0);
 // The title (white, bold) and its dark grey shadow 45 twips right and 30 lower.
 void TitoloConOmbra(QWidget* padre, const QRect& titolo, QLabel*& verde, QLabel*& ombra);
 // Sets the title; the shadow always reads the same.

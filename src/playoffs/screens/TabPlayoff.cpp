@@ -25,13 +25,6 @@ QFrame* pannello(QWidget* padre, const QRect& r, const char* nome) {
     return p;
 }
 
-// A dark frame behind a logo.
-void ombra(QWidget* padre, const QRect& r) {
-    auto* o = new QLabel(padre);
-    o->setGeometry(TwRect(r.x(), r.y(), r.width(), r.height()));
-    o->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 4px;"));
-}
-
 }  // namespace
 
 TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWidget(parent) {
@@ -75,7 +68,8 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     }
     Label3[0] = EtichettaTabellone(this, QRect(3420, 3120, 900, 270), true, Qt::AlignCenter, 8.25, QStringLiteral("rgb(255, 212, 59)"));
     Label3[1] = EtichettaTabellone(this, QRect(7620, 3120, 900, 270), true, Qt::AlignCenter, 8.25, QStringLiteral("rgb(255, 212, 59)"));
-    Label3[2] = EtichettaTabellone(this, QRect(5385, 3090, 1200, 330), true, Qt::AlignCenter, 9.75, QStringLiteral("rgb(80, 220, 100)"));
+    Label3[2] = EtichettaTabellone(this, QRect(5685, 3090, 600, 330), true, Qt::AlignCenter, 9.75);
+    Label3[2]->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0); background: white; border-radius: 3px;"));
     for (int k = 0; k < 2; ++k) {
         const size_t i = static_cast<size_t>(k);
         const int top = k == 0 ? 1995 : 4080;
@@ -92,10 +86,8 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     for (int r = 0; r < 15; ++r) {
         const size_t i = static_cast<size_t>(r);
         const int top = topB1[r];
-        ombra(PanelB1, QRect(90, top - 50, 600, 375));
-        ombra(PanelB1, QRect(3090, top - 50, 600, 375));
-        Logo[i] = LogoTabellone(PanelB1, QRect(120, top, 465, 270));
-        LogoOsp[i] = LogoTabellone(PanelB1, QRect(3120, top, 465, 270));
+        Logo[i] = LogoTabellone(PanelB1, QRect(120, top, 465, 270), 45);
+        LogoOsp[i] = LogoTabellone(PanelB1, QRect(3120, top, 465, 270), 45);
         Gara[i] = EtichettaTabellone(PanelB1, QRect(720, top, 2380, 270));
         GaraOsp[i] = EtichettaTabellone(PanelB1, QRect(3720, top, 2260, 270));
         Serie[i] = EtichettaTabellone(PanelB1, QRect(6000, top, 700, 270), true, Qt::AlignCenter, 8.25, QStringLiteral("rgb(0, 192, 0)"));
@@ -117,8 +109,7 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
         const int top = topB2[k];
         for (int lato = 0; lato < 2; ++lato) {
             const size_t c = static_cast<size_t>(2 * k + lato);
-            ombra(PanelB2, QRect(lato == 0 ? 45 : 7605, top - 60, 1050, 600));
-            CasaImg[c] = LogoTabellone(PanelB2, QRect(lato == 0 ? 120 : 7680, top, 855, 465));
+            CasaImg[c] = LogoTabellone(PanelB2, QRect(lato == 0 ? 120 : 7680, top, 855, 465), 60);
             const QRect nome = lato == 0 ? QRect(1080, top, 2565, 240) : QRect(5040, top, 2565, 240);
             const Qt::Alignment a = (lato == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
             Sq[c] = EtichettaTabellone(PanelB2, nome, true, a);
