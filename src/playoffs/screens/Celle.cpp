@@ -48,7 +48,7 @@ void MostraClub(const ClubTabellone& c, Immagine* logo, QLabel* nome, QLabel* ci
     if (nome) nome->setText(c.nome);
     if (citta) citta->setText(c.citta);
     if (!logo) return;
-    if (c.id == 0) {
+    if (c.id == 0 || c.logo.isEmpty()) {  // no club, or one without a row
         logo->clear();
         logo->hide();
         return;

@@ -39,35 +39,29 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     TitoloConOmbra(this, QRect(2160, 405, 3735, 375), TitoloVerde, TitoloOmbra);
 
     // Serie A and A2: quarter-finals down both edges, semi-finals inside,
-    // the final in the middle.
+    // the final in the middle. A club cell: logo, name, town below.
+    const auto cella = [this](Immagine*& logo, QLabel*& nome, QLabel*& citta, bool sinistra, int top, int xLogo, int xNome, int largo) {
+        logo = LogoTabellone(this, QRect(xLogo, top, 870, 480));
+        const QRect r(xNome, top, largo, 240);
+        const Qt::Alignment a = (sinistra ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+        nome = EtichettaTabellone(this, r, true, a);
+        citta = EtichettaTabellone(this, r.translated(0, 240), false, a);
+    };
     const int righe[] = {1410, 2460, 3510, 4560};
-    for (int c = 0; c < 8; ++c) {
-        const size_t k = static_cast<size_t>(c);
-        const bool sinistra = c < 4;
-        const int top = righe[c % 4];
-        QuartiImg[k] = LogoTabellone(this, QRect(sinistra ? 270 : 10890, top, 870, 480));
-        const QRect nome = sinistra ? QRect(1200, top, 2100, 240) : QRect(8760, top, 2100, 240);
-        const Qt::Alignment a = (sinistra ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        Quarti[k] = EtichettaTabellone(this, nome, true, a);
-        QuartiLu[k] = EtichettaTabellone(this, nome.translated(0, 240), false, a);
+    for (size_t k = 0; k < 8; ++k) {
+        const bool sinistra = k < 4;
+        cella(QuartiImg[k], Quarti[k], QuartiLu[k], sinistra, righe[k % 4], sinistra ? 270 : 10890, sinistra ? 1200 : 8760, 2100);
     }
+    const QString giallo = QStringLiteral("rgb(255, 212, 59)");
     const QPoint posQuarti[] = {{1320, 2040}, {1440, 4080}, {10200, 2040}, {10200, 4200}};
-    for (int k = 0; k < 4; ++k)
-        Label2[static_cast<size_t>(k)] = EtichettaTabellone(this, QRect(posQuarti[k].x() - 300, posQuarti[k].y(), 900, 270), true,
-                                                            Qt::AlignCenter, 8.25, QStringLiteral("rgb(255, 212, 59)"));
-    const int topSemi[] = {1920, 4065};
-    for (int c = 0; c < 4; ++c) {
-        const size_t k = static_cast<size_t>(c);
-        const bool sinistra = c < 2;
-        const int top = topSemi[c % 2];
-        SemifinaliImg[k] = LogoTabellone(this, QRect(sinistra ? 2610 : 8550, top, 870, 480));
-        const QRect nome = sinistra ? QRect(3525, top, 1700, 240) : QRect(6790, top, 1700, 240);
-        const Qt::Alignment a = (sinistra ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-        Semifinali[k] = EtichettaTabellone(this, nome, true, a);
-        SemifinaliLu[k] = EtichettaTabellone(this, nome.translated(0, 240), false, a);
+    for (size_t k = 0; k < 4; ++k)
+        Label2[k] = EtichettaTabellone(this, QRect(posQuarti[k].x() - 300, posQuarti[k].y(), 900, 270), true, Qt::AlignCenter, 8.25, giallo);
+    for (size_t k = 0; k < 4; ++k) {
+        const bool sinistra = k < 2;
+        cella(SemifinaliImg[k], Semifinali[k], SemifinaliLu[k], sinistra, k % 2 ? 4065 : 1920, sinistra ? 2610 : 8550, sinistra ? 3525 : 6790, 1700);
     }
-    Label3[0] = EtichettaTabellone(this, QRect(3420, 3120, 900, 270), true, Qt::AlignCenter, 8.25, QStringLiteral("rgb(255, 212, 59)"));
-    Label3[1] = EtichettaTabellone(this, QRect(7620, 3120, 900, 270), true, Qt::AlignCenter, 8.25, QStringLiteral("rgb(255, 212, 59)"));
+    Label3[0] = EtichettaTabellone(this, QRect(3420, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
+    Label3[1] = EtichettaTabellone(this, QRect(7620, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
     Label3[2] = EtichettaTabellone(this, QRect(5685, 3090, 600, 330), true, Qt::AlignCenter, 9.75);
     Label3[2]->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0); background: white; border-radius: 3px;"));
     for (int k = 0; k < 2; ++k) {
@@ -115,7 +109,7 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
             Sq[c] = EtichettaTabellone(PanelB2, nome, true, a);
             Citta[c] = EtichettaTabellone(PanelB2, nome.translated(0, 240), false, a);
             Punti[c] = EtichettaTabellone(PanelB2, QRect(lato == 0 ? 3720 : 4320, top, 555, 465), true, Qt::AlignCenter, 15.75,
-                                          QStringLiteral("rgb(255, 212, 59)"));
+                                          giallo);
         }
         Risult[static_cast<size_t>(k)] = EtichettaTabellone(PanelB2, QRect(8640, top, 2900, 465));
     }

@@ -7,11 +7,8 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
-#include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
-#include "frame/screens/Pannelli.h"
 #include "frame/screens/SchermiFrame.h"
-#include "frame/screens/SottoMenu.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "playoffs/AvanzamentoPlayoff.h"
@@ -21,12 +18,11 @@
 #include "playoffs/screens/TabPlayoff.h"
 #include "support/AppSchermi.h"
 #include "support/FixturePlayoff.h"
+#include "support/PercorsoTabelloni.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -34,18 +30,8 @@ namespace {
 
 using test::FixturePlayoff;
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
-}
-
-// Chooses group `i` in the picker the next click opens.
-void ScegliNelPicker(int i) {
-    QTimer::singleShot(0, [i] {
-        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) Clicca(g->Giron(i));
-    });
-}
+using test::CliccaTabellone;
+using test::ScegliNelPicker;
 
 QString nome(FixturePlayoff& t, int id) {
     return t.f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
@@ -233,48 +219,42 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
     RegistroSchermi::istanza().impostaDesk(frame->desk());
     frame->AggiornaPannelli();
 
-    Clicca(frame->lato()->Image1[0]);
-    auto* menu = frame->desk()->findChild<SottoMenu*>(QStringLiteral("SottoMenu"));
-    ASSERT_NE(menu, nullptr);
-    Clicca(menu->pulsante(2));
-    TabPlayoff* s = frame->desk()->findChild<TabPlayoff*>(QStringLiteral("TabPlayoff"));
+    auto* s = test::ApriDalSottomenu<TabPlayoff>(*frame, 2, "TabPlayoff");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->Image5->isVisible());
-    Clicca(s->Command2);
+    CliccaTabellone(s->Command2);
     EXPECT_EQ(s->TitoloVerde->text(), "Tabellone Playoff Serie A2");
     EXPECT_EQ(s->Quarti[0]->text(), nome(t, t.club("A2", 2)));
     ScegliNelPicker(2);
-    Clicca(s->Image5);
+    CliccaTabellone(s->Image5);
     EXPECT_EQ(s->serieTabellone(), "B2C");
     EXPECT_EQ(s->Sq[0]->text(), nome(t, t.club("B2C", 1)));
     ScegliNelPicker(7);
-    Clicca(s->Image1);
+    CliccaTabellone(s->Image1);
     EXPECT_EQ(s->serieTabellone(), "C1H");
-    Clicca(s->Command3);
+    CliccaTabellone(s->Command3);
     EXPECT_TRUE(s->PanelB1->isVisible());
-    Clicca(s->SSCommand10);
+    CliccaTabellone(s->SSCommand10);
     test::Elabora();
     EXPECT_EQ(frame->desk()->findChild<TabPlayoff*>(QStringLiteral("TabPlayoff")), nullptr);
     EXPECT_TRUE(frame->lato()->isVisible());
 
-    Clicca(frame->lato()->Image1[0]);
-    menu = frame->desk()->findChild<SottoMenu*>(QStringLiteral("SottoMenu"));
-    ASSERT_NE(menu, nullptr);
-    Clicca(menu->pulsante(10));
-    auto* p = frame->desk()->findChild<Playout*>(QStringLiteral("Playout"));
+    auto* p = test::ApriDalSottomenu<Playout>(*frame, 10, "Playout");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->girone(), "B1A");  // the user's club plays in Serie A
     ScegliNelPicker(1);
-    Clicca(p->Command3);
+    CliccaTabellone(p->Command3);
     EXPECT_EQ(p->girone(), "B1B");
     ScegliNelPicker(3);
-    Clicca(p->Image5);
+    CliccaTabellone(p->Image5);
     EXPECT_EQ(p->girone(), "B2D");
     EXPECT_EQ(p->lblCasa[1]->text(), nome(t, t.club("B2D", 11)));
-    Clicca(p->SSCommand10);
+    CliccaTabellone(p->SSCommand10);
     test::Elabora();
     EXPECT_EQ(frame->desk()->findChild<Playout*>(QStringLiteral("Playout")), nullptr);
     EXPECT_TRUE(frame->lato()->isVisible());
+    // The path the click-through test takes, once more.
+    test::VisitaTabelloni(*frame);
     frame.reset();
 }
 
