@@ -1,7 +1,6 @@
 #include "aftermath/SeriePlayoff.h"
 
 #include "core/Contesto.h"
-#include "platform/base/Data.h"
 #include "playoffs/TurniPlayoff.h"
 
 namespace corvana {

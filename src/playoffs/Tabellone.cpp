@@ -5,7 +5,6 @@
 #include "playoffs/TurniPlayoff.h"
 #include "prematch/InfoPrePartita.h"
 
-#include <algorithm>
 
 namespace corvana {
 
@@ -38,13 +37,16 @@ std::vector<SerieLetta> leggiSerie(const QString& codice, int dal = 0, int al = 
     return r;
 }
 
+// The season's start: only games after it are this season's.
+QString inizioStagione() { return InizioStagioneConfronto(DbSav()).iso(); }
+
 // This season's games of a series, by date.
-std::vector<GaraLetta> leggiGare(const QString& codice, const SerieLetta& s) {
+std::vector<GaraLetta> leggiGare(const QString& codice, const SerieLetta& s, const QString& inizio) {
     std::vector<GaraLetta> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) "
                                              "AND Data > ? ORDER BY Data, rowid")
                                   .arg(Tab(QStringLiteral("Calendario_"))),
-                              {codice, s.casa, s.ospiti, s.casa, s.ospiti, InizioStagioneConfronto(DbSav()).iso()});
+                              {codice, s.casa, s.ospiti, s.casa, s.ospiti, inizio});
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
     return r;
@@ -83,9 +85,9 @@ QString vinte(const SerieLetta& s, int upper) {
 }
 
 // One series as a row: the host of game 1 first.
-RigaTabellone riga(const QString& codice, const SerieLetta& s, int* vintePrimo = nullptr, int* vinteSecondo = nullptr) {
+RigaTabellone riga(const QString& codice, const SerieLetta& s, const QString& inizio, int* vintePrimo = nullptr, int* vinteSecondo = nullptr) {
     RigaTabellone r;
-    const std::vector<GaraLetta> gare = leggiGare(codice, s);
+    const std::vector<GaraLetta> gare = leggiGare(codice, s, inizio);
     const int primo = gare.empty() ? s.casa : gare.front().casa;
     const int secondo = primo == s.casa ? s.ospiti : s.casa;
     r.primo = club(primo);
@@ -159,7 +161,7 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello) {
         v.finale[0] = club(su);
         v.finale[1] = club(su == s.casa ? s.ospiti : s.casa);
         v.punteggioFinale = vinte(s, su);
-        for (const GaraLetta& g : leggiGare(tf.codice, s))
+        for (const GaraLetta& g : leggiGare(tf.codice, s, inizioStagione()))
             if (g.giocata() && g.gio >= 1 && g.gio <= static_cast<int>(v.gareFinale.size()))
                 v.gareFinale[static_cast<size_t>(g.gio - 1)] = g.punteggio(su, QStringLiteral(" - "));
     }
@@ -168,13 +170,14 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello) {
 
 std::array<RigaTabellone, 15> CaricaTabelloneB1() {
     std::array<RigaTabellone, 15> r;
+    const QString inizio = inizioStagione();
     const auto riempi = [&](const char* codice, int primaRiga, int righe) {
         const TurnoPlayoff& t = *TurnoDiCodice(QLatin1String(codice));
         for (const SerieLetta& s : leggiSerie(t.codice)) {
             const int i = primaRiga + s.progr - t.base(0) - 1;
             if (i < primaRiga || i >= primaRiga + righe) continue;
             RigaTabellone& x = r[static_cast<size_t>(i)];
-            x = riga(t.codice, s);
+            x = riga(t.codice, s, inizio);
             // The finals' winners promoted to A2 (not the B1RP winner, who goes on).
             if (s.passa != 0 && (t.codice == QLatin1String("B1FP") || t.codice == QLatin1String("B1XP"))) {
                 x.primoGrassetto = s.passa == x.primo.id;
@@ -195,6 +198,7 @@ VistaTabelloneGirone CaricaTabelloneGirone(const QString& girone) {
     const int g = IndiceGirone(girone);
     const QString livello = girone.left(2).toUpper();
     if (g < 0 || (livello != QLatin1String("B2") && livello != QLatin1String("C1"))) return v;
+    const QString inizio = inizioStagione();
     const std::pair<const char*, int> turni[] = {{"QP", 0}, {"SP", 4}, {"FP", 6}};
     for (const auto& [suffisso, primaRiga] : turni) {
         const TurnoPlayoff& t = *TurnoDiCodice(livello + QLatin1String(suffisso));
@@ -202,7 +206,7 @@ VistaTabelloneGirone CaricaTabelloneGirone(const QString& girone) {
         for (const SerieLetta& s : leggiSerie(t.codice, base + 1, base + static_cast<int>(t.coppie.size()))) {
             const size_t k = static_cast<size_t>(primaRiga + s.progr - base - 1);
             int a = -1, b = -1;
-            v.righe[k] = riga(t.codice, s, &a, &b);
+            v.righe[k] = riga(t.codice, s, inizio, &a, &b);
             if (a >= 0) v.vinte[2 * k] = QString::number(a);
             if (b >= 0) v.vinte[2 * k + 1] = QString::number(b);
             QStringList fatte;
@@ -226,6 +230,7 @@ VistaPlayout CaricaPlayout(const QString& girone) {
     const int i = IndiceGirone(gr);
     const QString livello = gr.left(2);
     if (i < 0 || (livello != QLatin1String("B1") && livello != QLatin1String("B2"))) return v;
+    const QString inizio = inizioStagione();
     bool primoTurno = false;
     for (int turno = 0; turno < 2; ++turno) {
         const TurnoPlayoff& t = *TurnoDiCodice(livello + (turno == 0 ? QStringLiteral("O1") : QStringLiteral("O2")));
@@ -238,7 +243,7 @@ VistaPlayout CaricaPlayout(const QString& girone) {
             x.vinteCasa = QString::number(s.v);
             x.vinteOspiti = QString::number(s.p);
             QStringList punti;
-            for (const GaraLetta& g : leggiGare(t.codice, s))
+            for (const GaraLetta& g : leggiGare(t.codice, s, inizio))
                 if (g.giocata()) punti << g.punteggio(g.casa, QStringLiteral("-"));
             x.punteggi = punti.join(QStringLiteral("; "));
         }

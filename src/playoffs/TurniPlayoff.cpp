@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "platform/base/Data.h"
 
-#include <algorithm>
 #include <set>
 
 namespace corvana {
@@ -36,6 +35,8 @@ const std::vector<CoppiaTurno> coppieQuarti{{1, pos(1), pos(8)}, {2, pos(2), pos
 const std::vector<CoppiaTurno> coppieSemi{{1, vinc(1), vinc(4)}, {2, vinc(2), vinc(3)}};
 const std::vector<CoppiaTurno> coppieSemiA{{1, vinc(1), vinc(2)}, {2, vinc(3), vinc(4)}};
 const std::vector<CoppiaTurno> coppieFinale{{1, vinc(1), vinc(2)}};
+const std::vector<CoppiaTurno> coppiePlayout1{{1, pos(12), pos(9)}, {2, pos(11), pos(10)}};
+const std::vector<CoppiaTurno> coppiePlayout2{{1, pos(14), perd(1)}, {2, pos(13), perd(2)}};
 
 using R = RegolaCasa;
 using P = PrimoCampo;
@@ -43,33 +44,40 @@ using Fa = FasePlayoff;
 
 std::vector<TurnoPlayoff> costruisciTurni() {
     // clang-format off
+    // Per round: code, level, stage, previous round, one set per group, slot
+    // base (passo * group + scarto), pairings, wins needed, dates, home pattern,
+    // first club (CASA), host of the 'P' games.
     return {
-        // code    level stage  previous  groups slots      pairings                                                    wins dates    pattern    CASA              first host
-        {"QP",    "A",  Fa::Primo,   "",     true, 0, 4,   {{1, pos(1), pos(8)}, {2, pos(4), pos(5)}, {3, pos(2), pos(7)}, {4, pos(3), pos(6)}}, 3, quartiA, "PSPSP", R::Ordine, P::Casa},
-        {"A2QP",  "A2", Fa::Primo,   "",     true, 0, 4,   {{1, pos(2), pos(9)}, {2, pos(5), pos(6)}, {3, pos(3), pos(8)}, {4, pos(4), pos(7)}}, 3, quarti5, "PSPSP", R::Ordine, P::Casa},
-        {"B1QP",  "B1", Fa::Primo,   "",     true, 4, 0,   coppieQuarti, 2, quarti3, "SPP",   R::Ordine, P::Casa},
-        {"B2QP",  "B2", Fa::Primo,   "",     true, 10, 10, coppieQuarti, 2, quarti3, "PSP",   R::Ordine, P::Casa},
-        {"C1QP",  "C1", Fa::Primo,   "",     true, 10, 10, coppieQuarti, 2, quarti3, "PSP",   R::Ordine, P::Casa},
-        {"B1O1",  "B1", Fa::Primo,   "",     true, 10, 0,  {{1, pos(12), pos(9)}, {2, pos(11), pos(10)}}, 2, playout1, "PSS", R::Ordine, P::Casa},
-        {"B2O1",  "B2", Fa::Primo,   "",     true, 10, 0,  {{1, pos(12), pos(9)}, {2, pos(11), pos(10)}}, 2, playout1, "PSS", R::Ordine, P::Casa},
-        {"SP",    "A",  Fa::Secondo, "QP",   true, 0, 8,   coppieSemiA,        3, semiA,    "PSPSP", R::Ordine, P::MeglioPiazzato},
-        {"A2SP",  "A2", Fa::Secondo, "A2QP", true, 0, 8,   coppieSemiA,        3, semi5,    "PSPSP", R::Ordine, P::MeglioPiazzato},
-        {"B1SP",  "B1", Fa::Secondo, "B1QP", true, 2, 8,   coppieSemi,   3, semi5,    "PSSPP", R::Ordine, P::MeglioPiazzato},
-        {"B2SP",  "B2", Fa::Secondo, "B2QP", true, 10, 10, coppieSemi,   3, semi5,    "PSPSP", R::Ordine, P::MeglioPiazzato},
-        {"C1SP",  "C1", Fa::Secondo, "C1QP", true, 10, 10, coppieSemi,   2, semi3,    "PSP",   R::Ordine, P::MeglioPiazzato},
-        {"B1O2",  "B1", Fa::Secondo, "B1O1", true, 10, 0,  {{1, pos(14), perd(1)}, {2, pos(13), perd(2)}}, 3, semi5, "PSPSP", R::Ordine, P::Casa},
-        {"B2O2",  "B2", Fa::Secondo, "B2O1", true, 10, 0,  {{1, pos(14), perd(1)}, {2, pos(13), perd(2)}}, 3, semi5, "PSPSP", R::Ordine, P::Casa},
-        {"FP",    "A",  Fa::Finale,  "SP",   true, 0, 10,  coppieFinale, 4, finaleA,  "PPSSPSP", R::MeglioPiazzato, P::Casa},
-        {"A2FP",  "A2", Fa::Finale,  "A2SP", true, 0, 10,  coppieFinale, 3, finale5,  "PSPSP", R::MeglioPiazzato, P::Casa},
+        {"QP",   "A",  Fa::Primo,   "",     true,  0,  4,  {{1, pos(1), pos(8)}, {2, pos(4), pos(5)}, {3, pos(2), pos(7)}, {4, pos(3), pos(6)}},
+                                                           3, quartiA,     "PSPSP",   R::Ordine,         P::Casa},
+        {"A2QP", "A2", Fa::Primo,   "",     true,  0,  4,  {{1, pos(2), pos(9)}, {2, pos(5), pos(6)}, {3, pos(3), pos(8)}, {4, pos(4), pos(7)}},
+                                                           3, quarti5,     "PSPSP",   R::Ordine,         P::Casa},
+        {"B1QP", "B1", Fa::Primo,   "",     true,  4,  0,  coppieQuarti, 2, quarti3,   "SPP",     R::Ordine,         P::Casa},
+        {"B2QP", "B2", Fa::Primo,   "",     true,  10, 10, coppieQuarti, 2, quarti3,   "PSP",     R::Ordine,         P::Casa},
+        {"C1QP", "C1", Fa::Primo,   "",     true,  10, 10, coppieQuarti, 2, quarti3,   "PSP",     R::Ordine,         P::Casa},
+        {"B1O1", "B1", Fa::Primo,   "",     true,  10, 0,  coppiePlayout1, 2, playout1, "PSS",   R::Ordine,         P::Casa},
+        {"B2O1", "B2", Fa::Primo,   "",     true,  10, 0,  coppiePlayout1, 2, playout1, "PSS",   R::Ordine,         P::Casa},
+        {"SP",   "A",  Fa::Secondo, "QP",   true,  0,  8,  coppieSemiA,  3, semiA,     "PSPSP",   R::Ordine,         P::MeglioPiazzato},
+        {"A2SP", "A2", Fa::Secondo, "A2QP", true,  0,  8,  coppieSemiA,  3, semi5,     "PSPSP",   R::Ordine,         P::MeglioPiazzato},
+        {"B1SP", "B1", Fa::Secondo, "B1QP", true,  2,  8,  coppieSemi,   3, semi5,     "PSSPP",   R::Ordine,         P::MeglioPiazzato},
+        {"B2SP", "B2", Fa::Secondo, "B2QP", true,  10, 10, coppieSemi,   3, semi5,     "PSPSP",   R::Ordine,         P::MeglioPiazzato},
+        {"C1SP", "C1", Fa::Secondo, "C1QP", true,  10, 10, coppieSemi,   2, semi3,     "PSP",     R::Ordine,         P::MeglioPiazzato},
+        {"B1O2", "B1", Fa::Secondo, "B1O1", true,  10, 0,  coppiePlayout2, 3, semi5,   "PSPSP",   R::Ordine,         P::Casa},
+        {"B2O2", "B2", Fa::Secondo, "B2O1", true,  10, 0,  coppiePlayout2, 3, semi5,   "PSPSP",   R::Ordine,         P::Casa},
+        {"FP",   "A",  Fa::Finale,  "SP",   true,  0,  10, coppieFinale, 4, finaleA,   "PPSSPSP", R::MeglioPiazzato, P::Casa},
+        {"A2FP", "A2", Fa::Finale,  "A2SP", true,  0,  10, coppieFinale, 3, finale5,   "PSPSP",   R::MeglioPiazzato, P::Casa},
         // The B1 finals cross the groups: the better-placed finalist of each
         // group in B1FP, the other two in B1RP (B1SP slots 9-10 are group A's).
-        {"B1FP",  "B1", Fa::Finale,  "B1SP", false, 0, 7,  {{1, {F::Migliore, 1, 2}, {F::Migliore, 3, 4}}}, 0, finaleB1, "PS", R::MenoVittorie, P::Casa},
-        {"B1RP",  "B1", Fa::Finale,  "B1SP", false, 0, 7,  {{1, {F::Altro, 1, 2}, {F::Altro, 3, 4}}}, 0, finaleB1, "PS", R::MenoVittorie, P::Casa},
+        {"B1FP", "B1", Fa::Finale,  "B1SP", false, 0,  7,  {{1, {F::Migliore, 1, 2}, {F::Migliore, 3, 4}}},
+                                                           0, finaleB1,    "PS",      R::MenoVittorie,   P::Casa},
+        {"B1RP", "B1", Fa::Finale,  "B1SP", false, 0,  7,  {{1, {F::Altro, 1, 2}, {F::Altro, 3, 4}}},
+                                                           0, finaleB1,    "PS",      R::MenoVittorie,   P::Casa},
         // The winner of B1RP against the loser of B1FP, written by the series
-        // bookkeeping once both are decided.
-        {"B1XP",  "B1", Fa::Finale,  "",     false, 0, 20, {{1, vinc(1), perd(1)}}, 0, spareggioB1, "PS", R::Ordine, P::Casa, false},
-        {"B2FP",  "B2", Fa::Finale,  "B2SP", true, 10, 10, coppieFinale, 3, finale5,  "PSPSP", R::Ordine, P::MeglioPiazzato},
-        {"C1FP",  "C1", Fa::Finale,  "C1SP", true, 10, 10, coppieFinale, 3, finale5,  "PSPSP", R::Ordine, P::MeglioPiazzato},
+        // bookkeeping once both are decided (its one pairing only gives the slot).
+        {"B1XP", "B1", Fa::Finale,  "",     false, 0,  20, {{1, vinc(1), perd(1)}},
+                                                           0, spareggioB1, "PS",      R::Ordine,         P::Casa, false},
+        {"B2FP", "B2", Fa::Finale,  "B2SP", true,  10, 10, coppieFinale, 3, finale5,   "PSPSP",   R::Ordine,         P::MeglioPiazzato},
+        {"C1FP", "C1", Fa::Finale,  "C1SP", true,  10, 10, coppieFinale, 3, finale5,   "PSPSP",   R::Ordine,         P::MeglioPiazzato},
     };
     // clang-format on
 }
