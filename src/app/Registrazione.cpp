@@ -1,5 +1,6 @@
 #include "app/Registrazione.h"
 #include "career/screens/SchermiCarriera.h"
+#include "club/screens/SchermiClub.h"
 #include "core/Porte.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
@@ -14,6 +15,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiFrame();
     RegistraSchermiPartita();
     RegistraSchermiPlayoff();
+    RegistraSchermiClub();
 }
 
 void CollegaPorteGui() {

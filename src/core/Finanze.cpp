@@ -1,9 +1,18 @@
 #include "core/Finanze.h"
 #include "core/Contesto.h"
 
+#include <cmath>
+#include <cstdio>
+
 namespace corvana {
 
 void RegistraMovimento(const QString& tipo, double importo) {
+    // A figure that is not a number would be stored as nothing and wipe the
+    // club's money with it: it is refused, the books stay as they were.
+    if (!std::isfinite(importo)) {
+        std::fprintf(stderr, "Movimento \"%s\" non registrato: l'importo non è un numero\n", tipo.toUtf8().constData());
+        return;
+    }
     Database& db = DbSav();
     Transazione t(db);
     db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Importo) VALUES (?, ?)").arg(Tab(QStringLiteral("Finanze_"))), {tipo, importo});

@@ -9,6 +9,8 @@ namespace corvana {
 // under the label `tipo` ("Biglietti", "Multe", …) and adds it to Soldi of
 // the club ctx().IdSquadraUtente. The ledger row and the money change are
 // written in one transaction: when either fails, neither stays (ErroreDb).
+// An amount that is not a finite number is refused (reported on stderr):
+// nothing is booked and the money is left as it was.
 void RegistraMovimento(const QString& tipo, double importo);
 
 }  // namespace corvana

@@ -2,6 +2,7 @@
 #include "core/Finanze.h"
 #include "support/FixtureCarriera.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -31,6 +32,14 @@ TEST_F(Finanze, RigaEDenaroInsieme) {
     }
     EXPECT_EQ(f.valore("SELECT typeof(Importo) FROM Finanze_7 WHERE Tipo = 'Biglietti'").toString(), "real");
     EXPECT_DOUBLE_EQ(soldi(4), 4000);  // only the user's club
+}
+
+TEST_F(Finanze, UnImportoNonNumericoNonCancellaIlDenaro) {
+    for (double importo : {std::nan(""), HUGE_VAL, -HUGE_VAL}) RegistraMovimento("Biglietti", importo);
+    EXPECT_EQ(f.conta("Finanze_7"), 0);
+    EXPECT_DOUBLE_EQ(soldi(3), 5000);
+    RegistraMovimento("Biglietti", 10);
+    EXPECT_DOUBLE_EQ(soldi(3), 5010);
 }
 
 TEST_F(Finanze, InNazionaleSiMuoveIlDenaroDellaNazionale) {

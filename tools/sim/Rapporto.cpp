@@ -22,6 +22,24 @@ QString cifra(double v, int decimali = 1) { return FormatoNumero(v, decimali); }
 
 int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(cal())).toInt(); }
 
+Cassa LeggiCassa() {
+    Database& db = DbSav();
+    return {db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(sq()), {ctx().IdSquadraUtente}).toDouble(),
+            db.scalar(QStringLiteral("SELECT SUM(Importo) FROM %1").arg(Tab(QStringLiteral("Finanze_")))).toDouble()};
+}
+
+QString RigaBilancio(const Cassa& inizio, const Cassa& fine) {
+    return QStringLiteral("Bilancio della squadra dell'utente: netto del registro %1, variazione dei soldi %2 (migliaia di euro)")
+        .arg(fine.netto - inizio.netto, 0, 'f', 3)
+        .arg(fine.soldi - inizio.soldi, 0, 'f', 3);
+}
+
+QString AnomaliaBilancio(const Cassa& inizio, const Cassa& fine) {
+    const double differenza = (fine.soldi - inizio.soldi) - (fine.netto - inizio.netto);
+    if (std::isfinite(differenza) && std::abs(differenza) < 0.001) return {};
+    return QStringLiteral("i soldi della squadra dell'utente sono cambiati di %1 fuori dal registro").arg(differenza, 0, 'f', 3);
+}
+
 QStringList Anomalie() {
     QStringList r;
     Database& db = DbSav();

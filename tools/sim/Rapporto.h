@@ -18,4 +18,16 @@ QStringList RapportoPlayoff();
 // series of one stage, and (when the season is over) a series still open.
 QStringList AnomaliePlayoff(bool stagioneFinita);
 
+// The user's club's money and the net of its ledger, thousands of euro.
+struct Cassa {
+    double soldi = 0;
+    double netto = 0;
+};
+Cassa LeggiCassa();
+// The ledger check: every money change of the user's club in the season went
+// through the ledger, so the ledger's net moved as the money did. The line
+// printed with both figures, and the anomaly (empty when they agree).
+QString RigaBilancio(const Cassa& inizio, const Cassa& fine);
+QString AnomaliaBilancio(const Cassa& inizio, const Cassa& fine);
+
 }  // namespace corvana::sim

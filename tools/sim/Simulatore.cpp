@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         // The friendlies planner: its default choice.
         MostraAmichevoli();
         tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
+        const sim::Cassa cassaIniziale = sim::LeggiCassa();
 
         fase.start();
         bool regolareFinita = false;
@@ -165,6 +166,10 @@ int main(int argc, char** argv) {
         if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
         anomalie << sim::Anomalie();
         if (regolareFinita) anomalie << sim::AnomaliePlayoff(ctx().StagioneFinita);
+        // Every money change of the season went through the ledger.
+        const sim::Cassa cassaFinale = sim::LeggiCassa();
+        scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
+        if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
         tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
     } catch (const ErroreDb& e) {
         anomalie << QStringLiteral("errore: ") + e.messaggio();

@@ -1,0 +1,23 @@
+#include "club/screens/SchermiClub.h"
+
+#include "club/screens/Finanze.h"
+#include "club/screens/Merchandising.h"
+#include "club/screens/Palazzetto.h"
+#include "club/screens/Staff.h"
+#include "club/screens/StaffChange.h"
+#include "frame/screens/Schermi.h"
+
+namespace corvana {
+
+void RegistraSchermiClub() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("Finanze"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Finanze(desk); });
+    r.registra(QStringLiteral("Palazzetto"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palazzetto(desk); });
+    r.registra(QStringLiteral("Merchandising"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Merchandising(desk); });
+    r.registra(QStringLiteral("Staff"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Staff(desk); });
+    r.registra(QStringLiteral("StaffChange"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        return new StaffChange(p.value(QStringLiteral("tipo")).toInt(), desk);
+    });
+}
+
+}  // namespace corvana

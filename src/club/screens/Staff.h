@@ -1,0 +1,38 @@
+#pragma once
+// The staff screen: the four members of the club's staff with their stars
+// and what each role does; a role's picture opens the hiring screen for it.
+#include "club/GestioneStaff.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace corvana {
+
+class Immagine;
+class PulsanteImmagine;
+
+class Staff : public QWidget {
+    Q_OBJECT
+public:
+    explicit Staff(QWidget* parent = nullptr);
+    void Carica();
+
+    std::array<PulsanteImmagine*, 4> Image1{};  // role pictures: open the hiring screen
+    std::array<QLabel*, 4> NomeStaff{};         // the members' names ("Staff" index 0-3)
+    std::array<Immagine*, 4> ForzaImg{};        // star strips
+    std::array<QLabel*, 4> Label2{};            // role descriptions
+    PulsanteImmagine* Image2 = nullptr;         // Continue
+    Immagine* Label1 = nullptr;                 // click area beside Continue
+
+private:
+    void sostituisci(int indice);
+    void continua();
+    bool chiuso_ = false;
+};
+
+// A star strip: the five-star picture cut to `stelle` stars (210 twips each).
+void ImpostaStelle(Immagine* strip, int stelle);
+
+}  // namespace corvana
