@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <memory>
 
@@ -28,6 +29,15 @@ inline void Elabora() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Pictures of screens for a person to look at: tests that take them run only
+// when CORVANA_SCHERMATE names a folder.
+inline bool SchermateRichieste() { return !qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE"); }
+inline void SalvaSchermata(QWidget* w, const QString& nome) {
+    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
+    QDir().mkpath(cartella);
+    w->grab().save(QDir(cartella).filePath(nome));
 }
 
 class DeskDiProva {

@@ -2,6 +2,7 @@
 #include "platform/files/Percorsi.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -28,6 +29,18 @@ void CartellaGioco::scrivi(const QString& relativo, const QByteArray& contenuto)
     QDir().mkpath(QFileInfo(p).path());
     QFile f(p);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(contenuto);
+}
+
+void CartellaGioco::copiaGrafica() const {
+    const QString origine = CartellaGiocoCostruita() + QStringLiteral("Graphics");
+    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString d = percorso() + QStringLiteral("Graphics/") + QDir(origine).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(d).absolutePath());
+        QFile::copy(f, d);
+    }
+    SvuotaCacheFile();
 }
 
 QString CartellaGiocoCostruita() { return QStringLiteral(CORVANA_GAME_DIR "/"); }

@@ -17,6 +17,8 @@ public:
     QString percorso() const;          // with trailing "/"
     QString file(const QString& relativo) const;
     void scrivi(const QString& relativo, const QByteArray& contenuto) const;
+    // Copies the built game's pictures (build/game/Graphics) in, for screenshots.
+    void copiaGrafica() const;
 private:
     QTemporaryDir dir_;
     QString precedente_;

@@ -55,7 +55,7 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
         Image3[k] = NuovoPulsante(this, "", "Conferma.gif", QRect(x + 270, yb - 4, 138, 36));
         Image3[k]->setObjectName(QStringLiteral("Image3_%1").arg(k));
         Image3[k]->setToolTip(QStringLiteral("Produci Articoli"));
-        etichetta(this, QStringLiteral("Produci_%1").arg(k), QStringLiteral("Produci Articoli"), QRect(x + 204, yb + 4, 64, 20), "color: white; font-size: 10px;")
+        etichetta(this, QStringLiteral("Produci_%1").arg(k), QStringLiteral("Produci Articoli"), QRect(x + 204, yb, 64, 28), "color: white; font-size: 10px;")
             ->setWordWrap(true);
         connect(Image1[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], -1)); });
         connect(Image2[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], +1)); });

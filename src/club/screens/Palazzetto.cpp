@@ -158,6 +158,7 @@ void Palazzetto::CreaGrafico() {
     AsseDate = new QBarCategoryAxis;
     AsseDate->append(categorie);
     AsseDate->setLabelsAngle(-90);
+    AsseDate->setTruncateLabels(false);
     QFont piccolo = AsseDate->labelsFont();
     piccolo.setPointSize(7);
     AsseDate->setLabelsFont(piccolo);

@@ -17,7 +17,6 @@
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
-#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
@@ -26,11 +25,8 @@
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
-#include <QDir>
 #include "support/CarrieraDiProva.h"
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 #include <QLabel>
 #include <QTableWidget>
@@ -261,29 +257,6 @@ TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
 
 }  // namespace
 
-namespace {
-
-// Copies the built pictures into the test's installation folder.
-void copiaGrafica(const QString& destinazione) {
-    const QString origine = test::CartellaGiocoCostruita() + QStringLiteral("Graphics");
-    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString d = destinazione + QStringLiteral("Graphics/") + QDir(origine).relativeFilePath(f);
-        QDir().mkpath(QFileInfo(d).absolutePath());
-        QFile::copy(f, d);
-    }
-    SvuotaCacheFile();
-}
-
-void salva(QWidget* w, const QString& nome) {
-    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
-    QDir().mkpath(cartella);
-    w->grab().save(QDir(cartella).filePath(nome));
-}
-
-}  // namespace
-
 TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     porte().schermi = &RegistroSchermi::istanza();
     const VistaRisultati v = CaricaRisultati(DbSav(), "A2");
@@ -370,8 +343,8 @@ TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
 // Pictures of the screens for a person to look at: set CORVANA_SCHERMATE to a
 // folder and run under a display.
 TEST_F(GiornataSchermiTest, Schermate) {
-    if (qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE")) GTEST_SKIP();
-    copiaGrafica(cartella.percorso());
+    if (!test::SchermateRichieste()) GTEST_SKIP();
+    cartella.copiaGrafica();
     finoAllaPartitaDiCampionato();
     PreparaPartitaUtente();
     desk.desk()->resize(1280, 860);
@@ -379,7 +352,7 @@ TEST_F(GiornataSchermiTest, Schermate) {
     auto* pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
     ASSERT_NE(pre, nullptr);
     test::Elabora();
-    salva(pre, "1_prepartita.png");
+    test::SalvaSchermata(pre, "1_prepartita.png");
     agganciGiornata().partitaLive = [this](Partita& p) {
         Gara g(p, desk.desk());
         g.show();
@@ -393,21 +366,21 @@ TEST_F(GiornataSchermiTest, Schermate) {
                 g.Movimento(3);
                 test::Elabora();
                 QTest::qWait(700);
-                salva(&g, "2_gara_meta.png");
+                test::SalvaSchermata(&g, "2_gara_meta.png");
                 g.Spegni();
             }
         }
         test::Elabora();
-        salva(&g, "3_gara_fine.png");
+        test::SalvaSchermata(&g, "3_gara_fine.png");
     };
     pre->Continua();
     auto* ris = desk.schermo("Risultati");
     ASSERT_NE(ris, nullptr);
     test::Elabora();
-    salva(ris, "4_risultati.png");
+    test::SalvaSchermata(ris, "4_risultati.png");
     qobject_cast<Risultati*>(ris)->Continua();
     auto* cl = desk.schermo("ClassificaOld");
     ASSERT_NE(cl, nullptr);
     test::Elabora();
-    salva(cl, "5_classifica.png");
+    test::SalvaSchermata(cl, "5_classifica.png");
 }
