@@ -3,6 +3,7 @@
 // the submenu entries and inbox items that open them.
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
+#include "support/PercorsoSocieta.h"
 
 #include "club/screens/Finanze.h"
 #include "club/screens/Merchandising.h"
@@ -14,7 +15,11 @@
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/News.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/News.h"
+#include "frame/screens/SchermiFrame.h"
 #include "frame/screens/SottoMenu.h"
 #include "platform/ui/Immagine.h"
 
@@ -323,4 +328,27 @@ TEST_F(SchermiSocieta, SubmenuAndInboxOpenTheClubScreens) {
     }
 }
 
+// From the desk by clicks, with the game's own message box: the club
+// submenu's four screens used and left by their Continue.
+TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
+    RegistraSchermiFrame();
+    PortaMessaggiGui messaggi;
+    porte().messaggi = &messaggi;
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab("Staff_")));
+    auto frame = std::make_unique<MDIMain>();
+    frame->resize(1280, 800);
+    frame->show();
+    RegistroSchermi::istanza().impostaDesk(frame->desk());
+    frame->AggiornaPannelli();
+    test::VisitaSocieta(*frame);
+    EXPECT_EQ(fx.conta(fx.tab("Lavori_"), "Posti = 100"), 1);
+    EXPECT_EQ(fx.conta(fx.tab("Merch_"), "Tipo = '1' AND Qta = 250"), 1);
+    EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Tipo = 'PREP' AND Scelto = 1 AND Nome <> 'Pace Andrea'"), 1);
+    frame.reset();
+    RegistroSchermi::istanza().impostaDesk(desk.desk());
+    agganciFrame() = AgganciFrame{};
+    statoFrame() = StatoFrame{};
+}
+
 }  // namespace
+
