@@ -32,7 +32,8 @@ void VerificaDispStaff() {
     const StaffCarriera& s = staff();
     // The pool is drawn in the order GM, FISIO, VICE, PREP; a role without a
     // hired member counts as one star.
-    const std::pair<const char*, int> ruoli[] = {{"GM", s.StelleGM}, {"FISIO", s.StelleFisio}, {"VICE", s.StelleVice}, {"PREP", s.StellePreparatore}};
+    const std::pair<const char*, int> ruoli[] = {
+        {"GM", s.StelleGM}, {"FISIO", s.StelleFisio}, {"VICE", s.StelleVice}, {"PREP", s.StellePreparatore}};
     Transazione t(db);
     for (const auto& [codice, stelle] : ruoli) {
         const int base = std::clamp(stelle, 1, 5);
@@ -61,7 +62,8 @@ bool IngaggiaStaff(int ruolo, long long riga) {
     QString nome;
     int stelle = 0;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Nome, stelle FROM %1 WHERE rowid = ? AND Tipo = ? AND Scelto = 0").arg(tabella), {riga, codice});
+        Cursore c = db.query(QStringLiteral("SELECT Nome, stelle FROM %1 WHERE rowid = ? AND Tipo = ? AND Scelto = 0").arg(tabella),
+                             {riga, codice});
         if (codice.isEmpty() || !c.next()) {
             std::fprintf(stderr, "Staff: la riga %lld non è un candidato del ruolo %d, nessun ingaggio\n", riga, ruolo);
             return false;
@@ -69,17 +71,19 @@ bool IngaggiaStaff(int ruolo, long long riga) {
         nome = c.valore(0).toString();
         stelle = c.valore(1).toInt();
     }
-    MostraMessaggio(QStringLiteral("Desideri ingaggiare nel tuo staff ") + nome + u'?', QStringLiteral("MercSiNo"), QStringLiteral("Gestione Staff"));
+    MostraMessaggio(QStringLiteral("Desideri ingaggiare nel tuo staff ") + nome + u'?', QStringLiteral("MercSiNo"),
+                    QStringLiteral("Gestione Staff"));
     if (ctx().RispostaMsg != QLatin1String("SI")) return false;
     {
         Transazione t(db);
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Tipo = ? AND Scelto = 1").arg(tabella), {codice});
         db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE rowid = ?").arg(tabella), {riga});
         RegistraMovimento(QStringLiteral("Contratti Staff"), -CompensoStaff(stelle));
-        InserisciNews(14, QStringLiteral("Presentazione"),
-                      QStringLiteral("Buongiorno, \r\nsono molto contento di essere entrato a far parte nel vostro Staff, cercherò di fare del "
-                                     "mio meglio per il raggiungimento degli obiettivi prefissati."),
-                      nome);
+        InserisciNews(
+            14, QStringLiteral("Presentazione"),
+            QStringLiteral("Buongiorno, \r\nsono molto contento di essere entrato a far parte nel vostro Staff, cercherò di fare del "
+                           "mio meglio per il raggiungimento degli obiettivi prefissati."),
+            nome);
         t.conferma();
     }
     CaricaStaff();
@@ -87,4 +91,3 @@ bool IngaggiaStaff(int ruolo, long long riga) {
 }
 
 }  // namespace corvana
-

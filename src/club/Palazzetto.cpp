@@ -70,7 +70,8 @@ void SalvaPrezzi(const std::array<int, kSettori>& prezzi) {
     Database& db = DbSav();
     const QString squadre = Tab(QStringLiteral("Squadre_"));
     Transazione t(db);
-    const double capienza = db.scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(squadre), {ctx().IdSquadraUtente}).toDouble();
+    const double capienza =
+        db.scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(squadre), {ctx().IdSquadraUtente}).toDouble();
     const int aperti = SettoriAperti(capienza);
     Parametri p;
     for (int s = 0; s < kSettori; ++s) p.push_back(s < aperti ? prezzi[s] : 0);
@@ -90,7 +91,8 @@ int CambiaPostiLavori(int posti, int passo) {
 }
 
 std::optional<LavoriInCorso> CaricaLavori() {
-    Cursore c = DbSav().query(QStringLiteral("SELECT Posti, Importo, Settimane FROM %1 ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Lavori_"))));
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Posti, Importo, Settimane FROM %1 ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Lavori_"))));
     if (!c.next()) return std::nullopt;
     return LavoriInCorso{c.valore(0).toInt(), c.valore(1).toDouble(), c.valore(2).toInt()};
 }

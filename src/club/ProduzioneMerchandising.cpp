@@ -36,9 +36,9 @@ QString DescrizioneArticolo(int articolo) {
 
 SituazioneArticolo CaricaArticolo(int articolo) {
     SituazioneArticolo s;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Segno, SUM(Importo), SUM(Qta) FROM %1 WHERE Tipo = ? GROUP BY Segno")
-                                  .arg(Tab(QStringLiteral("Merch_"))),
-                              {QString::number(articolo)});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Segno, SUM(Importo), SUM(Qta) FROM %1 WHERE Tipo = ? GROUP BY Segno").arg(Tab(QStringLiteral("Merch_"))),
+        {QString::number(articolo)});
     while (c.next()) {
         const QString segno = c.valore(0).toString().trimmed().toUpper();
         if (segno == QLatin1String("C")) {

@@ -12,7 +12,7 @@ constexpr int kLotti = 4;
 
 struct LottoMerchandising {
     int quantita = 0;
-    double costoUnitario = 0;  // euro
+    double costoUnitario = 0;                                  // euro
     double costo() const { return quantita * costoUnitario; }  // euro
 };
 
@@ -24,8 +24,8 @@ int LottoVicino(int lotto, int passo);
 QString DescrizioneArticolo(int articolo);
 
 struct SituazioneArticolo {
-    double prodotti = 0, costo = 0;    // pieces and euro of the production rows
-    double venduti = 0, ricavi = 0;    // pieces and euro of the sales rows
+    double prodotti = 0, costo = 0;  // pieces and euro of the production rows
+    double venduti = 0, ricavi = 0;  // pieces and euro of the sales rows
     double giacenza() const { return prodotti - venduti; }
     double saldo() const { return ricavi - costo; }
 };

@@ -25,7 +25,8 @@ protected:
     }
     QString staffDi(const char* tipo) {
         QStringList r;
-        Cursore c = fx.sav().query(QStringLiteral("SELECT Nome, stelle FROM %1 WHERE Tipo = ? AND Scelto = 1 ORDER BY rowid").arg(fx.tab("Staff_")), {tipo});
+        Cursore c = fx.sav().query(
+            QStringLiteral("SELECT Nome, stelle FROM %1 WHERE Tipo = ? AND Scelto = 1 ORDER BY rowid").arg(fx.tab("Staff_")), {tipo});
         while (c.next()) r << c.valore(0).toString() + u' ' + c.valore(1).toString();
         return r.join(u'|');
     }
@@ -127,8 +128,9 @@ TEST_F(MerchStaff, PoolStarsFollowTheMembers) {
         EXPECT_EQ(trovate, stelle) << ruolo;
     }
     // The names come from the Italian pool only.
-    EXPECT_EQ(fx.conta(tabella, "Scelto = 0 AND Nome NOT IN ('Rossi Mario', 'Rossi Luca', 'Rossi Paolo', 'Bianchi Mario', 'Bianchi Luca', "
-                              "'Bianchi Paolo', 'Verdi Mario', 'Verdi Luca', 'Verdi Paolo')"),
+    EXPECT_EQ(fx.conta(tabella,
+                       "Scelto = 0 AND Nome NOT IN ('Rossi Mario', 'Rossi Luca', 'Rossi Paolo', 'Bianchi Mario', 'Bianchi Luca', "
+                       "'Bianchi Paolo', 'Verdi Mario', 'Verdi Luca', 'Verdi Paolo')"),
               0);
 }
 

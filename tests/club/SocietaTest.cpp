@@ -31,7 +31,7 @@ protected:
 TEST_F(Societa, LedgerSidesTotalsAndNet) {
     RegistraMovimento("Biglietti", 120.5);
     RegistraMovimento("Biglietti", 30);
-    RegistraMovimento("Mercato", 200);       // one type on both sides
+    RegistraMovimento("Mercato", 200);  // one type on both sides
     RegistraMovimento("Mercato", -350);
     RegistraMovimento("Stipendi Staff", -20);
     RegistraMovimento("Accordi Marketing", 0);  // on neither side
@@ -66,7 +66,7 @@ TEST_F(Societa, EmptyLedgerAndOnlyExpenses) {
 }
 
 TEST_F(Societa, EveryExpenseTypeIsListedBeyondTen) {
-    const QStringList tipi{"Contratti Staff", "Lavori Palazzetto", "Manutenzione", "Mercato", "Multe", "Multe Tifosi",
+    const QStringList tipi{"Contratti Staff",    "Lavori Palazzetto",     "Manutenzione",       "Mercato",        "Multe", "Multe Tifosi",
                            "Prestito Giocatori", "Produz. Merchandising", "Stipendi Giocatori", "Stipendi Staff", "Tagli", "Varie"};
     for (int i = tipi.size() - 1; i >= 0; --i) RegistraMovimento(tipi[i], -(i + 1));
     const SituazioneAnnuale s = CaricaSituazioneAnnuale();
@@ -86,7 +86,7 @@ TEST_F(Societa, SeatsAndSharesByCapacity) {
         int settori;
         std::array<long long, kSettori> posti;
     };
-    const Caso casi[] = {{300, 1, {300, 0, 0, 0}},    {301, 2, {241, 60, 0, 0}},    {600, 2, {480, 120, 0, 0}},
+    const Caso casi[] = {{300, 1, {300, 0, 0, 0}},     {301, 2, {241, 60, 0, 0}},     {600, 2, {480, 120, 0, 0}},
                          {601, 3, {301, 180, 120, 0}}, {1000, 3, {500, 300, 200, 0}}, {1001, 4, {400, 300, 200, 100}}};
     for (const Caso& c : casi) {
         EXPECT_EQ(SettoriAperti(c.capienza), c.settori) << c.capienza;
@@ -95,9 +95,12 @@ TEST_F(Societa, SeatsAndSharesByCapacity) {
 }
 
 TEST_F(Societa, ArenaPictureByCapacityAndTheClubsOwn) {
-    const std::pair<double, const char*> casi[] = {{1500, "GRAPHICS\\Arena\\Arena_005.jpg"}, {1501, "GRAPHICS\\Arena\\Arena_010.jpg"},
-                                                   {28500, "GRAPHICS\\Arena\\Arena_095.jpg"}, {28501, "GRAPHICS\\Arena\\Arena_100.jpg"},
-                                                   {60000, "GRAPHICS\\Arena\\Arena_100.jpg"}, {1, "GRAPHICS\\Arena\\Arena_005.jpg"},
+    const std::pair<double, const char*> casi[] = {{1500, "GRAPHICS\\Arena\\Arena_005.jpg"},
+                                                   {1501, "GRAPHICS\\Arena\\Arena_010.jpg"},
+                                                   {28500, "GRAPHICS\\Arena\\Arena_095.jpg"},
+                                                   {28501, "GRAPHICS\\Arena\\Arena_100.jpg"},
+                                                   {60000, "GRAPHICS\\Arena\\Arena_100.jpg"},
+                                                   {1, "GRAPHICS\\Arena\\Arena_005.jpg"},
                                                    {0, ""}};
     for (const auto& [posti, atteso] : casi) EXPECT_EQ(ImmagineArena(posti, 3), QLatin1String(atteso)) << posti;
     fx.cartella().scrivi("Graphics/Arena/3.jpg", "jpg");
@@ -111,12 +114,13 @@ TEST_F(Societa, PriceStepsAtTheFloorsAndAtEighty) {
         int settore, prezzo, passo, atteso;
     };
     const Caso casi[] = {
-        {Curva, 5, -1, 5},      {Curva, 5, -5, 5},      {Curva, 6, -5, 1},     {Curva, 7, -5, 2},     {Curva, 6, -1, 5},
+        {Curva, 5, -1, 5},       {Curva, 5, -5, 5},      {Curva, 6, -5, 1},      {Curva, 7, -5, 2},      {Curva, 6, -1, 5},
         {Gradinata, 10, -1, 10}, {Gradinata, 11, -5, 6}, {Distinti, 15, -5, 15}, {Parterre, 15, -1, 15}, {Parterre, 16, -1, 15},
-        {Curva, 80, +1, 80},    {Curva, 80, +5, 80},    {Parterre, 84, +1, 84}, {Curva, 79, +5, 84},   {Distinti, 76, +5, 81},
-        {Gradinata, 0, -1, 0},  {Gradinata, 0, +5, 5},
+        {Curva, 80, +1, 80},     {Curva, 80, +5, 80},    {Parterre, 84, +1, 84}, {Curva, 79, +5, 84},    {Distinti, 76, +5, 81},
+        {Gradinata, 0, -1, 0},   {Gradinata, 0, +5, 5},
     };
-    for (const Caso& c : casi) EXPECT_EQ(CambiaPrezzo(c.settore, c.prezzo, c.passo), c.atteso) << c.settore << " " << c.prezzo << " " << c.passo;
+    for (const Caso& c : casi)
+        EXPECT_EQ(CambiaPrezzo(c.settore, c.prezzo, c.passo), c.atteso) << c.settore << " " << c.prezzo << " " << c.passo;
 }
 
 TEST_F(Societa, PricesStoredWithAbsentSectorsAsZero) {
@@ -191,7 +195,8 @@ TEST_F(Societa, WorksCompleteThroughTheDailyUpdate) {
     const VistaPalazzetto v = CaricaPalazzetto();
     EXPECT_EQ(v.capienza, 3100);
     EXPECT_EQ(v.immagine, "GRAPHICS\\Arena\\Arena_015.jpg");
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Lavori Palazzetto'").arg(fx.tab("Finanze_"))).toDouble(), -500);
+    EXPECT_DOUBLE_EQ(
+        fx.valore(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Lavori Palazzetto'").arg(fx.tab("Finanze_"))).toDouble(), -500);
     EXPECT_EQ(OrdinaLavori(100), EsitoLavori::Ordinati);  // a new order once the works are over
 }
 
@@ -200,13 +205,13 @@ TEST_F(Societa, WorksCompleteThroughTheDailyUpdate) {
 TEST_F(Societa, ChartSlotsAndScale) {
     const QString stat = fx.tab("Stat_");
     struct Caso {
-        int righe;        // attendance rows (days from 2007-10-01, newest written first)
+        int righe;         // attendance rows (days from 2007-10-01, newest written first)
         long long record;  // -1: no record row
         int massimo;
         std::optional<int> divisioni;
     };
-    const Caso casi[] = {{0, -1, 10000, 10}, {5, 2300, 3000, 3},  {5, 7500, 8000, 4},       {5, 8200, 9000, 6},
-                         {5, 13999, 14000, 7}, {5, 10500, 11000, {}}, {5, 5000, 6000, 6}, {5, -1, 10000, 5}, {45, 4999, 5000, 5}};
+    const Caso casi[] = {{0, -1, 10000, 10},    {5, 2300, 3000, 3}, {5, 7500, 8000, 4}, {5, 8200, 9000, 6}, {5, 13999, 14000, 7},
+                         {5, 10500, 11000, {}}, {5, 5000, 6000, 6}, {5, -1, 10000, 5},  {45, 4999, 5000, 5}};
     for (const Caso& c : casi) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(stat));
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab("Tab_")));

@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kAltezzaRiga = 22;
 
-QLabel* etichetta(QWidget* padre, const char* nome, const QString& testo, const QRect& r, const char* stile = "color: white;") {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(QLatin1String(nome));
-    l->setGeometry(r);
-    l->setStyleSheet(QLatin1String(stile));
-    return l;
-}
-
 QTableWidget* elenco(QWidget* padre, const char* nome, const QRect& r) {
     auto* t = new QTableWidget(0, 2, padre);
     t->setObjectName(QLatin1String(nome));
@@ -62,23 +54,28 @@ QString totale(const std::optional<double>& v) { return v ? euro(*v) : QString()
 Finanze::Finanze(QWidget* parent) : QWidget(parent) {
     setFixedSize(760, 540);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Finanze.gif"));
-    Label1 = etichetta(this, "Label1", QStringLiteral("Situazione Annuale"), QRect(20, 50, 400, 24), "color: white; font-weight: bold; font-size: 16px;");
+    Label1 = EtichettaSchermo(this, "Label1", QStringLiteral("Situazione Annuale"), QRect(20, 50, 400, 24),
+                              "color: white; font-weight: bold; font-size: 16px;");
     const int alto = 110, largo = 350, altoElenco = kRigheVisibili * kAltezzaRiga + 2;
-    Label2[1] = etichetta(this, "Label2_1", QStringLiteral("Entrate"), QRect(20, 84, largo, 22), "color: #9be29b; font-weight: bold;");
-    Label2[0] = etichetta(this, "Label2_0", QStringLiteral("Uscite"), QRect(390, 84, largo, 22), "color: #ff9c8a; font-weight: bold;");
+    Label2[1] =
+        EtichettaSchermo(this, "Label2_1", QStringLiteral("Entrate"), QRect(20, 84, largo, 22), "color: #9be29b; font-weight: bold;");
+    Label2[0] =
+        EtichettaSchermo(this, "Label2_0", QStringLiteral("Uscite"), QRect(390, 84, largo, 22), "color: #ff9c8a; font-weight: bold;");
     Entrate = elenco(this, "Entrate", QRect(20, alto, largo, altoElenco));
     Uscite = elenco(this, "Uscite", QRect(390, alto, largo, altoElenco));
     const int sotto = alto + altoElenco + 6;
-    etichetta(this, "LabelTotEntrate", QStringLiteral("Totale entrate"), QRect(20, sotto, 200, 22));
-    TotEntrate = etichetta(this, "TotEntrate", {}, QRect(220, sotto, 146, 22), "color: white; font-weight: bold;");
-    etichetta(this, "LabelTotUscite", QStringLiteral("Totale uscite"), QRect(390, sotto, 200, 22));
-    TotUscite = etichetta(this, "TotUscite", {}, QRect(590, sotto, 146, 22), "color: white; font-weight: bold;");
+    EtichettaSchermo(this, "LabelTotEntrate", QStringLiteral("Totale entrate"), QRect(20, sotto, 200, 22));
+    TotEntrate = EtichettaSchermo(this, "TotEntrate", {}, QRect(220, sotto, 146, 22), "color: white; font-weight: bold;");
+    EtichettaSchermo(this, "LabelTotUscite", QStringLiteral("Totale uscite"), QRect(390, sotto, 200, 22));
+    TotUscite = EtichettaSchermo(this, "TotUscite", {}, QRect(590, sotto, 146, 22), "color: white; font-weight: bold;");
     TotEntrate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TotUscite->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label3 = etichetta(this, "Label3", QStringLiteral("Saldo Annuale"), QRect(20, sotto + 40, 200, 24), "color: white; font-weight: bold;");
-    Saldo = etichetta(this, "Saldo", {}, QRect(220, sotto + 40, 146, 24), "color: #ffd43b; font-weight: bold;");
-    Label4 = etichetta(this, "Label4", QStringLiteral("Disponibilità"), QRect(20, sotto + 70, 200, 24), "color: white; font-weight: bold;");
-    SSPanel2 = etichetta(this, "SSPanel2_6", {}, QRect(220, sotto + 70, 146, 24), "color: #ffd43b; font-weight: bold;");
+    Label3 = EtichettaSchermo(this, "Label3", QStringLiteral("Saldo Annuale"), QRect(20, sotto + 40, 200, 24),
+                              "color: white; font-weight: bold;");
+    Saldo = EtichettaSchermo(this, "Saldo", {}, QRect(220, sotto + 40, 146, 24), "color: #ffd43b; font-weight: bold;");
+    Label4 = EtichettaSchermo(this, "Label4", QStringLiteral("Disponibilità"), QRect(20, sotto + 70, 200, 24),
+                              "color: white; font-weight: bold;");
+    SSPanel2 = EtichettaSchermo(this, "SSPanel2_6", {}, QRect(220, sotto + 70, 146, 24), "color: #ffd43b; font-weight: bold;");
     Saldo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSPanel2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -93,7 +90,7 @@ Finanze::Finanze(QWidget* parent) : QWidget(parent) {
             [this] { apri(SSCommand3, QStringLiteral("GRAPHICS\\BUTTON\\Tv.gif"), QStringLiteral("DirittiTV")); });
     connect(SSCommand4, &PulsanteImmagine::cliccato, this,
             [this] { apri(SSCommand4, QStringLiteral("GRAPHICS\\BUTTON\\Sponsor.gif"), QStringLiteral("Sponsor")); });
-    connect(SSCommand10, &PulsanteImmagine::cliccato, this, &Finanze::continua);
+    connect(SSCommand10, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     CentraForm(this);
     Carica();
 }
@@ -110,18 +107,9 @@ void Finanze::Carica() {
 
 void Finanze::apri(PulsanteImmagine* pulsante, const QString& immagine, const QString& schermo) {
     if (chiuso_ || !SchermoDisponibile(schermo)) return;
-    chiuso_ = true;
     pulsante->impostaImmagine(immagine);
     pulsante->repaint();
-    close();
-    ApriSchermo(schermo);
-}
-
-void Finanze::continua() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
+    LasciaSchermo(this, chiuso_, schermo);
 }
 
 }  // namespace corvana

@@ -31,7 +31,7 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Saldo = nullptr;
     QLabel* Label4 = nullptr;
-    QLabel* SSPanel2 = nullptr;  // the club's money
+    QLabel* SSPanel2 = nullptr;               // the club's money
     PulsanteImmagine* Image1 = nullptr;       // technical sponsor
     PulsanteImmagine* SSCommand3 = nullptr;   // TV rights
     PulsanteImmagine* SSCommand4 = nullptr;   // sponsors
@@ -39,7 +39,6 @@ public:
 
 private:
     void apri(PulsanteImmagine* pulsante, const QString& immagine, const QString& schermo);
-    void continua();
     SituazioneAnnuale situazione_;
     bool chiuso_ = false;
 };

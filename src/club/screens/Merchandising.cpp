@@ -10,14 +10,6 @@ namespace corvana {
 
 namespace {
 
-QLabel* etichetta(QWidget* padre, const QString& nome, const QString& testo, const QRect& r, const char* stile = "color: white;") {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(r);
-    l->setStyleSheet(QLatin1String(stile));
-    return l;
-}
-
 QString pezzi(double n) { return FormatoNumero(n); }
 QString euro(double n) { return FormatoNumero(n) + QStringLiteral(" €"); }
 
@@ -31,31 +23,34 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
         auto* riquadro = new QLabel(this);
         riquadro->setGeometry(x, y, 420, 224);
         riquadro->setStyleSheet(QStringLiteral("background: rgba(20, 32, 48, 170); border: 1px solid #5a6b80; border-radius: 6px;"));
-        Label1[k] = etichetta(this, QStringLiteral("Label1_%1").arg(k), DescrizioneArticolo(k + 1), QRect(x + 12, y + 8, 396, 22),
-                              "color: #ffd43b; font-weight: bold;");
+        Label1[k] = EtichettaSchermo(this, QStringLiteral("Label1_%1").arg(k), DescrizioneArticolo(k + 1), QRect(x + 12, y + 8, 396, 22),
+                                     "color: #ffd43b; font-weight: bold;");
         const std::pair<const char*, std::array<QLabel*, kArticoli>*> righe[] = {
             {"Attualmente in magazzino:", &qt_saldo}, {"Quantità prodotta nell'anno:", &qt_prod}, {"Pezzi venduti:", &qt_vend},
             {"Costo di produzione:", &imp_prod},      {"Ricavi di vendita:", &imp_vend},          {"Saldo Prodotto:", &imp_saldo}};
         const char* nomi[] = {"qt_saldo", "qt_prod", "qt_vend", "imp_prod", "imp_vend", "imp_saldo"};
         for (int r = 0; r < 6; ++r) {
             const int yr = y + 36 + r * 22;
-            etichetta(this, QStringLiteral("Didascalia_%1_%2").arg(k).arg(r), QString::fromUtf8(righe[r].first), QRect(x + 12, yr, 200, 20));
-            QLabel* v = etichetta(this, QStringLiteral("%1_%2").arg(QLatin1String(nomi[r])).arg(k), QStringLiteral("0"), QRect(x + 212, yr, 120, 20),
-                                  "color: white; font-weight: bold;");
+            EtichettaSchermo(this, QStringLiteral("Didascalia_%1_%2").arg(k).arg(r), QString::fromUtf8(righe[r].first),
+                             QRect(x + 12, yr, 200, 20));
+            QLabel* v = EtichettaSchermo(this, QStringLiteral("%1_%2").arg(QLatin1String(nomi[r])).arg(k), QStringLiteral("0"),
+                                         QRect(x + 212, yr, 120, 20), "color: white; font-weight: bold;");
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             (*righe[r].second)[k] = v;
         }
         const int yb = y + 176;
         Image1[k] = NuovoPulsante(this, "", "Sx.gif", QRect(x + 12, yb, 28, 28));
         Image1[k]->setObjectName(QStringLiteral("Image1_%1").arg(k));
-        lblArt[k] = etichetta(this, QStringLiteral("lblArt_%1").arg(k), {}, QRect(x + 44, yb, 120, 28), "color: black; background: white; font-weight: bold;");
+        lblArt[k] = EtichettaSchermo(this, QStringLiteral("lblArt_%1").arg(k), {}, QRect(x + 44, yb, 120, 28),
+                                     "color: black; background: white; font-weight: bold;");
         lblArt[k]->setAlignment(Qt::AlignCenter);
         Image2[k] = NuovoPulsante(this, "", "Dx.gif", QRect(x + 168, yb, 28, 28));
         Image2[k]->setObjectName(QStringLiteral("Image2_%1").arg(k));
         Image3[k] = NuovoPulsante(this, "", "Conferma.gif", QRect(x + 270, yb - 4, 138, 36));
         Image3[k]->setObjectName(QStringLiteral("Image3_%1").arg(k));
         Image3[k]->setToolTip(QStringLiteral("Produci Articoli"));
-        etichetta(this, QStringLiteral("Produci_%1").arg(k), QStringLiteral("Produci Articoli"), QRect(x + 204, yb, 64, 28), "color: white; font-size: 10px;")
+        EtichettaSchermo(this, QStringLiteral("Produci_%1").arg(k), QStringLiteral("Produci Articoli"), QRect(x + 204, yb, 64, 28),
+                         "color: white; font-size: 10px;")
             ->setWordWrap(true);
         connect(Image1[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], -1)); });
         connect(Image2[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], +1)); });
@@ -63,7 +58,7 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
     }
     Image4 = NuovoPulsante(this, "Image4", "continua_big.gif", QRect(836, 4, 48, 48));
     Image4->setToolTip(QStringLiteral("Continua"));
-    connect(Image4, &PulsanteImmagine::cliccato, this, &Merchandising::continua);
+    connect(Image4, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     CentraForm(this);
     for (int t = 1; t <= kArticoli; ++t) Carica_Merch(t);
 }
@@ -88,13 +83,6 @@ void Merchandising::mostraLotto(int pannello, int lotto) {
 
 void Merchandising::produci(int pannello) {
     if (ProduciMerchandising(pannello + 1, lotti_[pannello])) Carica_Merch(pannello + 1);
-}
-
-void Merchandising::continua() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
 }
 
 }  // namespace corvana

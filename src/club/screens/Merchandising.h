@@ -30,7 +30,6 @@ public:
 private:
     void mostraLotto(int pannello, int lotto);
     void produci(int pannello);
-    void continua();
     std::array<int, kArticoli> lotti_{1, 1, 1, 1};
     bool chiuso_ = false;
 };

@@ -16,14 +16,6 @@ namespace corvana {
 
 namespace {
 
-QLabel* etichetta(QWidget* padre, const QString& nome, const QString& testo, const QRect& r, const char* stile = "color: white;") {
-    auto* l = new QLabel(testo, padre);
-    l->setObjectName(nome);
-    l->setGeometry(r);
-    l->setStyleSheet(QLatin1String(stile));
-    return l;
-}
-
 const char* const nomiSettori[kSettori] = {" Settore Curva", " Settore Gradinata", " Settore Distinti", " Settore Parterre"};
 const char* const nomiPrezzi[kSettori] = {"SSPanel3", "Label5", "Label7", "Label9"};
 // The arrow buttons of each sector: +1, −1, +5, −5.
@@ -44,28 +36,31 @@ Palazzetto::Palazzetto(QWidget* parent) : QWidget(parent) {
     vista_ = CaricaPalazzetto();
     prezzi_ = vista_.prezzi;
 
-    SSPanel10 = etichetta(this, QStringLiteral("SSPanel10"), QStringLiteral("Luogo di Gioco: ") + vista_.luogo, QRect(20, 48, 320, 22),
-                          "color: white; font-weight: bold;");
-    Label3 = etichetta(this, QStringLiteral("Label3"),
-                       QStringLiteral("Numero di posti a sedere: ") + FormatoNumero(static_cast<double>(vista_.capienza)), QRect(20, 72, 320, 22));
+    SSPanel10 = EtichettaSchermo(this, QStringLiteral("SSPanel10"), QStringLiteral("Luogo di Gioco: ") + vista_.luogo,
+                                 QRect(20, 48, 320, 22), "color: white; font-weight: bold;");
+    Label3 = EtichettaSchermo(this, QStringLiteral("Label3"),
+                              QStringLiteral("Numero di posti a sedere: ") + FormatoNumero(static_cast<double>(vista_.capienza)),
+                              QRect(20, 72, 320, 22));
     Image1 = new Immagine(this);
     Image1->setObjectName(QStringLiteral("Image1_1"));
     Image1->setGeometry(20, 98, 320, 200);
     if (!vista_.immagine.isEmpty()) Image1->impostaImmagine(vista_.immagine);
 
     // Ticket prices by sector.
-    etichetta(this, QStringLiteral("Label10_2"), QStringLiteral("Prezzo d'ingresso"), QRect(360, 48, 300, 22), "color: #ffd43b; font-weight: bold;");
+    EtichettaSchermo(this, QStringLiteral("Label10_2"), QStringLiteral("Prezzo d'ingresso"), QRect(360, 48, 300, 22),
+                     "color: #ffd43b; font-weight: bold;");
     for (int s = 0; s < kSettori; ++s) {
         const int y = 76 + s * 56;
         const bool aperto = s < vista_.settori;
-        Label4[s] = etichetta(this, QStringLiteral("Label4_%1").arg(s), QLatin1String(nomiSettori[s]), QRect(360, y, 180, 22),
-                              "color: white; font-weight: bold;");
-        Label4[4 + s] = etichetta(this, QStringLiteral("Label4_%1").arg(4 + s),
-                                  aperto ? postiDisponibili(vista_.posti[s]) : QStringLiteral(" n.d."), QRect(360, y + 24, 200, 22));
-        Prezzo[s] = etichetta(this, QLatin1String(nomiPrezzi[s]), aperto ? QString::number(prezzi_[s]) : QStringLiteral("--"),
-                              QRect(560, y + 10, 44, 26), "color: black; background: white; font-weight: bold; border: 1px solid #5a6b80;");
+        Label4[s] = EtichettaSchermo(this, QStringLiteral("Label4_%1").arg(s), QLatin1String(nomiSettori[s]), QRect(360, y, 180, 22),
+                                     "color: white; font-weight: bold;");
+        Label4[4 + s] = EtichettaSchermo(this, QStringLiteral("Label4_%1").arg(4 + s),
+                                         aperto ? postiDisponibili(vista_.posti[s]) : QStringLiteral(" n.d."), QRect(360, y + 24, 200, 22));
+        Prezzo[s] =
+            EtichettaSchermo(this, QLatin1String(nomiPrezzi[s]), aperto ? QString::number(prezzi_[s]) : QStringLiteral("--"),
+                             QRect(560, y + 10, 44, 26), "color: black; background: white; font-weight: bold; border: 1px solid #5a6b80;");
         Prezzo[s]->setAlignment(Qt::AlignCenter);
-        etichetta(this, QStringLiteral("Euro_%1").arg(s), QStringLiteral("€"), QRect(608, y + 10, 16, 26));
+        EtichettaSchermo(this, QStringLiteral("Euro_%1").arg(s), QStringLiteral("€"), QRect(608, y + 10, 16, 26));
         for (int f = 0; f < 4; ++f) {
             auto* b = NuovoPulsante(this, nomiFrecce[s][f], immaginiFrecce[f], QRect(632 + (f / 2) * 40, y + (f % 2) * 24, 34, 20));
             b->setVisible(aperto);
@@ -75,23 +70,26 @@ Palazzetto::Palazzetto(QWidget* parent) : QWidget(parent) {
     }
 
     // Expansion works.
-    etichetta(this, QStringLiteral("Label10_1"), QStringLiteral("Lavori di Ampliamento"), QRect(730, 48, 220, 22), "color: #ffd43b; font-weight: bold;");
-    etichetta(this, QStringLiteral("Label1"), QStringLiteral("N° posti da realizzare:"), QRect(730, 76, 150, 22));
-    SSPanel11 = etichetta(this, QStringLiteral("SSPanel11"), QStringLiteral("0"), QRect(880, 76, 64, 22), "color: black; background: white; font-weight: bold;");
+    EtichettaSchermo(this, QStringLiteral("Label10_1"), QStringLiteral("Lavori di Ampliamento"), QRect(730, 48, 220, 22),
+                     "color: #ffd43b; font-weight: bold;");
+    EtichettaSchermo(this, QStringLiteral("Label1"), QStringLiteral("N° posti da realizzare:"), QRect(730, 76, 150, 22));
+    SSPanel11 = EtichettaSchermo(this, QStringLiteral("SSPanel11"), QStringLiteral("0"), QRect(880, 76, 64, 22),
+                                 "color: black; background: white; font-weight: bold;");
     SSPanel11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSCommand2 = NuovoPulsante(this, "SSCommand2", "Piu100.gif", QRect(730, 104, 48, 20));
     SSCommand1 = NuovoPulsante(this, "SSCommand1", "Meno100.gif", QRect(784, 104, 48, 20));
-    etichetta(this, QStringLiteral("Label12"), QStringLiteral("Costo dei lavori:"), QRect(730, 132, 120, 22));
-    SSPanel13 = etichetta(this, QStringLiteral("SSPanel13"), QStringLiteral("0"), QRect(850, 132, 94, 22), "color: black; background: white; font-weight: bold;");
+    EtichettaSchermo(this, QStringLiteral("Label12"), QStringLiteral("Costo dei lavori:"), QRect(730, 132, 120, 22));
+    SSPanel13 = EtichettaSchermo(this, QStringLiteral("SSPanel13"), QStringLiteral("0"), QRect(850, 132, 94, 22),
+                                 "color: black; background: white; font-weight: bold;");
     SSPanel13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    SSPanel14 = etichetta(this, QStringLiteral("SSPanel14"), QStringLiteral("Nessun lavoro in corso"), QRect(730, 160, 214, 22));
+    SSPanel14 = EtichettaSchermo(this, QStringLiteral("SSPanel14"), QStringLiteral("Nessun lavoro in corso"), QRect(730, 160, 214, 22));
     SSCommand3 = NuovoPulsante(this, "SSCommand3", "Lavori.gif", QRect(730, 190, 138, 36));
     connect(SSCommand2, &PulsanteImmagine::cliccato, this, [this] { cambiaPostiLavori(+1); });
     connect(SSCommand1, &PulsanteImmagine::cliccato, this, [this] { cambiaPostiLavori(-1); });
     connect(SSCommand3, &PulsanteImmagine::cliccato, this, &Palazzetto::ordinaLavori);
 
-    etichetta(this, QStringLiteral("Label10_0"), QStringLiteral("Andamento affluenza pubblico"), QRect(20, 312, 400, 22),
-              "color: #ffd43b; font-weight: bold;");
+    EtichettaSchermo(this, QStringLiteral("Label10_0"), QStringLiteral("Andamento affluenza pubblico"), QRect(20, 312, 400, 22),
+                     "color: #ffd43b; font-weight: bold;");
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", QRect(896, 620, 48, 48));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &PulsanteImmagine::cliccato, this, &Palazzetto::continua);
@@ -179,12 +177,10 @@ void Palazzetto::CreaGrafico() {
 
 void Palazzetto::continua() {
     if (chiuso_) return;
-    chiuso_ = true;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     SSCommand10->repaint();
     SalvaPrezzi(prezzi_);
-    close();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
+    LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));
 }
 
 }  // namespace corvana

@@ -28,19 +28,19 @@ public:
     int postiOrdine() const { return postiOrdine_; }
     const GraficoAffluenza& grafico() const { return grafico_; }
 
-    QLabel* SSPanel10 = nullptr;  // place line
-    QLabel* Label3 = nullptr;     // capacity line
-    Immagine* Image1 = nullptr;   // arena picture
-    std::array<QLabel*, 8> Label4{};  // 0-3 sector names, 4-7 their seats
+    QLabel* SSPanel10 = nullptr;             // place line
+    QLabel* Label3 = nullptr;                // capacity line
+    Immagine* Image1 = nullptr;              // arena picture
+    std::array<QLabel*, 8> Label4{};         // 0-3 sector names, 4-7 their seats
     std::array<QLabel*, kSettori> Prezzo{};  // SSPanel3, Label5, Label7, Label9
     // Per sector: +1, −1, +5, −5.
     std::array<std::array<PulsanteImmagine*, 4>, kSettori> Frecce{};
     PulsanteImmagine* SSCommand10 = nullptr;
 
     // works panel
-    QLabel* SSPanel11 = nullptr;  // seats
-    QLabel* SSPanel13 = nullptr;  // cost in euro
-    QLabel* SSPanel14 = nullptr;  // status line
+    QLabel* SSPanel11 = nullptr;             // seats
+    QLabel* SSPanel13 = nullptr;             // cost in euro
+    QLabel* SSPanel14 = nullptr;             // status line
     PulsanteImmagine* SSCommand2 = nullptr;  // +100 seats
     PulsanteImmagine* SSCommand1 = nullptr;  // −100 seats
     PulsanteImmagine* SSCommand3 = nullptr;  // order

@@ -20,7 +20,8 @@ void ImpostaStelle(Immagine* strip, int stelle) {
 
 namespace {
 
-const char* const tooltip[4] = {"Sostituisci GM", "Sostituisci ViceAllenatore", "Sostituisci Fisioterapista", "Sostituisci Preparatore Atletico"};
+const char* const tooltip[4] = {"Sostituisci GM", "Sostituisci ViceAllenatore", "Sostituisci Fisioterapista",
+                                "Sostituisci Preparatore Atletico"};
 const char* const descrizioni[4] = {
     "Il General Manager influisce sul mercato acquisti e cessioni della Società, dando prestigio al nome della squadra nel settore delle "
     "contrattazioni",
@@ -39,19 +40,17 @@ Staff::Staff(QWidget* parent) : QWidget(parent) {
         Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
         Image1[i]->setGeometry(20, y, 64, 64);
         Image1[i]->setToolTip(QString::fromUtf8(tooltip[i]));
-        connect(Image1[i], &PulsanteImmagine::cliccato, this, [this, i] { sostituisci(i); });
-        NomeStaff[i] = new QLabel(this);
-        NomeStaff[i]->setObjectName(QStringLiteral("Staff_%1").arg(i));
-        NomeStaff[i]->setGeometry(100, y, 400, 22);
-        NomeStaff[i]->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14px;"));
+        connect(Image1[i], &PulsanteImmagine::cliccato, this, [this, i] {
+            LasciaSchermo(this, chiuso_, QStringLiteral("StaffChange"), {{QStringLiteral("tipo"), i + 1}});
+        });
+        NomeStaff[i] = EtichettaSchermo(this, QStringLiteral("Staff_%1").arg(i), {}, QRect(100, y, 400, 22),
+                                        "color: white; font-weight: bold; font-size: 14px;");
         ForzaImg[i] = new Immagine(this);
         ForzaImg[i]->setObjectName(QStringLiteral("ForzaImg_%1").arg(i));
         ForzaImg[i]->move(100, y + 26);
-        Label2[i] = new QLabel(QString::fromUtf8(descrizioni[i]), this);
-        Label2[i]->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        Label2[i]->setGeometry(100, y + 44, 600, 48);
+        Label2[i] = EtichettaSchermo(this, QStringLiteral("Label2_%1").arg(i), QString::fromUtf8(descrizioni[i]),
+                                     QRect(100, y + 44, 600, 48), "color: #c8d2e0;");
         Label2[i]->setWordWrap(true);
-        Label2[i]->setStyleSheet(QStringLiteral("color: #c8d2e0;"));
     }
     Image2 = NuovoPulsante(this, "Image2", "continua_big.gif", QRect(656, 6, 48, 48));
     Image2->setToolTip(QStringLiteral("Continua"));
@@ -59,8 +58,9 @@ Staff::Staff(QWidget* parent) : QWidget(parent) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(560, 6, 92, 48);
     Label1->setCursor(Qt::PointingHandCursor);
-    connect(Image2, &PulsanteImmagine::cliccato, this, &Staff::continua);
-    connect(Label1, &Immagine::cliccato, this, &Staff::continua);
+    const auto continua = [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); };
+    connect(Image2, &PulsanteImmagine::cliccato, this, continua);
+    connect(Label1, &Immagine::cliccato, this, continua);
     CentraForm(this);
     Carica();
 }
@@ -72,20 +72,6 @@ void Staff::Carica() {
         ImpostaStelle(ForzaImg[i], membri[i].stelle);
     }
     VerificaDispStaff();
-}
-
-void Staff::sostituisci(int indice) {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("StaffChange"), {{QStringLiteral("tipo"), indice + 1}});
-}
-
-void Staff::continua() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
 }
 
 }  // namespace corvana

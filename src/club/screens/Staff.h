@@ -27,8 +27,6 @@ public:
     Immagine* Label1 = nullptr;                 // click area beside Continue
 
 private:
-    void sostituisci(int indice);
-    void continua();
     bool chiuso_ = false;
 };
 

@@ -17,17 +17,12 @@ StaffChange::StaffChange(int ruolo, QWidget* parent) : QWidget(parent), ruolo_(r
     Image1->setGeometry(20, 50, 64, 64);
     for (int k = 0; k < kRighe; ++k) {
         const int y = 130 + k * 64;
-        StaffN[k] = new QLabel(this);
-        StaffN[k]->setObjectName(QStringLiteral("StaffN_%1").arg(k));
-        StaffN[k]->setGeometry(20, y, 300, 22);
-        StaffN[k]->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        StaffN[k] =
+            EtichettaSchermo(this, QStringLiteral("StaffN_%1").arg(k), {}, QRect(20, y, 300, 22), "color: white; font-weight: bold;");
         ForzaImg[k] = new Immagine(this);
         ForzaImg[k]->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
         ForzaImg[k]->move(20, y + 26);
-        Contr[k] = new QLabel(this);
-        Contr[k]->setObjectName(QStringLiteral("Contr_%1").arg(k));
-        Contr[k]->setGeometry(180, y + 22, 200, 22);
-        Contr[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
+        Contr[k] = EtichettaSchermo(this, QStringLiteral("Contr_%1").arg(k), {}, QRect(180, y + 22, 200, 22), "color: #ffd43b;");
         DettGio[k] = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Ingaggia.gif"), this);
         DettGio[k]->setObjectName(QStringLiteral("DettGio_%1").arg(k));
         DettGio[k]->setGeometry(440, y + 6, 138, 36);
@@ -62,11 +57,6 @@ void StaffChange::ingaggia(int riga) {
     indietro();
 }
 
-void StaffChange::indietro() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("Staff"));
-}
+void StaffChange::indietro() { LasciaSchermo(this, chiuso_, QStringLiteral("Staff")); }
 
 }  // namespace corvana

@@ -34,4 +34,11 @@ void ApriSchermo(const QString& nome, const ParametriSchermo& p) { PortaSch().ap
 
 bool SchermoDisponibile(const QString& nome) { return RegistroSchermi::istanza().esiste(nome); }
 
+void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p) {
+    if (chiuso) return;
+    chiuso = true;
+    schermo->close();
+    ApriSchermo(poi, p);
+}
+
 }  // namespace corvana

@@ -33,5 +33,8 @@ private:
 // Opens a screen by name through the screen port.
 void ApriSchermo(const QString& nome, const ParametriSchermo& p = {});
 bool SchermoDisponibile(const QString& nome);
+// A screen's way out: closes it once (`chiuso` guards a second click while it
+// goes) and opens the named screen; "AggiornaPannelli" gives the desk back.
+void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p = {});
 
 }  // namespace corvana

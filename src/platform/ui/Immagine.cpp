@@ -110,6 +110,14 @@ QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     return l;
 }
 
+QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r, const char* stile) {
+    auto* l = new QLabel(testo, schermo);
+    l->setObjectName(nome);
+    l->setGeometry(r);
+    l->setStyleSheet(QLatin1String(stile));
+    return l;
+}
+
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r) {
     auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), padre);
     b->setObjectName(QLatin1String(nome));

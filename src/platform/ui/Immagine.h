@@ -61,6 +61,9 @@ private:
 Immagine* SfondoSchermo(QWidget* schermo, const QString& immagine);
 // A screen's bold white title label.
 QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
+// A named label of a screen, placed, with its style sheet.
+QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r,
+                         const char* stile = "color: white;");
 
 // A named picture button on `padre`, its normal picture under Graphics/Button.
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);

@@ -35,8 +35,8 @@ TEST(SchermateSocieta, DopoVentiGiorni) {
     }
     VerificaDispStaff();
     porte().schermi = &RegistroSchermi::istanza();
-    const std::pair<const char*, ParametriSchermo> schermi[] = {
-        {"Finanze", {}}, {"Palazzetto", {}}, {"Sponsor", {}}, {"Merchandising", {}}, {"Staff", {}}, {"StaffChange", {{"tipo", 2}}}};
+    const std::pair<const char*, ParametriSchermo> schermi[] = {{"Finanze", {}},       {"Palazzetto", {}}, {"Sponsor", {}},
+                                                                {"Merchandising", {}}, {"Staff", {}},      {"StaffChange", {{"tipo", 2}}}};
     int n = 0;
     for (const auto& [nome, parametri] : schermi) {
         ++n;

@@ -61,7 +61,8 @@ protected:
     }
     // Stand-in screens that only show they were opened.
     void sostituti(const QStringList& nomi) {
-        for (const QString& n : nomi) RegistroSchermi::istanza().registra(n, [](QWidget* d, const ParametriSchermo&) { return new QWidget(d); });
+        for (const QString& n : nomi)
+            RegistroSchermi::istanza().registra(n, [](QWidget* d, const ParametriSchermo&) { return new QWidget(d); });
     }
     bool desktornato() const {
         for (const SchermoRegistrato& s : autopilota().schermi())
@@ -69,8 +70,9 @@ protected:
         return false;
     }
     QString prezzi() {
-        return fx.valore(QStringLiteral("SELECT Prezzo || '/' || Prezzograd || '/' || Prezzodist || '/' || Prezzopart FROM %1 WHERE Id = 3")
-                             .arg(fx.tab("Squadre_")))
+        return fx
+            .valore(QStringLiteral("SELECT Prezzo || '/' || Prezzograd || '/' || Prezzodist || '/' || Prezzopart FROM %1 WHERE Id = 3")
+                        .arg(fx.tab("Squadre_")))
             .toString();
     }
     FixtureCarriera fx;
@@ -105,7 +107,7 @@ TEST_F(SchermiSocieta, LedgerShowsMoneyAndRowsAndOpensTheContracts) {
     f->close();
     test::Elabora();
     sostituti({"Tecnico", "Sponsor", "DirittiTV"});
-    const std::pair<PulsanteImmagine* Finanze::*, const char*> pulsanti[] = {
+    const std::pair<PulsanteImmagine * Finanze::*, const char*> pulsanti[] = {
         {&Finanze::Image1, "Tecnico"}, {&Finanze::SSCommand4, "Sponsor"}, {&Finanze::SSCommand3, "DirittiTV"}};
     for (const auto& [pulsante, schermo] : pulsanti) {
         auto* l = apri<Finanze>("Finanze");
@@ -140,8 +142,8 @@ TEST_F(SchermiSocieta, ArenaButtonsAndContinueStorePrices) {
     EXPECT_EQ(p->Label4[4]->text(), " Posti disponibili: 1.200");
     EXPECT_EQ(p->Label4[7]->text(), " Posti disponibili: 300");
     EXPECT_EQ(p->Prezzo[Curva]->text(), "20");
-    Clicca(p->Frecce[Curva][0]);    // +1
-    Clicca(p->Frecce[Curva][2]);    // +5
+    Clicca(p->Frecce[Curva][0]);      // +1
+    Clicca(p->Frecce[Curva][2]);      // +5
     Clicca(p->Frecce[Gradinata][1]);  // −1
     Clicca(p->Frecce[Distinti][3]);   // −5 at 10: below the floor, nothing
     Clicca(p->Frecce[Parterre][3]);   // −5
@@ -312,7 +314,8 @@ TEST_F(SchermiSocieta, SubmenuAndInboxOpenTheClubScreens) {
         w->close();
         test::Elabora();
     }
-    const std::pair<int, const char*> notizie[] = {{1, "Palazzetto"}, {2, "Finanze"}, {9, "Finanze"}, {10, "Finanze"}, {15, "Merchandising"}};
+    const std::pair<int, const char*> notizie[] = {
+        {1, "Palazzetto"}, {2, "Finanze"}, {9, "Finanze"}, {10, "Finanze"}, {15, "Merchandising"}};
     for (const auto& [tipo, nome] : notizie) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab("News_")));
         InserisciNews(tipo, QStringLiteral("Oggetto"), QStringLiteral("Testo"));
@@ -351,4 +354,3 @@ TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
 }
 
 }  // namespace
-
