@@ -354,6 +354,7 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
                 s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] = p.RisultatiRadio[static_cast<size_t>(i + 3)];
     }
     ++s.partiteGiocate;
+    if (agganciGiornata().partitaFinita) agganciGiornata().partitaFinita(p);
 }
 
 // ---- the driver -------------------------------------------------------------------

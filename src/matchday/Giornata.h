@@ -51,6 +51,9 @@ struct AgganciGiornata {
     // The user's match played live (the match screen). Unset: it is played
     // through without a window, as the autopilot does.
     std::function<void(Partita&)> partitaLive;
+    // Every finished match of the day, before the next one is set up (the
+    // simulator's league figures).
+    std::function<void(const Partita&)> partitaFinita;
     // Regular-season triggers of later competitions.
     std::function<void()> sorteggiEuropei;     // both European cups' groups (round 3)
     std::function<void()> convocaAllStar;      // European round 7

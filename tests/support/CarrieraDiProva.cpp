@@ -7,6 +7,7 @@
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 
 namespace corvana::test {
@@ -35,6 +36,17 @@ void ChiudiCarrieraDiProva() {
     ResetContesto();
     autopilota().svuota();
     autopilota().impostaPolitica(nullptr);
+}
+
+bool GiocaFinoA(const Data& fine) {
+    for (int i = 0; i < 400 && ctx().DataCorrente < fine; ++i) {
+        const Pannelli p = RicostruisciPannelli();
+        if (!p.dataTrovata || ctx().DataCorrente >= fine) break;
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        if (ProseguiGiornata() != EsitoProsegui::Giocato) return false;
+    }
+    RicostruisciPannelli();
+    return true;
 }
 
 }  // namespace corvana::test

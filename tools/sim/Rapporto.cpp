@@ -1,7 +1,9 @@
 #include "Rapporto.h"
 
 #include "core/Contesto.h"
+#include "engine/Partita.h"
 #include "league/Classifica.h"
+#include "matchday/Giornata.h"
 #include "platform/base/Formato.h"
 #include "playoffs/TurniPlayoff.h"
 
@@ -18,7 +20,34 @@ QString nome(int id) {
     return q.next() ? (q["Squadra"].toString() + u' ' + q["Citta"].toString()).trimmed() : QStringLiteral("?");
 }
 QString cifra(double v, int decimali = 1) { return FormatoNumero(v, decimali); }
+
+// Both sides' box scores of every league game played, summed.
+struct TotaliCampionato {
+    int gare = 0;
+    double punti = 0;
+    TotaliSquadra somma;
+};
+TotaliCampionato& totali() {
+    static TotaliCampionato t;
+    return t;
+}
 }  // namespace
+
+void OsservaPartite() {
+    totali() = TotaliCampionato{};
+    agganciGiornata().partitaFinita = [](const Partita& p) {
+        if (!GironiCampionato().contains(p.SerieCorrente)) return;
+        TotaliCampionato& t = totali();
+        ++t.gare;
+        t.punti += p.PuntiCasa + p.PuntiOspiti;
+        for (const int lato : {0, 12}) {
+            const TotaliSquadra x = p.Totali(lato);
+            TotaliSquadra& s = t.somma;
+            s.S2 += x.S2; s.T2 += x.T2; s.S3 += x.S3; s.T3 += x.T3; s.TLS += x.TLS; s.TLT += x.TLT;
+            s.A += x.A; s.PR += x.PR; s.PP += x.PP; s.RI += x.RI; s.ST += x.ST; s.F += x.F;
+        }
+    };
+}
 
 int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(cal())).toInt(); }
 
@@ -105,27 +134,20 @@ QStringList Rapporto() {
                  .arg(cl["F"].toInt())
                  .arg(cl["S"].toInt());
 
-    // League-wide averages per team and game, from the players' season figures.
-    const int gare = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND Serie IN (%2)").arg(cal(), gironi())).toInt();
-    if (gare > 0) {
-        Cursore s = db.query(QStringLiteral("SELECT sum(PT) PT, sum(T2) T2, sum(S2) S2, sum(T3) T3, sum(S3) S3, sum(TLT) TLT, "
-                                            "sum(TLS) TLS, sum(RI) RI, sum(A) A, sum(PP) PP, sum(PR) PR, sum(ST) ST, sum(F) F "
-                                            "FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie IN (%3)")
-                                 .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()));
-        s.next();
-        const double n = 2.0 * gare;
-        const auto media = [&](const char* c) { return s[QLatin1String(c)].toDouble() / n; };
-        const auto perc = [&](const char* fatti, const char* tentati) {
-            const double t = s[QLatin1String(tentati)].toDouble();
-            return t > 0 ? cifra(100.0 * s[QLatin1String(fatti)].toDouble() / t) + u'%' : QStringLiteral("-");
+    // League-wide averages per team and game, from the league games played.
+    const TotaliCampionato& t = totali();
+    if (t.gare > 0) {
+        const TotaliSquadra& s = t.somma;
+        const double n = 2.0 * t.gare;
+        const auto media = [&](double v) { return cifra(v / n); };
+        const auto perc = [&](double fatti, double tentati) {
+            return tentati > 0 ? cifra(100.0 * fatti / tentati) + u'%' : QStringLiteral("-");
         };
-        r << QStringLiteral("Medie per squadra e partita (%1 partite di campionato):").arg(gare);
+        r << QStringLiteral("Medie per squadra e partita (%1 partite di campionato):").arg(t.gare);
         r << QStringLiteral("  punti %1 | da 2: %2 tentati, %3 | da 3: %4 tentati, %5 | liberi: %6 tentati, %7")
-                 .arg(cifra(media("PT")), cifra(media("T2")), perc("S2", "T2"), cifra(media("T3")), perc("S3", "T3"),
-                      cifra(media("TLT")), perc("TLS", "TLT"));
+                 .arg(media(t.punti), media(s.T2), perc(s.S2, s.T2), media(s.T3), perc(s.S3, s.T3), media(s.TLT), perc(s.TLS, s.TLT));
         r << QStringLiteral("  rimbalzi %1 | assist %2 | palle perse %3 | recuperi %4 | stoppate %5 | falli %6")
-                 .arg(cifra(media("RI")), cifra(media("A")), cifra(media("PP")), cifra(media("PR")), cifra(media("ST")),
-                      cifra(media("F")));
+                 .arg(media(s.RI), media(s.A), media(s.PP), media(s.PR), media(s.ST), media(s.F));
         const double casa =
             db.scalar(QStringLiteral("SELECT 1.0 * sum(PF > PS) / count(*) FROM %1 WHERE PF <> 0 AND Serie IN (%2)").arg(cal(), gironi()))
                 .toDouble();

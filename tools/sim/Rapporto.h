@@ -6,6 +6,11 @@
 
 namespace corvana::sim {
 
+// From now on every league game played is added to the league-wide figures
+// of the report (from the games themselves, whoever the players are with at
+// the end).
+void OsservaPartite();
+
 // Checks of a played career; each line describes one anomaly.
 QStringList Anomalie();
 // The report lines (champions, winners, standings, averages).

@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
         AvviaGioco();
         CollegaLogicaGioco();
         ImpostaUtenteAttento();
+        sim::OsservaPartite();
         if (o.squadra == 0) o.squadra = squadraPredefinita();
         const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
         ctx().SlotCarriera = slot;
