@@ -138,6 +138,7 @@ void Partita::Prepara(const SchedaPartita& s) {
     IdCasa = s.Casa.Id;
     IdOspiti = s.Ospiti.Id;
     IdSquadraUtente = s.IdSquadraUtente;
+    SquadraInAttacco = s.SquadraInAttacco == 12 ? 12 : 0;
     SerieCorrente = s.SerieCorrente;
     PartitaLive = s.PartitaUtente;
     if (PartitaLive) {

@@ -74,6 +74,11 @@ struct SchedaPartita {
     int IdSquadraUtente = 0;
     TatticaUtente Tattica;       // read only for the user's match
     QString SerieCorrente;
+    // The side that had the last possession of the match played before (0
+    // home, 12 away): the ball changes sides at every clock step, so the
+    // first possession goes to the other side. The day driver carries it
+    // from one match to the next; a match of its own starts from 0.
+    int SquadraInAttacco = 0;
 };
 
 // The defence option of a tactics row ("UO", "32", "23", "BX") as OpzioniGara::Difesa.
@@ -157,8 +162,9 @@ public:
     // at all can be chosen.
     static constexpr int MaxTentativi = 200;
 
-    // Set-up from team sheets: clears everything, loads both sides, picks
-    // specialists and go-to scorers, applies morale and the strength balance.
+    // Set-up from team sheets: clears everything (the side in attack comes
+    // from the sheet), loads both sides, picks specialists and go-to
+    // scorers, applies morale and the strength balance.
     void Prepara(const SchedaPartita& scheda);
     // Plays one clock step (one possession) and what follows it: rotation,
     // period end, overtime, the close. Returns false once the match is over.

@@ -328,8 +328,9 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
 void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     StatoGiornata& s = statoGiornata();
     Contesto& c = ctx();
-    const SchedaPartita scheda =
-        CaricaSchedaPartita(DbSav(), c.SlotCarriera, idCasa, idOspiti, utente, c.IdSquadraUtente, c.SerieCorrente);
+    SchedaPartita scheda = CaricaSchedaPartita(DbSav(), c.SlotCarriera, idCasa, idOspiti, utente, c.IdSquadraUtente, c.SerieCorrente);
+    // The ball keeps alternating from one match to the next.
+    scheda.SquadraInAttacco = s.SquadraInAttacco;
     Partita p;
     if (utente) p.Opzioni = s.OpzioniUtente;
     // The other games of the user's competition report their quarters to the radio page.
@@ -353,6 +354,7 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
             for (int i = 0; i < 4; ++i)
                 s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] = p.RisultatiRadio[static_cast<size_t>(i + 3)];
     }
+    s.SquadraInAttacco = p.SquadraInAttacco;
     ++s.partiteGiocate;
     if (agganciGiornata().partitaFinita) agganciGiornata().partitaFinita(p);
 }

@@ -40,6 +40,7 @@ struct StatoGiornata {
     OpzioniGara OpzioniUtente;    // the match options the pre-match screen stored
     IncassiPartita IncassiUtente; // the crowd and takings of the user's match, for its screen
     int partiteGiocate = 0;       // games played since the counter was last cleared
+    int SquadraInAttacco = 0;     // side of the last possession of the latest match (0 home, 12 away)
     QStringList blocchiMensili;   // "mm/yyyy" of each monthly block the daily update ran
 };
 StatoGiornata& statoGiornata();

@@ -64,15 +64,42 @@ TEST(Partita, PartitaDiRiferimento) {
     VerificaRiferimento(p);
 }
 
-TEST(Partita, NientePassaDaUnaPartitaAllaSuccessiva) {
-    // A high-scoring match before does not change the next one.
-    Partita prima;
-    prima.Prepara(SchedaMedia(950, 600));
-    prima.GiocaTutta();
+TEST(Partita, DaUnaPartitaAllaSuccessivaPassaSoloIlLatoInAttacco) {
+    // Score, box scores, fouls and clock of a high-scoring match before do
+    // not pass: the set-up starts again from the sheet.
+    Partita p;
+    p.Prepara(SchedaMedia(950, 600));
+    p.GiocaTutta();
+    ASSERT_GT(p.PuntiCasa, 0);
     ImpostaSeme(20240607);
-    prima.Prepara(SchedaMedia(800, 790));
-    prima.GiocaTutta();
-    VerificaRiferimento(prima);
+    p.Prepara(SchedaMedia(800, 790));
+    EXPECT_EQ(p.SquadraInAttacco, 0);  // a match of its own: the initial state
+    EXPECT_EQ(p.PuntiCasa + p.PuntiOspiti, 0);
+    p.GiocaTutta();
+    VerificaRiferimento(p);
+
+    // The side of the previous match's last possession is the sheet's: the
+    // ball changes sides at the first step, so the other side starts.
+    for (const int ultimo : {0, 12}) {
+        SchedaPartita s = SchedaMedia(800, 790);
+        s.SquadraInAttacco = ultimo;
+        Partita q;
+        q.Prepara(s);
+        EXPECT_EQ(q.SquadraInAttacco, ultimo);
+        DrawScriptati d({}, 0.5);  // a plain two-point attempt
+        q.Passo();
+        const int primo = 12 - ultimo;
+        EXPECT_EQ(q.Totali(primo).T2, 1) << ultimo;
+        EXPECT_EQ(q.Totali(ultimo).T2 + q.Totali(ultimo).T3 + q.Totali(ultimo).TLT, 0) << ultimo;
+    }
+    // Starting from the other side gives another match.
+    SchedaPartita s = SchedaMedia(800, 790);
+    s.SquadraInAttacco = 12;
+    ImpostaSeme(20240607);
+    Partita q;
+    q.Prepara(s);
+    q.GiocaTutta();
+    EXPECT_NE(Tabellino(q, 0) + Tabellino(q, 12), QString(TabellinoCasa) + QString(TabellinoOspiti));
 }
 
 // What every finished match must satisfy.

@@ -3,6 +3,7 @@
 #include "club/ContrattiStagione.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
@@ -167,6 +168,41 @@ TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
     if (!statoFrame().partita.giocaOggi) {
         EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), 1);
     }
+}
+
+TEST_F(GiornataTest, OnlyTheSideOfTheLastPossessionPassesFromOneMatchToTheNext) {
+    giocaFinoAPartitaDiCampionato();
+    std::vector<int> finali;  // the side in attack at the end of every match
+    agganciGiornata().partitaFinita = [&](const Partita& p) { finali.push_back(p.SquadraInAttacco); };
+    int ingresso = -1;
+    double punti = -1, passi = -1;
+    agganciGiornata().partitaLive = [&](Partita& p) {
+        ingresso = p.SquadraInAttacco;
+        punti = p.PuntiCasa + p.PuntiOspiti;
+        passi = p.PassiGiocati;
+        p.GiocaTutta();
+    };
+    // As if the match before ended with the away side in attack: the user's
+    // match, the day's first, takes it over; nothing else of it.
+    statoGiornata().SquadraInAttacco = 12;
+    PreparaPartitaUtente();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    EXPECT_EQ(ingresso, 12);
+    EXPECT_EQ(punti, 0);
+    EXPECT_EQ(passi, 0);
+    ASSERT_GT(finali.size(), 1u);
+    EXPECT_EQ(statoGiornata().SquadraInAttacco, finali.back());
+    // Days later the user's next match starts from the last match played before it.
+    ingresso = -1;
+    const size_t giocate = finali.size();
+    giocaFinoAPartitaDiCampionato();
+    ASSERT_GT(finali.size(), giocate);
+    const int ultimo = finali.back();
+    PreparaPartitaUtente();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    EXPECT_EQ(ingresso, ultimo);
+    agganciGiornata().partitaFinita = nullptr;
+    agganciGiornata().partitaLive = nullptr;
 }
 
 TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {

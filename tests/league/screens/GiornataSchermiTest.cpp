@@ -116,7 +116,9 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
                                  {s.Id});
         EXPECT_EQ(static_cast<int>(s.Disponibili.size()), attesi);
         if (s.Id == utente) {
-            EXPECT_EQ(attesi, 12);
+            // The careful user's line-up puts every fit player of his squad, up to twelve, in the twelve.
+            const int inForma = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(g), {utente});
+            EXPECT_EQ(attesi, std::min(12, inForma));
         }
         const size_t ultimo = s.Disponibili.size() - 1;
         EXPECT_EQ(pre->Pannelli[static_cast<size_t>(lato)].Disponibili[ultimo]->text(), s.Disponibili[ultimo].Cognome);
