@@ -33,14 +33,20 @@ TitoloAlbo TitoloDaCodice(const QString& codice) {
     return titoli.value(codice);
 }
 
+bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra) {
+    Database& db = DbSav();
+    const QString albo = Tab(QStringLiteral("Albo_"));
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ? LIMIT 1").arg(albo), {codice, anno}).isEmpty())
+        return false;
+    const Valore player = idSquadra == ctx().IdSquadraUtente ? Valore(1) : Valore::null();
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, PLAYER) VALUES (?, ?, ?, ?)").arg(albo), {idSquadra, codice, anno, player});
+    return true;
+}
+
 void RegistraVincitore(const QString& codice, const QString& anno, int idSquadra) {
     Database& db = DbSav();
     Transazione t(db);
-    const QString albo = Tab(QStringLiteral("Albo_"));
-    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Anno = ? LIMIT 1").arg(albo), {codice, anno}).isEmpty()) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, ?, ?)").arg(albo), {idSquadra, codice, anno});
-        MostraVincitore(codice);
-    }
+    if (ScriviAlbo(codice, anno, idSquadra)) MostraVincitore(codice);
     t.conferma();
 }
 

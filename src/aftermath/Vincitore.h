@@ -18,8 +18,11 @@ struct TitoloAlbo {
 // "NAEU", "NAMO", "NAOL"); an empty title for any other code.
 TitoloAlbo TitoloDaCodice(const QString& codice);
 
-// Writes the roll-of-honour row of `codice` for season `anno` (once: a
-// second call for the same season changes nothing) and announces it.
+// Writes the roll-of-honour row of `codice` for season `anno`, marked as the
+// user's title when the club is the user's. Once: a second call for the same
+// season changes nothing and returns false.
+bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra);
+// ScriviAlbo, then the announcement of a new row.
 void RegistraVincitore(const QString& codice, const QString& anno, int idSquadra);
 
 // Announces the latest winner of `codice` in the roll of honour. Returns

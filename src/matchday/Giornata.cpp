@@ -81,16 +81,17 @@ void chiama(const std::function<void()>& f) {
 }
 
 // The roll-of-honour row of the winner of the last played game of `serie`
-// (the honours code `codiceAlbo`, season year + `scartoAnno`), announced once.
-void registraVincitore(const QString& serie, const QString& codiceAlbo, int scartoAnno) {
+// (the honours code `codiceAlbo`, season year + `scartoAnno`). True when the
+// row is new: its announcement is then due.
+bool scriviVincitore(const QString& serie, const QString& codiceAlbo, int scartoAnno) {
     Cursore q = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 "
                                              "ORDER BY Data DESC, rowid DESC LIMIT 1")
                                   .arg(cal()),
                               {serie});
-    if (!q.next()) return;
+    if (!q.next()) return false;
     if (const auto data = Data::daIso(q["Data"].toString())) ctx().AnnoStagione = data->anno();
     const int vincitore = q["PF"].toDouble() > q["PS"].toDouble() ? q["Casa"].toInt() : q["Ospiti"].toInt();
-    RegistraVincitore(codiceAlbo, QString::number(ctx().AnnoStagione + scartoAnno), vincitore);
+    return ScriviAlbo(codiceAlbo, QString::number(ctx().AnnoStagione + scartoAnno), vincitore);
 }
 
 // ---- the day's games ----------------------------------------------------------
@@ -281,8 +282,9 @@ void dispatch() {
     }
     if (uguale(S, "SUP")) {
         chiudiAttese();
-        registraVincitore(S, QStringLiteral("SUP"), 0);
-        elaboraGiornata();
+        const bool nuovo = scriviVincitore(S, QStringLiteral("SUP"), 0);
+        elaboraGiornata();  // the day's update comes before the winner's pop-up and news
+        if (nuovo) MostraVincitore(QStringLiteral("SUP"));
         pubblicaCronaca();
         aggiornaPannelli();
         return;
@@ -374,7 +376,7 @@ void GiocaGiornata() {
     }
     chiudiAttese();
     if (uguale(ctx().SerieCorrente, "CBFI")) {
-        registraVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1);
+        if (scriviVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1)) MostraVincitore(QStringLiteral("CB"));
         pubblicaCronaca();
         if (preferenze().NascondiCOB) aggiornaPannelli();
         else PortaSch().apri(QStringLiteral("CoppaItaliaB"), {});

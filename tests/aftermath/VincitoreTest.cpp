@@ -17,9 +17,15 @@ TEST(Vincitore, AlboNotiziaESchermo) {
     autopilota().svuota();
     f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2006"}});
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'USA' WHERE Id = 1");
+    ctx().IdSquadraUtente = 3;
     RegistraVincitore("A", "2008", 3);
     RegistraVincitore("A", "2008", 3);  // once only
     EXPECT_EQ(f.conta("Albo_7", "Serie = 'A' AND Anno = '2008' AND Id = 3"), 1);
+    // The user's title is marked as his; another club's is not.
+    EXPECT_EQ(f.conta("Albo_7", "Serie = 'A' AND Anno = '2008' AND Player = 1"), 1);
+    EXPECT_FALSE(ScriviAlbo("A", "2008", 4));
+    EXPECT_TRUE(ScriviAlbo("SUP", "2008", 4));
+    EXPECT_EQ(f.conta("Albo_7", "Serie = 'SUP' AND Anno = '2008' AND Id = 4 AND Player IS NULL"), 1);
     ASSERT_EQ(f.conta("News_7"), 1);
     EXPECT_EQ(f.valore("SELECT Descrizione FROM News_7").toString(), QStringLiteral("Aquile Bologna è Campione d'Italia"));
     EXPECT_EQ(f.valore("SELECT Oggetto FROM News_7").toString(), QStringLiteral("Campione d'Italia"));

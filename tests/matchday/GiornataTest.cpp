@@ -90,6 +90,58 @@ TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND V + P <> 1 AND Serie LIKE 'C1%'").arg(cal())), 0);
 }
 
+// The final of `serie` is played today by the user's club against a club
+// with nobody fit to play: the user wins it.
+void FinaleVintaDallUtente(const char* serie, int utente) {
+    Database& db = DbSav();
+    const QString cal = Tab("Calendario_");
+    Cursore f = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Data = ? AND PF = 0").arg(cal),
+                         {QString::fromLatin1(serie), ctx().DataCorrente.iso()});
+    ASSERT_TRUE(f.next()) << serie;
+    const int avversario = f["Casa"].toInt() == utente ? f["Ospiti"].toInt() : f["Casa"].toInt();
+    db.exec(QStringLiteral("UPDATE %1 SET Casa = ?, Ospiti = ?, Vista = ? WHERE Serie = ?").arg(cal),
+            {utente, avversario, utente, QString::fromLatin1(serie)});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = ?").arg(Tab("Giocatori_")), {avversario});
+    RicostruisciPannelli();
+    ASSERT_TRUE(statoFrame().partita.giocaOggi) << serie;
+}
+
+TEST_F(GiornataTest, TheUsersCupTitlesAreHisAndTheSupercupDayUpdatesBeforeItsWinnerIsShown) {
+    // The lower-series cup final.
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 9, 26)));
+    ASSERT_EQ(ctx().DataCorrente, Data(2007, 9, 26));
+    ASSERT_NO_FATAL_FAILURE(FinaleVintaDallUtente("CBFI", utente));
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 9, 27)));
+    const QString albo = Tab("Albo_");
+    const auto titolo = [&](const char* serie, const char* anno) {
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Player FROM %1 WHERE Serie = ? AND Anno = ?").arg(albo),
+                                  {QString::fromLatin1(serie), QString::fromLatin1(anno)});
+        return c.next() ? std::make_pair(c["Id"].toInt(), c["Player"]) : std::make_pair(0, Valore());
+    };
+    EXPECT_EQ(titolo("CB", "2008").first, utente);
+    EXPECT_EQ(titolo("CB", "2008").second.toInt(), 1);
+
+    // The Supercup. A pending proposal of the user counts one day down in
+    // the daily update: by the winner's pop-up it must have done so.
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 2)));
+    ASSERT_EQ(ctx().DataCorrente, Data(2007, 10, 2));
+    ASSERT_NO_FATAL_FAILURE(FinaleVintaDallUtente("SUP", utente));
+    const QString mercato = Tab("Mercato_");
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (0, 0, 0, 5)").arg(mercato));
+    int settimane = -1;
+    autopilota().registraSchermo("AlboVincitore", [&](const ParametriSchermo& p) {
+        if (p.value("Codice").toString() == "SUP")
+            settimane = DbSav().scalar(QStringLiteral("SELECT Settimane FROM %1 WHERE Giocatore1 = 0").arg(mercato)).toInt();
+    });
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 3)));
+    autopilota().registraSchermo("AlboVincitore", nullptr);
+    EXPECT_EQ(settimane, 4);
+    EXPECT_EQ(titolo("SUP", "2007").first, utente);
+    EXPECT_EQ(titolo("SUP", "2007").second.toInt(), 1);
+    // Titles of other clubs are not the user's.
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Player = 1 AND Id <> ?").arg(albo), {utente}), 0);
+}
+
 TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     giocaFinoAPartitaDiCampionato();
     const Data oggi = ctx().DataCorrente;
