@@ -368,8 +368,17 @@ void GiocaGiornata() {
     StatoGiornata& s = statoGiornata();
     cronacaPubblicata = false;
     Transazione t(db);
+    const int giocatePrima = s.partiteGiocate;
     if (s.ModoRadio) giocaPartiteRadio();
     giocaPartiteDelGiorno();
+    if (s.partiteGiocate == giocatePrima) {
+        // Nothing left to play on this date: the day ends without dispatching
+        // an old game again.
+        chiudiAttese();
+        aggiornaPannelli();
+        t.conferma();
+        return;
+    }
     if (uguale(ctx().SerieCorrente, "STAR")) {
         t.conferma();
         return;

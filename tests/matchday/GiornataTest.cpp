@@ -14,6 +14,7 @@
 #include "support/Supporto.h"
 
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -68,6 +69,31 @@ TEST_F(GiornataTest, ADayPlaysEveryGameOfItsDateAndTheDateMovesOn) {
     RicostruisciPannelli();
     EXPECT_GT(ctx().DataCorrente, primo);
     EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {ctx().DataCorrente.iso()}), 0);
+}
+
+TEST_F(GiornataTest, ADateWithoutGamesEndsTheDayWithoutRunningTheLastRoundAgain) {
+    giocaFinoAPartitaDiCampionato();
+    PreparaPartitaUtente();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);  // a C1 round, with its results screen
+    RicostruisciPannelli();
+    // A date between two match days, with nothing to play.
+    const Data ultima = Data::daIso(DbSav().scalar(QStringLiteral("SELECT max(Data) FROM %1 WHERE PF <> 0").arg(cal())).toString()).value();
+    const auto senzaGare = [&](const Data& d) { return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(cal()), {d.iso()}) == 0; };
+    Data vuota = ultima.piuGiorni(1);
+    while (vuota < ctx().DataCorrente && !senzaGare(vuota)) vuota = vuota.piuGiorni(1);
+    if (vuota >= ctx().DataCorrente)
+        for (vuota = ultima.piuGiorni(-1); !senzaGare(vuota);) vuota = vuota.piuGiorni(-1);
+    ctx().DataCorrente = vuota;
+    autopilota().svuota();
+    const auto modifiche = sqlite3_total_changes(DbSav().handle());
+    const QStringList blocchi = statoGiornata().blocchiMensili;
+    GiocaGiornata();
+    // No results screen, no daily update, no standings: nothing written.
+    EXPECT_TRUE(autopilota().schermi().isEmpty()) << autopilota().schermi().front().nome.toStdString();
+    EXPECT_EQ(sqlite3_total_changes(DbSav().handle()), modifiche);
+    EXPECT_EQ(statoGiornata().blocchiMensili, blocchi);
+    RicostruisciPannelli();
+    EXPECT_GT(ctx().DataCorrente, vuota);
 }
 
 TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
