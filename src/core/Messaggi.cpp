@@ -1,4 +1,5 @@
 #include "core/Messaggi.h"
+#include "core/Contesto.h"
 #include "core/Porte.h"
 
 #include <utility>
@@ -25,6 +26,8 @@ QString ImmagineMessaggio(const QString& tipo) {
 bool MessaggioSiNo(const QString& tipo) { return tipo.contains(QLatin1String("SiNo"), Qt::CaseSensitive); }
 
 void MostraMessaggio(const QString& testo, const QString& tipo, const QString& titolo) {
+    // A question's answer is this question's own, never one left by an earlier one.
+    if (MessaggioSiNo(tipo)) ctx().RispostaMsg.clear();
     PortaMsg().mostra(testo, tipo, titolo);
 }
 

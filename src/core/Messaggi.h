@@ -2,7 +2,8 @@
 // The game's message box service: every notice, refusal and yes/no question
 // goes through MostraMessaggio. Kinds ("Merc", "MercSiNo", "Info", …) pick the
 // picture; a kind containing "SiNo" asks yes or no and leaves "SI" or "NO" in
-// ctx().RispostaMsg. An OK box leaves RispostaMsg as it was.
+// ctx().RispostaMsg, cleared before the question is put: callers act only on
+// an explicit "SI". An OK box leaves RispostaMsg as it was.
 #include <QString>
 
 namespace corvana {

@@ -40,3 +40,22 @@ TEST(Messaggi, AutopilotRecordsAndAnswersOnlyQuestions) {
     a.svuota();
     a.impostaPolitica(nullptr);
 }
+
+// A port that shows the message and gets no answer at all.
+class PortaMuta final : public PortaMessaggi {
+public:
+    void mostra(const QString&, const QString&, const QString&) override { ++mostrati; }
+    int mostrati = 0;
+};
+
+TEST(Messaggi, AQuestionStartsWithoutAnAnswer) {
+    PortaMuta muta;
+    porte().messaggi = &muta;
+    ctx().RispostaMsg = QStringLiteral("SI");  // left by an earlier question
+    MostraMessaggio("Avviso.", "att", "");
+    EXPECT_EQ(ctx().RispostaMsg, "SI");  // an OK box leaves it
+    MostraMessaggio("Siete sicuri di voler cancellare la partita?", "attSiNo", "Corvana 2008");
+    EXPECT_TRUE(ctx().RispostaMsg.isEmpty());
+    EXPECT_EQ(muta.mostrati, 2);
+    porte() = Porte{};
+}

@@ -168,7 +168,7 @@ void Continua::elimina() {
     const int n = static_cast<int>(Val(Id[6]->text()));
     if (n == 0) return;  // nothing selected: nothing to ask
     MostraMessaggio(QStringLiteral("Siete sicuri di voler cancellare la partita?"), QStringLiteral("attSiNo"), QStringLiteral("Corvana 2008"));
-    if (ctx().RispostaMsg == QLatin1String("NO")) {
+    if (ctx().RispostaMsg != QLatin1String("SI")) {
         SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
         return;
     }

@@ -17,6 +17,9 @@ class MsgBoxxo : public QDialog {
 public:
     explicit MsgBoxxo(QWidget* parent = nullptr);
     void imposta(const QString& testo, const QString& tipo, const QString& titolo);
+    // Escape and the window's close do nothing: the box closes only through
+    // its buttons, so a question is never left without an answer.
+    void reject() override {}
 
     QLabel* Titolo;
     QLabel* msg;

@@ -59,15 +59,4 @@ TEST_F(SchermiMenu, CreditsCloseOnAnyClickAndReturnToTheMenuOnce) {
     EXPECT_EQ(desk.visibili(), 1);
 }
 
-TEST_F(SchermiMenu, ModeChoicesWaitForTheirScreens) {
-    ApriSchermo("Modalita");
-    QWidget* modalita = desk.schermo("Modalita");
-    ASSERT_NE(modalita, nullptr);
-    if (!SchermoDisponibile("NuovaCarriera")) {
-        Clicca(Figlio<PulsanteImmagine>(modalita, "Image1"));
-        EXPECT_NE(desk.schermo("Modalita"), nullptr);  // nothing to open yet: the screen stays
-    }
-    EXPECT_EQ(Figlio<QLabel>(modalita, "Label3")->text(), QStringLiteral("(ogni anno si può cambiare squadra)"));
-}
-
 }  // namespace

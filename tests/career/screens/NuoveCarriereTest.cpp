@@ -7,6 +7,7 @@
 #include "career/screens/SchermiCarriera.h"
 #include "core/Contesto.h"
 #include "core/Staff.h"
+#include "frame/screens/MsgBoxxo.h"
 #include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -190,6 +192,54 @@ TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
     EXPECT_EQ(ctx().SlotCarriera, vera);
     EXPECT_TRUE(ctx().CarrieraAttiva);
     EXPECT_EQ(ctx().IdSquadraUtente, a);
+}
+
+TEST_F(SchermiCarriera, EscapeOnTheDeleteQuestionLeavesTheCareerWhole) {
+    const int a = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
+    const int n = CreaCarriera({QStringLiteral("Vero"), QString::number(a), QStringLiteral("C"), false});
+    ApriSchermo(QStringLiteral("Continua"));
+    auto* s = qobject_cast<Continua*>(desk->schermo(QStringLiteral("Continua")));
+    ASSERT_NE(s, nullptr);
+    Clicca(s->CasaImg[0]);
+    ASSERT_EQ(s->Id[6]->text().toInt(), n);
+
+    // The game's own message box, as the player sees it; a yes given to an
+    // earlier question is still in the answer.
+    PortaMessaggiGui box;
+    porte().messaggi = &box;
+    ctx().RispostaMsg = QStringLiteral("SI");
+    bool domanda = false, apertaDopoEsc = false;
+    QTimer::singleShot(0, [&] {
+        auto* m = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
+        ASSERT_NE(m, nullptr);
+        domanda = m->msg->text() == QStringLiteral("Siete sicuri di voler cancellare la partita?");
+        QTest::keyClick(m, Qt::Key_Escape);
+        m->close();
+        apertaDopoEsc = m->isVisible();
+        if (apertaDopoEsc) Clicca(m->cmdNo);  // the only way out is a button
+    });
+    Clicca(s->SSCommand5);
+    porte().messaggi = &autopilota();
+    EXPECT_TRUE(domanda);
+    EXPECT_TRUE(apertaDopoEsc);
+    EXPECT_EQ(ElencoCarriere().size(), 1u);
+    EXPECT_TRUE(DbSav().esisteTabella(NomeTabella(QStringLiteral("Giocatori_"), n)));
+    EXPECT_EQ(s->Id[6]->text().toInt(), n);
+}
+
+TEST_F(SchermiCarriera, TheModeChoicesOpenFreeAndCareerCreation) {
+    for (const auto& [pulsante, schermo] : {std::pair{"Image3", "Nuovo"}, std::pair{"Image1", "NuovaCarriera"}}) {
+        ApriSchermo(QStringLiteral("Modalita"));
+        QWidget* modalita = desk->schermo(QStringLiteral("Modalita"));
+        ASSERT_NE(modalita, nullptr);
+        EXPECT_EQ(modalita->findChild<QLabel*>("Label3")->text(), QStringLiteral("(ogni anno si può cambiare squadra)"));
+        Clicca(modalita->findChild<QWidget*>(QLatin1String(pulsante)));
+        EXPECT_EQ(desk->schermo(QStringLiteral("Modalita")), nullptr) << pulsante;
+        QWidget* aperto = desk->schermo(QLatin1String(schermo));
+        ASSERT_NE(aperto, nullptr) << schermo;
+        EXPECT_EQ(desk->visibili(), 1);
+        aperto->close();
+    }
 }
 
 }  // namespace

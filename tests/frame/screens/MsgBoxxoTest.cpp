@@ -48,6 +48,26 @@ TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
     EXPECT_EQ(ctx().RispostaMsg, "NO");
 }
 
+TEST(MsgBoxxo, EscapeAndTheWindowsCloseNeitherCloseNorAnswer) {
+    test::Applicazione();
+    for (const char* tipo : {"attSiNo", "att"}) {
+        ctx().RispostaMsg = QStringLiteral("SI");
+        MsgBoxxo box;
+        box.imposta("Siete sicuri?", tipo, "");
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_TRUE(box.isVisible()) << tipo;
+        EXPECT_FALSE(box.close()) << tipo;
+        EXPECT_TRUE(box.isVisible()) << tipo;
+        EXPECT_EQ(box.result(), 0) << tipo;
+        EXPECT_EQ(ctx().RispostaMsg, "SI") << tipo;
+        const bool ok = QString::fromLatin1(tipo) == "att";
+        Clicca(ok ? static_cast<QWidget*>(box.Command1) : box.cmdNo);
+        EXPECT_FALSE(box.isVisible()) << tipo;
+        EXPECT_EQ(ctx().RispostaMsg, ok ? "SI" : "NO") << tipo;
+    }
+}
+
 TEST(MsgBoxxo, ReleasingOutsideAButtonDoesNotClose) {
     test::Applicazione();
     MsgBoxxo box;
