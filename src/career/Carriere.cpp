@@ -8,6 +8,7 @@
 #include "core/Schemi.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Orologio.h"
 #include "platform/base/Numeri.h"
 #include "prematch/Amichevoli.h"
 #include "squad/Formazione.h"
@@ -63,11 +64,20 @@ std::vector<CarrieraSalvata> ElencoCarriere() {
     return r;
 }
 
+namespace {
+const QString kFormatoSalvataggio = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+}
+
 QString TempoSalvataggio(const QString& salva) {
-    QDateTime t = QDateTime::fromString(salva, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!t.isValid()) t = QDateTime::fromString(salva, Qt::ISODate);
+    QDateTime t = QDateTime::fromString(salva, kFormatoSalvataggio);
+    // Careers stamped by earlier versions of the desk wrote day first.
+    if (!t.isValid()) t = QDateTime::fromString(salva, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh.mm")) : salva;
 }
+
+QString TimbroSalvataggio() { return Adesso().toString(kFormatoSalvataggio); }
+
+void TimbraSalvataggio(int slot) { DbSav().exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE ID = ?"), {TimbroSalvataggio(), slot}); }
 
 QStringList TabelleMancanti(int slot) {
     QStringList r;

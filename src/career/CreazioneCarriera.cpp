@@ -1,4 +1,5 @@
 #include "career/CreazioneCarriera.h"
+#include "career/Carriere.h"
 #include "career/IstantaneaCarriera.h"
 
 #include "matchday/Preferenze.h"
@@ -15,7 +16,6 @@
 #include "cups/CoppaItaliaB.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
-#include "platform/base/Orologio.h"
 #include "prematch/Amichevoli.h"
 #include "season/CalendarioGirone.h"
 #include "squad/Formazione.h"
@@ -99,7 +99,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
     try {
         Transazione t(db);
         db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, ?, ?)"),
-                {d.nomeAllenatore, u, Adesso().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                {d.nomeAllenatore, u, TimbroSalvataggio(),
                  carriera ? QStringLiteral("C") : QStringLiteral("N")});
         const int slot = static_cast<int>(db.ultimoId());
 

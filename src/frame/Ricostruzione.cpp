@@ -1,11 +1,11 @@
 #include "frame/Ricostruzione.h"
 
+#include "career/Carriere.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Record.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Formato.h"
-#include "platform/base/Orologio.h"
 #include "platform/db/Database.h"
 
 #include <algorithm>
@@ -224,8 +224,7 @@ Pannelli RicostruisciPannelli() {
     st.IdOspiti = m.idOspiti;
 
     // The career was on the desk now.
-    db.exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE Id = ?"),
-            {Adesso().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), cx.SlotCarriera});
+    TimbraSalvataggio(cx.SlotCarriera);
 
     // Standings only on the user's match day.
     if (m.giocaOggi) p.classifica = ClassificaLato(m.serie);

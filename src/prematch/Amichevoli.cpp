@@ -1,9 +1,9 @@
 #include "prematch/Amichevoli.h"
 
+#include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
-#include "platform/base/Orologio.h"
 
 namespace corvana {
 
@@ -66,8 +66,7 @@ void PassaAlFrame() {
     Database& db = DbSav();
     const Valore v = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))));
     if (const auto d = Data::daIso(v.toString())) c.DataCorrente = *d;
-    db.exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE ID = ?"),
-            {Adesso().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), c.SlotCarriera});
+    TimbraSalvataggio(c.SlotCarriera);
     PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
 }
 

@@ -1,4 +1,5 @@
 #include "FixtureFrame.h"
+#include "career/Carriere.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Orologio.h"
@@ -144,10 +145,15 @@ TEST_F(Ricostruzione, EveryRebuildStampsTheCareer) {
     c.partita("2007-10-07", "A", 10, 11);
     ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
     RicostruisciPannelli();
-    EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), QStringLiteral("02/01/2026 03:04:05"));
-    ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 9)));
+    // Stored as every writer stores it, and shown by the load list.
+    EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), QStringLiteral("2026-01-02 03:04:05"));
+    EXPECT_EQ(TempoSalvataggio(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString()), QStringLiteral("02/01/2026 03.04"));
+    ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(13, 4, 9)));
     RicostruisciPannelli();
-    EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), QStringLiteral("02/01/2026 03:04:09"));
+    EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), QStringLiteral("2026-01-02 13:04:09"));
+    EXPECT_EQ(TempoSalvataggio(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString()), QStringLiteral("02/01/2026 13.04"));
+    // A stamp written day first by an earlier desk still reads.
+    EXPECT_EQ(TempoSalvataggio(QStringLiteral("02/01/2026 03:04:05")), QStringLiteral("02/01/2026 03.04"));
 }
 
 TEST_F(Ricostruzione, SecondLevelSemiFinalsAfterTheFourthQuarterFinal) {
