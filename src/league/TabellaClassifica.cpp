@@ -1,6 +1,7 @@
 #include "league/TabellaClassifica.h"
 
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "league/Risultati.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
@@ -41,25 +42,22 @@ VistaClassifica CaricaClassifica(Database& db, const QString& serieRichiesta) {
                         .toInt();
     v.Giornata = gio < 1 ? QStringLiteral("Nessuna partita giocata") : QStringLiteral("%1 Giornata").arg(gio);
     const QString lettera = s.right(1).toUpper();
+    // The competition's name as the base data gives it.
+    v.Titolo = LeggiDescrizioneSerie(s).toString();
     if (uguale(s, "A")) {
         v.Squadre = 18;
-        v.Titolo = QStringLiteral("LegaBasket Serie A TIM");
         v.Icona = QStringLiteral("GRAPHICS\\Competizioni\\Classifica_A.gif");
     } else if (uguale(s, "A2")) {
         v.Squadre = 16;
-        v.Titolo = QStringLiteral("LegaDue Basket");
         v.Icona = QStringLiteral("GRAPHICS\\Competizioni\\Classifica_A2.gif");
     } else if (inizia(s, "B1")) {
         v.Squadre = 14;
-        v.Titolo = QStringLiteral("Serie B d'Eccellenza Girone ") + lettera;
         v.Icona = QStringLiteral("GRAPHICS\\Competizioni\\Classifica_B.gif");
     } else if (inizia(s, "B2")) {
         v.Squadre = 14;
-        v.Titolo = QStringLiteral("Serie B2 Girone ") + lettera;
         v.Icona = QStringLiteral("GRAPHICS\\Competizioni\\Classifica_B2.gif");
     } else {
         v.Squadre = 16;
-        v.Titolo = QStringLiteral("Serie C1 Girone ") + lettera;
         v.Icona = QStringLiteral("GRAPHICS\\Competizioni\\Classifica_C1.gif");
     }
     // A play-out code names no group: the table stays empty.

@@ -26,7 +26,7 @@ struct RigaClassifica {
 
 struct VistaClassifica {
     QString Serie;    // the code shown
-    QString Titolo;   // "LegaBasket Serie A TIM", "Serie C1 Girone A" …
+    QString Titolo;   // the competition's name in the base data: "Serie A", "Serie C1 - Girone A" …
     QString Giornata; // "12 Giornata" or "Nessuna partita giocata"
     QString Icona;    // competition picture
     int Squadre = 0;  // places of the league

@@ -3,6 +3,7 @@
 #include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "core/Porte.h"
 
 namespace corvana {
@@ -59,6 +60,13 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
 void MostraAmichevoli() {
     autopilota().registraSchermo(QStringLiteral("Amichevoli"), [](const ParametriSchermo&) { ConfermaAmichevoli({}); });
     PortaSch().apri(QStringLiteral("Amichevoli"), {});
+}
+
+QString TitoloElencoAmichevoli(const QStringList& serie) {
+    if (serie.isEmpty()) return {};
+    const QString nome = LeggiDescrizioneSerie(serie.front()).toString();
+    const qsizetype girone = nome.indexOf(QLatin1String(" - Girone"));
+    return girone < 0 ? nome : nome.left(girone);
 }
 
 void PassaAlFrame() {

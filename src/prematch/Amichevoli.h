@@ -25,6 +25,10 @@ struct SquadraAmichevole {
 // lists ignore it and are cut at 32.
 std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int pagina = 1);
 
+// The caption of a list of the planner: the name the base data gives its
+// first competition, without the group ("Serie B1" for B1A and B1B).
+QString TitoloElencoAmichevoli(const QStringList& serie);
+
 struct Amichevole {
     int avversario = 0;
     bool inCasa = false;

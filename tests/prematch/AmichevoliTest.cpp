@@ -87,4 +87,10 @@ TEST_F(Amichevoli, ListsLeaveTheUsersClubOutAndTheUlebListPages) {
     EXPECT_EQ(SquadreAmichevoli({"ULE", "A"}, 2).size(), 32u);  // only the ULEB list pages
 }
 
+TEST_F(Amichevoli, ListsAreCaptionedWithTheBaseDataNamesWithoutTheGroup) {
+    const struct { QStringList serie; const char* titolo; } casi[] = {
+        {{"A"}, "Serie A"}, {{"A2"}, "Serie A2"}, {{"B2A", "B2B"}, "Serie B2"}, {{"C1A", "C1B"}, "Serie C1"}, {{"XYZ"}, ""}, {{}, ""}};
+    for (const auto& c : casi) EXPECT_EQ(TitoloElencoAmichevoli(c.serie), QString::fromUtf8(c.titolo)) << c.serie.join(',').toStdString();
+}
+
 }  // namespace

@@ -117,7 +117,8 @@ void FixtureCarriera::creaBase() {
         const QList<QStringList> serie{
             {"A", "Serie A", "A.gif", "SerieA.gif", "N", "%^ Giornata"},
             {"A2", "Serie A2", "A2.gif", "SerieA2.gif", "N", "%^ Giornata"},
-            {"C1A", "Serie C1 Girone A", "C1.gif", "SerieC1.gif", "N", "%^ Giornata"},
+            {"B2A", "Serie B2 - Girone A", "B2.gif", "SerieB2.gif", "N", "%^ Giornata"},
+            {"C1A", "Serie C1 - Girone A", "C1.gif", "SerieC1.gif", "N", "%^ Giornata"},
             {"FRIE", "Amichevole", "Frie.gif", "Amichevole.gif", "N", "Amichevole"},
             {"CIQ", "Coppa Italia - Quarti", "CI.gif", "CoppaItalia.gif", "S", "Quarti di Finale"},
             {"EU1A", "Eurolega - Girone A", "EU.gif", "Eurolega.gif", "N", "%^ Giornata"}};

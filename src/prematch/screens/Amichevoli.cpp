@@ -15,7 +15,7 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     setFixedSize(820, 640);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Amichevoli.gif"));
 
-    Titolo = new QLabel(QStringLiteral("Serie A - Tim"), this);
+    Titolo = new QLabel(TitoloElencoAmichevoli({"A"}), this);
     Titolo->setObjectName(QStringLiteral("Titolo"));
     Titolo->setGeometry(20, 60, 500, 20);
     Titolo->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -101,23 +101,23 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     SSCommand2 = pulsante("SSCommand2", "Successiva.gif", QRect(670, 380, 100, 30));
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(690, 585, 110, 40));
 
+    // Each list is captioned with its competition's name in the base data;
+    // the last one gathers two tiers of clubs.
     const std::tuple<PulsanteImmagine*, QStringList, const char*> liste[] = {
-        {Command1, {"A"}, "Serie A - Tim"},   {Command4, {"A2"}, "Legadue"},         {Image2, {"B1A", "B1B"}, "B d'Eccellenza"},
-        {Command6, {"B2A", "B2B"}, "Serie B2"}, {Image1, {"C1A", "C1B"}, "Serie C1"}, {cmdEuro, {"EU"}, "Eurolega"},
-        {cmdUleb, {"ULE"}, "Uleb Cup"},       {Image11, {"FIBA", "FEC"}, "Altre Squadre Europee"},
+        {Command1, {"A"}, nullptr},          {Command4, {"A2"}, nullptr},         {Image2, {"B1A", "B1B"}, nullptr},
+        {Command6, {"B2A", "B2B"}, nullptr}, {Image1, {"C1A", "C1B"}, nullptr},   {cmdEuro, {"EU"}, nullptr},
+        {cmdUleb, {"ULE"}, nullptr},         {Image11, {"FIBA", "FEC"}, "Altre Squadre Europee"},
     };
     for (const auto& [b, l, t] : liste) {
-        connect(b, &Immagine::cliccato, this, [this, l = l, t = t] {
+        const QString titolo = t ? QString::fromUtf8(t) : TitoloElencoAmichevoli(l);
+        connect(b, &Immagine::cliccato, this, [this, l = l, titolo] {
             Carica(l);
-            Titolo->setText(QString::fromUtf8(t));
+            Titolo->setText(titolo);
         });
     }
-    connect(ab, &Immagine::cliccato, this, [this] {
-        Carica(Titolo->text() == QLatin1String("Serie B2") ? QStringList{"B2A", "B2B"} : QStringList{"C1A", "C1B"});
-    });
-    connect(CD, &Immagine::cliccato, this, [this] {
-        Carica(Titolo->text() == QLatin1String("Serie B2") ? QStringList{"B2C", "B2D"} : QStringList{"C1C", "C1D"});
-    });
+    const auto gruppiB2 = [this] { return elenco_.join(u',').contains(QLatin1String("B2")); };
+    connect(ab, &Immagine::cliccato, this, [this, gruppiB2] { Carica(gruppiB2() ? QStringList{"B2A", "B2B"} : QStringList{"C1A", "C1B"}); });
+    connect(CD, &Immagine::cliccato, this, [this, gruppiB2] { Carica(gruppiB2() ? QStringList{"B2C", "B2D"} : QStringList{"C1C", "C1D"}); });
     connect(EF, &Immagine::cliccato, this, [this] { Carica({"C1E", "C1F"}); });
     connect(GH, &Immagine::cliccato, this, [this] { Carica({"C1G", "C1H"}); });
     connect(SSCommand1, &Immagine::cliccato, this, [this] {

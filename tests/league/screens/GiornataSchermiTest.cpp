@@ -5,6 +5,7 @@
 #include "career/CreazioneCarriera.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "frame/Ricostruzione.h"
@@ -339,7 +340,16 @@ TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
         }
     }
     EXPECT_EQ(v.Giornata, QStringLiteral("1 Giornata"));
-    EXPECT_EQ(v.Titolo, QStringLiteral("Serie C1 Girone A"));
+    EXPECT_EQ(v.Titolo, QStringLiteral("Serie C1 - Girone A"));
+}
+
+TEST_F(GiornataSchermiTest, StandingsAreTitledWithTheCompetitionsNameInTheBaseData) {
+    const struct { const char* serie; const char* titolo; } casi[] = {
+        {"A", "Serie A"}, {"A2", "Serie A2"}, {"B1B", "Serie B1 - Girone B"}, {"B2C", "Serie B2 - Girone C"}, {"C1H", "Serie C1 - Girone H"}};
+    for (const auto& c : casi) {
+        EXPECT_EQ(CaricaClassifica(DbSav(), c.serie).Titolo, QString::fromUtf8(c.titolo)) << c.serie;
+        EXPECT_EQ(LeggiDescrizioneSerie(c.serie).toString(), QString::fromUtf8(c.titolo)) << c.serie;
+    }
 }
 
 // Pictures of the screens for a person to look at: set CORVANA_SCHERMATE to a

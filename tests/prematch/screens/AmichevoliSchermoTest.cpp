@@ -26,7 +26,7 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     ApriSchermo(QStringLiteral("Amichevoli"));
     auto* s = qobject_cast<Amichevoli*>(desk.schermo(QStringLiteral("Amichevoli")));
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->Titolo->text(), "Serie A - Tim");
+    EXPECT_EQ(s->Titolo->text(), "Serie A");  // the base data's name
     EXPECT_EQ(s->Dat[0]->text(), "13/09/2007");
     EXPECT_EQ(s->Dat[4]->text(), "30/09/2007");
     for (int r = 0; r < 5; ++r) EXPECT_FALSE(s->Dat[r]->isVisible());
