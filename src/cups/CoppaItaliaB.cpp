@@ -142,31 +142,25 @@ bool CreaGironiCoppaB() {
     Database& db = DbSav();
     Transazione t(db);
     const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
-    const QString cols = nomi.join(u',');
+    QStringList sel;
+    for (const QString& n : nomi) {
+        if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
+            sel << QStringLiteral("?1");
+        else if (n.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0)
+            sel << QStringLiteral("date(?2, '+' || CAST(Gio - 1 AS INTEGER) || ' day')");
+        else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
+            sel << QStringLiteral("CASE %1 WHEN 1001 THEN ?3 WHEN 1002 THEN ?4 WHEN 1003 THEN ?5 WHEN 1004 THEN ?6 ELSE 0 END").arg(n);
+        else
+            sel << n;
+    }
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM base.CALENDARIO4_BASE WHERE Gio <= 3 ORDER BY Gio, rowid")
+                            .arg(cal(), nomi.join(u','), sel.join(u','));
     const char lettere[] = "ABCD";
     for (int g = 0; g < 4; ++g) {
         const QString serie = QStringLiteral("CBG") + QLatin1Char(lettere[g]);
-        // Place p (1..4) takes the winner of game 4g + 5 - p (1-based).
-        int posto[5] = {0, q[4 * g + 3], q[4 * g + 2], q[4 * g + 1], q[4 * g]};
-        QStringList sel;
-        for (const QString& n : nomi) {
-            if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
-                sel << QStringLiteral("?1");
-            else if (n.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0)
-                sel << QStringLiteral("date(?2, '+' || CAST(Gio - 1 AS INTEGER) || ' day')");
-            else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
-                sel << QStringLiteral("CASE %1 WHEN 1001 THEN %2 WHEN 1002 THEN %3 WHEN 1003 THEN %4 WHEN 1004 THEN %5 ELSE 0 END")
-                           .arg(n)
-                           .arg(posto[1])
-                           .arg(posto[2])
-                           .arg(posto[3])
-                           .arg(posto[4]);
-            else
-                sel << n;
-        }
-        db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM base.CALENDARIO4_BASE WHERE Gio <= 3 ORDER BY Gio, rowid")
-                    .arg(cal(), cols, sel.join(u',')),
-                {serie, Data(anno, 9, 22).iso()});
+        // Place p (1..4), the template's club 1000 + p, takes the winner of
+        // game 4g + 5 - p (1-based).
+        db.exec(sql, {serie, Data(anno, 9, 22).iso(), q[4 * g + 3], q[4 * g + 2], q[4 * g + 1], q[4 * g]});
     }
     const int u = ctx().IdSquadraUtente;
     db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, u, u});

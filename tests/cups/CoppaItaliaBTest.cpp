@@ -2,7 +2,9 @@
 #include "cups/CoppaItaliaB.h"
 #include "support/FixtureCarriera.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 #include <algorithm>
 #include <set>
 
@@ -10,6 +12,21 @@ using namespace corvana;
 using test::FixtureCarriera;
 
 namespace {
+
+// The text of every statement the database runs while the object lives.
+class TestiSql {
+public:
+    explicit TestiSql(Database& db) : db_(db) { sqlite3_trace_v2(db_.handle(), SQLITE_TRACE_STMT, &TestiSql::traccia, this); }
+    ~TestiSql() { sqlite3_trace_v2(db_.handle(), 0, nullptr, nullptr); }
+    QStringList testi;
+
+private:
+    static int traccia(unsigned, void* io, void* st, void*) {
+        static_cast<TestiSql*>(io)->testi << QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(st)));
+        return 0;
+    }
+    Database& db_;
+};
 
 // Club ids: B1 100-127, B2 200-255 (200 the strongest), C1 300-319 (300 the
 // strongest). The user coaches 305, one of the 12 strongest C1 clubs.
@@ -81,6 +98,8 @@ TEST_F(CoppaB, RoundOneTakesTheWeakerB2ClubsAndTheStrongestC1Clubs) {
 }
 
 TEST_F(CoppaB, TheWholeCupFromRoundOneToTheFinal) {
+    // Club ids reach the statements only as bound values.
+    TestiSql sql(f.sav());
     // Last season's rows are never read.
     f.partita("2006-09-18", "CBEL", 201, 202, 90, 60, {{"Gio", 1}});
     ASSERT_TRUE(CreaTurnoCoppaB(1));
@@ -146,6 +165,14 @@ TEST_F(CoppaB, TheWholeCupFromRoundOneToTheFinal) {
     EXPECT_EQ(fin[0].ospiti, semi[1].ospiti);
     EXPECT_EQ(fin[0].data, "2007-09-26");
     EXPECT_EQ(fin[0].gio, 1);
+
+    const QRegularExpression numero(QStringLiteral("\\b\\d+\\b"));
+    ASSERT_FALSE(sql.testi.isEmpty());
+    for (const QString& t : sql.testi)
+        for (const QRegularExpressionMatch& m : numero.globalMatch(t)) {
+            const int n = m.captured().toInt();
+            EXPECT_FALSE((n >= 100 && n <= 127) || (n >= 200 && n <= 255) || (n >= 300 && n <= 319)) << t.toStdString();
+        }
 }
 
 TEST_F(CoppaB, GroupStandingsByWinsThenPointDifference) {
