@@ -36,7 +36,8 @@ void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia) {
     Database& db = DbSav();
     const QString gioc = Tab(QStringLiteral("Giocatori_"));
     const int perdita = CInt(estrazione - 900) / 4;
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - ? WHERE Id = ?").arg(gioc), {perdita, idGiocatore});
+    // Form never goes below 0.
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = max(Forma - ?, 0) WHERE Id = ?").arg(gioc), {perdita, idGiocatore});
     if (estrazione <= 990) return;
 
     const double giorni = (estrazione - 990) * 5.0;

@@ -180,13 +180,14 @@ TEST(Forma, PerditaInfortunioENotizia) {
     EXPECT_EQ(f.valore("SELECT DataInf FROM Giocatori_7 WHERE Id = 7").toString(), QStringLiteral("2007-12-05"));
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 7").toInt(), 9);
     EXPECT_EQ(f.conta("News_7", "Tipo = 5"), 1);
-    // The form may go below zero: no bound.
-    f.sav().exec("UPDATE Giocatori_7 SET Forma = 15 WHERE Id = 8");
-    {
+    // A loss of 20 from 15, and one of 20 from 20: the form stops at 0.
+    f.sav().exec("UPDATE Giocatori_7 SET Forma = CASE Id WHEN 8 THEN 15 ELSE 20 END WHERE Id IN (8, 9)");
+    for (const int id : {8, 9}) {
         Estrazioni e({0.98});
-        FormaEInfortunio(8, false, false);
+        FormaEInfortunio(id, false, false);
     }
-    EXPECT_EQ(f.valore("SELECT Forma FROM Giocatori_7 WHERE Id = 8").toInt(), -5);
+    EXPECT_EQ(f.valore("SELECT Forma FROM Giocatori_7 WHERE Id = 8").toInt(), 0);
+    EXPECT_EQ(f.valore("SELECT Forma FROM Giocatori_7 WHERE Id = 9").toInt(), 0);
 }
 
 TEST(Forma, RecuperoDiChiNonHaGiocato) {
