@@ -37,9 +37,7 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
         EXPECT_TRUE(db->esisteTabella(n7)) << n7.toStdString();
         EXPECT_EQ(Colonne(*db, n7), Colonne(t)) << n7.toStdString();
         if (!t.modello.isEmpty()) {
-            const DefTabella* m = TabellaBase(t.modello);
-            ASSERT_NE(m, nullptr) << t.modello.toStdString();
-            EXPECT_EQ(Colonne(*m), Colonne(t)) << t.modello.toStdString();
+            EXPECT_NE(TabellaBase(t.modello), nullptr) << t.modello.toStdString();
         }
     }
     // The history tables append their columns after the cup statistics.

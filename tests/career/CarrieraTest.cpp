@@ -374,7 +374,12 @@ TEST_F(Carriera, DeleteRemovesOneCareerAndNothingElse) {
     const long long giocatoriB = conta(QStringLiteral("SELECT count(*) FROM %1").arg(NomeTabella("Giocatori_", b)));
     // b is the loaded one; deleting a leaves the context alone.
     EliminaCarriera(a);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE name LIKE ?"), {QStringLiteral("%\\_%1").arg(a)}), 0);
+    // No table of a, and no index of one, is left; the same look-up sees b's.
+    const auto oggetti = [&](int n) {
+        return conta(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE tbl_name LIKE ? ESCAPE '\\'"), {QStringLiteral("%\\_%1").arg(n)});
+    };
+    EXPECT_EQ(oggetti(a), 0);
+    EXPECT_GT(oggetti(b), static_cast<long long>(TabelleCarriera().size()));
     for (const DefTabella& t : TabelleCarriera()) {
         EXPECT_FALSE(db().esisteTabella(NomeTabella(t.nome, a))) << t.nome.toStdString();
         EXPECT_TRUE(db().esisteTabella(NomeTabella(t.nome, b))) << t.nome.toStdString();

@@ -26,7 +26,13 @@ TEST(Profilo, SpecialitaNullaEFisicoMancante) {
     EXPECT_EQ(CalcolaProfilo({"PM", 25, 185, 80, "", 800})[0], 931);
     // Without weight (or height) the build counts as average: no division by zero.
     EXPECT_EQ(CalcolaProfilo({"G", 24, 195, 0, "", 700}), CalcolaProfilo({"G", 24, 195, 97, "", 700}));
-    EXPECT_NO_THROW(CalcolaProfilo({"G", 24, 0, 0, "", 700}));
+    // Without height either the rules still give whole, finite skills spread
+    // around the strength: raw 39, 236, 29, 33, 235, -212, 26, 29 (T = 575).
+    const ValoriAttributi senzaAltezza = CalcolaProfilo({"G", 24, 0, 0, "", 700});
+    EXPECT_EQ(senzaAltezza, (ValoriAttributi{574, 2493, 477, 516, 2483, -1869, 448, 477}));
+    int somma = 0;
+    for (int v : senzaAltezza) somma += v;
+    EXPECT_NEAR(somma / 8.0, 700, 1);
 }
 
 TEST(Profilo, PunteggiNegativiTroncatiVersoZero) {
@@ -44,7 +50,11 @@ TEST(Profilo, DalGiocatoreDellaCarriera) {
     f.sav().exec("UPDATE Giocatori_7 SET kg = NULL, cm = NULL, spec = NULL WHERE Id = 2");
     EXPECT_EQ(CalcolaProfiloGiocatore(1), (ValoriAttributi{1096, 1006, 748, 825, 903, 490, 683, 645}));
     EXPECT_EQ(CalcolaProfiloGiocatore(5), (ValoriAttributi{596, 681, 937, 988, 528, 1448, 681, 937}));
-    EXPECT_NO_THROW(CalcolaProfiloGiocatore(2));
+    // Null height, weight and specialities read as 0 and none.
+    const double forza2 = f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = 2").toDouble();
+    const double eta2 = f.valore("SELECT Eta FROM Giocatori_7 WHERE Id = 2").toDouble();
+    const QString ruolo2 = f.valore("SELECT Ruolo FROM Giocatori_7 WHERE Id = 2").toString();
+    EXPECT_EQ(CalcolaProfiloGiocatore(2), CalcolaProfilo({ruolo2, eta2, 0, 0, "", forza2}));
     EXPECT_EQ(CalcolaProfiloGiocatore(9999), ValoriAttributi{});
 }
 

@@ -31,17 +31,6 @@ protected:
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
     QString cal() const { return Tab("Calendario_"); }
     int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
-    // Plays day after day, as a careful user, while the date is before `fine`.
-    void giocaFinoA(const Data& fine) {
-        for (int i = 0; i < 200 && ctx().DataCorrente < fine; ++i) {
-            const Pannelli p = RicostruisciPannelli();
-            ASSERT_TRUE(p.dataTrovata);
-            if (ctx().DataCorrente >= fine) break;
-            if (p.partita.giocaOggi) PreparaPartitaUtente();
-            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato) << ctx().DataCorrente.testo().toStdString();
-        }
-        RicostruisciPannelli();
-    }
     // Plays until the user's club has a league match today.
     void giocaFinoAPartitaDiCampionato() {
         for (int i = 0; i < 200; ++i) {
@@ -51,6 +40,28 @@ protected:
             ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
         }
         FAIL() << "no league match of the user's club";
+    }
+    // The user's next match date, and the dates with games from today up to it.
+    std::pair<Data, int> primaDellaPartitaUtente() {
+        const Valore d = DbSav().scalar(QStringLiteral("SELECT min(Data) FROM %1 WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(cal()),
+                                        {utente, utente});
+        const Data prossima = Data::daIso(d.toString()).value_or(Data());
+        return {prossima, conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE PF = 0 AND Data < ?").arg(cal()), {prossima.iso()})};
+    }
+    // Plays day by day until today is not the user's match day, at least `n`
+    // dates with games come before his next match, and they all lie in a
+    // month whose market session has been held (it would stop the run).
+    void giocaFinoADateLibere(int n) {
+        for (int i = 0; i < 200; ++i) {
+            const Pannelli p = RicostruisciPannelli();
+            const auto [prossima, date] = primaDellaPartitaUtente();
+            const Data oggi = ctx().DataCorrente;
+            const bool meseFatto = statoGiornata().blocchiMensili.contains(oggi.testo().mid(3));
+            if (!p.partita.giocaOggi && date >= n && meseFatto && prossima.mese() == oggi.mese()) return;
+            if (p.partita.giocaOggi) PreparaPartitaUtente();
+            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+        }
+        FAIL() << "no stretch of " << n << " dates before the user's next match";
     }
     test::CartellaGioco cartella{true};
     int utente = 0;
@@ -97,7 +108,7 @@ TEST_F(GiornataTest, ADateWithoutGamesEndsTheDayWithoutRunningTheLastRoundAgain)
 }
 
 TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
-    giocaFinoA(Data(2007, 10, 7));
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 7))) << ctx().DataCorrente.testo().toStdString();
     // The lower-series cup ran through every phase and has its winner.
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND PF = 0").arg(cal())), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI'").arg(cal())), 1);
@@ -229,23 +240,25 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
 }
 
 TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
-    giocaFinoAPartitaDiCampionato();
-    PreparaPartitaUtente();
-    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);  // the user's match day itself
-    RicostruisciPannelli();
-    const int giorni = ContinuaFinoAllaProssimaPartita();
+    // Continue-until from a day that is not the user's, with other dates
+    // before his next match and no monthly session on the way.
+    ASSERT_NO_FATAL_FAILURE(giocaFinoADateLibere(2));
+    const auto [prossima, date] = primaDellaPartitaUtente();
+    EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), date);
     const Pannelli p = RicostruisciPannelli();
+    EXPECT_EQ(ctx().DataCorrente, prossima);
     EXPECT_TRUE(p.partita.giocaOggi);
-    EXPECT_GE(giorni, 0);
     EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine);
+
     // With skipping switched off, a single day is played.
     preferenze().SaltoDisattivato = true;
-    PreparaPartitaUtente();
-    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    ASSERT_NO_FATAL_FAILURE(giocaFinoADateLibere(2));
+    const Data oggi = ctx().DataCorrente;
+    const Data prossimaPartita = primaDellaPartitaUtente().first;
+    EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), 1);
     RicostruisciPannelli();
-    if (!statoFrame().partita.giocaOggi) {
-        EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), 1);
-    }
+    EXPECT_GT(ctx().DataCorrente, oggi);
+    EXPECT_LT(ctx().DataCorrente, prossimaPartita);
 }
 
 TEST_F(GiornataTest, OnlyTheSideOfTheLastPossessionPassesFromOneMatchToTheNext) {

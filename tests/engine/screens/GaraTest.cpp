@@ -9,7 +9,6 @@
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -162,11 +161,9 @@ TEST_F(GaraTest, TvModeWithAFastClockPlaysTheSameMatch) {
     Gara g(p, desk.desk());
     g.Timer1->setInterval(0);
     ASSERT_TRUE(g.orologioInCorso());
-    QElapsedTimer t;
-    t.start();
     int pause = 0;
-    while (!g.terminata() && t.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 1000000 && !g.terminata(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (!g.terminata() && !g.orologioInCorso()) {
             // A quarter break, the offer of the closing minutes, or a refusal.
             if (!p.GiocatoriDaSostituireUtente().empty()) p.CambiObbligatoriUtente(false);
@@ -339,8 +336,7 @@ TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {
             }
             const auto prima = autopilota().messaggi().size();
             g.Continua();
-            for (int i = 0; i < 200 && g.occupato(); ++i) QTest::qWait(1);
-            ASSERT_FALSE(g.occupato());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !g.occupato(); }, 600000));
             if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
         }
         EXPECT_TRUE(g.terminata());
@@ -364,11 +360,9 @@ TEST_F(GaraTest, TvModeOffersTheClosingMinutesStepByStepAndCtrlEnterPauses) {
     EXPECT_FALSE(g.orologioInCorso());
     QTest::keyClick(&g, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(g.orologioInCorso());
-    QElapsedTimer t;
-    t.start();
     auto messaggi = autopilota().messaggi().size();
-    while (!g.cmdCambiaLive->isVisibleTo(&g) && !g.terminata() && t.elapsed() < 30000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    for (int i = 0; i < 1000000 && !g.cmdCambiaLive->isVisibleTo(&g) && !g.terminata(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (!g.orologioInCorso() && !g.cmdCambiaLive->isVisibleTo(&g)) {
             if (autopilota().messaggi().size() > messaggi) {
                 // A refusal stopped the clock: the user takes the player off.
@@ -417,7 +411,10 @@ TEST_F(GaraTest, TheDetailPanelOpensAfterADelayBesideTheName) {
     g.show();
     g.Movimento(15);
     EXPECT_FALSE(g.PiccDett->isVisible());
-    QTest::qWait(700);
+    // The delay is the panel's own timer: the test lets it run out.
+    ASSERT_TRUE(g.TimerDett->isActive());
+    EXPECT_EQ(g.TimerDett->interval(), 600);
+    ASSERT_TRUE(QMetaObject::invokeMethod(g.TimerDett, "timeout"));
     ASSERT_TRUE(g.PiccDett->isVisible());
     EXPECT_TRUE(g.lblNome->text().contains(p.Riga(15).NomeGiocatore));
     EXPECT_TRUE(g.DettagliDett->text().contains(QStringLiteral("cm")));
@@ -455,13 +452,12 @@ TEST_F(GaraTest, TheActionScreenAddsThePointsAndClosesByItself) {
     s.puntiPrimo = 2;
     s.lato = 12;
     s.testo = QStringLiteral("Canestro!");
-    AzioneGara::impostaTempi(1, 1, 2000);
+    // A limit far away: only the end of the description can close it, which
+    // the points and the text added show.
+    AzioneGara::impostaTempi(1, 1, 3600000);
     AzioneGara a(p, s, desk.desk());
     const int fuori = a.PtOspiti->text().toInt();
-    QElapsedTimer t;
-    t.start();
     a.exec();
-    EXPECT_LT(t.elapsed(), 1900);
     EXPECT_EQ(a.PtOspiti->text().toInt(), fuori + 2);
     EXPECT_EQ(a.Cron->text(), QStringLiteral("Canestro!"));
     AzioneGara::impostaTempi(500, 3000, 20000);

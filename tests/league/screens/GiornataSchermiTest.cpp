@@ -29,6 +29,7 @@
 #include "support/CarrieraDiProva.h"
 #include <QFile>
 #include <QTest>
+#include <QTimer>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -376,8 +377,8 @@ TEST_F(GiornataSchermiTest, Schermate) {
             if (!meta && p.Minuti() >= 24) {
                 meta = true;
                 g.Movimento(3);
+                QMetaObject::invokeMethod(g.TimerDett, "timeout");  // the panel's delay runs out
                 test::Elabora();
-                QTest::qWait(700);
                 test::SalvaSchermata(&g, "2_gara_meta.png");
                 g.Spegni();
             }
