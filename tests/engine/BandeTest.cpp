@@ -302,5 +302,165 @@ TEST(Bande, RecuperoDaGiocatoreConCinqueFalli) {
     EXPECT_EQ(Somma(p, 0, &RigaGara::PP), 0);
 }
 
+// Bands that only the user's tactics, the specialists or the state of the
+// match open: each threshold just below and just above.
+TEST(Bande, PortatoreConIsolamentoEPickAndRoll) {
+    auto scegli = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::G); };
+    auto portatore = [](int k) { return [k](const Partita& p) { return p.GiocatoreAzione == k; }; };
+    auto isolamento = [](Partita& p) { p.Opzioni.Isolamento = true; };
+    auto pickRoll = [](Partita& p) { p.Opzioni.PickRoll = true; };
+    Esegui(
+        {
+            {"isolamento 224.9 indice 1", {0.5, 0.2249}, isolamento, scegli, portatore(1)},
+            {"isolamento 225.1 indice 2", {0.5, 0.2251}, isolamento, scegli, portatore(2)},
+            {"pick and roll 599.9 indice 3", {0.5, 0.5999}, pickRoll, scegli, portatore(3)},
+            {"pick and roll 600.1 indice 4", {0.5, 0.6001}, pickRoll, scegli, portatore(4)},
+            {"pick and roll 809.9 indice 4", {0.5, 0.8099}, pickRoll, scegli, portatore(4)},
+            {"pick and roll 810.1 indice 5", {0.5, 0.8101}, pickRoll, scegli, portatore(5)},
+            // Without the switches the user's side keeps the plain bands.
+            {"senza schemi 224.9 indice 2", {0.5, 0.2249}, {}, scegli, portatore(2)},
+            {"senza schemi 629.9 indice 3", {0.5, 0.6299}, {}, scegli, portatore(3)},
+        },
+        true);
+}
+
+TEST(Bande, FalloSulPortatoreDellaPanchina) {
+    // The user defends a bench handler (slot 7 of the away side): the foul
+    // goes to one of his first four on court, by a fresh draw.
+    auto panchina = [](bool utenteInDifesa) {
+        return [utenteInDifesa](Partita& p) {
+            p.SquadraInAttacco = 12;
+            p.GiocatoreAzione = 7;
+            p.UtenteInDifesa = utenteInDifesa;
+        };
+    };
+    auto fallo = [](Partita& p) { p.RegistraFallo(); };
+    auto falloDi = [](int slot) {
+        return [slot](const Partita& p) { return p.Riga(slot).F == 1 && Somma(p, 0, &RigaGara::F) == 1 && p.Riga(19).Fs == 1; };
+    };
+    auto attacco = [](Partita& p) { p.GiocaAzione(); };
+    auto subitoDa = [](int slot) {
+        return [slot](const Partita& p) { return p.Riga(19).F == 1 && p.Riga(19).PP == 1 && p.Riga(slot).Fs == 1 && p.Riga(slot).PR == 1; };
+    };
+    Esegui(
+        {
+            {"difesa 0.2499 indice 1", {0.2499}, panchina(true), fallo, falloDi(1)},
+            {"difesa 0.2501 indice 2", {0.2501}, panchina(true), fallo, falloDi(2)},
+            {"difesa 0.9999 indice 4", {0.9999}, panchina(true), fallo, falloDi(4)},
+            {"senza difesa dell'utente: il suo uomo", {}, panchina(false), fallo, falloDi(7)},
+            // An offensive foul of that handler is drawn by one of the four the same way.
+            {"in attacco 0.2499 indice 1", {0.06, 0.2499}, panchina(true), attacco, subitoDa(1)},
+            {"in attacco 0.7501 indice 4", {0.06, 0.7501}, panchina(true), attacco, subitoDa(4)},
+            {"in attacco senza difesa dell'utente", {0.06}, panchina(false), attacco, subitoDa(7)},
+        },
+        true);
+}
+
+TEST(Bande, ScorciatoieDegliSpecialisti) {
+    // Specialists in slot 3 of each side; heights as in the rebound bands.
+    auto specialisti = [](Partita& p) {
+        p.Rimbalzisti[12] = p.Stoppatori[12] = p.Difensori[12] = p.Riga(15).Id;
+        p.AssistMen[0] = p.Riga(3).Id;
+        const double h[5] = {180, 190, 200, 205, 210};
+        for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[k - 1];
+    };
+    auto rimbalzo = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::RI); };
+    auto stoppata = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::ST); };
+    auto persa = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::R); };
+    auto assist = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::A); };
+    auto conta = [](double RigaGara::*campo, int slot) {
+        return [campo, slot](const Partita& p) { return p.Riga(slot).*campo == 1 && Somma(p, slot <= 12 ? 0 : 12, campo) == 1; };
+    };
+    Esegui({
+        {"rimbalzo 149.9 specialista", {0.5, 0.5, 0.1499}, specialisti, rimbalzo, conta(&RigaGara::RI, 15)},
+        {"rimbalzo 150.1 bande: indice 5", {0.5, 0.5, 0.1501}, specialisti, rimbalzo, conta(&RigaGara::RI, 17)},
+        {"stoppata 149.9 specialista", {0.5, 0.1499}, specialisti, stoppata, conta(&RigaGara::ST, 15)},
+        {"stoppata 150.1 bande: indice 5", {0.5, 0.1501}, specialisti, stoppata, conta(&RigaGara::ST, 17)},
+        {"recupero 199.9 specialista", {0.5, 0.1999}, specialisti, persa, conta(&RigaGara::PR, 15)},
+        {"recupero 200.1 bande: indice 1", {0.5, 0.2001}, specialisti, persa, conta(&RigaGara::PR, 13)},
+        {"assist 199.9 specialista", {0.5, 0.1999}, specialisti, assist, conta(&RigaGara::A, 3)},
+        {"assist 200.1 bande: indice 1", {0.5, 0.2001}, specialisti, assist, conta(&RigaGara::A, 1)},
+        // A specialist on the bench takes no shortcut: its draw feeds the bands.
+        {"specialista in panchina", {0.5, 0.1499}, [](Partita& p) { p.Stoppatori[12] = p.Riga(20).Id; }, stoppata,
+         conta(&RigaGara::ST, 17)},
+    });
+}
+
+TEST(Bande, TiriSecondoPunteggioDifesaEMinuto) {
+    auto tiro = [](CodiceTiro c) { return [c](Partita& p) { p.EseguiTiro(c); }; };
+    auto segnati2 = [](const Partita& p) { return p.Riga(1).T2 == 1 && p.Riga(1).S2 == 1; };
+    auto sbagliati2 = [](const Partita& p) { return p.Riga(1).T2 == 1 && p.Riga(1).S2 == 0; };
+    auto segnati3 = [](const Partita& p) { return p.Riga(1).T3 == 1 && p.Riga(1).S3 == 1; };
+    auto sbagliati3 = [](const Partita& p) { return p.Riga(1).T3 == 1 && p.Riga(1).S3 == 0; };
+    auto punti = [](double casa, double ospiti) { return [casa, ospiti](Partita& p) { p.PuntiCasa = casa; p.PuntiOspiti = ospiti; }; };
+    auto momento = [](int tempo, int minuto, double ospiti) {
+        return [tempo, minuto, ospiti](Partita& p) { p.TempoCorrente = tempo; p.MinutoGara = minuto; p.PuntiCasa = 70; p.PuntiOspiti = ospiti; };
+    };
+    auto difesa3 = [](int d) { return [d](Partita& p) { p.DifesaTiroDa3 = d; }; };
+    Esegui({
+        // From 181 to 205 points on the board, 200 more: a two goes in below 362.
+        {"180 punti: 561.9 dentro", {0.5619}, punti(100, 80), tiro(CodiceTiro::Due), segnati2},
+        {"181 punti: 361.9 dentro", {0.3619}, punti(100, 81), tiro(CodiceTiro::Due), segnati2},
+        {"181 punti: 362.1 fuori", {0.3621}, punti(100, 81), tiro(CodiceTiro::Due), sbagliati2},
+        {"205 punti: 362.1 fuori", {0.3621}, punti(110, 95), tiro(CodiceTiro::Due), sbagliati2},
+        // Second half, steps 59 to 68, a side under 50: 500 less, every shot goes in.
+        {"passo 58: 562.1 fuori", {0.5621}, momento(2, 58, 45), tiro(CodiceTiro::Due), sbagliati2},
+        {"passo 59: 999.9 dentro", {0.9999}, momento(2, 59, 45), tiro(CodiceTiro::Due), segnati2},
+        {"passo 68: 999.9 dentro", {0.9999}, momento(2, 68, 45), tiro(CodiceTiro::Due), segnati2},
+        {"passo 69: 300 in meno, 862.1 fuori", {0.8621}, momento(2, 69, 45), tiro(CodiceTiro::Due), sbagliati2},
+        {"passo 64 con 50 punti: 562.1 fuori", {0.5621}, momento(2, 64, 50), tiro(CodiceTiro::Due), sbagliati2},
+        {"primo tempo, passo 64: 562.1 fuori", {0.5621}, momento(1, 64, 45), tiro(CodiceTiro::Due), sbagliati2},
+        // Defence on threes: 1 takes 20 off the draw, 99 adds 10.
+        {"difesa 1 sul tiro da 3: 506.9 dentro", {0.5069}, difesa3(1), tiro(CodiceTiro::Tre), segnati3},
+        {"difesa 1 sul tiro da 3: 507.1 fuori", {0.5071}, difesa3(1), tiro(CodiceTiro::Tre), sbagliati3},
+        {"difesa 99 sul tiro da 3: 476.9 dentro", {0.4769}, difesa3(99), tiro(CodiceTiro::Tre), segnati3},
+        {"difesa 99 sul tiro da 3: 477.1 fuori", {0.4771}, difesa3(99), tiro(CodiceTiro::Tre), sbagliati3},
+    });
+}
+
+TEST(Bande, SoglieDiStanchezzaPerTempo) {
+    // The computer's tired player (slot 13, age 27: 3 condition a tick) leaves
+    // below the threshold of the period and its step.
+    struct Caso { int tempo, minuto; double condizione; bool cambiato; };
+    const Caso casi[] = {
+        {1, 32, 72.9, true},  {1, 32, 73, false},  // first period, before step 40: 70
+        {1, 40, 67.9, true},  {1, 40, 68, false},  // from step 40: 65
+        {3, 16, 52.9, true},  {3, 16, 53, false},  // overtime: 50
+        {4, 8, 52.9, true},   {4, 8, 53, false},
+    };
+    for (const Caso& c : casi) {
+        Partita p = Pronta();
+        DrawScriptati d({}, 0.0);
+        p.TempoCorrente = c.tempo;
+        p.MinutoGara = c.minuto;
+        p.TabellaGara[13].Condizione = c.condizione;
+        const int id = p.Riga(13).Id;
+        p.GestisciCambi();
+        EXPECT_EQ(p.Riga(13).Id != id, c.cambiato) << c.tempo << " " << c.minuto << " " << c.condizione;
+    }
+}
+
+TEST(Bande, BilanciamentoPerLivello) {
+    // Two sides of equal strength: every player gets the level's amount; the
+    // user's match 30 less.
+    struct Caso { double media; double aggiunta; };
+    const Caso casi[] = {{881, -40}, {880, 0}, {850, 0}, {849, -10}, {800, -10}, {799, 30}, {750, 30}, {749, 100},
+                         {720, 100}, {719, 110}, {700, 110}, {699, 130}, {680, 130}, {679, 145}, {640, 145}, {639, 180}, {500, 180}};
+    for (const bool live : {false, true})
+        for (const Caso& c : casi) {
+            SchedaPartita s = test::SchedaMedia(c.media, c.media);
+            for (SquadraScheda* sq : {&s.Casa, &s.Ospiti})
+                for (GiocatoreScheda& g : sq->Giocatori) g.Forza = c.media;
+            if (live) {
+                s.PartitaUtente = true;
+                s.IdSquadraUtente = 1;
+            }
+            Partita p;
+            p.Prepara(s);
+            for (const int slot : {1, 12, 13, 24})
+                EXPECT_EQ(p.Riga(slot).Forza, c.media + c.aggiunta - (live ? 30 : 0)) << c.media << " live " << live << " slot " << slot;
+        }
+}
+
 }  // namespace
 }  // namespace corvana

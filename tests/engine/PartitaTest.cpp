@@ -102,6 +102,46 @@ TEST(Partita, DaUnaPartitaAllaSuccessivaPassaSoloIlLatoInAttacco) {
     EXPECT_NE(Tabellino(q, 0) + Tabellino(q, 12), QString(TabellinoCasa) + QString(TabellinoOspiti));
 }
 
+// The user's match at home: specialities and morale on both benches, a
+// player short of form, the tactics row with its scheme levels.
+SchedaPartita SchedaUtente() {
+    SchedaPartita s = SchedaMedia(800, 795);
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    const char* specCasa[12] = {"A", "3", "M", "S", "RB", "3", "", "R", "", "", "", ""};
+    const char* specOspiti[12] = {"3", "", "M", "B", "R", "", "A", "", "S", "", "", ""};
+    const char morale[13] = "+-=+=-+=====";
+    for (size_t i = 0; i < 12; ++i) {
+        s.Casa.Giocatori[i].Spec = QString::fromLatin1(specCasa[i]);
+        s.Casa.Giocatori[i].Morale = QLatin1Char(morale[i]);
+        s.Ospiti.Giocatori[i].Spec = QString::fromLatin1(specOspiti[i]);
+    }
+    s.Casa.Giocatori[6].Forma = 80;
+    s.Tattica.Offensivo = 2;
+    s.Tattica.Difesa = QStringLiteral("32");
+    s.Tattica.LivelliSchemi = {70, 75, 80, 85, 90, 65, 72, 78, 84, 88, 95};
+    return s;
+}
+
+// Plays the user's match as the live screen lets him: automatic
+// substitutions, and the switches changed along the way.
+void GiocaComeUtente(Partita& p) {
+    p.Opzioni.CambiAutomatici = true;
+    while (!p.Finita()) {
+        OpzioniGara& o = p.Opzioni;
+        switch (p.PassiGiocati) {
+        case 40: o.Isolamento = true; break;
+        case 79: o.Isolamento = false; o.PickRoll = true; o.Difesa = 4; break;
+        case 110: o.Pressing = true; o.TrePunti = true; break;
+        case 130: o.Pressing = false; o.Contropiede = true; o.Difesa = 3; break;
+        case 150: o.Sistematico = true; break;
+        default: break;
+        }
+        p.CambiObbligatoriUtente(true);
+        p.Passo();
+    }
+}
+
 // What every finished match must satisfy.
 void VerificaInvarianti(const Partita& p) {
     ASSERT_TRUE(p.Finita());
@@ -137,6 +177,43 @@ void VerificaInvarianti(const Partita& p) {
         if (p.Riga(s).Presente) {
             EXPECT_LE(p.Riga(s).VAL, p.Riga(p.SlotMVP).VAL);
         }
+}
+
+// The second golden match: the user's side with everything it can change
+// (scheme levels, go-to scorer, defences, the live switches, specialities,
+// morale, form, automatic substitutions) and two overtimes.
+TEST(Partita, PartitaDiRiferimentoDellUtente) {
+    ImpostaSeme(348);
+    Partita p;
+    p.Prepara(SchedaUtente());
+    GiocaComeUtente(p);
+    VerificaInvarianti(p);
+    EXPECT_EQ(p.PuntiCasa, 103);
+    EXPECT_EQ(p.PuntiOspiti, 105);
+    EXPECT_EQ(p.TempoCorrente, 4);
+    EXPECT_EQ(p.PassiGiocati, 158 + 2 * 19);
+    EXPECT_EQ(p.Quarti[0], (std::array<double, 4>{25, 23, 31, 14}));
+    EXPECT_EQ(p.Quarti[1], (std::array<double, 4>{27, 22, 21, 23}));
+    EXPECT_EQ(p.PuntiPeriodi[0], (std::vector<double>{48, 45, 5, 5}));
+    EXPECT_EQ(p.PuntiPeriodi[1], (std::vector<double>{49, 44, 5, 7}));
+    EXPECT_EQ(Tabellino(p, 0),
+              QStringLiteral("101:1/4,4/5,3/4,pt17,m29,a4,pr3,pp1,r4,st0,f5,fs5,v22 102:1/3,2/6,0/0,pt8,m30,a3,pr0,pp0,r3,st0,f5,fs2,v5 "
+                             "103:3/7,4/8,0/0,pt18,m28,a3,pr0,pp1,r7,st0,f5,fs1,v15 104:8/9,0/1,0/0,pt16,m35,a1,pr3,pp0,r7,st0,f4,fs3,v24 "
+                             "105:3/7,0/0,0/0,pt6,m35,a1,pr0,pp3,r9,st2,f3,fs2,v10 106:1/1,0/1,0/0,pt2,m9,a0,pr0,pp1,r0,st0,f5,fs0,v-5 "
+                             "107:1/3,0/1,0/0,pt2,m24,a2,pr2,pp2,r5,st0,f2,fs1,v5 108:7/13,1/5,4/6,pt21,m30,a2,pr2,pp3,r4,st1,f4,fs8,v19 "
+                             "109:4/5,1/3,2/2,pt13,m29,a0,pr1,pp0,r3,st0,f4,fs2,v12 110:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0 "
+                             "111:0/0,0/0,0/0,pt0,m1,a0,pr0,pp0,r0,st0,f0,fs0,v0 112:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0"));
+    EXPECT_EQ(Tabellino(p, 12),
+              QStringLiteral("201:3/6,1/1,5/8,pt14,m33,a3,pr3,pp2,r3,st1,f4,fs7,v19 202:2/2,1/1,3/6,pt10,m39,a4,pr1,pp0,r5,st0,f5,fs4,v16 "
+                             "203:2/4,2/4,0/0,pt10,m23,a0,pr3,pp2,r2,st0,f5,fs3,v7 204:5/8,2/2,0/0,pt16,m23,a1,pr0,pp1,r1,st0,f4,fs2,v12 "
+                             "205:2/6,0/0,3/6,pt7,m32,a0,pr1,pp2,r11,st0,f2,fs4,v12 206:2/4,2/4,2/10,pt12,m37,a0,pr0,pp1,r1,st0,f1,fs6,v5 "
+                             "207:2/4,2/3,4/8,pt14,m27,a1,pr1,pp2,r4,st0,f2,fs4,v13 208:1/3,3/4,1/2,pt12,m11,a0,pr0,pp0,r3,st0,f0,fs1,v12 "
+                             "209:2/5,1/2,0/4,pt7,m24,a1,pr2,pp1,r7,st0,f1,fs6,v13 210:0/0,1/1,0/0,pt3,m1,a0,pr0,pp0,r0,st0,f0,fs0,v3 "
+                             "211:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0 212:0/0,0/0,0/0,pt0,m0,a0,pr0,pp0,r0,st0,f0,fs0,v0"));
+    EXPECT_EQ(p.IdMVP, 104);
+    EXPECT_EQ(p.SlotMVP, 4);
+    EXPECT_EQ(p.ValutazioneMVP, 24);
+    EXPECT_EQ(p.CronacaGara.size(), 379u);
 }
 
 TEST(Partita, InvariantiSuMoltePartite) {
