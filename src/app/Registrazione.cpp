@@ -7,6 +7,7 @@
 #include "frame/screens/Schermi.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
+#include "squad/screens/SchermiSquadra.h"
 
 namespace corvana {
 
@@ -16,6 +17,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiPartita();
     RegistraSchermiPlayoff();
     RegistraSchermiClub();
+    RegistraSchermiSquadra();
 }
 
 void CollegaPorteGui() {

@@ -47,6 +47,7 @@ Valore LeggiLogoSquadra(const Valore& id) { return squadra(QStringLiteral("Logo"
 Valore LeggiStatoSquadra(const Valore& id) { return squadra(QStringLiteral("Stato"), id); }
 Valore LeggiNomeSquadra(const Valore& id) { return squadra(QStringLiteral("Squadra"), id); }
 Valore LeggiAllenatoreSquadra(const Valore& id) { return squadra(QStringLiteral("Coach"), id); }
+Valore LeggiMagliaSquadra(const Valore& id) { return squadra(QStringLiteral("Maglia"), id); }
 
 Valore LeggiCittaSquadra(const Valore& id) {
     const Valore c = squadra(QStringLiteral("Citta"), id);

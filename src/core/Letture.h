@@ -32,6 +32,7 @@ Valore LeggiNomeSquadra(const Valore& id);
 Valore LeggiCittaSquadra(const Valore& id);         // a Null town reads as ""
 Valore LeggiNomeCompletoSquadra(const Valore& id);  // "Squadra Citta", as stored
 Valore LeggiAllenatoreSquadra(const Valore& id);
+Valore LeggiMagliaSquadra(const Valore& id);        // jersey code of GRAPHICS\JERSEY
 
 // Competitions, from the base database's T_serie.
 Valore LeggiDescrizioneSerie(const QString& codice);

@@ -50,9 +50,10 @@ TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
             const Valore off = c["Offensivo"];
             t.Offensivo = off.vuoto() ? 99 : off.toInt();
             const Valore tre = c["tiro3punti"];
-            // Written as a number or as "True"/"False".
+            // Written as a number or as "True"/"False"; of the numbers only 1
+            // forces the three-point game, as the squad screen shows it.
             t.TrePunti = tre.toString().compare("True", Qt::CaseInsensitive) == 0 ||
-                         (tre.isNumero() && tre.toDouble() != 0);
+                         (tre.isNumero() && tre.toDouble() == 1);
             t.Difesa = c["difesa"].toString();
         }
     }

@@ -124,6 +124,38 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
     return r;
 }
 
+ProssimaPartita PartitaUtenteDel(const Data& data) {
+    Database& db = DbSav();
+    const QString cal = Tab("Calendario_");
+    const int utente = ctx().IdSquadraUtente;
+    // The user's match of that date: the lowest competition code first.
+    ProssimaPartita m;
+    m.data = data;
+    {
+        auto c = db.query(QStringLiteral("SELECT Serie, Gio, Casa, Ospiti FROM %1 WHERE Data = ? AND Vista = ? "
+                                         "ORDER BY Serie, rowid")
+                              .arg(cal),
+                          {data.iso(), utente});
+        if (c.next()) {
+            m.giocaOggi = true;
+            m.serie = c["Serie"].toString();
+            m.giornata = c["Gio"].toInt();
+            m.idCasa = c["Casa"].toInt();
+            m.idOspiti = c["Ospiti"].toInt();
+        }
+    }
+    if (!m.giocaOggi) {
+        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE PF < 1 ORDER BY Data, Serie, rowid").arg(cal));
+        if (c.next()) {
+            m.serie = c["Serie"].toString();
+            m.giornata = c["Gio"].toInt();
+        }
+        m.idCasa = utente;
+        m.idOspiti = 0;
+    }
+    return m;
+}
+
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
     StatoFrame& st = statoFrame();
@@ -156,31 +188,8 @@ Pannelli RicostruisciPannelli() {
         agganciFrame().creaSemifinaliA2)
         agganciFrame().creaSemifinaliA2();
 
-    // The user's match of that date: the lowest competition code first.
     ProssimaPartita& m = p.partita;
-    m.data = cx.DataCorrente;
-    {
-        auto c = db.query(QStringLiteral("SELECT Serie, Gio, Casa, Ospiti FROM %1 WHERE Data = ? AND Vista = ? "
-                                         "ORDER BY Serie, rowid")
-                              .arg(cal),
-                          {cx.DataCorrente.iso(), cx.IdSquadraUtente});
-        if (c.next()) {
-            m.giocaOggi = true;
-            m.serie = c["Serie"].toString();
-            m.giornata = c["Gio"].toInt();
-            m.idCasa = c["Casa"].toInt();
-            m.idOspiti = c["Ospiti"].toInt();
-        }
-    }
-    if (!m.giocaOggi) {
-        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE PF < 1 ORDER BY Data, Serie, rowid").arg(cal));
-        if (c.next()) {
-            m.serie = c["Serie"].toString();
-            m.giornata = c["Gio"].toInt();
-        }
-        m.idCasa = cx.IdSquadraUtente;
-        m.idOspiti = 0;
-    }
+    m = PartitaUtenteDel(cx.DataCorrente);
     cx.SerieCorrente = m.serie;
 
     const Valore tipo = LeggiTipoGioco(m.serie);

@@ -93,6 +93,11 @@ bool ForzaMediaSquadra(int idSquadra, double& media);
 // "EU1A"); all empty for any other code.
 std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie);
 
+// The user's match on `data`, read from the calendar (nothing else is
+// read or written); without one, the user's club at home against 0 and the
+// competition of the first unplayed game.
+ProssimaPartita PartitaUtenteDel(const Data& data);
+
 // The rebuild: reads the date and the next match, stamps the career's save
 // time, gathers the desk's contents, and decides whether continue-until goes
 // on. Updates ctx().DataCorrente and ctx().SerieCorrente and statoFrame().

@@ -4,12 +4,39 @@
 #include "clubupdate/Collegamenti.h"
 #include "core/Contesto.h"
 #include "market/RispostaOfferta.h"
+#include "squad/Infortuni.h"
 #include "squad/Numeri.h"
+#include "squad/Programma.h"
 
 namespace corvana {
 
+namespace {
+
+// The careful user's week trains what his matches play: the man-to-man
+// defence of the standing tactics and the two-point game.
+const std::vector<int> kProgrammaAttento{0, 0, 0, 5, 5, 5};
+
+// The squad screens: a programme when the season starts without one, and
+// the therapy for every injury of type 2 or more the club can pay for.
+void CuraSquadra() {
+    if (CaricaSettimana().empty()) SalvaSettimana(kProgrammaAttento);
+    for (const Infortunato& i : CaricaInfortunati()) {
+        if (i.terapia || i.tipo < 2) continue;
+        const double soldi = DbSav()
+                                 .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                                         {ctx().IdSquadraUtente})
+                                 .toDouble();
+        if (soldi >= PrezzoTerapia(i.tipo)) AvviaTerapia(i.id);
+    }
+}
+
+}  // namespace
+
 void PreparaPartitaUtente() {
-    if (!ctx().ModalitaNazionale) FirmaContrattiMigliori();
+    if (!ctx().ModalitaNazionale) {
+        FirmaContrattiMigliori();
+        CuraSquadra();
+    }
     FormazioneClub(ctx().IdSquadraUtente);
     PulisciNumeriMaglia();
     NumeraAutomaticamente();

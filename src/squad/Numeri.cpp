@@ -13,6 +13,26 @@ bool numeroLibero(int numero) {
 }
 }  // namespace
 
+std::vector<PostoNumero> PostiNumeri() {
+    std::vector<PostoNumero> r;
+    Cursore q = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Nome, G.Ruolo, G.Stato, "
+                                             "(SELECT Formula FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id ORDER BY T.rowid LIMIT 1) AS Numero "
+                                             "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT ?")
+                                  .arg(giocatori(), tab()),
+                              {ctx().IdSquadraUtente, UltimoNumeroMaglia - PrimoNumeroMaglia + 1});
+    while (q.next())
+        r.push_back({q["Id"].toInt(), q["Cognome"].toString() + u' ' + q["Nome"].toString(), q["Ruolo"].toString(), q["Stato"].toString(),
+                     q["Numero"].toInt()});
+    return r;
+}
+
+std::vector<int> NumeriLiberi() {
+    std::vector<int> r;
+    for (int n = PrimoNumeroMaglia; n <= UltimoNumeroMaglia; ++n)
+        if (numeroLibero(n)) r.push_back(n);
+    return r;
+}
+
 void PulisciNumeriMaglia() {
     Database& db = DbSav();
     Transazione t(db);

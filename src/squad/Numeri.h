@@ -10,6 +10,20 @@ namespace corvana {
 constexpr int PrimoNumeroMaglia = 4;
 constexpr int UltimoNumeroMaglia = 21;
 
+// One place of the shirt-number screen: a player of the user's team.
+struct PostoNumero {
+    int id = 0;
+    QString nome;   // "Cognome Nome"
+    QString ruolo;
+    QString stato;  // nationality: the flag
+    int numero = 0; // 0 without a number
+};
+// The user's team in depth-chart order (unplaced players first), with their
+// numbers: at most 18 places, one for each number.
+std::vector<PostoNumero> PostiNumeri();
+// The numbers 4 to 21 that no row holds.
+std::vector<int> NumeriLiberi();
+
 // Deletes the rows of players no longer in the user's team, except those
 // lent to an All-Star squad (997, 998), who keep their number.
 void PulisciNumeriMaglia();

@@ -18,7 +18,8 @@ inline QApplication& Applicazione() {
     static char nome[] = "corvana-test";
     static char* argv[] = {nome, nullptr};
     static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Offscreen unless a platform is asked for (screenshots under Xvfb).
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
     return *app;

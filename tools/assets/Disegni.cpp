@@ -206,6 +206,23 @@ QImage Sfondo(const Voce& v) {
                   -90 * 16, 180 * 16);
         p.drawArc(QRectF(c.right() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9),
                   90 * 16, 180 * 16);
+    } else if (motivo == u"metacampo") {  // half a court seen from above, the basket at the top
+        p.setPen(QPen(Mescola(base, Carta, 0.6), std::max(1.0, m / 110)));
+        p.setBrush(Qt::NoBrush);
+        const double metro = std::min(r.width() / 15.4, r.height() / 8.6);  // a court is 15 m wide
+        const double cx = r.center().x(), fondo = metro * 0.2;
+        p.drawLine(QPointF(cx - 7.5 * metro, fondo), QPointF(cx + 7.5 * metro, fondo));
+        p.drawLine(QPointF(cx - 7.5 * metro, fondo), QPointF(cx - 7.5 * metro, r.bottom()));
+        p.drawLine(QPointF(cx + 7.5 * metro, fondo), QPointF(cx + 7.5 * metro, r.bottom()));
+        p.drawRect(QRectF(cx - 2.45 * metro, fondo, 4.9 * metro, 5.8 * metro));  // the key
+        p.drawEllipse(QPointF(cx, fondo + 5.8 * metro), 1.8 * metro, 1.8 * metro);
+        const QPointF canestro(cx, fondo + 1.575 * metro);
+        p.drawLine(QPointF(cx - 0.9 * metro, fondo + 1.2 * metro), QPointF(cx + 0.9 * metro, fondo + 1.2 * metro));
+        p.drawEllipse(canestro, 0.25 * metro, 0.25 * metro);
+        const double tre = 6.25 * metro;  // the three-point arc and its straight ends
+        p.drawArc(QRectF(canestro.x() - tre, canestro.y() - tre, 2 * tre, 2 * tre), 180 * 16, 180 * 16);
+        p.drawLine(QPointF(cx - tre, fondo), QPointF(cx - tre, canestro.y()));
+        p.drawLine(QPointF(cx + tre, fondo), QPointF(cx + tre, canestro.y()));
     } else if (motivo == u"pallone") {
         const double d = m * 0.5;
         p.setOpacity(0.95);

@@ -6,6 +6,7 @@
 #include "matchday/Giornata.h"
 #include "platform/base/Formato.h"
 #include "playoffs/TurniPlayoff.h"
+#include "squad/Programma.h"
 
 #include <cmath>
 
@@ -164,6 +165,18 @@ QStringList Rapporto() {
                  .arg(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
                                 {ctx().IdSquadraUtente})
                           .toInt());
+
+    // The careful user's squad screens: therapies bought, schemes trained.
+    Cursore terapie = db.query(QStringLiteral("SELECT count(*), -sum(Importo) FROM %1 WHERE Tipo = 'Terapie Recupero'").arg(Tab(QStringLiteral("Finanze_"))));
+    if (terapie.next())
+        r << QStringLiteral("Terapie di recupero acquistate: %1 (%2)").arg(terapie.valore(0).toInt()).arg(FormatoSoldi(terapie.valore(1).toDouble()));
+    QStringList programma, livelli;
+    for (int id : CaricaSettimana()) programma << NomeSchema(id);
+    const auto l = LivelliSchemi();
+    for (int id = 0; id < NumeroSchemi; ++id)
+        livelli << QStringLiteral("%1 %2").arg(NomeSchema(id), l[static_cast<size_t>(id)] ? cifra(*l[static_cast<size_t>(id)], 0) : QStringLiteral("-"));
+    r << QStringLiteral("Programma settimanale: ") + (programma.isEmpty() ? QStringLiteral("(vuoto)") : programma.join(QStringLiteral(", ")));
+    r << QStringLiteral("Livelli degli schemi: ") + livelli.join(QStringLiteral(", "));
     return r;
 }
 

@@ -1,0 +1,120 @@
+#pragma once
+// The squad screen's game side: the club it shows, the roster in
+// depth-chart order, the starting five on the court, the season statistics,
+// the last meetings with the user's club, and the two line-up changes the
+// user makes there (a swap of two rows, the automatic ordering).
+#include "core/Profilo.h"
+#include "platform/base/Data.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace corvana {
+
+constexpr int RigheRosa = 18;
+
+// The club the squad screen shows. `modoRosa` 0: the user's own club; any
+// other value: the other club of the user's match on the current date (the
+// own club when the user does not play that day).
+struct VistaRosa {
+    int squadra = 0;
+    bool avversaria = false;
+};
+VistaRosa ScegliVistaRosa(int modoRosa);
+
+// One row of the roster grid.
+struct GiocatoreRosa {
+    int id = 0;
+    int posiz = 0;  // stored slot (0 also when it holds nothing)
+    QString cognome, nome;
+    QString ruolo;
+    QString stato, nascita;  // nationality and birth country (empty when unknown)
+    QString spec;            // speciality letters, empty when none
+    int forza = 0;
+    int forma = 0;
+    int eta = 0;
+    int cm = 0;
+    std::optional<int> kg;
+    double stipendio = 0;  // yearly, in euro, cut to whole hundreds
+    int durata = 0;        // contract years left
+    ValoriAttributi profilo{};
+    QString morale;  // "+", "-" or "="; empty when not asked for
+};
+
+// The club's players in depth-chart order (slot, then the order they were
+// written), at most 18. With `conMorale` each player's morale trend is read
+// (a player without a morale reference gets one now).
+std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale);
+
+// The yearly salary shown for a stored salary field: × 36, cut to hundreds.
+double StipendioAnnuo(double stipendio);
+// Width in twips of the grid's strength bar: (Forza − 700) × 4, kept within
+// its column (0 … 1065).
+int LarghezzaForzaRosa(double forza);
+// Width in twips of the form bar: Forma × 5, never below 0.
+int LarghezzaFormaRosa(int forma);
+// The court's strength bar: its width in twips and how far its left moves
+// right inside the place's 1000-twip span, so that it stays centred there.
+struct BarraCampo {
+    int larghezza = 0;
+    int spostamento = 0;
+};
+BarraCampo BarraQuintetto(double forza);
+// Average strength of rows [da, a) of the grid; a row without a player
+// counts 0 (starters: 0–5, bench: 5–12).
+double MediaForzaRighe(const std::vector<GiocatoreRosa>& righe, int da, int a);
+
+// One of the five places on the court.
+struct PostoCampo {
+    bool occupato = false;
+    int id = 0;
+    QString nome;    // "Cognome Nome"
+    QString numero;  // shirt number, empty without one
+    QString stato, nascita, spec;
+    double forza = 0;
+};
+// The club's starters (slots 1 to 5) in slot order, one per place; places
+// left over stay empty.
+std::array<PostoCampo, 5> CaricaQuintetto(int squadra);
+
+// The stored season figures of a player (league or cup row).
+struct FigureStagione {
+    double pg = 0, pt = 0, val = 0, minu = 0, voto = 0;
+    double t2 = 0, s2 = 0, t3 = 0, s3 = 0, tlt = 0, tls = 0;
+    double a = 0, pr = 0, pp = 0, st = 0, ri = 0;
+};
+// The thirteen statistics cells: games, points, valuation, minutes, mark,
+// %2, %3, %tl, assists, steals, turnovers, blocks, rebounds. Per-game cells
+// need games played; a percentage needs attempts.
+using CelleStatistiche = std::array<QString, 13>;
+CelleStatistiche TestiStatistiche(const FigureStagione& f);
+
+struct StatisticheRosa {
+    int id = 0;
+    CelleStatistiche celle;
+    std::optional<Data> infortunatoFino;  // return date of an injured player
+};
+// The statistics of the club's players in the grid's order: the league
+// figures, or the cup figures (empty cells for a player without a cup row).
+std::vector<StatisticheRosa> CaricaStatistiche(int squadra, bool coppa);
+
+// A played game between two clubs, as the head-to-head panel shows it.
+struct Incontro {
+    QString data;          // "21/10/2007"
+    QString competizione;  // the competition's description
+    QString partita;       // "Home club - Away club 80-70"
+};
+// The two most recent played games between the clubs, newest first.
+std::vector<Incontro> UltimiIncontri(int squadra, int altra);
+
+// Swaps two rows of the user's grid: the player of row `rigaA` takes the
+// slot of row `rigaB` (row + 1) and the other way round, both written in one
+// transaction. False (nothing written) for rows outside 0–17, the same row,
+// or a player not in the user's club.
+bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB);
+// The automatic line-up of the user's club, as one action.
+void OrdinaRosaUtente();
+
+}  // namespace corvana

@@ -1,0 +1,99 @@
+#include "squad/screens/ControlliSquadra.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+QFont CarattereSquadra() {
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(11);
+    return f;
+}
+
+QLabel* Etichetta(QWidget* padre, const QString& nome, int left, int top, int width, int height, const QString& testo) {
+    auto* e = new QLabel(testo, padre);
+    e->setObjectName(nome);
+    e->setGeometry(TwRect(left, top, width, height));
+    e->setFont(CarattereSquadra());
+    ColoreTesto(e, ColoreTestoNormale());
+    return e;
+}
+
+Immagine* Figura(QWidget* padre, const QString& nome, int left, int top, int width, int height) {
+    auto* i = new Immagine(padre);
+    i->setObjectName(nome);
+    i->setGeometry(TwRect(left, top, width, height));
+    return i;
+}
+
+Immagine* Barra(QWidget* padre, const QString& nome, const QString& figura, int left, int top, int height) {
+    Immagine* b = Figura(padre, nome, left, top, 0, height);
+    b->setScaledContents(false);
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    b->impostaImmagine(figura);
+    return b;
+}
+
+void ImpostaLarghezza(Immagine* barra, int larghezzaTwips) { barra->resize(std::max(0, Tw(larghezzaTwips)), barra->height()); }
+
+void ImpostaBandiera(Immagine* f, const QString& codice) {
+    if (codice.isEmpty()) {
+        f->clear();
+        return;
+    }
+    f->impostaImmagine(QStringLiteral("GRAPHICS\\FLAGS\\") + codice + QStringLiteral(".ICO"));
+}
+
+void ImpostaSpecialita(Immagine* icona, const QString& lettera) {
+    icona->impostaTag(lettera);
+    if (lettera.isEmpty()) {
+        icona->clear();
+        icona->setToolTip(QString());
+        icona->hide();
+        return;
+    }
+    icona->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
+    icona->setToolTip(DescriviSpecialita(lettera).toString());
+    icona->show();
+}
+
+void ImpostaMorale(Immagine* icona, const QString& tendenza) {
+    if (tendenza == QLatin1String("+")) {
+        icona->impostaImmagine(QStringLiteral("Graphics\\Form\\mor_+.gif"));
+        icona->setToolTip(QStringLiteral("Morale alto"));
+    } else if (tendenza == QLatin1String("-")) {
+        icona->impostaImmagine(QStringLiteral("Graphics\\Form\\mor_-.gif"));
+        icona->setToolTip(QStringLiteral("Morale basso"));
+    } else {
+        icona->impostaImmagine(QStringLiteral("Graphics\\Form\\mor_=.gif"));
+        icona->setToolTip(QStringLiteral("Morale normale"));
+    }
+}
+
+void ColoreTesto(QLabel* l, const QColor& c) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+bool Esegui(const std::function<void()>& passo, const QString& titolo) {
+    try {
+        passo();
+        return true;
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(e.messaggio(), QStringLiteral("att"), titolo);
+        return false;
+    }
+}
+
+QColor ColoreTestoNormale() { return QColor(236, 240, 245); }
+QColor ColoreTestoEvidenza() { return QColor::fromRgb(ctx().ColoreEvidenza); }
+
+}  // namespace corvana

@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces shared by the squad screens: text labels placed in twips,
+// flags, speciality and bar pictures.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <functional>
+
+class QLabel;
+class QWidget;
+
+namespace corvana {
+
+class Immagine;
+
+// The screens' small type.
+QFont CarattereSquadra();
+// A label at a twips rectangle, in the screens' small type.
+QLabel* Etichetta(QWidget* padre, const QString& nome, int left, int top, int width, int height = 240, const QString& testo = {});
+// A picture at a twips rectangle.
+Immagine* Figura(QWidget* padre, const QString& nome, int left, int top, int width, int height);
+// A bar picture cut (never stretched) to `larghezza` twips.
+Immagine* Barra(QWidget* padre, const QString& nome, const QString& figura, int left, int top, int height);
+void ImpostaLarghezza(Immagine* barra, int larghezzaTwips);
+// A country's flag, or no picture for an empty code.
+void ImpostaBandiera(Immagine* f, const QString& codice);
+// The icon and text of a speciality letter, or nothing for an empty one.
+void ImpostaSpecialita(Immagine* icona, const QString& lettera);
+// The morale icon and its tooltip for "+", "-" and anything else.
+void ImpostaMorale(Immagine* icona, const QString& tendenza);
+// The text colour of a label.
+void ColoreTesto(QLabel* l, const QColor& c);
+
+// Runs a step of game logic for a screen; a database error is shown in the
+// game's message box under `titolo` and answers false.
+bool Esegui(const std::function<void()>& passo, const QString& titolo);
+
+// The screens' colours on their dark backgrounds: ordinary text and the
+// highlight of a selected player.
+QColor ColoreTestoNormale();
+QColor ColoreTestoEvidenza();
+
+}  // namespace corvana

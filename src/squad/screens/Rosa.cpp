@@ -1,0 +1,541 @@
+#include "squad/screens/Rosa.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "frame/screens/Gironi.h"
+#include "frame/screens/Schermi.h"
+#include "platform/base/Formato.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "squad/screens/ControlliSquadra.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <functional>
+
+namespace corvana {
+
+namespace {
+
+constexpr int kLarghezza = 12480, kAltezza = 7440;
+constexpr int kDestra = 6720;  // left of the right-hand block
+
+// Groups of rows: first row, rows, top of the header, top of the first row.
+struct Gruppo {
+    int prima, righe, testata, alto;
+    const char* nome;
+};
+constexpr Gruppo kGruppi[3] = {{0, 5, 855, 1200, "Giocatori in quintetto"},
+                               {5, 7, 2550, 2880, "Giocatori in panchina"},
+                               {12, 6, 4710, 5040, "Altri giocatori"}};
+
+int gruppo(int r) { return r < 5 ? 0 : (r < 12 ? 1 : 2); }
+int altoRiga(int r) { return kGruppi[gruppo(r)].alto + 240 * (r - kGruppi[gruppo(r)].prima); }
+
+// Attribute columns: left inside the block, width, title.
+struct Colonna {
+    int left, width;
+    const char* titolo;
+};
+constexpr Colonna kInfo[12] = {{0, 600, "Alt"},      {600, 600, "Peso"}, {1200, 438, "Pas"}, {1638, 438, "Vel"},
+                               {2076, 438, "Dif"},   {2514, 438, "T2"},  {2952, 438, "T3"},  {3390, 438, "Rim"},
+                               {3828, 438, "Res"},   {4266, 438, "Exp"}, {4704, 720, "Stip/Anni"}, {5424, 231, ""}};
+constexpr Colonna kStat[13] = {{0, 360, "PG"},     {360, 480, "Pts"},  {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
+                               {2280, 480, "%2"},  {2760, 480, "%3"},  {3240, 480, "%tl"}, {3720, 360, "As"},  {4080, 360, "Pr"},
+                               {4440, 360, "Pp"},  {4800, 360, "St"},  {5160, 495, "Ri"}};
+
+// The five places on the court (twips inside the court panel).
+struct PostoCampo5 {
+    int jl, jt, nl, nt, nw, ml, mt, bl, bt, fl, ft, f2l, il, it, i2l, i2t;
+};
+constexpr PostoCampo5 kPosti[5] = {
+    {4440, 2400, 4260, 2460, 735, 4350, 2780, 4095, 3000, 4335, 2160, 4575, 4800, 2520, 4800, 2280},
+    {2520, 2040, 2340, 2100, 735, 2430, 2420, 2175, 2640, 2415, 1800, 2655, 2880, 2160, 2880, 1920},
+    {4800, 840, 4620, 910, 735, 4710, 1220, 4455, 1440, 4700, 600, 4940, 5160, 960, 5160, 720},
+    {3480, 600, 3293, 660, 735, 3390, 980, 3128, 1200, 3410, 360, 3630, 3840, 720, 3840, 480},
+    {1920, 960, 1800, 1020, 615, 1830, 1340, 1575, 1560, 1845, 720, 2070, 2280, 1080, 2280, 840}};
+
+const char* const kSezioni[4] = {"Informazioni Principali", "Statistiche Campionato", "Statistiche Coppa", "Disposizione in campo"};
+const char* const kTitoliSezione[4] = {"Disposizione di Gioco", "Statistiche Campionato", "Statistiche Coppa", "Disposizione in campo"};
+const char* const kFigureSezione[4] = {"Rosa_Disp.gif", "Rosa_Stat.gif", "Rosa_Coppe.gif", "Rosa_Campo.gif"};
+
+// Two flags side by side, or the first alone a little to the right.
+void bandiere(Immagine* prima, Immagine* seconda, const QString& stato, const QString& nascita, int leftCoppia, int leftSola,
+              int leftSeconda) {
+    ImpostaBandiera(prima, stato);
+    prima->impostaTag(stato);
+    seconda->impostaTag(nascita);
+    const bool due = !nascita.isEmpty() && nascita != stato;
+    prima->move(Tw(due ? leftCoppia : leftSola), prima->y());
+    if (due) {
+        ImpostaBandiera(seconda, nascita);
+        seconda->move(Tw(leftSeconda), seconda->y());
+    }
+    seconda->setVisible(due);
+    prima->setVisible(!stato.isEmpty());
+}
+
+}  // namespace
+
+Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Rosa"));
+    resize(Tw(kLarghezza), Tw(kAltezza));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Rosa.gif"));
+    vista_ = ScegliVistaRosa(modoRosa);
+    const bool propria = !vista_.avversaria;
+
+    Titolo = TitoloSchermo(this, vista_.avversaria ? QStringLiteral("Squadra Avversaria") : QStringLiteral("Gestione Squadra"),
+                           TwRect(360, 90, 6000, 300));
+
+    // Headers of the three groups: the group on the left, the column titles
+    // of the right-hand block over their columns.
+    for (int g = 0; g < 3; ++g) {
+        const Gruppo& k = kGruppi[g];
+        Gruppi[static_cast<size_t>(g)] = Etichetta(this, QStringLiteral("Label10_%1").arg(g), 360, k.testata, 6000, 300, QLatin1String(k.nome));
+        QFont f = Gruppi[static_cast<size_t>(g)]->font();
+        f.setBold(true);
+        Gruppi[static_cast<size_t>(g)]->setFont(f);
+        auto* ti = new QWidget(this);
+        ti->setGeometry(TwRect(kDestra, k.testata, 5655, 300));
+        for (const Colonna& c : kInfo) Etichetta(ti, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo))->setFont(f);
+        auto* ts = new QWidget(this);
+        ts->setGeometry(TwRect(kDestra, k.testata, 5655, 300));
+        for (const Colonna& c : kStat) Etichetta(ts, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo))->setFont(f);
+        TitoliInfo[static_cast<size_t>(g)] = ti;
+        TitoliStat[static_cast<size_t>(g)] = ts;
+        PanelInfo[static_cast<size_t>(g)] = new QWidget(this);
+        PanelInfo[static_cast<size_t>(g)]->setObjectName(QStringLiteral("PanelInfo_%1").arg(g));
+        PanelInfo[static_cast<size_t>(g)]->setGeometry(TwRect(kDestra, k.alto, 5655, 240 * k.righe));
+        PanelStat[static_cast<size_t>(g)] = new QWidget(this);
+        PanelStat[static_cast<size_t>(g)]->setObjectName(QStringLiteral("PanelStat_%1").arg(g));
+        PanelStat[static_cast<size_t>(g)]->setGeometry(TwRect(kDestra, k.alto, 5655, 240 * k.righe));
+    }
+    TitoloCampo = Etichetta(this, QStringLiteral("TitoloCampo"), kDestra, kGruppi[0].testata, 5655, 300);
+    TitoloCampo->setFont(Gruppi[0]->font());
+    for (int r = 0; r < RigheRosa; ++r) creaRiga(r);
+    creaCampo();
+
+    TitoloSezione = Etichetta(this, QStringLiteral("Label10_3"), kDestra, 6540, 5655, 300);
+    TitoloSezione->setFont(Gruppi[0]->font());
+    TitoloSezione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (int s = 0; s < 4; ++s) {
+        auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(kFigureSezione[s]), this);
+        b->setObjectName(QStringLiteral("Sezione_%1").arg(s));
+        b->setGeometry(TwRect(360 + 2460 * s, 6900, 2400, 360));
+        b->setToolTip(QLatin1String(kSezioni[s]));
+        connect(b, &Immagine::cliccato, this, [this, s] { MostraSezione(static_cast<Sezione>(s)); });
+        Sezioni[static_cast<size_t>(s)] = b;
+    }
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950, 6900, 360, 360));
+    SSCommand1->setToolTip(QStringLiteral("Ordinamento Automatico Squadra"));
+    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445, 6900, 360, 360));
+    SSCommand11->setToolTip(QStringLiteral("Situazione Contratti"));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940, 6900, 360, 360));
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920, 6900, 960, 360);
+    Verdino->setStyleSheet(QStringLiteral("background: #2f8f4f; border-radius: 4px;"));
+    connect(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);
+    connect(SSCommand11, &Immagine::cliccato, this, &Rosa::Contratti);
+    connect(SSCommand10, &Immagine::cliccato, this, &Rosa::Continua);
+    connect(this, &Rosa::txtRosa, this, &Rosa::CaricaGiocatori);
+    connect(this, &Rosa::lblCambia, this, [this] {
+        lblCombo->setText(tattica_.offensivo >= 0 && tattica_.offensivo <= 4 ? QLatin1String(RuoliTerminale[static_cast<size_t>(tattica_.offensivo)])
+                                                                             : QString());
+    });
+
+    // The view decides what the screen offers.
+    Verdino->setVisible(!propria);
+    SSCommand1->setVisible(propria);
+    SSCommand11->setVisible(propria && !ctx().ModalitaNazionale);
+    BoxTattica->setVisible(propria);
+    pnlPrec->setVisible(!propria);
+    TitoloTattica->setText(propria ? QStringLiteral("Tattica di Gioco") : QStringLiteral("Ultime partite"));
+    if (!propria) CaricaPrec();
+
+    const Valore maglia = LeggiMagliaSquadra(vista_.squadra);
+    for (Posto& p : Posti)
+        if (!maglia.vuoto()) p.JerseyHome->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia.toString() + QStringLiteral("_H.ICO"));
+    lblCoach->setText(LeggiAllenatoreSquadra(vista_.squadra).toString());
+    TitoloCampo->setText(LeggiNomeCompletoSquadra(vista_.squadra).toString());
+    if (propria) {
+        azione([this] { tattica_ = CaricaTattica(); });
+        mostraTattica();
+    }
+    MostraSezione(Campo);
+    CaricaGiocatori();
+    CentraForm(this);
+}
+
+void Rosa::creaRiga(int r) {
+    Riga& w = Righe[static_cast<size_t>(r)];
+    const int t = altoRiga(r);
+    const QString n = QString::number(r);
+    w.DettGio = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Dettaglio.gif"), this);
+    w.DettGio->setObjectName(QStringLiteral("DettGio_") + n);
+    w.DettGio->setGeometry(TwRect(240, t, 240, 240));
+    w.DettGio->setToolTip(QStringLiteral("Carriera del giocatore"));
+    connect(w.DettGio, &Immagine::cliccato, this, [this, r] { Carriera(r); });
+    w.Flag = Figura(this, QStringLiteral("Flag_") + n, 555, t, 240, 240);
+    w.Flag2 = Figura(this, QStringLiteral("Flag2_") + n, 780, t, 240, 240);
+    w.Nome = new Immagine(this);
+    w.Nome->setObjectName(QStringLiteral("Nome_") + n);
+    w.Nome->setGeometry(TwRect(1080, t, 1900, 240));
+    w.Nome->setFont(CarattereSquadra());
+    w.Nome->setCursor(Qt::PointingHandCursor);
+    connect(w.Nome, &Immagine::cliccato, this, [this, r] { ClicNome(r); });
+    w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000, t, 240, 240);
+    w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240, t, 225, 240);
+    w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480, t, 225, 240);
+    w.Morale = Figura(this, QStringLiteral("Morale_") + n, 3705, t, 240, 240);
+    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, 3960, t, 300);
+    w.Forza->setAlignment(Qt::AlignCenter);
+    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), 4290, t + 30, 180);
+    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, 4290, t, 500);
+    w.PercForma->setAlignment(Qt::AlignCenter);
+    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4830, t, 450);
+    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5280, t, 255);
+    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 5580, t + 22, 195);
+    const int g = gruppo(r);
+    const int tp = 240 * (r - kGruppi[g].prima);
+    for (size_t c = 0; c < w.Info.size(); ++c) {
+        w.Info[c] = Etichetta(PanelInfo[static_cast<size_t>(g)], QStringLiteral("Info_%1_%2").arg(n).arg(c), kInfo[c].left, tp, kInfo[c].width);
+        w.Info[c]->setAlignment(Qt::AlignCenter);
+    }
+    for (size_t c = 0; c < w.Stat.size(); ++c) {
+        w.Stat[c] = Etichetta(PanelStat[static_cast<size_t>(g)], QStringLiteral("Stat_%1_%2").arg(n).arg(c), kStat[c].left, tp, kStat[c].width);
+        w.Stat[c]->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void Rosa::creaCampo() {
+    pnlCampo = new QWidget(this);
+    pnlCampo->setObjectName(QStringLiteral("pnlCampo"));
+    pnlCampo->setGeometry(TwRect(6600, 1200, 5785, 5250));
+    Image2 = Figura(pnlCampo, QStringLiteral("Image2"), 0, 0, 5785, 3630);
+    Image2->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
+    for (int k = 0; k < 5; ++k) {
+        const PostoCampo5& c = kPosti[k];
+        Posto& p = Posti[static_cast<size_t>(k)];
+        const QString n = QString::number(k + 1);
+        p.JerseyHome = Figura(pnlCampo, QStringLiteral("JerseyHome_") + n, c.jl, c.jt, 360, 360);
+        p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, c.nl, c.nt, c.nw, 240);
+        p.Numero->setAlignment(Qt::AlignCenter);
+        p.Numero->setFont(QFont(QStringLiteral("Comic Sans MS"), 7, QFont::Bold));
+        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, c.jl + 180 - 1000, c.mt, 2000, 240);
+        p.NomeH->setAlignment(Qt::AlignCenter);
+        p.ForzaImgH = Barra(pnlCampo, QStringLiteral("ForzaImgH_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), c.bl, c.bt, 195);
+        p.Flag = Figura(pnlCampo, QStringLiteral("FlagQui_%1").arg(10 + k + 1), c.fl, c.ft, 240, 240);
+        p.Flag2 = Figura(pnlCampo, QStringLiteral("FlagQui_%1").arg(15 + k + 1), c.f2l, c.ft, 240, 240);
+        p.Specialista = Figura(pnlCampo, QStringLiteral("Specialista_%1").arg(100 + k + 1), c.il, c.it, 225, 240);
+        p.Specialista2 = Figura(pnlCampo, QStringLiteral("Specialista_%1").arg(105 + k + 1), c.i2l, c.i2t, 225, 240);
+    }
+    lblCoach = Etichetta(pnlCampo, QStringLiteral("lblCoach"), 240, 3360, 2900);
+    Etichetta(pnlCampo, QStringLiteral("Label6"), 3240, 3360, 900, 240, QStringLiteral("Quintetto:"));
+    Label7 = Etichetta(pnlCampo, QStringLiteral("Label7"), 4140, 3360, 420);
+    Etichetta(pnlCampo, QStringLiteral("Label11"), 4560, 3360, 840, 240, QStringLiteral("Panchina:"));
+    Label8 = Etichetta(pnlCampo, QStringLiteral("Label8"), 5400, 3360, 380);
+    TitoloTattica = Etichetta(pnlCampo, QStringLiteral("Label10_4"), 240, 3780, 4000, 300);
+    QFont f = TitoloTattica->font();
+    f.setBold(true);
+    TitoloTattica->setFont(f);
+    creaTattica();
+
+    pnlPrec = new QWidget(pnlCampo);
+    pnlPrec->setObjectName(QStringLiteral("pnlPrec"));
+    pnlPrec->setGeometry(TwRect(120, 4140, 5640, 1095));
+    for (int k = 0; k < 2; ++k) {
+        Dat[static_cast<size_t>(k)] = Etichetta(pnlPrec, QStringLiteral("Dat_%1").arg(k), 0, 480 * k, 975);
+        Comp[static_cast<size_t>(k)] = Etichetta(pnlPrec, QStringLiteral("Comp_%1").arg(k), 1080, 480 * k, 4455);
+        Part[static_cast<size_t>(k)] = Etichetta(pnlPrec, QStringLiteral("Part_%1").arg(k), 480, 480 * k + 240, 5055);
+    }
+}
+
+void Rosa::creaTattica() {
+    BoxTattica = new QWidget(pnlCampo);
+    BoxTattica->setObjectName(QStringLiteral("BoxTattica"));
+    BoxTattica->setGeometry(TwRect(0, 4140, 5785, 1110));
+    // Positions inside the box: the court panel's minus its top.
+    constexpr int dy = 4140;
+    ChkTrePunti = Figura(BoxTattica, QStringLiteral("ChkTrePunti"), 240, 4215 - dy, 240, 240);
+    ChkTrePunti->setCursor(Qt::PointingHandCursor);
+    Etichetta(BoxTattica, QStringLiteral("lblTrePunti"), 480, 4230 - dy, 1560, 240, QStringLiteral("Forza il gioco da 3"));
+    Etichetta(BoxTattica, QStringLiteral("Label12"), 2040, 4230 - dy, 1560, 240, QStringLiteral("Terminale Offensivo"));
+    cmbImmag = Figura(BoxTattica, QStringLiteral("cmbImmag"), 3600, 4200 - dy, 2070, 270);
+    cmbImmag->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Combo.gif"));
+    cmbImmag->setCursor(Qt::PointingHandCursor);
+    lblCombo = Etichetta(BoxTattica, QStringLiteral("lblCombo"), 3780, 4230 - dy, 1575, 240);
+    lblCombo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(ChkTrePunti, &Immagine::cliccato, this, [this] {
+        ImpostaCheck(ChkTrePunti, true, false);
+        tattica_.trePunti = ChkTrePunti->tag() == QLatin1String("1");
+    });
+    connect(cmbImmag, &Immagine::cliccato, this, &Rosa::ApriTendina);
+    const int pos[4][2] = {{240, 4680}, {2040, 4680}, {240, 4920}, {2040, 4920}};
+    const char* testi[4] = {"Difesa a Uomo", "Difesa a Zona 3-2", "Difesa a Zona 2-3", "Box-and-one"};
+    for (int i = 0; i < 4; ++i) {
+        Immagine* o = Figura(BoxTattica, QStringLiteral("Option%1").arg(i + 1), pos[i][0], pos[i][1] - dy, 240, 240);
+        o->setCursor(Qt::PointingHandCursor);
+        o->impostaTag(QStringLiteral("False"));
+        connect(o, &Immagine::cliccato, this, [this, i] { VerificaOption(i + 1); });
+        Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240, pos[i][1] - dy, 1560, 240, QLatin1String(testi[i]));
+        Option[static_cast<size_t>(i)] = o;
+    }
+}
+
+// ---- the grid ---------------------------------------------------------------
+
+bool Rosa::azione(const std::function<void()>& f) { return Esegui(f, QStringLiteral("Rosa")); }
+
+void Rosa::CaricaGiocatori() {
+    azione([this] { righe_ = CaricaRosa(vista_.squadra, !vista_.avversaria); });
+    for (int r = 0; r < RigheRosa; ++r) mostraRiga(r);
+    Label7->setText(FormatoNumero(MediaForzaRighe(righe_, 0, 5), 0));
+    Label8->setText(FormatoNumero(MediaForzaRighe(righe_, 5, 12), 0));
+    mostraSelezione();
+    CaricaStatistiche();
+}
+
+void Rosa::mostraRiga(int r) {
+    Riga& w = Righe[static_cast<size_t>(r)];
+    const bool piena = r < static_cast<int>(righe_.size());
+    const GiocatoreRosa g = piena ? righe_[static_cast<size_t>(r)] : GiocatoreRosa{};
+    for (QWidget* x : std::initializer_list<QWidget*>{w.Flag, w.Flag2, w.Morale, w.BarraStato, w.ForzaImg, w.DettGio, w.Specialista,
+                                                      w.SpecialistaDue})
+        x->setVisible(piena);
+    w.Nome->setText(piena ? g.cognome + u' ' + g.nome : QString());
+    w.Nome->impostaTag(piena ? QString::number(g.id) : QString());
+    w.Forza->setText(piena ? QString::number(g.forza) : QString());
+    w.Ruolo->setText(g.ruolo);
+    w.Eta->setText(piena ? QString::number(g.eta) : QString());
+    w.PercForma->setText(piena ? QString::number(std::max(0, g.forma)) : QString());
+    if (!piena) {
+        for (QLabel* l : w.Info) l->clear();
+        return;
+    }
+    ImpostaLarghezza(w.BarraStato, LarghezzaFormaRosa(g.forma));
+    w.BarraStato->setToolTip(QString::number(g.forma));
+    ImpostaLarghezza(w.ForzaImg, LarghezzaForzaRosa(g.forza));
+    bandiere(w.Flag, w.Flag2, g.stato, g.nascita, 555, 660, 780);
+    ImpostaSpecialita(w.Specialista, g.spec.left(1));
+    ImpostaSpecialita(w.SpecialistaDue, g.spec.size() == 2 ? g.spec.mid(1, 1) : QString());
+    w.Morale->setVisible(!vista_.avversaria);
+    if (!vista_.avversaria) ImpostaMorale(w.Morale, g.morale);
+    w.DettGio->setVisible(!vista_.avversaria && !ctx().ModalitaNazionale);
+    const QString profilo[8] = {QString::number(g.profilo[0]), QString::number(g.profilo[1]), QString::number(g.profilo[2]),
+                                QString::number(g.profilo[3]), QString::number(g.profilo[4]), QString::number(g.profilo[5]),
+                                QString::number(g.profilo[6]), QString::number(g.profilo[7])};
+    w.Info[0]->setText(QStringLiteral("%1 cm").arg(g.cm));
+    w.Info[1]->setText(g.kg ? QStringLiteral("%1 kg").arg(*g.kg) : QString());
+    for (int i = 0; i < 8; ++i) w.Info[static_cast<size_t>(2 + i)]->setText(profilo[i]);
+    w.Info[10]->setText(FormatoNumero(g.stipendio));
+    w.Info[11]->setText(QString::number(g.durata));
+}
+
+void Rosa::CaricaStatistiche() {
+    std::vector<StatisticheRosa> s;
+    azione([&] { s = corvana::CaricaStatistiche(vista_.squadra, sezione_ == Coppa); });
+    for (int r = 0; r < RigheRosa; ++r) {
+        Riga& w = Righe[static_cast<size_t>(r)];
+        const int id = r < static_cast<int>(righe_.size()) ? righe_[static_cast<size_t>(r)].id : 0;
+        const auto it = std::find_if(s.begin(), s.end(), [id](const StatisticheRosa& x) { return x.id == id; });
+        const bool trovato = id != 0 && it != s.end();
+        for (size_t c = 0; c < w.Stat.size(); ++c) w.Stat[c]->setText(trovato ? it->celle[c] : QString());
+        if (trovato && it->infortunatoFino) {
+            w.ImgInf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
+            w.ImgInf->setToolTip(QStringLiteral("Infortunato fino al ") + it->infortunatoFino->testo());
+            w.ImgInf->show();
+        } else {
+            w.ImgInf->clear();
+            w.ImgInf->setToolTip(QString());
+            w.ImgInf->hide();
+        }
+    }
+}
+
+void Rosa::MostraSezione(Sezione s) {
+    sezione_ = s;
+    for (int i = 0; i < 4; ++i) {
+        const QString figura = QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(kFigureSezione[i]);
+        Sezioni[static_cast<size_t>(i)]->impostaNormale(i == s ? PulsanteImmagine::variante(figura, QStringLiteral("_giu")) : figura);
+    }
+    TitoloSezione->setText(QLatin1String(kTitoliSezione[s]));
+    const bool stat = s == Campionato || s == Coppa;
+    for (size_t g = 0; g < 3; ++g) {
+        PanelInfo[g]->setVisible(s == Disposizione);
+        PanelStat[g]->setVisible(stat);
+        TitoliStat[g]->setVisible(stat);
+        // The court covers the first group's titles with the club's name.
+        TitoliInfo[g]->setVisible(s == Disposizione || (s == Campo && g > 0));
+    }
+    TitoloCampo->setVisible(s == Campo);
+    pnlCampo->setVisible(s == Campo);
+    if (s == Campo) {
+        pnlCampo->raise();
+        CaricaQuintetto();
+    } else if (stat) {
+        CaricaStatistiche();
+    }
+}
+
+// ---- the court --------------------------------------------------------------
+
+void Rosa::CaricaQuintetto() {
+    std::array<PostoCampo, 5> posti;
+    azione([&] { posti = corvana::CaricaQuintetto(vista_.squadra); });
+    for (int k = 0; k < 5; ++k) {
+        const PostoCampo& p = posti[static_cast<size_t>(k)];
+        const PostoCampo5& c = kPosti[k];
+        Posto& w = Posti[static_cast<size_t>(k)];
+        // A place without a starter shows nothing but the jersey.
+        w.NomeH->setText(p.occupato ? u' ' + p.nome : QString());
+        w.Numero->setText(p.numero);
+        w.ForzaImgH->setVisible(p.occupato);
+        const BarraCampo b = BarraQuintetto(p.forza);
+        w.ForzaImgH->move(Tw(c.bl + b.spostamento), w.ForzaImgH->y());
+        ImpostaLarghezza(w.ForzaImgH, p.occupato ? b.larghezza : 0);
+        if (p.occupato) {
+            bandiere(w.Flag, w.Flag2, p.stato, p.nascita, c.fl, c.fl + 120, c.f2l);
+        } else {
+            w.Flag->hide();
+            w.Flag2->hide();
+        }
+        ImpostaSpecialita(w.Specialista, p.spec.left(1));
+        ImpostaSpecialita(w.Specialista2, p.spec.size() == 2 ? p.spec.mid(1, 1) : QString());
+    }
+}
+
+// ---- head-to-head -------------------------------------------------------------
+
+void Rosa::CaricaPrec() {
+    for (size_t k = 0; k < 2; ++k) {
+        Dat[k]->clear();
+        Comp[k]->clear();
+        Part[k]->clear();
+    }
+    std::vector<Incontro> v;
+    azione([&] { v = UltimiIncontri(vista_.squadra, ctx().IdSquadraUtente); });
+    if (v.empty()) {
+        Dat[0]->setText(QStringLiteral("n.d."));
+        return;
+    }
+    for (size_t k = 0; k < v.size() && k < 2; ++k) {
+        Dat[k]->setText(v[k].data);
+        Comp[k]->setText(v[k].competizione);
+        Part[k]->setText(v[k].partita);
+    }
+}
+
+// ---- tactics ------------------------------------------------------------------
+
+void Rosa::mostraTattica() {
+    ChkTrePunti->impostaTag(tattica_.trePunti ? QStringLiteral("1") : QStringLiteral("0"));
+    ImpostaCheck(ChkTrePunti, false, false);
+    const int scelta = IndiceDifesa(tattica_.difesa);
+    for (int i = 0; i < 4; ++i) {
+        Option[static_cast<size_t>(i)]->impostaTag(i == scelta ? QStringLiteral("True") : QStringLiteral("False"));
+        ImpostaOpzione(Option[static_cast<size_t>(i)], false, false);
+    }
+    Q_EMIT lblCambia();
+}
+
+void Rosa::VerificaOption(int quale) {
+    if (quale < 1 || quale > 4) return;
+    tattica_.difesa = QLatin1String(CodiciDifesa[static_cast<size_t>(quale - 1)]);
+    for (int i = 0; i < 4; ++i) {
+        Option[static_cast<size_t>(i)]->impostaTag(i == quale - 1 ? QStringLiteral("True") : QStringLiteral("False"));
+        ImpostaOpzione(Option[static_cast<size_t>(i)], false, false);
+    }
+}
+
+void Rosa::ScegliTerminale(int voce) {
+    if (voce < 0 || voce > 5) return;
+    tattica_.offensivo = voce < 5 ? voce : NessunTerminale;
+    Q_EMIT lblCambia();
+}
+
+void Rosa::ApriTendina() {
+    Tendina t([this](int k) { ScegliTerminale(k); }, this);
+    t.move(cmbImmag->mapToGlobal(QPoint(Tw(30), cmbImmag->height())));
+    t.exec();
+}
+
+// ---- line-up changes ------------------------------------------------------------
+
+void Rosa::mostraSelezione() {
+    for (int r = 0; r < RigheRosa; ++r)
+        ColoreTesto(Righe[static_cast<size_t>(r)].Nome, r == selezionata_ ? ColoreTestoEvidenza() : ColoreTestoNormale());
+}
+
+void Rosa::ClicNome(int riga) {
+    if (vista_.avversaria || riga < 0 || riga >= RigheRosa) return;
+    if (riga == selezionata_ || riga >= static_cast<int>(righe_.size())) {
+        // A click on the chosen name (or on an empty row) leaves nothing chosen.
+        if (riga == selezionata_) selezionata_ = -1;
+        mostraSelezione();
+        return;
+    }
+    if (selezionata_ < 0 || selezionata_ >= static_cast<int>(righe_.size())) {
+        selezionata_ = riga;
+        mostraSelezione();
+        return;
+    }
+    const int a = std::min(selezionata_, riga), b = std::max(selezionata_, riga);
+    GiocatoreRosa& ga = righe_[static_cast<size_t>(a)];
+    GiocatoreRosa& gb = righe_[static_cast<size_t>(b)];
+    bool fatto = false;
+    if (!azione([&] { fatto = ScambiaGiocatori(ga.id, a, gb.id, b); }) || !fatto) return;
+    selezionata_ = -1;
+    std::swap(ga, gb);
+    ga.posiz = a + 1;
+    gb.posiz = b + 1;
+    mostraRiga(a);
+    mostraRiga(b);
+    Label7->setText(FormatoNumero(MediaForzaRighe(righe_, 0, 5), 0));
+    Label8->setText(FormatoNumero(MediaForzaRighe(righe_, 5, 12), 0));
+    mostraSelezione();
+    CaricaStatistiche();
+    CaricaQuintetto();
+}
+
+void Rosa::Ordina() {
+    if (vista_.avversaria) return;
+    SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Ordina_Over.gif"));
+    SSCommand1->repaint();
+    azione(OrdinaRosaUtente);
+    CaricaGiocatori();
+    CaricaQuintetto();
+    SSCommand1->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\Ordina.gif"));
+}
+
+// ---- leaving ------------------------------------------------------------------
+
+void Rosa::Contratti() {
+    if (vista_.avversaria || ctx().ModalitaNazionale || !SchermoDisponibile(QStringLiteral("Contratti"))) return;
+    hide();
+    ApriSchermo(QStringLiteral("Contratti"), {{QStringLiteral("ChiamanteContratti"), QStringLiteral("R")}});
+}
+
+void Rosa::Carriera(int riga) {
+    if (vista_.avversaria || ctx().ModalitaNazionale || riga < 0 || riga >= static_cast<int>(righe_.size()) ||
+        !SchermoDisponibile(QStringLiteral("Carriera")))
+        return;
+    hide();
+    ApriSchermo(QStringLiteral("Carriera"), {{QStringLiteral("IdGiocatoreCarriera"), righe_[static_cast<size_t>(riga)].id},
+                                             {QStringLiteral("ChiamanteCarriera"), QStringLiteral("R")}});
+}
+
+void Rosa::Continua() {
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
+    SSCommand10->repaint();
+    if (!vista_.avversaria && !azione([this] { SalvaTattica(tattica_); })) {
+        SSCommand10->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
+        return;
+    }
+    setObjectName(QString());  // going: a new opening makes a new screen
+    close();
+    ApriSchermo(QStringLiteral("AggiornaPannelli"));
+}
+
+}  // namespace corvana

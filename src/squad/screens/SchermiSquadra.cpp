@@ -1,0 +1,27 @@
+#include "squad/screens/SchermiSquadra.h"
+
+#include "frame/screens/Schermi.h"
+#include "squad/screens/Infortuni.h"
+#include "squad/screens/Numeri.h"
+#include "squad/screens/Rosa.h"
+#include "squad/screens/Schemi.h"
+
+namespace corvana {
+
+void RegistraSchermiSquadra() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("Rosa"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        // Back from the screens it stood behind: the same view, the roster reloaded.
+        if (desk)
+            if (auto* aperta = desk->findChild<Rosa*>(QStringLiteral("Rosa"), Qt::FindDirectChildrenOnly)) {
+                Q_EMIT aperta->txtRosa();
+                return aperta;
+            }
+        return new Rosa(p.value(QStringLiteral("ModoRosa")).toInt(), desk);
+    });
+    r.registra(QStringLiteral("Numeri"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Numeri(desk); });
+    r.registra(QStringLiteral("Infortuni"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Infortuni(desk); });
+    r.registra(QStringLiteral("Schemi"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schemi(desk); });
+}
+
+}  // namespace corvana

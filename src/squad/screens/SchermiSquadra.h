@@ -1,0 +1,5 @@
+#pragma once
+// Registers the squad screens by name: Rosa, Numeri, Infortuni, Schemi.
+namespace corvana {
+void RegistraSchermiSquadra();
+}  // namespace corvana

@@ -1,0 +1,196 @@
+#include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "squad/Formazione.h"
+#include "squad/Numeri.h"
+#include "squad/Rosa.h"
+#include "support/FixtureCarriera.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using corvana::test::FixtureCarriera;
+
+namespace {
+
+class RosaLogica : public ::testing::Test {
+protected:
+    int posiz(int id) { return f.valore("SELECT Posiz FROM Giocatori_7 WHERE Id = ?", {id}).toInt(); }
+    std::vector<int> ordine(int squadra) {
+        std::vector<int> r;
+        for (const GiocatoreRosa& g : CaricaRosa(squadra, false)) r.push_back(g.id);
+        return r;
+    }
+    FixtureCarriera f;
+};
+
+TEST_F(RosaLogica, OpponentIsTheOtherClubOfTheDaysMatchHomeOrAway) {
+    ctx().DataCorrente = Data(2007, 10, 21);  // 3 at home to 4
+    EXPECT_EQ(ScegliVistaRosa(1).squadra, 4);
+    EXPECT_TRUE(ScegliVistaRosa(1).avversaria);
+    EXPECT_EQ(ScegliVistaRosa(0).squadra, 3);
+    EXPECT_FALSE(ScegliVistaRosa(0).avversaria);
+    ctx().DataCorrente = Data(2007, 12, 2);  // 4 at home to 3
+    EXPECT_EQ(ScegliVistaRosa(2).squadra, 4);
+    ctx().DataCorrente = Data(2007, 11, 1);  // no match that day: the own squad
+    EXPECT_EQ(ScegliVistaRosa(1).squadra, 3);
+    EXPECT_FALSE(ScegliVistaRosa(1).avversaria);
+}
+
+TEST_F(RosaLogica, GridRowsInDepthOrderWithTheirFigures) {
+    f.giocatore(30, 3, "PM", 990, {{"Posiz", 0}, {"Stipendio", 1234.0}, {"kg", Valore::null()}, {"spec", "R3"}, {"Nascita", "USA"}});
+    const auto righe = CaricaRosa(3, true);
+    ASSERT_EQ(righe.size(), 7u);
+    EXPECT_EQ(righe[0].id, 30);  // unplaced players come first
+    EXPECT_EQ(righe[1].id, 1);
+    EXPECT_EQ(righe[0].stipendio, 44400);  // 1234 × 36 = 44424, cut to hundreds
+    EXPECT_EQ(righe[1].stipendio, 7200);
+    EXPECT_FALSE(righe[0].kg.has_value());
+    EXPECT_EQ(righe[0].spec, "R3");
+    EXPECT_EQ(righe[0].nascita, "USA");
+    EXPECT_EQ(righe[1].morale, "=");
+    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'MORALE'"), 7);  // the references are stored once
+    EXPECT_TRUE(CaricaRosa(4, false)[0].morale.isEmpty());
+    EXPECT_EQ(StipendioAnnuo(12500), 450000);
+
+    // Bars and averages.
+    EXPECT_EQ(LarghezzaForzaRosa(700), 0);
+    EXPECT_EQ(LarghezzaForzaRosa(850), 600);
+    EXPECT_EQ(LarghezzaForzaRosa(990), 1065);  // kept within its column
+    EXPECT_EQ(LarghezzaFormaRosa(0), 0);
+    EXPECT_EQ(LarghezzaFormaRosa(100), 500);
+    // 9 players: the bench average divides rows 5-8 by 7.
+    std::vector<GiocatoreRosa> nove(9);
+    for (int i = 0; i < 9; ++i) nove[static_cast<size_t>(i)].forza = 700 + 10 * i;
+    EXPECT_DOUBLE_EQ(MediaForzaRighe(nove, 0, 5), 720);
+    EXPECT_DOUBLE_EQ(MediaForzaRighe(nove, 5, 12), (750 + 760 + 770 + 780) / 7.0);
+    EXPECT_DOUBLE_EQ(MediaForzaRighe({}, 0, 5), 0);
+}
+
+TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 700, {{"Posiz", 7 + i}});
+    auto prima = CaricaRosa(3, false);
+    ASSERT_EQ(prima[2].id, 3);
+    ASSERT_EQ(prima[9].id, 24);
+    EXPECT_TRUE(ScambiaGiocatori(24, 9, 3, 2));  // the lower row clicked first
+    EXPECT_EQ(posiz(3), 10);
+    EXPECT_EQ(posiz(24), 3);
+    auto dopo = ordine(3);
+    EXPECT_EQ(dopo[2], 24);
+    EXPECT_EQ(dopo[9], 3);
+
+    // The second write fails: the first is undone with it.
+    f.sav().exec("CREATE TEMP TRIGGER blocca BEFORE UPDATE OF Posiz ON main.Giocatori_7 WHEN NEW.Id = 2 "
+                 "BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+    EXPECT_THROW(ScambiaGiocatori(1, 0, 2, 1), ErroreDb);
+    EXPECT_EQ(posiz(1), 1);
+    EXPECT_EQ(posiz(2), 2);
+    f.sav().exec("DROP TRIGGER blocca");
+
+    // Refused: the same row, a row outside the grid, another club's player.
+    EXPECT_FALSE(ScambiaGiocatori(1, 0, 1, 0));
+    EXPECT_FALSE(ScambiaGiocatori(1, 0, 2, 18));
+    EXPECT_FALSE(ScambiaGiocatori(1, 0, 7, 1));
+    EXPECT_EQ(posiz(7), 1);
+
+    // A slot gap: the players take the row numbers, not their old values.
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id = 1");
+    EXPECT_TRUE(ScambiaGiocatori(1, 0, 5, 4));
+    EXPECT_EQ(posiz(1), 5);
+    EXPECT_EQ(posiz(5), 1);
+}
+
+TEST_F(RosaLogica, OrderingIsTheAutomaticLineUp) {
+    f.giocatore(30, 3, "C", 950);
+    f.giocatore(31, 3, "PM", 910, {{"Posiz", 17}});
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 18 - Posiz WHERE Squadra = 3 AND Posiz BETWEEN 1 AND 6");
+    std::vector<int> atteso;
+    {
+        Transazione prova(f.sav());  // rolled back
+        ImpostaFormazione(3);
+        atteso = ordine(3);
+    }
+    EXPECT_NE(ordine(3), atteso);
+    OrdinaRosaUtente();
+    EXPECT_EQ(ordine(3), atteso);
+}
+
+TEST_F(RosaLogica, CourtPlacesAndBars) {
+    struct Caso { double forza; int larghezza, spostamento; };
+    const Caso casi[]{{700, 0, 500}, {600, 0, 500}, {850, 600, 200}, {950, 1000, 0}, {990, 1160, -80}};
+    for (const Caso& c : casi) {
+        EXPECT_EQ(BarraQuintetto(c.forza).larghezza, c.larghezza) << c.forza;
+        EXPECT_EQ(BarraQuintetto(c.forza).spostamento, c.spostamento) << c.forza;
+    }
+    // Slots 1, 2, 4 and 5: place 3 shows the power forward, place 5 nobody.
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id = 3");
+    f.sav().exec("UPDATE Giocatori_7 SET spec = 'R3', Nascita = 'USA', Nome = 'Marco' WHERE Id = 1");
+    ASSERT_TRUE(AssegnaNumeroMaglia(1, 7));
+    const auto posti = CaricaQuintetto(3);
+    EXPECT_EQ(posti[0].nome, "Giocatore 1 Marco");
+    EXPECT_EQ(posti[0].numero, "7");
+    EXPECT_EQ(posti[0].spec, "R3");
+    EXPECT_EQ(posti[0].nascita, "USA");
+    EXPECT_EQ(posti[1].numero, "");
+    EXPECT_EQ(posti[2].id, 4);
+    EXPECT_EQ(posti[3].id, 5);
+    EXPECT_FALSE(posti[4].occupato);
+}
+
+TEST(StatisticheRosa, CellTexts) {
+    struct Caso {
+        const char* nome;
+        FigureStagione f;
+        CelleStatistiche atteso;
+    };
+    FigureStagione dodici{};
+    dodici.pg = 12;
+    dodici.pt = 183;
+    dodici.t2 = 60;
+    dodici.s2 = 33;
+    dodici.a = 30;
+    FigureStagione due3{};
+    due3.t3 = 3;
+    due3.s3 = 2;
+    due3.tlt = 8;
+    due3.tls = 1;
+    const Caso casi[]{
+        {"12 games", dodici, {"12", "15,3", "0,0", "0,0", "0,0", "55%", "", "", "2,5", "0,0", "0,0", "0,0", "0,0"}},
+        {"no games, percentages still", due3, {"", "", "", "", "", "", "67%", "13%", "", "", "", "", ""}},
+        {"nothing at all", FigureStagione{}, {}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(TestiStatistiche(c.f), c.atteso) << c.nome;
+}
+
+TEST_F(RosaLogica, StatisticsFollowTheGridAndTheCupViewTakesEveryPlayer) {
+    f.sav().exec("UPDATE Giocatori_7 SET PG = 12, PT = 183, T2 = 60, S2 = 33 WHERE Id = 2");
+    f.sav().exec("UPDATE Giocatori_7 SET DATAINF = '2007-11-20' WHERE Id = 4");
+    f.inserisci("Giocatori_Coppe_7", {{"Id", 2}, {"PG", 2}, {"PT", 21}, {"T2", 0}, {"S2", 0}});
+    const auto lega = CaricaStatistiche(3, false);
+    ASSERT_EQ(lega.size(), 6u);
+    EXPECT_EQ(lega[1].id, 2);
+    EXPECT_EQ(lega[1].celle[1], "15,3");
+    EXPECT_EQ(lega[3].infortunatoFino, Data(2007, 11, 20));
+    EXPECT_FALSE(lega[0].infortunatoFino.has_value());
+    const auto coppa = CaricaStatistiche(3, true);
+    ASSERT_EQ(coppa.size(), 6u);
+    EXPECT_EQ(coppa[1].celle[1], "10,5");
+    EXPECT_EQ(coppa[3].celle, CelleStatistiche{});  // no cup row: nothing shown
+    EXPECT_EQ(coppa[3].infortunatoFino, Data(2007, 11, 20));  // still marked injured
+}
+
+TEST_F(RosaLogica, HeadToHeadShowsTheTwoNewestMeetings) {
+    f.partita("2007-09-02", "CIQ", 4, 3, 60, 61);
+    f.partita("2007-11-04", "A", 3, 4, 90, 88);
+    f.partita("2007-11-11", "CIQ", 4, 3, 70, 71);
+    f.partita("2007-11-18", "A", 3, 4);  // scheduled, not a meeting
+    const auto v = UltimiIncontri(4, 3);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].data, "11/11/2007");
+    EXPECT_EQ(v[0].competizione, "Coppa Italia - Quarti");
+    EXPECT_EQ(v[0].partita, "Delfini Napoli - Aquile Bologna 70-71");
+    EXPECT_EQ(v[1].data, "04/11/2007");
+    EXPECT_EQ(v[1].partita, "Aquile Bologna - Delfini Napoli 90-88");
+    EXPECT_TRUE(UltimiIncontri(443, 3).empty());
+}
+
+}  // namespace

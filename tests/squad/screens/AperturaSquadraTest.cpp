@@ -1,0 +1,154 @@
+// Every way into the squad screens from the desk: the squad submenu, the
+// side bar's roster icon, the inbox's "Vedi" and the day's refusal for
+// missing shirt numbers.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/News.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/News.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/SchermiFrame.h"
+#include "frame/screens/SottoMenu.h"
+#include "matchday/Preferenze.h"
+#include "platform/ui/Immagine.h"
+#include "squad/screens/SchermiSquadra.h"
+#include "squad/screens/Rosa.h"
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using corvana::test::FixtureCarriera;
+
+namespace {
+
+void Clicca(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    test::Elabora();
+}
+
+class AperturaSquadra : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::Applicazione();
+        statoFrame() = StatoFrame{};
+        preferenze() = FlagPreferenze{};
+        frame = std::make_unique<MDIMain>();
+        frame->resize(1280, 800);
+        frame->show();
+        porte().schermi = &RegistroSchermi::istanza();
+        porte().messaggi = &autopilota();
+        RegistraSchermiFrame();
+        RegistraSchermiSquadra();
+        autopilota().svuota();
+        frame->AggiornaPannelli();  // today: the user at home to Napoli
+    }
+    void TearDown() override {
+        frame.reset();
+        porte() = Porte{};
+        agganciFrame() = AgganciFrame{};
+        statoFrame() = StatoFrame{};
+        preferenze() = FlagPreferenze{};
+        test::Elabora();
+    }
+    QWidget* schermo(const QString& nome) {
+        test::Elabora();
+        for (QWidget* w : frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+    // Opens the squad submenu and presses its button k.
+    void sottoMenu(int k) {
+        Clicca(frame->lato()->Image1[1]);
+        auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu2"));
+        ASSERT_NE(s, nullptr);
+        Clicca(s->pulsante(k));
+    }
+    // Continue of the screen on the desk: back to the desk.
+    void chiudi(const char* nome) {
+        QWidget* w = schermo(QLatin1String(nome));
+        ASSERT_NE(w, nullptr);
+        Clicca(w->findChild<QWidget*>(QStringLiteral("SSCommand10")));
+        EXPECT_EQ(schermo(QLatin1String(nome)), nullptr);
+        EXPECT_TRUE(frame->lato()->isVisible());
+    }
+    FixtureCarriera f;
+    std::unique_ptr<MDIMain> frame;
+};
+
+TEST_F(AperturaSquadra, TheSquadSubmenuOpensItsFiveScreens) {
+    ASSERT_EQ(frame->tag(), "SI");
+    sottoMenu(0);
+    auto* r = qobject_cast<Rosa*>(schermo("Rosa"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->vista().avversaria);
+    EXPECT_FALSE(frame->lato()->isVisible());
+    EXPECT_FALSE(frame->classLato()->isVisible());
+    chiudi("Rosa");
+
+    sottoMenu(1);
+    r = qobject_cast<Rosa*>(schermo("Rosa"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(r->vista().avversaria);
+    EXPECT_EQ(r->vista().squadra, 4);
+    chiudi("Rosa");
+
+    sottoMenu(2);
+    chiudi("Schemi");
+    sottoMenu(3);
+    chiudi("Numeri");
+    sottoMenu(4);
+    chiudi("Infortuni");
+}
+
+TEST_F(AperturaSquadra, TheSideBarRosterIconOpensTheOwnSquad) {
+    Clicca(frame->lato()->Image2);
+    auto* r = qobject_cast<Rosa*>(schermo("Rosa"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->vista().avversaria);
+    EXPECT_FALSE(frame->bottom()->isVisible());
+    chiudi("Rosa");
+}
+
+TEST_F(AperturaSquadra, InboxVediOnInjuryRecoveryAndSchemeNews) {
+    const std::pair<int, const char*> casi[]{{5, "Infortuni"}, {6, "Rosa"}, {12, "Schemi"}};
+    for (const auto& [tipo, nome] : casi) {
+        InserisciNews(tipo, QStringLiteral("Notizia %1").arg(tipo), QStringLiteral("Testo"));
+        frame->AggiornaPannelli();
+        Clicca(frame->lato()->Image1[4]);
+        auto* n = qobject_cast<News*>(schermo("News"));
+        ASSERT_NE(n, nullptr) << tipo;
+        Clicca(n->Oggetto[0]);
+        ASSERT_TRUE(n->DettGio->isVisible()) << tipo;
+        Clicca(n->DettGio);
+        EXPECT_EQ(schermo("News"), nullptr) << tipo;
+        ASSERT_NE(schermo(QLatin1String(nome)), nullptr) << tipo;
+        if (tipo == 6) {
+            EXPECT_FALSE(qobject_cast<Rosa*>(schermo("Rosa"))->vista().avversaria);
+        }
+        chiudi(nome);
+    }
+}
+
+TEST_F(AperturaSquadra, TheDaysShirtNumberRefusalOpensNumeri) {
+    // The season's contracts are signed; nobody has a number yet.
+    f.inserisci("TV_7", {{"TV", 1}, {"Scelto", 1}});
+    f.inserisci("Sponsor_7", {{"Id", 1}, {"Scelto", 1}});
+    f.inserisci("Tecnico_7", {{"Id", 1}, {"Scelto", 1}});
+    Clicca(frame->bottom()->Image3);
+    ASSERT_FALSE(autopilota().messaggi().isEmpty());
+    EXPECT_EQ(autopilota().messaggi().back().testo, "E' necessario assegnare tutti i numeri di maglia!");
+    QWidget* n = schermo("Numeri");
+    ASSERT_NE(n, nullptr);
+    EXPECT_FALSE(frame->lato()->isVisible());
+    // Numbered by hand on the screen, the day goes on from the desk.
+    Clicca(n->findChild<QWidget*>(QStringLiteral("SSCommand1")));
+    chiudi("Numeri");
+    EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM'"), 6);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "frame/screens/Gironi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "squad/screens/Rosa.h"
+#include "squad/screens/SchermiSquadra.h"
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using corvana::test::FixtureCarriera;
+
+namespace {
+
+int ritorni = 0;  // the screens' ways back to the desk
+
+void Clicca(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    test::Elabora();
+}
+
+class RosaSchermo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraSchermiSquadra();
+        autopilota().svuota();
+        // The way back to the desk, counted.
+        ritorni = 0;
+        RegistroSchermi::istanza().registra("AggiornaPannelli", [](QWidget*, const ParametriSchermo&) -> QWidget* {
+            ++ritorni;
+            return nullptr;
+        });
+        f.sav().exec("INSERT INTO Tattica_7 (Offensivo, tiro3punti, difesa) VALUES (99, 0, 'UO')");
+        f.partita("2007-10-28", "A", 21, 3);  // the user away at Pavia
+        ctx().DataCorrente = Data(2007, 10, 21);  // the user at home to Napoli
+    }
+    Rosa* apri(int modo) {
+        ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), modo}});
+        return qobject_cast<Rosa*>(desk.schermo(QStringLiteral("Rosa")));
+    }
+    int posiz(int id) { return f.valore("SELECT Posiz FROM Giocatori_7 WHERE Id = ?", {id}).toInt(); }
+    QString tattica() {
+        Cursore c = f.sav().query("SELECT Offensivo || '|' || tiro3punti || '|' || difesa FROM Tattica_7");
+        QString r;
+        while (c.next()) r += c.valore(0).toString() + u';';
+        return r;
+    }
+    FixtureCarriera f;
+    test::DeskDiProva desk;
+};
+
+TEST_F(RosaSchermo, OwnViewGridCourtAndTactics) {
+    f.sav().exec("UPDATE Giocatori_7 SET spec = 'R3', Nascita = 'SEN', Stipendio = 12500 WHERE Id = 1");
+    f.sav().exec("UPDATE Giocatori_7 SET DATAINF = '2007-11-20' WHERE Id = 6");
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->vista().squadra, 3);
+    EXPECT_FALSE(r->vista().avversaria);
+    EXPECT_EQ(r->sezione(), Rosa::Campo);
+    EXPECT_TRUE(r->pnlCampo->isVisible());
+    EXPECT_EQ(r->TitoloCampo->text(), "Aquile Bologna");
+    EXPECT_EQ(r->lblCoach->text(), "Allenatore 3");
+    EXPECT_TRUE(r->BoxTattica->isVisible());
+    EXPECT_FALSE(r->pnlPrec->isVisible());
+    EXPECT_EQ(r->TitoloTattica->text(), "Tattica di Gioco");
+    EXPECT_TRUE(r->SSCommand1->isVisible());
+    EXPECT_TRUE(r->SSCommand11->isVisible());
+    EXPECT_FALSE(r->Verdino->isVisible());
+
+    // First row: both flags, both specialities, morale, salary, career button.
+    const Rosa::Riga& p = r->Righe[0];
+    EXPECT_EQ(p.Nome->text(), "Giocatore 1 ");
+    EXPECT_TRUE(p.Flag2->isVisible());
+    EXPECT_EQ(p.Flag->x(), Tw(555));
+    EXPECT_EQ(p.Flag2->x(), Tw(780));
+    EXPECT_EQ(p.Specialista->tag(), "R");
+    EXPECT_EQ(p.SpecialistaDue->tag(), "3");
+    EXPECT_TRUE(p.Morale->isVisible());
+    EXPECT_EQ(p.Morale->toolTip(), "Morale normale");
+    EXPECT_TRUE(p.DettGio->isVisible());
+    EXPECT_EQ(p.Info[10]->text(), "450.000");
+    EXPECT_EQ(p.BarraStato->width(), Tw(500));
+    EXPECT_EQ(p.ForzaImg->width(), Tw(480));  // 820
+    EXPECT_FALSE(r->Righe[1].Flag2->isVisible());
+    EXPECT_EQ(r->Righe[1].Flag->x(), Tw(660));
+    EXPECT_TRUE(r->Righe[5].ImgInf->isVisible());
+    EXPECT_EQ(r->Righe[5].ImgInf->toolTip(), "Infortunato fino al 20/11/2007");
+
+    // The sections.
+    Clicca(r->Sezioni[Rosa::Disposizione]);
+    EXPECT_FALSE(r->pnlCampo->isVisible());
+    EXPECT_TRUE(r->PanelInfo[0]->isVisible());
+    EXPECT_EQ(r->TitoloSezione->text(), "Disposizione di Gioco");
+    Clicca(r->Sezioni[Rosa::Campionato]);
+    EXPECT_TRUE(r->PanelStat[1]->isVisible());
+    EXPECT_FALSE(r->PanelInfo[1]->isVisible());
+    EXPECT_EQ(r->TitoloSezione->text(), "Statistiche Campionato");
+
+    // Tactics: ticked, box-and-one, "Centro" from the drop-down; Continue saves.
+    Clicca(r->Sezioni[Rosa::Campo]);
+    EXPECT_EQ(r->lblCombo->text(), "");
+    EXPECT_EQ(r->Option[0]->tag(), "True");
+    Clicca(r->ChkTrePunti);
+    Clicca(r->Option[3]);
+    Clicca(r->Option[3]);  // clicking the chosen option keeps it
+    EXPECT_EQ(r->Option[3]->tag(), "True");
+    EXPECT_EQ(r->Option[0]->tag(), "False");
+    QTimer::singleShot(0, [] {
+        auto* t = qobject_cast<Tendina*>(QApplication::activePopupWidget());
+        ASSERT_NE(t, nullptr);
+        t->sopra(1);
+        t->sopra(4);
+        QTest::mouseClick(t->lblCombo[4], Qt::LeftButton);
+    });
+    Clicca(r->cmbImmag);
+    EXPECT_EQ(r->lblCombo->text(), "Centro");
+    EXPECT_EQ(tattica(), "99|0|UO;");  // nothing written before Continue
+    Clicca(r->SSCommand10);
+    EXPECT_EQ(tattica(), "4|1|BX;");
+    EXPECT_EQ(desk.schermo("Rosa"), nullptr);
+    EXPECT_EQ(ritorni, 1);
+}
+
+TEST_F(RosaSchermo, CourtBarsAndAPlaceWithoutAStarter) {
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 700 WHERE Id = 1");
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 850 WHERE Id = 2");
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id = 3");  // slot 3 empty
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 950 WHERE Id = 4");
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 990 WHERE Id = 5");
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    struct Caso { int larghezza, left; };
+    const Caso casi[]{{0, 4095 + 500}, {600, 2175 + 200}, {1000, 4455}, {1160, 3128 - 80}};
+    for (int k = 0; k < 4; ++k) {
+        const Rosa::Posto& p = r->Posti[static_cast<size_t>(k)];
+        EXPECT_EQ(p.ForzaImgH->width(), Tw(casi[k].larghezza)) << k;
+        EXPECT_EQ(p.ForzaImgH->x(), Tw(casi[k].left)) << k;
+    }
+    EXPECT_EQ(r->Posti[2].NomeH->text(), " Giocatore 4 ");  // the power forward in place 3
+    // Nationality equal to the birth country: one flag, 120 twips right.
+    EXPECT_EQ(r->Posti[3].Flag->x(), Tw(3410 + 120));
+    EXPECT_FALSE(r->Posti[3].Flag2->isVisible());
+    EXPECT_FALSE(r->Posti[4].ForzaImgH->isVisible());
+
+    // Two starters left: place 3 shows nothing of the earlier drawing.
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id IN (4, 5)");
+    r->CaricaQuintetto();
+    r->CaricaQuintetto();  // twice: nothing drifts
+    EXPECT_EQ(r->Posti[2].NomeH->text(), "");
+    EXPECT_EQ(r->Posti[2].Numero->text(), "");
+    EXPECT_FALSE(r->Posti[2].ForzaImgH->isVisible());
+    EXPECT_FALSE(r->Posti[2].Flag->isVisible());
+    EXPECT_FALSE(r->Posti[2].Specialista->isVisible());
+    EXPECT_EQ(r->Posti[1].ForzaImgH->x(), Tw(2175 + 200));
+}
+
+TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
+    for (int i = 0; i < 3; ++i) f.giocatore(30 + i, 3, "G", 720 + 10 * i, {{"Posiz", 7 + i}});
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    for (int k = 0; k < 9; ++k) EXPECT_FALSE(r->Righe[static_cast<size_t>(k)].Nome->text().isEmpty()) << k;
+    for (int k = 9; k < 18; ++k) {
+        EXPECT_TRUE(r->Righe[static_cast<size_t>(k)].Nome->text().isEmpty()) << k;
+        EXPECT_FALSE(r->Righe[static_cast<size_t>(k)].Flag->isVisible()) << k;
+    }
+    EXPECT_EQ(r->Label7->text(), "780");  // (820 + 780 + 760 + 740 + 800) / 5
+    EXPECT_EQ(r->Label8->text(), "413");  // (700 + 720 + 730 + 740) / 7
+
+    Clicca(r->Righe[12].Nome);  // an empty row: nothing
+    EXPECT_EQ(r->selezionata(), -1);
+    Clicca(r->Righe[7].Nome);
+    EXPECT_EQ(r->selezionata(), 7);
+    Clicca(r->Righe[7].Nome);  // again: deselected, nothing written
+    EXPECT_EQ(r->selezionata(), -1);
+    Clicca(r->Righe[7].Nome);
+    Clicca(r->Sezioni[Rosa::Disposizione]);  // the selection survives the sections
+    EXPECT_EQ(r->selezionata(), 7);
+    Clicca(r->Righe[2].Nome);
+    EXPECT_EQ(r->selezionata(), -1);
+    EXPECT_EQ(posiz(3), 8);
+    EXPECT_EQ(posiz(31), 3);
+    EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 31 ");
+    EXPECT_EQ(r->Righe[7].Nome->text(), "Giocatore 3 ");
+    EXPECT_EQ(r->Righe[2].Forza->text(), "730");
+    Clicca(r->Sezioni[Rosa::Campo]);
+    EXPECT_EQ(r->Posti[2].NomeH->text(), " Giocatore 31 ");
+
+    // The automatic ordering puts the strong forward back.
+    Clicca(r->SSCommand1);
+    EXPECT_EQ(posiz(3), 3);
+    EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 3 ");
+}
+
+TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
+    const QString prima = tattica();
+    struct Caso { Data oggi; int avversario; const char* titolo; };
+    const Caso casi[]{{Data(2007, 10, 21), 4, "Delfini Napoli"}, {Data(2007, 10, 28), 21, "Falchi Pavia"}};
+    for (const Caso& c : casi) {
+        ctx().DataCorrente = c.oggi;
+        Rosa* r = apri(1);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->vista().squadra, c.avversario);
+        EXPECT_EQ(r->TitoloCampo->text(), c.titolo);
+        EXPECT_FALSE(r->BoxTattica->isVisible());
+        EXPECT_FALSE(r->SSCommand1->isVisible());
+        EXPECT_FALSE(r->SSCommand11->isVisible());
+        EXPECT_TRUE(r->Verdino->isVisible());
+        EXPECT_TRUE(r->pnlPrec->isVisible());
+        EXPECT_EQ(r->TitoloTattica->text(), "Ultime partite");
+        EXPECT_FALSE(r->Righe[0].Morale->isVisible());
+        EXPECT_FALSE(r->Righe[0].DettGio->isVisible());
+        EXPECT_TRUE(r->Righe[0].Flag->isVisible());
+        Clicca(r->Righe[0].Nome);  // no swaps here
+        EXPECT_EQ(r->selezionata(), -1);
+        Clicca(r->SSCommand10);
+        EXPECT_EQ(desk.schermo("Rosa"), nullptr);
+    }
+    EXPECT_EQ(tattica(), prima);  // Continue wrote nothing
+    // The head-to-head: Napoli twice, newest first; Pavia never in the league.
+    ctx().DataCorrente = Data(2007, 10, 21);
+    Rosa* r = apri(1);
+    EXPECT_EQ(r->Dat[0]->text(), "14/10/2007");
+    EXPECT_EQ(r->Part[0]->text(), "Delfini Napoli - Aquile Bologna 75-72");
+    EXPECT_EQ(r->Comp[1]->text(), "Serie A");
+    EXPECT_EQ(r->Dat[1]->text(), "07/10/2007");
+    r->close();
+    test::Elabora();
+    f.sav().exec("DELETE FROM Calendario_7 WHERE Serie = 'FRIE'");
+    ctx().DataCorrente = Data(2007, 10, 28);
+    r = apri(1);
+    EXPECT_EQ(r->Dat[0]->text(), "n.d.");
+    EXPECT_EQ(r->Part[0]->text(), "");
+}
+
+TEST_F(RosaSchermo, NationalModeHidesContractsAndCareerButtons) {
+    ctx().ModalitaNazionale = true;
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(r->SSCommand11->isVisible());
+    EXPECT_FALSE(r->Righe[0].DettGio->isVisible());
+    EXPECT_TRUE(r->Righe[0].Morale->isVisible());
+    EXPECT_TRUE(r->BoxTattica->isVisible());
+}
+
+TEST_F(RosaSchermo, ContractsAndCareerOpenByNameAndComeBackToTheSameScreen) {
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    Clicca(r->SSCommand11);  // not in the game: nothing happens
+    EXPECT_TRUE(r->isVisible());
+    ParametriSchermo ricevuti;
+    RegistroSchermi::istanza().registra("Contratti", [&](QWidget* d, const ParametriSchermo& p) {
+        ricevuti = p;
+        return new QWidget(d);
+    });
+    Clicca(r->ChkTrePunti);  // not saved yet
+    Clicca(r->SSCommand11);
+    EXPECT_FALSE(r->isVisible());
+    EXPECT_EQ(ricevuti.value("ChiamanteContratti").toString(), "R");
+    f.sav().exec("UPDATE Giocatori_7 SET Cognome = 'Rinnovato' WHERE Id = 1");
+    // Its Continue opens the squad again: the same screen, the grid reloaded.
+    ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
+    EXPECT_EQ(desk.schermo("Rosa"), r);
+    EXPECT_EQ(r->Righe[0].Nome->text(), "Rinnovato ");
+    EXPECT_TRUE(r->tattica().trePunti);
+
+    RegistroSchermi::istanza().registra("Carriera", [&](QWidget* d, const ParametriSchermo& p) {
+        ricevuti = p;
+        return new QWidget(d);
+    });
+    Clicca(r->Righe[1].DettGio);
+    EXPECT_FALSE(r->isVisible());
+    EXPECT_EQ(ricevuti.value("IdGiocatoreCarriera").toInt(), 2);
+    EXPECT_EQ(ricevuti.value("ChiamanteCarriera").toString(), "R");
+}
+
+}  // namespace
