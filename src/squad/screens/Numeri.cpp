@@ -55,6 +55,9 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
         p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left, top + 630, 1440, 240);
         p.Nome->setAlignment(Qt::AlignCenter);
+        QFont piccolo = p.Nome->font();
+        piccolo.setPixelSize(10);
+        p.Nome->setFont(piccolo);
         p.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, left, top + 870, 1440, 240);
         p.Ruolo->setAlignment(Qt::AlignCenter);
     }

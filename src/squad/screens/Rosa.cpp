@@ -39,9 +39,9 @@ struct Colonna {
     int left, width;
     const char* titolo;
 };
-constexpr Colonna kInfo[12] = {{0, 600, "Alt"},      {600, 600, "Peso"}, {1200, 438, "Pas"}, {1638, 438, "Vel"},
-                               {2076, 438, "Dif"},   {2514, 438, "T2"},  {2952, 438, "T3"},  {3390, 438, "Rim"},
-                               {3828, 438, "Res"},   {4266, 438, "Exp"}, {4704, 720, "Stip/Anni"}, {5424, 231, ""}};
+constexpr Colonna kInfo[12] = {{0, 640, "Alt"},     {640, 620, "Peso"}, {1260, 420, "Pas"}, {1680, 420, "Vel"},
+                               {2100, 420, "Dif"},  {2520, 420, "T2"},  {2940, 420, "T3"},  {3360, 420, "Rim"},
+                               {3780, 420, "Res"},  {4200, 420, "Exp"}, {4620, 1035, "Stip/Anni"}, {5400, 255, ""}};
 constexpr Colonna kStat[13] = {{0, 360, "PG"},     {360, 480, "Pts"},  {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
                                {2280, 480, "%2"},  {2760, 480, "%3"},  {3240, 480, "%tl"}, {3720, 360, "As"},  {4080, 360, "Pr"},
                                {4440, 360, "Pp"},  {4800, 360, "St"},  {5160, 495, "Ri"}};
@@ -99,10 +99,18 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         Gruppi[static_cast<size_t>(g)]->setFont(f);
         auto* ti = new QWidget(this);
         ti->setGeometry(TwRect(kDestra, k.testata, 5655, 300));
-        for (const Colonna& c : kInfo) Etichetta(ti, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo))->setFont(f);
+        for (const Colonna& c : kInfo) {
+            QLabel* l = Etichetta(ti, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo));
+            l->setFont(f);
+            l->setAlignment(Qt::AlignCenter);
+        }
         auto* ts = new QWidget(this);
         ts->setGeometry(TwRect(kDestra, k.testata, 5655, 300));
-        for (const Colonna& c : kStat) Etichetta(ts, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo))->setFont(f);
+        for (const Colonna& c : kStat) {
+            QLabel* l = Etichetta(ts, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo));
+            l->setFont(f);
+            l->setAlignment(Qt::AlignCenter);
+        }
         TitoliInfo[static_cast<size_t>(g)] = ti;
         TitoliStat[static_cast<size_t>(g)] = ts;
         PanelInfo[static_cast<size_t>(g)] = new QWidget(this);
@@ -200,8 +208,10 @@ void Rosa::creaRiga(int r) {
     const int g = gruppo(r);
     const int tp = 240 * (r - kGruppi[g].prima);
     for (size_t c = 0; c < w.Info.size(); ++c) {
-        w.Info[c] = Etichetta(PanelInfo[static_cast<size_t>(g)], QStringLiteral("Info_%1_%2").arg(n).arg(c), kInfo[c].left, tp, kInfo[c].width);
-        w.Info[c]->setAlignment(Qt::AlignCenter);
+        // The salary shares its title with the years beside it.
+        const int larghezza = c == 10 ? kInfo[11].left - kInfo[10].left : kInfo[c].width;
+        w.Info[c] = Etichetta(PanelInfo[static_cast<size_t>(g)], QStringLiteral("Info_%1_%2").arg(n).arg(c), kInfo[c].left, tp, larghezza);
+        w.Info[c]->setAlignment(c == 10 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     }
     for (size_t c = 0; c < w.Stat.size(); ++c) {
         w.Stat[c] = Etichetta(PanelStat[static_cast<size_t>(g)], QStringLiteral("Stat_%1_%2").arg(n).arg(c), kStat[c].left, tp, kStat[c].width);
@@ -261,18 +271,18 @@ void Rosa::creaTattica() {
     ChkTrePunti = Figura(BoxTattica, QStringLiteral("ChkTrePunti"), 240, 4215 - dy, 240, 240);
     ChkTrePunti->setCursor(Qt::PointingHandCursor);
     Etichetta(BoxTattica, QStringLiteral("lblTrePunti"), 480, 4230 - dy, 1560, 240, QStringLiteral("Forza il gioco da 3"));
-    Etichetta(BoxTattica, QStringLiteral("Label12"), 2040, 4230 - dy, 1560, 240, QStringLiteral("Terminale Offensivo"));
-    cmbImmag = Figura(BoxTattica, QStringLiteral("cmbImmag"), 3600, 4200 - dy, 2070, 270);
+    Etichetta(BoxTattica, QStringLiteral("Label12"), 2220, 4230 - dy, 1740, 240, QStringLiteral("Terminale Offensivo"));
+    cmbImmag = Figura(BoxTattica, QStringLiteral("cmbImmag"), 3960, 4200 - dy, 1800, 270);
     cmbImmag->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Combo.gif"));
     cmbImmag->setCursor(Qt::PointingHandCursor);
-    lblCombo = Etichetta(BoxTattica, QStringLiteral("lblCombo"), 3780, 4230 - dy, 1575, 240);
+    lblCombo = Etichetta(BoxTattica, QStringLiteral("lblCombo"), 4080, 4230 - dy, 1400, 240);
     lblCombo->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(ChkTrePunti, &Immagine::cliccato, this, [this] {
         ImpostaCheck(ChkTrePunti, true, false);
         tattica_.trePunti = ChkTrePunti->tag() == QLatin1String("1");
     });
     connect(cmbImmag, &Immagine::cliccato, this, &Rosa::ApriTendina);
-    const int pos[4][2] = {{240, 4680}, {2040, 4680}, {240, 4920}, {2040, 4920}};
+    const int pos[4][2] = {{240, 4680}, {2220, 4680}, {240, 4920}, {2220, 4920}};
     const char* testi[4] = {"Difesa a Uomo", "Difesa a Zona 3-2", "Difesa a Zona 2-3", "Box-and-one"};
     for (int i = 0; i < 4; ++i) {
         Immagine* o = Figura(BoxTattica, QStringLiteral("Option%1").arg(i + 1), pos[i][0], pos[i][1] - dy, 240, 240);
@@ -366,8 +376,8 @@ void Rosa::MostraSezione(Sezione s) {
         PanelInfo[g]->setVisible(s == Disposizione);
         PanelStat[g]->setVisible(stat);
         TitoliStat[g]->setVisible(stat);
-        // The court covers the first group's titles with the club's name.
-        TitoliInfo[g]->setVisible(s == Disposizione || (s == Campo && g > 0));
+        // On the court section the club's name stands over the court.
+        TitoliInfo[g]->setVisible(s == Disposizione);
     }
     TitoloCampo->setVisible(s == Campo);
     pnlCampo->setVisible(s == Campo);

@@ -144,7 +144,7 @@ void Schemi::Continua() {
 Allenamenti::Allenamenti(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Allenamenti"));
     resize(Tw(9000), Tw(4500));
-    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Allenamenti.gif"));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Ritiro.gif"));
     const std::pair<int, const char*> titoli[] = {{840, "Nome Centro"}, {3720, "Costo"}, {5040, "Efficenza"}, {6720, "Affaticamento"}};
     for (const auto& [left, testo] : titoli) titolo(this, "Label10", left, 600, 1700, QLatin1String(testo));
     for (int i = 0; i < NumeroCentri; ++i) {
