@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <functional>
+#include <span>
 
 namespace corvana {
 
@@ -90,35 +91,31 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
                            TwRect(360, 90, 6000, 300));
 
     // Headers of the three groups: the group on the left, the column titles
-    // of the right-hand block over their columns.
+    // of the right-hand block over their columns; each group's columns in
+    // a panel of their own.
+    const auto blocco = [this](const char* nome, int g, int top, int altezza) {
+        auto* w = new QWidget(this);
+        w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(g));
+        w->setGeometry(TwRect(kDestra, top, 5655, altezza));
+        return w;
+    };
     for (int g = 0; g < 3; ++g) {
         const Gruppo& k = kGruppi[g];
-        Gruppi[static_cast<size_t>(g)] = Etichetta(this, QStringLiteral("Label10_%1").arg(g), 360, k.testata, 6000, 300, QLatin1String(k.nome));
-        QFont f = Gruppi[static_cast<size_t>(g)]->font();
+        const size_t i = static_cast<size_t>(g);
+        Gruppi[i] = Etichetta(this, QStringLiteral("Label10_%1").arg(g), 360, k.testata, 6000, 300, QLatin1String(k.nome));
+        QFont f = Gruppi[i]->font();
         f.setBold(true);
-        Gruppi[static_cast<size_t>(g)]->setFont(f);
-        auto* ti = new QWidget(this);
-        ti->setGeometry(TwRect(kDestra, k.testata, 5655, 300));
-        for (const Colonna& c : kInfo) {
-            QLabel* l = Etichetta(ti, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo));
-            l->setFont(f);
-            l->setAlignment(Qt::AlignCenter);
-        }
-        auto* ts = new QWidget(this);
-        ts->setGeometry(TwRect(kDestra, k.testata, 5655, 300));
-        for (const Colonna& c : kStat) {
-            QLabel* l = Etichetta(ts, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo));
-            l->setFont(f);
-            l->setAlignment(Qt::AlignCenter);
-        }
-        TitoliInfo[static_cast<size_t>(g)] = ti;
-        TitoliStat[static_cast<size_t>(g)] = ts;
-        PanelInfo[static_cast<size_t>(g)] = new QWidget(this);
-        PanelInfo[static_cast<size_t>(g)]->setObjectName(QStringLiteral("PanelInfo_%1").arg(g));
-        PanelInfo[static_cast<size_t>(g)]->setGeometry(TwRect(kDestra, k.alto, 5655, 240 * k.righe));
-        PanelStat[static_cast<size_t>(g)] = new QWidget(this);
-        PanelStat[static_cast<size_t>(g)]->setObjectName(QStringLiteral("PanelStat_%1").arg(g));
-        PanelStat[static_cast<size_t>(g)]->setGeometry(TwRect(kDestra, k.alto, 5655, 240 * k.righe));
+        Gruppi[i]->setFont(f);
+        TitoliInfo[i] = blocco("TitoliInfo", g, k.testata, 300);
+        TitoliStat[i] = blocco("TitoliStat", g, k.testata, 300);
+        for (QWidget* titoli : {TitoliInfo[i], TitoliStat[i]})
+            for (const Colonna& c : titoli == TitoliInfo[i] ? std::span<const Colonna>(kInfo) : std::span<const Colonna>(kStat)) {
+                QLabel* l = Etichetta(titoli, QString(), c.left, 0, c.width, 300, QLatin1String(c.titolo));
+                l->setFont(f);
+                l->setAlignment(Qt::AlignCenter);
+            }
+        PanelInfo[i] = blocco("PanelInfo", g, k.alto, 240 * k.righe);
+        PanelStat[i] = blocco("PanelStat", g, k.alto, 240 * k.righe);
     }
     TitoloCampo = Etichetta(this, QStringLiteral("TitoloCampo"), kDestra, kGruppi[0].testata, 5655, 300);
     TitoloCampo->setFont(Gruppi[0]->font());

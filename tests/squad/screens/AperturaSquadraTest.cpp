@@ -12,24 +12,21 @@
 #include "frame/screens/SottoMenu.h"
 #include "matchday/Preferenze.h"
 #include "platform/ui/Immagine.h"
+#include "squad/Programma.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "squad/screens/Rosa.h"
 #include "support/AppSchermi.h"
+#include "support/PercorsoSquadra.h"
 #include "support/FixtureCarriera.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace corvana;
+using corvana::test::CliccaSquadra;
 using corvana::test::FixtureCarriera;
 
 namespace {
-
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
-}
 
 class AperturaSquadra : public ::testing::Test {
 protected:
@@ -62,17 +59,12 @@ protected:
         return nullptr;
     }
     // Opens the squad submenu and presses its button k.
-    void sottoMenu(int k) {
-        Clicca(frame->lato()->Image1[1]);
-        auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu2"));
-        ASSERT_NE(s, nullptr);
-        Clicca(s->pulsante(k));
-    }
+    void sottoMenu(int k) { test::ApriDallaSquadra<QWidget>(*frame, k, ""); }
     // Continue of the screen on the desk: back to the desk.
     void chiudi(const char* nome) {
         QWidget* w = schermo(QLatin1String(nome));
         ASSERT_NE(w, nullptr);
-        Clicca(w->findChild<QWidget*>(QStringLiteral("SSCommand10")));
+        CliccaSquadra(w->findChild<QWidget*>(QStringLiteral("SSCommand10")));
         EXPECT_EQ(schermo(QLatin1String(nome)), nullptr);
         EXPECT_TRUE(frame->lato()->isVisible());
     }
@@ -106,7 +98,7 @@ TEST_F(AperturaSquadra, TheSquadSubmenuOpensItsFiveScreens) {
 }
 
 TEST_F(AperturaSquadra, TheSideBarRosterIconOpensTheOwnSquad) {
-    Clicca(frame->lato()->Image2);
+    CliccaSquadra(frame->lato()->Image2);
     auto* r = qobject_cast<Rosa*>(schermo("Rosa"));
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->vista().avversaria);
@@ -119,12 +111,12 @@ TEST_F(AperturaSquadra, InboxVediOnInjuryRecoveryAndSchemeNews) {
     for (const auto& [tipo, nome] : casi) {
         InserisciNews(tipo, QStringLiteral("Notizia %1").arg(tipo), QStringLiteral("Testo"));
         frame->AggiornaPannelli();
-        Clicca(frame->lato()->Image1[4]);
+        CliccaSquadra(frame->lato()->Image1[4]);
         auto* n = qobject_cast<News*>(schermo("News"));
         ASSERT_NE(n, nullptr) << tipo;
-        Clicca(n->Oggetto[0]);
+        CliccaSquadra(n->Oggetto[0]);
         ASSERT_TRUE(n->DettGio->isVisible()) << tipo;
-        Clicca(n->DettGio);
+        CliccaSquadra(n->DettGio);
         EXPECT_EQ(schermo("News"), nullptr) << tipo;
         ASSERT_NE(schermo(QLatin1String(nome)), nullptr) << tipo;
         if (tipo == 6) {
@@ -134,19 +126,32 @@ TEST_F(AperturaSquadra, InboxVediOnInjuryRecoveryAndSchemeNews) {
     }
 }
 
+TEST_F(AperturaSquadra, FromTheDeskThroughEverySquadScreenByClicks) {
+    f.sav().exec("INSERT INTO Tattica_7 (Offensivo, tiro3punti, difesa) VALUES (99, 0, 'UO')");
+    f.sav().exec("UPDATE Giocatori_7 SET TIPOINF = 2, DATAINF = '2007-10-30' WHERE Id = 6");
+    for (int d = 0; d < 6; ++d) f.impostazione("ALLENA", QString::number(d + 1), "5");
+    test::VisitaSquadra(*frame);
+    EXPECT_TRUE(autopilota().messaggi().isEmpty());
+    EXPECT_EQ(f.valore("SELECT TERAPIA FROM Giocatori_7 WHERE Id = 6").toInt(), 1);
+    EXPECT_EQ(CaricaSettimana(), (std::vector<int>{5, 5, 5, 5, 5, 0}));
+    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Ritiri' AND Importo = -120"), 1);
+    EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Terapie Recupero'"), 1);
+    EXPECT_EQ(f.valore("SELECT Posiz FROM Giocatori_7 WHERE Id = 1").toInt(), 1);  // ordered again
+}
+
 TEST_F(AperturaSquadra, TheDaysShirtNumberRefusalOpensNumeri) {
     // The season's contracts are signed; nobody has a number yet.
     f.inserisci("TV_7", {{"TV", 1}, {"Scelto", 1}});
     f.inserisci("Sponsor_7", {{"Id", 1}, {"Scelto", 1}});
     f.inserisci("Tecnico_7", {{"Id", 1}, {"Scelto", 1}});
-    Clicca(frame->bottom()->Image3);
+    CliccaSquadra(frame->bottom()->Image3);
     ASSERT_FALSE(autopilota().messaggi().isEmpty());
     EXPECT_EQ(autopilota().messaggi().back().testo, "E' necessario assegnare tutti i numeri di maglia!");
     QWidget* n = schermo("Numeri");
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(frame->lato()->isVisible());
     // Numbered by hand on the screen, the day goes on from the desk.
-    Clicca(n->findChild<QWidget*>(QStringLiteral("SSCommand1")));
+    CliccaSquadra(n->findChild<QWidget*>(QStringLiteral("SSCommand1")));
     chiudi("Numeri");
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM'"), 6);
 }

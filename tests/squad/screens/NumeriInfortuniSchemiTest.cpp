@@ -11,6 +11,7 @@
 #include "squad/screens/SchermiSquadra.h"
 #include "squad/screens/Schemi.h"
 #include "support/AppSchermi.h"
+#include "support/PercorsoSquadra.h"
 #include "support/FixtureCarriera.h"
 
 #include <QApplication>
@@ -22,29 +23,17 @@
 #include <gtest/gtest.h>
 
 using namespace corvana;
+using corvana::test::CliccaSquadra;
 using corvana::test::FixtureCarriera;
 
 namespace {
-
-int ritorni = 0;  // the screens' ways back to the desk
-
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
-}
 
 class SchermiSquadra : public ::testing::Test {
 protected:
     void SetUp() override {
         RegistraSchermiSquadra();
         autopilota().svuota();
-        // The way back to the desk, counted.
-        ritorni = 0;
-        RegistroSchermi::istanza().registra("AggiornaPannelli", [](QWidget*, const ParametriSchermo&) -> QWidget* {
-            ++ritorni;
-            return nullptr;
-        });
+        test::ContaRitorniAlDesk();
     }
     template <class T>
     T* apri(const char* nome) {
@@ -72,43 +61,43 @@ TEST_F(SchermiSquadra, NumeriNumbersEveryoneAndThePickerOffersOnlyFreeNumbers) {
     EXPECT_EQ(n->Posti[0].Numero->palette().color(QPalette::WindowText), QColor::fromRgb(ctx().ColoreNormale));
 
     // The picker for the first player: 4 is taken, the rest free.
-    Clicca(n->Posti[0].Numero);
+    CliccaSquadra(n->Posti[0].Numero);
     auto* s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(n->isVisible());
     EXPECT_EQ(s->Giocatore->text(), "Giocatore 1 ");
     EXPECT_FALSE(s->Numero[0]->isVisible());
     for (int i = 1; i < 18; ++i) EXPECT_TRUE(s->Numero[static_cast<size_t>(i)]->isVisible()) << i + 4;
-    Clicca(s->SSCommand10);  // back: nothing stored
+    CliccaSquadra(s->SSCommand10);  // back: nothing stored
     EXPECT_EQ(desk.schermo("AssegnaNumero"), nullptr);
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(NumeroMaglia(1), 0);
-    Clicca(n->Posti[0].Numero);
+    CliccaSquadra(n->Posti[0].Numero);
     s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
     ASSERT_NE(s, nullptr);
-    Clicca(s->Numero[17]);
+    CliccaSquadra(s->Numero[17]);
     EXPECT_EQ(NumeroMaglia(1), 21);
     EXPECT_EQ(n->Posti[0].Numero->text(), "21");  // at once, no delay
 
     // Everyone else: the smallest free numbers in order.
-    Clicca(n->SSCommand1);
+    CliccaSquadra(n->SSCommand1);
     EXPECT_EQ(n->Posti[2].Numero->text(), "5");
     EXPECT_EQ(n->Posti[3].Numero->text(), "6");
     EXPECT_EQ(n->Posti[5].Numero->text(), "8");
     EXPECT_TRUE(GiocatoriSenzaNumero().empty());
-    Clicca(n->Posti[12].Numero);  // an empty place: nothing
+    CliccaSquadra(n->Posti[12].Numero);  // an empty place: nothing
     EXPECT_EQ(desk.schermo("AssegnaNumero"), nullptr);
     // The player's own number is not offered again; with a new one he keeps one row.
-    Clicca(n->Posti[0].Numero);
+    CliccaSquadra(n->Posti[0].Numero);
     s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->Numero[17]->isVisible());
-    Clicca(s->Numero[10]);
+    CliccaSquadra(s->Numero[10]);
     EXPECT_EQ(NumeroMaglia(1), 14);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM' AND Valore = '1'"), 1);
-    Clicca(n->SSCommand10);
+    CliccaSquadra(n->SSCommand10);
     EXPECT_EQ(desk.schermo("Numeri"), nullptr);
-    EXPECT_EQ(ritorni, 1);
+    EXPECT_EQ(test::RitorniAlDesk(), 1);
 }
 
 TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
@@ -135,7 +124,7 @@ TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
         domanda = d->msg->text();
         QTest::mouseClick(d->Command2, Qt::LeftButton);
     });
-    Clicca(s->Righe[5].ImgInf);
+    CliccaSquadra(s->Righe[5].ImgInf);
     EXPECT_EQ(domanda, "Volete avviare la terapia di recupero per Ferito5 pagando una somma di 70.000?");
     EXPECT_DOUBLE_EQ(soldi(), 5000);
     QTimer::singleShot(0, [] {
@@ -143,7 +132,7 @@ TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
         ASSERT_NE(d, nullptr);
         QTest::mouseClick(d->Command1, Qt::LeftButton);
     });
-    Clicca(s->Righe[5].ImgInf);
+    CliccaSquadra(s->Righe[5].ImgInf);
     EXPECT_DOUBLE_EQ(soldi(), 4930);
     EXPECT_EQ(f.valore("SELECT DATAINF FROM Giocatori_7 WHERE Id = 65").toString(), "2007-11-30");
     ASSERT_EQ(s->Righe.size(), 6u);  // reloaded: earlier return, full bar, no button
@@ -151,7 +140,7 @@ TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
     EXPECT_EQ(s->Righe[5].Perc->width(), Tw(1425));
     EXPECT_FALSE(s->Righe[5].ImgInf->isVisibleTo(s));
     EXPECT_TRUE(s->Righe[4].ImgInf->isVisibleTo(s));
-    Clicca(s->SSCommand10);
+    CliccaSquadra(s->SSCommand10);
     EXPECT_EQ(desk.schermo("Infortuni"), nullptr);
 }
 
@@ -176,20 +165,20 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
     EXPECT_FALSE(s->Localit[3]->isVisible());  // no level row: not offered
     EXPECT_EQ(s->Allen[0]->text(), "Tiro da 2 punti");
     EXPECT_TRUE(s->EliminaGiorno[0]->isVisible());
-    for (int i = 0; i < 7; ++i) Clicca(s->Localit[0]);  // the seventh day is refused
+    for (int i = 0; i < 7; ++i) CliccaSquadra(s->Localit[0]);  // the seventh day is refused
     EXPECT_EQ(s->giorni().size(), 6u);
     EXPECT_EQ(s->Allen[5]->text(), "Difesa a Uomo");
     EXPECT_TRUE(s->EliminaGiorno[5]->isVisible());
     EXPECT_FALSE(s->EliminaGiorno[4]->isVisible());
-    Clicca(s->EliminaGiorno[5]);
+    CliccaSquadra(s->EliminaGiorno[5]);
     EXPECT_TRUE(s->EliminaGiorno[4]->isVisible());
     EXPECT_EQ(s->Allen[5]->text(), "");
-    Clicca(s->Localit[10]);
+    CliccaSquadra(s->Localit[10]);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 1);  // nothing saved before Continue
 
     // The camp: two centres refused, one trains and the button goes.
     ASSERT_TRUE(s->cmdAllenamenti->isVisible());
-    Clicca(s->cmdAllenamenti);
+    CliccaSquadra(s->cmdAllenamenti);
     EXPECT_FALSE(s->isVisible());
     auto* a = qobject_cast<Allenamenti*>(desk.schermo("Allenamenti"));
     ASSERT_NE(a, nullptr);
@@ -197,20 +186,20 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
     EXPECT_EQ(a->Costo[0]->text(), "300.000 €");
     EXPECT_EQ(a->ForzaImg[1]->width(), Tw(1188));
     EXPECT_EQ(a->BarraStato[1]->width(), Tw(594));
-    Clicca(a->chkScelto[0]);
-    Clicca(a->chkScelto[4]);
-    Clicca(a->SSCommand10);
+    CliccaSquadra(a->chkScelto[0]);
+    CliccaSquadra(a->chkScelto[4]);
+    CliccaSquadra(a->SSCommand10);
     EXPECT_NE(desk.schermo("Allenamenti"), nullptr);
     EXPECT_EQ(autopilota().messaggi().back().titolo, "Allenamenti");
-    Clicca(a->chkScelto[0]);
-    Clicca(a->SSCommand10);
+    CliccaSquadra(a->chkScelto[0]);
+    CliccaSquadra(a->SSCommand10);
     EXPECT_EQ(desk.schermo("Allenamenti"), nullptr);
     EXPECT_DOUBLE_EQ(soldi(), 4880);
     EXPECT_TRUE(s->isVisible());
     EXPECT_FALSE(s->cmdAllenamenti->isVisible());
     EXPECT_EQ(s->giorni().size(), 6u);  // the unsaved days are still there
 
-    Clicca(s->SSCommand10);
+    CliccaSquadra(s->SSCommand10);
     EXPECT_EQ(desk.schermo("Schemi"), nullptr);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 6);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA' AND Valore = '6' AND Formula = '10'"), 1);
