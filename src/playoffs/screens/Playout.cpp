@@ -64,11 +64,6 @@ void Playout::Carica(const QString& girone) {
     }
 }
 
-void Playout::Continua() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
-}
+void Playout::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
 
 }  // namespace corvana

@@ -207,11 +207,6 @@ void TabPlayoff::caricaGirone() {
     }
 }
 
-void TabPlayoff::Continua() {
-    if (chiuso_) return;
-    chiuso_ = true;
-    close();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
-}
+void TabPlayoff::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
 
 }  // namespace corvana
