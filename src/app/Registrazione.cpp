@@ -8,6 +8,7 @@
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "squad/screens/SchermiSquadra.h"
+#include "stats/screens/SchermiStatistiche.h"
 
 namespace corvana {
 
@@ -18,6 +19,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiPlayoff();
     RegistraSchermiClub();
     RegistraSchermiSquadra();
+    RegistraSchermiStatistiche();
 }
 
 void CollegaPorteGui() {

@@ -1,0 +1,82 @@
+#include "stats/screens/CelleSchede.h"
+
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace corvana {
+
+QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, const std::vector<int>& larghezze) {
+    auto* t = new QTableWidget(0, static_cast<int>(intestazioni.size()), padre);
+    t->setHorizontalHeaderLabels(intestazioni);
+    t->verticalHeader()->hide();
+    t->verticalHeader()->setDefaultSectionSize(Tw(240));
+    t->horizontalHeader()->setFixedHeight(Tw(255));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionMode(QAbstractItemView::NoSelection);
+    t->setFocusPolicy(Qt::NoFocus);
+    t->setShowGrid(false);
+    t->setAlternatingRowColors(true);
+    t->setStyleSheet(QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(255,255,128); } "
+                                    "QHeaderView::section { background: rgb(38,52,74); color: white; font-weight: bold; border: none; }"));
+    for (size_t c = 0; c < larghezze.size(); ++c) t->setColumnWidth(static_cast<int>(c), larghezze[c]);
+    return t;
+}
+
+void CellaTesto(QTableWidget* t, int riga, int colonna, const QString& testo, Qt::Alignment allineamento, bool grassetto,
+                const QColor& colore) {
+    auto* it = new QTableWidgetItem(testo);
+    it->setTextAlignment(allineamento | Qt::AlignVCenter);
+    it->setForeground(colore);
+    if (grassetto) {
+        QFont f = it->font();
+        f.setBold(true);
+        it->setFont(f);
+    }
+    t->setItem(riga, colonna, it);
+}
+
+QWidget* CellaBandiere(const QString& bandiera, const QString& bandieraNascita) {
+    auto* w = new QWidget;
+    const auto bandierina = [w](const QString& immagine, int left) {
+        auto* f = new Immagine(w);
+        f->setGeometry(Tw(left), 0, 16, 16);
+        f->impostaImmagine(immagine);
+        return f;
+    };
+    if (!bandiera.isEmpty()) bandierina(bandiera, bandieraNascita.isEmpty() ? 120 : 0);
+    if (!bandieraNascita.isEmpty()) bandierina(bandieraNascita, 240);
+    return w;
+}
+
+QWidget* CellaIcone(const std::vector<std::pair<QString, QString>>& icone) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(2, 0, 2, 0);
+    h->setSpacing(3);
+    for (const auto& [immagine, suggerimento] : icone) {
+        auto* i = new Immagine(w);
+        i->setFixedSize(16, 16);
+        if (!immagine.isEmpty()) {
+            i->impostaImmagine(immagine);
+            i->setToolTip(suggerimento);
+        }
+        h->addWidget(i);
+    }
+    h->addStretch(1);
+    return w;
+}
+
+Immagine* BarraImmagine(QWidget* padre, const QString& immagine, int larghezzaTwips) {
+    auto* b = new Immagine(padre);
+    b->setScaledContents(false);
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    b->impostaImmagine(immagine);
+    b->setFixedWidth(Tw(std::max(0, larghezzaTwips)));
+    return b;
+}
+
+}  // namespace corvana

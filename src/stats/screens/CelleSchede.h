@@ -1,0 +1,29 @@
+#pragma once
+// Table pieces shared by the cards: a read-only table, text cells, a cell of
+// one or two flags, a row of small icons, and a bar picture cut to a width.
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class QTableWidget;
+class QWidget;
+
+namespace corvana {
+
+class Immagine;
+
+// A read-only table without selection, its columns `larghezze` pixels wide.
+QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, const std::vector<int>& larghezze);
+void CellaTesto(QTableWidget* t, int riga, int colonna, const QString& testo, Qt::Alignment allineamento = Qt::AlignCenter,
+                bool grassetto = false, const QColor& colore = Qt::black);
+// The nationality flag, and the birth country's beside it when given; a single
+// flag stands in the middle of the pair's place.
+QWidget* CellaBandiere(const QString& bandiera, const QString& bandieraNascita);
+// Small 16-pixel pictures side by side, each with its tooltip ("" picture: an empty place).
+QWidget* CellaIcone(const std::vector<std::pair<QString, QString>>& icone);
+// A bar picture at its own size, showing `larghezzaTwips` of it.
+Immagine* BarraImmagine(QWidget* padre, const QString& immagine, int larghezzaTwips);
+
+}  // namespace corvana

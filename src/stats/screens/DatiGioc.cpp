@@ -1,0 +1,239 @@
+#include "stats/screens/DatiGioc.h"
+
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "stats/screens/CelleSchede.h"
+
+#include <QPainter>
+#include <QTableWidget>
+
+namespace corvana {
+
+namespace {
+
+QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false) {
+    auto* l = new QLabel(testo, padre);
+    l->setGeometry(TwRect(left, top, width, 255));
+    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+Immagine* immagine(QWidget* padre, const char* nome, int left, int top, int width, int height) {
+    auto* i = new Immagine(padre);
+    i->setObjectName(QLatin1String(nome));
+    i->setGeometry(TwRect(left, top, width, height));
+    return i;
+}
+
+QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
+    auto* p = new QWidget(padre);
+    p->setGeometry(TwRect(left, top, width, height));
+    p->setStyleSheet(QStringLiteral(".QWidget { background: rgb(255,255,224); border: 1px solid rgb(160,150,110); }"));
+    p->setAttribute(Qt::WA_StyledBackground);
+    return p;
+}
+
+const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif", "Graphics\\Competizioni\\Blank_F8.gif",
+                          "Graphics\\Competizioni\\Blank_Sup.gif", "Graphics\\Competizioni\\Blank_F4.gif",
+                          "Graphics\\Competizioni\\Blank_CB.gif",  "Graphics\\Competizioni\\Blank_UL.gif",
+                          "Graphics\\Competizioni\\Blank_EU.gif",  "Graphics\\Competizioni\\Comp_FEC.gif"};
+
+}  // namespace
+
+DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
+    setObjectName(QStringLiteral("DatiGioc"));
+    setModal(true);
+    resize(Tw(9015), Tw(6615));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    Image1 = immagine(this, "Image1", 8685, 30, 300, 300);
+    Image1->setText(QStringLiteral("✕"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setToolTip(QStringLiteral("Chiudi"));
+    connect(Image1, &Immagine::cliccato, this, &QDialog::close);
+
+    // Header: photo, name and flags, class, birth country, build, role and age, salary, loan.
+    QWidget* SSPanel2 = pannello(this, 120, 480, 4815, 2400);
+    PlayPic = immagine(SSPanel2, "PlayPic", 120, 120, 720, 950);
+    nd = etichetta(SSPanel2, QStringLiteral("n.d."), 120, 480, 720);
+    nd->setAlignment(Qt::AlignCenter);
+    nd->hide();
+    SpecialistaDue = immagine(SSPanel2, "SpecialistaDue", 240, 1140, 240, 240);
+    Specialista = immagine(SSPanel2, "Specialista", 540, 1140, 240, 240);
+    Flag = immagine(SSPanel2, "Flag", 960, 120, 240, 240);
+    lblNome = etichetta(SSPanel2, {}, 1260, 120, 3450, true);
+    Comunitario = etichetta(SSPanel2, QStringLiteral("Extracomunitario"), 960, 420, 3000);
+    etichetta(SSPanel2, QStringLiteral("Stato Nascita"), 960, 720, 1200, true);
+    FlagNasc = immagine(SSPanel2, "FlagNasc", 2280, 720, 240, 240);
+    etichetta(SSPanel2, QStringLiteral("Altezza e Peso"), 960, 1020, 1300, true);
+    lblPeso = etichetta(SSPanel2, {}, 2280, 1020, 2400);
+    etichetta(SSPanel2, QStringLiteral("Ruolo"), 960, 1320, 600, true);
+    Ruolo = etichetta(SSPanel2, {}, 1560, 1320, 900);
+    etichetta(SSPanel2, QStringLiteral("Età"), 2520, 1320, 450, true);
+    Eta = etichetta(SSPanel2, {}, 2970, 1320, 600);
+    etichetta(SSPanel2, QStringLiteral("Stipendio Attuale"), 960, 1620, 1500, true);
+    Stip = etichetta(SSPanel2, {}, 2520, 1620, 1800);
+    imgPrestito = immagine(SSPanel2, "imgPrestito", 120, 2040, 240, 240);
+    imgPrestito->impostaImmagine(QStringLiteral("Graphics\\Form\\Prestato.gif"));
+    imgPrestito->hide();
+    lblPrestito = etichetta(SSPanel2, {}, 420, 2040, 4300);
+
+    // Strength, form and the eight attributes.
+    QWidget* SSPanel1 = pannello(this, 5040, 480, 3855, 2400);
+    etichetta(SSPanel1, QStringLiteral("Forza"), 60, 120, 540, true);
+    Forza = etichetta(SSPanel1, {}, 600, 120, 420);
+    ForzaImg = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
+    ForzaImg->move(Tw(1020), Tw(150));
+    ForzaImg->setFixedHeight(Tw(195));
+    etichetta(SSPanel1, QStringLiteral("Forma"), 2160, 120, 600, true);
+    Forma = etichetta(SSPanel1, {}, 2760, 120, 420);
+    BarraStato = immagine(SSPanel1, "BarraStato", 3180, 150, 570, 180);
+    BarraStato->setStyleSheet(QStringLiteral("background: rgb(0,160,0);"));
+    BarraStato->hide();
+    for (size_t k = 0; k < 8; ++k) {
+        const int left = k % 2 == 0 ? 60 : 1950;
+        const int top = 480 + 330 * static_cast<int>(k / 2);
+        etichetta(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 900);
+        lblStat[k] = etichetta(SSPanel1, {}, left + 900, top, 360, true);
+        imgStat[k] = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
+        imgStat[k]->move(Tw(left + 1260), Tw(top + 30));
+        imgStat[k]->setFixedHeight(Tw(195));
+    }
+    ImgInf = immagine(SSPanel1, "ImgInf", 60, 2040, 240, 240);
+    ImgInf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
+    ImgInf->hide();
+    lblInf = etichetta(SSPanel1, {}, 360, 2040, 3400);
+    lblInf->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
+    lblInf->hide();
+
+    // Career and trophies.
+    Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"},
+                            {38, 214, 26, 34, 34, 34, 34, 30, 30, 30, 34, 34});
+    Carriera->setObjectName(QStringLiteral("Carriera"));
+    Carriera->setGeometry(TwRect(120, 3000, 8340, 2700));
+    Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Carriera->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Carriera->setRowCount(10);
+    Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(8550, 3000, 390, 435));
+    Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(8550, 5265, 390, 435));
+    connect(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
+    connect(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
+    etichetta(this, QStringLiteral("Palmares"), 120, 5880, 900, true);
+    for (size_t k = 0; k < 8; ++k) {
+        auto* t = immagine(this, "", 1080 + 960 * static_cast<int>(k), 5820, 360, 360);
+        t->impostaImmagine(QLatin1String(kTrofei[k]));
+        t->setToolTip(QString::fromUtf8(TrofeiGiocatore()[k].Didascalia));
+        Trofei[k] = etichetta(this, QStringLiteral("0"), 1470 + 960 * static_cast<int>(k), 5880, 420, true);
+    }
+
+    mostraTestata();
+    // The card opens on the most recent seasons.
+    massimo_ = MassimoPagina(carriera_);
+    valore_ = massimo_;
+    Carica();
+    if (parent) move(parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
+}
+
+void DatiGioc::mostraTestata() {
+    const TestataGiocatore& t = testata_;
+    lblNome->setText(t.Nome);
+    if (!t.Bandiera.isEmpty()) Flag->impostaImmagine(t.Bandiera);
+    if (!t.BandieraNascita.isEmpty()) FlagNasc->impostaImmagine(t.BandieraNascita);
+    Comunitario->setText(t.Classe);
+    lblPeso->setText(t.Peso);
+    if (!t.Foto.isEmpty()) PlayPic->impostaImmagine(t.Foto);
+    nd->setVisible(t.Foto.isEmpty());
+    Ruolo->setText(t.Ruolo);
+    Eta->setText(t.Eta);
+    Stip->setText(t.Stipendio);
+    const auto spec = [](Immagine* i, const QString& lettera) {
+        i->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
+        i->setToolTip(DescriviSpecialita(lettera).toString());
+    };
+    if (!t.Spec.isEmpty()) spec(Specialista, t.Spec.left(1));
+    if (t.Spec.size() == 2) spec(SpecialistaDue, t.Spec.mid(1, 1));
+    imgPrestito->setVisible(t.IconaPrestito);
+    lblPrestito->setText(t.Prestito);
+    Forza->setText(QString::number(t.Forza));
+    ForzaImg->setFixedWidth(Tw(t.LarghezzaForza));
+    Forma->setText(QString::number(t.Forma));
+    BarraStato->setFixedWidth(Tw(t.LarghezzaForma));
+    BarraStato->setVisible(t.LarghezzaForma > 0);
+    for (size_t k = 0; k < 8; ++k) {
+        lblStat[k]->setText(QString::number(t.Attributi[static_cast<size_t>(AttributiScheda()[k].Valore)]));
+        imgStat[k]->setFixedWidth(Tw(t.LarghezzeAttributi[k]));
+    }
+    ImgInf->setVisible(!t.Infortunio.isEmpty());
+    lblInf->setVisible(!t.Infortunio.isEmpty());
+    lblInf->setText(t.Infortunio);
+    for (size_t k = 0; k < 8; ++k) Trofei[k]->setText(QString::number(carriera_.Trofei[k]));
+}
+
+void DatiGioc::Carica() {
+    Carriera->clearContents();
+    const std::vector<LineaPagina> pagina = PaginaCarriera(carriera_, valore_);
+    for (int i = 0; i < static_cast<int>(pagina.size()); ++i) {
+        const RigaCarriera& r = *pagina[static_cast<size_t>(i)].Riga;
+        CellaTesto(Carriera, i, 0, pagina[static_cast<size_t>(i)].Anno, Qt::AlignCenter, true);
+        auto* squadra = new QWidget;
+        auto* bandiera = new Immagine(squadra);
+        bandiera->setGeometry(2, 0, 16, 16);
+        if (!r.BandieraSquadra.isEmpty()) bandiera->impostaImmagine(r.BandieraSquadra);
+        auto* nome = new QLabel(r.Squadra, squadra);
+        nome->setGeometry(22, 0, 190, 16);
+        Carriera->setCellWidget(i, 1, squadra);
+        const QString celle[] = {r.PG, r.Pts, r.T2, r.T3, r.TL, r.AS, r.R, r.PR, r.VALU, r.MINU};
+        for (int c = 0; c < 10; ++c) CellaTesto(Carriera, i, 2 + c, celle[c]);
+    }
+    for (int i = static_cast<int>(pagina.size()); i < 10; ++i) Carriera->removeCellWidget(i, 1);
+    Image2->setVisible(valore_ != 0);
+    Image3->setVisible(valore_ != massimo_);
+}
+
+void DatiGioc::Su() {
+    if (valore_ <= 0) return;
+    --valore_;
+    Carica();
+}
+
+void DatiGioc::Giu() {
+    if (valore_ >= massimo_) return;
+    ++valore_;
+    Carica();
+}
+
+void DatiGioc::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(255, 255, 192));
+    p.fillRect(QRect(0, 0, width(), Tw(420)), QColor(38, 52, 74));
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    p.setFont(f);
+    p.drawText(TwRect(120, 0, 6000, 420), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Scheda Giocatore"));
+    p.setPen(QColor(20, 28, 40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QWidget* ApriDatiGioc(int id, bool daRinnovi, QWidget* parent) {
+    try {
+        TestataGiocatore t = CaricaTestataGiocatore(id);
+        if (!t.Esiste) return nullptr;  // nobody to show
+        return new DatiGioc(std::move(t), CaricaCarrieraGiocatore(id, daRinnovi), parent);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile aprire la scheda del giocatore: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Scheda Giocatore"));
+        return nullptr;
+    }
+}
+
+}  // namespace corvana

@@ -1,0 +1,302 @@
+#include "stats/screens/DatiTeam.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "stats/FigureStatistiche.h"
+#include "stats/screens/CelleSchede.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTableWidget>
+
+namespace corvana {
+
+namespace {
+
+QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, int height = 255, bool grassetto = false) {
+    auto* l = new QLabel(testo, padre);
+    l->setGeometry(TwRect(left, top, width, height));
+    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+Immagine* immagine(QWidget* padre, const char* nome, int left, int top, int width, int height) {
+    auto* i = new Immagine(padre);
+    i->setObjectName(QLatin1String(nome));
+    i->setGeometry(TwRect(left, top, width, height));
+    return i;
+}
+
+QLabel* barraTitolo(QWidget* padre, const QString& testo, int left, int top, int width) {
+    auto* l = etichetta(padre, testo, left, top, width);
+    l->setStyleSheet(QStringLiteral("background: rgb(38,52,74); color: white; font-weight: bold; padding-left: 4px;"));
+    return l;
+}
+
+QColor colore(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\team_storia.gif", "Graphics\\Form\\team_trasfe.gif"};
+
+}  // namespace
+
+DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
+    setObjectName(QStringLiteral("DatiTeam"));
+    setModal(true);
+    resize(Tw(10095), Tw(8535));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    Image1 = immagine(this, "Image1", 9765, 30, 300, 300);
+    Image1->setText(QStringLiteral("✕"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setToolTip(QStringLiteral("Chiudi"));
+    connect(Image1, &Immagine::cliccato, this, &QDialog::close);
+
+    CasaImg = immagine(this, "CasaImg", 120, 720, 855, 465);
+    JerseyLato = immagine(this, "JerseyLato", 1125, 720, 480, 480);
+    lblSquadra = etichetta(this, {}, 1695, 720, 3480, 255, true);
+    Flag = immagine(this, "Flag", 1700, 960, 240, 240);
+    lblCitta = etichetta(this, {}, 2020, 960, 3015);
+    LogoTeam = immagine(this, "LogoTeam", 5160, 720, 510, 510);
+    LogoTeam->hide();
+    Serie = etichetta(this, {}, 5760, 720, 2895, 255, true);
+    Posizione = etichetta(this, {}, 5760, 960, 3255);
+    etichetta(this, QStringLiteral("Coach"), 120, 1320, 700, 255, true);
+    lblCoach = etichetta(this, {}, 840, 1320, 2535);
+    etichetta(this, QStringLiteral("Record Stagionale:"), 5160, 1320, 1660, 255, true);
+    Record = etichetta(this, {}, 6840, 1320, 2055);
+    etichetta(this, QStringLiteral("Forza"), 120, 1560, 600, 255, true);
+    Forza = etichetta(this, {}, 720, 1560, 495);
+    Forza->setAlignment(Qt::AlignCenter);
+    ForzaImg = BarraImmagine(this, QStringLiteral("GRAPHICS\\Form\\Forza100.gif"), 0);
+    ForzaImg->setObjectName(QStringLiteral("ForzaImg"));
+    ForzaImg->move(Tw(1320), Tw(1560));
+    ForzaImg->setFixedHeight(Tw(195));
+    etichetta(this, QStringLiteral("MVP:"), 5160, 1560, 480, 255, true);
+    MVP = etichetta(this, {}, 5640, 1560, 3495);
+
+    // The tab strip and its three panels.
+    Base = immagine(this, "Base", 120, 1920, 5400, 360);
+    Base->impostaImmagine(QLatin1String(kSchede[0]));
+    for (int i = 0; i < 3; ++i) {
+        auto* area = new QWidget(this);
+        area->setObjectName(QStringLiteral("Base_Cl%1").arg(i));
+        area->setGeometry(TwRect(120 + 1800 * i, 1920, 1800, 360));
+        area->setCursor(Qt::PointingHandCursor);
+        area->installEventFilter(this);
+        Base_Cl[static_cast<size_t>(i)] = area;
+    }
+    const QRect pannello = TwRect(240, 2280, 9615, 5295);
+    PnlA = new QWidget(this);
+    PnlB = new QWidget(this);
+    pnlC = new QWidget(this);
+    PnlA->setObjectName(QStringLiteral("PnlA"));
+    PnlB->setObjectName(QStringLiteral("PnlB"));
+    pnlC->setObjectName(QStringLiteral("pnlC"));
+    for (QWidget* p : {PnlA, PnlB, pnlC}) p->setGeometry(pannello);
+
+    Rosa = NuovaTabella(PnlA, {"", "Roster Squadra", "", "", "", "", "Pg", "Pts", "2p", "3p", "tl", "A", "Ri", "Pr", "Val", "Min"},
+                        {36, 132, 36, 34, 72, 20, 26, 34, 34, 34, 34, 30, 30, 30, 34, 34});
+    Rosa->setObjectName(QStringLiteral("Rosa"));
+    Rosa->setGeometry(0, 0, pannello.width(), pannello.height());
+
+    Storia = NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"},
+                          {40, 100, 30, 160, 186, 130});
+    Storia->setObjectName(QStringLiteral("Storia"));
+    Storia->setGeometry(0, 0, pannello.width(), Tw(4140));
+    barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
+    for (size_t k = 0; k < Trofei.size(); ++k) {
+        static const int left[] = {130, 780, 1425, 2085, 2760, 3345, 3990};
+        auto* t = immagine(PnlB, "", left[k], 4545, 300, 300);
+        t->impostaImmagine(QLatin1String(TrofeiSquadra()[k].Immagine));
+        t->setToolTip(QString::fromUtf8(TrofeiSquadra()[k].Didascalia));
+        Trofei[k] = etichetta(PnlB, QStringLiteral("0"), left[k] + 300, 4785, 300);
+        Trofei[k]->setAlignment(Qt::AlignCenter);
+    }
+    pnlNaz = new QWidget(PnlB);
+    pnlNaz->setGeometry(TwRect(120, 4500, 4575, 600));
+    pnlNaz->setAutoFillBackground(true);
+    const std::pair<const char*, QLabel**> naz[] = {{"Campionati Europei", &WinEuro}, {"Campionati Mondiali", &WinMond}, {"Olimpiadi", &WinOlim}};
+    const char* immaginiNaz[] = {"Graphics\\Competizioni\\Blank_Europei.gif", "Graphics\\Competizioni\\Blank_Mondiali.gif",
+                                 "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
+    for (int k = 0; k < 3; ++k) {
+        auto* t = immagine(pnlNaz, "", 100 + 1500 * k, 45, 300, 300);
+        t->impostaImmagine(QLatin1String(immaginiNaz[k]));
+        t->setToolTip(QLatin1String(naz[k].first));
+        *naz[k].second = etichetta(pnlNaz, QStringLiteral("0"), 420 + 1500 * k, 285, 400);
+    }
+    barraTitolo(PnlB, QStringLiteral("Confronti diretti"), 5160, 4230, 4290);
+    lblIO = etichetta(PnlB, {}, 5160, 4545, 3975);
+    lblIO->setAlignment(Qt::AlignCenter);
+    etichetta(PnlB, QStringLiteral("In casa"), 6000, 4785, 900);
+    PrecCasa = etichetta(PnlB, {}, 6960, 4785, 2055);
+    etichetta(PnlB, QStringLiteral("In trasferta"), 5880, 5025, 1020);
+    PrecFuori = etichetta(PnlB, {}, 6960, 5025, 2055);
+
+    const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
+    const std::vector<int> largTr{58, 36, 200, 22, 200, 100};
+    barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, 9615);
+    Acquisti = NuovaTabella(pnlC, colTr, largTr);
+    Acquisti->setObjectName(QStringLiteral("Acquisti"));
+    Acquisti->setGeometry(TwRect(0, 270, 9615, 2340));
+    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2640, 9615);
+    Cessioni = NuovaTabella(pnlC, colTr, largTr);
+    Cessioni->setObjectName(QStringLiteral("Cessioni"));
+    Cessioni->setGeometry(TwRect(0, 2910, 9615, 2340));
+
+    etichetta(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, 255, true);
+    Prox = etichetta(this, {}, 1920, 7740, 8000);
+
+    riepilogo();
+    rosa();
+    storia();
+    trasferimenti();
+    Scheda(0);
+    if (parent) move(parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
+}
+
+void DatiTeam::riepilogo() {
+    const RiepilogoSquadra& r = scheda_.Riepilogo;
+    lblSquadra->setText(r.Nome);
+    lblCitta->setText(r.Citta);
+    lblCoach->setText(r.Coach);
+    Flag->setVisible(!r.Bandiera.isEmpty());
+    if (!r.Bandiera.isEmpty()) Flag->impostaImmagine(r.Bandiera);
+    if (!r.Maglia.isEmpty()) JerseyLato->impostaImmagine(r.Maglia);
+    if (!r.Logo.isEmpty()) CasaImg->impostaImmagine(r.Logo);
+    if (!r.LogoSerie.isEmpty()) {
+        LogoTeam->impostaImmagine(r.LogoSerie);
+        LogoTeam->show();
+    }
+    Serie->setText(r.Serie);
+    Posizione->setText(r.Posizione);
+    Record->setText(r.Record);
+    MVP->setText(r.Mvp);
+    Forza->setText(r.Forza ? QString::number(*r.Forza) : QString());
+    ForzaImg->setFixedWidth(Tw(r.LarghezzaBarra));
+    for (size_t k = 0; k < Trofei.size(); ++k) Trofei[k]->setText(QString::number(r.Trofei[k]));
+    pnlNaz->setVisible(ctx().ModalitaNazionale);
+    lblIO->setText(r.TitoloPrecedenti);
+    PrecCasa->setText(r.PrecCasa);
+    PrecFuori->setText(r.PrecFuori);
+}
+
+void DatiTeam::rosa() {
+    const RosaSquadra& r = scheda_.Rosa;
+    Rosa->setRowCount(static_cast<int>(r.Righe.size()) + 1);
+    const auto cifre = [this](int i, const RigaRosa& x, bool totali) {
+        const QString celle[] = {x.PG, x.Pts, x.T2, x.T3, x.TL, x.AS, x.RI, x.PR, x.VAL, x.MIN};
+        for (int c = 0; c < 10; ++c) {
+            const QColor col = c == 1 ? QColor(192, 0, 0) : c == 8 ? QColor(255, 128, 0) : c == 9 ? QColor(0, 192, 192) : QColor(Qt::black);
+            CellaTesto(Rosa, i, 6 + c, celle[c], Qt::AlignCenter, totali || c == 1 || c == 8 || c == 9, col);
+        }
+    };
+    for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i) {
+        const RigaRosa& x = r.Righe[static_cast<size_t>(i)];
+        Rosa->setCellWidget(i, 0, CellaBandiere(ImmagineBandiera(x.Stato), ImmagineBandiera(x.Nascita)));
+        CellaTesto(Rosa, i, 1, x.Nome, Qt::AlignLeft);
+        std::vector<std::pair<QString, QString>> spec;
+        for (const QChar c : x.Spec)
+            spec.emplace_back(QStringLiteral("Graphics\\MsgBox\\") + c + QStringLiteral(".gif"), DescriviSpecialita(QString(c)).toString());
+        Rosa->setCellWidget(i, 2, CellaIcone(spec));
+        CellaTesto(Rosa, i, 3, x.Ruolo, Qt::AlignCenter, false, QColor(0, 0, 128));
+        Rosa->setCellWidget(i, 4, BarraImmagine(nullptr, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), x.LarghezzaForza));
+        if (!x.Infortunio.isEmpty()) Rosa->setCellWidget(i, 5, CellaIcone({{QStringLiteral("GRAPHICS\\Form\\Inf.gif"), x.Infortunio}}));
+        cifre(i, x, false);
+    }
+    const int t = static_cast<int>(r.Righe.size());
+    CellaTesto(Rosa, t, 1, r.Totali.Nome, Qt::AlignLeft, true);
+    cifre(t, r.Totali, true);
+    Prox->setText(r.Prossima);
+}
+
+void DatiTeam::storia() {
+    const StoriaSquadra& s = scheda_.Storia;
+    Storia->setRowCount(static_cast<int>(s.Righe.size()));
+    for (int i = 0; i < static_cast<int>(s.Righe.size()); ++i) {
+        const RigaStoria& r = s.Righe[static_cast<size_t>(i)];
+        CellaTesto(Storia, i, 0, QString::number(r.Anno), Qt::AlignRight, true);
+        CellaTesto(Storia, i, 1, r.Serie, Qt::AlignLeft, r.StileSerie.Grassetto, colore(r.StileSerie.Colore));
+        CellaTesto(Storia, i, 2, r.Pos);
+        CellaTesto(Storia, i, 3, r.Post, Qt::AlignLeft, r.StilePost.Grassetto, colore(r.StilePost.Colore));
+        CellaTesto(Storia, i, 4, r.Fiba, Qt::AlignLeft, r.StileFiba.Grassetto, colore(r.StileFiba.Colore));
+        std::vector<std::pair<QString, QString>> icone;
+        for (size_t k = 0; k < r.Trofei.size(); ++k) icone.emplace_back(r.Trofei[k], QString::fromUtf8(TrofeiSquadra()[k].Didascalia));
+        Storia->setCellWidget(i, 5, CellaIcone(icone));
+    }
+    WinEuro->setText(QString::number(s.WinEuro));
+    WinMond->setText(QString::number(s.WinMond));
+    WinOlim->setText(QString::number(s.WinOlim));
+}
+
+void DatiTeam::trasferimenti() {
+    const auto lista = [](QTableWidget* t, const std::vector<RigaTrasferimento>& righe) {
+        t->setRowCount(9);
+        for (int i = 0; i < static_cast<int>(righe.size()); ++i) {
+            const RigaTrasferimento& r = righe[static_cast<size_t>(i)];
+            CellaTesto(t, i, 0, r.Mese);
+            t->setCellWidget(i, 1, CellaBandiere(ImmagineBandiera(r.Stato), ImmagineBandiera(r.Nascita)));
+            CellaTesto(t, i, 2, r.Nome, Qt::AlignLeft);
+            if (!r.BandieraSquadra.isEmpty()) t->setCellWidget(i, 3, CellaIcone({{r.BandieraSquadra, QString()}}));
+            CellaTesto(t, i, 4, r.Squadra, Qt::AlignLeft);
+            CellaTesto(t, i, 5, r.Importo, Qt::AlignRight);
+        }
+    };
+    lista(Acquisti, scheda_.Trasferimenti.Acquisti);
+    lista(Cessioni, scheda_.Trasferimenti.Cessioni);
+}
+
+void DatiTeam::Scheda(int i) {
+    if (i < 0 || i > 2) return;
+    const QString lettera = QStringLiteral("RST").mid(i, 1);
+    if (lettera == tab_) return;  // the tab already shown
+    tab_ = lettera;
+    Base->impostaImmagine(QLatin1String(kSchede[i]));
+    PnlA->setVisible(i == 0);
+    PnlB->setVisible(i == 1);
+    pnlC->setVisible(i == 2);
+}
+
+bool DatiTeam::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+        for (int i = 0; i < 3; ++i)
+            if (o == Base_Cl[static_cast<size_t>(i)]) {
+                Scheda(i);
+                return true;
+            }
+    return QDialog::eventFilter(o, e);
+}
+
+void DatiTeam::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(246, 243, 234));
+    p.fillRect(QRect(0, 0, width(), Tw(675)), QColor(38, 52, 74));
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    p.setFont(f);
+    p.drawText(TwRect(120, 0, 4800, 675), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Scheda Squadra"));
+    p.setPen(QColor(20, 28, 40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QWidget* ApriDatiTeam(int id, QWidget* parent) {
+    try {
+        return new DatiTeam(CaricaSchedaSquadra(id), parent);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile aprire la scheda della squadra: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Scheda Squadra"));
+        return nullptr;
+    }
+}
+
+}  // namespace corvana
