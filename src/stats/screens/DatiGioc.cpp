@@ -71,16 +71,16 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Flag = immagine(SSPanel2, "Flag", 960, 120, 240, 240);
     lblNome = etichetta(SSPanel2, {}, 1260, 120, 3450, true);
     Comunitario = etichetta(SSPanel2, QStringLiteral("Extracomunitario"), 960, 420, 3000);
-    etichetta(SSPanel2, QStringLiteral("Stato Nascita"), 960, 720, 1200, true);
-    FlagNasc = immagine(SSPanel2, "FlagNasc", 2280, 720, 240, 240);
-    etichetta(SSPanel2, QStringLiteral("Altezza e Peso"), 960, 1020, 1300, true);
-    lblPeso = etichetta(SSPanel2, {}, 2280, 1020, 2400);
-    etichetta(SSPanel2, QStringLiteral("Ruolo"), 960, 1320, 600, true);
-    Ruolo = etichetta(SSPanel2, {}, 1560, 1320, 900);
-    etichetta(SSPanel2, QStringLiteral("Età"), 2520, 1320, 450, true);
-    Eta = etichetta(SSPanel2, {}, 2970, 1320, 600);
-    etichetta(SSPanel2, QStringLiteral("Stipendio Attuale"), 960, 1620, 1500, true);
-    Stip = etichetta(SSPanel2, {}, 2520, 1620, 1800);
+    etichetta(SSPanel2, QStringLiteral("Stato Nascita"), 960, 720, 1560);
+    FlagNasc = immagine(SSPanel2, "FlagNasc", 2580, 720, 240, 240);
+    etichetta(SSPanel2, QStringLiteral("Altezza e Peso"), 960, 1020, 1560);
+    lblPeso = etichetta(SSPanel2, {}, 2580, 1020, 2160, true);
+    etichetta(SSPanel2, QStringLiteral("Ruolo"), 960, 1320, 600);
+    Ruolo = etichetta(SSPanel2, {}, 1560, 1320, 900, true);
+    etichetta(SSPanel2, QStringLiteral("Età"), 2580, 1320, 450);
+    Eta = etichetta(SSPanel2, {}, 3030, 1320, 600, true);
+    etichetta(SSPanel2, QStringLiteral("Stipendio Attuale"), 960, 1620, 1560);
+    Stip = etichetta(SSPanel2, {}, 2580, 1620, 1800, true);
     imgPrestito = immagine(SSPanel2, "imgPrestito", 120, 2040, 240, 240);
     imgPrestito->impostaImmagine(QStringLiteral("Graphics\\Form\\Prestato.gif"));
     imgPrestito->hide();
@@ -99,12 +99,12 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     BarraStato->setStyleSheet(QStringLiteral("background: rgb(0,160,0);"));
     BarraStato->hide();
     for (size_t k = 0; k < 8; ++k) {
-        const int left = k % 2 == 0 ? 60 : 1950;
+        const int left = k % 2 == 0 ? 60 : 1960;
         const int top = 480 + 330 * static_cast<int>(k / 2);
-        etichetta(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 900);
-        lblStat[k] = etichetta(SSPanel1, {}, left + 900, top, 360, true);
+        etichetta(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 1020);
+        lblStat[k] = etichetta(SSPanel1, {}, left + 1020, top, 330, true);
         imgStat[k] = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-        imgStat[k]->move(Tw(left + 1260), Tw(top + 30));
+        imgStat[k]->move(Tw(left + 1350), Tw(top + 30));
         imgStat[k]->setFixedHeight(Tw(195));
     }
     ImgInf = immagine(SSPanel1, "ImgInf", 60, 2040, 240, 240);
@@ -116,7 +116,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
 
     // Career and trophies.
     Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"},
-                            {38, 214, 26, 34, 34, 34, 34, 30, 30, 30, 34, 34});
+                            {38, 192, 26, 34, 34, 34, 34, 30, 30, 30, 34, 34});
     Carriera->setObjectName(QStringLiteral("Carriera"));
     Carriera->setGeometry(TwRect(120, 3000, 8340, 2700));
     Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

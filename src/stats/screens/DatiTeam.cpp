@@ -9,6 +9,7 @@
 #include "stats/FigureStatistiche.h"
 #include "stats/screens/CelleSchede.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableWidget>
@@ -71,8 +72,8 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     Posizione = etichetta(this, {}, 5760, 960, 3255);
     etichetta(this, QStringLiteral("Coach"), 120, 1320, 700, 255, true);
     lblCoach = etichetta(this, {}, 840, 1320, 2535);
-    etichetta(this, QStringLiteral("Record Stagionale:"), 5160, 1320, 1660, 255, true);
-    Record = etichetta(this, {}, 6840, 1320, 2055);
+    etichetta(this, QStringLiteral("Record Stagionale:"), 5160, 1320, 1800, 255, true);
+    Record = etichetta(this, {}, 7020, 1320, 2055);
     etichetta(this, QStringLiteral("Forza"), 120, 1560, 600, 255, true);
     Forza = etichetta(this, {}, 720, 1560, 495);
     Forza->setAlignment(Qt::AlignCenter);
@@ -80,8 +81,8 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     ForzaImg->setObjectName(QStringLiteral("ForzaImg"));
     ForzaImg->move(Tw(1320), Tw(1560));
     ForzaImg->setFixedHeight(Tw(195));
-    etichetta(this, QStringLiteral("MVP:"), 5160, 1560, 480, 255, true);
-    MVP = etichetta(this, {}, 5640, 1560, 3495);
+    etichetta(this, QStringLiteral("MVP:"), 5160, 1560, 600, 255, true);
+    MVP = etichetta(this, {}, 5820, 1560, 3495);
 
     // The tab strip and its three panels.
     Base = immagine(this, "Base", 120, 1920, 5400, 360);
@@ -104,12 +105,14 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     for (QWidget* p : {PnlA, PnlB, pnlC}) p->setGeometry(pannello);
 
     Rosa = NuovaTabella(PnlA, {"", "Roster Squadra", "", "", "", "", "Pg", "Pts", "2p", "3p", "tl", "A", "Ri", "Pr", "Val", "Min"},
-                        {36, 132, 36, 34, 72, 20, 26, 34, 34, 34, 34, 30, 30, 30, 34, 34});
+                        {26, 92, 28, 36, 72, 18, 22, 36, 40, 40, 40, 34, 34, 34, 36, 44});
     Rosa->setObjectName(QStringLiteral("Rosa"));
+    Rosa->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Rosa->horizontalHeaderItem(1)->setFont(font());
     Rosa->setGeometry(0, 0, pannello.width(), pannello.height());
 
     Storia = NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"},
-                          {40, 100, 30, 160, 186, 130});
+                          {40, 100, 30, 160, 170, 124});
     Storia->setObjectName(QStringLiteral("Storia"));
     Storia->setGeometry(0, 0, pannello.width(), Tw(4140));
     barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
@@ -146,11 +149,11 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, 9615);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));
-    Acquisti->setGeometry(TwRect(0, 270, 9615, 2340));
-    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2640, 9615);
+    Acquisti->setGeometry(TwRect(0, 270, 9615, 2400));
+    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2625, 9615);
     Cessioni = NuovaTabella(pnlC, colTr, largTr);
     Cessioni->setObjectName(QStringLiteral("Cessioni"));
-    Cessioni->setGeometry(TwRect(0, 2910, 9615, 2340));
+    Cessioni->setGeometry(TwRect(0, 2895, 9615, 2400));
 
     etichetta(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, 255, true);
     Prox = etichetta(this, {}, 1920, 7740, 8000);
@@ -192,11 +195,11 @@ void DatiTeam::riepilogo() {
 void DatiTeam::rosa() {
     const RosaSquadra& r = scheda_.Rosa;
     Rosa->setRowCount(static_cast<int>(r.Righe.size()) + 1);
-    const auto cifre = [this](int i, const RigaRosa& x, bool totali) {
+    const auto cifre = [this](int i, const RigaRosa& x) {
         const QString celle[] = {x.PG, x.Pts, x.T2, x.T3, x.TL, x.AS, x.RI, x.PR, x.VAL, x.MIN};
         for (int c = 0; c < 10; ++c) {
             const QColor col = c == 1 ? QColor(192, 0, 0) : c == 8 ? QColor(255, 128, 0) : c == 9 ? QColor(0, 192, 192) : QColor(Qt::black);
-            CellaTesto(Rosa, i, 6 + c, celle[c], Qt::AlignCenter, totali || c == 1 || c == 8 || c == 9, col);
+            CellaTesto(Rosa, i, 6 + c, celle[c], Qt::AlignCenter, c == 1 || c == 8 || c == 9, col);
         }
     };
     for (int i = 0; i < static_cast<int>(r.Righe.size()); ++i) {
@@ -210,11 +213,12 @@ void DatiTeam::rosa() {
         CellaTesto(Rosa, i, 3, x.Ruolo, Qt::AlignCenter, false, QColor(0, 0, 128));
         Rosa->setCellWidget(i, 4, BarraImmagine(nullptr, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), x.LarghezzaForza));
         if (!x.Infortunio.isEmpty()) Rosa->setCellWidget(i, 5, CellaIcone({{QStringLiteral("GRAPHICS\\Form\\Inf.gif"), x.Infortunio}}));
-        cifre(i, x, false);
+        cifre(i, x);
     }
     const int t = static_cast<int>(r.Righe.size());
-    CellaTesto(Rosa, t, 1, r.Totali.Nome, Qt::AlignLeft, true);
-    cifre(t, r.Totali, true);
+    Rosa->setSpan(t, 0, 1, 6);
+    CellaTesto(Rosa, t, 0, r.Totali.Nome, Qt::AlignLeft, true);
+    cifre(t, r.Totali);
     Prox->setText(r.Prossima);
 }
 
@@ -240,6 +244,8 @@ void DatiTeam::storia() {
 void DatiTeam::trasferimenti() {
     const auto lista = [](QTableWidget* t, const std::vector<RigaTrasferimento>& righe) {
         t->setRowCount(9);
+        t->verticalHeader()->setDefaultSectionSize(Tw(225));
+        t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int i = 0; i < static_cast<int>(righe.size()); ++i) {
             const RigaTrasferimento& r = righe[static_cast<size_t>(i)];
             CellaTesto(t, i, 0, r.Mese);

@@ -82,9 +82,11 @@ TEST(SchermateStatistiche, Schermate) {
         db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab("Squadre_Storico_")),
                 {utente, QString::fromLatin1(s[0]).toInt(), s[1], s[2]});
     db.exec(QStringLiteral("INSERT INTO %1 (Serie, Anno, Id, Player) VALUES ('CB', '2006', ?, 1)").arg(Tab("Albo_")), {utente});
-    Cursore g = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 3").arg(Tab("Giocatori_")), {utente});
     std::vector<int> ids;
-    while (g.next()) ids.push_back(g[QStringLiteral("Id")].toInt());
+    {
+        Cursore g = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 3").arg(Tab("Giocatori_")), {utente});
+        while (g.next()) ids.push_back(g[QStringLiteral("Id")].toInt());
+    }
     ASSERT_EQ(ids.size(), 3u);
     const int altra = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' LIMIT 1").arg(Tab("Squadre_"))).toInt();
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-09-01', ?, ?, ?, 45)").arg(Tab("Trasferimenti_")), {ids[1], altra, utente});

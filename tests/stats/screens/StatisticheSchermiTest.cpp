@@ -267,7 +267,7 @@ TEST_F(StatisticheSchermi, TeamCardTabs) {
     EXPECT_EQ(t->Rosa->rowCount(), 7);  // six players and the totals
     EXPECT_EQ(t->Rosa->item(0, 1)->text(), "Giocatore 1 (25)");
     EXPECT_EQ(t->Rosa->item(0, 7)->text(), "60,0");
-    EXPECT_EQ(t->Rosa->item(6, 1)->text(), "TOTALI DI SQUADRA");
+    EXPECT_EQ(t->Rosa->item(6, 0)->text(), "TOTALI DI SQUADRA");
     Clicca(t->Base_Cl[1]);
     EXPECT_EQ(t->schedaScelta(), "S");
     EXPECT_TRUE(t->PnlB->isVisible());
