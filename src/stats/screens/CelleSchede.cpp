@@ -3,11 +3,51 @@
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTableWidget>
 
 namespace corvana {
+
+void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza) {
+    scheda->setObjectName(QLatin1String(nome));
+    scheda->setModal(true);
+    scheda->resize(Tw(larghezza), Tw(altezza));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    scheda->setFont(f);
+}
+
+void CentraScheda(QDialog* scheda) {
+    if (QWidget* p = scheda->parentWidget())
+        scheda->move(p->mapToGlobal(QPoint((p->width() - scheda->width()) / 2, (p->height() - scheda->height()) / 2)));
+}
+
+Immagine* ChiusuraScheda(QDialog* scheda, int left) {
+    Immagine* c = ImmagineScheda(scheda, "Image1", left, 30, 300, 300);
+    c->setText(QStringLiteral("✕"));
+    c->setAlignment(Qt::AlignCenter);
+    c->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    c->setCursor(Qt::PointingHandCursor);
+    c->setToolTip(QStringLiteral("Chiudi"));
+    QObject::connect(c, &Immagine::cliccato, scheda, &QDialog::close);
+    return c;
+}
+
+QLabel* EtichettaScheda(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto) {
+    auto* l = new QLabel(testo, padre);
+    l->setGeometry(TwRect(left, top, width, 255));
+    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+Immagine* ImmagineScheda(QWidget* padre, const char* nome, int left, int top, int width, int height) {
+    auto* i = new Immagine(padre);
+    i->setObjectName(QLatin1String(nome));
+    i->setGeometry(TwRect(left, top, width, height));
+    return i;
+}
 
 QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, const std::vector<int>& larghezze) {
     auto* t = new QTableWidget(0, static_cast<int>(intestazioni.size()), padre);

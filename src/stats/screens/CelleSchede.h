@@ -1,18 +1,31 @@
 #pragma once
-// Table pieces shared by the cards: a read-only table, text cells, a cell of
-// one or two flags, a row of small icons, and a bar picture cut to a width.
+// Pieces shared by the cards: the modal window itself and its close
+// picture, labels and pictures placed in twips, a read-only table, text
+// cells, a cell of one or two flags, a row of small icons, and a bar picture
+// cut to a width.
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
+class QDialog;
+class QLabel;
 class QTableWidget;
 class QWidget;
 
 namespace corvana {
 
 class Immagine;
+
+// A card: modal, named, `larghezza` × `altezza` twips, in the game's small font.
+void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza);
+// Centres a card over the screen that opened it.
+void CentraScheda(QDialog* scheda);
+// The card's close picture at the top right, `left` twips from its left.
+Immagine* ChiusuraScheda(QDialog* scheda, int left);
+QLabel* EtichettaScheda(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false);
+Immagine* ImmagineScheda(QWidget* padre, const char* nome, int left, int top, int width, int height);
 
 // A read-only table without selection, its columns `larghezze` pixels wide.
 QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, const std::vector<int>& larghezze);

@@ -14,20 +14,6 @@ namespace corvana {
 
 namespace {
 
-QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false) {
-    auto* l = new QLabel(testo, padre);
-    l->setGeometry(TwRect(left, top, width, 255));
-    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return l;
-}
-
-Immagine* immagine(QWidget* padre, const char* nome, int left, int top, int width, int height) {
-    auto* i = new Immagine(padre);
-    i->setObjectName(QLatin1String(nome));
-    i->setGeometry(TwRect(left, top, width, height));
-    return i;
-}
-
 QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
     auto* p = new QWidget(padre);
     p->setGeometry(TwRect(left, top, width, height));
@@ -45,72 +31,61 @@ const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif", "Graphics\\Com
 
 DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
-    setObjectName(QStringLiteral("DatiGioc"));
-    setModal(true);
-    resize(Tw(9015), Tw(6615));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    PreparaScheda(this, "DatiGioc", 9015, 6615);
 
-    Image1 = immagine(this, "Image1", 8685, 30, 300, 300);
-    Image1->setText(QStringLiteral("✕"));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("Chiudi"));
-    connect(Image1, &Immagine::cliccato, this, &QDialog::close);
+    Image1 = ChiusuraScheda(this, 8685);
 
     // Header: photo, name and flags, class, birth country, build, role and age, salary, loan.
     QWidget* SSPanel2 = pannello(this, 120, 480, 4815, 2400);
-    PlayPic = immagine(SSPanel2, "PlayPic", 120, 120, 720, 950);
-    nd = etichetta(SSPanel2, QStringLiteral("n.d."), 120, 480, 720);
+    PlayPic = ImmagineScheda(SSPanel2, "PlayPic", 120, 120, 720, 950);
+    nd = EtichettaScheda(SSPanel2, QStringLiteral("n.d."), 120, 480, 720);
     nd->setAlignment(Qt::AlignCenter);
     nd->hide();
-    SpecialistaDue = immagine(SSPanel2, "SpecialistaDue", 240, 1140, 240, 240);
-    Specialista = immagine(SSPanel2, "Specialista", 540, 1140, 240, 240);
-    Flag = immagine(SSPanel2, "Flag", 960, 120, 240, 240);
-    lblNome = etichetta(SSPanel2, {}, 1260, 120, 3450, true);
-    Comunitario = etichetta(SSPanel2, QStringLiteral("Extracomunitario"), 960, 420, 3000);
-    etichetta(SSPanel2, QStringLiteral("Stato Nascita"), 960, 720, 1560);
-    FlagNasc = immagine(SSPanel2, "FlagNasc", 2580, 720, 240, 240);
-    etichetta(SSPanel2, QStringLiteral("Altezza e Peso"), 960, 1020, 1560);
-    lblPeso = etichetta(SSPanel2, {}, 2580, 1020, 2160, true);
-    etichetta(SSPanel2, QStringLiteral("Ruolo"), 960, 1320, 600);
-    Ruolo = etichetta(SSPanel2, {}, 1560, 1320, 900, true);
-    etichetta(SSPanel2, QStringLiteral("Età"), 2580, 1320, 450);
-    Eta = etichetta(SSPanel2, {}, 3030, 1320, 600, true);
-    etichetta(SSPanel2, QStringLiteral("Stipendio Attuale"), 960, 1620, 1560);
-    Stip = etichetta(SSPanel2, {}, 2580, 1620, 1800, true);
-    imgPrestito = immagine(SSPanel2, "imgPrestito", 120, 2040, 240, 240);
+    SpecialistaDue = ImmagineScheda(SSPanel2, "SpecialistaDue", 240, 1140, 240, 240);
+    Specialista = ImmagineScheda(SSPanel2, "Specialista", 540, 1140, 240, 240);
+    Flag = ImmagineScheda(SSPanel2, "Flag", 960, 120, 240, 240);
+    lblNome = EtichettaScheda(SSPanel2, {}, 1260, 120, 3450, true);
+    Comunitario = EtichettaScheda(SSPanel2, QStringLiteral("Extracomunitario"), 960, 420, 3000);
+    EtichettaScheda(SSPanel2, QStringLiteral("Stato Nascita"), 960, 720, 1560);
+    FlagNasc = ImmagineScheda(SSPanel2, "FlagNasc", 2580, 720, 240, 240);
+    EtichettaScheda(SSPanel2, QStringLiteral("Altezza e Peso"), 960, 1020, 1560);
+    lblPeso = EtichettaScheda(SSPanel2, {}, 2580, 1020, 2160, true);
+    EtichettaScheda(SSPanel2, QStringLiteral("Ruolo"), 960, 1320, 600);
+    Ruolo = EtichettaScheda(SSPanel2, {}, 1560, 1320, 900, true);
+    EtichettaScheda(SSPanel2, QStringLiteral("Età"), 2580, 1320, 450);
+    Eta = EtichettaScheda(SSPanel2, {}, 3030, 1320, 600, true);
+    EtichettaScheda(SSPanel2, QStringLiteral("Stipendio Attuale"), 960, 1620, 1560);
+    Stip = EtichettaScheda(SSPanel2, {}, 2580, 1620, 1800, true);
+    imgPrestito = ImmagineScheda(SSPanel2, "imgPrestito", 120, 2040, 240, 240);
     imgPrestito->impostaImmagine(QStringLiteral("Graphics\\Form\\Prestato.gif"));
     imgPrestito->hide();
-    lblPrestito = etichetta(SSPanel2, {}, 420, 2040, 4300);
+    lblPrestito = EtichettaScheda(SSPanel2, {}, 420, 2040, 4300);
 
     // Strength, form and the eight attributes.
     QWidget* SSPanel1 = pannello(this, 5040, 480, 3855, 2400);
-    etichetta(SSPanel1, QStringLiteral("Forza"), 60, 120, 540, true);
-    Forza = etichetta(SSPanel1, {}, 600, 120, 420);
+    EtichettaScheda(SSPanel1, QStringLiteral("Forza"), 60, 120, 540, true);
+    Forza = EtichettaScheda(SSPanel1, {}, 600, 120, 420);
     ForzaImg = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
     ForzaImg->move(Tw(1020), Tw(150));
     ForzaImg->setFixedHeight(Tw(195));
-    etichetta(SSPanel1, QStringLiteral("Forma"), 2160, 120, 600, true);
-    Forma = etichetta(SSPanel1, {}, 2760, 120, 420);
-    BarraStato = immagine(SSPanel1, "BarraStato", 3180, 150, 570, 180);
+    EtichettaScheda(SSPanel1, QStringLiteral("Forma"), 2160, 120, 600, true);
+    Forma = EtichettaScheda(SSPanel1, {}, 2760, 120, 420);
+    BarraStato = ImmagineScheda(SSPanel1, "BarraStato", 3180, 150, 570, 180);
     BarraStato->setStyleSheet(QStringLiteral("background: rgb(0,160,0);"));
     BarraStato->hide();
     for (size_t k = 0; k < 8; ++k) {
         const int left = k % 2 == 0 ? 60 : 1960;
         const int top = 480 + 330 * static_cast<int>(k / 2);
-        etichetta(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 1020);
-        lblStat[k] = etichetta(SSPanel1, {}, left + 1020, top, 330, true);
+        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 1020);
+        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + 1020, top, 330, true);
         imgStat[k] = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
         imgStat[k]->move(Tw(left + 1350), Tw(top + 30));
         imgStat[k]->setFixedHeight(Tw(195));
     }
-    ImgInf = immagine(SSPanel1, "ImgInf", 60, 2040, 240, 240);
+    ImgInf = ImmagineScheda(SSPanel1, "ImgInf", 60, 2040, 240, 240);
     ImgInf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
     ImgInf->hide();
-    lblInf = etichetta(SSPanel1, {}, 360, 2040, 3400);
+    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, 3400);
     lblInf->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     lblInf->hide();
 
@@ -126,12 +101,12 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(8550, 5265, 390, 435));
     connect(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
     connect(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
-    etichetta(this, QStringLiteral("Palmares"), 120, 5880, 900, true);
+    EtichettaScheda(this, QStringLiteral("Palmares"), 120, 5880, 900, true);
     for (size_t k = 0; k < 8; ++k) {
-        auto* t = immagine(this, "", 1080 + 960 * static_cast<int>(k), 5820, 360, 360);
+        auto* t = ImmagineScheda(this, "", 1080 + 960 * static_cast<int>(k), 5820, 360, 360);
         t->impostaImmagine(QLatin1String(kTrofei[k]));
         t->setToolTip(QString::fromUtf8(TrofeiGiocatore()[k].Didascalia));
-        Trofei[k] = etichetta(this, QStringLiteral("0"), 1470 + 960 * static_cast<int>(k), 5880, 420, true);
+        Trofei[k] = EtichettaScheda(this, QStringLiteral("0"), 1470 + 960 * static_cast<int>(k), 5880, 420, true);
     }
 
     mostraTestata();
@@ -139,7 +114,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     massimo_ = MassimoPagina(carriera_);
     valore_ = massimo_;
     Carica();
-    if (parent) move(parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
+    CentraScheda(this);
 }
 
 void DatiGioc::mostraTestata() {

@@ -18,22 +18,8 @@ namespace corvana {
 
 namespace {
 
-QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, int height = 255, bool grassetto = false) {
-    auto* l = new QLabel(testo, padre);
-    l->setGeometry(TwRect(left, top, width, height));
-    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    return l;
-}
-
-Immagine* immagine(QWidget* padre, const char* nome, int left, int top, int width, int height) {
-    auto* i = new Immagine(padre);
-    i->setObjectName(QLatin1String(nome));
-    i->setGeometry(TwRect(left, top, width, height));
-    return i;
-}
-
 QLabel* barraTitolo(QWidget* padre, const QString& testo, int left, int top, int width) {
-    auto* l = etichetta(padre, testo, left, top, width);
+    auto* l = EtichettaScheda(padre, testo, left, top, width);
     l->setStyleSheet(QStringLiteral("background: rgb(38,52,74); color: white; font-weight: bold; padding-left: 4px;"));
     return l;
 }
@@ -46,46 +32,35 @@ const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\te
 
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
-    setObjectName(QStringLiteral("DatiTeam"));
-    setModal(true);
-    resize(Tw(10095), Tw(8535));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    PreparaScheda(this, "DatiTeam", 10095, 8535);
 
-    Image1 = immagine(this, "Image1", 9765, 30, 300, 300);
-    Image1->setText(QStringLiteral("✕"));
-    Image1->setAlignment(Qt::AlignCenter);
-    Image1->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("Chiudi"));
-    connect(Image1, &Immagine::cliccato, this, &QDialog::close);
+    Image1 = ChiusuraScheda(this, 9765);
 
-    CasaImg = immagine(this, "CasaImg", 120, 720, 855, 465);
-    JerseyLato = immagine(this, "JerseyLato", 1125, 720, 480, 480);
-    lblSquadra = etichetta(this, {}, 1695, 720, 3480, 255, true);
-    Flag = immagine(this, "Flag", 1700, 960, 240, 240);
-    lblCitta = etichetta(this, {}, 2020, 960, 3015);
-    LogoTeam = immagine(this, "LogoTeam", 5160, 720, 510, 510);
+    CasaImg = ImmagineScheda(this, "CasaImg", 120, 720, 855, 465);
+    JerseyLato = ImmagineScheda(this, "JerseyLato", 1125, 720, 480, 480);
+    lblSquadra = EtichettaScheda(this, {}, 1695, 720, 3480, true);
+    Flag = ImmagineScheda(this, "Flag", 1700, 960, 240, 240);
+    lblCitta = EtichettaScheda(this, {}, 2020, 960, 3015);
+    LogoTeam = ImmagineScheda(this, "LogoTeam", 5160, 720, 510, 510);
     LogoTeam->hide();
-    Serie = etichetta(this, {}, 5760, 720, 2895, 255, true);
-    Posizione = etichetta(this, {}, 5760, 960, 3255);
-    etichetta(this, QStringLiteral("Coach"), 120, 1320, 700, 255, true);
-    lblCoach = etichetta(this, {}, 840, 1320, 2535);
-    etichetta(this, QStringLiteral("Record Stagionale:"), 5160, 1320, 1800, 255, true);
-    Record = etichetta(this, {}, 7020, 1320, 2055);
-    etichetta(this, QStringLiteral("Forza"), 120, 1560, 600, 255, true);
-    Forza = etichetta(this, {}, 720, 1560, 495);
+    Serie = EtichettaScheda(this, {}, 5760, 720, 2895, true);
+    Posizione = EtichettaScheda(this, {}, 5760, 960, 3255);
+    EtichettaScheda(this, QStringLiteral("Coach"), 120, 1320, 700, true);
+    lblCoach = EtichettaScheda(this, {}, 840, 1320, 2535);
+    EtichettaScheda(this, QStringLiteral("Record Stagionale:"), 5160, 1320, 1800, true);
+    Record = EtichettaScheda(this, {}, 7020, 1320, 2055);
+    EtichettaScheda(this, QStringLiteral("Forza"), 120, 1560, 600, true);
+    Forza = EtichettaScheda(this, {}, 720, 1560, 495);
     Forza->setAlignment(Qt::AlignCenter);
     ForzaImg = BarraImmagine(this, QStringLiteral("GRAPHICS\\Form\\Forza100.gif"), 0);
     ForzaImg->setObjectName(QStringLiteral("ForzaImg"));
     ForzaImg->move(Tw(1320), Tw(1560));
     ForzaImg->setFixedHeight(Tw(195));
-    etichetta(this, QStringLiteral("MVP:"), 5160, 1560, 600, 255, true);
-    MVP = etichetta(this, {}, 5820, 1560, 3495);
+    EtichettaScheda(this, QStringLiteral("MVP:"), 5160, 1560, 600, true);
+    MVP = EtichettaScheda(this, {}, 5820, 1560, 3495);
 
     // The tab strip and its three panels.
-    Base = immagine(this, "Base", 120, 1920, 5400, 360);
+    Base = ImmagineScheda(this, "Base", 120, 1920, 5400, 360);
     Base->impostaImmagine(QLatin1String(kSchede[0]));
     for (int i = 0; i < 3; ++i) {
         auto* area = new QWidget(this);
@@ -118,10 +93,10 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
     for (size_t k = 0; k < Trofei.size(); ++k) {
         static const int left[] = {130, 780, 1425, 2085, 2760, 3345, 3990};
-        auto* t = immagine(PnlB, "", left[k], 4545, 300, 300);
+        auto* t = ImmagineScheda(PnlB, "", left[k], 4545, 300, 300);
         t->impostaImmagine(QLatin1String(TrofeiSquadra()[k].Immagine));
         t->setToolTip(QString::fromUtf8(TrofeiSquadra()[k].Didascalia));
-        Trofei[k] = etichetta(PnlB, QStringLiteral("0"), left[k] + 300, 4785, 300);
+        Trofei[k] = EtichettaScheda(PnlB, QStringLiteral("0"), left[k] + 300, 4785, 300);
         Trofei[k]->setAlignment(Qt::AlignCenter);
     }
     pnlNaz = new QWidget(PnlB);
@@ -131,18 +106,18 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     const char* immaginiNaz[] = {"Graphics\\Competizioni\\Blank_Europei.gif", "Graphics\\Competizioni\\Blank_Mondiali.gif",
                                  "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
     for (int k = 0; k < 3; ++k) {
-        auto* t = immagine(pnlNaz, "", 100 + 1500 * k, 45, 300, 300);
+        auto* t = ImmagineScheda(pnlNaz, "", 100 + 1500 * k, 45, 300, 300);
         t->impostaImmagine(QLatin1String(immaginiNaz[k]));
         t->setToolTip(QLatin1String(naz[k].first));
-        *naz[k].second = etichetta(pnlNaz, QStringLiteral("0"), 420 + 1500 * k, 285, 400);
+        *naz[k].second = EtichettaScheda(pnlNaz, QStringLiteral("0"), 420 + 1500 * k, 285, 400);
     }
     barraTitolo(PnlB, QStringLiteral("Confronti diretti"), 5160, 4230, 4290);
-    lblIO = etichetta(PnlB, {}, 5160, 4545, 3975);
+    lblIO = EtichettaScheda(PnlB, {}, 5160, 4545, 3975);
     lblIO->setAlignment(Qt::AlignCenter);
-    etichetta(PnlB, QStringLiteral("In casa"), 6000, 4785, 900);
-    PrecCasa = etichetta(PnlB, {}, 6960, 4785, 2055);
-    etichetta(PnlB, QStringLiteral("In trasferta"), 5880, 5025, 1020);
-    PrecFuori = etichetta(PnlB, {}, 6960, 5025, 2055);
+    EtichettaScheda(PnlB, QStringLiteral("In casa"), 6000, 4785, 900);
+    PrecCasa = EtichettaScheda(PnlB, {}, 6960, 4785, 2055);
+    EtichettaScheda(PnlB, QStringLiteral("In trasferta"), 5880, 5025, 1020);
+    PrecFuori = EtichettaScheda(PnlB, {}, 6960, 5025, 2055);
 
     const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
     const std::vector<int> largTr{58, 36, 200, 22, 200, 100};
@@ -155,15 +130,15 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     Cessioni->setObjectName(QStringLiteral("Cessioni"));
     Cessioni->setGeometry(TwRect(0, 2895, 9615, 2400));
 
-    etichetta(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, 255, true);
-    Prox = etichetta(this, {}, 1920, 7740, 8000);
+    EtichettaScheda(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, true);
+    Prox = EtichettaScheda(this, {}, 1920, 7740, 8000);
 
     riepilogo();
     rosa();
     storia();
     trasferimenti();
     Scheda(0);
-    if (parent) move(parent->mapToGlobal(QPoint((parent->width() - width()) / 2, (parent->height() - height()) / 2)));
+    CentraScheda(this);
 }
 
 void DatiTeam::riepilogo() {

@@ -7,7 +7,6 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/db/Database.h"
-#include "platform/files/Percorsi.h"
 #include "stats/screens/DatiGioc.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
@@ -16,42 +15,22 @@
 #include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace corvana;
 
 namespace {
-
-void copiaGrafica(const QString& destinazione) {
-    const QString origine = test::CartellaGiocoCostruita() + QStringLiteral("Graphics");
-    QDirIterator it(origine, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString f = it.next();
-        const QString d = destinazione + QStringLiteral("Graphics/") + QDir(origine).relativeFilePath(f);
-        QDir().mkpath(QFileInfo(d).absolutePath());
-        QFile::copy(f, d);
-    }
-    SvuotaCacheFile();
-}
-
 void salva(QWidget* w, const QString& nome) {
-    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
-    QDir().mkpath(cartella);
     test::Elabora();
-    w->grab().save(QDir(cartella).filePath(nome));
+    test::SalvaSchermata(w, nome);
 }
-
 }  // namespace
 
 TEST(SchermateStatistiche, Schermate) {
-    if (qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE")) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP();
     test::CartellaGioco cartella{true};
     test::DeskDiProva desk;
-    copiaGrafica(cartella.percorso());
+    cartella.copiaGrafica();
     const int utente = test::AvviaCarrieraDiProva();
     RegistraSchermiStatistiche();
     // A month of games through the autopilot.

@@ -20,7 +20,7 @@
 #include "stats/screens/DatiGioc.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
-#include "stats/screens/PercorsoStatistiche.h"
+#include "support/PercorsoStatistiche.h"
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/AppSchermi.h"
 
