@@ -129,7 +129,13 @@ int massimoPartite(const QString& serie, const Filtro& f) {
     return DbSav().scalar(sql + f.sql, f.valori).toInt();  // Null: nobody has played
 }
 
-void testi(RigaMigliori& r, const CategoriaMigliori& cat) {
+// The club's name and logo and the three figures of a ranked row.
+void cifre(RigaMigliori& r, const Cursore& c, const CategoriaMigliori& cat) {
+    r.NomeSquadra = (c[QStringLiteral("NomeSq")].toString() + u' ' + c[QStringLiteral("Citta")].toString()).trimmed();
+    r.Logo = c[QStringLiteral("Logo")].toString();
+    r.Uno = c[QStringLiteral("Uno")].toDouble();
+    r.Due = c[QStringLiteral("Due")].toDouble();
+    r.Tre = c[QStringLiteral("Tre")].toDouble();
     r.TestoUno = QString::number(static_cast<long long>(r.Uno));
     r.TestoDue = QString::number(static_cast<long long>(r.Due));
     r.TestoTre = UnDecimale(cat.tiro() ? r.Tre * 100.0 : r.Tre);
@@ -185,12 +191,7 @@ ClassificaMigliori ClassificaGiocatori(const QString& serie, int categoria) {
         x.Stato = c[QStringLiteral("Stato")].toString();
         if (DueBandiere(x.Stato, c[QStringLiteral("Nascita")])) x.Nascita = c[QStringLiteral("Nascita")].toString();
         x.Squadra = c[QStringLiteral("Squadra")].toInt();
-        x.NomeSquadra = (c[QStringLiteral("NomeSq")].toString() + u' ' + c[QStringLiteral("Citta")].toString()).trimmed();
-        x.Logo = c[QStringLiteral("Logo")].toString();
-        x.Uno = c[QStringLiteral("Uno")].toDouble();
-        x.Due = c[QStringLiteral("Due")].toDouble();
-        x.Tre = c[QStringLiteral("Tre")].toDouble();
-        testi(x, cat);
+        cifre(x, c, cat);
         r.Righe.push_back(std::move(x));
     }
     return r;
@@ -219,14 +220,9 @@ ClassificaMigliori ClassificaSquadre(const QString& serie, int categoria) {
     while (c.next()) {
         RigaMigliori x;
         x.Id = x.Squadra = c[QStringLiteral("Id")].toInt();
-        x.Nome = (c[QStringLiteral("NomeSq")].toString() + u' ' + c[QStringLiteral("Citta")].toString()).trimmed();
-        x.NomeSquadra = x.Nome;
         x.Stato = c[QStringLiteral("Stato")].toString();
-        x.Logo = c[QStringLiteral("Logo")].toString();
-        x.Uno = c[QStringLiteral("Uno")].toDouble();
-        x.Due = c[QStringLiteral("Due")].toDouble();
-        x.Tre = c[QStringLiteral("Tre")].toDouble();
-        testi(x, cat);
+        cifre(x, c, cat);
+        x.Nome = x.NomeSquadra;
         r.Righe.push_back(std::move(x));
     }
     return r;
