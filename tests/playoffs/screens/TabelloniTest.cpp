@@ -9,7 +9,6 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/SchermiFrame.h"
-#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "playoffs/AvanzamentoPlayoff.h"
 #include "playoffs/TurniPlayoff.h"
@@ -20,7 +19,6 @@
 #include "support/FixturePlayoff.h"
 #include "support/PercorsoTabelloni.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -261,11 +259,8 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
 // under a display.
 TEST_F(Tabelloni, Schermate) {
-    if (qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE")) GTEST_SKIP();
-    ImpostaPercorsoGioco(test::CartellaGiocoCostruita());  // the built pictures
-    SvuotaCacheFile();
-    const QDir cartella(qEnvironmentVariable("CORVANA_SCHERMATE"));
-    QDir().mkpath(cartella.path());
+    if (!test::SchermateRichieste()) GTEST_SKIP();
+    t.f.cartella().copiaGrafica();
     AvanzaPlayoffA();
     CreaQuartiPlayoff();
     CreaPlayoutPrimoTurno();
@@ -282,18 +277,18 @@ TEST_F(Tabelloni, Schermate) {
     auto* s = apri({{"serie", "FP"}, {"TabPlayoffDaMenu", 1}});
     ASSERT_NE(s, nullptr);
     test::Elabora();
-    s->grab().save(cartella.filePath("tabplayoff_serie_a.png"));
+    test::SalvaSchermata(s, "tabplayoff_serie_a.png");
     s->Carica("B1");
-    s->grab().save(cartella.filePath("tabplayoff_b1.png"));
+    test::SalvaSchermata(s, "tabplayoff_b1.png");
     s->Carica("C1C");
-    s->grab().save(cartella.filePath("tabplayoff_c1c.png"));
+    test::SalvaSchermata(s, "tabplayoff_c1c.png");
     s->Continua();
     ApriSchermo(QStringLiteral("Playout"));
     auto* p = qobject_cast<Playout*>(desk.schermo("Playout"));
     ASSERT_NE(p, nullptr);
     p->Carica("B2B");
     test::Elabora();
-    p->grab().save(cartella.filePath("playout_b2b.png"));
+    test::SalvaSchermata(p, "playout_b2b.png");
 }
 
 }  // namespace
