@@ -10,6 +10,8 @@
 #include "core/Porte.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
+#include "market/TrattativeInCorso.h"
+#include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
@@ -41,11 +43,7 @@ StatoUtente leggiStatoUtente() {
     s.giocatori = static_cast<int>(
         db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {ctx().IdSquadraUtente})
             .toLong());
-    Cursore c = db.query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1").arg(Tab(QStringLiteral("Mercato_"))));
-    while (c.next()) {
-        s.inTrattativa.insert(c.valore(0).toInt());
-        s.inTrattativa.insert(c.valore(1).toInt());
-    }
+    s.inTrattativa = GiocatoriInTrattativa();
     return s;
 }
 

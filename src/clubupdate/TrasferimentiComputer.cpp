@@ -5,12 +5,12 @@
 #include "core/Letture.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace corvana {
@@ -110,8 +110,6 @@ QString clubDelPaese(const QString& filtro) {
 }
 
 }  // namespace
-
-double ValoreGiocatore(double forza, double eta) { return std::pow(forza, 8) / 5e19 * (1 + (30 - eta) / 100); }
 
 std::optional<char> GruppoRuolo(const QString& ruolo) {
     static const QStringList piccoli{"PM", "PM/G", "G", "G/AP", "AP"};

@@ -9,10 +9,6 @@
 
 namespace corvana {
 
-// Value of a player in thousands of euro, the fee of a move between
-// computer clubs: Forza^8 / 5e19 × (1 + (30 − Eta) / 100).
-double ValoreGiocatore(double forza, double eta);
-
 // The size group of a role: 'S' for PM, PM/G, G, G/AP, AP (a club keeps more
 // than 6 of them to let one go), 'B' for C, AG, AG/C, AP/AG (more than 4),
 // nothing for any other code (such a player is never moved).

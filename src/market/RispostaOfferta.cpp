@@ -1,7 +1,6 @@
 #include "market/RispostaOfferta.h"
 
 #include "clubupdate/Collegamenti.h"
-#include "clubupdate/TrasferimentiComputer.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Letture.h"
@@ -10,6 +9,7 @@
 #include "core/Offerte.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
@@ -52,15 +52,15 @@ double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo) {
     if (!c.next()) return 0;
     const double forza = c.valore(0).toDouble();
     const double eta = c.valore(1).toDouble();
-    const int ro = c.valore(2).toInt();
-    double importo = ValoreGiocatore(forza, eta) * (0.8 + 0.5 * Rnd());
-    if (tipo == TipoRichiesta::Prestito) {
-        const Valore frazione = CalcolaFrazioneStagione();
-        importo *= 0.5 * (frazione.vuoto() ? 0.0 : frazione.toDouble());
-        if (ro == 99) importo /= 2;
-    }
-    importo = static_cast<double>(CLng(importo));
+    const bool daSvincolati = c.valore(2).toInt() == 99;
+    const double r = Rnd();
+    const double importo = tipo == TipoRichiesta::Vendita ? ImportoAcquisto(forza, eta, r)
+                                                         : ImportoPrestito(forza, eta, r, CalcolaFrazioneStagione(), daSvincolati);
+    // a stored 0 (a loan priced in August) is no amount: it is replaced
+    Transazione t(DbSav());
+    CancellaOfferta(idGiocatore);
     AggiungiOfferta(idGiocatore, importo);
+    t.conferma();
     return importo;
 }
 
@@ -73,15 +73,21 @@ QString DomandaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo) {
     return testo;
 }
 
-void RifiutaRichiesta(int idGiocatore) {
+namespace {
+void rifiuta(int idGiocatore) {
     CancellaOfferta(idGiocatore);
     DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+}
+}  // namespace
+
+void RifiutaRichiesta(int idGiocatore) {
+    Transazione t(DbSav());
+    rifiuta(idGiocatore);
+    t.conferma();
 }
 
 EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo) {
     Database& db = DbSav();
-    Transazione t(db);
-    CancellaOfferta(idGiocatore);
     Valore mercato, cognome;
     {
         Cursore c = db.query(QStringLiteral("SELECT Mercato, Cognome FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {idGiocatore});
@@ -91,17 +97,19 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
         }
     }
     const int club = mercato.toInt();
-    const bool pieno = clubEsistente(club) &&
-                       db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {club}).toLong() >= 18;
-    if (pieno || !clubEsistente(club)) {
+    const bool esiste = clubEsistente(club);
+    const bool pieno =
+        esiste && db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {club}).toLong() >= 18;
+    if (pieno || !esiste) {
+        RifiutaRichiesta(idGiocatore);
         if (pieno)
             MostraMessaggio(QStringLiteral("La trattativa è stata interrotta perchè il giocatore non gradisce la destinazione proposta"),
                             QStringLiteral("Merc"), QString());
-        RifiutaRichiesta(idGiocatore);
-        t.conferma();
         return pieno ? EsitoRichiesta::Interrotta : EsitoRichiesta::Rifiutata;
     }
 
+    Transazione t(db);
+    CancellaOfferta(idGiocatore);
     ArchiviaStatisticheGiocatore(idGiocatore, 0, 0);
     const int utente = ctx().IdSquadraUtente;
     const bool vendita = tipo == TipoRichiesta::Vendita;

@@ -31,7 +31,8 @@ std::vector<RichiestaAperta> RichiesteAperte();
 // stored for the player when there is one, otherwise drawn from his value
 // (sale: value × (0.8 + 0.5 r); loan: that × 0.5 × the share of the season
 // still to play, halved again for a player signed from the free agents) and
-// stored, so that it stays the same until the answer.
+// stored, so that it stays the same until the answer. A stored 0 is no
+// amount: a new one is drawn and replaces it.
 double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo);
 
 // The question shown to the user ("Volete cedere il giocatore …?").
@@ -41,11 +42,11 @@ QString DomandaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo);
 // a new line-up for that club; a sale books "Vendita Giocatori", logs the
 // transfer and posts "Cessione giocatore"; a loan books "Prestito Giocatori"
 // and keeps the user's club as owner (SqPrestito). When the asking club
-// already holds 18 players the deal is broken off with a message and the
-// request is refused instead.
+// already holds 18 players the deal is refused instead, then the message
+// says it was broken off. Each answer is one transaction.
 EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo);
 
-// Refuse: the request and its stored amount are cleared.
+// Refuse: the request and its stored amount are cleared, in one transaction.
 void RifiutaRichiesta(int idGiocatore);
 
 // Without a window: each open request is put to the person as a yes/no

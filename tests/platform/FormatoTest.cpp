@@ -19,6 +19,18 @@ TEST(Formato, ItalianNumbersAndMoney) {
     EXPECT_EQ(FormatoPercentuale(0.456), "46%");
 }
 
+TEST(Formato, TypedFiguresReadInItalianNotationOnly) {
+    const std::pair<const char*, double> buone[] = {{"360.000", 360000}, {"360000", 360000}, {" 1.234,5 ", 1234.5},
+                                                    {"0", 0},             {"12,75", 12.75},   {"1.000.000", 1000000}};
+    for (const auto& [testo, valore] : buone) {
+        ASSERT_TRUE(LeggiNumero(QString::fromUtf8(testo)).has_value()) << testo;
+        EXPECT_DOUBLE_EQ(*LeggiNumero(QString::fromUtf8(testo)), valore) << testo;
+    }
+    // signs, letters, a point where no thousands are, an English decimal point
+    for (const char* testo : {"", "-5", "+5", "abc", "12a", "3600.5", "1,234.5", "1.23", "12.3456", ",5", "1..000", "1e6"})
+        EXPECT_FALSE(LeggiNumero(QString::fromUtf8(testo)).has_value()) << testo;
+}
+
 TEST(Formato, ItalianDates) {
     const Data d(2007, 12, 7);
     EXPECT_EQ(DataEstesa(d), QStringLiteral("7 dicembre 2007"));

@@ -1,5 +1,6 @@
 #include "platform/base/Formato.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace corvana {
@@ -26,6 +27,18 @@ QString FormatoNumero(double valore, int decimali) {
 QString FormatoSoldi(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(".000 €"); }
 
 QString FormatoPercentuale(double frazione, int decimali) { return FormatoNumero(frazione * 100.0, decimali) + u'%'; }
+
+std::optional<double> LeggiNumero(const QString& testo) {
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    const QRegularExpressionMatch m = forma.match(testo.trimmed());
+    if (!m.hasMatch()) return std::nullopt;
+    QString cifre = m.captured(1).remove(u'.');
+    if (m.hasCaptured(2)) cifre += u'.' + m.captured(2);
+    bool ok = false;
+    const double v = cifre.toDouble(&ok);  // the C locale: "." is the decimal point
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
 QString NomeMese(int mese) {
     static const char* const nomi[] = {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
