@@ -1,13 +1,16 @@
 #include "app/Registrazione.h"
 #include "career/screens/SchermiCarriera.h"
 #include "club/screens/SchermiClub.h"
+#include "club/screens/SchermiContratti.h"
 #include "core/Porte.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
+#include "market/screens/SchermiMercato.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "squad/screens/SchermiSquadra.h"
+#include "stats/screens/AlboVincitore.h"
 #include "stats/screens/SchermiStatistiche.h"
 
 namespace corvana {
@@ -20,6 +23,9 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiClub();
     RegistraSchermiSquadra();
     RegistraSchermiStatistiche();
+    RegistraSchermiContratti();
+    RegistraSchermiMercato();
+    RegistraAlboVincitore();
 }
 
 void CollegaPorteGui() {

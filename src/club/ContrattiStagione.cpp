@@ -130,8 +130,13 @@ void PreparaOfferteTV() {
         if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = ?"), {n}) == 0)
             db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (?, 0, 0, 0, 0, 0)").arg(tv), {n});
     }
-    const double primo = db.scalar(QStringLiteral("SELECT Campionato FROM %1 ORDER BY TV LIMIT 1").arg(tv)).toDouble();
-    if (primo == 0) {
+    // The offers stand once drawn: a signed contract never changes by opening
+    // the screen again, also for a league whose TV pays nothing for its games.
+    const bool tracciate = !db.scalar(QStringLiteral("SELECT 1 FROM (SELECT Campionato, ITALIA, PlayOff, Coppe FROM %1 ORDER BY TV LIMIT 1) "
+                                                     "WHERE Campionato <> 0 OR ITALIA <> 0 OR PlayOff <> 0 OR Coppe <> 0")
+                                          .arg(tv))
+                                 .isEmpty();
+    if (!tracciate) {
         const double m = MoltiplicatoreContratto(Contratto::TV, serieUtente());
         for (int n = 1; n <= 5; ++n) {
             Randomize();
@@ -155,6 +160,42 @@ bool FirmaTV(int posizione) {
     db.exec(QStringLiteral("UPDATE %1 SET Scelto = 1 WHERE TV = ?").arg(Tab("TV_")), {posizione + 1});
     t.conferma();
     return TVFirmata();
+}
+
+// ---- what the screens show ------------------------------------------------------
+
+std::vector<OffertaTecnico> OfferteTecnico() {
+    std::vector<OffertaTecnico> r;
+    Cursore q = DbSav().query(QStringLiteral("SELECT contratto, Vittoria, Scelto FROM %1 ORDER BY Id LIMIT 5").arg(Tab("Tecnico_")));
+    while (q.next()) r.push_back({q.valore(0).toDouble(), q.valore(1).toDouble(), q.valore(2).toInt() == 1});
+    return r;
+}
+
+std::vector<OffertaSponsor> OfferteSponsor() {
+    std::vector<OffertaSponsor> r;
+    Cursore q = DbSav().query(QStringLiteral("SELECT base_inc, camp_inc, camp_pos, fina_inc, play_inc, copp_inc, Scelto FROM %1 "
+                                             "ORDER BY Id LIMIT 8")
+                                  .arg(Tab("Sponsor_")));
+    while (q.next()) {
+        OffertaSponsor o;
+        o.contratto = q.valore(0).toDouble();
+        o.campionato = q.valore(1).toDouble();
+        o.posizione = q.valore(2).toInt();
+        o.coppa = q.valore(3).toDouble();
+        o.playoff = q.valore(4).toDouble();
+        o.coppe = q.valore(5).toDouble();
+        o.scelto = q.valore(6).toInt() == 1;
+        r.push_back(o);
+    }
+    return r;
+}
+
+std::vector<OffertaTV> OfferteTV() {
+    std::vector<OffertaTV> r;
+    Cursore q = DbSav().query(QStringLiteral("SELECT Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV LIMIT 5").arg(Tab("TV_")));
+    while (q.next())
+        r.push_back({q.valore(0).toDouble(), q.valore(1).toDouble(), q.valore(2).toDouble(), q.valore(3).toDouble(), q.valore(4).toInt() == 1});
+    return r;
 }
 
 // ---- the careful user ------------------------------------------------------------

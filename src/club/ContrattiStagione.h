@@ -24,9 +24,10 @@ void PreparaOfferteSponsor();
 // message and writes nothing. Once three are signed nothing changes.
 bool FirmaSponsor(const std::vector<int>& offerte);
 
-// TV rights: guarantees the fifth row and draws new offers when the first
-// row's league amount is 0 (after the rollover, or always for a club whose
-// league pays no TV).
+// TV rights: guarantees the fifth row and draws new offers when every
+// amount of the first row is 0 (a new career or after the rollover). Drawn
+// offers stand until the rollover clears them, also in a league whose TV
+// pays nothing for its games.
 void PreparaOfferteTV();
 // Signs the offer at position `posizione` (0-4, the row TV = posizione + 1).
 bool FirmaTV(int posizione);
@@ -34,6 +35,24 @@ bool FirmaTV(int posizione);
 bool TecnicoFirmato();
 bool SponsorFirmati();
 bool TVFirmata();
+
+// The offers as the screens show them, in display order (thousands of euro).
+struct OffertaTecnico {
+    double contratto = 0, vittoria = 0;
+    bool scelto = false;
+};
+std::vector<OffertaTecnico> OfferteTecnico();  // Id 0-4
+struct OffertaSponsor {
+    double contratto = 0, campionato = 0, coppa = 0, playoff = 0, coppe = 0;
+    int posizione = 0;  // the league position the premium asks for
+    bool scelto = false;
+};
+std::vector<OffertaSponsor> OfferteSponsor();  // Id 0-7
+struct OffertaTV {
+    double campionato = 0, italia = 0, playoff = 0, coppe = 0;
+    bool scelto = false;
+};
+std::vector<OffertaTV> OfferteTV();  // TV 1-5
 
 // What a careful user does before the first match of a season: signs the
 // best technical offer, the three best sponsors and the best TV offer,

@@ -16,6 +16,7 @@
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
 #include "league/Classifica.h"
+#include "market/RispostaOfferta.h"
 #include "matchday/Preferenze.h"
 #include "platform/files/Percorsi.h"
 #include "squad/Numeri.h"
@@ -484,20 +485,23 @@ EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
             MostraMessaggio(QStringLiteral("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ") +
                                 QString::number(k),
                             QStringLiteral("Info"), QStringLiteral("Infortunio!"));
+            PortaSch().apri(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});  // where the line-up is set
             return EsitoProsegui::Fermato;
         }
     }
     // The season's contracts.
     if (gioca && !c.ModalitaNazionale) {
-        struct Controllo { const char* stem; const char* testo; const char* tipo; };
+        // Each refusal opens the screen where that contract is signed.
+        struct Controllo { const char* stem; const char* testo; const char* tipo; const char* schermo; };
         const Controllo controlli[] = {
-            {"TV_", "E' necessario stipulare il contratto per i diritti televisivi!", "TV"},
-            {"Sponsor_", "E' necessario stipulare il contratto per le Sponsorizzazioni!", "Merc"},
-            {"Tecnico_", "E' necessario stipulare il contratto con lo Sponsor Tecnico!", "Merc"},
+            {"TV_", "E' necessario stipulare il contratto per i diritti televisivi!", "TV", "DirittiTV"},
+            {"Sponsor_", "E' necessario stipulare il contratto per le Sponsorizzazioni!", "Merc", "Sponsor"},
+            {"Tecnico_", "E' necessario stipulare il contratto con lo Sponsor Tecnico!", "Merc", "Tecnico"},
         };
         for (const Controllo& k : controlli) {
             if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Scelto = 1").arg(Tab(QLatin1String(k.stem))))) {
                 MostraMessaggio(QString::fromUtf8(k.testo), QLatin1String(k.tipo), QStringLiteral("Finanze"));
+                PortaSch().apri(QLatin1String(k.schermo), {});
                 return EsitoProsegui::Fermato;
             }
         }
@@ -517,9 +521,11 @@ EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
             PortaSch().apri(QStringLiteral("Numeri"), {});
             return EsitoProsegui::Fermato;
         }
-        if (esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Mercato <> 0 AND Squadra = ?").arg(g), {utente})) {
+        // An open offer is answered on the contracts screen, which the refusal opens.
+        if (!RichiesteAperte().empty()) {
             MostraMessaggio(QStringLiteral("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!"),
                             QStringLiteral("Merc"), QStringLiteral("Offerta di Mercato"));
+            PortaSch().apri(QStringLiteral("Contratti"), {{QStringLiteral("ChiamanteContratti"), QStringLiteral("P")}});
             return EsitoProsegui::Fermato;
         }
     }
@@ -545,7 +551,10 @@ EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
         if (fuoriRegola) {
             MostraMessaggio(QStringLiteral("Si desidera continuare ugualmente e pagare una multa di 250.000€"), QStringLiteral("MercSiNo"),
                             QStringLiteral("Gestione Contratti"));
-            if (c.RispostaMsg != QLatin1String("SI")) return EsitoProsegui::Fermato;
+            if (c.RispostaMsg != QLatin1String("SI")) {
+                PortaSch().apri(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});  // where the twelve are chosen
+                return EsitoProsegui::Fermato;
+            }
             RegistraMovimento(QStringLiteral("Multe"), -250);
         }
     }

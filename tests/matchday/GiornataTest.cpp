@@ -182,12 +182,15 @@ TEST_F(GiornataTest, TheUsersCupTitlesAreHisAndTheSupercupDayUpdatesBeforeItsWin
 TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     giocaFinoAPartitaDiCampionato();
     const Data oggi = ctx().DataCorrente;
-    const auto rifiuta = [&](const char* testo) {
+    // Each refusal opens the screen where the player puts it right.
+    const auto rifiuta = [&](const char* testo, const char* schermo) {
         autopilota().svuota();
         RicostruisciPannelli();
         EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato) << testo;
         ASSERT_FALSE(autopilota().messaggi().isEmpty()) << testo;
         EXPECT_TRUE(autopilota().messaggi().back().testo.startsWith(QString::fromUtf8(testo))) << autopilota().messaggi().back().testo.toStdString();
+        ASSERT_EQ(autopilota().schermi().size(), 1) << testo;
+        EXPECT_EQ(autopilota().schermi().back().nome, QLatin1String(schermo)) << testo;
         EXPECT_EQ(ctx().DataCorrente, oggi);
         EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
     };
@@ -195,35 +198,38 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     const QString g = Tab("Giocatori_");
     // An unfit starter.
     db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Squadra = ? AND Posiz = 1").arg(g), {utente});
-    rifiuta("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ");
+    rifiuta("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ", "Rosa");
     db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Squadra = ? AND Posiz = 1").arg(g), {utente});
     // The season's contracts, in order.
     db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("TV_")));
     db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Sponsor_")));
     db.exec(QStringLiteral("UPDATE %1 SET Scelto = 0").arg(Tab("Tecnico_")));
-    rifiuta("E' necessario stipulare il contratto per i diritti televisivi!");
+    rifiuta("E' necessario stipulare il contratto per i diritti televisivi!", "DirittiTV");
     PreparaOfferteTV();
     FirmaTV(0);
-    rifiuta("E' necessario stipulare il contratto per le Sponsorizzazioni!");
+    rifiuta("E' necessario stipulare il contratto per le Sponsorizzazioni!", "Sponsor");
     PreparaOfferteSponsor();
     FirmaSponsor({0, 1, 2});
-    rifiuta("E' necessario stipulare il contratto con lo Sponsor Tecnico!");
+    rifiuta("E' necessario stipulare il contratto con lo Sponsor Tecnico!", "Tecnico");
     PreparaOfferteTecnico();
     FirmaTecnico(0);
     // Shirt numbers.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM'").arg(Tab("Tab_")));
-    rifiuta("E' necessario assegnare tutti i numeri di maglia!");
-    EXPECT_EQ(autopilota().schermi().back().nome, "Numeri");
+    rifiuta("E' necessario assegnare tutti i numeri di maglia!", "Numeri");
     NumeraAutomaticamente();
     // A pending market offer.
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = ? AND Posiz = 3").arg(g), {utente});
-    rifiuta("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!");
+    // (a listing flag is no offer: only a bidding club's id stops the day)
+    const int offerente = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' ORDER BY Id LIMIT 1").arg(Tab("Squadre_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Squadra = ? AND Posiz = 3").arg(g), {offerente, utente});
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = ? AND Posiz = 4").arg(g), {utente});
+    rifiuta("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!", "Contratti");
+    EXPECT_EQ(autopilota().schermi().back().parametri.value("ChiamanteContratti").toString(), "P");
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Squadra = ?").arg(g), {utente});
     // Too few Italians among the twelve: refused without the fine, played with it.
     db.exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Squadra = ? AND Posiz BETWEEN 1 AND 7").arg(g), {utente});
     autopilota().impostaRisposta("NO");
     const double soldi = db.cerca(Tab("Squadre_"), utente, "Soldi").toDouble();
-    rifiuta("Si desidera continuare ugualmente e pagare una multa di 250.000€");
+    rifiuta("Si desidera continuare ugualmente e pagare una multa di 250.000€", "Rosa");
     EXPECT_EQ(db.cerca(Tab("Squadre_"), utente, "Soldi").toDouble(), soldi);
     bool italiani = false, extra = false;
     for (const auto& m : autopilota().messaggi()) {

@@ -9,6 +9,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace corvana::test {
@@ -39,6 +43,26 @@ inline void SalvaSchermata(QWidget* w, const QString& nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
     QDir().mkpath(cartella);
     w->grab().save(QDir(cartella).filePath(nome));
+}
+
+// A left click in the middle of a widget, as the player makes it, then the
+// events it queued.
+inline void Clicca(QWidget* w) {
+    if (!w) return;
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    Elabora();
+}
+
+// Runs `f` inside a running event loop, as the game runs every click: a
+// screen that closes itself (deleteLater) during a click whose work opens a
+// modal window stays alive until that click is over, as in the game.
+inline void NelCicloDegliEventi(const std::function<void()>& f) {
+    QEventLoop ciclo;
+    QTimer::singleShot(0, &ciclo, [&] {
+        f();
+        ciclo.quit();
+    });
+    ciclo.exec();
 }
 
 class DeskDiProva {

@@ -1,5 +1,7 @@
 #include "frame/screens/Schermi.h"
 #include "core/Autopilota.h"
+#include "core/Messaggi.h"
+#include "platform/db/Database.h"
 
 namespace corvana {
 
@@ -39,6 +41,17 @@ void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
     chiuso = true;
     schermo->close();
     ApriSchermo(poi, p);
+}
+
+bool EseguiAzione(const std::function<void()>& azione) {
+    try {
+        azione();
+        return true;
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1").arg(e.messaggio()), QStringLiteral("att"),
+                        QStringLiteral("Corvana"));
+        return false;
+    }
 }
 
 }  // namespace corvana

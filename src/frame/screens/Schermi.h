@@ -37,4 +37,9 @@ bool SchermoDisponibile(const QString& nome);
 // goes) and opens the named screen; "AggiornaPannelli" gives the desk back.
 void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p = {});
 
+// Runs what a button asks of the game. A database error (the action's
+// transaction rolled back, nothing written) is shown in the game's message
+// box; the answer is then false.
+bool EseguiAzione(const std::function<void()>& azione);
+
 }  // namespace corvana

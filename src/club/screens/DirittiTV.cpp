@@ -1,0 +1,22 @@
+#include "club/screens/DirittiTV.h"
+
+#include "club/ContrattiStagione.h"
+
+namespace corvana {
+
+DirittiTV::DirittiTV(QWidget* parent)
+    : SceltaOfferta(parent, QStringLiteral("Graphics\\Form\\DirittiTV.gif"),
+                    {QStringLiteral("Campionato"), QStringLiteral("Coppa Italia"), QStringLiteral("Play Off"), QStringLiteral("Coppe Europee")},
+                    QStringLiteral("Importo liquidato per ogni partita giocata e trasmessa"), QStringLiteral("GRAPHICS\\BUTTON\\Tv_Giu.gif"),
+                    [](int offerta) { FirmaTV(offerta); }) {
+    PreparaOfferteTV();
+    std::vector<std::vector<double>> importi;
+    int scelta = 1;  // the second offer, unless one is signed
+    for (const OffertaTV& o : OfferteTV()) {
+        if (o.scelto) scelta = static_cast<int>(importi.size());
+        importi.push_back({o.campionato, o.italia, o.playoff, o.coppe});
+    }
+    Mostra(importi, scelta, false);
+}
+
+}  // namespace corvana

@@ -1,0 +1,34 @@
+#include "club/screens/SchermiContratti.h"
+
+#include "club/screens/DirittiTV.h"
+#include "club/screens/Sponsor.h"
+#include "club/screens/Tecnico.h"
+#include "frame/screens/Schermi.h"
+#include "platform/base/Formato.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+void RegistraSchermiContratti() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("Tecnico"), [](QWidget* desk, const ParametriSchermo&) { return new Tecnico(desk); });
+    r.registra(QStringLiteral("Sponsor"), [](QWidget* desk, const ParametriSchermo&) { return new Sponsor(desk); });
+    r.registra(QStringLiteral("DirittiTV"), [](QWidget* desk, const ParametriSchermo&) { return new DirittiTV(desk); });
+}
+
+QString DopoIlContratto() {
+    return SchermoDisponibile(QStringLiteral("Finanze")) ? QStringLiteral("Finanze") : QStringLiteral("AggiornaPannelli");
+}
+
+QLabel* EtichettaContratti(QWidget* padre, const QString& testo, const QRect& r, const char* nome) {
+    auto* l = new QLabel(testo, padre);
+    if (nome) l->setObjectName(QLatin1String(nome));
+    l->setGeometry(r);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+QString ImportoContratto(double migliaia, const QString& suffisso) { return FormatoNumero(migliaia * 1000) + suffisso; }
+
+}  // namespace corvana

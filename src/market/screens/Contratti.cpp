@@ -1,0 +1,291 @@
+#include "market/screens/Contratti.h"
+
+#include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
+#include "market/RispostaOfferta.h"
+#include "market/screens/Allunga.h"
+#include "market/screens/MsgTaglio.h"
+#include "market/screens/MsgVendi.h"
+#include "platform/base/Formato.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace corvana {
+
+namespace {
+
+constexpr int kAltezzaRiga = 24;
+
+QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(testo, padre);
+    l->setGeometry(r);
+    l->setAlignment(a);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+Immagine* icona(QWidget* padre, int x, int y) {
+    auto* i = new Immagine(padre);
+    i->setGeometry(x, y, 16, 16);
+    return i;
+}
+
+QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
+
+// Two flags side by side, or one centred in their place.
+void bandiere(Immagine* prima, Immagine* seconda, const QString& stato, const QString& nascita, int x) {
+    prima->impostaImmagine(bandiera(stato));
+    if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
+        prima->move(x + 9, prima->y());
+    } else {
+        seconda->impostaImmagine(bandiera(nascita));
+        seconda->show();
+    }
+}
+
+// A scrolling list of `righe` rows (at least `minimo`) built afresh by `riga`.
+template <class F>
+void riempiLista(QScrollArea* area, int righe, int minimo, F riga) {
+    auto* lista = new QWidget;
+    const int n = std::max(righe, minimo);
+    lista->setFixedSize(area->width() - area->verticalScrollBar()->sizeHint().width(), n * kAltezzaRiga);
+    for (int k = 0; k < n; ++k) riga(lista, k, k * kAltezzaRiga);
+    // the old list goes once the click that asked for the new one is over
+    if (QWidget* vecchia = area->takeWidget()) vecchia->deleteLater();
+    area->setWidget(lista);
+}
+
+QScrollArea* area(QWidget* padre, const QRect& r) {
+    auto* a = new QScrollArea(padre);
+    a->setGeometry(r);
+    a->setFrameShape(QFrame::NoFrame);
+    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    a->setStyleSheet(QStringLiteral("background: transparent;"));
+    a->viewport()->setAutoFillBackground(false);
+    return a;
+}
+
+}  // namespace
+
+Contratti::Contratti(const QString& chiamante, QWidget* parent) : QWidget(parent), chiamante_(chiamante) {
+    setWindowTitle(QStringLiteral("Corvana"));
+    setFixedSize(780, 620);
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Contratti.gif"));
+    ImgAlto = new Immagine(this);
+    ImgAlto->setObjectName(QStringLiteral("ImgAlto"));
+    ImgAlto->setGeometry(20, 14, 300, 24);
+    lblRoster = etichetta(this, QStringLiteral("Roster"), QRect(460, 16, 120, 22), Qt::AlignCenter);
+    lblPresta = etichetta(this, QStringLiteral("Prestiti"), QRect(590, 16, 120, 22), Qt::AlignCenter);
+    for (QLabel* l : {lblRoster, lblPresta}) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+
+    pnlRoster = new QWidget(this);
+    pnlRoster->setObjectName(QStringLiteral("pnlRoster"));
+    pnlRoster->setGeometry(20, 50, 740, 500);
+    etichetta(pnlRoster, QStringLiteral("Roster Squadra"), QRect(60, 0, 180, 20));
+    etichetta(pnlRoster, QStringLiteral("Ruo"), QRect(250, 0, 45, 20));
+    etichetta(pnlRoster, QStringLiteral("Val"), QRect(300, 0, 40, 20));
+    etichetta(pnlRoster, QString::fromUtf8("Età"), QRect(425, 0, 30, 20));
+    etichetta(pnlRoster, QStringLiteral("Stipendio"), QRect(460, 0, 90, 20), Qt::AlignRight | Qt::AlignVCenter);
+    etichetta(pnlRoster, QStringLiteral("Anni"), QRect(556, 0, 36, 20), Qt::AlignCenter);
+    scorriRoster = area(pnlRoster, QRect(0, 22, 740, kRigheRoster * kAltezzaRiga + 2));
+    etichetta(pnlRoster, QStringLiteral("Totale Stipendi Annuali"), QRect(240, 470, 210, 22), Qt::AlignRight | Qt::AlignVCenter);
+    Prezzo98 = etichetta(pnlRoster, QString(), QRect(460, 470, 90, 22), Qt::AlignRight | Qt::AlignVCenter);
+    Prezzo98->setObjectName(QStringLiteral("Prezzo98"));
+    etichetta(pnlRoster, QString::fromUtf8("€"), QRect(556, 470, 20, 22));
+
+    pnlPresta = new QWidget(this);
+    pnlPresta->setObjectName(QStringLiteral("pnlPresta"));
+    pnlPresta->setGeometry(20, 50, 740, 500);
+    etichetta(pnlPresta, QStringLiteral("Giocatore"), QRect(60, 0, 150, 20));
+    etichetta(pnlPresta, QStringLiteral("Squadra"), QRect(220, 0, 230, 20));
+    etichetta(pnlPresta, QStringLiteral("Pts"), QRect(460, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    etichetta(pnlPresta, QStringLiteral("Val"), QRect(520, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    etichetta(pnlPresta, QStringLiteral("Min"), QRect(580, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    etichetta(pnlPresta, QStringLiteral("Voto"), QRect(640, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    scorriPresta = area(pnlPresta, QRect(0, 22, 740, kRighePrestiti * kAltezzaRiga + 2));
+
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(650, 565, 110, 40));
+    connect(SSCommand10, &Immagine::cliccato, this, &Contratti::Continua);
+    carica();
+}
+
+void Contratti::carica() {
+    CentraForm(this);
+    Carica_Roster();
+    Prezzo98->setText(FormatoNumero(MonteIngaggi()));
+}
+
+void Contratti::Carica_Roster() {
+    ImgAlto->impostaImmagine(QStringLiteral("Graphics\\Form\\Contratti_Rooster.gif"));
+    pnlRoster->show();
+    pnlPresta->hide();
+    righe_ = RigheContratti();
+    Roster.clear();
+    riempiLista(scorriRoster, static_cast<int>(righe_.size()), kRigheRoster, [this](QWidget* lista, int k, int y) {
+        RigaRoster r{};
+        r.DettGio = icona(lista, 0, y + 4);
+        r.DettGio->setToolTip(QStringLiteral("Visualizza Carriera del Giocatore"));
+        r.DettGio->setCursor(Qt::PointingHandCursor);
+        r.DettGio->hide();
+        r.Flag = icona(lista, 22, y + 4);
+        r.Flag2 = icona(lista, 40, y + 4);
+        r.Flag2->hide();
+        r.Nome = etichetta(lista, QString(), QRect(60, y, 185, kAltezzaRiga));
+        r.Ruolo = etichetta(lista, QString(), QRect(250, y, 45, kAltezzaRiga));
+        r.Forza = etichetta(lista, QString(), QRect(300, y, 40, kAltezzaRiga));
+        r.ForzaImg = new Immagine(lista);
+        r.ForzaImg->setScaledContents(false);
+        r.ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        r.ForzaImg->setGeometry(340, y + 5, 0, 13);
+        r.Eta = etichetta(lista, QString(), QRect(425, y, 30, kAltezzaRiga));
+        r.Prezzo = etichetta(lista, QString(), QRect(460, y, 90, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.Anni = etichetta(lista, QString(), QRect(556, y, 36, kAltezzaRiga), Qt::AlignCenter);
+        r.Lock = icona(lista, 604, y + 4);
+        r.Taglio = icona(lista, 634, y + 4);
+        r.Rinnovo = icona(lista, 664, y + 4);
+        for (Immagine* b : {r.Lock, r.Taglio, r.Rinnovo}) b->setCursor(Qt::PointingHandCursor);
+        connect(r.Lock, &Immagine::cliccato, this, [this, k] { CliccaLock(k); });
+        connect(r.Taglio, &Immagine::cliccato, this, [this, k] { CliccaTaglio(k); });
+        connect(r.Rinnovo, &Immagine::cliccato, this, [this, k] { CliccaRinnovo(k); });
+        if (k < static_cast<int>(righe_.size())) {
+            const RigaContratto& g = righe_[static_cast<size_t>(k)];
+            // the player's career card, once that screen is in the game
+            r.DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
+            r.DettGio->setVisible(SchermoDisponibile(QStringLiteral("Carriera")));
+            connect(r.DettGio, &Immagine::cliccato, this, [id = g.id] {
+                ApriSchermo(QStringLiteral("Carriera"), {{QStringLiteral("ChiamanteCarriera"), QStringLiteral("C")},
+                                                          {QStringLiteral("IdGiocatoreCarriera"), id}});
+            });
+            bandiere(r.Flag, r.Flag2, g.stato, g.nascita, 22);
+            r.Nome->setText(g.cognome);
+            r.Nome->setProperty("id", g.id);
+            r.Ruolo->setText(g.ruolo);
+            r.Forza->setText(QString::number(g.forza));
+            r.Eta->setText(QString::number(g.eta));
+            r.ForzaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
+            r.ForzaImg->resize(std::max(0, Tw((g.forza - 700) * 4)), r.ForzaImg->height());
+            r.Prezzo->setText(FormatoNumero(g.stipendioAnnuo));
+            r.Anni->setText(QString::number(g.anni));
+            if (g.statoContratto != StatoContratto::Nessuno) r.Lock->impostaImmagine(ImmagineStato(g.statoContratto));
+            r.Lock->setToolTip(DidascaliaStato(g.statoContratto));
+            if (g.taglio) {
+                r.Taglio->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\cut.gif"));
+                r.Taglio->setToolTip(QStringLiteral("Taglia il giocatore"));
+            }
+            if (g.rinnovo) {
+                r.Rinnovo->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Rinnovo.gif"));
+                r.Rinnovo->setToolTip(QStringLiteral("Proponi il rinnovo del contratto"));
+            }
+        }
+        Roster.push_back(r);
+    });
+}
+
+void Contratti::Carica_Presta() {
+    ImgAlto->impostaImmagine(QStringLiteral("Graphics\\Form\\Contratti_Prestito.gif"));
+    pnlRoster->hide();
+    pnlPresta->show();
+    prestiti_ = RighePrestiti();
+    Presta.clear();
+    riempiLista(scorriPresta, static_cast<int>(prestiti_.size()), kRighePrestiti, [this](QWidget* lista, int k, int y) {
+        RigaPresta r{};
+        r.FlagP = icona(lista, 22, y + 4);
+        r.FlagP2 = icona(lista, 40, y + 4);
+        r.FlagP2->hide();
+        r.Cognome = etichetta(lista, QString(), QRect(60, y, 150, kAltezzaRiga));
+        r.Team = etichetta(lista, QString(), QRect(220, y, 230, kAltezzaRiga));
+        r.Pts = etichetta(lista, QString(), QRect(460, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.VALU = etichetta(lista, QString(), QRect(520, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.Min = etichetta(lista, QString(), QRect(580, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.VOTO = etichetta(lista, QString(), QRect(640, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        if (k < static_cast<int>(prestiti_.size())) {
+            const RigaPrestito& g = prestiti_[static_cast<size_t>(k)];
+            bandiere(r.FlagP, r.FlagP2, g.stato, g.nascita, 22);
+            r.Cognome->setText(g.cognome);
+            r.Cognome->setProperty("giocatore", g.id);
+            r.Team->setText(g.nomeSquadra);
+            r.Team->setProperty("squadra", g.squadra);
+            for (QLabel* l : {r.Cognome, r.Team}) l->installEventFilter(this);
+            // a player without games there shows no averages
+            if (g.partite != 0) {
+                r.Pts->setText(FormatoNumero(g.punti, 1));
+                r.VALU->setText(FormatoNumero(g.valutazione, 1));
+                r.Min->setText(FormatoNumero(g.minuti, 1));
+                r.VOTO->setText(FormatoNumero(g.voto, 1));
+            }
+        }
+        Presta.push_back(r);
+    });
+}
+
+void Contratti::CliccaLock(int i) {
+    if (i < 0 || i >= static_cast<int>(righe_.size())) return;
+    const RigaContratto g = righe_[static_cast<size_t>(i)];
+    if (g.statoContratto == StatoContratto::Offerta || g.statoContratto == StatoContratto::RichiestaPrestito) {
+        const TipoRichiesta tipo = g.statoContratto == StatoContratto::Offerta ? TipoRichiesta::Vendita : TipoRichiesta::Prestito;
+        double importo = 0;
+        if (EseguiAzione([&] { importo = ImportoRichiesta(g.id, tipo); })) {
+            MsgVendi d(g.id, tipo, importo, this);
+            d.exec();
+        }
+    }
+    carica();
+}
+
+void Contratti::CliccaTaglio(int i) {
+    if (i < 0 || i >= static_cast<int>(righe_.size()) || !righe_[static_cast<size_t>(i)].taglio) return;
+    MsgTaglio d(righe_[static_cast<size_t>(i)].id, this);
+    d.exec();
+    if (!d.esito()) return;
+    // the squad, without the player, once the squad screen is in the game
+    if (SchermoDisponibile(QStringLiteral("Rosa"))) {
+        LasciaSchermo(this, chiuso_, QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
+        return;
+    }
+    carica();
+}
+
+void Contratti::CliccaRinnovo(int i) {
+    if (i < 0 || i >= static_cast<int>(righe_.size())) return;
+    const RigaContratto g = righe_[static_cast<size_t>(i)];
+    if (!RinnovoProponibile(g.id) || !g.rinnovo) return;
+    Allunga d(g.id, g.cognome, g.stipendioAnnuo, this);
+    d.exec();
+}
+
+void Contratti::Continua() {
+    if (chiamante_ == QLatin1String("R") && SchermoDisponibile(QStringLiteral("Rosa")))
+        LasciaSchermo(this, chiuso_, QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
+    else
+        LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));
+}
+
+void Contratti::apriScheda(QObject* o) {
+    const QVariant giocatore = o->property("giocatore");
+    const QVariant squadra = o->property("squadra");
+    if (giocatore.isValid() && SchermoDisponibile(QStringLiteral("DatiGioc")))
+        ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), giocatore}});
+    // the unattached pools (990 and above) have no card
+    if (squadra.isValid() && squadra.toInt() < 990 && SchermoDisponibile(QStringLiteral("DatiTeam")))
+        ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), squadra}});
+}
+
+bool Contratti::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (o == lblRoster) Carica_Roster();
+        if (o == lblPresta) Carica_Presta();
+    }
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) apriScheda(o);
+    return QWidget::eventFilter(o, e);
+}
+
+}  // namespace corvana

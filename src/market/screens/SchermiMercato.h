@@ -1,0 +1,5 @@
+#pragma once
+// The screens of the transfer market and contracts, registered by name.
+namespace corvana {
+void RegistraSchermiMercato();
+}

@@ -1,0 +1,81 @@
+#include "stats/screens/AlboVincitore.h"
+
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+namespace {
+QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, const char* stile) {
+    auto* l = new QLabel(testo, padre);
+    l->setGeometry(r);
+    l->setStyleSheet(QLatin1String(stile));
+    return l;
+}
+
+Immagine* figura(QWidget* padre, const QString& percorso, const QRect& r) {
+    auto* i = new Immagine(padre);
+    i->setGeometry(r);
+    if (!percorso.isEmpty()) i->impostaImmagine(percorso);
+    return i;
+}
+}  // namespace
+
+AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
+    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("AlboVincitore"));
+    setModal(true);
+    setFixedSize(Tw(7320), Tw(6240));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AlboVincitore.gif"));
+    Logo = figura(this, p.value(QStringLiteral("Trofeo")).toString(), TwRect(450, 1020, 750, 750));
+    Stagione = etichetta(this, p.value(QStringLiteral("Stagione")).toString(), TwRect(300, 360, 3000, 300), "color: #7bd88f; font-weight: bold;");
+    TitoloVerde = etichetta(this, p.value(QStringLiteral("Titolo")).toString(), TwRect(1440, 360, 5000, 360),
+                            "color: white; font-weight: bold; font-size: 15px;");
+    TitoloVerde->setAlignment(Qt::AlignCenter);
+    LogoTeam = figura(this, p.value(QStringLiteral("LogoSquadra")).toString(), TwRect(2770, 1100, 855, 465));
+    LogoTeam->setScaledContents(true);
+    FlagCasa = figura(this, p.value(QStringLiteral("BandieraSquadra")).toString(), TwRect(3720, 1200, 240, 240));
+    SquadraH = etichetta(this, p.value(QStringLiteral("Squadra")).toString(), TwRect(4080, 1160, 3000, 330), "color: white; font-weight: bold;");
+    etichetta(this, QStringLiteral("Coach"), TwRect(360, 2160, 1800, 270), "color: white; font-weight: bold;");
+    CoachH = etichetta(this, p.value(QStringLiteral("Coach")).toString(), TwRect(360, 2460, 2200, 270), "color: white;");
+
+    const QVariantList giocatori = p.value(QStringLiteral("Giocatori")).toList();
+    for (int i = 0; i < kRighe; ++i) {
+        const int top = 2280 + i * 240;
+        FlagGio[i] = figura(this, QString(), TwRect(2640, top, 240, 240));
+        FlagGio[i + kRighe] = figura(this, QString(), TwRect(2880, top, 240, 240));
+        Ruolo[i] = etichetta(this, QString(), TwRect(3195, top, 615, 240), "color: white;");
+        Nome[i] = etichetta(this, QString(), TwRect(3795, top, 2535, 240), "color: white;");
+        FlagGio[i + kRighe]->hide();
+        if (i >= giocatori.size()) continue;  // rows past the last player stay empty
+        const QVariantMap g = giocatori[i].toMap();
+        Ruolo[i]->setText(g.value(QStringLiteral("Ruolo")).toString());
+        Nome[i]->setText(g.value(QStringLiteral("Nome")).toString());
+        FlagGio[i]->impostaImmagine(g.value(QStringLiteral("Bandiera")).toString());
+        const QString nascita = g.value(QStringLiteral("BandieraNascita")).toString();
+        if (nascita.isEmpty()) {
+            FlagGio[i]->move(Tw(2760), FlagGio[i]->y());  // one flag, in the middle of the pair's place
+        } else {
+            FlagGio[i + kRighe]->impostaImmagine(nascita);
+            FlagGio[i + kRighe]->show();
+        }
+    }
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6660, 60, 600, 600));
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
+}
+
+void RegistraAlboVincitore() {
+    RegistroSchermi::istanza().registra(QStringLiteral("AlboVincitore"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        // the title's code goes on once the player has closed it
+        AlboVincitore a(p, desk);
+        CentraForm(&a);
+        a.exec();
+        return nullptr;
+    });
+}
+
+}  // namespace corvana

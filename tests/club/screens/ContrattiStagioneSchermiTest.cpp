@@ -1,0 +1,160 @@
+// The season's contract screens: each signs the offer it highlights.
+#include "club/screens/DirittiTV.h"
+#include "club/screens/SchermiContratti.h"
+#include "club/screens/Sponsor.h"
+#include "club/screens/Tecnico.h"
+#include "core/Autopilota.h"
+#include "platform/ui/Immagine.h"
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+using test::Clicca;
+
+class SchermiContrattiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraSchermiContratti();
+        autopilota().svuota();
+    }
+    template <class S>
+    S* apri(const char* nome) {
+        autopilota().svuota();
+        RegistroSchermi::istanza().crea(QLatin1String(nome));
+        return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
+    }
+    QString firmati(const char* tabella, const char* chiave) {
+        return fx.valore(QStringLiteral("SELECT group_concat(%1) FROM (SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY %1)")
+                             .arg(QLatin1String(chiave), fx.tab(QLatin1String(tabella))))
+            .toString();
+    }
+    // The screen closed and the desk came back (no ledger screen yet).
+    void tornatoAlDesk(const char* nome) {
+        EXPECT_EQ(desk.schermo(QLatin1String(nome)), nullptr);
+        ASSERT_FALSE(autopilota().schermi().isEmpty());
+        EXPECT_EQ(autopilota().schermi().back().nome, "AggiornaPannelli");
+    }
+    test::FixtureCarriera fx;
+    test::DeskDiProva desk;
+};
+
+TEST_F(SchermiContrattiTest, TechnicalSponsorSignsTheHighlightedOfferForTheSeason) {
+    auto* t = apri<Tecnico>("Tecnico");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(fx.conta(fx.tab("Tecnico_")), 5);
+    EXPECT_EQ(t->scelta(), 0);
+    EXPECT_EQ(t->SSRibbon1[0]->immagine(), "GRAPHICS\\BUTTON\\Tecnico_Giu.gif");
+    EXPECT_TRUE(t->RSE()[4]->text().endsWith(QStringLiteral("€")));
+    const QString importo = t->RSE()[3]->text();
+    Clicca(t->SSRibbon1[3]);
+    EXPECT_EQ(t->SSRibbon1[3]->immagine(), "GRAPHICS\\BUTTON\\Tecnico_Giu.gif");
+    EXPECT_EQ(t->SSRibbon1[0]->immagine(), "GRAPHICS\\BUTTON\\Base_Su.gif");
+    Clicca(t->SSCommand10);
+    EXPECT_EQ(firmati("Tecnico_", "Id"), "3");
+    tornatoAlDesk("Tecnico");
+
+    // signed: the same offers, highlighted, and the choice can no longer change
+    t = apri<Tecnico>("Tecnico");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->RSE()[3]->text(), importo);
+    EXPECT_EQ(t->scelta(), 3);
+    EXPECT_FALSE(t->SSRibbon1[1]->isEnabled());
+    Clicca(t->SSRibbon1[1]);
+    EXPECT_EQ(t->scelta(), 3);
+    Clicca(t->SSCommand10);
+    EXPECT_EQ(firmati("Tecnico_", "Id"), "3");
+}
+
+TEST_F(SchermiContrattiTest, SponsorsRefuseTwoAndFourTicksAndSignThree) {
+    auto* s = apri<Sponsor>("Sponsor");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(fx.conta(fx.tab("Sponsor_")), 8);
+    for (int i = 0; i < Sponsor::kOfferte; ++i) {
+        const int pos = s->CampPos[i]->text().toInt();
+        EXPECT_TRUE(pos >= 1 && pos <= 14) << i;
+        EXPECT_FALSE(s->ContrattoSoldi[i]->text().isEmpty());
+        EXPECT_EQ(s->chkSponsor[i]->immagine(), "Graphics\\Button\\Check_False.gif");
+    }
+    const QString refuso = QStringLiteral("Attenzione! E' necessario selezionare 3 sponsor!");
+    Clicca(s->chkSponsor[1]);
+    Clicca(s->chkSponsor[4]);
+    EXPECT_EQ(s->chkSponsor[4]->immagine(), "Graphics\\Button\\Check_True.gif");
+    Clicca(s->SSCommand10);
+    ASSERT_EQ(autopilota().messaggi().size(), 1);
+    EXPECT_EQ(autopilota().messaggi().back().testo, refuso);
+    EXPECT_EQ(autopilota().messaggi().back().titolo, "Sponsor");
+    EXPECT_EQ(desk.schermo("Sponsor"), s);  // the screen stays, the boxes as they are
+    EXPECT_EQ(s->chkSponsor[1]->tag(), "1");
+    Clicca(s->chkSponsor[6]);
+    Clicca(s->chkSponsor[7]);
+    Clicca(s->SSCommand10);
+    ASSERT_EQ(autopilota().messaggi().size(), 2);
+    EXPECT_EQ(autopilota().messaggi().back().testo, refuso);
+    EXPECT_EQ(firmati("Sponsor_", "Id"), "");
+    Clicca(s->chkSponsor[4]);  // untick one of four
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(firmati("Sponsor_", "Id"), "1,6,7");
+    tornatoAlDesk("Sponsor");
+
+    s = apri<Sponsor>("Sponsor");
+    ASSERT_NE(s, nullptr);
+    for (int i : {1, 6, 7}) EXPECT_EQ(s->chkSponsor[i]->tag(), "1");
+    for (Immagine* c : s->chkSponsor) EXPECT_FALSE(c->isEnabled());
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(firmati("Sponsor_", "Id"), "1,6,7");
+}
+
+TEST_F(SchermiContrattiTest, TvRightsSignTheHighlightedSecondOfferAndCanChange) {
+    auto* tv = apri<DirittiTV>("DirittiTV");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(fx.conta(fx.tab("TV_")), 5);
+    EXPECT_EQ(tv->scelta(), 1);
+    EXPECT_EQ(tv->SSRibbon1[1]->immagine(), "GRAPHICS\\BUTTON\\Tv_Giu.gif");  // highlighted though nothing is signed yet
+    EXPECT_EQ(tv->RSE()[2]->text(), tv->IT()[2]->text());
+    Clicca(tv->SSCommand10);
+    EXPECT_EQ(firmati("TV_", "TV"), "2");
+    tornatoAlDesk("DirittiTV");
+
+    tv = apri<DirittiTV>("DirittiTV");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->scelta(), 1);
+    Clicca(tv->SSRibbon1[4]);
+    Clicca(tv->SSCommand10);
+    EXPECT_EQ(firmati("TV_", "TV"), "5");
+}
+
+TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened) {
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id = 3").arg(fx.tab("Squadre_")));
+    const auto righe = [&] {
+        QStringList r;
+        Cursore c = fx.sav().query(QStringLiteral("SELECT TV, Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV").arg(fx.tab("TV_")));
+        while (c.next()) r << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toString(),
+                                                                       c.valore(3).toString(), c.valore(4).toString(), c.valore(5).toString());
+        return r.join(u'|');
+    };
+    auto* tv = apri<DirittiTV>("DirittiTV");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(tv->RSE()[0]->text(), QStringLiteral("0€"));  // no league money in B2
+    Clicca(tv->SSRibbon1[3]);
+    Clicca(tv->SSCommand10);
+    const QString firmato = righe();
+    const QString playoff = fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab("TV_"))).toString();
+    for (int volta = 0; volta < 2; ++volta) {
+        tv = apri<DirittiTV>("DirittiTV");
+        ASSERT_NE(tv, nullptr);
+        EXPECT_EQ(tv->scelta(), 3);
+        EXPECT_EQ(tv->SSRibbon1[3]->immagine(), "GRAPHICS\\BUTTON\\Tv_Giu.gif");
+        Clicca(tv->SSCommand10);
+        EXPECT_EQ(righe(), firmato) << volta;
+    }
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab("TV_"))).toString(), playoff);
+}
+
+}  // namespace
