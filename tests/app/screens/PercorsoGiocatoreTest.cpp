@@ -1,0 +1,570 @@
+// The game played as a player plays it: from the main menu to the end of the
+// regular season of a new career by clicks alone, on the real screens with
+// the real message box, the autopilot off. Every screen the game shows has a
+// step below that does what a player does on it; the day's refusals lead to
+// the screens that put them right, and the walk fails when one does not.
+//
+// To add a screen: write its step (a member of Giocatore taking the screen)
+// and register it in the constructor with passo("Name", ...). A modal window
+// is answered in rispondiModale(). With CORVANA_FOTO set to a folder the walk
+// leaves a picture of each new screen there; with CORVANA_PERCORSO_TRACCIA
+// set it writes each action on stderr.
+//
+// Until the lower-series cup has its screen, the walk switches that cup's
+// display off in the preferences, as a player can.
+#include "app/Registrazione.h"
+#include "career/Avvio.h"
+#include "career/screens/Menu.h"
+#include "career/screens/Modalita.h"
+#include "career/screens/NuovaCarriera.h"
+#include "club/ContrattiStagione.h"
+#include "club/screens/DirittiTV.h"
+#include "club/screens/Finanze.h"
+#include "club/screens/Sponsor.h"
+#include "club/screens/Tecnico.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "engine/Partita.h"
+#include "engine/screens/Gara.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/Schermi.h"
+#include "frame/screens/SottoMenu.h"
+#include "league/screens/ClassificaOld.h"
+#include "league/screens/Risultati.h"
+#include "market/screens/Contratti.h"
+#include "market/screens/MsgVendi.h"
+#include "matchday/Giornata.h"
+#include "matchday/Preferenze.h"
+#include "matchday/screens/Preferenze.h"
+#include "platform/base/Casuale.h"
+#include "platform/ui/Immagine.h"
+#include "prematch/screens/Amichevoli.h"
+#include "prematch/screens/PrePartita.h"
+#include "squad/screens/Numeri.h"
+#include "squad/screens/Rosa.h"
+#include "stats/screens/AlboVincitore.h"
+#include "support/AppSchermi.h"
+#include "support/PercorsoSocieta.h"
+#include "support/PercorsoSquadra.h"
+#include "support/PercorsoStatistiche.h"
+#include "support/PercorsoTabelloni.h"
+#include "support/Supporto.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <map>
+
+using namespace corvana;
+
+namespace {
+
+// Every picture the game asks for must exist. The check is on once the game
+// draws all of them; until then the missing names are listed in the output.
+constexpr bool kControllaImmagini = false;
+
+QStringList& immaginiMancanti() {
+    static QStringList l;
+    return l;
+}
+
+void raccogliMessaggi(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+    static const QString mancante = QStringLiteral("Immagine mancante:");
+    if (testo.startsWith(mancante)) immaginiMancanti() << testo.mid(mancante.size()).trimmed();
+    else if (tipo != QtDebugMsg) fprintf(stderr, "%s\n", qPrintable(testo));
+}
+
+// A click; what it queued runs when the walk next waits for the game.
+void Clicca(QWidget* w) {
+    if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// The player. The walk's steps are its members, one per screen.
+class Giocatore {
+public:
+    using Passo = std::function<void(QWidget*)>;
+
+    explicit Giocatore(unsigned long long seme) {
+        test::Applicazione();
+        // the built pictures, for what the screens show
+        QDir(cartella_.percorso()).rmdir(QStringLiteral("Graphics"));
+        QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella_.file(QStringLiteral("Graphics")));
+        immaginiMancanti().clear();
+        precedente_ = qInstallMessageHandler(raccogliMessaggi);
+        ResetContesto();
+        statoFrame() = StatoFrame{};
+        statoGiornata() = StatoGiornata{};
+        preferenze() = FlagPreferenze{};
+        agganciGiornata() = AgganciGiornata{};
+        ImpostaSeme(seme);
+        autopilota().svuota();
+        autopilota().impostaPolitica(nullptr);
+        // the game's own wiring: every screen, the real message box
+        RegistraTuttiGliSchermi();
+        CollegaPorteGui();
+        frame_ = std::make_unique<MDIMain>();
+        frame_->resize(1280, 800);
+        frame_->show();
+
+        passo("Menu", [this](QWidget* s) { Clicca(static_cast<Menu*>(s)->SSCommand1); });
+        passo("Modalita", [this](QWidget* s) { Clicca(static_cast<Modalita*>(s)->Image1); });
+        passo("NuovaCarriera", [this](QWidget* s) { nuovaCarriera(static_cast<NuovaCarriera*>(s)); });
+        passo("Amichevoli", [this](QWidget* s) { amichevoli(static_cast<Amichevoli*>(s)); });
+        passo("Preferenze", [this](QWidget* s) { opzioni(static_cast<Preferenze*>(s)); });
+        passo("Finanze", [this](QWidget* s) { finanze(static_cast<Finanze*>(s)); });
+        passo("DirittiTV", [this](QWidget* s) { dirittiTV(static_cast<DirittiTV*>(s)); });
+        passo("Sponsor", [this](QWidget* s) { sponsor(static_cast<Sponsor*>(s)); });
+        passo("Tecnico", [this](QWidget* s) { Clicca(static_cast<Tecnico*>(s)->SSCommand10); });
+        passo("PrePartita", [this](QWidget* s) { prePartita(static_cast<PrePartita*>(s)); });
+        passo("Risultati", [this](QWidget* s) { risultati(static_cast<Risultati*>(s)); });
+        passo("ClassificaOld", [this](QWidget* s) { Clicca(static_cast<ClassificaOld*>(s)->SSCommand10); });
+        passo("Contratti", [this](QWidget* s) { contratti(static_cast<Contratti*>(s)); });
+        passo("Numeri", [this](QWidget* s) {
+            auto* n = static_cast<Numeri*>(s);
+            Clicca(n->SSCommand1);  // everyone numbered at one stroke
+            Clicca(n->SSCommand10);
+        });
+        passo("Rosa", [this](QWidget* s) { rosa(static_cast<Rosa*>(s)); });
+
+        // Modal windows are answered from the event loop as they show.
+        sorveglianza_.setInterval(0);
+        QObject::connect(&sorveglianza_, &QTimer::timeout, [this] { rispondiModale(); });
+        sorveglianza_.start();
+    }
+
+    ~Giocatore() {
+        sorveglianza_.stop();
+        frame_.reset();
+        test::Elabora();
+        porte() = Porte{};
+        agganciFrame() = AgganciFrame{};
+        agganciGiornata() = AgganciGiornata{};
+        ChiudiDatabase();
+        ResetContesto();
+        qInstallMessageHandler(precedente_);
+    }
+
+    void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
+    MDIMain* frame() const { return frame_.get(); }
+    const QString& errore() const { return errore_; }
+    const QStringList& messaggi() const { return messaggi_; }
+    const QStringList& schermiVisti() const { return schermiVisti_; }
+    int partiteGiocate() const { return partite_; }
+    int offerteRisposte() const { return offerte_; }
+
+    // The game starts: the frame's load shows the menu.
+    void avvia() { ASSERT_TRUE(frame_->carica()); }
+
+    // Plays until `basta` says so, or a failure. One round: wait until the
+    // game stands still, then act on the screen in front, or on the desk.
+    void gioca(const std::function<bool()>& basta, int limiteAzioni) {
+        for (int azioni = 0; azioni < limiteAzioni && errore_.isEmpty(); ++azioni) {
+            if (!attendiQuiete()) return;
+            controllaSchermiSenzaPasso();
+            if (!errore_.isEmpty()) return;
+            if (QWidget* s = schermoDavanti()) {
+                eseguiPasso(s);
+                continue;
+            }
+            if (basta()) return;
+            scrivania();
+        }
+        if (errore_.isEmpty()) fallisci(QStringLiteral("troppe azioni senza arrivare alla meta"));
+    }
+
+    // Another walk from the desk (a helper of the screens' own tests), which
+    // answers its own windows; the game's messages are still answered here.
+    void visita(const std::function<void(MDIMain&)>& percorso) {
+        inVisita_ = true;
+        percorso(*frame_);
+        inVisita_ = false;
+        controllaSchermiSenzaPasso();
+    }
+
+    // On the desk, the ledger from the club submenu.
+    void apriFinanzeDalMenu() { apriDalSottoMenu(2, 1); }
+    // On the desk, the preferences of the desk submenu.
+    void apriPreferenze() { apriDalSottoMenu(3, 5); }
+
+    // What the desk asks of the player: the day's advance on a match day,
+    // continue-until on the others.
+    void scrivania() {
+        MDIMain* f = frame_.get();
+        giornoPrima_ = ctx().DataCorrente;
+        messaggiPrima_ = messaggi_.size();
+        if (f->tag() == QLatin1String("SI")) Clicca(f->bottom()->Image3);
+        else Clicca(f->bottom()->Image1);
+        traccia(QStringLiteral("scrivania"));
+        attendiQuiete();
+        // A day that stops must name what to do and open where to do it:
+        // the same stop twice on one day is a dead end.
+        if (errore_.isEmpty() && ctx().DataCorrente == giornoPrima_ && !schermoDavanti() && messaggi_.size() > messaggiPrima_) {
+            const QString fermo = giornoPrima_.testo() + QStringLiteral(" ") + messaggi_.back();
+            if (fermo == ultimoFermo_) fallisci(QStringLiteral("il giorno si ferma su un rifiuto che nessuno schermo risolve: ") + messaggi_.back());
+            ultimoFermo_ = fermo;
+        }
+    }
+
+private:
+    // ---- waiting --------------------------------------------------------------
+
+    // The game stands still: a screen waits for the player, or the desk does.
+    bool attendiQuiete() {
+        test::Elabora();  // what the last click queued runs first
+        const bool ok = QTest::qWaitFor(
+            [this] {
+                if (!errore_.isEmpty()) return true;
+                if (QApplication::activeModalWidget()) return false;
+                if (schermoDavanti()) return true;
+                MDIMain* f = frame_.get();
+                return f->alto() && f->alto()->isVisible() && !f->giornoInCoda() && f->bottom() && f->bottom()->isVisible();
+            },
+            600000);
+        if (!ok) fallisci(QStringLiteral("il gioco non torna al giocatore"));
+        return ok && errore_.isEmpty();
+    }
+
+    // The screen in front of the desk (not its panels nor the waiting windows).
+    QWidget* schermoDavanti() const {
+        static const QStringList propri{"Alto", "Bottom", "Lato", "ClassLato", "Id3", "Wait", "WaitLight", "WaitSettimanale", ""};
+        for (QWidget* w : frame_->desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !propri.contains(w->objectName()) && !qobject_cast<SottoMenu*>(w)) return w;
+        return nullptr;
+    }
+
+    void eseguiPasso(QWidget* s) {
+        const QString nome = s->objectName();
+        const auto it = passi_.find(nome);
+        if (it == passi_.end()) {
+            fallisci(QStringLiteral("schermo senza passo nel percorso: ") + nome);
+            return;
+        }
+        visto(nome);
+        QPointer<QWidget> prima = s;
+        traccia(nome);
+        it->second(s);
+        test::Elabora();
+        if (prima && prima->isVisible() && prima == schermoDavanti() && errore_.isEmpty() && ++stessoSchermo_ > 5)
+            fallisci(QStringLiteral("lo schermo non si chiude: ") + nome);
+        if (!prima || !prima->isVisible()) stessoSchermo_ = 0;
+    }
+
+    // A screen the game opened by a name that has no screen goes to the
+    // autopilot, which the walk never uses: that is a dead end.
+    void controllaSchermiSenzaPasso() {
+        for (const SchermoRegistrato& s : autopilota().schermi())
+            fallisci(QStringLiteral("il gioco apre uno schermo che non esiste: ") + s.nome);
+        autopilota().svuota();
+    }
+
+    // With CORVANA_PERCORSO_TRACCIA set, each action on stderr.
+    static void traccia(const QString& azione) {
+        if (qEnvironmentVariableIsSet("CORVANA_PERCORSO_TRACCIA"))
+            fprintf(stderr, "[percorso] %s %s\n", qPrintable(ctx().DataCorrente.testo()), qPrintable(azione));
+    }
+
+    void visto(const QString& nome) {
+        if (schermiVisti_.contains(nome)) return;
+        schermiVisti_ << nome;
+        foto(nome);
+    }
+
+    void fallisci(const QString& perche) {
+        if (errore_.isEmpty()) errore_ = perche + QStringLiteral(" (") + ctx().DataCorrente.testo() + QStringLiteral(")");
+    }
+
+    void foto(const QString& nome) {
+        const QString cartella = qEnvironmentVariable("CORVANA_FOTO");
+        if (cartella.isEmpty()) return;
+        test::Elabora();
+        frame_->grab().save(QDir(cartella).filePath(QStringLiteral("percorso_%1.png").arg(nome)));
+    }
+
+    void apriDalSottoMenu(int sottoMenu, int voce) {
+        Clicca(frame_->lato()->Image1[static_cast<size_t>(sottoMenu)]);
+        SottoMenu* m = nullptr;
+        // it slides open on its own timer
+        (void)QTest::qWaitFor([&] {
+            m = frame_->desk()->findChild<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly);
+            return m && m->isVisible() && !m->Timer1->isActive();
+        });
+        if (!m) {
+            fallisci(QStringLiteral("il sottomenu non si apre"));
+            return;
+        }
+        Clicca(m->pulsante(voce));
+        test::Elabora();
+    }
+
+    // ---- modal windows ------------------------------------------------------------
+
+    // Runs `azione` from the event loop, so that a window it opens in turn
+    // is answered too.
+    void poi(std::function<void()> azione) {
+        inCorso_ = true;
+        QTimer::singleShot(0, [this, azione] {
+            inCorso_ = false;
+            azione();
+        });
+    }
+
+    void rispondiModale() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || inCorso_) return;
+        if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
+            messaggi_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            // a yes/no question: yes (the fine for the nationality limits is paid)
+            QWidget* tasto = b->cmdYes->isVisible() ? static_cast<QWidget*>(b->cmdYes) : b->Command1;
+            poi([tasto = QPointer<QWidget>(tasto)] { Clicca(tasto); });
+        } else if (auto* g = qobject_cast<Gara*>(m)) {
+            gara(g);
+        } else if (auto* v = qobject_cast<MsgVendi*>(m)) {
+            rispondiOfferta(v);
+        } else if (auto* a = qobject_cast<AlboVincitore*>(m)) {
+            visto(QStringLiteral("AlboVincitore"));
+            messaggi_ << a->TitoloVerde->text() + QStringLiteral(": ") + a->SquadraH->text();
+            poi([b = QPointer<QWidget>(a->SSCommand10)] { Clicca(b); });
+        } else if (!inVisita_) {
+            fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
+            m->hide();
+        }
+    }
+
+    // ---- the steps, one per screen --------------------------------------------------
+
+    void nuovaCarriera(NuovaCarriera* s) {
+        s->Text1->clear();
+        QTest::keyClicks(s->Text1, QStringLiteral("Mario Rossi"));
+        Clicca(s->CasaImg[0]);  // the first club offered, a C1 club
+        Clicca(s->SSCommand10);
+    }
+
+    void amichevoli(Amichevoli* s) {
+        // two friendlies against the first clubs of the list, the second at home
+        Clicca(s->Logo[0]);
+        Clicca(s->Logo[1]);
+        Clicca(s->Localit[1]);
+        Clicca(s->SSCommand10);
+    }
+
+    // Until the lower-series cup has its screen, its days are only simulated.
+    void opzioni(Preferenze* s) {
+        if (Immagine* cob = s->casella(QStringLiteral("COB")); cob && cob->tag() == QLatin1String("1")) Clicca(cob);
+        Clicca(s->SSCommand1);
+    }
+
+    // The ledger leads to the TV rights until they are signed, then back to the desk.
+    void finanze(Finanze* s) { Clicca(TVFirmata() ? s->SSCommand10 : s->SSCommand3); }
+
+    void dirittiTV(DirittiTV* s) {
+        Clicca(s->SSRibbon1[3]);  // the highlighted offer is the one signed
+        Clicca(s->SSCommand10);
+    }
+
+    void sponsor(Sponsor* s) {
+        for (int i : {0, 3, 5})
+            if (s->chkSponsor[static_cast<size_t>(i)]->isEnabled()) Clicca(s->chkSponsor[static_cast<size_t>(i)]);
+        Clicca(s->SSCommand10);
+    }
+
+    void prePartita(PrePartita* s) {
+        if (s->Label2->text() != QLatin1String("Tv")) Clicca(s->cmdScore);  // the match on TV
+        Clicca(s->SSCommand10);
+    }
+
+    // The live match on TV: the clock runs as fast as the test lets it; at
+    // its stops the player makes the changes that are due and starts it
+    // again; at the end Continue.
+    void gara(Gara* g) {
+        if (g->terminata()) {
+            ++partite_;
+            poi([b = QPointer<QWidget>(g->SSCommand10)] { Clicca(b); });
+            return;
+        }
+        if (!g->modoTV()) {
+            fallisci(QStringLiteral("la partita non è in modalità TV"));
+            return;
+        }
+        if (g->Timer1->interval() != 0) g->Timer1->setInterval(0);
+        if (g->orologioInCorso() || g->occupato()) return;
+        const Partita& p = g->partita();
+        const std::vector<int> fuori = p.GiocatoriDaSostituireUtente();
+        if (!fuori.empty()) {
+            const int lato = p.LatoUtente();
+            int panchina = 0;
+            for (int s = lato + 6; s <= lato + 12 && !panchina; ++s)
+                if (p.Occupato(s) && p.Riga(s).F < 5 && p.Riga(s).InfortunatoInGara == 0) panchina = s;
+            if (!panchina) {
+                fallisci(QStringLiteral("nessun cambio possibile in panchina"));
+                return;
+            }
+            const int uscente = fuori.front();
+            poi([this, g = QPointer<Gara>(g), uscente, panchina] {
+                if (!g) return;
+                cliccaNome(g, uscente);
+                cliccaNome(g, panchina);
+            });
+            return;
+        }
+        poi([b = QPointer<QWidget>(g->cmdStop)] { Clicca(b); });  // the clock again
+    }
+
+    static void cliccaNome(Gara* g, int slot) {
+        QTableWidget* t = g->Tabellino[slot <= 12 ? 0 : 1];
+        const QRect r = t->visualRect(t->model()->index((slot - 1) % 12, 1));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    }
+
+    void risultati(Risultati* s) { Clicca(s->SSCommand10); }
+
+    // The squad, opened by the refusal of an unfit starter: the automatic
+    // order, then any player still unfit among the twelve swapped with a fit
+    // one beyond them, two names clicked.
+    void rosa(Rosa* s) {
+        Clicca(s->SSCommand1);
+        const auto abile = [s](size_t k) { return s->righe()[k].forma > 0 && s->Righe[k].ImgInf->toolTip().isEmpty(); };
+        for (size_t k = 0; k < std::min<size_t>(12, s->righe().size()); ++k) {
+            if (abile(k)) continue;
+            for (size_t j = 12; j < s->righe().size(); ++j) {
+                if (!abile(j)) continue;
+                Clicca(s->Righe[k].Nome);
+                Clicca(s->Righe[j].Nome);
+                break;
+            }
+        }
+        Clicca(s->SSCommand10);
+    }
+
+    // Each offer is answered in the dialog: the squad keeps at least
+    // thirteen players, the first offer is thought over once.
+    void contratti(Contratti* s) {
+        for (size_t k = 0; k < s->righe().size(); ++k) {
+            const StatoContratto st = s->righe()[k].statoContratto;
+            if (st == StatoContratto::Offerta || st == StatoContratto::RichiestaPrestito) {
+                Clicca(s->Roster[k].Lock);
+                return;  // the roster reloads: the next round sees the rest
+            }
+        }
+        Clicca(s->SSCommand10);
+    }
+
+    void rispondiOfferta(MsgVendi* v) {
+        ++offerte_;
+        QWidget* tasto = v->Command2;
+        if (!pensato_) {
+            pensato_ = true;
+            tasto = v->Command3;
+        } else if (frame_ && squadra() > 13) {
+            tasto = v->Command1;
+        }
+        messaggi_ << QStringLiteral("Offerta: ") + v->msg->text();
+        poi([tasto = QPointer<QWidget>(tasto)] { Clicca(tasto); });
+    }
+
+    static int squadra() {
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {ctx().IdSquadraUtente}).toInt();
+    }
+
+    test::CartellaGioco cartella_{true};
+    std::unique_ptr<MDIMain> frame_;
+    std::map<QString, Passo> passi_;
+    QTimer sorveglianza_;
+    bool inCorso_ = false;
+    bool inVisita_ = false;
+    QString errore_;
+    QStringList messaggi_;
+    QStringList schermiVisti_;
+    QtMessageHandler precedente_ = nullptr;
+    int partite_ = 0;
+    int offerte_ = 0;
+    bool pensato_ = false;
+    int stessoSchermo_ = 0;
+    Data giornoPrima_;
+    qsizetype messaggiPrima_ = 0;
+    QString ultimoFermo_;
+};
+
+int nonGiocate(const QString& serie) {
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF = 0").arg(Tab("Calendario_")), {serie}).toInt();
+}
+
+void PercorsoFinoAFineStagione();
+
+TEST(PercorsoGiocatore, ANewCareerPlayedByClicksToTheEndOfTheRegularSeason) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"))) GTEST_SKIP() << "the base database is not built";
+    test::Applicazione();
+    test::NelCicloDegliEventi(PercorsoFinoAFineStagione);
+}
+
+void PercorsoFinoAFineStagione() {
+    QElapsedTimer orologio;
+    orologio.start();
+    Giocatore g(2008);
+    g.avvia();
+
+    // The menu, a new career of a C1 club, the friendlies: then the desk.
+    g.gioca([] { return ctx().SlotCarriera > 0; }, 20);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    ASSERT_GT(ctx().SlotCarriera, 0);
+    const QString girone = LeggiSerieSquadra(ctx().IdSquadraUtente).toString();
+    ASSERT_TRUE(girone.startsWith(QLatin1String("C1"))) << girone.toStdString();
+    EXPECT_EQ(ctx().NomeAllenatore, "Mario Rossi");
+    EXPECT_GT(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'FRIE'").arg(Tab("Calendario_"))).toInt(), 0);
+
+    // The lower-series cup has no screen yet: its display is switched off.
+    g.apriPreferenze();
+    g.gioca([] { return true; }, 5);
+    EXPECT_TRUE(preferenze().NascondiCOB);
+    // The TV rights from the ledger of the club submenu; the other contracts
+    // from the day's refusals, each back to the ledger.
+    g.apriFinanzeDalMenu();
+    g.gioca([] { return true; }, 5);
+    ASSERT_TRUE(g.schermiVisti().contains("DirittiTV"));
+    EXPECT_TRUE(TVFirmata());
+
+    // The season: match days through the pre-match screen and the live
+    // match, results and standings, offers answered on the contracts screen.
+    g.gioca([&] { return nonGiocate(girone) == 0; }, 20000);
+    const auto ultimi = [&] { return g.messaggi().mid(std::max<qsizetype>(0, g.messaggi().size() - 5)).join('\n').toStdString(); };
+
+    std::cout << "[percorso] " << orologio.elapsed() / 1000.0 << " s, fino al " << ctx().DataCorrente.testo().toStdString() << ", "
+              << g.partiteGiocate() << " partite dal vivo, " << g.offerteRisposte() << " risposte a offerte; schermi: "
+              << g.schermiVisti().join(", ").toStdString() << std::endl;
+    for (const QString& m : g.messaggi()) std::cout << "[percorso]   " << m.toStdString() << std::endl;
+    if (!immaginiMancanti().isEmpty())
+        std::cout << "[percorso] immagini mancanti: " << immaginiMancanti().join(", ").toStdString() << std::endl;
+
+    // The contracts were signed by clicks before the first match.
+    EXPECT_TRUE(TVFirmata() && SponsorFirmati() && TecnicoFirmato());
+    for (const char* s : {"Sponsor", "Tecnico"}) EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
+    EXPECT_EQ(nonGiocate(girone), 0);
+    for (const char* s : {"Menu", "Modalita", "NuovaCarriera", "Amichevoli", "Preferenze", "Finanze", "DirittiTV", "Sponsor", "Tecnico", "Numeri", "PrePartita",
+                          "Risultati", "ClassificaOld", "Contratti"})
+        EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
+    EXPECT_GE(g.partiteGiocate(), 10);
+    EXPECT_GE(g.offerteRisposte(), 1);
+    // The squad's and the club's screens, the brackets and the statistics,
+    // each by its own walk from the desk.
+    for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche}) g.visita(percorso);
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    if (kControllaImmagini) {
+        EXPECT_TRUE(immaginiMancanti().isEmpty()) << immaginiMancanti().join(", ").toStdString();
+    }
+}
+
+}  // namespace
