@@ -107,6 +107,33 @@ TEST_F(ContrattiLogica, ReleaseIsOneActionWithPenaltyLogAndNews) {
     EXPECT_EQ(Campo(fx, "Squadra", 3).toInt(), 3);
 }
 
+// A release, a sale and a loan are each one action: when the last write (the
+// news item) fails, nothing of it stays.
+TEST_F(ContrattiLogica, EachAnswerAndReleaseIsOneTransaction) {
+    imposta(2, "Mercato = 4");
+    imposta(3, "Mercato = 21, SqPrestito = 21");
+    AggiungiOfferta(2, 300);
+    const auto stato = [&] {
+        return fx.valore(QStringLiteral("SELECT group_concat(Id || ':' || Squadra || ':' || Mercato || ':' || SqPrestito) FROM %1 WHERE Id <= 6")
+                             .arg(fx.tab(QStringLiteral("Giocatori_"))))
+                   .toString() +
+               QStringLiteral("|%1|%2|%3")
+                   .arg(fx.conta(fx.tab(QStringLiteral("Finanze_"))))
+                   .arg(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))))
+                   .arg(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'OFFERTA'")));
+    };
+    const QString prima = stato();
+    fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER blocca BEFORE INSERT ON main.%1 BEGIN SELECT RAISE(ABORT, 'bloccato'); END")
+                      .arg(fx.tab(QStringLiteral("News_"))));
+    EXPECT_THROW(TagliaGiocatore(4), ErroreDb);
+    EXPECT_THROW(AccettaRichiesta(2, TipoRichiesta::Vendita, 300), ErroreDb);
+    EXPECT_THROW(AccettaRichiesta(3, TipoRichiesta::Prestito, 50), ErroreDb);
+    EXPECT_EQ(stato(), prima);
+    fx.sav().exec(QStringLiteral("DROP TRIGGER blocca"));
+    EXPECT_TRUE(TagliaGiocatore(4));
+    EXPECT_EQ(Campo(fx, "Squadra", 4).toInt(), 999);
+}
+
 TEST_F(ContrattiLogica, ExtensionProposalsAndTheirRefusals) {
     EXPECT_TRUE(RinnovoProponibile(4));
     EXPECT_FALSE(ProponiRinnovo(4, -1, 3));

@@ -224,7 +224,8 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = ? AND Posiz = 4").arg(g), {utente});
     rifiuta("Un giocatore ha ricevuto un'offerta di mercato, è necessario rispondere!", "Contratti");
     EXPECT_EQ(autopilota().schermi().back().parametri.value("ChiamanteContratti").toString(), "P");
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Squadra = ?").arg(g), {utente});
+    // the offers answered, the listing flag left: it does not stop the day (played below)
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Squadra = ? AND Mercato > 2").arg(g), {utente});
     // Too few Italians among the twelve: refused without the fine, played with it.
     db.exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Squadra = ? AND Posiz BETWEEN 1 AND 7").arg(g), {utente});
     autopilota().impostaRisposta("NO");

@@ -3,6 +3,7 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -20,6 +21,15 @@ TEST(Formato, ItalianNumbersAndMoney) {
 }
 
 TEST(Formato, TypedFiguresReadInItalianNotationOnly) {
+    // whatever the machine's locale
+    const QLocale prima;
+    for (const QLocale::Language lingua : {QLocale::Italian, QLocale::English, QLocale::German, QLocale::French}) {
+        QLocale::setDefault(QLocale(lingua));
+        ASSERT_TRUE(LeggiNumero(QStringLiteral("1.234,5")).has_value()) << lingua;
+        EXPECT_DOUBLE_EQ(*LeggiNumero(QStringLiteral("1.234,5")), 1234.5) << lingua;
+        EXPECT_FALSE(LeggiNumero(QStringLiteral("1,234.5")).has_value()) << lingua;
+    }
+    QLocale::setDefault(prima);
     const std::pair<const char*, double> buone[] = {{"360.000", 360000}, {"360000", 360000}, {" 1.234,5 ", 1234.5},
                                                     {"0", 0},             {"12,75", 12.75},   {"1.000.000", 1000000}};
     for (const auto& [testo, valore] : buone) {
