@@ -194,9 +194,9 @@ void Contratti::Carica_Presta() {
     ImgAlto->impostaImmagine(QStringLiteral("Graphics\\Form\\Contratti_Prestito.gif"));
     pnlRoster->hide();
     pnlPresta->show();
-    prestiti_ = RighePrestiti();
+    const std::vector<RigaPrestito> prestiti = RighePrestiti();
     Presta.clear();
-    riempiLista(scorriPresta, static_cast<int>(prestiti_.size()), kRighePrestiti, [this](QWidget* lista, int k, int y) {
+    riempiLista(scorriPresta, static_cast<int>(prestiti.size()), kRighePrestiti, [this, &prestiti](QWidget* lista, int k, int y) {
         RigaPresta r{};
         r.FlagP = icona(lista, 22, y + 4);
         r.FlagP2 = icona(lista, 40, y + 4);
@@ -207,8 +207,8 @@ void Contratti::Carica_Presta() {
         r.VALU = etichetta(lista, QString(), QRect(520, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
         r.Min = etichetta(lista, QString(), QRect(580, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
         r.VOTO = etichetta(lista, QString(), QRect(640, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
-        if (k < static_cast<int>(prestiti_.size())) {
-            const RigaPrestito& g = prestiti_[static_cast<size_t>(k)];
+        if (k < static_cast<int>(prestiti.size())) {
+            const RigaPrestito& g = prestiti[static_cast<size_t>(k)];
             bandiere(r.FlagP, r.FlagP2, g.stato, g.nascita, 22);
             r.Cognome->setText(g.cognome);
             r.Cognome->setProperty("giocatore", g.id);

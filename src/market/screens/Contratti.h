@@ -52,7 +52,6 @@ public:
     void Continua();
 
     const std::vector<RigaContratto>& righe() const { return righe_; }
-    const std::vector<RigaPrestito>& prestiti() const { return prestiti_; }
 
     Immagine* ImgAlto;
     QLabel* lblRoster;
@@ -75,7 +74,6 @@ private:
     QString chiamante_;
     bool chiuso_ = false;
     std::vector<RigaContratto> righe_;
-    std::vector<RigaPrestito> prestiti_;
 };
 
 }  // namespace corvana
