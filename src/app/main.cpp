@@ -1,11 +1,11 @@
 // Corvana: an Italian basketball club management game.
+#include "app/Applicazione.h"
 #include "app/Registrazione.h"
 #include "career/screens/Splash.h"
 #include "frame/screens/MDIMain.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
                    "oppure con un display virtuale (xvfb-run ./play).\n", stderr);
         return 1;
     }
-    QApplication app(argc, argv);
+    corvana::Applicazione app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvana"));
     corvana::ImpostaPercorsoGioco(corvana::CartellaInstallazione(QCoreApplication::applicationDirPath()));
     corvana::Randomize();

@@ -9,10 +9,21 @@
 
 namespace corvana {
 
-// Runs the whole start-up in the installation folder already set. Throws
-// ErroreDb with a message a person can read when a database cannot be
-// created or opened (missing base database, wrong password, damaged file).
+// Runs the whole start-up in the installation folder already set. Both
+// database files are checked first (a regular file, the password, the quick
+// integrity check, the game's tables) and the save must be writable; a file
+// that fails is refused untouched. Throws ErroreDb with the game's message
+// (which file, what to do) when a database cannot be created or used.
 void AvviaGioco();
+
+// The game's messages for a database file it cannot use: what is wrong and
+// what the player can do (the save's one names the backup when it exists).
+QString MessaggioSalvataggioDanneggiato();
+QString MessaggioBaseDanneggiata();
+
+// The check of both files on the open save connection before a career is
+// read: the message for the first damaged one, or an empty text.
+QString DifettiFileGioco();
 
 // Creates the save database at `percorso`: built under a temporary name and
 // renamed only when complete, so a half-made file never counts as a save.

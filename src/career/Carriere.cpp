@@ -1,4 +1,5 @@
 #include "career/Carriere.h"
+#include "career/Avvio.h"
 #include "career/IstantaneaCarriera.h"
 
 #include "matchday/Preferenze.h"
@@ -89,6 +90,11 @@ QStringList TabelleMancanti(int slot) {
 EsitoCaricamento CaricaCarriera(int slot) {
     Database& db = DbSav();
     if (slot <= 0) return EsitoCaricamento::NonSelezionata;
+    // A file damaged since the start is refused before anything is read or written.
+    if (const QString difetti = DifettiFileGioco(); !difetti.isEmpty()) {
+        MostraMessaggio(difetti, QStringLiteral("att"), kTitolo);
+        return EsitoCaricamento::Rifiutata;
+    }
     int squadra = 0;
     QString allenatore, tipo;
     {

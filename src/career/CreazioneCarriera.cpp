@@ -95,18 +95,19 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
     if (!ok || db.scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {u}).toLong() == 0)
         throw ErroreDb(QStringLiteral("La squadra scelta non esiste nel database di base."));
 
+    const QString allenatore = NomeAllenatoreValido(d.nomeAllenatore);
     const IstantaneaCarriera prima = IstantaneaCarriera::prendi();
     try {
         Transazione t(db);
         db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, ?, ?)"),
-                {d.nomeAllenatore, u, TimbroSalvataggio(),
+                {allenatore, u, TimbroSalvataggio(),
                  carriera ? QStringLiteral("C") : QStringLiteral("N")});
         const int slot = static_cast<int>(db.ultimoId());
 
         Contesto& c = ctx();
         c.SlotCarriera = slot;
         c.IdSquadraUtente = u;
-        c.NomeAllenatore = d.nomeAllenatore;
+        c.NomeAllenatore = allenatore;
         c.CarrieraAttiva = true;
         c.ModalitaNazionale = false;
         c.TipoCarriera = carriera ? QStringLiteral("C") : QStringLiteral("N");
@@ -118,7 +119,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
             db.exec(SqlCreaTabella(def, nome));
         }
         for (const char* stem : {"Squadre_", "Giocatori_", "Coppe_"}) copiaModello(db, *TabellaCarriera(QLatin1String(stem)), slot);
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {d.nomeAllenatore, u});
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {allenatore, u});
 
         // Advanced start: a club outside the leagues takes the C1A place of
         // club 443. A league club starts normally whatever the box says.
@@ -190,8 +191,14 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
     }
 }
 
+QString NomeAllenatoreValido(const QString& digitato) {
+    QString nome = digitato.trimmed().left(kLunghezzaNomeAllenatore);
+    if (!nome.isEmpty() && nome.back().isHighSurrogate()) nome.chop(1);  // never half a character
+    return nome.trimmed();
+}
+
 int CreaNuovaCarriera(const DatiNuovaCarriera& d) {
-    if (d.nomeAllenatore.isEmpty()) {
+    if (NomeAllenatoreValido(d.nomeAllenatore).isEmpty()) {
         MostraMessaggio(QStringLiteral("Inserire il nome dell'allenatore!"), QStringLiteral("Falli"), kTitolo);
         return 0;
     }

@@ -8,6 +8,12 @@
 
 namespace corvana {
 
+// The longest coach name the career keeps (the size of its field).
+constexpr int kLunghezzaNomeAllenatore = 50;
+// The coach name as the career keeps it: without blanks at either end and at
+// most kLunghezzaNomeAllenatore characters.
+QString NomeAllenatoreValido(const QString& digitato);
+
 struct DatiNuovaCarriera {
     QString nomeAllenatore;  // as typed; stored as a bound value
     QString squadra;         // the chosen club id as the screen keeps it; empty = none

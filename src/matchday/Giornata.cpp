@@ -11,6 +11,7 @@
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
+#include "core/Record.h"
 #include "cups/CoppaItaliaB.h"
 #include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
@@ -22,6 +23,8 @@
 #include "squad/Numeri.h"
 
 #include <QFile>
+#include <filesystem>
+#include <utility>
 
 namespace corvana {
 
@@ -47,9 +50,15 @@ void chiudiAttese() {
     PortaProg().fine(QStringLiteral("WaitLight"));
 }
 
-void aggiornaPannelli() {
-    if (agganciGiornata().aggiornaPannelli) agganciGiornata().aggiornaPannelli();
-}
+// How the day ends on screen once it is committed: a screen, or the desk.
+struct FineGiornata {
+    QString schermo;
+    ParametriSchermo parametri;
+    bool pannelli = false;
+};
+FineGiornata fineGiornata;
+
+void aggiornaPannelli() { fineGiornata.pannelli = true; }
 
 bool inizia(const QString& s, const char* prefisso) { return s.startsWith(QLatin1String(prefisso), Qt::CaseInsensitive); }
 bool finisce(const QString& s, const char* suffisso) { return s.endsWith(QLatin1String(suffisso), Qt::CaseInsensitive); }
@@ -67,14 +76,36 @@ void pubblicaCronaca() {
     cronacaPubblicata = true;
 }
 
-// The daily club update of the day just played.
+// The daily club update of the day just played, once per day.
+bool giornataElaborata = false;
 void elaboraGiornata() {
+    if (giornataElaborata) return;
+    giornataElaborata = true;
     GiornoGiocato g = GiornoDaCalendario(statoGiornata().DataGiornata.valida() ? statoGiornata().DataGiornata
                                                                                 : ctx().DataCorrente);
     g.partitaUtente = cronacaPubblicata;
     const EsitoGiornata e = ElaboraGiornata(g);
     if (e.bloccoMensile) statoGiornata().blocchiMensili << g.data.testo().mid(3);
     if (e.fermaAvanzamento) statoFrame().ContinuaFinoAllaFine = false;
+}
+
+// The standings take the league games of the date once, whatever
+// competition the day is decided on.
+void aggiornaClassificaDelGiorno() {
+    StatoGiornata& s = statoGiornata();
+    if (s.ClassificaAggiornata) return;
+    const QString gironi = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
+    if (!esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Data = ? AND PF <> 0 AND Serie IN (%2) LIMIT 1").arg(cal(), gironi),
+                {ctx().DataCorrente.iso()}))
+        return;
+    AggiornaClassifica();
+    s.ClassificaAggiornata = true;
+}
+
+// The day's own closing work: the daily update and the standings.
+void chiudiGiornata() {
+    elaboraGiornata();
+    aggiornaClassificaDelGiorno();
 }
 
 void chiama(const std::function<void()>& f) {
@@ -221,6 +252,13 @@ void triggerStagioneRegolare(const QString& S, int gio) {
     }
 }
 
+// A day of the lower-series cup ends with its screen, unless hidden.
+void fineCoppaB() {
+    chiudiGiornata();
+    if (preferenze().NascondiCOB) aggiornaPannelli();
+    else MostraAFineGiornata(QStringLiteral("CoppaItaliaB"));
+}
+
 // The lower-series cup: the next phase after each of its days. True when
 // the day was one of the cup's.
 bool giornataCoppaB(const QString& S, int gio) {
@@ -235,8 +273,7 @@ bool giornataCoppaB(const QString& S, int gio) {
     } else {
         return false;
     }
-    if (preferenze().NascondiCOB) aggiornaPannelli();
-    else PortaSch().apri(QStringLiteral("CoppaItaliaB"), {});
+    fineCoppaB();
     return true;
 }
 
@@ -245,17 +282,14 @@ void fineOrdinaria(const QString& S, int gio) {
         aggiornaPannelli();
         return;
     }
-    bool finalFour = false, finalEight = false;
-    const bool nascosto = GiornataNascosta(S, gio, statoFrame().SerieUtente, preferenze(), &finalFour, &finalEight);
-    if (!nascosto && !ctx().ModalitaNazionale) {
-        PortaSch().apri(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
-        return;
-    }
-    if (finalFour) chiama(agganciGiornata().avanzaFinalFour);
-    if (finalEight) chiama(agganciGiornata().avanzaFinalEight);
-    elaboraGiornata();
-    if (!statoGiornata().ClassificaAggiornata && SerieCampionato(S)) AggiornaClassifica();
-    if (!ctx().StagioneFinita) aggiornaPannelli();
+    // The same work whether the day's screens show or not; they only show it.
+    if (unoDi(S, "A24F", "A24S")) chiama(agganciGiornata().avanzaFinalFour);
+    if (unoDi(S, "CIS", "CIQ", "CIF")) chiama(agganciGiornata().avanzaFinalEight);
+    chiudiGiornata();
+    if (!GiornataNascosta(S, gio, statoFrame().SerieUtente, preferenze()) && !ctx().ModalitaNazionale)
+        MostraAFineGiornata(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
+    else if (!ctx().StagioneFinita)
+        aggiornaPannelli();
 }
 
 // Set by the dispatch on the day the season ends.
@@ -284,7 +318,7 @@ void dispatch() {
     if (uguale(S, "SUP")) {
         chiudiAttese();
         const bool nuovo = scriviVincitore(S, QStringLiteral("SUP"), 0);
-        elaboraGiornata();  // the day's update comes before the winner's pop-up and news
+        chiudiGiornata();  // the day's update comes before the winner's pop-up and news
         if (nuovo) MostraVincitore(QStringLiteral("SUP"));
         pubblicaCronaca();
         aggiornaPannelli();
@@ -301,8 +335,7 @@ void dispatch() {
 
 }  // namespace
 
-bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, const FlagPreferenze& p, bool* finalFour,
-                      bool* finalEight) {
+bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, const FlagPreferenze& p) {
     if (unoDi(S, "A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D") && (p.NascondiRSA1 || p.NascondiRSALTRI)) {
         if (p.NascondiRSA1 && uguale(S, "A") && (gio == 4 || gio == 14 || gio == 32 || gio == 34)) return true;
         if (p.NascondiRSALTRI && !p.NascondiRSA1) return false;
@@ -310,14 +343,8 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
         return uguale(serieUtente, "A");
     }
     if (inizia(S, "C1") && S.size() == 3) return p.NascondiRSC1;
-    if (unoDi(S, "A24F", "A24S") && p.NascondiCOA2) {
-        if (finalFour) *finalFour = true;
-        return true;
-    }
-    if (unoDi(S, "CIS", "CIQ", "CIF") && p.NascondiCOA1) {
-        if (finalEight) *finalEight = true;
-        return true;
-    }
+    if (unoDi(S, "A24F", "A24S") && p.NascondiCOA2) return true;
+    if (unoDi(S, "CIS", "CIQ", "CIF") && p.NascondiCOA1) return true;
     if (unoDi(S, "OP", "QP", "SP", "FP") && p.NascondiPLA1) return true;
     if (unoDi(S, "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP",
               "C1FP", "B1O1", "B1O2", "B2O1", "B2O2") &&
@@ -364,67 +391,79 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
 
 // ---- the driver -------------------------------------------------------------------
 
+void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri) {
+    fineGiornata.schermo = nome;
+    fineGiornata.parametri = parametri;
+}
+
 void GiocaGiornata() {
     Database& db = DbSav();
     StatoGiornata& s = statoGiornata();
     cronacaPubblicata = false;
-    Transazione t(db);
-    const int giocatePrima = s.partiteGiocate;
-    if (s.ModoRadio) giocaPartiteRadio();
-    giocaPartiteDelGiorno();
-    if (s.partiteGiocate == giocatePrima) {
-        // Nothing left to play on this date: the day ends without dispatching
-        // an old game again.
-        chiudiAttese();
-        aggiornaPannelli();
-        t.conferma();
-        return;
-    }
-    if (uguale(ctx().SerieCorrente, "STAR")) {
-        t.conferma();
-        return;
-    }
-    chiudiAttese();
-    if (uguale(ctx().SerieCorrente, "CBFI")) {
-        if (scriviVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1)) MostraVincitore(QStringLiteral("CB"));
-        pubblicaCronaca();
-        if (preferenze().NascondiCOB) aggiornaPannelli();
-        else PortaSch().apri(QStringLiteral("CoppaItaliaB"), {});
-        t.conferma();
-        return;
-    }
+    giornataElaborata = false;
     fineStagioneOggi = false;
-    dispatch();
-    t.conferma();
+    fineGiornata = FineGiornata{};
+    // A day that does not commit leaves the day's own state as it found it,
+    // so that it replays from the same start.
+    struct Ripristino {
+        StatoGiornata giornata = statoGiornata();
+        QString serie = ctx().SerieCorrente;
+        int anno = ctx().AnnoStagione;
+        bool finita = ctx().StagioneFinita;
+        bool confermato = false;
+        ~Ripristino() {
+            if (confermato) return;
+            statoGiornata() = giornata;
+            ctx().SerieCorrente = serie;
+            ctx().AnnoStagione = anno;
+            ctx().StagioneFinita = finita;
+        }
+    } ripristino;
+    {
+        Transazione t(db);
+        const int giocatePrima = s.partiteGiocate;
+        if (s.ModoRadio) giocaPartiteRadio();
+        giocaPartiteDelGiorno();
+        if (s.partiteGiocate == giocatePrima) {
+            // Nothing left to play on this date: the day ends without
+            // dispatching an old game again.
+            chiudiAttese();
+            aggiornaPannelli();
+        } else if (!uguale(ctx().SerieCorrente, "STAR")) {
+            chiudiAttese();
+            if (uguale(ctx().SerieCorrente, "CBFI")) {
+                if (scriviVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1)) MostraVincitore(QStringLiteral("CB"));
+                pubblicaCronaca();
+                fineCoppaB();
+            } else {
+                dispatch();
+            }
+        }
+        // The user's run of results as the day leaves it.
+        AggiornaSerieRisultati();
+        t.conferma();
+    }
+    ripristino.confermato = true;
+    // The day is committed whole: what follows only shows it.
+    const FineGiornata fine = std::exchange(fineGiornata, FineGiornata{});
     if (fineStagioneOggi) {
         ctx().StagioneFinita = true;
         statoFrame().ContinuaFinoAllaFine = false;
         if (agganciGiornata().fineStagione) agganciGiornata().fineStagione();
-        else aggiornaPannelli();
+        else chiama(agganciGiornata().aggiornaPannelli);
+    } else if (!fine.schermo.isEmpty()) {
+        PortaSch().apri(fine.schermo, fine.parametri);
+    } else if (fine.pannelli) {
+        chiama(agganciGiornata().aggiornaPannelli);
     }
 }
 
-void ContinuaRisultati(const QString& serieVisualizzata) {
-    Database& db = DbSav();
-    Transazione t(db);
-    elaboraGiornata();
-    const QString S = serieVisualizzata;
-    if (SerieCampionato(S)) {
-        if (!statoGiornata().ClassificaAggiornata) AggiornaClassifica();
-        statoGiornata().ClassificaAggiornata = true;
-        PortaSch().apri(QStringLiteral("ClassificaOld"), {{QStringLiteral("serie"), S}});
-    } else if (unoDi(S, "CIS", "CIQ", "CIF")) {
-        chiama(agganciGiornata().avanzaFinalEight);
-        PortaSch().apri(QStringLiteral("FinalEight"), {});
-    } else if (unoDi(S, "A24F", "A24S")) {
-        chiama(agganciGiornata().avanzaFinalFour);
-        PortaSch().apri(QStringLiteral("FinalFour"), {});
-    } else if (unoDi(S, "B1O1", "B1O2", "B2O1", "B2O2")) {
-        PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
-    } else {
-        PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
-    }
-    t.conferma();
+void ContinuaRisultati(const QString& S) {
+    if (SerieCampionato(S)) PortaSch().apri(QStringLiteral("ClassificaOld"), {{QStringLiteral("serie"), S}});
+    else if (unoDi(S, "CIS", "CIQ", "CIF")) PortaSch().apri(QStringLiteral("FinalEight"), {});
+    else if (unoDi(S, "A24F", "A24S")) PortaSch().apri(QStringLiteral("FinalFour"), {});
+    else if (unoDi(S, "B1O1", "B1O2", "B2O1", "B2O2")) PortaSch().apri(QStringLiteral("Playout"), {{QStringLiteral("serie"), S}});
+    else PortaSch().apri(QStringLiteral("TabPlayoff"), {{QStringLiteral("serie"), S}});
 }
 
 // ---- the advance action -------------------------------------------------------------
@@ -432,19 +471,27 @@ void ContinuaRisultati(const QString& serieVisualizzata) {
 bool CopiaDiSicurezza() {
     const QString copia = PercorsoFile(QStringLiteral("DATA/corvana.bak"));
     const QString temporanea = copia + QStringLiteral(".tmp");
-    QFile::remove(temporanea);
+    // What an interrupted backup left behind is never reused.
+    const auto rimuoviTemporanea = [&] {
+        QFile::remove(temporanea);
+        QFile::remove(temporanea + QStringLiteral("-journal"));
+    };
+    rimuoviTemporanea();
     try {
         // The online backup: the live connection stays open.
         DbSav().copia(temporanea, ctx().PasswordDb.isEmpty() ? PasswordGioco() : ctx().PasswordDb);
     } catch (const ErroreDb& e) {
-        QFile::remove(temporanea);
+        rimuoviTemporanea();
         MostraMessaggio(QStringLiteral("Impossibile creare la copia di sicurezza: ") + e.messaggio(), QStringLiteral("att"),
                         QStringLiteral("Copia di sicurezza"));
         return false;
     }
-    QFile::remove(copia);
-    if (!QFile::rename(temporanea, copia)) {
-        QFile::remove(temporanea);
+    // The complete copy takes the old one's place in one step: at every
+    // moment there is a whole backup, the old one or the new.
+    std::error_code errore;
+    std::filesystem::rename(QFile::encodeName(temporanea).toStdString(), QFile::encodeName(copia).toStdString(), errore);
+    if (errore) {
+        rimuoviTemporanea();
         MostraMessaggio(QStringLiteral("Impossibile scrivere la copia di sicurezza DATA/corvana.bak."), QStringLiteral("att"),
                         QStringLiteral("Copia di sicurezza"));
         return false;

@@ -5,6 +5,7 @@
 // The same functions run with windows (the screens call them) and without
 // (tests and the simulator, through the autopilot).
 #include "aftermath/Incassi.h"
+#include "core/Porte.h"
 #include "engine/Partita.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Data.h"
@@ -93,24 +94,32 @@ EsitoProsegui ProseguiGiornata(bool automatico = false);
 
 // The match-day driver: every unplayed game of the current date, the
 // dispatch by the last played game's competition and round, and the end of
-// the day. One transaction; an error rolls the whole day back and is thrown.
+// the day with its daily club update and standings. One transaction: the
+// whole day commits before any of its screens shows; an error, or the game
+// closing while a question or the live match is open, rolls the whole day
+// back and is thrown (the day then replays from the same state). The
+// screen the day ends on (results, a cup's screen) or the desk's rebuild
+// comes after the commit and only shows what was committed.
 void GiocaGiornata();
+
+// Names the screen the day under way ends on: the driver opens it once the
+// day is committed. The day's branches use it in place of opening a screen
+// themselves, so that nothing the player sees is still uncommitted.
+void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri = {});
 
 // The match step: one game, the user's when `utente` (live on screen when a
 // match screen is wired, otherwise played through).
 void GiocaPartita(int idCasa, int idOspiti, bool utente);
 
-// What the results screen's Continue runs: the daily update, then by the
-// competition shown the standings (and the standings screen) or the cup's
-// next step. Headless, the autopilot runs it for the results screen.
+// The results screen's Continue: the next screen by the competition shown
+// (standings, the final eight, the final four, the play-out or play-off
+// bracket). The day is already whole; nothing is written.
 void ContinuaRisultati(const QString& serieVisualizzata);
 
 // Whether the day just played is only simulated, without its results
 // screen: the competition `S` and round `gio` of the last played game, the
-// user's competition and the display preferences. Sets the final-four or
-// final-eight flag when that cup's step is then due at once.
-bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, const FlagPreferenze& p,
-                      bool* finalFour = nullptr, bool* finalEight = nullptr);
+// user's competition and the display preferences.
+bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, const FlagPreferenze& p);
 
 // Continue-until-the-next-match: plays day after day until the user's next
 // match day or another stop (end of the regular season, market session,

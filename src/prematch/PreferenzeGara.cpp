@@ -6,10 +6,8 @@
 #include "platform/files/Percorsi.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 
 namespace corvana {
 
@@ -34,13 +32,8 @@ QString PercorsoPreferenzePrePartita() { return QDir(PercorsoGioco()).filePath(Q
 
 PreferenzePrePartita LeggiPreferenzePrePartita(const QString& percorso) {
     PreferenzePrePartita p;
-    QStringList righe;
-    QFile f(percorso);
-    // A file larger than a few lines is not ours: the defaults apply.
-    if (f.open(QIODevice::ReadOnly | QIODevice::Text) && f.size() < 4096) {
-        QTextStream in(&f);
-        while (!in.atEnd() && righe.size() < 5) righe << in.readLine();
-    }
+    // Anything but a small regular file is not ours: the defaults apply.
+    QStringList righe = LeggiRigheBrevi(percorso, 5);
     while (righe.size() < 5) righe << QString();
     const QString r1 = righe[0].isEmpty() ? QStringLiteral("Falso") : righe[0];
     const QString r2 = righe[1].isEmpty() ? QStringLiteral("Vero") : righe[1];

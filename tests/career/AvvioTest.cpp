@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace corvana;
 
@@ -28,14 +29,20 @@ TEST(Avvio, AnnoTxtCases) {
         {"spazzatura", "ciao mondo\n\x01\x02 anno\n", Data(2007, 9, 1), 2007},
         {"data impossibile", "31/02/2008\n2008\n", Data(2007, 9, 1), 2008},
         {"vuoto", "", Data(2007, 9, 1), 2007},
+        {"righe lunghissime", nullptr, Data(2007, 9, 1), 2007},
     };
     for (const Caso& c : casi) {
         QFile::remove(g.file("DATA/Anno.txt"));
         if (c.contenuto) g.scrivi("DATA/Anno.txt", c.contenuto);
+        if (QLatin1String(c.nome) == QLatin1String("righe lunghissime")) g.scrivi("DATA/Anno.txt", "01/09/2008\n" + QByteArray(1 << 20, '9'));
         const AnnoModello a = LeggiAnno(g.file("DATA/Anno.txt"));
         EXPECT_EQ(a.dataInizio, c.data) << c.nome;
         EXPECT_EQ(a.annoBase, c.anno) << c.nome;
     }
+    // A pipe in its place is not waited on.
+    QFile::remove(g.file("DATA/Anno.txt"));
+    ASSERT_EQ(::mkfifo(g.file("DATA/Anno.txt").toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(LeggiAnno(g.file("DATA/Anno.txt")).annoBase, 2007);
 }
 
 TEST(Avvio, FreshStartCreatesASaveDatabaseThatReopensWithThePassword) {
@@ -80,7 +87,7 @@ TEST(Avvio, MissingOrDamagedDatabasesGiveAClearErrorAndCreateNothingHalfMade) {
     EXPECT_THROW(AvviaGioco(), ErroreDb);
     EXPECT_EQ(ctx().DbSalvataggio, nullptr);
 
-    // A save database that cannot be written leaves no file behind.
+    // A save database that cannot be created leaves no file behind.
     QFile::remove(g.file("DATA/CORVANA.sav"));
     QDir(g.file("DATA")).mkdir("bloccata.sav.tmp");  // a folder where the temporary file would go
     EXPECT_THROW(CreaSav(g.file("DATA/bloccata.sav"), PasswordGioco()), ErroreDb);

@@ -247,7 +247,7 @@ TEST_F(Carriera, AFailedCreationLeavesTheSaveDatabaseAsItWas) {
 TEST_F(Carriera, InputChecksComeFirstNameThenClub) {
     struct Caso { const char* nome; const char* squadra; const char* messaggio; };
     const Caso casi[] = {{"", "", "Inserire il nome dell'allenatore!"}, {"", "5", "Inserire il nome dell'allenatore!"},
-                         {"Mario", "", "Selezionare una Squadra!"}};
+                         {"   \t ", "5", "Inserire il nome dell'allenatore!"}, {"Mario", "", "Selezionare una Squadra!"}};
     for (const Caso& c : casi) {
         autopilota().svuota();
         EXPECT_EQ(CreaNuovaCarriera({QString::fromUtf8(c.nome), QLatin1String(c.squadra), QStringLiteral("C"), false}), 0);
@@ -257,6 +257,17 @@ TEST_F(Carriera, InputChecksComeFirstNameThenClub) {
         EXPECT_EQ(autopilota().messaggi().front().titolo, "Nuova Partita");
     }
     EXPECT_EQ(conta("SELECT count(*) FROM UTENTI"), 0);
+}
+
+TEST_F(Carriera, TheCoachNameIsKeptTrimmedAndWithinItsField) {
+    const QString lungo = QStringLiteral("  ") + QString(60, u'x') + QStringLiteral("  ");
+    EXPECT_EQ(NomeAllenatoreValido(lungo), QString(kLunghezzaNomeAllenatore, u'x'));
+    EXPECT_EQ(NomeAllenatoreValido(QStringLiteral("  Lino Bianchi \n")), QStringLiteral("Lino Bianchi"));
+    // Never half of a character beyond the first 49.
+    EXPECT_EQ(NomeAllenatoreValido(QString(49, u'a') + QString::fromUtf8("\xF0\x9F\x8F\x80")), QString(49, u'a'));
+    const int n = crea(QStringLiteral("C"), clubDi("C1A"), false, QStringLiteral("  Mario Rossi  "));
+    EXPECT_EQ(db().scalar("SELECT GIOCATORE FROM UTENTI WHERE ID = ?", {n}).toString(), QStringLiteral("Mario Rossi"));
+    EXPECT_EQ(ctx().NomeAllenatore, QStringLiteral("Mario Rossi"));
 }
 
 TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {

@@ -9,8 +9,10 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Interruzione.h"
 #include "squad/Numeri.h"
 #include "support/CarrieraDiProva.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
 #include <QFile>
@@ -314,26 +316,108 @@ TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
     EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM UTENTI").toInt(), 1);  // the live database is untouched
 }
 
+TEST_F(GiornataTest, TheDayCommitsWholeBeforeItsResultsScreenShowsAndTheScreensWriteNothing) {
+    giocaFinoAPartitaDiCampionato();
+    PreparaPartitaUtente();
+    const Data oggi = ctx().DataCorrente;
+    bool aperto = false, transazioneAperta = true;
+    QString classifica = QStringLiteral("non controllata");
+    QByteArray primaDelContinua, dopoIlContinua;
+    autopilota().registraSchermo(QStringLiteral("Risultati"), [&](const ParametriSchermo& p) {
+        aperto = true;
+        transazioneAperta = !sqlite3_get_autocommit(DbSav().handle());
+        classifica = test::DifferenzeClassifica(DbSav(), ctx().SlotCarriera);
+        primaDelContinua = test::ImprontaSalvataggio(DbSav());
+        ContinuaRisultati(p.value(QStringLiteral("serie")).toString());
+        dopoIlContinua = test::ImprontaSalvataggio(DbSav());
+    });
+    autopilota().svuota();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    ASSERT_TRUE(aperto);
+    // Every game, the daily update and the standings are committed when the
+    // results screen opens; its Continue only opens the standings.
+    EXPECT_FALSE(transazioneAperta);
+    EXPECT_EQ(classifica, QString());
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+    EXPECT_EQ(primaDelContinua, dopoIlContinua);
+    ASSERT_FALSE(autopilota().schermi().isEmpty());
+    EXPECT_EQ(autopilota().schermi().back().nome, QStringLiteral("ClassificaOld"));
+}
+
+TEST_F(GiornataTest, AFailureInsideTheDayRollsItBackWholeAndTheDayReplays) {
+    giocaFinoAPartitaDiCampionato();
+    PreparaPartitaUtente();
+    const Data oggi = ctx().DataCorrente;
+    const QByteArray prima = test::ImprontaSalvataggio(DbSav());
+    const int giocatePrima = statoGiornata().partiteGiocate;
+    // The user's match is played, then the day fails.
+    agganciGiornata().partitaLive = [](Partita& p) {
+        p.GiocaTutta();
+        throw ErroreDb(QStringLiteral("guasto di prova"));
+    };
+    EXPECT_THROW(ProseguiGiornata(), ErroreDb);
+    agganciGiornata().partitaLive = nullptr;
+    EXPECT_TRUE(sqlite3_get_autocommit(DbSav().handle()));  // no transaction left open
+    EXPECT_EQ(test::ImprontaSalvataggio(DbSav()), prima);
+    EXPECT_EQ(statoGiornata().partiteGiocate, giocatePrima);
+    // The connection still works, and the same day plays whole.
+    RicostruisciPannelli();
+    EXPECT_EQ(ctx().DataCorrente, oggi);
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(cal()), {oggi.iso()}), 0);
+    EXPECT_EQ(test::DifferenzeClassifica(DbSav(), ctx().SlotCarriera), QString());
+}
+
+TEST_F(GiornataTest, TheGameEndingAtTheWinnerPopUpRollsTheCupFinalDayBack) {
+    // Up to the lower-series cup final.
+    for (int i = 0; i < 40; ++i) {
+        const Pannelli p = RicostruisciPannelli();
+        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ? AND PF = 0").arg(cal()), {ctx().DataCorrente.iso()}))
+            break;
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    }
+    const Data finale = ctx().DataCorrente;
+    ASSERT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ?").arg(cal()), {finale.iso()}), 1);
+    if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
+    // One of the user's players is back from injury today: the daily update heals him.
+    const QString g = Tab("Giocatori_");
+    const int infortunato = conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC LIMIT 1").arg(g), {utente});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = 1 WHERE Id = ?").arg(g), {finale.iso(), infortunato});
+    const QByteArray prima = test::ImprontaSalvataggio(DbSav());
+    autopilota().registraSchermo(QStringLiteral("AlboVincitore"), [](const ParametriSchermo&) { throw Interruzione{}; });
+    EXPECT_THROW(ProseguiGiornata(), Interruzione);
+    EXPECT_TRUE(sqlite3_get_autocommit(DbSav().handle()));
+    EXPECT_EQ(test::ImprontaSalvataggio(DbSav()), prima);
+    // Played again, the day ends whole: the winner, and the day's update on a cup day.
+    autopilota().registraSchermo(QStringLiteral("AlboVincitore"), [](const ParametriSchermo&) {});
+    RicostruisciPannelli();
+    if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(Tab("Albo_"))), 1);
+    EXPECT_TRUE(DbSav().cerca(g, infortunato, "DATAINF").isNull());
+}
+
 TEST(GiornataNascosta, HiddenDayRules) {
     struct Caso {
-        const char* serie; int gio; const char* utente; const char* spente; bool nascosto; bool f4; bool f8;
+        const char* serie; int gio; const char* utente; const char* spente; bool nascosto;
     };
     const Caso casi[] = {
-        {"A", 10, "A", "", false, false, false},
-        {"A", 14, "A2", "RSA1", true, false, false},        // a midweek Serie A round
-        {"A", 10, "A2", "RSA1", false, false, false},       // only Serie A hidden, the user is in A2
-        {"A", 10, "A", "RSA1", true, false, false},
-        {"A2", 10, "A", "RSA1", true, false, false},        // the rule looks at the user's series
-        {"A2", 10, "A2", "RSALTRI", false, false, false},   // the other leagues' flag alone shows them
-        {"B2C", 10, "A2", "RSA1 RSALTRI", true, false, false},
-        {"C1D", 5, "C1D", "RSC1", true, false, false},
-        {"C1D", 5, "C1D", "RSA1", false, false, false},
-        {"A24S", 0, "A2", "COA2", true, true, false},
-        {"CIQ", 0, "A", "COA1", true, false, true},
-        {"QP", 1, "A", "PLA1", true, false, false},
-        {"B1O2", 1, "B1A", "PLALTRI", true, false, false},
-        {"C1FP", 1, "C1A", "PLA1", false, false, false},
-        {"EU1A", 3, "A", "RSA1 RSALTRI RSC1 PLA1 PLALTRI COA1 COA2", false, false, false},
+        {"A", 10, "A", "", false},
+        {"A", 14, "A2", "RSA1", true},        // a midweek Serie A round
+        {"A", 10, "A2", "RSA1", false},       // only Serie A hidden, the user is in A2
+        {"A", 10, "A", "RSA1", true},
+        {"A2", 10, "A", "RSA1", true},        // the rule looks at the user's series
+        {"A2", 10, "A2", "RSALTRI", false},   // the other leagues' flag alone shows them
+        {"B2C", 10, "A2", "RSA1 RSALTRI", true},
+        {"C1D", 5, "C1D", "RSC1", true},
+        {"C1D", 5, "C1D", "RSA1", false},
+        {"A24S", 0, "A2", "COA2", true},
+        {"CIQ", 0, "A", "COA1", true},
+        {"QP", 1, "A", "PLA1", true},
+        {"B1O2", 1, "B1A", "PLALTRI", true},
+        {"C1FP", 1, "C1A", "PLA1", false},
+        {"EU1A", 3, "A", "RSA1 RSALTRI RSC1 PLA1 PLALTRI COA1 COA2", false},
     };
     for (const Caso& c : casi) {
         FlagPreferenze p;
@@ -345,10 +429,7 @@ TEST(GiornataNascosta, HiddenDayRules) {
         p.NascondiPLALTRI = spente.contains("PLALTRI");
         p.NascondiCOA1 = spente.contains("COA1");
         p.NascondiCOA2 = spente.contains("COA2");
-        bool f4 = false, f8 = false;
-        EXPECT_EQ(GiornataNascosta(c.serie, c.gio, c.utente, p, &f4, &f8), c.nascosto) << c.serie << " " << c.gio << " " << c.spente;
-        EXPECT_EQ(f4, c.f4) << c.serie;
-        EXPECT_EQ(f8, c.f8) << c.serie;
+        EXPECT_EQ(GiornataNascosta(c.serie, c.gio, c.utente, p), c.nascosto) << c.serie << " " << c.gio << " " << c.spente;
     }
 }
 

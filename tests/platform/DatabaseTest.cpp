@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <sqlcipher/sqlite3.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -88,6 +89,31 @@ TEST_F(DatabaseTest, RolledBackTransactionLeavesTablesAsBefore) {
     }
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
     EXPECT_EQ(db->cerca("Giocatori_7", 2, "Forza").toInt(), 700);
+}
+
+TEST_F(DatabaseTest, ARollbackWithAQueryStillOpenEndsTheTransactionAndWritesNothing) {
+    QFile f(percorso());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray primaDeiByte = f.readAll();
+    f.close();
+    {
+        Cursore fuori = db->query("SELECT Id FROM Giocatori_7 ORDER BY Id");
+        ASSERT_TRUE(fuori.next());
+        Transazione t(*db);
+        db->exec("UPDATE Giocatori_7 SET Forza = 0");
+        db->exec("CREATE TABLE Nuova (x)");
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toDouble(), 812.5);
+    EXPECT_FALSE(db->esisteTabella("Nuova"));
+    // Not a byte of the file changed, and the next action works.
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), primaDeiByte);
+    f.close();
+    Transazione t(*db);
+    db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 1");
+    t.conferma();
+    EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toInt(), 1);
 }
 
 TEST_F(DatabaseTest, ErrorsAreReportedNotSwallowed) {

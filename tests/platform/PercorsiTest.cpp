@@ -1,7 +1,10 @@
 #include "platform/files/Percorsi.h"
 #include "support/Supporto.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace corvana;
 
@@ -24,4 +27,18 @@ TEST(Percorsi, ResolverIgnoresCaseSlashesAndServesPng) {
     // A file written after a lookup is found.
     g.scrivi("Graphics/button/Esci_Over.png", "x");
     EXPECT_FALSE(RisolviFile("Graphics\\Button\\Esci_Over.gif").isEmpty());
+}
+
+TEST(Percorsi, ShortSettingsFilesAreReadOnlyWhenRegularAndSmall) {
+    test::CartellaGioco g;
+    g.scrivi("DATA/righe.txt", "uno\r\ndue\ntre\rquattro\n");
+    EXPECT_EQ(LeggiRigheBrevi(g.file("DATA/righe.txt"), 3), (QStringList{"uno", "due", "tre"}));
+    EXPECT_EQ(LeggiRigheBrevi(g.file("DATA/righe.txt"), 9), (QStringList{"uno", "due", "tre", "quattro"}));
+    g.scrivi("DATA/grande.txt", QByteArray(5000, 'x'));
+    QDir(g.file("DATA")).mkdir("cartella.txt");
+    ASSERT_EQ(::mkfifo(g.file("DATA/tubo.txt").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", g.file("DATA/zero.txt")));
+    // Each of these would read for ever, block, or fill the memory.
+    for (const char* nome : {"DATA/grande.txt", "DATA/cartella.txt", "DATA/tubo.txt", "DATA/zero.txt", "DATA/manca.txt"})
+        EXPECT_TRUE(LeggiRigheBrevi(g.file(QString::fromLatin1(nome)), 5).isEmpty()) << nome;
 }

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <filesystem>
 
 using namespace corvana;
 
@@ -114,14 +115,24 @@ int main(int argc, char** argv) {
     totale.start();
     QStringList tempi;
     int giorniGiocati = 0;
+    int partite = 0;
     QStringList anomalie;
+    fase.start();
     try {
-        fase.start();
         AvviaGioco();
+        if (o.squadra == 0) o.squadra = squadraPredefinita();
+        if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o.squadra}).toInt() == 0) {
+            std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o.squadra);
+            return 2;
+        }
+    } catch (const ErroreDb& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    try {
         CollegaLogicaGioco();
         ImpostaUtenteAttento();
         sim::OsservaPartite();
-        if (o.squadra == 0) o.squadra = squadraPredefinita();
         const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
         ctx().SlotCarriera = slot;
         // The friendlies planner: its default choice.
@@ -172,29 +183,37 @@ int main(int argc, char** argv) {
         scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
         if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
         tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
-    } catch (const ErroreDb& e) {
-        anomalie << QStringLiteral("errore: ") + e.messaggio();
+        partite = sim::PartiteGiocate();
+    } catch (const std::exception& e) {
+        anomalie << QStringLiteral("errore: ") + QString::fromUtf8(e.what());
     }
 
     scrivi(QStringLiteral("Anomalie: %1").arg(anomalie.size()));
     for (const QString& a : anomalie) scrivi(QStringLiteral("  ") + a);
     scrivi(QStringLiteral("Tempi: ") + tempi.join(QStringLiteral(", ")));
-    const int partite = ctx().DbSalvataggio ? sim::PartiteGiocate() : 0;
-
-    if (!o.conserva.isEmpty() && ctx().DbSalvataggio) {
-        QDir().mkpath(o.conserva);
-        const QString dest = QDir(o.conserva).filePath(QStringLiteral("CORVANA.sav"));
-        QFile::remove(dest);
-        ChiudiDatabase();
-        if (!QFile::copy(temp.filePath(QStringLiteral("DATA/CORVANA.sav")), dest))
-            std::fprintf(stderr, "impossibile copiare il salvataggio in %s\n", o.conserva.toUtf8().constData());
-    }
     ChiudiDatabase();
+    bool conservato = true;
+    if (!o.conserva.isEmpty()) {
+        // A copy under a temporary name takes the old one's place only when complete.
+        const QString dest = QDir(o.conserva).filePath(QStringLiteral("CORVANA.sav"));
+        const QString temporaneo = dest + QStringLiteral(".tmp");
+        QFile::remove(temporaneo);
+        std::error_code errore;
+        conservato = QDir().mkpath(o.conserva) && QFile::copy(temp.filePath(QStringLiteral("DATA/CORVANA.sav")), temporaneo);
+        if (conservato)
+            std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
+        if (!conservato || errore) {
+            QFile::remove(temporaneo);
+            conservato = false;
+            std::fprintf(stderr, "impossibile scrivere il salvataggio in %s\n", o.conserva.toUtf8().constData());
+        }
+    }
     scrivi(QStringLiteral("SIM seed=%1 days=%2 games=%3 anomalies=%4 seconds=%5")
                .arg(o.seme)
                .arg(giorniGiocati)
                .arg(partite)
                .arg(anomalie.size())
                .arg(totale.elapsed() / 1000.0, 0, 'f', 2));
-    return anomalie.isEmpty() ? 0 : 3;
+    if (!anomalie.isEmpty()) return 3;
+    return conservato ? 0 : 4;
 }

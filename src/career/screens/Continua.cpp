@@ -1,4 +1,5 @@
 #include "career/screens/Continua.h"
+#include "career/Avvio.h"
 
 #include "career/Carriere.h"
 #include "core/Contesto.h"
@@ -112,7 +113,14 @@ void Continua::Carica() {
         CasaImg[6]->show();
         OmbraImg[6]->show();
     }
-    const std::vector<CarrieraSalvata> elenco = ElencoCarriere();
+    std::vector<CarrieraSalvata> elenco;
+    try {
+        elenco = ElencoCarriere();
+    } catch (const ErroreDb& e) {
+        // A file damaged since the start: its message, and an empty list.
+        const QString difetti = DifettiFileGioco();
+        MostraMessaggio(difetti.isEmpty() ? e.messaggio() : difetti, QStringLiteral("att"), QStringLiteral("Corvana 2008"));
+    }
     {
         const QSignalBlocker blocco(Barra);
         Barra->setMaximum(elenco.size() > 6 ? static_cast<int>(elenco.size()) - 6 : 0);

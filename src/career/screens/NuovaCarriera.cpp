@@ -58,6 +58,7 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     }
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(kLunghezzaNomeAllenatore);
     Text1->setGeometry(560, 195, 240, 26);
 
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"), this);

@@ -54,6 +54,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setMaxLength(kLunghezzaNomeAllenatore);
     Text1->setGeometry(500, 225, 240, 26);
     chkAdvanced = new Immagine(this);
     chkAdvanced->setObjectName(QStringLiteral("chkAdvanced"));

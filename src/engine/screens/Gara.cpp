@@ -12,6 +12,7 @@
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -796,7 +797,7 @@ void CollegaGaraLive() {
     agganciGiornata().partitaLive = [](Partita& p) {
         {
             Gara g(p, RegistroSchermi::istanza().desk());
-            g.exec();
+            EseguiModale(g);
         }
         // The crowd of the pre-match screen ends with the match.
         FermaFolla();

@@ -3,6 +3,7 @@
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ void PortaMessaggiGui::mostra(const QString& testo, const QString& tipo, const Q
         const QRect g = padre->window()->geometry();
         box.move(g.center() - QPoint(box.width() / 2, box.height() / 2));
     }
-    box.exec();
+    EseguiModale(box);
 }
 
 }  // namespace corvana

@@ -11,6 +11,7 @@
 #include "matchday/Giornata.h"
 #include "matchday/screens/Attesa.h"
 #include "matchday/screens/Preferenze.h"
+#include "platform/base/Interruzione.h"
 
 namespace corvana {
 
@@ -33,6 +34,8 @@ void prosegui(bool automatico) {
     try {
         const EsitoProsegui e = ProseguiGiornata(automatico);
         if (e == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
+    } catch (const Interruzione&) {
+        return;  // the game is ending: the day has been rolled back
     } catch (const std::exception& ex) {
         statoFrame().ContinuaFinoAllaFine = false;
         PortaProg().fine(QStringLiteral("Wait"));

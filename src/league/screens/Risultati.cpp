@@ -123,9 +123,8 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
 bool Risultati::Carica(const QString& serie) {
     vista_ = CaricaRisultati(DbSav(), serie);
     if (vista_.Consegna != ConsegnaRisultati::Nessuna) {
-        // Play-outs, or a group without games: the bracket screen instead. The
-        // day's update still runs, once, through the driver's Continue; the
-        // code given routes it to the bracket.
+        // Play-outs, or a group without games: the bracket screen instead
+        // (the code given routes the Continue to it).
         chiuso_ = true;
         hide();
         QTimer::singleShot(0, this, &QWidget::close);

@@ -1,7 +1,7 @@
 #pragma once
 // The results screen: the games of one league or group on the last played
-// date, with positions, scores and MVPs. Continue runs the day's update and
-// hands over to the standings or the cup's next screen.
+// date, with positions, scores and MVPs. It shows a day already committed;
+// Continue hands over to the standings or the cup's next screen.
 #include "league/Risultati.h"
 
 #include <QWidget>

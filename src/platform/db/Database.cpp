@@ -235,6 +235,30 @@ bool Database::esisteTabella(const QString& nome, const QString& schema) {
                .toLong() > 0;
 }
 
+QString Database::difetti(const QString& schema) {
+    try {
+        QStringList righe;
+        Cursore c = query(QStringLiteral("PRAGMA %1.quick_check(5)").arg(schema));
+        while (c.next()) righe << c.valore(0).toString();
+        if (righe == QStringList{QStringLiteral("ok")}) return {};
+        return righe.isEmpty() ? QStringLiteral("nessuna risposta al controllo") : righe.join(u'\n');
+    } catch (const ErroreDb& e) {
+        return e.messaggio();
+    }
+}
+
+bool Database::scrivibile() {
+    if (sqlite3_db_readonly(db_, "main") == 1) return false;
+    // A write that needs the journal beside the file, then undone.
+    try {
+        Transazione t(*this);
+        script(QStringLiteral("CREATE TABLE main.corvana_prova_scrittura (x)"));
+    } catch (const ErroreDb&) {
+        return false;
+    }
+    return true;
+}
+
 void Database::attach(const QString& percorso, const QString& schema, const QString& password) {
     if (!QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
@@ -284,9 +308,16 @@ Transazione::Transazione(Database& db) : db_(db) {
 Transazione::~Transazione() {
     if (chiusa_) return;
     // Roll back: the work of this block is undone, the outer one goes on.
-    sqlite3_exec(db_.db_, QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(nome_).toUtf8().constData(),
-                 nullptr, nullptr, nullptr);
-    --db_.livello_;
+    // The outermost one ends the transaction without writing anything.
+    const bool esterna = --db_.livello_ == 0;
+    const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(nome_);
+    const int rc = sqlite3_exec(db_.db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && esterna && !sqlite3_get_autocommit(db_.db_)) {
+        // A statement still running held the transaction: it is stopped, so
+        // that the connection is never left open inside the transaction.
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db_.db_, nullptr); st; st = sqlite3_next_stmt(db_.db_, st)) sqlite3_reset(st);
+        sqlite3_exec(db_.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 void Transazione::conferma() {

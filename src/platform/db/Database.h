@@ -76,6 +76,12 @@ public:
     Valore cerca(const QString& tabella, int64_t id, const QString& campo);
 
     bool esisteTabella(const QString& nome, const QString& schema = QStringLiteral("main"));
+    // The quick integrity check of a schema's file: an empty text when it
+    // is whole, otherwise what is wrong (a damaged page, a truncated file).
+    QString difetti(const QString& schema = QStringLiteral("main"));
+    // Whether changes to the main file can be written: false for a file or
+    // a folder that is read-only (the check writes nothing that stays).
+    bool scrivibile();
     void attach(const QString& percorso, const QString& schema, const QString& password);
     void detach(const QString& schema);
     // A complete copy of the main database into a new keyed file, while

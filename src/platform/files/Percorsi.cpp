@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcessEnvironment>
@@ -106,5 +107,20 @@ QStringList ElencaFile(const QString& cartellaRelativa, const QString& filtro) {
 }
 
 void SvuotaCacheFile() { cache().clear(); }
+
+QStringList LeggiRigheBrevi(const QString& percorso, int righe, qint64 massimo) {
+    const QFileInfo info(percorso);
+    if (!info.isFile() || info.size() > massimo) return {};
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    // Read no more than the size allowed, whatever the file became meanwhile.
+    QString testo = QString::fromUtf8(f.read(massimo));
+    testo.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    testo.replace(u'\r', u'\n');
+    QStringList r = testo.split(u'\n');
+    if (testo.endsWith(u'\n')) r.removeLast();
+    if (r.size() > righe) r.erase(r.begin() + righe, r.end());
+    return r;
+}
 
 }  // namespace corvana

@@ -22,4 +22,10 @@ QString PercorsoFile(const QString& relativo);
 QStringList ElencaFile(const QString& cartellaRelativa, const QString& filtro);
 void SvuotaCacheFile();
 
+// The first `righe` lines of a small text file of the game's own (a
+// settings file the player may have edited): nothing when the path is not a
+// regular file (a folder, a device, a pipe) or holds more than `massimo`
+// bytes. Lines end in "\n", "\r\n" or "\r"; missing lines are not added.
+QStringList LeggiRigheBrevi(const QString& percorso, int righe, qint64 massimo = 4096);
+
 }  // namespace corvana

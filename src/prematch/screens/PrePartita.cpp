@@ -7,6 +7,7 @@
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Formato.h"
+#include "platform/base/Interruzione.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
@@ -364,6 +365,8 @@ void PrePartita::Continua() {
     // The crowd goes on into the live match.
     try {
         GiocaGiornata();
+    } catch (const Interruzione&) {
+        // The game is ending during the day: the day has been rolled back.
     } catch (const std::exception& ex) {
         // The day has been rolled back whole.
         MostraMessaggio(QString::fromUtf8(ex.what()), QStringLiteral("att"), QStringLiteral("Corvana"));

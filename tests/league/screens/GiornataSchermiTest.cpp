@@ -199,7 +199,7 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
         EXPECT_EQ(ris->Label3[i]->text().toInt(), ris->vista().Righe[i].PF);
     }
     EXPECT_TRUE(ris->TitoloVerde->text().endsWith(QStringLiteral(" Giornata")));
-    // Continue: the day's update, then the standings of that group.
+    // Continue: the standings of that group (the day is already whole).
     ris->Continua();
     auto* cl = qobject_cast<ClassificaOld*>(desk.schermo("ClassificaOld"));
     ASSERT_NE(cl, nullptr);
@@ -268,7 +268,7 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     EXPECT_EQ(v.Consegna, ConsegnaRisultati::Nessuna);
     const VistaRisultati g = CaricaRisultati(DbSav(), "B2C");  // a group without games: the bracket
     EXPECT_EQ(g.Consegna, ConsegnaRisultati::TabPlayoff);
-    // On screen the hand-over still runs the day's Continue once, which opens the bracket.
+    // On screen the hand-over opens the bracket.
     autopilota().svuota();
     auto* r = new Risultati("B2C", desk.desk());
     r->show();

@@ -1,0 +1,40 @@
+#include "app/Applicazione.h"
+
+#include "core/Messaggi.h"
+#include "platform/base/Interruzione.h"
+#include "platform/ui/Modale.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace corvana {
+
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Applicazione::event(QEvent* evento) {
+    if (evento->type() == QEvent::Quit) {
+        RichiediUscita();
+        return true;
+    }
+    return QApplication::event(evento);
+}
+
+bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
+    try {
+        return QApplication::notify(destinatario, evento);
+    } catch (const Interruzione&) {
+        // The game is ending: the action was abandoned and rolled back.
+    } catch (const std::exception& e) {
+        // The action's transaction has rolled back; the game goes on.
+        std::fprintf(stderr, "Corvana: %s\n", e.what());
+        if (!UscitaRichiesta()) {
+            try {
+                MostraMessaggio(QString::fromUtf8(e.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+            } catch (...) {
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace corvana

@@ -1,0 +1,272 @@
+// Bad database files in DATA, at start-up and when a career is loaded: each
+// is refused with the game's message naming the file and what to do, no
+// crash, and not a byte of any file changes.
+#include "career/Avvio.h"
+#include "career/Carriere.h"
+#include "career/CreazioneCarriera.h"
+#include "career/Schema.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Staff.h"
+#include "platform/base/Casuale.h"
+#include "support/Supporto.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvana;
+
+namespace {
+
+enum class Guasto { Vuoto, Troncato, PaginaDanneggiata, ByteCasuali, SenzaChiave, ChiaveSbagliata };
+
+const std::pair<Guasto, const char*> kGuasti[] = {
+    {Guasto::Vuoto, "vuoto"},
+    {Guasto::Troncato, "troncato"},
+    {Guasto::PaginaDanneggiata, "una pagina danneggiata"},
+    {Guasto::ByteCasuali, "byte casuali"},
+    {Guasto::SenzaChiave, "SQLite senza chiave"},
+    {Guasto::ChiaveSbagliata, "chiave sbagliata"},
+};
+
+QByteArray leggi(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A database file with the game's tables of that kind, under another key
+// (or none): it opens as SQLite, but not as the game's file.
+QByteArray altroDatabase(const QString& cartella, bool base, const QString& chiave) {
+    const QString p = cartella + QStringLiteral("/altro.db");
+    QFile::remove(p);
+    {
+        auto db = Database::apri(p, chiave, true);
+        if (base) {
+            for (const DefTabella& t : TabelleBase()) CreaTabella(*db, t);
+        } else {
+            CreaTabella(*db, TabellaTSerie());
+            CreaTabella(*db, TabellaUtenti());
+        }
+    }
+    const QByteArray r = leggi(p);
+    QFile::remove(p);
+    return r;
+}
+
+QByteArray rovina(const QByteArray& buono, Guasto g, const QString& cartella, bool base) {
+    switch (g) {
+    case Guasto::Vuoto: return {};
+    case Guasto::Troncato: return buono.left(buono.size() / 2 + 100);
+    case Guasto::PaginaDanneggiata: {
+        QByteArray r = buono;
+        const qsizetype pagina = 1024, k = r.size() / pagina / 2;
+        for (qsizetype i = 0; i < 16; ++i) r[k * pagina + 200 + i] = static_cast<char>(r[k * pagina + 200 + i] ^ 0x5a);
+        return r;
+    }
+    case Guasto::ByteCasuali: {
+        std::mt19937 gen(7);
+        QByteArray r(buono.size(), '\0');
+        for (char& c : r) c = static_cast<char>(gen());
+        return r;
+    }
+    case Guasto::SenzaChiave: return altroDatabase(cartella, base, QString());
+    case Guasto::ChiaveSbagliata: return altroDatabase(cartella, base, QStringLiteral("un'altra chiave"));
+    }
+    return {};
+}
+
+// Every file under DATA with a digest of its bytes: what "nothing written" compares.
+QMap<QString, QByteArray> statoDati(const test::CartellaGioco& g) {
+    QMap<QString, QByteArray> r;
+    QDirIterator it(g.file("DATA"), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        r.insert(QDir(g.file("DATA")).relativeFilePath(f), QCryptographicHash::hash(leggi(f), QCryptographicHash::Sha256));
+    }
+    return r;
+}
+
+// Writes over a file in place (the same file the open connections hold).
+void sovrascrivi(const QString& percorso, const QByteArray& contenuto) {
+    QFile f(percorso);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+    f.write(contenuto);
+}
+
+class FileDanneggiati : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+            GTEST_SKIP() << "the generated base database is not built";
+        ResetContesto();
+        autopilota().svuota();
+        ImpostaSeme(1);
+    }
+    void TearDown() override {
+        ChiudiDatabase();
+        ResetContesto();
+        ResetStaff();
+    }
+    // The message start-up ends with, or an empty text when the game started.
+    static QString avvio() {
+        try {
+            AvviaGioco();
+        } catch (const ErroreDb& e) {
+            return e.messaggio();
+        }
+        return {};
+    }
+};
+
+TEST_F(FileDanneggiati, AtStartUpEachBadFileIsRefusedUntouchedWithTheGamesMessage) {
+    for (const bool base : {false, true}) {
+        for (const auto& [guasto, nome] : kGuasti) {
+            SCOPED_TRACE(std::string(base ? "BASE.vrn " : "CORVANA.sav ") + nome);
+            test::CartellaGioco g(true);
+            ASSERT_EQ(avvio(), QString());  // a good save file to start from
+            ChiudiDatabase();
+            const QString file = g.file(base ? "DATA/BASE.vrn" : "DATA/CORVANA.sav");
+            const QByteArray cattivo = rovina(leggi(file), guasto, g.file("DATA"), base);
+            QFile::remove(file);
+            g.scrivi(base ? "DATA/BASE.vrn" : "DATA/CORVANA.sav", cattivo);
+            const auto prima = statoDati(g);
+            const QString m = avvio();
+            EXPECT_EQ(m, base ? MessaggioBaseDanneggiata() : MessaggioSalvataggioDanneggiato());
+            EXPECT_TRUE(m.contains(base ? "DATA/BASE.vrn" : "DATA/CORVANA.sav"));
+            EXPECT_EQ(ctx().DbSalvataggio, nullptr);
+            EXPECT_EQ(ctx().DbBase, nullptr);
+            EXPECT_EQ(statoDati(g), prima);
+        }
+    }
+}
+
+TEST_F(FileDanneggiati, TheMessageNamesTheBackupWhenThereIsOne) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    ChiudiDatabase();
+    QFile::copy(g.file("DATA/CORVANA.sav"), g.file("DATA/corvana.bak"));
+    sovrascrivi(g.file("DATA/CORVANA.sav"), QByteArray(3000, 'x'));
+    const QString m = avvio();
+    EXPECT_TRUE(m.contains("Esiste la copia di sicurezza DATA/corvana.bak")) << m.toStdString();
+    EXPECT_TRUE(m.contains("DATA/CORVANA.sav"));
+    QFile::remove(g.file("DATA/corvana.bak"));
+    EXPECT_FALSE(avvio().contains("corvana.bak"));
+}
+
+TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const int utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
+    const int slot = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
+    ChiudiDatabase();
+    ResetContesto();
+    const QByteArray salvataggio = leggi(g.file("DATA/CORVANA.sav")), base = leggi(g.file("DATA/BASE.vrn"));
+    for (const bool suBase : {false, true}) {
+        for (const auto& [guasto, nome] : kGuasti) {
+            SCOPED_TRACE(std::string(suBase ? "BASE.vrn " : "CORVANA.sav ") + nome);
+            sovrascrivi(g.file("DATA/CORVANA.sav"), salvataggio);
+            sovrascrivi(g.file("DATA/BASE.vrn"), base);
+            ResetContesto();
+            ASSERT_EQ(avvio(), QString());
+            // Damaged while the game runs, between start-up and the load.
+            const QString file = g.file(suBase ? "DATA/BASE.vrn" : "DATA/CORVANA.sav");
+            sovrascrivi(file, rovina(suBase ? base : salvataggio, guasto, g.file("DATA"), suBase));
+            const auto prima = statoDati(g);
+            autopilota().svuota();
+            EsitoCaricamento esito = EsitoCaricamento::Caricata;
+            EXPECT_NO_THROW(esito = CaricaCarriera(slot));
+            EXPECT_EQ(esito, EsitoCaricamento::Rifiutata);
+            ASSERT_EQ(autopilota().messaggi().size(), 1);
+            EXPECT_EQ(autopilota().messaggi()[0].testo, suBase ? MessaggioBaseDanneggiata() : MessaggioSalvataggioDanneggiato());
+            EXPECT_FALSE(ctx().CarrieraAttiva);
+            EXPECT_EQ(statoDati(g), prima);
+            ChiudiDatabase();
+        }
+    }
+}
+
+// Runs `f` in a child process without the right to write what the test made
+// read-only (as root, the child becomes the unprivileged user: root writes
+// anywhere). Returns what `f` returned.
+QString comeUtenteNormale(const std::function<QString()>& f) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return QStringLiteral("pipe");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const QByteArray r = f().toUtf8();
+        const bool scritto = ::write(tubo[1], r.constData(), static_cast<size_t>(r.size())) == r.size();
+        ::_exit(scritto ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    QByteArray r;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.append(buf, n);
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(stato);
+    return QString::fromUtf8(r);
+}
+
+void permessi(const QString& percorso, int modo) { ASSERT_EQ(::chmod(percorso.toLocal8Bit().constData(), static_cast<mode_t>(modo)), 0); }
+
+TEST_F(FileDanneggiati, AReadOnlySaveOrFolderIsReportedAtStartUpAndAtLoadInOneMessage) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const int utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
+    const int slot = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
+    ChiudiDatabase();
+    ResetContesto();
+    permessi(g.percorso(), 0755);
+    // The folder belongs to the user the checks run as.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(g.file("DATA").toLocal8Bit().constData(), 65534, 65534), 0);
+    }
+    const auto prova = [&](const char* caso, int modoCartella, int modoSalvataggio, int modoBase, bool salvataggioPresente) {
+        SCOPED_TRACE(caso);
+        const QString salvato = g.file("DATA/salvato.sav");
+        if (!QFileInfo::exists(salvato)) QFile::copy(g.file("DATA/CORVANA.sav"), salvato);
+        QFile::remove(g.file("DATA/CORVANA.sav"));
+        if (salvataggioPresente) QFile::copy(salvato, g.file("DATA/CORVANA.sav"));
+        permessi(g.file("DATA/BASE.vrn"), modoBase);
+        if (salvataggioPresente) permessi(g.file("DATA/CORVANA.sav"), modoSalvataggio);
+        permessi(g.file("DATA"), modoCartella);
+        const auto prima = statoDati(g);
+        const QString m = comeUtenteNormale([] { return avvio(); });
+        permessi(g.file("DATA"), 0777);
+        EXPECT_EQ(statoDati(g), prima);
+        return m;
+    };
+    const QString solaLettura = QStringLiteral("non si può scrivere: il file o la cartella DATA sono di sola lettura");
+    EXPECT_TRUE(prova("salvataggio di sola lettura", 0777, 0444, 0444, true).contains(solaLettura));
+    EXPECT_TRUE(prova("cartella di sola lettura", 0555, 0666, 0444, true).contains(solaLettura));
+    const QString nuovo = prova("cartella di sola lettura senza salvataggio", 0555, 0666, 0444, false);
+    EXPECT_TRUE(nuovo.startsWith("Impossibile creare il file dei salvataggi DATA/CORVANA.sav")) << nuovo.toStdString();
+    // The base database is only read: a read-only one is fine.
+    EXPECT_EQ(prova("base di sola lettura", 0777, 0666, 0444, true), QString());
+
+    // At load: the folder turned read-only after start-up.
+    permessi(g.file("DATA/CORVANA.sav"), 0666);
+    const QString caricamento = comeUtenteNormale([&] {
+        if (!avvio().isEmpty()) return QStringLiteral("avvio fallito");
+        if (::chmod(g.file("DATA").toLocal8Bit().constData(), 0555) != 0) return QStringLiteral("chmod");
+        autopilota().svuota();
+        const EsitoCaricamento e = CaricaCarriera(slot);
+        return e == EsitoCaricamento::Rifiutata && autopilota().messaggi().size() == 1 ? autopilota().messaggi()[0].testo : QStringLiteral("caricata");
+    });
+    permessi(g.file("DATA"), 0777);
+    EXPECT_TRUE(caricamento.contains(solaLettura)) << caricamento.toStdString();
+}
+
+}  // namespace

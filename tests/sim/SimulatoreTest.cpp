@@ -1,0 +1,67 @@
+// The simulator refuses what it cannot run with a message and a status
+// that says so, and never reports success for a career it could not keep.
+#include "platform/db/Database.h"
+#include "core/Contesto.h"
+#include "support/Supporto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+struct Uscita {
+    int codice = -1;
+    QString errori;
+};
+
+Uscita simula(const QString& installazione, const QStringList& argomenti) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANA_DIR"), installazione);
+    p.setProcessEnvironment(env);
+    p.start(test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"), argomenti);
+    EXPECT_TRUE(p.waitForFinished(300000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "the simulator crashed";
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+TEST(Simulatore, RefusesWhatItCannotRunAndSaysSo) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("DATA"));
+    const QString base = dir.filePath(QStringLiteral("DATA/BASE.vrn"));
+    // An empty base database.
+    QFile(base).open(QIODevice::WriteOnly);
+    Uscita u = simula(dir.path(), {QStringLiteral("--days"), QStringLiteral("0")});
+    EXPECT_EQ(u.codice, 1);
+    EXPECT_TRUE(u.errori.contains(QStringLiteral("DATA/BASE.vrn"))) << u.errori.toStdString();
+    // A club that does not exist.
+    QFile::remove(base);
+    ASSERT_TRUE(QFile::copy(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"), base));
+    u = simula(dir.path(), {QStringLiteral("--club"), QStringLiteral("999999"), QStringLiteral("--days"), QStringLiteral("0")});
+    EXPECT_EQ(u.codice, 2);
+    EXPECT_TRUE(u.errori.contains(QStringLiteral("--club"))) << u.errori.toStdString();
+}
+
+TEST(Simulatore, ACareerThatCannotBeKeptIsAFailure) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("DATA"));
+    ASSERT_TRUE(QFile::copy(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn"))));
+    // A file stands where the folder would go.
+    QFile(dir.filePath(QStringLiteral("occupato"))).open(QIODevice::WriteOnly);
+    Uscita u = simula(dir.path(), {QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--keep"), dir.filePath(QStringLiteral("occupato/qui"))});
+    EXPECT_NE(u.codice, 0);
+    EXPECT_TRUE(u.errori.contains(QStringLiteral("impossibile scrivere il salvataggio"))) << u.errori.toStdString();
+    // Kept where it can be: a whole save database.
+    u = simula(dir.path(), {QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--keep"), dir.filePath(QStringLiteral("tenuto"))});
+    EXPECT_EQ(u.codice, 0) << u.errori.toStdString();
+    auto db = Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco());
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toInt(), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tenuto/CORVANA.sav.tmp"))));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// Checks on a career as stored: a fingerprint of its whole content (to tell
+// "exactly as before" from "exactly as after"), and the standings against
+// the league games played.
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+namespace corvana {
+class Database;
+}
+
+namespace corvana::test {
+
+// The content of every table of the save database, independent of row
+// order and storage (a VACUUM or rewritten rows change nothing). Left out:
+// the save time of UTENTI and the referees the pre-match screen keeps for
+// the coming match, which are not the day's work.
+QByteArray ImprontaSalvataggio(Database& db);
+// The same, table by table (to name the tables that differ).
+QMap<QString, QByteArray> ImpronteTabelle(Database& db);
+
+// Every league club's counters (home and away wins, losses, points for and
+// against) against the league games of the calendar with a score: an
+// empty text when they agree, otherwise the first club that does not.
+QString DifferenzeClassifica(Database& db, int slot);
+
+}  // namespace corvana::test
