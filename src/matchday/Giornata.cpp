@@ -439,8 +439,10 @@ void GiocaGiornata() {
                 dispatch();
             }
         }
-        // The user's run of results as the day leaves it.
+        // The user's run of results as the day leaves it, and no shirt
+        // number kept for a player who left his club today.
         AggiornaSerieRisultati();
+        if (!ctx().ModalitaNazionale) PulisciNumeriMaglia();
         t.conferma();
     }
     ripristino.confermato = true;

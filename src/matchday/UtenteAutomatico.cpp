@@ -37,10 +37,11 @@ void PreparaPartitaUtente() {
         FirmaContrattiMigliori();
         CuraSquadra();
     }
+    // The offers first: the line-up and the numbers are of the squad that stays.
+    RispondiRichiesteAperte();
     FormazioneClub(ctx().IdSquadraUtente);
     PulisciNumeriMaglia();
     NumeraAutomaticamente();
-    RispondiRichiesteAperte();
 }
 
 void ImpostaUtenteAttento() {

@@ -7,8 +7,9 @@ namespace corvana {
 // Signs the season's contracts (technical sponsor, three sponsors, TV),
 // saves a weekly scheme programme when there is none (at the season's
 // start), buys the recovery therapy for injuries of type 2 or more while
-// the club can pay, sets the user's line-up automatically, numbers the
-// squad, and answers the open market requests by the autopilot's policy.
+// the club can pay, answers the open market requests by the autopilot's
+// policy, then sets the line-up automatically and numbers the squad that
+// stays.
 void PreparaPartitaUtente();
 
 // The careful user's answers to the game's questions: a club's request for

@@ -348,7 +348,7 @@ TEST_F(GiornataTest, AFailureInsideTheDayRollsItBackWholeAndTheDayReplays) {
     giocaFinoAPartitaDiCampionato();
     PreparaPartitaUtente();
     const Data oggi = ctx().DataCorrente;
-    const QByteArray prima = test::ImprontaSalvataggio(DbSav());
+    const auto prima = test::ImpronteTabelle(DbSav());
     const int giocatePrima = statoGiornata().partiteGiocate;
     // The user's match is played, then the day fails.
     agganciGiornata().partitaLive = [](Partita& p) {
@@ -358,7 +358,7 @@ TEST_F(GiornataTest, AFailureInsideTheDayRollsItBackWholeAndTheDayReplays) {
     EXPECT_THROW(ProseguiGiornata(), ErroreDb);
     agganciGiornata().partitaLive = nullptr;
     EXPECT_TRUE(sqlite3_get_autocommit(DbSav().handle()));  // no transaction left open
-    EXPECT_EQ(test::ImprontaSalvataggio(DbSav()), prima);
+    EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(DbSav()), prima), "");
     EXPECT_EQ(statoGiornata().partiteGiocate, giocatePrima);
     // The connection still works, and the same day plays whole.
     RicostruisciPannelli();

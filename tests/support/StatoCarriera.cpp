@@ -42,6 +42,15 @@ QMap<QString, QByteArray> ImpronteTabelle(Database& db) {
     return r;
 }
 
+std::string TabelleDiverse(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b) {
+    QStringList r;
+    QStringList nomi = a.keys() + b.keys();
+    nomi.removeDuplicates();
+    for (const QString& t : nomi)
+        if (a.value(t) != b.value(t)) r << t;
+    return r.join(u' ').toStdString();
+}
+
 QByteArray ImprontaSalvataggio(Database& db) {
     QCryptographicHash tutto(QCryptographicHash::Sha256);
     const QMap<QString, QByteArray> tabelle = ImpronteTabelle(db);

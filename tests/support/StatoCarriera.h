@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <string>
 
 namespace corvana {
 class Database;
@@ -19,6 +20,9 @@ namespace corvana::test {
 QByteArray ImprontaSalvataggio(Database& db);
 // The same, table by table (to name the tables that differ).
 QMap<QString, QByteArray> ImpronteTabelle(Database& db);
+// The tables whose content differs between two of those, space-separated
+// (an empty text when none does).
+std::string TabelleDiverse(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b);
 
 // Every league club's counters (home and away wins, losses, points for and
 // against) against the league games of the calendar with a score: an
