@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -70,10 +71,11 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
 
 void RegistraAlboVincitore() {
     RegistroSchermi::istanza().registra(QStringLiteral("AlboVincitore"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        // the title's code goes on once the player has closed it
+        // the title's code goes on once the player has closed it; the game
+        // ending meanwhile abandons the day that opened it
         AlboVincitore a(p, desk);
         CentraForm(&a);
-        a.exec();
+        EseguiModale(a);
         return nullptr;
     });
 }
