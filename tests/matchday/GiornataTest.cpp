@@ -368,22 +368,32 @@ TEST_F(GiornataTest, AFailureInsideTheDayRollsItBackWholeAndTheDayReplays) {
     EXPECT_EQ(test::DifferenzeClassifica(DbSav(), ctx().SlotCarriera), QString());
 }
 
-TEST_F(GiornataTest, TheGameEndingAtTheWinnerPopUpRollsTheCupFinalDayBack) {
-    // Up to the lower-series cup final.
+TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopUpRollsTheFinalBack) {
+    // One of the user's players is back from injury on the day: the daily update heals him.
+    const QString g = Tab("Giocatori_");
+    const int infortunato = conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC LIMIT 1").arg(g), {utente});
+    const auto rientraOggi = [&] {
+        DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = 1 WHERE Id = ?").arg(g), {ctx().DataCorrente.iso(), infortunato});
+    };
+    // Up to the lower-series cup final; each of the cup's days runs the daily update.
+    int giorniCoppa = 0;
     for (int i = 0; i < 40; ++i) {
         const Pannelli p = RicostruisciPannelli();
-        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ? AND PF = 0").arg(cal()), {ctx().DataCorrente.iso()}))
-            break;
+        const QString oggi = ctx().DataCorrente.iso();
+        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ? AND PF = 0").arg(cal()), {oggi})) break;
         if (p.partita.giocaOggi) PreparaPartitaUtente();
+        const bool coppa = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND Data = ? AND PF = 0").arg(cal()), {oggi}) > 0;
+        if (coppa) rientraOggi();
         ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+        if (!coppa) continue;
+        ++giorniCoppa;
+        EXPECT_TRUE(DbSav().cerca(g, infortunato, "DATAINF").isNull()) << qPrintable(oggi);
     }
+    EXPECT_GE(giorniCoppa, 7);  // the rounds before the final
     const Data finale = ctx().DataCorrente;
     ASSERT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ?").arg(cal()), {finale.iso()}), 1);
     if (statoFrame().partita.giocaOggi) PreparaPartitaUtente();
-    // One of the user's players is back from injury today: the daily update heals him.
-    const QString g = Tab("Giocatori_");
-    const int infortunato = conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC LIMIT 1").arg(g), {utente});
-    DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = 1 WHERE Id = ?").arg(g), {finale.iso(), infortunato});
+    rientraOggi();
     const QByteArray prima = test::ImprontaSalvataggio(DbSav());
     autopilota().registraSchermo(QStringLiteral("AlboVincitore"), [](const ParametriSchermo&) { throw Interruzione{}; });
     EXPECT_THROW(ProseguiGiornata(), Interruzione);
