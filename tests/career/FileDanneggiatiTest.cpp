@@ -125,6 +125,15 @@ protected:
         }
         return {};
     }
+    // A good start-up and a career saved in it; the game then closed.
+    static int carrieraSalvata() {
+        if (!avvio().isEmpty()) return 0;
+        const int utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
+        const int slot = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
+        ChiudiDatabase();
+        ResetContesto();
+        return slot;
+    }
 };
 
 TEST_F(FileDanneggiati, AtStartUpEachBadFileIsRefusedUntouchedWithTheGamesMessage) {
@@ -164,11 +173,8 @@ TEST_F(FileDanneggiati, TheMessageNamesTheBackupWhenThereIsOne) {
 
 TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
     test::CartellaGioco g(true);
-    ASSERT_EQ(avvio(), QString());
-    const int utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
-    const int slot = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
-    ChiudiDatabase();
-    ResetContesto();
+    const int slot = carrieraSalvata();
+    ASSERT_GT(slot, 0);
     const QByteArray salvataggio = leggi(g.file("DATA/CORVANA.sav")), base = leggi(g.file("DATA/BASE.vrn"));
     for (const bool suBase : {false, true}) {
         for (const auto& [guasto, nome] : kGuasti) {
@@ -223,11 +229,8 @@ void permessi(const QString& percorso, int modo) { ASSERT_EQ(::chmod(percorso.to
 
 TEST_F(FileDanneggiati, AReadOnlySaveOrFolderIsReportedAtStartUpAndAtLoadInOneMessage) {
     test::CartellaGioco g(true);
-    ASSERT_EQ(avvio(), QString());
-    const int utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
-    const int slot = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
-    ChiudiDatabase();
-    ResetContesto();
+    const int slot = carrieraSalvata();
+    ASSERT_GT(slot, 0);
     permessi(g.percorso(), 0755);
     // The folder belongs to the user the checks run as.
     if (::geteuid() == 0) {
