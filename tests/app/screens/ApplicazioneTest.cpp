@@ -1,0 +1,69 @@
+// The game's application object: an error no screen caught becomes the
+// game's message and the game goes on; the game asked to end while a modal
+// window waits abandons the action that opened it and ends cleanly.
+//
+// The application object is made once per process, so the checks run in a
+// child process of this test program.
+#include "app/Applicazione.h"
+#include "core/Autopilota.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Modale.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace corvana;
+
+namespace {
+
+const char* const kFiglio = "CORVANA_APPLICAZIONE_FIGLIO";
+
+TEST(ApplicazioneFiglio, Esegue) {
+    if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the application test as its child process";
+    int argc = 1;
+    char nome[] = "corvana";
+    char* argv[] = {nome, nullptr};
+    Applicazione app(argc, argv);
+    autopilota().svuota();
+    bool dopoLErrore = false, rispostaData = false;
+    // An action fails with an error nobody caught.
+    QTimer::singleShot(0, &app, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
+    // The game goes on, then an action waits for the person in a modal window.
+    QTimer::singleShot(0, &app, [&] {
+        dopoLErrore = true;
+        QDialog domanda;
+        QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });  // the game is asked to end meanwhile
+        EseguiModale(domanda);
+        rispostaData = true;  // never reached: nobody answered
+    });
+    const int codice = QApplication::exec();
+    std::cout << "codice " << codice << "\n";
+    std::cout << "dopo l'errore " << dopoLErrore << "\n";
+    std::cout << "risposta data " << rispostaData << "\n";
+    std::cout << "uscita richiesta " << UscitaRichiesta() << "\n";
+    for (const auto& m : autopilota().messaggi()) std::cout << "messaggio " << m.testo.toStdString() << "\n";
+}
+
+TEST(Applicazione, AnUncaughtErrorIsShownAndAnEndingGameAbandonsTheWaitingAction) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(kFiglio), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=ApplicazioneFiglio.Esegue")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString uscita = QString::fromUtf8(p.readAllStandardOutput());
+    const QString errori = QString::fromUtf8(p.readAllStandardError());
+    ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << errori.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << uscita.toStdString() << errori.toStdString();
+    for (const char* riga : {"codice 0", "dopo l'errore 1", "risposta data 0", "uscita richiesta 1", "messaggio guasto di prova"})
+        EXPECT_TRUE(uscita.contains(QLatin1String(riga))) << riga << "\n" << uscita.toStdString();
+    // The error also goes to stderr, for a game started from a terminal.
+    EXPECT_TRUE(errori.contains(QStringLiteral("Corvana: guasto di prova"))) << errori.toStdString();
+}
+
+}  // namespace
