@@ -62,6 +62,7 @@ void Realismo(const char* lega, double minimo, double massimo, int partite) {
         s.Casa = club[a];
         s.Ospiti = club[b];
         s.SerieCorrente = "A";
+        s.SquadraInAttacco = p.SquadraInAttacco;  // one match after the other, as on a day of the game
         p.Prepara(s);
         p.GiocaTutta();
         vinteCasa += p.PuntiCasa > p.PuntiOspiti;
