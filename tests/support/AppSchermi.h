@@ -1,9 +1,12 @@
 #pragma once
 // For screen tests: one QApplication for the whole test program (offscreen
-// platform), a desk to open screens on, and the ports wired as in the game
-// except messages, which the autopilot records.
+// platform), a desk to open screens on (with the built game's pictures), and
+// the ports wired as in the game except messages, which the autopilot records.
 #include "core/Autopilota.h"
 #include "frame/screens/Schermi.h"
+#include "platform/files/Percorsi.h"
+#include "platform/ui/Immagine.h"
+#include "support/Supporto.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace corvana::test {
@@ -65,10 +69,22 @@ inline void NelCicloDegliEventi(const std::function<void()>& f) {
     ciclo.exec();
 }
 
+// Succeeds while the game's "Immagine mancante" log is empty (since the last
+// AzzeraImmaginiMancanti(), which every DeskDiProva does), and names the
+// pictures otherwise: EXPECT_TRUE(test::NessunaImmagineMancante()).
+inline ::testing::AssertionResult NessunaImmagineMancante() {
+    const QStringList m = ImmaginiMancanti();
+    if (m.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << m.size() << " pictures missing: " << m.join(QStringLiteral(", ")).toStdString();
+}
+
 class DeskDiProva {
 public:
     DeskDiProva() {
         Applicazione();
+        // the pictures of the built game, unless the test set a folder of its own
+        if (PercorsoGioco().isEmpty()) ImpostaPercorsoGioco(CartellaGiocoCostruita());
+        AzzeraImmaginiMancanti();
         desk_ = std::make_unique<QWidget>();
         desk_->resize(1280, 800);
         desk_->show();

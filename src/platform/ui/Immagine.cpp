@@ -4,23 +4,31 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSet>
 #include <QtDebug>
 
 namespace corvana {
 
+namespace {
+QStringList& mancanti() {
+    static QStringList m;
+    return m;
+}
+}  // namespace
+
 QPixmap CaricaImmagine(const QString& relativo) {
+    if (relativo.isEmpty()) return {};  // no picture asked for
     const QString p = RisolviFile(relativo);
     QPixmap px;
-    if (p.isEmpty() || !px.load(p)) {
-        static QSet<QString> segnalate;
-        if (!segnalate.contains(relativo)) {
-            segnalate.insert(relativo);
-            qWarning().noquote() << "Immagine mancante:" << relativo;
-        }
+    if ((p.isEmpty() || !px.load(p)) && !mancanti().contains(relativo)) {
+        mancanti() << relativo;
+        qWarning().noquote() << "Immagine mancante:" << relativo;
     }
     return px;
 }
+
+QStringList ImmaginiMancanti() { return mancanti(); }
+
+void AzzeraImmaginiMancanti() { mancanti().clear(); }
 
 Immagine::Immagine(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
 

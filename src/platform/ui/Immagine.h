@@ -9,6 +9,11 @@ namespace corvana {
 
 QPixmap CaricaImmagine(const QString& relativo);
 
+// The pictures asked for and not found since the last reset, each once, in
+// the order they were first asked for (the "Immagine mancante" log).
+QStringList ImmaginiMancanti();
+void AzzeraImmaginiMancanti();
+
 class Immagine : public QLabel {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "engine/screens/AzioneGara.h"
 #include "engine/screens/Gara.h"
 #include "platform/base/Casuale.h"
+#include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 
@@ -316,7 +317,8 @@ TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {
         Gara g(p, desk.desk());
         int repliche = 0;
         if (schermoVero) {
-            AzioneGara::impostaTempi(0, 0, 1000);
+            AzioneGara::impostaTempi(0, 0, 60000);
+            Animazione::impostaAccelerazione(1000);  // the descriptions play in a few milliseconds
             Gara::impostaRiproduzione(nullptr);
         } else {
             Gara::impostaRiproduzione([&](const Partita& q, const SceltaAnimazione& s) {
@@ -348,6 +350,7 @@ TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {
         EXPECT_GE(passi, 17);
     }
     Gara::impostaRiproduzione(nullptr);
+    Animazione::impostaAccelerazione(1);
     AzioneGara::impostaTempi(500, 3000, 20000);
 }
 
