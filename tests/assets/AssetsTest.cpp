@@ -85,6 +85,13 @@ std::vector<Atteso> Catalogo() {
     add(Espandi(B, Con({"Nuova", "Carica", "Crediti"}, "_over"), 240, 48));
     add(Espandi(B, {"Esci.gif", "Esci_Over.gif", "Delete_Over.gif"}, 240, 48));
     add({{B + "/continua_big.gif", 48, 48}, {B + "/Indietro.gif", 32, 32}});
+    add(Espandi(B, Con({"Continua"}, "_Over"), 110, 40));
+    add(Espandi(B, Con({"Precedente", "Successiva"}, "_giu"), 100, 30));
+    add(Espandi(B, Con({"Elimina", "CasaFuori"}, "_giu"), 24, 24));
+    // The screens of a new career, of the saved careers and of the friendlies.
+    add({{F + "/NuovaCarriera.gif", 820, 600}, {F + "/Nuovo.gif", 760, 560}, {F + "/Continua.gif", 760, 540},
+         {F + "/Amichevoli.gif", 820, 640}, {F + "/Ombra.gif", 60, 34}, {F + "/Carriera.gif", 24, 24}});
+    add(Espandi(QStringLiteral("Graphics/Loghi/Serie"), Serie("", {"A", "A2", "B1", "B2", "C1", "Dalt"}), 40, 36));
     // Form.
     add({{F + "/Forza100.gif", 142, 13}, {F + "/Forza50.gif", 71, 13}, {F + "/Allenamenti.gif", 99, 0},
          {F + "/Allenamenti_Fatica.gif", 99, 0}, {F + "/volume.gif", 16, 16}, {F + "/volume_no.gif", 16, 16}});
@@ -119,13 +126,13 @@ std::vector<Atteso> Catalogo() {
     for (const char* n : {"calen", "team", "cassa", "desk", "news", "news!"})
         princ << QStringLiteral("Princ_%1_norm.gif").arg(n) << QStringLiteral("Princ_%1_over.gif").arg(n);
     add(Espandi(B, princ, 76, 72));
-    add(Espandi(B, {"continua_big_over.gif", "continuatillend_over.gif", "menu_over.gif"}, 48, 48));
-    add({{B + "/Continua_Over.gif", 24, 24}});
-    add(Espandi(B, Serie("", {"Calendario", "Schedule", "Classifica", "TabPlayoff", "TabPlayout", "Migliori", "Coppa_EU",
-                              "Coppa_UL", "Coppa_A1", "Coppa_A2", "Coppa_B1", "Rosa", "Avversario", "Schemi", "Numeri",
-                              "Infortuni", "Mercato", "Finanze", "Palazzo", "Trasferimenti", "Staff", "Merch",
-                              "Palmares", "Albo", "AlboTop", "Forza", "Ranking", "Settings"},
-                         "_Over.gif"),
+    add(Espandi(B, {"continua_big_over.gif"}, 48, 48));
+    add(Espandi(B, Con({"continuatillend", "menu"}, "_over"), 48, 48));
+    add(Espandi(B, Con({"Calendario", "Schedule", "Classifica", "TabPlayoff", "TabPlayout", "Migliori", "Coppa_EU",
+                        "Coppa_UL", "Coppa_A1", "Coppa_A2", "Coppa_B1", "Rosa", "Avversario", "Schemi", "Numeri",
+                        "Infortuni", "Mercato", "Finanze", "Palazzo", "Trasferimenti", "Staff", "Merch", "Palmares",
+                        "Albo", "AlboTop", "Forza", "Ranking", "Settings"},
+                       "_Over"),
                  48, 48));
     add(Espandi(B, {"avversario_no.gif", "Coppa_NEU.gif", "Coppa_NMO.gif", "Coppa_NOL.gif", "coppa_NEU_over.gif",
                     "coppa_NMO_over.gif", "coppa_NOL_over.gif"},
@@ -153,8 +160,8 @@ std::vector<Atteso> Catalogo() {
                         "Best_st"},
                        "_giu"),
                  0, 0));
-    add(Espandi(B, Serie("", {"Contratti_Over", "Ordina_Over", "Allenamenti_over", "Programma_over", "offerte_over",
-                              "faiofferta", "Cerca", "tecnico_over", "Tv", "Sponsor", "Tecnico_Giu", "Tv_Giu", "Base_Su",
+    add(Espandi(B, Con({"Contratti", "Ordina", "Allenamenti", "Programma", "offerte", "tecnico"}, "_over"), 0, 0));
+    add(Espandi(B, Serie("", {"faiofferta", "Cerca", "Tv", "Sponsor", "Tecnico_Giu", "Tv_Giu", "Base_Su",
                               "Trasferimenti_acq", "Tagli", "Gara_Rosso", "Gara_Verde", "Squadra", "Singolo",
                               "class_rossa", "clas_verde", "prep_tv", "prep_step", "prep_live", "prep_blank",
                               "prep_soloqui", "prep_soloquino", "prep_radio", "Prep_radio_no"}),
@@ -550,6 +557,29 @@ TEST(AssetsManifesto, IlManifestoDelGiocoSiLeggeENonHaTipiIgnoti) {
     EXPECT_TRUE(out.errori().isEmpty()) << out.errori().join(u'\n').toStdString();
     // About 300 buttons with their variants.
     EXPECT_GE(QDir(dir.path() + QStringLiteral("/Graphics/Button")).entryList(QDir::Files).size(), 300);
+}
+
+TEST(AssetsManifesto, OgniPulsanteConVariantiHaLaSuaFiguraNormale) {
+    Manifesto m;
+    QString errore;
+    ASSERT_TRUE(Manifesto::leggi(Dati() + QStringLiteral("/manifesto.txt"), m, errore)) << errore.toStdString();
+    QSet<QString> file;  // every file drawn, without its extension
+    auto senzaEstensione = [](const QString& relativo) { return relativo.left(relativo.lastIndexOf(u'.')).toLower(); };
+    for (const Voce& v : m.voci) {
+        file.insert(senzaEstensione(v.relativo()));
+        for (const QString& x : v.varianti) file.insert(senzaEstensione(v.cartella + u'/' + NomeVariante(v.nome, x)));
+    }
+    QStringList senzaNormale;
+    for (const QString& f : file) {
+        for (const char* suffisso : {"_over", "_giu"}) {
+            if (!f.endsWith(QLatin1String(suffisso))) continue;
+            const QString normale = f.left(f.size() - static_cast<qsizetype>(qstrlen(suffisso)));
+            // the side bar names its normal pictures "_norm"
+            if (!file.contains(normale) && !file.contains(normale + QStringLiteral("_norm"))) senzaNormale << f;
+        }
+    }
+    senzaNormale.sort();
+    EXPECT_TRUE(senzaNormale.isEmpty()) << "variants drawn without their normal picture:\n" << senzaNormale.join(u'\n').toStdString();
 }
 
 TEST(AssetsMaglie, IlNumeroBiancoSiLeggeSuOgniMaglia) {

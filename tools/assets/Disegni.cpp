@@ -461,6 +461,22 @@ QImage Intestazione(const Voce& v) {
     return img;
 }
 
+QImage Ombra(const Voce& v) {
+    QImage img = NuovaImmagine(v.dimensione);
+    QPainter p(&img);
+    Prepara(p);
+    const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
+    // darkest in the middle, fading to nothing at the edges
+    QRadialGradient g(r.center(), std::max(r.width(), r.height()) / 2);
+    g.setColorAt(0, QColor(0, 0, 0, 150));
+    g.setColorAt(0.7, QColor(0, 0, 0, 90));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRoundedRect(r, r.height() * 0.3, r.height() * 0.3);
+    return img;
+}
+
 QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, const QString& titolo) {
     QImage img = NuovaImmagine(s);
     QPainter p(&img);

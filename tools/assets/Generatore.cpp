@@ -94,6 +94,7 @@ void GeneraVoce(const Voce& v, Uscita& out, QStringList& note) {
     else if (t == u"arena") img = Arena(v);
     else if (t == u"trofeo") img = Trofeo(v);
     else if (t == u"intestazione") img = Intestazione(v);
+    else if (t == u"ombra") img = Ombra(v);
     else {
         note << QStringLiteral("manifest line %1: unknown kind '%2'").arg(v.riga).arg(t);
         return;

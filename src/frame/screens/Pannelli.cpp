@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "frame/Posta.h"
 #include "frame/Ricostruzione.h"
-#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -40,12 +39,6 @@ void sfondo(QWidget* w, const QColor& colore, const QColor& bordo) {
     p.setPen(QPen(bordo, 1));
     p.setBrush(colore);
     p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-}
-
-// A button whose normal picture is not drawn shows its pressed one.
-QString normaleOPremuta(const QString& normale) {
-    if (!RisolviFile(normale).isEmpty()) return normale;
-    return PulsanteImmagine::variante(normale, QStringLiteral("_over"));
 }
 
 const QString Pulsanti[] = {QStringLiteral("calen"), QStringLiteral("team"), QStringLiteral("cassa"), QStringLiteral("desk"),
@@ -151,10 +144,10 @@ Bottom::Bottom(QWidget* parent) : QWidget(parent) {
     lblSerie = etichetta(this, "lblSerie", 1440, 240, 5055, 255, true);
     GiornataG = etichetta(this, "GiornataG", 1440, 480, 4575);
     Luogo = etichetta(this, "Luogo", 1440, 720, 4695);
-    Image1 = immagine(this, "Image1", 6600, 240, 720, 720, normaleOPremuta(QStringLiteral("Graphics\\Button\\continuatillend.gif")));
+    Image1 = immagine(this, "Image1", 6600, 240, 720, 720, QStringLiteral("Graphics\\Button\\continuatillend.gif"));
     Image1->setToolTip(QStringLiteral("Simula fino alla prossima partita della tua squadra"));
     Image1->hide();
-    Image2 = immagine(this, "Image2", 7440, 240, 720, 720, normaleOPremuta(QStringLiteral("Graphics\\Button\\menu.gif")));
+    Image2 = immagine(this, "Image2", 7440, 240, 720, 720, QStringLiteral("Graphics\\Button\\menu.gif"));
     Image3 = immagine(this, "Image3", 8280, 240, 720, 720, QStringLiteral("Graphics\\Button\\continua_big.gif"));
     Image3->setToolTip(QStringLiteral("Avanza alla prossima giornata di calendario"));
     for (Immagine* b : {Image1, Image2, Image3}) b->setCursor(Qt::PointingHandCursor);

@@ -78,7 +78,7 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
         }
         caselle_.insert(QLatin1String(c.codice), b);
     }
-    SSCommand1 = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\Continua.gif"), this);
+    SSCommand1 = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\continua_big.gif"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(TwRect(6480, 5940, 360, 360));
     connect(SSCommand1, &Immagine::cliccato, this, &Preferenze::continua);
@@ -103,7 +103,7 @@ void Preferenze::Salva() {
 }
 
 void Preferenze::continua() {
-    SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand1->repaint();
     Salva();
     CaricaPreferenze();
