@@ -42,6 +42,14 @@ QString LeggiFotoGiocatore(const Valore& id) {
     return PercorsoGioco() + QStringLiteral("Graphics/Portrait/") + foto.left(2) + u'/' + foto;
 }
 
+QString FotoGiocatore(const Valore& id) {
+    const QString foto = QStringLiteral("Graphics/Players/%1.jpg").arg(id.toString());
+    if (!RisolviFile(foto).isEmpty()) return foto;
+    QString ritratto = LeggiFotoGiocatore(id);
+    if (ritratto.startsWith(PercorsoGioco())) ritratto = ritratto.mid(PercorsoGioco().size());
+    return !ritratto.isEmpty() && !RisolviFile(ritratto).isEmpty() ? ritratto : QString();
+}
+
 Valore LeggiSerieSquadra(const Valore& id) { return squadra(QStringLiteral("Serie"), id); }
 Valore LeggiLogoSquadra(const Valore& id) { return squadra(QStringLiteral("Logo"), id); }
 Valore LeggiStatoSquadra(const Valore& id) { return squadra(QStringLiteral("Stato"), id); }

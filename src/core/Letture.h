@@ -23,6 +23,10 @@ Valore LeggiNascitaGiocatore(const Valore& id);
 // "Graphics/Portrait/", the first two letters of `foto`, "/" and `foto`.
 // An empty text when the player has no photo or does not exist.
 QString LeggiFotoGiocatore(const Valore& id);
+// The player's picture as the screens show it, relative to the installation
+// folder: his own photo "Graphics/Players/<id>.jpg" when that file exists,
+// else his portrait when its file exists, else an empty text.
+QString FotoGiocatore(const Valore& id);
 
 // Clubs of the loaded career (Squadre_), by Id.
 Valore LeggiSerieSquadra(const Valore& id);

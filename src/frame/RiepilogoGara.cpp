@@ -2,7 +2,6 @@
 
 #include "core/Letture.h"
 #include "engine/Partita.h"
-#include "platform/files/Percorsi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,8 +104,7 @@ RiepilogoGara CreaRiepilogo(const Partita& p) {
         c.presente = true;
         c.slot = p.SlotMVP;
         c.nome = g.NomeGiocatore;
-        const QString foto = QStringLiteral("GRAPHICS\\Players\\%1.jpg").arg(g.Id);
-        c.foto = !RisolviFile(foto).isEmpty() ? foto : LeggiFotoGiocatore(g.Id);
+        c.foto = FotoGiocatore(g.Id);
         c.logo = p.SlotMVP <= 12 ? r.casa.logo : r.ospiti.logo;
         bandiere(g.Id, c.bandiera, c.bandieraNascita);
         c.altezza = intero(g.cm) + QStringLiteral(" cm");

@@ -9,7 +9,6 @@
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTimer>
@@ -101,8 +100,11 @@ AzioneGara::AzioneGara(const Partita& p, const SceltaAnimazione& s, QWidget* par
     auto* g = new QGridLayout(this);
     auto* nomeCasa = new QLabel(p.NomeSquadraCasa, this);
     auto* nomeOspiti = new QLabel(p.NomeSquadraOspiti, this);
-    PtCasa = new QLabel(QString::number(p.PuntiCasa), this);
-    PtOspiti = new QLabel(QString::number(p.PuntiOspiti), this);
+    // The score before the action: the engine has already counted it, the
+    // replay adds its points as it shows them.
+    const int puntiAzione = s.puntiPrimo + s.puntiSecondo;
+    PtCasa = new QLabel(QString::number(p.PuntiCasa - (s.lato == 0 ? puntiAzione : 0)), this);
+    PtOspiti = new QLabel(QString::number(p.PuntiOspiti - (s.lato == 0 ? 0 : puntiAzione)), this);
     auto* orologio = new QLabel(QStringLiteral("%1:%2").arg(p.Minuti(), 2, 10, QLatin1Char('0')).arg(p.Secondi(), 2, 10, QLatin1Char('0')), this);
     g->addWidget(nomeCasa, 0, 0);
     g->addWidget(PtCasa, 0, 1);
@@ -153,8 +155,8 @@ void AzioneGara::fineFilmato() {
     nome_->setText(leggi([=] { return LeggiCognomeGiocatore(id); }));
     const QString stato = leggi([=] { return LeggiStatoGiocatore(id); });
     if (!stato.isEmpty()) flag_->impostaImmagine(QStringLiteral("Graphics\\Flags\\") + stato + QStringLiteral(".ico"));
-    const QString foto = QStringLiteral("Graphics/Players/%1.jpg").arg(id);
-    if (QFile::exists(PercorsoFile(foto))) {
+    const QString foto = leggi([=] { return Valore(FotoGiocatore(id)); });
+    if (!foto.isEmpty()) {
         foto_->impostaImmagine(foto);
         foto_->show();
     }

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
+#include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -26,6 +27,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace corvana {
 
@@ -122,6 +124,7 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
         cmdStop->hide();
     }
     aggiorna();
+    CentraForm(this);  // below the frame's top bar
 }
 
 void Gara::costruisci() {
@@ -137,6 +140,7 @@ void Gara::costruisci() {
     lblSecondi = new QLabel(QStringLiteral("00"), this);
     TimeQrt = new Immagine(this);
     TimeQrt->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Dig_Q0.gif"));
+    TimeQrt->setFixedSize(60, 14);  // picture controls keep their picture's shape
     QFont grande = font();
     grande.setPointSize(grande.pointSize() + 8);
     grande.setBold(true);
@@ -181,12 +185,13 @@ void Gara::costruisci() {
     Realizzato->setFrameShape(QFrame::StyledPanel);
     auto* rl = new QHBoxLayout(Realizzato);
     JerseyLato = new Immagine(Realizzato);
+    JerseyLato->setFixedSize(32, 32);
     Nominativo = new QLabel(Realizzato);
     Punti = new QLabel(Realizzato);
     rl->addWidget(JerseyLato);
     rl->addWidget(Nominativo);
     rl->addWidget(Punti);
-    tab->addWidget(Realizzato, 0, 9, 2, 1);
+    tab->addWidget(Realizzato, 0, 10, 2, 1);  // beside the crowd and the takings, never over them
     Realizzato->hide();
     v->addLayout(tab);
 
@@ -233,15 +238,50 @@ void Gara::costruisci() {
     }
     v->addLayout(box, 1);
 
-    // Player detail panel.
+    // Player detail panel: flags and name, role, age, height, weight, the
+    // strength as a figure and a bar, the specialities as pictures.
     PiccDett = new QFrame(this);
+    PiccDett->setObjectName(QStringLiteral("PiccDett"));
     PiccDett->setFrameShape(QFrame::Box);
     PiccDett->setAutoFillBackground(true);
-    auto* dl = new QVBoxLayout(PiccDett);
+    auto* dl = new QGridLayout(PiccDett);
+    dl->setHorizontalSpacing(6);
+    dl->setVerticalSpacing(2);
+    auto* testa = new QHBoxLayout;
+    for (Immagine*& f : FlagDett) {
+        f = new Immagine(PiccDett);
+        f->setFixedSize(16, 16);
+        testa->addWidget(f);
+    }
     lblNome = new QLabel(PiccDett);
-    DettagliDett = new QLabel(PiccDett);
-    dl->addWidget(lblNome);
-    dl->addWidget(DettagliDett);
+    testa->addWidget(lblNome, 1);
+    dl->addLayout(testa, 0, 0, 1, 4);
+    const auto campo = [&](const char* didascalia, int r, int c) {
+        dl->addWidget(new QLabel(QString::fromUtf8(didascalia), PiccDett), r, c);
+        auto* l = new QLabel(PiccDett);
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        dl->addWidget(l, r, c + 1);
+        return l;
+    };
+    Ruolo = campo("Ruolo", 1, 0);
+    Eta = campo("Età", 1, 2);
+    Altezza = campo("Altezza", 2, 0);
+    Peso = campo("Peso", 2, 2);
+    Forza = campo("Forza", 3, 0);
+    ForzaImg = new Immagine(PiccDett);
+    ForzaImg->setScaledContents(false);
+    ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ForzaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.gif"));
+    ForzaImg->setFixedHeight(13);
+    dl->addWidget(ForzaImg, 3, 2, 1, 2, Qt::AlignLeft);
+    auto* spec = new QHBoxLayout;
+    for (Immagine*& sp : Specialista) {
+        sp = new Immagine(PiccDett);
+        sp->setFixedSize(15, 16);
+        spec->addWidget(sp);
+    }
+    spec->addStretch(1);
+    dl->addLayout(spec, 4, 0, 1, 4);
     PiccDett->hide();
 
     // Commentary, switches and the match buttons.
@@ -251,7 +291,7 @@ void Gara::costruisci() {
         const size_t k = static_cast<size_t>(i);
         CronacaTempo[k] = new QLabel(this);
         CronacaIco[k] = new Immagine(this);
-        CronacaIco[k]->setFixedSize(18, 18);
+        CronacaIco[k]->setFixedSize(15, 16);
         CronacaIco[k]->setScaledContents(true);
         Cronaca[k] = new QLabel(this);
         CronacaPt[k] = new QLabel(this);
@@ -277,6 +317,7 @@ void Gara::costruisci() {
     tt->addWidget(new QLabel(QStringLiteral("<b>Tattica Difensiva</b>"), this), 0, 2, 1, 2);
     const auto sw = [&](Immagine*& c, int didascalia, const char* testo, int r, int col) {
         c = new Immagine(this);
+        c->setFixedSize(16, 16);
         c->impostaTag(QStringLiteral("0"));
         Immagine* cap = new Immagine(this);
         cap->setText(QString::fromUtf8(testo));
@@ -295,6 +336,7 @@ void Gara::costruisci() {
     const char* difese[4] = {"Difesa a Uomo", "Difesa a Zona 3-2", "Difesa a Zona 2-3", "Box-and-one"};
     for (int n = 1; n <= 4; ++n) {
         Immagine* o = new Immagine(this);
+        o->setFixedSize(16, 16);
         o->impostaTag(QStringLiteral("False"));
         ImpostaOpzione(o, false, true);
         Option[static_cast<size_t>(n - 1)] = o;
@@ -309,6 +351,8 @@ void Gara::costruisci() {
     chkLive = new Immagine(this);
     lblLive = new QLabel(QStringLiteral("Live Match"), this);
     chkAction = new Immagine(this);
+    chkLive->setFixedSize(16, 16);
+    chkAction->setFixedSize(16, 16);
     lblAction = new QLabel(QStringLiteral("Live Action"), this);
     tt->addWidget(chkLive, 5, 0);
     tt->addWidget(lblLive, 5, 1);
@@ -320,16 +364,19 @@ void Gara::costruisci() {
 
     auto* cmd = new QVBoxLayout;
     cmdStop = new Immagine(this);
+    cmdStop->setFixedSize(32, 32);
     cmdStop->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Gara_Rosso.gif"));
     cmdStop->setToolTip(QStringLiteral("Pausa / Riprendi (Ctrl+Invio)"));
     connect(cmdStop, &Immagine::cliccato, this, &Gara::Pausa);
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
+    SSCommand10->setFixedSize(48, 48);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &Gara::Continua);
     cmdCambiaLive = new Immagine(this);
     cmdCambiaLive->setText(QStringLiteral("Passa al Live Match!"));
     connect(cmdCambiaLive, &Immagine::cliccato, this, &Gara::PassaAlLive);
     cmdRadio = new Immagine(this);
+    cmdRadio->setFixedSize(32, 32);
     cmdRadio->impostaImmagine(QStringLiteral("Graphics\\Button\\prep_radio.gif"));
     cmdRadio->setToolTip(QStringLiteral("Risultati parziali"));
     connect(cmdRadio, &Immagine::cliccato, this, [] {
@@ -337,10 +384,10 @@ void Gara::costruisci() {
                                                  {QStringLiteral("serie"), statoGiornata().SerieRadio}});
     });
     cmd->addWidget(cmdCambiaLive);
-    cmd->addWidget(cmdRadio);
+    cmd->addWidget(cmdRadio, 0, Qt::AlignHCenter);
     cmd->addStretch(1);
-    cmd->addWidget(cmdStop);
-    cmd->addWidget(SSCommand10);
+    cmd->addWidget(cmdStop, 0, Qt::AlignHCenter);
+    cmd->addWidget(SSCommand10, 0, Qt::AlignHCenter);
     basso->addLayout(cmd);
     v->addLayout(basso);
 }
@@ -608,8 +655,9 @@ bool Gara::eventFilter(QObject* o, QEvent* e) {
 
 void Gara::mostraDettaglio() {
     const int r = rigaDettaglio_;
-    if (!p_.Occupato(r)) return;
+    if (!p_.Occupato(r)) return;  // an empty row shows nothing and changes nothing
     const RigaGara& g = p_.Riga(r);
+    // Role and strength as the player's record stands now; the rest from the match table.
     QString ruolo = g.Ruolo;
     double forza = g.Forza;
     if (dbAperto()) {
@@ -620,20 +668,28 @@ void Gara::mostraDettaglio() {
         } catch (const ErroreDb&) {
         }
     }
-    lblNome->setText(QStringLiteral("<b>%1</b>").arg(g.NomeGiocatore.toHtmlEscaped()));
-    QString spec;
-    for (const QChar c : g.Spec.left(2)) {
-        QString d;
-        if (dbAperto()) {
-            try {
-                d = DescriviSpecialita(QString(c)).toString();
-            } catch (const ErroreDb&) {
-            }
-        }
-        spec += QStringLiteral("<br>") + (d.isEmpty() ? QString(c) : d);
+    // The row's flag files: "ITA.ICO", or "ITA.ICO_ARG.ico" for a player born abroad.
+    const QStringList bandiere = g.Bandiere.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    for (size_t i = 0; i < FlagDett.size(); ++i) {
+        const bool c = static_cast<qsizetype>(i) < bandiere.size();
+        if (c) FlagDett[i]->impostaImmagine(QStringLiteral("Graphics\\Flags\\") + bandiere[static_cast<qsizetype>(i)]);
+        FlagDett[i]->setVisible(c);
     }
-    DettagliDett->setText(QStringLiteral("%1 · %2 anni<br>%3 cm · %4 kg<br>Forza %5%6")
-                              .arg(ruolo, num(g.Eta), num(g.cm), num(g.kg), num(forza), spec));
+    lblNome->setText(QStringLiteral("<b>%1</b>").arg(g.NomeGiocatore.toHtmlEscaped()));
+    Ruolo->setText(ruolo);
+    Eta->setText(num(g.Eta));
+    Altezza->setText(num(g.cm) + QStringLiteral(" cm"));
+    Peso->setText(num(g.kg) + QStringLiteral(" kg"));
+    Forza->setText(num(forza));
+    // (strength - 700) x 4 twips: 1200 for the strongest player, none from 700 down
+    ForzaImg->setFixedWidth(Tw(std::max(0, static_cast<int>(std::lround((forza - 700) * 4)))));
+    for (size_t i = 0; i < Specialista.size(); ++i) {
+        const QString lettera = g.Spec.mid(static_cast<qsizetype>(i), 1);
+        Specialista[i]->setVisible(!lettera.isEmpty());
+        if (lettera.isEmpty()) continue;
+        Specialista[i]->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
+        Specialista[i]->setToolTip(DescriviSpecialita(lettera).toString());
+    }
     QTableWidget* t = Tabellino[r <= 12 ? 0 : 1];
     const QRect cellaNome = t->visualRect(t->model()->index((r - 1) % 12, cNome));
     const QPoint pos = t->viewport()->mapTo(this, cellaNome.topRight() + QPoint(0, 3));
@@ -677,6 +733,8 @@ void Gara::aggiorna() {
     }
     aggiornaTabellino(0);
     aggiornaTabellino(1);
+    // the panel follows the rows at once: never a player who has just left his place
+    if (PiccDett->isVisible()) mostraDettaglio();
     // The live refresh always shows the newest lines.
     offsetCronaca_ = 0;
     Up->hide();

@@ -76,9 +76,16 @@ public:
     Immagine* JerseyLato = nullptr;
     QLabel* Nominativo = nullptr;
     QLabel* Punti = nullptr;
-    QFrame* PiccDett = nullptr;
+    QFrame* PiccDett = nullptr;  // the player detail panel
     QLabel* lblNome = nullptr;
-    QLabel* DettagliDett = nullptr;
+    std::array<Immagine*, 2> FlagDett{};  // nationality, country of birth
+    QLabel* Ruolo = nullptr;
+    QLabel* Eta = nullptr;
+    QLabel* Altezza = nullptr;
+    QLabel* Peso = nullptr;
+    QLabel* Forza = nullptr;
+    Immagine* ForzaImg = nullptr;
+    std::array<Immagine*, 2> Specialista{};
     Immagine* ChkTrePunti = nullptr;
     Immagine* chkControPiede = nullptr;
     Immagine* chkIsolamento = nullptr;

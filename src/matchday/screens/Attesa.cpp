@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 namespace corvana {
 
@@ -184,10 +185,38 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     crea(QStringLiteral("Label1_Sim"), 240, 8880, 2200, QStringLiteral("Simulazione in corso:"), true);
     Perc = barra(this, 2400, 8910, 8800 - 55);
     lblRisultati = crea(QStringLiteral("lblRisultati"), 600, 9240, 9225);
+    // once the day's matches are done the summary stays until the player closes it
+    Chiudi = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\ok.gif"), this);
+    Chiudi->setObjectName(QStringLiteral("Chiudi"));
+    Chiudi->setGeometry(TwRect(4642, 8925, 2070, 540));
+    Chiudi->hide();
+    connect(Chiudi, &Immagine::cliccato, this, &QWidget::close);
     CentraForm(this);
 }
 
-Wait::~Wait() { FermaFolla(); }
+Wait::~Wait() {
+    if (!concluso()) FermaFolla();
+}
+
+void Wait::concludi() {
+    FermaFolla();
+    setObjectName(QStringLiteral("RiepilogoGara"));  // the progress port never finds it again
+    for (const char* nome : {"Label1_Sim", "lblRisultati"})
+        if (QLabel* l = campo(QLatin1String(nome))) l->hide();
+    Perc->parentWidget()->hide();
+    Chiudi->show();
+    show();
+    raise();
+    // above the screens the day opens after it, until closed
+    if (parentWidget()) parentWidget()->installEventFilter(this);
+}
+
+bool Wait::concluso() const { return Chiudi->isVisibleTo(this); }
+
+bool Wait::eventFilter(QObject* o, QEvent* e) {
+    if (o == parentWidget() && e->type() == QEvent::ChildAdded) QTimer::singleShot(0, this, [this] { raise(); });
+    return QWidget::eventFilter(o, e);
+}
 
 QLabel* Wait::crea(const QString& nome, int l, int t, int w, const QString& testo, bool grassetto) {
     return etichetta(this, nome, l, t, w, testo, grassetto);
@@ -206,6 +235,7 @@ void Wait::riempi(const RiepilogoGara& r) {
     auto scrivi = [this](const QString& nome, const QString& testo) {
         if (QLabel* l = campo(nome)) l->setText(testo);
     };
+    riepilogo_ = true;
     const CartaMvp& c = r.mvp;
     if (c.presente) {
         if (!c.foto.isEmpty()) {
@@ -326,6 +356,9 @@ QWidget* PortaProgressoGui::finestra(const QString& nome, bool crea) {
 }
 
 void PortaProgressoGui::inizio(const QString& nome, const QString& testo) {
+    // a new day's work: the summary of the last match has had its time
+    if (QWidget* desk = RegistroSchermi::istanza().desk())
+        if (auto* vecchio = desk->findChild<Wait*>(QStringLiteral("RiepilogoGara"), Qt::FindDirectChildrenOnly)) vecchio->close();
     QWidget* w = finestra(nome, true);
     if (!w) return;
     ultima_ = nome;
@@ -349,6 +382,11 @@ void PortaProgressoGui::avanzamento(int fatto, int totale, const QString& testo)
 
 void PortaProgressoGui::fine(const QString& nome) {
     if (QWidget* w = finestra(nome, false)) {
+        if (auto* g = qobject_cast<Wait*>(w); g && g->riepilogo()) {
+            g->concludi();
+            if (ultima_ == nome) ultima_.clear();
+            return;
+        }
         w->setObjectName(QString());  // going away: never found again
         w->hide();
         w->close();

@@ -14,6 +14,7 @@ class QLabel;
 namespace corvana {
 
 class Immagine;
+class PulsanteImmagine;
 class Partita;
 class Wait;
 struct RiepilogoGara;
@@ -44,7 +45,13 @@ public:
     ~Wait() override;
     void avanzamento(int fatto, int totale, const QString& testo);
     void riempi(const RiepilogoGara& r);
+    bool riepilogo() const { return riepilogo_; }  // it holds the summary of the user's match
+    // The day's matches are done: the progress area gives way to a close
+    // button, and the summary stays above the desk's screens until closed.
+    void concludi();
+    bool concluso() const;
     int larghezzaBarra() const { return barra_; }
+    PulsanteImmagine* Chiudi;
     QLabel* lblRisultati;
     QWidget* Perc;
     QLabel *CasaNome, *OspitiNome, *ptCasa, *ptOspiti;
@@ -57,10 +64,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QLabel* crea(const QString& nome, int l, int t, int w, const QString& testo = {}, bool grassetto = false);
     int barra_ = 0;
+    bool riepilogo_ = false;
 };
 
 // The GUI side of the progress port.

@@ -8,12 +8,14 @@
 #include "platform/base/Casuale.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -407,22 +409,58 @@ TEST_F(GaraTest, TvModeOffersTheClosingMinutesStepByStepAndCtrlEnterPauses) {
     EXPECT_TRUE(g.terminata());
 }
 
-TEST_F(GaraTest, TheDetailPanelOpensAfterADelayBesideTheName) {
+TEST_F(GaraTest, TheDetailPanelShowsFlagsBarAndSpecialitiesAndFollowsASwap) {
+    SchedaPartita sc = scheda();
+    GiocatoreScheda& primo = sc.Casa.Giocatori[0];  // row 1, on court
+    primo.Nascita = QStringLiteral("ARG");
+    primo.Spec = QStringLiteral("3R");
+    primo.Forza = 850;
+    sc.Casa.Giocatori[7].Forza = 600;  // row 8, on the bench
+    ImpostaSeme(6);
     Partita p;
-    prepara(p, 6, opzioni(20));
+    p.Opzioni = opzioni(20);
+    p.Prepara(sc);
     Gara g(p, desk.desk());
     g.show();
-    g.Movimento(15);
+    // The panel opens at the timer's tick, not at once.
+    g.Movimento(1);
     EXPECT_FALSE(g.PiccDett->isVisible());
     // The delay is the panel's own timer: the test lets it run out.
     ASSERT_TRUE(g.TimerDett->isActive());
     EXPECT_EQ(g.TimerDett->interval(), 600);
     ASSERT_TRUE(QMetaObject::invokeMethod(g.TimerDett, "timeout"));
     ASSERT_TRUE(g.PiccDett->isVisible());
-    EXPECT_TRUE(g.lblNome->text().contains(p.Riga(15).NomeGiocatore));
-    EXPECT_TRUE(g.DettagliDett->text().contains(QStringLiteral("cm")));
+    EXPECT_TRUE(g.lblNome->text().contains(p.Riga(1).NomeGiocatore));
+    EXPECT_EQ(g.FlagDett[0]->immagine(), QStringLiteral("Graphics\\Flags\\ITA.ICO"));
+    EXPECT_EQ(g.FlagDett[1]->immagine(), QStringLiteral("Graphics\\Flags\\ARG.ico"));
+    EXPECT_FALSE(g.FlagDett[1]->isHidden());
+    EXPECT_EQ(g.Altezza->text(), QStringLiteral("200 cm"));
+    const double forza = p.Riga(1).Forza;  // the match's strength: no career to read the record from
+    ASSERT_GT(forza, 700);
+    EXPECT_EQ(g.Forza->text(), QString::number(forza, 'f', 0));
+    EXPECT_EQ(g.ForzaImg->width(), Tw(static_cast<int>(std::lround((forza - 700) * 4))));  // (strength - 700) x 4 twips
+    EXPECT_EQ(g.Specialista[0]->immagine(), QStringLiteral("Graphics\\MsgBox\\3.gif"));
+    EXPECT_EQ(g.Specialista[1]->immagine(), QStringLiteral("Graphics\\MsgBox\\R.gif"));
+    EXPECT_EQ(g.Specialista[1]->toolTip(), QStringLiteral("Ottimo Rimbalzista"));
+    EXPECT_FALSE(g.Specialista[0]->pixmap().isNull());
+
+    // A swap of row 1 with row 8: the panel shows the newcomer at once.
+    const QString entra = p.Riga(8).NomeGiocatore;
+    g.CliccaNome(8);
+    g.CliccaNome(1);
+    ASSERT_EQ(p.Riga(1).NomeGiocatore, entra);
+    EXPECT_TRUE(g.lblNome->text().contains(entra));
+    EXPECT_LT(p.Riga(1).Forza, 700);
+    EXPECT_EQ(g.ForzaImg->width(), 0);  // 700 or less: no bar
+    EXPECT_TRUE(g.FlagDett[1]->isHidden());  // born where he plays: one flag
+    EXPECT_TRUE(g.Specialista[0]->isHidden());
+    EXPECT_TRUE(g.Specialista[1]->isHidden());
+
+    // The pointer on the background closes it.
     g.Spegni();
     EXPECT_FALSE(g.PiccDett->isVisible());
+    EXPECT_FALSE(g.TimerDett->isActive());
+    EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
 TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
@@ -446,23 +484,61 @@ TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
     EXPECT_FALSE(ScegliAnimazione("RI", "", 0, false).valida);
 }
 
-TEST_F(GaraTest, TheActionScreenAddsThePointsAndClosesByItself) {
+TEST_F(GaraTest, TheActionScreenStartsFromTheScoreBeforeTheActionAndClosesByItself) {
     Partita p;
     prepara(p, 4, opzioni(20));
+    p.PuntiCasa = 58;
+    p.PuntiOspiti = 63;  // after the away side's two-point basket
     SceltaAnimazione s;
     s.valida = true;
     s.primo = QStringLiteral("non_esiste");  // a description that cannot be read ends at once
     s.puntiPrimo = 2;
     s.lato = 12;
     s.testo = QStringLiteral("Canestro!");
-    // A limit far away: only the end of the description can close it, which
-    // the points and the text added show.
-    AzioneGara::impostaTempi(1, 1, 3600000);
+    // A limit far away: only the end of the description can close it.
+    AzioneGara::impostaTempi(0, 0, 3600000);
     AzioneGara a(p, s, desk.desk());
-    const int fuori = a.PtOspiti->text().toInt();
+    EXPECT_EQ(a.PtOspiti->text(), QStringLiteral("61"));
+    EXPECT_EQ(a.PtCasa->text(), QStringLiteral("58"));
     a.exec();
-    EXPECT_EQ(a.PtOspiti->text().toInt(), fuori + 2);
+    EXPECT_EQ(a.PtOspiti->text(), QStringLiteral("63"));
+    EXPECT_EQ(a.PtCasa->text(), QStringLiteral("58"));
     EXPECT_EQ(a.Cron->text(), QStringLiteral("Canestro!"));
+    AzioneGara::impostaTempi(500, 3000, 20000);
+}
+
+// Every replay of a whole match, played by the real action screen: after
+// it, the screen's score is the match's score.
+TEST_F(GaraTest, AfterEveryReplayItsScoreIsTheMatchsScore) {
+    Partita p;
+    OpzioniGara o = opzioni(20);
+    o.ModalitaStep = true;
+    o.LiveMatch = true;
+    o.LiveAction = true;
+    prepara(p, 21, o);
+    Gara g(p, desk.desk());
+    AzioneGara::impostaTempi(0, 0, 3600000);  // each replay ends with its description, never by the time-out
+    Animazione::impostaAccelerazione(1000);
+    int repliche = 0, conPunti = 0;
+    Gara::impostaRiproduzione([&](const Partita& q, const SceltaAnimazione& s) {
+        AzioneGara a(q, s, desk.desk());
+        a.exec();
+        ++repliche;
+        conPunti += s.puntiPrimo + s.puntiSecondo > 0;
+        EXPECT_EQ(a.PtCasa->text().toDouble(), q.PuntiCasa) << s.primo.toStdString();
+        EXPECT_EQ(a.PtOspiti->text().toDouble(), q.PuntiOspiti) << s.primo.toStdString();
+    });
+    for (int passi = 0; !g.terminata() && passi < 5000; ++passi) {
+        const auto prima = autopilota().messaggi().size();
+        g.Continua();
+        ASSERT_FALSE(g.occupato());
+        if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+    }
+    EXPECT_TRUE(g.terminata());
+    EXPECT_GT(conPunti, 0);
+    EXPECT_GE(repliche, conPunti);
+    Gara::impostaRiproduzione(nullptr);
+    Animazione::impostaAccelerazione(1);
     AzioneGara::impostaTempi(500, 3000, 20000);
 }
 

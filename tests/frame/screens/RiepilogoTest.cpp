@@ -1,15 +1,25 @@
 // The user's match summary in the large progress window.
 #include "../FixtureFrame.h"
+#include "core/Contesto.h"
+#include "core/Letture.h"
 #include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
 #include "frame/RiepilogoGara.h"
 #include "matchday/screens/Attesa.h"
 #include "platform/base/Casuale.h"
+#include "platform/db/Database.h"
+#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
+#include "support/CarrieraDiProva.h"
+#include "support/Supporto.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -77,6 +87,70 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
     EXPECT_EQ(w->Flag[1]->immagine(), QStringLiteral("Graphics\\Flags\\ITA.ico"));
     if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) w->grab().save(qEnvironmentVariable("CORVANA_FOTO") + "/wait.png");
     delete w;
+}
+
+// On a career made from the generated base: the player of the game's photo
+// (his portrait) is on the card, and the summary stays on screen after the
+// day's matches, above the screens opened after it, until it is closed.
+TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
+    const QString base = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
+    if (!QFileInfo::exists(base)) GTEST_SKIP() << "the base database is not built";
+    test::Applicazione();
+    test::CartellaGioco g(true);
+    QDir(g.percorso()).rmdir(QStringLiteral("Graphics"));
+    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), g.file(QStringLiteral("Graphics")));
+    SvuotaCacheFile();
+    const int utente = test::AvviaCarrieraDiProva("C1A");
+    const int avversario = DbSav()
+                               .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1")
+                                           .arg(Tab(QStringLiteral("Squadre_"))),
+                                       {utente})
+                               .toInt();
+    ImpostaSeme(5);
+    Partita p;
+    p.Prepara(CaricaSchedaPartita(DbSav(), ctx().SlotCarriera, utente, avversario, true, utente, QStringLiteral("C1A")));
+    p.GiocaTutta();
+    ASSERT_GE(p.SlotMVP, 1);
+
+    test::DeskDiProva desk;
+    MostraRiepilogoGara(p);
+    auto* w = desk.desk()->findChild<Wait*>(QStringLiteral("Wait"));
+    ASSERT_NE(w, nullptr);
+    const QString foto = FotoGiocatore(p.Riga(p.SlotMVP).Id);
+    ASSERT_TRUE(foto.startsWith(QStringLiteral("Graphics/Portrait/"))) << foto.toStdString();
+    EXPECT_EQ(w->PlayPic->immagine(), foto);
+    EXPECT_FALSE(w->PlayPic->pixmap().isNull());
+    EXPECT_TRUE(w->PlayPic->isVisible());
+
+    // The day's other matches, then the day ends: the summary stays.
+    progressoGui().avanzamento(1, 2, QStringLiteral("Partita 1"));
+    progressoGui().avanzamento(2, 2, QStringLiteral("Partita 2"));
+    progressoGui().fine(QStringLiteral("Wait"));
+    test::Elabora();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->concluso());
+    EXPECT_TRUE(w->Chiudi->isVisible());
+    // the results screen opens after it: the summary stays in front
+    auto* risultati = new QWidget(desk.desk());
+    risultati->setGeometry(desk.desk()->rect());
+    risultati->show();
+    risultati->raise();
+    test::Elabora();
+    QWidget* davanti = desk.desk()->childAt(w->geometry().center());
+    while (davanti && davanti->parentWidget() != desk.desk()) davanti = davanti->parentWidget();
+    EXPECT_EQ(davanti, w);
+    // a new day's work starts from a fresh window
+    EXPECT_EQ(progressoGui().wait(), progressoGui().wait());
+    EXPECT_NE(progressoGui().wait(), w);
+    progressoGui().fine(QStringLiteral("Wait"));
+    test::Elabora();
+
+    QTest::mouseClick(w->Chiudi, Qt::LeftButton, {}, w->Chiudi->rect().center());
+    test::Elabora();
+    EXPECT_EQ(desk.desk()->findChild<Wait*>(), nullptr);
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+    delete risultati;
+    test::ChiudiCarrieraDiProva();
 }
 
 }  // namespace
