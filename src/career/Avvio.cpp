@@ -8,6 +8,8 @@
 
 namespace corvana {
 
+QString VersioneGioco() { return QStringLiteral("Versione " CORVANA_VERSIONE); }
+
 QString PercorsoSalvataggio() { return PercorsoFile(QStringLiteral("DATA/CORVANA.sav")); }
 QString PercorsoBase() { return PercorsoFile(QStringLiteral("DATA/BASE.vrn")); }
 

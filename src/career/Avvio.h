@@ -34,6 +34,9 @@ void CreaSav(const QString& percorso, const QString& password);
 void RiapriSalvataggio();
 void ChiudiDatabase();
 
+// The version caption, the same on every screen that shows it ("Versione 1.1").
+QString VersioneGioco();
+
 QString PercorsoSalvataggio();  // DATA/CORVANA.sav under the installation folder
 QString PercorsoBase();         // DATA/BASE.vrn
 

@@ -74,8 +74,8 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(456, 444, 24, 24));
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 480, 110, 40));
-    SSCommand4 = pulsante("SSCommand4", "Indietro.gif", QRect(500, 480, 110, 40));
-    SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 110, 40));
+    SSCommand4 = pulsante("SSCommand4", "Indietro.gif", QRect(580, 480, 40, 40));  // round, at its own shape
+    SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 200, 40));  // the picture's own proportions
     SSCommand5->setToolTip(QStringLiteral("Elimina la partita selezionata"));
 
     connect(Image2, &Immagine::cliccato, this, [this] {

@@ -1,4 +1,5 @@
 #include "career/screens/Crediti.h"
+#include "career/Avvio.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 
@@ -17,7 +18,7 @@ Crediti::Crediti(QWidget* parent) : QWidget(parent) {
 
     const struct { const char* nome; const char* testo; int y; int h; const char* stile; } righe[] = {
         {"Label1", "Corvana 2008", 30, 36, "color: white; font-size: 26px; font-weight: bold;"},
-        {"Label2", "Versione 1.0", 70, 20, "color: #f0b040; font-size: 13px;"},
+        {"Label2", nullptr, 70, 20, "color: #f0b040; font-size: 13px;"},  // the version
         {"Label3", "Un gioco di gestione di una società di pallacanestro italiana.", 110, 20, "color: white;"},
         {"Label4", "Grazie a chi ha giocato, provato e consigliato: questa stagione è anche vostra.", 140, 40, "color: white;"},
         {"Label5", "Il gioco è gratuito.", 195, 20, "color: #c8d2e0;"},
@@ -27,7 +28,7 @@ Crediti::Crediti(QWidget* parent) : QWidget(parent) {
         {"Label8", "Fai clic per tornare al menu.", 315, 20, "color: #8090a8; font-size: 11px;"},
     };
     for (const auto& r : righe) {
-        auto* l = new QLabel(QString::fromUtf8(r.testo), this);
+        auto* l = new QLabel(r.testo ? QString::fromUtf8(r.testo) : VersioneGioco(), this);
         l->setObjectName(QLatin1String(r.nome));
         l->setGeometry(30, r.y, 440, r.h);
         l->setWordWrap(true);

@@ -66,7 +66,7 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     SSCommand10->setGeometry(690, 540, 110, 40);
     SSCommand8 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Indietro.gif"), this);
     SSCommand8->setObjectName(QStringLiteral("SSCommand8"));
-    SSCommand8->setGeometry(560, 540, 110, 40);
+    SSCommand8->setGeometry(640, 540, 40, 40);  // the round picture at its own shape
     connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
     connect(SSCommand8, &Immagine::cliccato, this, [this] {
         close();

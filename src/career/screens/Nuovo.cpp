@@ -81,7 +81,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(410, 120, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(410, 455, 24, 24));
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 500, 110, 40));
-    SSCommand8 = pulsante("SSCommand8", "Indietro.gif", QRect(500, 500, 110, 40));
+    SSCommand8 = pulsante("SSCommand8", "Indietro.gif", QRect(580, 500, 40, 40));  // round, at its own shape
 
     const std::pair<PulsanteImmagine*, QStringList> serie[] = {
         {Command1, {"A"}},

@@ -1,4 +1,5 @@
 #include "career/screens/Splash.h"
+#include "career/Avvio.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -10,7 +11,7 @@ Splash::Splash(int millisecondi, QWidget* parent) : QWidget(parent, Qt::SplashSc
     setObjectName(QStringLiteral("Splash"));
     setFixedSize(480, 320);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Splash.jpg"));
-    auto* versione = new QLabel(QStringLiteral("Versione 1.0"), this);
+    auto* versione = new QLabel(VersioneGioco(), this);
     versione->setObjectName(QStringLiteral("Label1"));
     versione->setGeometry(0, 268, 480, 24);
     versione->setAlignment(Qt::AlignHCenter);

@@ -26,7 +26,7 @@ public:
         setObjectName(QStringLiteral("Desk"));
         setAutoFillBackground(true);
         QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(0x1b, 0x22, 0x30));
+        p.setColor(QPalette::Window, ColoreDesk());
         setPalette(p);
     }
 
@@ -48,7 +48,7 @@ QPointer<MDIMain>& frameCorrente() {
 
 MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), desk_(new Desk(this)) {
     setObjectName(QStringLiteral("MDIMain"));
-    setWindowTitle(QStringLiteral("Corvana 2008... Versione 1.1"));
+    setWindowTitle(QStringLiteral("Corvana 2008... ") + VersioneGioco());
     setCentralWidget(desk_);
     setMinimumSize(1024, 700);
     RegistroSchermi::istanza().impostaDesk(desk_);
@@ -91,6 +91,8 @@ void MDIMain::resizeEvent(QResizeEvent* e) {
 void MDIMain::posiziona() {
     const int W = desk_->width(), H = desk_->height();
     if (alto_) alto_->move(Tw(50), Tw(50));
+    // screens open below the top bar, never across it
+    RiservaMargineSuperiore(desk_, alto_ ? alto_->geometry().bottom() + Tw(50) : 0);
     if (lato_) lato_->move(Tw(50), std::max(alto_ ? alto_->geometry().bottom() + 8 : 0, H / 2 - lato_->height() / 2 - Tw(500)));
     if (classLato_) classLato_->move(W - classLato_->width() - Tw(200), lato_ ? lato_->y() : Tw(1500));
     if (bottom_) bottom_->move(W - bottom_->width() - Tw(200), H - bottom_->height() - Tw(500));
@@ -181,6 +183,7 @@ void MDIMain::Scarica() {
     delete bottom_;
     delete lato_;
     delete classLato_;
+    RiservaMargineSuperiore(desk_, 0);
 }
 
 void MDIMain::MostraBarre() {

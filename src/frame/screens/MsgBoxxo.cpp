@@ -33,7 +33,7 @@ MsgBoxxo::MsgBoxxo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     msg->setGeometry(TwRect(840, 600, 4695, 1095));
     msg->setWordWrap(true);
     msg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    msg->setStyleSheet(QStringLiteral("font-family: Tahoma;"));
+    msg->setStyleSheet(QStringLiteral("font-family: Tahoma; color: white;"));  // light on the dark box
 
     Command1 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\ok.gif"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -44,7 +44,7 @@ QString ClassificaOld::DidascaliaZona(ZonaClassifica z) {
 
 ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ClassificaOld"));
-    setAutoFillBackground(true);
+    SchermoScuro(this);  // light text on the dark desk
     auto* v = new QVBoxLayout(this);
     auto* testa = new QHBoxLayout;
     IconaVerdeUno = new Immagine(this);

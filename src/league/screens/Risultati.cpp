@@ -16,13 +16,9 @@
 
 namespace corvana {
 
-namespace {
-const QColor rossoUtente(192, 0, 0);
-}
-
 Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Risultati"));
-    setAutoFillBackground(true);
+    SchermoScuro(this);  // light text on the dark desk
     auto* v = new QVBoxLayout(this);
     TitoloVerde = new QLabel(this);
     QFont f = TitoloVerde->font();
@@ -69,13 +65,14 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
         nm->addWidget(lblNome[k], 1);
         mvp->addLayout(nm);
         mvp->addWidget(DescrMVP[k]);
+        // each club's logo beside its own name; the player of the game apart, in his own column
         g->addWidget(CasaImg[k], i, 0);
         g->addLayout(casa, i, 1);
         g->addWidget(Label3[k], i, 2);
         g->addWidget(Label4[k], i, 3);
-        g->addLayout(fuori, i, 4);
-        g->addWidget(FuoriImg[k], i, 5);
-        g->addLayout(mvp, i, 6);
+        g->addWidget(FuoriImg[k], i, 4);
+        g->addLayout(fuori, i, 5);
+        g->addLayout(mvp, i, 7);
         for (QLabel* l : {Label3[k], Label4[k]}) {
             QFont b = l->font();
             b.setBold(true);
@@ -84,8 +81,9 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
         }
     }
     g->setColumnStretch(1, 1);
-    g->setColumnStretch(4, 1);
-    g->setColumnStretch(6, 1);
+    g->setColumnStretch(5, 1);
+    g->setColumnMinimumWidth(6, 24);
+    g->setColumnStretch(7, 1);
     v->addLayout(g, 1);
     auto* basso = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
@@ -157,7 +155,7 @@ bool Risultati::Carica(const QString& serie) {
         Label5[k]->setText(r.CittaCasa);
         Label2[k]->setText(r.NomeOspiti);
         Label6[k]->setText(r.CittaOspiti);
-        const QString rosso = QStringLiteral("color: rgb(192, 0, 0);");
+        const QString rosso = QStringLiteral("color: #ff7a7a;");  // the user's club, light enough for the dark desk
         if (r.UtenteCasa) Label1[k]->setStyleSheet(rosso), Label5[k]->setStyleSheet(rosso);
         if (r.UtenteOspiti) Label2[k]->setStyleSheet(rosso), Label6[k]->setStyleSheet(rosso);
         Label3[k]->setText(QString::number(r.PF));

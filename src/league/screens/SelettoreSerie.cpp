@@ -29,6 +29,7 @@ SelettoreSerie::SelettoreSerie(Qt::Orientation verso, std::function<void(const Q
     for (int i = 0; i < 5; ++i) {
         auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\%1.gif").arg(QLatin1String(nomi[i])), this);
         b->setToolTip(QLatin1String(nomi[i]));
+        b->setFixedSize(46, 46);  // square, as drawn, however long the column
         Pulsanti[static_cast<size_t>(i)] = b;
         l->addWidget(b);
         connect(b, &Immagine::cliccato, this, [this, i, b] {
@@ -42,6 +43,7 @@ SelettoreSerie::SelettoreSerie(Qt::Orientation verso, std::function<void(const Q
             premi(i, lettera);
         });
     }
+    l->addStretch(1);
 }
 
 void SelettoreSerie::premi(int pulsante, const QString& lettera) { scelta_(CodiceSelettore(pulsante, lettera)); }

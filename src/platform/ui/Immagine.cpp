@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QtDebug>
+#include <algorithm>
 
 namespace corvana {
 
@@ -111,6 +112,16 @@ Immagine* SfondoSchermo(QWidget* schermo, const QString& immagine) {
     return sfondo;
 }
 
+QColor ColoreDesk() { return QColor(0x1b, 0x22, 0x30); }
+
+void SchermoScuro(QWidget* schermo) {
+    QPalette p = schermo->palette();
+    p.setColor(QPalette::Window, ColoreDesk());
+    p.setColor(QPalette::WindowText, QColor(0xf2, 0xf0, 0xe8));
+    schermo->setPalette(p);
+    schermo->setAutoFillBackground(true);
+}
+
 QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     auto* l = new QLabel(testo, schermo);
     l->setGeometry(r);
@@ -154,14 +165,25 @@ void ImpostaOpzione(Immagine* c, bool inverti, bool stile) {
     c->impostaImmagine(QStringLiteral("Graphics\\Button\\") + nome + (scelto ? QStringLiteral("True.gif") : QStringLiteral("False.gif")));
 }
 
+namespace {
+const char* const margineSuperiore = "corvanaMargineSuperiore";
+}
+
+void RiservaMargineSuperiore(QWidget* parent, int pixel) { parent->setProperty(margineSuperiore, pixel); }
+
 void CentraForm(QWidget* s) {
-    QSize area;
-    if (s->parentWidget()) {
-        area = s->parentWidget()->size();
+    QRect area;
+    if (QWidget* p = s->parentWidget()) {
+        area = p->rect();
+        area.setTop(std::min(p->property(margineSuperiore).toInt(), area.bottom()));
+        // a dialog is a window of its own: its place is on the screen
+        if (s->isWindow()) area.moveTopLeft(p->mapToGlobal(area.topLeft()));
     } else if (const QScreen* sc = s->screen() ? s->screen() : QGuiApplication::primaryScreen()) {
-        area = sc->availableGeometry().size();
+        area = sc->availableGeometry();
     }
-    s->move((area.width() - s->width()) / 2, (area.height() - s->height()) / 2);
+    const int x = area.x() + (area.width() - s->width()) / 2;
+    const int y = area.y() + std::max(0, (area.height() - s->height()) / 2);
+    s->move(x, y);
 }
 
 }  // namespace corvana

@@ -64,6 +64,11 @@ private:
 
 // The background picture of a screen, filling it (its size already set).
 Immagine* SfondoSchermo(QWidget* schermo, const QString& immagine);
+// The colour of the main frame's desk, and the look of a screen laid out on
+// it without a background picture: that dark colour behind light text (its
+// tables keep their own light rows and dark text).
+QColor ColoreDesk();
+void SchermoScuro(QWidget* schermo);
 // A screen's bold white title label.
 QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
 // A named label of a screen, placed, with its style sheet.
@@ -79,7 +84,12 @@ void ImpostaCheck(Immagine* controllo, bool inverti, bool stile);
 // Picture option button: Tag exactly "True" when selected.
 void ImpostaOpzione(Immagine* controllo, bool inverti, bool stile);
 
-// Centres a screen in its parent window (or on the display when it has none).
+// Centres a screen in its parent (or on the display when it has none),
+// below the strip its parent keeps clear along its top edge; a screen taller
+// than the room left starts right under the strip.
 void CentraForm(QWidget* schermo);
+// The strip along the top of `parent` that screens opened on it keep clear
+// of (the main frame's top bar); 0 for none.
+void RiservaMargineSuperiore(QWidget* parent, int pixel);
 
 }  // namespace corvana

@@ -9,7 +9,6 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Database.h"
-#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -30,6 +29,7 @@ QString testo(const Valore& v) { return v.vuoto() ? QString() : v.toString(); }
 Immagine* barra(QWidget* parent, const QString& figura, int larghezzaTwips) {
     auto* b = new Immagine(parent);
     b->impostaImmagine(figura);
+    b->setScaledContents(false);  // the row of stars is cut at the width, never squeezed
     b->setFixedHeight(13);
     b->setFixedWidth(std::max(0, Tw(larghezzaTwips)));
     b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -49,7 +49,7 @@ Immagine* bandiera(QWidget* parent, const QString& stato) {
 PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent)
     : QWidget(parent), idCasa_(idCasa), idOspiti_(idOspiti), serie_(serie) {
     setObjectName(QStringLiteral("PrePartita"));
-    setAutoFillBackground(true);
+    SchermoScuro(this);  // light text on the dark desk
     ctx().MusicaSospesa = true;
     SfumaMusica();
     dati_ = CaricaPrePartita(idCasa, idOspiti, serie);
@@ -119,6 +119,10 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     SSCommand1 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Indietro.gif"), this);
     SSCommand1->setToolTip(QStringLiteral("Indietro"));
+    // picture buttons at their pictures' size
+    for (Immagine* b : {cmdScore, CmdAzioni, SoloQui, cmdRadio}) b->setFixedSize(32, 32);
+    SSCommand1->setFixedSize(32, 32);
+    SSCommand10->setFixedSize(48, 48);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdScore, Label2, meno, lblMinuti, new QLabel(QStringLiteral(":"), this), lblSecondi,
                                                       lblVelocita, piu, CmdAzioni, SoloQui, cmdRadio, Image11})
         opz->addWidget(w);
@@ -193,11 +197,8 @@ QWidget* PrePartita::pannello(int lato, const PannelloSquadra& s) {
         if (r < static_cast<int>(s.Disponibili.size())) {
             const GiocatorePannello& gp = s.Disponibili[static_cast<size_t>(r)];
             m->impostaTag(QString::number(gp.Id));
-            QString ritratto = LeggiFotoGiocatore(gp.Id);
-            if (ritratto.startsWith(PercorsoGioco())) ritratto = ritratto.mid(PercorsoGioco().size());
-            const QString foto = QStringLiteral("Graphics/Players/%1.jpg").arg(gp.Id);
-            if (!RisolviFile(foto).isEmpty()) figura = foto;
-            else if (!ritratto.isEmpty() && !RisolviFile(ritratto).isEmpty()) figura = ritratto;
+            const QString foto = FotoGiocatore(gp.Id);
+            if (!foto.isEmpty()) figura = foto;
             p.Disponibili[static_cast<size_t>(r)]->setText(gp.Cognome);
         }
         m->impostaImmagine(figura);
@@ -358,7 +359,7 @@ void PrePartita::Continua() {
     // One start per showing: a second click finds the screen closing.
     if (avviata_) return;
     avviata_ = true;
-    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     ConfermaPrePartita(scelte(), PercorsoPreferenzePrePartita());
     hide();
     close();

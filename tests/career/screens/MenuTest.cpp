@@ -1,9 +1,14 @@
+#include "career/Avvio.h"
+#include "career/screens/Crediti.h"
 #include "career/screens/Menu.h"
 #include "career/screens/Modalita.h"
 #include "career/screens/SchermiCarriera.h"
+#include "career/screens/Splash.h"
+#include "frame/screens/MDIMain.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,6 +62,20 @@ TEST_F(SchermiMenu, CreditsCloseOnAnyClickAndReturnToTheMenuOnce) {
     EXPECT_EQ(desk.schermo("Crediti"), nullptr);
     EXPECT_NE(desk.schermo("Menu"), nullptr);
     EXPECT_EQ(desk.visibili(), 1);
+}
+
+TEST(Versione, OneVersionCaptionOnTheSplashTheCreditsAndTheFrame) {
+    test::Applicazione();
+    EXPECT_EQ(VersioneGioco(), QStringLiteral("Versione 1.1"));
+    Splash splash(60000);
+    Crediti crediti(nullptr);
+    EXPECT_EQ(Figlio<QLabel>(&splash, "Label1")->text(), VersioneGioco());
+    EXPECT_EQ(Figlio<QLabel>(&crediti, "Label2")->text(), VersioneGioco());
+    {
+        MDIMain frame;
+        EXPECT_EQ(frame.windowTitle(), QStringLiteral("Corvana 2008... ") + VersioneGioco());
+    }
+    RegistroSchermi::istanza().impostaDesk(nullptr);  // the frame's desk is gone
 }
 
 }  // namespace

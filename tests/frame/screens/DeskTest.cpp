@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -347,6 +348,33 @@ TEST_F(Desk, APlayedDayShowsAndClosesTheProgressWindows) {
     ASSERT_TRUE(frame->alto());
     EXPECT_TRUE(frame->alto()->isVisible());
     EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+TEST_F(Desk, ScreensOpenBelowTheTopBar) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    QWidget* desk = frame->desk();
+    const int sottoBarra = frame->alto()->geometry().bottom();
+    for (int altezza : {300, 2000}) {
+        QWidget s(desk);
+        s.resize(400, altezza);
+        CentraForm(&s);
+        EXPECT_GT(s.y(), sottoBarra) << altezza;
+        if (altezza == 300) {
+            EXPECT_EQ(s.x(), (desk->width() - 400) / 2);
+            EXPECT_NEAR(s.geometry().center().y(), (sottoBarra + desk->height()) / 2, Tw(60));
+        }
+    }
+    QDialog d(desk);  // a dialog is a window of its own
+    d.resize(400, 2000);
+    CentraForm(&d);
+    EXPECT_GT(d.y(), desk->mapToGlobal(QPoint(0, sottoBarra)).y());
+    // back at the menu there is no bar to keep clear of
+    Clicca(frame->bottom()->Image2);
+    QWidget m(desk);
+    m.resize(400, 2000);
+    CentraForm(&m);
+    EXPECT_EQ(m.y(), 0);
 }
 
 TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
