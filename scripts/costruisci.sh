@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
-# Configures and builds the game into build/ (the installation folder is build/game).
+# Configures and builds into build/ (the installation folder is build/game).
+# Arguments starting with -D go to the configuration; the others name the
+# targets to build ("gioco": the game and its installation folder); with no
+# target everything is built, the tests and benchmarks included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build build -j "$(nproc)"
+opzioni=()
+obiettivi=()
+for a in "$@"; do
+  case "$a" in
+    -D*) opzioni+=("$a") ;;
+    *) obiettivi+=(--target "$a") ;;
+  esac
+done
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${opzioni[@]+"${opzioni[@]}"} >/dev/null
+cmake --build build -j "$(nproc)" ${obiettivi[@]+"${obiettivi[@]}"}
