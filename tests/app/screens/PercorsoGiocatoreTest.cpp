@@ -1,8 +1,9 @@
 // The game played as a player plays it: from the main menu to the end of the
 // regular season of a new career by clicks alone, on the real screens with
-// the real message box, the autopilot off. Every screen the game shows has a
-// step below that does what a player does on it; the day's refusals lead to
-// the screens that put them right, and the walk fails when one does not.
+// the real message box, the autopilot off, and no picture missing. Every
+// screen the game shows has a step below that does what a player does on it;
+// the day's refusals lead to the screens that put them right, and the walk
+// fails when one does not.
 //
 // To add a screen: write its step (a member of Giocatore taking the screen)
 // and register it in the constructor with passo("Name", ...). A modal window
@@ -39,6 +40,7 @@
 #include "market/screens/MsgVendi.h"
 #include "matchday/Giornata.h"
 #include "matchday/Preferenze.h"
+#include "matchday/screens/Attesa.h"
 #include "matchday/screens/Preferenze.h"
 #include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
@@ -72,21 +74,6 @@ using namespace corvana;
 
 namespace {
 
-// Every picture the game asks for must exist. The check is on once the game
-// draws all of them; until then the missing names are listed in the output.
-constexpr bool kControllaImmagini = false;
-
-QStringList& immaginiMancanti() {
-    static QStringList l;
-    return l;
-}
-
-void raccogliMessaggi(QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
-    static const QString mancante = QStringLiteral("Immagine mancante:");
-    if (testo.startsWith(mancante)) immaginiMancanti() << testo.mid(mancante.size()).trimmed();
-    else if (tipo != QtDebugMsg) fprintf(stderr, "%s\n", qPrintable(testo));
-}
-
 // A click; what it queued runs when the walk next waits for the game.
 void Clicca(QWidget* w) {
     if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -102,8 +89,8 @@ public:
         // the built pictures, for what the screens show
         QDir(cartella_.percorso()).rmdir(QStringLiteral("Graphics"));
         QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella_.file(QStringLiteral("Graphics")));
-        immaginiMancanti().clear();
-        precedente_ = qInstallMessageHandler(raccogliMessaggi);
+        // every picture the walk's screens ask for must exist
+        AzzeraImmaginiMancanti();
         ResetContesto();
         statoFrame() = StatoFrame{};
         statoGiornata() = StatoGiornata{};
@@ -138,6 +125,8 @@ public:
             Clicca(n->SSCommand10);
         });
         passo("Rosa", [this](QWidget* s) { rosa(static_cast<Rosa*>(s)); });
+        // the summary of the user's match stays until the player closes it
+        passo("RiepilogoGara", [](QWidget* s) { Clicca(static_cast<Wait*>(s)->Chiudi); });
 
         // Modal windows are answered from the event loop as they show.
         sorveglianza_.setInterval(0);
@@ -154,7 +143,6 @@ public:
         agganciGiornata() = AgganciGiornata{};
         ChiudiDatabase();
         ResetContesto();
-        qInstallMessageHandler(precedente_);
     }
 
     void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
@@ -487,7 +475,6 @@ private:
     QString errore_;
     QStringList messaggi_;
     QStringList schermiVisti_;
-    QtMessageHandler precedente_ = nullptr;
     int partite_ = 0;
     int offerte_ = 0;
     bool pensato_ = false;
@@ -544,8 +531,6 @@ void PercorsoFinoAFineStagione() {
               << g.partiteGiocate() << " partite dal vivo, " << g.offerteRisposte() << " risposte a offerte; schermi: "
               << g.schermiVisti().join(", ").toStdString() << std::endl;
     for (const QString& m : g.messaggi()) std::cout << "[percorso]   " << m.toStdString() << std::endl;
-    if (!immaginiMancanti().isEmpty())
-        std::cout << "[percorso] immagini mancanti: " << immaginiMancanti().join(", ").toStdString() << std::endl;
 
     // The contracts were signed by clicks before the first match.
     EXPECT_TRUE(TVFirmata() && SponsorFirmati() && TecnicoFirmato());
@@ -553,7 +538,7 @@ void PercorsoFinoAFineStagione() {
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
     EXPECT_EQ(nonGiocate(girone), 0);
     for (const char* s : {"Menu", "Modalita", "NuovaCarriera", "Amichevoli", "Preferenze", "Finanze", "DirittiTV", "Sponsor", "Tecnico", "Numeri", "PrePartita",
-                          "Risultati", "ClassificaOld", "Contratti"})
+                          "RiepilogoGara", "Risultati", "ClassificaOld", "Contratti"})
         EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
     EXPECT_GE(g.partiteGiocate(), 10);
     EXPECT_GE(g.offerteRisposte(), 1);
@@ -562,9 +547,7 @@ void PercorsoFinoAFineStagione() {
     for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche}) g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 
-    if (kControllaImmagini) {
-        EXPECT_TRUE(immaginiMancanti().isEmpty()) << immaginiMancanti().join(", ").toStdString();
-    }
+    EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
 }  // namespace

@@ -297,6 +297,19 @@ QStringList IconeStaff() {
     return v;
 }
 
+// The series logos of the team card, one for each kind of competition a club plays in.
+QStringList LoghiSerieScheda() {
+    return Con(QStringLiteral("Graphics\\Competizioni\\Comp_"), {"A1", "A2", "B1", "B2", "C1", "EU", "UL", "FEC", "FIBA"}, QStringLiteral(".gif"));
+}
+
+// The squad screen's section buttons, each with the picture of its pressed state.
+QStringList SezioniRosa() {
+    QStringList v;
+    for (const char* n : {"Rosa_Disp", "Rosa_Stat", "Rosa_Coppe", "Rosa_Campo"})
+        v << QStringLiteral("GRAPHICS\\BUTTON\\%1.gif").arg(QLatin1String(n)) << QStringLiteral("GRAPHICS\\BUTTON\\%1_giu.gif").arg(QLatin1String(n));
+    return v;
+}
+
 QStringList Quarti() { return Con(QStringLiteral("GRAPHICS\\Form\\Dig_Q"), {"0", "1", "2", "3", "4"}, QStringLiteral(".gif")); }
 QStringList GironiBlu() { return Con(QStringLiteral("Graphics\\Button\\Gir"), {"A", "B", "C", "D"}, QStringLiteral("Blu.gif")); }
 
@@ -356,7 +369,21 @@ std::vector<Costruzione> Costruzioni() {
         {"club/screens/StaffChange.cpp", "Graphics\\Form\\Staff_%1.gif", IconeStaff},
         {"playoffs/screens/Celle.cpp", "Graphics\\Loghi\\", loghi},
         {"playoffs/screens/Celle.cpp", "Graphics\\Loghi\\Small\\", piccoli},
+        {"stats/SchedaSquadra.cpp", "Graphics\\Competizioni\\", LoghiSerieScheda},
+        {"stats/SchedaSquadra.cpp", "GRAPHICS\\JERSEY\\", Maglie},
+        {"stats/SchedaSquadra.cpp", "Graphics\\Loghi\\", loghi},
+        {"stats/FigureStatistiche.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
+        {"stats/screens/Migliori.cpp", "GRAPHICS\\Loghi\\Small\\", piccoli},
+        {"stats/screens/DatiGioc.cpp", "Graphics\\MsgBox\\", Specialita},
+        {"stats/screens/DatiTeam.cpp", "Graphics\\MsgBox\\", Specialita},
+        {"squad/screens/Numeri.cpp", "GRAPHICS\\JERSEY\\", Maglie},
+        {"squad/screens/ControlliSquadra.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
+        {"squad/screens/ControlliSquadra.cpp", "Graphics\\MsgBox\\", Specialita},
+        {"squad/screens/Rosa.cpp", "GRAPHICS\\BUTTON\\", SezioniRosa},
+        {"squad/screens/Rosa.cpp", "GRAPHICS\\JERSEY\\", Maglie},
+        {"market/screens/Contratti.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
         // a player's own photo, a club's own arena: loaded only when the file exists
+        {"stats/SchedaGiocatore.cpp", "GRAPHICS\\PLAYERS\\%1.JPG", Facoltativa},
         {"club/Palazzetto.cpp", "Graphics\\Arena\\%1.jpg", Facoltativa},
         {"core/Letture.cpp", "Graphics/Players/%1.jpg", Facoltativa},
         // the action descriptions, not pictures: their own test checks them
