@@ -177,7 +177,7 @@ void Palazzetto::CreaGrafico() {
 
 void Palazzetto::continua() {
     if (chiuso_) return;
-    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
     SalvaPrezzi(prezzi_);
     LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));

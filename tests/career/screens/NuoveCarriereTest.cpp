@@ -13,6 +13,8 @@
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -240,6 +242,28 @@ TEST_F(SchermiCarriera, TheModeChoicesOpenFreeAndCareerCreation) {
         EXPECT_EQ(desk->visibili(), 1);
         aperto->close();
     }
+}
+
+// The Continue button of each screen shows its picture, at the picture's own
+// size (the picture was missing: the button drew nothing).
+TEST_F(SchermiCarriera, EachScreenShowsItsContinueButton) {
+    QDir(cartella->percorso()).rmdir(QStringLiteral("Graphics"));
+    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella->file(QStringLiteral("Graphics")));
+    SvuotaCacheFile();
+    AzzeraImmaginiMancanti();
+    for (const char* nome : {"NuovaCarriera", "Nuovo", "Continua"}) {
+        ApriSchermo(QLatin1String(nome));
+        QWidget* s = desk->schermo(QLatin1String(nome));
+        ASSERT_NE(s, nullptr) << nome;
+        auto* c = s->findChild<PulsanteImmagine*>(QStringLiteral("SSCommand10"));
+        ASSERT_NE(c, nullptr) << nome;
+        EXPECT_TRUE(c->isVisible()) << nome;
+        EXPECT_FALSE(c->pixmap().isNull()) << nome;
+        EXPECT_EQ(c->size(), c->pixmap().size()) << nome;
+        s->close();
+        test::Elabora();
+    }
+    EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -155,6 +157,27 @@ TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened
         EXPECT_EQ(righe(), firmato) << volta;
     }
     EXPECT_EQ(fx.valore(QStringLiteral("SELECT PlayOff FROM %1 WHERE TV = 4").arg(fx.tab("TV_"))).toString(), playoff);
+}
+
+// Each screen's Continue shows its picture at the picture's own size (the
+// picture was missing: the button drew nothing).
+TEST_F(SchermiContrattiTest, EachScreenShowsItsContinueButton) {
+    QDir(fx.cartella().percorso()).rmdir(QStringLiteral("Graphics"));
+    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), fx.cartella().file(QStringLiteral("Graphics")));
+    SvuotaCacheFile();
+    AzzeraImmaginiMancanti();
+    for (const char* nome : {"Tecnico", "DirittiTV", "Sponsor"}) {
+        QWidget* s = apri<QWidget>(nome);
+        ASSERT_NE(s, nullptr) << nome;
+        auto* c = s->findChild<PulsanteImmagine*>(QStringLiteral("SSCommand10"));
+        ASSERT_NE(c, nullptr) << nome;
+        EXPECT_TRUE(c->isVisible()) << nome;
+        EXPECT_FALSE(c->pixmap().isNull()) << nome;
+        EXPECT_EQ(c->size(), c->pixmap().size()) << nome;
+        s->close();
+        test::Elabora();
+    }
+    EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
 }  // namespace
