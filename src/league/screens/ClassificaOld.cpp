@@ -66,7 +66,7 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     Tabella->verticalHeader()->hide();
     Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int c = 0; c < cNumero; ++c) Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 26 : c == cSerie ? 52 : c == cGC || c == cGF ? 56 : 36);
+    for (int c = 0; c < cNumero; ++c) Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 36 : c == cSerie ? 52 : c == cGC || c == cGF ? 56 : 36);
     Tabella->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Tabella, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex i = Tabella->indexAt(pos);
@@ -136,7 +136,8 @@ void ClassificaOld::Carica(const QString& serie) {
         Tabella->setItem(r, cPos, pos);
         auto* logo = new Immagine(Tabella);
         logo->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\Small\\") + x.Logo);
-        logo->setScaledContents(true);
+        logo->setScaledContents(false);  // the small logo at its own shape, centred in its cell
+        logo->setAlignment(Qt::AlignCenter);
         Tabella->setCellWidget(r, cLogo, logo);
         const QColor colore = x.Utente ? QColor(192, 0, 0) : QColor(Qt::black);
         testo(r, cSquadra, x.Nome, colore);

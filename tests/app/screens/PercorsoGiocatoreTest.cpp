@@ -60,9 +60,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -225,11 +228,13 @@ private:
         return ok && errore_.isEmpty();
     }
 
-    // The screen in front of the desk (not its panels nor the waiting windows).
+    // The screen in front of the desk (not its panels nor the waiting
+    // windows): the desk's children are stacked from the bottom up.
     QWidget* schermoDavanti() const {
         static const QStringList propri{"Alto", "Bottom", "Lato", "ClassLato", "Id3", "Wait", "WaitLight", "WaitSettimanale", ""};
-        for (QWidget* w : frame_->desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && !propri.contains(w->objectName()) && !qobject_cast<SottoMenu*>(w)) return w;
+        const QList<QWidget*> figli = frame_->desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (auto w = figli.crbegin(); w != figli.crend(); ++w)
+            if ((*w)->isVisible() && !propri.contains((*w)->objectName()) && !qobject_cast<SottoMenu*>(*w)) return *w;
         return nullptr;
     }
 
@@ -278,7 +283,10 @@ private:
         const QString cartella = qEnvironmentVariable("CORVANA_FOTO");
         if (cartella.isEmpty()) return;
         test::Elabora();
-        frame_->grab().save(QDir(cartella).filePath(QStringLiteral("percorso_%1.png").arg(nome)));
+        // on a real display the whole screen, with the windows of their own (the live match, the dialogs)
+        const QPixmap px = QGuiApplication::platformName() == QLatin1String("offscreen") ? frame_->grab()
+                                                                                        : QGuiApplication::primaryScreen()->grabWindow(0);
+        px.save(QDir(cartella).filePath(QStringLiteral("percorso_%1.png").arg(nome)));
     }
 
     void apriDalSottoMenu(int sottoMenu, int voce) {
@@ -293,6 +301,7 @@ private:
             fallisci(QStringLiteral("il sottomenu non si apre"));
             return;
         }
+        visto(QStringLiteral("SottoMenu"));
         Clicca(m->pulsante(voce));
         test::Elabora();
     }
@@ -377,6 +386,8 @@ private:
     // its stops the player makes the changes that are due and starts it
     // again; at the end Continue.
     void gara(Gara* g) {
+        const Partita& p = g->partita();
+        if (p.PuntiCasa + p.PuntiOspiti > 20) visto(QStringLiteral("Gara"));
         if (g->terminata()) {
             ++partite_;
             poi([b = QPointer<QWidget>(g->SSCommand10)] { Clicca(b); });
@@ -388,7 +399,6 @@ private:
         }
         if (g->Timer1->interval() != 0) g->Timer1->setInterval(0);
         if (g->orologioInCorso() || g->occupato()) return;
-        const Partita& p = g->partita();
         const std::vector<int> fuori = p.GiocatoriDaSostituireUtente();
         if (!fuori.empty()) {
             const int lato = p.LatoUtente();
@@ -450,6 +460,7 @@ private:
     }
 
     void rispondiOfferta(MsgVendi* v) {
+        visto(QStringLiteral("MsgVendi"));
         ++offerte_;
         QWidget* tasto = v->Command2;
         if (!pensato_) {
