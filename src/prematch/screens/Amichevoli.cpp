@@ -23,16 +23,17 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kPosti; ++k) {
         const int x = 20 + (k % 3) * 170, y = 85 + (k / 3) * 30;
         ImgOmbra[k] = new Immagine(this);
-        ImgOmbra[k]->setGeometry(x + 2, y + 2, 26, 26);
+        // the small logos at their own shape (31 x 18), in the middle of the row
+        ImgOmbra[k]->setGeometry(x + 2, y + 6, 31, 18);
         ImgOmbra[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
         Logo[k] = new Immagine(this);
         Logo[k]->setObjectName(QStringLiteral("Logo_%1").arg(k));
-        Logo[k]->setGeometry(x, y, 26, 26);
+        Logo[k]->setGeometry(x, y + 4, 31, 18);
         Logo[k]->setScaledContents(true);
         Logo[k]->setCursor(Qt::PointingHandCursor);
         Team[k] = new QLabel(this);
         Team[k]->setObjectName(QStringLiteral("Team_%1").arg(k));
-        Team[k]->setGeometry(x + 30, y, 138, 26);
+        Team[k]->setGeometry(x + 35, y, 133, 26);
         Team[k]->setStyleSheet(QStringLiteral("color: white; font-size: 10px;"));
         Team[k]->setWordWrap(true);
         connect(Logo[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
@@ -55,14 +56,14 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         Elimina[r]->setObjectName(QStringLiteral("Elimina_%1").arg(r));
         Elimina[r]->setGeometry(112, y, 24, 24);
         ImgOmbra[kPosti + r] = new Immagine(this);
-        ImgOmbra[kPosti + r]->setGeometry(142, y + 2, 26, 26);
+        ImgOmbra[kPosti + r]->setGeometry(142, y + 6, 31, 18);
         ImgOmbra[kPosti + r]->impostaImmagine(QStringLiteral("Graphics\\Form\\Ombra.gif"));
         LogoScelto[r] = new Immagine(this);
-        LogoScelto[r]->setGeometry(140, y, 26, 26);
+        LogoScelto[r]->setGeometry(140, y + 4, 31, 18);
         LogoScelto[r]->setScaledContents(true);
         TeamScelto[r] = new QLabel(this);
         TeamScelto[r]->setObjectName(QStringLiteral("TeamScelto_%1").arg(r));
-        TeamScelto[r]->setGeometry(172, y, 280, 26);
+        TeamScelto[r]->setGeometry(176, y, 276, 26);
         TeamScelto[r]->setStyleSheet(QStringLiteral("color: white;"));
         Localit[r] = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\CasaFuori.gif"), this);
         Localit[r]->setObjectName(QStringLiteral("Localit_%1").arg(r));
