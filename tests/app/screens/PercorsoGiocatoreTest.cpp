@@ -50,6 +50,7 @@
 #include "squad/screens/Rosa.h"
 #include "stats/screens/AlboVincitore.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/PercorsoSocieta.h"
 #include "support/PercorsoSquadra.h"
 #include "support/PercorsoStatistiche.h"
@@ -58,7 +59,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -90,8 +90,7 @@ public:
     explicit Giocatore(unsigned long long seme) {
         test::Applicazione();
         // the built pictures, for what the screens show
-        QDir(cartella_.percorso()).rmdir(QStringLiteral("Graphics"));
-        QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella_.file(QStringLiteral("Graphics")));
+        test::CollegaGrafica(cartella_);
         // every picture the walk's screens ask for must exist
         AzzeraImmaginiMancanti();
         ResetContesto();

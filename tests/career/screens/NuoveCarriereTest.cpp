@@ -11,10 +11,9 @@
 #include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/Supporto.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,19 +246,13 @@ TEST_F(SchermiCarriera, TheModeChoicesOpenFreeAndCareerCreation) {
 // The Continue button of each screen shows its picture, at the picture's own
 // size (the picture was missing: the button drew nothing).
 TEST_F(SchermiCarriera, EachScreenShowsItsContinueButton) {
-    QDir(cartella->percorso()).rmdir(QStringLiteral("Graphics"));
-    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella->file(QStringLiteral("Graphics")));
-    SvuotaCacheFile();
+    test::CollegaGrafica(*cartella);
     AzzeraImmaginiMancanti();
     for (const char* nome : {"NuovaCarriera", "Nuovo", "Continua"}) {
         ApriSchermo(QLatin1String(nome));
         QWidget* s = desk->schermo(QLatin1String(nome));
         ASSERT_NE(s, nullptr) << nome;
-        auto* c = s->findChild<PulsanteImmagine*>(QStringLiteral("SSCommand10"));
-        ASSERT_NE(c, nullptr) << nome;
-        EXPECT_TRUE(c->isVisible()) << nome;
-        EXPECT_FALSE(c->pixmap().isNull()) << nome;
-        EXPECT_EQ(c->size(), c->pixmap().size()) << nome;
+        EXPECT_TRUE(test::PulsanteVisibile(s, "SSCommand10")) << nome;
         s->close();
         test::Elabora();
     }

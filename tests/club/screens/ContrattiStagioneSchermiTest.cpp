@@ -6,10 +6,9 @@
 #include "core/Autopilota.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -162,18 +161,12 @@ TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened
 // Each screen's Continue shows its picture at the picture's own size (the
 // picture was missing: the button drew nothing).
 TEST_F(SchermiContrattiTest, EachScreenShowsItsContinueButton) {
-    QDir(fx.cartella().percorso()).rmdir(QStringLiteral("Graphics"));
-    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), fx.cartella().file(QStringLiteral("Graphics")));
-    SvuotaCacheFile();
+    test::CollegaGrafica(fx.cartella());
     AzzeraImmaginiMancanti();
     for (const char* nome : {"Tecnico", "DirittiTV", "Sponsor"}) {
         QWidget* s = apri<QWidget>(nome);
         ASSERT_NE(s, nullptr) << nome;
-        auto* c = s->findChild<PulsanteImmagine*>(QStringLiteral("SSCommand10"));
-        ASSERT_NE(c, nullptr) << nome;
-        EXPECT_TRUE(c->isVisible()) << nome;
-        EXPECT_FALSE(c->pixmap().isNull()) << nome;
-        EXPECT_EQ(c->size(), c->pixmap().size()) << nome;
+        EXPECT_TRUE(test::PulsanteVisibile(s, "SSCommand10")) << nome;
         s->close();
         test::Elabora();
     }

@@ -13,10 +13,10 @@
 #include "platform/ui/Immagine.h"
 #include "prematch/Amichevoli.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/Supporto.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
@@ -47,8 +47,7 @@ TEST(NuovaCarriera, TheDeskOfANewCareer) {
     test::Applicazione();
     test::CartellaGioco g(true);
     // the built pictures, for the pictures the desk shows
-    QDir(g.percorso()).rmdir(QStringLiteral("Graphics"));
-    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), g.file(QStringLiteral("Graphics")));
+    test::CollegaGrafica(g);
     ResetContesto();
     statoFrame() = StatoFrame{};
     preferenze() = FlagPreferenze{};

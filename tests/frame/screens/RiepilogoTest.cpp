@@ -13,10 +13,9 @@
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 #include "support/CarrieraDiProva.h"
+#include "support/Figure.h"
 #include "support/Supporto.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
@@ -97,9 +96,7 @@ TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
     if (!QFileInfo::exists(base)) GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
     test::CartellaGioco g(true);
-    QDir(g.percorso()).rmdir(QStringLiteral("Graphics"));
-    QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), g.file(QStringLiteral("Graphics")));
-    SvuotaCacheFile();
+    test::CollegaGrafica(g);
     const int utente = test::AvviaCarrieraDiProva("C1A");
     const int avversario = DbSav()
                                .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1")
