@@ -1,4 +1,5 @@
 #include "matchday/CollegaGioco.h"
+#include "clubupdate/RassegnaStampa.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "playoffs/AvanzamentoPlayoff.h"
@@ -9,6 +10,7 @@ void CollegaLogicaGioco() {
     agganciFrame().proseguiGiornata = [](bool automatico) { ProseguiGiornata(automatico); };
     CollegaAutopilotaGiornata();
     CollegaPlayoff();
+    CollegaRassegnaStampa();
 }
 
 }  // namespace corvana

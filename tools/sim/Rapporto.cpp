@@ -94,6 +94,15 @@ QStringList Anomalie() {
     Cursore forza = db.query(QStringLiteral("SELECT Id, Forza FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
     while (forza.next())
         if (!std::isfinite(forza["Forza"].toDouble())) r << QStringLiteral("forza non finita: giocatore %1").arg(forza["Id"].toInt());
+    // The press writes each of its articles once a season (seasons run from August).
+    Cursore stampa = db.query(QStringLiteral("SELECT Oggetto, Year(Data) - IIf(Month(Data) < 8, 1, 0) AS Stagione, count(*) AS n FROM %1 "
+                                             "WHERE Tipo = 17 GROUP BY Oggetto, Stagione HAVING count(*) > 1 ORDER BY Stagione, Oggetto")
+                                  .arg(Tab(QStringLiteral("News_"))));
+    while (stampa.next())
+        r << QStringLiteral("articolo della rassegna stampa %1 volte nella stagione %2: %3")
+                 .arg(stampa["n"].toInt())
+                 .arg(stampa["Stagione"].toInt())
+                 .arg(stampa["Oggetto"].toString());
     return r;
 }
 
@@ -119,6 +128,15 @@ QStringList Rapporto() {
 
     const QString serieUtente =
         db.cerca(sq(), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
+    r << QStringLiteral("Rassegna stampa:");
+    Cursore stampa = db.query(QStringLiteral("SELECT Data, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY Data, rowid").arg(Tab(QStringLiteral("News_"))));
+    int articoli = 0;
+    while (stampa.next()) {
+        r << QStringLiteral("  %1 %2").arg(Data::daIso(stampa["Data"].toString()).value_or(Data()).testo(), stampa["Oggetto"].toString());
+        ++articoli;
+    }
+    if (articoli == 0) r << QStringLiteral("  (nessun articolo)");
+
     r << QStringLiteral("Classifica %1 (squadra dell'utente: %2):").arg(serieUtente, nome(ctx().IdSquadraUtente));
     Cursore cl = db.query(QStringLiteral("SELECT Id, Vinte + VinteF AS V, Perse + PERSEF AS P, PF + PFF AS F, PS + PSF AS S "
                                          "FROM %1 WHERE Serie = ? ORDER BY Posizione, Id")

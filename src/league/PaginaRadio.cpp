@@ -1,0 +1,156 @@
+#include "league/PaginaRadio.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "platform/base/Casuale.h"
+#include "platform/db/Database.h"
+#include "prematch/InfoPrePartita.h"
+
+#include <cmath>
+
+namespace corvana {
+
+namespace {
+
+// Two decimals with a point, as the odds are written ("2.00", "0.40").
+double dueDecimali(double x) { return std::round(x * 100.0) / 100.0; }
+QString testoQuota(double x) { return QString::number(dueDecimali(x), 'f', 2); }
+// A sum of two odds: no trailing zeros ("2.1", "2.98", "2").
+QString testoSomma(double x) {
+    QString t = QString::number(dueDecimali(x), 'f', 2);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t;
+}
+
+bool europea(const QString& serie) {
+    return serie.startsWith(QLatin1String("EU"), Qt::CaseInsensitive) || serie.startsWith(QLatin1String("UL"), Qt::CaseInsensitive);
+}
+
+// Band of row `riga` (1, 3, 5, 7, 9) in column `colonna` (0 games, 1 and 2 standings).
+size_t fascia(int colonna, int riga) { return static_cast<size_t>(colonna * 5 + (riga - 1) / 2); }
+
+Valore mediaForza(int squadra) {
+    return DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND Posiz < 13 AND Forma <> 0")
+                              .arg(Tab(QStringLiteral("Giocatori_"))),
+                          {squadra});
+}
+
+GaraRadio gara(int casa, int ospiti) {
+    GaraRadio g;
+    g.Casa = casa;
+    g.Ospiti = ospiti;
+    g.NomeCasa = LeggiNomeCompletoSquadra(casa).toString();
+    g.NomeOspiti = LeggiNomeCompletoSquadra(ospiti).toString();
+    g.LogoCasa = LeggiLogoSquadra(casa).toString();
+    g.LogoOspiti = LeggiLogoSquadra(ospiti).toString();
+    g.UtenteCasa = casa == ctx().IdSquadraUtente;
+    g.UtenteOspiti = ospiti == ctx().IdSquadraUtente;
+    return g;
+}
+
+PostoRadio posto(int indice, int id, const QString& nome, int vittorie) {
+    return {indice, id, nome, LeggiLogoSquadra(id).toString(), vittorie * 2, id == ctx().IdSquadraUtente};
+}
+
+}  // namespace
+
+std::pair<QString, QString> QuoteIncontro(const Valore& mediaCasa, const Valore& mediaOspiti) {
+    // A club without a fit player among its first twelve has no strength to price.
+    if (mediaCasa.vuoto() || mediaOspiti.vuoto()) return {QStringLiteral("-"), QStringLiteral("-")};
+    double h = mediaCasa.toDouble() + 10;  // the home bonus
+    const double a = mediaOspiti.toDouble();
+    if (std::floor(h) == std::floor(a)) h += 1;  // level: the home side is the favourite
+    const double casa = h > a ? 1.25 : dueDecimali((a - h) / 5);
+    const double ospiti = h < a ? 1.50 : dueDecimali((h - a) / 5);
+    QString q1 = testoQuota(casa), q2 = testoQuota(ospiti);
+    if (casa < 1.5 && h < a) q1 = testoSomma(casa + 1.50);
+    if (ospiti < 1.25 && h > a) q2 = testoSomma(1.25 + ospiti);
+    return {q1, q2};
+}
+
+QString PunteggioRadio(const QString& punteggio, int periodo) {
+    if (periodo >= 6) return punteggio + QStringLiteral(" (Finale)");
+    const int minuto = (periodo - 2) * 10 - 2 + static_cast<int>(std::floor(Rnd() * 4));
+    return punteggio + QStringLiteral(" (%1')").arg(minuto);
+}
+
+VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<RigaRadio, 20>& radio, int periodo) {
+    VistaRadio v;
+    v.Live = live;
+    v.ColonneQuote = !live;
+    v.TitoloClassifica = live ? QStringLiteral("Classifica prima dell'attuale giornata") : QStringLiteral("Classifica Attuale");
+    v.Fasce.fill(true);
+    Database& db = DbSav();
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+
+    if (live) {
+        for (const RigaRadio& r : radio) {
+            if (r.casa == 0 || v.Gare.size() >= 9) break;
+            GaraRadio g = gara(r.casa, r.ospiti);
+            if (periodo >= 3 && periodo <= 6) g.Punteggio = PunteggioRadio(r.parziali[static_cast<size_t>(periodo - 3)], periodo);
+            v.Gare.push_back(g);
+        }
+    } else {
+        const Valore giorno = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0 AND Serie = ?").arg(cal), {serie});
+        if (!giorno.vuoto()) {
+            Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Data = ? AND Serie = ? ORDER BY rowid").arg(cal),
+                                 {giorno.toString(), serie});
+            while (c.next() && v.Gare.size() < 9) {
+                GaraRadio g = gara(c.valore(0).toInt(), c.valore(1).toInt());
+                std::tie(g.Quota1, g.Quota2) = QuoteIncontro(mediaForza(g.Casa), mediaForza(g.Ospiti));
+                v.Gare.push_back(g);
+            }
+        }
+    }
+
+    // The clubs of the day (the user's own game is not among the radio rows).
+    const int n = 2 * static_cast<int>(v.Gare.size()) + (live ? 2 : 0);
+    int perColonna = 0;  // European groups: places in the first column (0: no jump)
+    if (n <= 8) {
+        for (int c = 0; c < 3; ++c) v.Fasce[fascia(c, 5)] = v.Fasce[fascia(c, 7)] = false;
+        perColonna = 4;
+    }
+    if (n <= 6) perColonna = 3;
+    if (n <= 4) {
+        for (int c = 0; c < 3; ++c) v.Fasce[fascia(c, 3)] = false;
+        perColonna = 2;
+    }
+    if (serie.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0)
+        for (int c = 0; c < 3; ++c) v.Fasce[fascia(c, 9)] = false;
+
+    int indice = 0;
+    if (!europea(serie)) {
+        // Serie A fills both columns of nine; the other leagues eight and eight.
+        const bool serieA = serie.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
+        Cursore c = db.query(QStringLiteral("SELECT Id, VINTE + VINTEF FROM %1 WHERE Serie = ? "
+                                            "ORDER BY VINTE + VINTEF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
+                                 .arg(Tab(QStringLiteral("Squadre_"))),
+                             {serie});
+        while (c.next() && indice < 18) {
+            if (!serieA && indice == 8) ++indice;
+            const int id = c.valore(0).toInt();
+            v.Classifica.push_back(posto(indice++, id, LeggiNomeCompletoSquadra(id).toString(), c.valore(1).toInt()));
+        }
+    } else {
+        // A European group's table from its games since the season start.
+        const QString inizio = InizioStagioneConfronto(db).iso();
+        Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, SUM(E.V) FROM ("
+                                            " SELECT Casa AS Club, V, PF, PS FROM %1 WHERE Serie = ?1 AND Data > ?2"
+                                            " UNION ALL SELECT Ospiti, P, PS, PF FROM %1 WHERE Serie = ?1 AND Data > ?2) E"
+                                            " JOIN %2 S ON S.Id = E.Club GROUP BY S.Id, S.Squadra, S.Citta"
+                                            " ORDER BY SUM(E.V) DESC, SUM(E.PF - E.PS) DESC, S.Id")
+                                 .arg(cal, Tab(QStringLiteral("Squadre_"))),
+                             {serie, inizio});
+        int nellaColonna = 0;
+        while (c.next() && indice < 18) {
+            const int id = c.valore(0).toInt();
+            const QString citta = c.valore(2).vuoto() ? QString() : c.valore(2).toString();
+            v.Classifica.push_back(posto(indice++, id, c.valore(1).toString() + u' ' + citta, c.valore(3).toInt()));
+            if (perColonna > 0 && ++nellaColonna == perColonna && indice < 9) indice = 9;
+        }
+    }
+    return v;
+}
+
+}  // namespace corvana
