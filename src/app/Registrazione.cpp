@@ -6,6 +6,7 @@
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
+#include "league/screens/SchermiLega.h"
 #include "market/screens/SchermiMercato.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
@@ -26,6 +27,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiContratti();
     RegistraSchermiMercato();
     RegistraAlboVincitore();
+    RegistraSchermiLega();
 }
 
 void CollegaPorteGui() {

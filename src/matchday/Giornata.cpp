@@ -363,8 +363,9 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     scheda.SquadraInAttacco = s.SquadraInAttacco;
     Partita p;
     if (utente) p.Opzioni = s.OpzioniUtente;
-    // The other games of the user's competition report their quarters to the radio page.
-    p.Opzioni.ModoRadio = !utente && s.ModoRadio && c.SerieCorrente == s.SerieRadio;
+    // The other games of the user's competition report their quarters to the
+    // radio page; the user's own live match offers the page at its breaks.
+    p.Opzioni.ModoRadio = s.ModoRadio && c.SerieCorrente == s.SerieRadio;
     p.Prepara(scheda);
     ConseguenzeCarriera conseguenze;
     conseguenze.PreparaPartita(scheda);

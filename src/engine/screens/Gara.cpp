@@ -379,9 +379,12 @@ void Gara::costruisci() {
     cmdRadio->setFixedSize(32, 32);
     cmdRadio->impostaImmagine(QStringLiteral("Graphics\\Button\\prep_radio.gif"));
     cmdRadio->setToolTip(QStringLiteral("Risultati parziali"));
-    connect(cmdRadio, &Immagine::cliccato, this, [] {
+    connect(cmdRadio, &Immagine::cliccato, this, [this] {
+        const QString serie = statoGiornata().SerieRadio;
         ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
-                                                 {QStringLiteral("serie"), statoGiornata().SerieRadio}});
+                                                 {QStringLiteral("serie"), serie},
+                                                 {QStringLiteral("titolo"), LeggiDescrizioneSerie(serie).toString()},
+                                                 {QStringLiteral("periodo"), p_.PeriodoRadio}});
     });
     cmd->addWidget(cmdCambiaLive);
     cmd->addWidget(cmdRadio, 0, Qt::AlignHCenter);

@@ -1,0 +1,128 @@
+#include "league/screens/Programma.h"
+
+#include "matchday/Giornata.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "stats/screens/CelleSchede.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+namespace {
+constexpr int kRiga = 300;
+constexpr int kTesta = 1140;
+int top(int r) { return kTesta + kRiga * r; }
+// Left edges of the two standings columns.
+constexpr int kColonna[2] = {7440, 10440};
+}  // namespace
+
+Programma::Programma(const QString& chiamante, const QString& serie, const QString& titolo, int periodo, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    PreparaScheda(this, "Programma", 13560, 4380);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("QDialog#Programma { background: rgb(246,243,234); border: 1px solid rgb(20,28,40); }"));
+    const bool live = chiamante != QLatin1String("P");
+
+    auto* testa = new QLabel(this);
+    testa->setGeometry(TwRect(0, 0, 13560, 600));
+    testa->setStyleSheet(QStringLiteral("background: rgb(38,52,74);"));
+    titolino = new QLabel(this);
+    titolino->setObjectName(QStringLiteral("titolino"));
+    titolino->setGeometry(TwRect(900, 120, 11000, 360));
+    titolino->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 13px;"));
+    Image1 = ImmagineScheda(this, "Image1", 240, 180, 600, 240);
+    Image1->setScaledContents(true);
+    SSCommand1 = ChiusuraScheda(this, 13140);
+    SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
+
+    for (int c = 0; c < 3; ++c) {
+        for (int k = 0; k < 5; ++k) {
+            auto* b = new QLabel(this);
+            b->setGeometry(c == 0 ? TwRect(180, top(2 * k), 7080, kRiga) : TwRect(kColonna[c - 1] - 60, top(2 * k), 2940, kRiga));
+            b->setStyleSheet(QStringLiteral("background: rgb(224,224,224);"));
+            Shape1[static_cast<size_t>(c * 5 + k)] = b;
+        }
+    }
+    Label1[1] = EtichettaScheda(this, {}, 5760, 780, 1320, true);
+    Label1[2] = EtichettaScheda(this, {}, kColonna[0], 780, 5700, true);
+    Label1[1]->setObjectName(QStringLiteral("Label1_1"));
+    Label1[2]->setObjectName(QStringLiteral("Label1_2"));
+
+    const auto etichetta = [this](int left, int t, int width, Qt::Alignment a) {
+        auto* l = new QLabel(this);
+        l->setGeometry(TwRect(left, t, width, kRiga));
+        l->setAlignment(a | Qt::AlignVCenter);
+        return l;
+    };
+    for (int r = 0; r < 9; ++r) {
+        for (int lato = 0; lato < 2; ++lato) {
+            const size_t i = static_cast<size_t>(r + 9 * lato);
+            LogoUl[i] = ImmagineScheda(this, "", 240 + 2760 * lato, top(r) + 30, 240, 240);
+            LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(100 + i));
+            lblSquadraUl[i] = etichetta(540 + 2760 * lato, top(r), 2400, Qt::AlignLeft);
+            lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(100 + i));
+            Quota[i] = etichetta(5760 + 660 * lato, top(r), 600, Qt::AlignHCenter);
+            Quota[i]->setObjectName(QStringLiteral("Quota%1").arg(100 + i));
+        }
+    }
+    for (int p = 0; p < 18; ++p) {
+        const size_t i = static_cast<size_t>(18 + p);
+        const int left = kColonna[p / 9];
+        LogoUl[i] = ImmagineScheda(this, "", left, top(p % 9) + 30, 240, 240);
+        LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(200 + p));
+        lblSquadraUl[i] = etichetta(left + 300, top(p % 9), 2100, Qt::AlignLeft);
+        lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(200 + p));
+        Pts[static_cast<size_t>(p)] = etichetta(left + 2400, top(p % 9), 420, Qt::AlignRight);
+        Pts[static_cast<size_t>(p)]->setObjectName(QStringLiteral("Pts%1").arg(200 + p));
+        Pts[static_cast<size_t>(p)]->setStyleSheet(QStringLiteral("color: rgb(0,128,0); font-weight: bold;"));
+    }
+
+    if (live) {
+        Image1->impostaImmagine(QStringLiteral("Graphics\\Form\\vudizuvuvid.gif"));
+        titolino->setText(QStringLiteral("Risultati in tempo reale"));
+        // The live score stands across both odds columns.
+        for (int r = 0; r < 9; ++r) Quota[static_cast<size_t>(r)]->setGeometry(TwRect(5760, top(r), 1260, kRiga));
+    }
+    vista_ = CaricaPaginaRadio(live, serie, statoGiornata().RisultatiRadio, periodo);
+    Carica();
+    // The opener's title takes the place of the page's own.
+    if (!titolo.isEmpty()) titolino->setText(titolo);
+    CentraScheda(this);
+}
+
+void Programma::nome(int indice, const QString& testo, const QString& logo, bool utente) {
+    QLabel* l = lblSquadraUl[static_cast<size_t>(indice)];
+    l->setText(testo);
+    l->setStyleSheet(utente ? QStringLiteral("color: rgb(192,0,0); font-weight: bold;") : QString());
+    Immagine* g = LogoUl[static_cast<size_t>(indice)];
+    g->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + logo);
+    g->show();
+}
+
+void Programma::Carica() {
+    Label1[1]->setText(vista_.ColonneQuote ? QStringLiteral("  1          2") : QString());
+    Label1[2]->setText(vista_.TitoloClassifica);
+    for (QLabel* l : lblSquadraUl) l->clear();
+    for (QLabel* l : Quota) l->clear();
+    for (QLabel* l : Pts) l->clear();
+    for (Immagine* g : LogoUl) g->hide();
+    for (size_t r = 0; r < vista_.Gare.size() && r < 9; ++r) {
+        const GaraRadio& g = vista_.Gare[r];
+        nome(static_cast<int>(r), g.NomeCasa, g.LogoCasa, g.UtenteCasa);
+        nome(static_cast<int>(r) + 9, g.NomeOspiti, g.LogoOspiti, g.UtenteOspiti);
+        if (vista_.Live) {
+            Quota[r]->setText(g.Punteggio);
+        } else {
+            Quota[r]->setText(g.Quota1);
+            Quota[r + 9]->setText(g.Quota2);
+        }
+    }
+    for (const PostoRadio& p : vista_.Classifica) {
+        nome(18 + p.Indice, p.Nome, p.Logo, p.Utente);
+        Pts[static_cast<size_t>(p.Indice)]->setText(QString::number(p.Punti));
+    }
+    for (size_t b = 0; b < Shape1.size(); ++b) Shape1[b]->setVisible(vista_.Fasce[b]);
+}
+
+}  // namespace corvana

@@ -1,0 +1,142 @@
+#include "league/screens/Schedule.h"
+
+#include "core/Contesto.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvana {
+
+namespace {
+constexpr int kRiga = 255;
+constexpr int kPrima = 1080;
+int top(int r) { return kPrima + kRiga * r; }
+QString coloreRgb(unsigned c) { return QStringLiteral("rgb(%1,%2,%3)").arg((c >> 16) & 0xFF).arg((c >> 8) & 0xFF).arg(c & 0xFF); }
+}  // namespace
+
+Schedule::Schedule(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Schedule"));
+    resize(Tw(7800), Tw(7080));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    auto* titolo = new QLabel(QStringLiteral("Calendario della stagione"), this);
+    titolo->setGeometry(TwRect(360, 180, 5000, 330));
+    titolo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14px;"));
+    const auto intestazione = [this](const char* nome, const QString& testo, int left, int width) {
+        auto* l = new QLabel(testo, this);
+        l->setObjectName(QLatin1String(nome));
+        l->setGeometry(TwRect(left, 780, width, 255));
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    };
+    intestazione("Label1", QStringLiteral("Data"), 660, 1000);
+    intestazione("Label2", QStringLiteral("Avversario"), 2880, 2400);
+    intestazione("Label3", QStringLiteral("Risultato"), 6000, 1200);
+    const auto etichetta = [this](int left, int r, int width, Qt::Alignment a) {
+        auto* l = new QLabel(this);
+        l->setGeometry(TwRect(left, top(r), width, kRiga));
+        l->setAlignment(a | Qt::AlignVCenter);
+        return l;
+    };
+    for (int r = 0; r < RigheSchedule; ++r) {
+        const size_t i = static_cast<size_t>(r);
+        Serie[i] = new Immagine(this);
+        Serie[i]->setGeometry(TwRect(360, top(r) + 8, 240, 240));
+        Serie[i]->setScaledContents(true);
+        lblData[i] = etichetta(660, r, 1000, Qt::AlignLeft);
+        lblLuogo[i] = etichetta(1680, r, 900, Qt::AlignLeft);
+        Logo[i] = new Immagine(this);
+        Logo[i]->setGeometry(TwRect(2580, top(r) + 8, 240, 240));
+        Logo[i]->setScaledContents(true);
+        lblSquadra[i] = etichetta(2880, r, 3000, Qt::AlignLeft);
+        lblSquadra[i]->setObjectName(QStringLiteral("lblSquadra%1").arg(r));
+        lblSquadra[i]->installEventFilter(this);
+        lblPt[i] = etichetta(6000, r, 1200, Qt::AlignLeft);
+    }
+    Up = NuovoPulsante(this, "Up", "Scroll_verde_alto.gif", TwRect(7320, 1080, 300, 300));
+    Up->setToolTip(QStringLiteral("Partite precedenti"));
+    Down = NuovoPulsante(this, "Down", "Scroll_verde_basso.gif", TwRect(7320, 6120, 300, 300));
+    Down->setToolTip(QStringLiteral("Partite successive"));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6000, 6540, 1500, 480));
+    SSCommand10->setToolTip(QStringLiteral("Chiudi"));
+    connect(Up, &Immagine::cliccato, this, &Schedule::Su);
+    connect(Down, &Immagine::cliccato, this, &Schedule::Giu);
+    connect(SSCommand10, &Immagine::cliccato, this, &Schedule::Chiudi);
+
+    CentraForm(this);
+    InizioElenco = InizioSchedule();
+    Carica();
+}
+
+void Schedule::Carica() {
+    righe_ = CaricaSchedule(InizioElenco);
+    for (size_t r = 0; r < static_cast<size_t>(RigheSchedule); ++r) {
+        for (QLabel* l : {lblData[r], lblLuogo[r], lblSquadra[r], lblPt[r]}) l->clear();
+        Serie[r]->hide();
+        Logo[r]->hide();
+        if (r >= righe_.size()) continue;
+        const PartitaUtente& p = righe_[r];
+        Serie[r]->impostaImmagine(QStringLiteral("Graphics\\Competizioni\\") + p.LogoSerie);
+        Serie[r]->setToolTip(p.DescrizioneSerie);
+        Serie[r]->show();
+        lblData[r]->setText(p.Data);
+        lblLuogo[r]->setText(p.Luogo);
+        Logo[r]->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + p.LogoAvversario);
+        Logo[r]->show();
+        lblSquadra[r]->setText(p.NomeAvversario);
+        lblPt[r]->setText(p.Risultato);
+        lblPt[r]->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;")
+                                    .arg(p.Vinta ? coloreRgb(ctx().ColoreEvidenza) : QStringLiteral("rgb(255,0,0)")));
+    }
+}
+
+void Schedule::Su() {
+    if (InizioElenco <= 0) return;
+    --InizioElenco;
+    Carica();
+}
+
+void Schedule::Giu() {
+    ++InizioElenco;
+    Carica();
+}
+
+void Schedule::SchedaRiga(int r) {
+    // A row without a game names nobody.
+    if (r < 0 || r >= static_cast<int>(righe_.size())) return;
+    if (SchermoDisponibile(QStringLiteral("DatiTeam")))
+        ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), righe_[static_cast<size_t>(r)].Avversario}});
+}
+
+bool Schedule::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        for (int r = 0; r < RigheSchedule; ++r)
+            if (o == lblSquadra[static_cast<size_t>(r)]) {
+                SchedaRiga(r);
+                return true;
+            }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Schedule::Chiudi() {
+    close();
+    if (MDIMain* f = MDIMain::corrente()) f->MostraBarre();
+}
+
+void Schedule::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(246, 243, 234));
+    p.fillRect(QRect(0, 0, width(), Tw(660)), QColor(38, 52, 74));
+    for (int k = 0; k < (RigheSchedule + 1) / 2; ++k) p.fillRect(TwRect(300, top(2 * k), 6960, kRiga), QColor(224, 224, 224));
+    p.setPen(QColor(20, 28, 40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace corvana

@@ -1,0 +1,22 @@
+#include "league/screens/SchermiLega.h"
+
+#include "frame/screens/Schermi.h"
+#include "league/screens/Calendario.h"
+#include "league/screens/Forza.h"
+#include "league/screens/Programma.h"
+#include "league/screens/Schedule.h"
+
+namespace corvana {
+
+void RegistraSchermiLega() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("Programma"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        return new Programma(p.value(QStringLiteral("chiamante")).toString(), p.value(QStringLiteral("serie")).toString(),
+                             p.value(QStringLiteral("titolo")).toString(), p.value(QStringLiteral("periodo")).toInt(), desk);
+    });
+    r.registra(QStringLiteral("Calendario"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Calendario(desk); });
+    r.registra(QStringLiteral("Schedule"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schedule(desk); });
+    r.registra(QStringLiteral("Forza"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Forza(desk); });
+}
+
+}  // namespace corvana

@@ -1,0 +1,217 @@
+// The league screens on the desk, as a player reaches them: the round
+// fixtures, the season schedule and the strength table from their submenus
+// (the fixtures also from a news item's "Vedi"), the radio page from the
+// pre-match screen's programme button and from the live match's radio button.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/News.h"
+#include "engine/CaricaPartita.h"
+#include "engine/Partita.h"
+#include "engine/screens/Gara.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/News.h"
+#include "frame/screens/SchermiFrame.h"
+#include "league/screens/SchermiLega.h"
+#include "matchday/Giornata.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "prematch/screens/PrePartita.h"
+#include "prematch/screens/SchermiPartita.h"
+#include "stats/screens/SchermiStatistiche.h"
+#include "support/FixtureCarriera.h"
+#include "support/PercorsoLega.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+class PagineLegaSchermi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::Applicazione();
+        statoFrame() = StatoFrame{};
+        statoGiornata() = StatoGiornata{};
+        frame = std::make_unique<MDIMain>();
+        frame->resize(1280, 860);
+        frame->show();
+        porte().schermi = &RegistroSchermi::istanza();
+        porte().messaggi = &autopilota();
+        RegistraSchermiFrame();
+        RegistraSchermiPartita();
+        RegistraSchermiStatistiche();
+        RegistraSchermiLega();
+        autopilota().svuota();
+        // Serie A: the sample's clubs 3 and 4 and two more, one game of theirs
+        // a day; A2 has the sample's club 21 and one more.
+        f.squadra(5, QStringLiteral("Grifoni"), QStringLiteral("Torino"), QStringLiteral("A"));
+        f.squadra(6, QStringLiteral("Leoni"), QStringLiteral("Roma"), QStringLiteral("A"));
+        f.squadra(22, QStringLiteral("Orche"), QStringLiteral("Bari"), QStringLiteral("A2"));
+        f.giocatore(30, 5, QStringLiteral("C"), 780, {{"Posiz", 1}});
+        f.giocatore(31, 6, QStringLiteral("C"), 770, {{"Posiz", 1}});
+        f.giocatore(32, 22, QStringLiteral("C"), 700, {{"Posiz", 1}});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 1 WHERE Data = '2007-10-07'").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 2 WHERE Data = '2007-10-14'").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 3 WHERE Data = '2007-10-21'").arg(f.tab("Calendario_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Gio = 4 WHERE Data = '2007-12-02'").arg(f.tab("Calendario_")));
+        f.partita(QStringLiteral("2007-10-07"), QStringLiteral("A"), 5, 6, 88, 81, {{"Gio", 1}});
+        f.partita(QStringLiteral("2007-10-14"), QStringLiteral("A"), 6, 5, 70, 90, {{"Gio", 2}});
+        f.partita(QStringLiteral("2007-10-21"), QStringLiteral("A"), 5, 6, 0, 0, {{"Gio", 3}});
+        f.partita(QStringLiteral("2007-10-21"), QStringLiteral("A2"), 21, 22, 0, 0, {{"Gio", 3}});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 2, Posizione = 1 WHERE Id = 4").arg(f.tab("Squadre_")));
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Vinte = 1, Posizione = 2 WHERE Id IN (3, 5)").arg(f.tab("Squadre_")));
+        ctx().DataCorrente = Data(2007, 10, 21);
+        statoFrame().SerieUtente = QStringLiteral("A");
+        frame->AggiornaPannelli();
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w)) w->close();
+        frame.reset();
+        porte() = Porte{};
+        agganciFrame() = AgganciFrame{};
+        statoFrame() = StatoFrame{};
+        statoGiornata() = StatoGiornata{};
+        test::Elabora();
+    }
+    QWidget* schermo(const char* nome) { return test::SchermoLega(*frame, QLatin1String(nome)); }
+
+    test::FixtureCarriera f;
+    std::unique_ptr<MDIMain> frame;
+};
+
+TEST_F(PagineLegaSchermi, TheScreensFromTheirSubmenus) {
+    test::PercorriLega(*frame);
+}
+
+TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
+    auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
+    ASSERT_NE(c, nullptr);
+    // Round 3 of Serie A, the user's club in the round label's green.
+    EXPECT_EQ(c->vista().Serie, QStringLiteral("A"));
+    EXPECT_EQ(c->lblData->text(), QStringLiteral("3 Giornata"));
+    EXPECT_EQ(c->TitoloVerde->text(), QStringLiteral("Serie A -  3 Giornata"));
+    ASSERT_EQ(c->vista().Gare.size(), 2u);
+    EXPECT_EQ(c->Righe[0].Label1->text(), QStringLiteral("Aquile"));
+    EXPECT_EQ(c->Righe[0].Label5->text(), QStringLiteral("Bologna"));
+    EXPECT_TRUE(c->Righe[0].Label1->styleSheet().contains(QStringLiteral("0,128,0")));
+    EXPECT_FALSE(c->Righe[1].Label1->styleSheet().contains(QStringLiteral("0,128,0")));
+    EXPECT_EQ(c->Righe[0].Label3->text(), QStringLiteral("0"));
+    EXPECT_FALSE(c->Righe[2].CasaImg->isVisible());
+    // Back to round 2, played; the first round stops the arrow.
+    test::CliccaLega(c->Label14);
+    EXPECT_EQ(c->Righe[0].Label3->text(), QStringLiteral("75"));
+    test::CliccaLega(c->Label14);
+    test::CliccaLega(c->Label14);
+    EXPECT_EQ(c->vista().Giornata, 1);
+    // The last round of Serie A stops the other arrow.
+    for (int i = 0; i < 4; ++i) test::CliccaLega(c->Label7);
+    EXPECT_EQ(c->vista().Giornata, 4);
+    // Serie A2 keeps the round: it has no round 4, so it steps back to 3.
+    test::CliccaLega(c->Selettore->Pulsanti[1]);
+    EXPECT_EQ(c->vista().Serie, QStringLiteral("A2"));
+    EXPECT_EQ(c->vista().Giornata, 3);
+    EXPECT_EQ(c->TitoloVerde->text(), QStringLiteral("Serie A2 -  3 Giornata"));
+    EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Orche"));
+}
+
+TEST_F(PagineLegaSchermi, FixturesFromANewsItem) {
+    InserisciNews(14, QStringLiteral("Calendario"), QStringLiteral("Il calendario della nuova stagione è pronto."));
+    test::CliccaLega(frame->lato()->Image1[4]);
+    auto* n = qobject_cast<News*>(schermo("News"));
+    ASSERT_NE(n, nullptr);
+    n->apriVoce(0);
+    test::CliccaLega(n->DettGio);
+    auto* c = qobject_cast<Calendario*>(schermo("Calendario"));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vista().Giornata, 3);
+    test::CliccaLega(c->SSCommand10);
+    EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
+    auto* s = test::ApriDalMenuLega<Schedule>(*frame, 0, 1, "Schedule");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->righe().size(), 5u);  // the friendly and the four Serie A games
+    EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
+    EXPECT_EQ(s->lblLuogo[1]->text(), QStringLiteral("Casa"));
+    EXPECT_EQ(s->lblSquadra[1]->text(), QStringLiteral("Delfini Napoli"));
+    EXPECT_EQ(s->lblPt[1]->text(), QStringLiteral("V 80-70"));
+    EXPECT_EQ(s->lblPt[2]->text(), QStringLiteral("P 72-75"));
+    EXPECT_TRUE(s->lblPt[2]->styleSheet().contains(QStringLiteral("255,0,0")));
+    EXPECT_EQ(s->lblLuogo[2]->text(), QStringLiteral("Trasferta"));
+    EXPECT_TRUE(s->lblPt[3]->text().isEmpty());
+    // A right click on an empty row does nothing; the top arrow at the top neither.
+    QTest::mousePress(s->lblSquadra[10], Qt::RightButton, {}, s->lblSquadra[10]->rect().center());
+    test::Elabora();
+    EXPECT_EQ(schermo("DatiTeam"), nullptr);
+    test::CliccaLega(s->Up);
+    EXPECT_EQ(s->inizioElenco(), 0);
+    // Past the last game the rows empty; as many presses back bring them again.
+    for (int i = 0; i < 6; ++i) test::CliccaLega(s->Down);
+    EXPECT_TRUE(s->lblData[0]->text().isEmpty());
+    for (int i = 0; i < 6; ++i) test::CliccaLega(s->Up);
+    EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
+    test::CliccaLega(s->SSCommand10);
+    EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+TEST_F(PagineLegaSchermi, StrengthTable) {
+    auto* t = test::ApriDalMenuLega<Forza>(*frame, 3, 3, "Forza");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Serie->text(), QStringLiteral("Serie A"));
+    ASSERT_EQ(t->vista().Righe.size(), 4u);
+    for (size_t r = 0; r < 4; ++r) EXPECT_EQ(t->Pos[r]->text(), QString::number(r + 1));
+    EXPECT_TRUE(t->Pos[4]->text().isEmpty());
+    EXPECT_TRUE(t->Shape1[7]->isVisible());
+    // Serie A2: the band behind row 17 goes.
+    test::CliccaLega(t->Selettore->Pulsanti[1]);
+    EXPECT_EQ(t->Serie->text(), QStringLiteral("Serie A2"));
+    EXPECT_FALSE(t->Shape1[7]->isVisible());
+    EXPECT_TRUE(t->Shape1[6]->isVisible());
+    EXPECT_EQ(t->vista().Righe.size(), 2u);
+    EXPECT_TRUE(t->Pos[2]->text().isEmpty());
+    test::CliccaLega(t->SSCommand10);
+    EXPECT_EQ(schermo("Forza"), nullptr);
+}
+
+TEST_F(PagineLegaSchermi, RadioPageFromThePreMatchScreen) {
+    ApriSchermo(QStringLiteral("PrePartita"), {{QStringLiteral("casa"), 3}, {QStringLiteral("ospiti"), 4}, {QStringLiteral("serie"), QStringLiteral("A")}});
+    auto* pre = qobject_cast<PrePartita*>(schermo("PrePartita"));
+    ASSERT_NE(pre, nullptr);
+    ASSERT_TRUE(pre->Image11->isVisible());
+    const VistaRadio v = test::PercorriProgramma(pre->Image11);
+    ASSERT_EQ(v.Gare.size(), 2u);
+    EXPECT_TRUE(v.Gare[0].UtenteCasa);
+    EXPECT_FALSE(v.Gare[1].Quota1.isEmpty());
+    EXPECT_EQ(v.Classifica.size(), 4u);
+    EXPECT_EQ(v.Classifica[0].Id, 4);
+    EXPECT_NE(schermo("PrePartita"), nullptr);
+}
+
+TEST_F(PagineLegaSchermi, RadioPageFromTheLiveMatch) {
+    // The day's other Serie A game was played before the user's; its quarters
+    // are the radio row.
+    statoGiornata().ModoRadio = true;
+    statoGiornata().SerieRadio = QStringLiteral("A");
+    statoGiornata().RisultatiRadio[0] = {5, 6, {"20-18", "40-44", "61-60", "81-77"}};
+    Partita p;
+    SchedaPartita scheda = CaricaSchedaPartita(f.sav(), f.slot(), 3, 4, true, 3, QStringLiteral("A"));
+    p.Prepara(scheda);
+    p.Opzioni.ModoRadio = true;
+    Gara g(p, frame->desk());
+    g.show();
+    // Step to the end of the first quarter, where the radio button appears.
+    for (int i = 0; i < 500 && !g.cmdRadio->isVisible() && !g.terminata(); ++i) g.Continua();
+    ASSERT_TRUE(g.cmdRadio->isVisible());
+    EXPECT_EQ(p.PeriodoRadio, 3);
+    const VistaRadio v = test::PercorriProgramma(g.cmdRadio);
+    ASSERT_EQ(v.Gare.size(), 1u);
+    EXPECT_TRUE(v.Live);
+    EXPECT_TRUE(v.Gare[0].Punteggio.startsWith(QStringLiteral("20-18 ("))) << v.Gare[0].Punteggio.toStdString();
+    EXPECT_EQ(v.TitoloClassifica, QStringLiteral("Classifica prima dell'attuale giornata"));
+}
+
+}  // namespace
