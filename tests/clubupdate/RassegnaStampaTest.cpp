@@ -225,15 +225,17 @@ TEST_F(Rassegna, EachPhaseOnceASeasonInItsSeries) {
                   boa = QStringLiteral("La stagione conclude la sua prima fase"), playout = QStringLiteral("Prendono il via i Playout"),
                   playoff = QStringLiteral("I Playoff al via"), migliori = QStringLiteral("Analizziamo insieme i migliori della stagione"),
                   delusioni = QStringLiteral("Le delusioni del campionato");
-    for (int id = 1000; id < 4000; id += 10) fx.sav().exec(QStringLiteral("UPDATE %1 SET PG = 25, PT = 300 WHERE Id = ?").arg(fx.tab(QStringLiteral("Giocatori_"))), {id});
-    for (int id : {501, 502, 503, 504, 505, 506, 507, 508, 509, 510}) {
+    serie("B2C", 700, 700, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    for (int id = 501; id <= 510; ++id) {
         fx.squadra(id, QStringLiteral("Club%1").arg(id), QStringLiteral("Citta%1").arg(id), QStringLiteral("C1D"), {{"Posizione", id - 500}});
-        fx.giocatore(id * 10, id, QStringLiteral("PM"), 700.0 - id, {{"PG", 25}, {"PT", 300}});
+        fx.giocatore(id * 10, id, QStringLiteral("PM"), 700.0 - id);
     }
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET PG = 25, PT = 300").arg(fx.tab(QStringLiteral("Giocatori_"))));
     const std::pair<int, QStringList> casi[] = {
         {101, {avvio, chiave, boa, playoff, migliori, delusioni}},
         {201, {avvio, chiave, boa, playoff, migliori, delusioni}},
         {301, {avvio, chiave, boa, playout, playoff, migliori}},
+        {701, {avvio, chiave, boa, playout, playoff, migliori}},
         {501, {avvio, chiave, boa, playoff, migliori}},
     };
     for (const auto& [id, attesi] : casi) {

@@ -59,6 +59,15 @@ inline VistaRadio PercorriProgramma(QWidget* pulsante) {
         auto* p = qobject_cast<Programma*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
         v = p->vista();
+        // The user's club in bold dark red, in the games and in the standings.
+        const auto rosso = [p](int i, bool utente) {
+            EXPECT_EQ(p->lblSquadraUl[static_cast<size_t>(i)]->styleSheet().contains(QStringLiteral("192,0,0")), utente) << i;
+        };
+        for (size_t r = 0; r < v.Gare.size(); ++r) {
+            rosso(static_cast<int>(r), v.Gare[r].UtenteCasa);
+            rosso(static_cast<int>(r) + 9, v.Gare[r].UtenteOspiti);
+        }
+        for (const PostoRadio& x : v.Classifica) rosso(18 + x.Indice, x.Utente);
         EXPECT_FALSE(p->titolino->text().isEmpty());
         EXPECT_FALSE(p->Label1[2]->text().isEmpty());
         CliccaLega(p->SSCommand1);

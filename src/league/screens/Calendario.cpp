@@ -6,9 +6,9 @@
 #include "league/screens/SelettoreSerie.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "stats/screens/CelleSchede.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace corvana {
 
@@ -22,11 +22,7 @@ const QString verde = QStringLiteral("rgb(0,128,0)");
 }  // namespace
 
 Calendario::Calendario(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Calendario"));
-    resize(Tw(9600), Tw(7200));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    PreparaSchermo(this, "Calendario", 9600, 7200);
 
     TitoloOmbra = new QLabel(this);
     TitoloOmbra->setGeometry(TwRect(400, 270, 7200, 330));
@@ -126,13 +122,6 @@ void Calendario::Successiva() {
 
 void Calendario::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
 
-void Calendario::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(246, 243, 234));
-    p.fillRect(QRect(0, 0, width(), Tw(780)), QColor(38, 52, 74));
-    p.fillRect(QRect(0, Tw(6120), width(), height() - Tw(6120)), QColor(38, 52, 74));
-    p.setPen(QColor(20, 28, 40));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
+void Calendario::paintEvent(QPaintEvent*) { DipingiFondo(this, 780, 1080); }
 
 }  // namespace corvana

@@ -5,9 +5,9 @@
 #include "league/screens/SelettoreSerie.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "stats/screens/CelleSchede.h"
 
 #include <QLabel>
-#include <QPainter>
 
 namespace corvana {
 
@@ -16,11 +16,7 @@ int top(int r) { return 1560 + 240 * r; }
 }  // namespace
 
 Forza::Forza(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Forza"));
-    resize(Tw(8400), Tw(7200));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    PreparaSchermo(this, "Forza", 8400, 7200);
 
     auto* titolo = new QLabel(QStringLiteral("Forza delle squadre"), this);
     titolo->setGeometry(TwRect(360, 180, 5000, 330));
@@ -77,12 +73,6 @@ void Forza::Carica(const QString& serie) {
 
 void Forza::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
 
-void Forza::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.fillRect(rect(), QColor(246, 243, 234));
-    p.fillRect(QRect(0, 0, width(), Tw(660)), QColor(38, 52, 74));
-    p.setPen(QColor(20, 28, 40));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
-}
+void Forza::paintEvent(QPaintEvent*) { DipingiFondo(this, 660); }
 
 }  // namespace corvana

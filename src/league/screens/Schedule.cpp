@@ -5,6 +5,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "stats/screens/CelleSchede.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,11 +21,7 @@ QString coloreRgb(unsigned c) { return QStringLiteral("rgb(%1,%2,%3)").arg((c >>
 }  // namespace
 
 Schedule::Schedule(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Schedule"));
-    resize(Tw(7800), Tw(7080));
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    PreparaSchermo(this, "Schedule", 7800, 7080);
 
     auto* titolo = new QLabel(QStringLiteral("Calendario della stagione"), this);
     titolo->setGeometry(TwRect(360, 180, 5000, 330));
@@ -131,12 +128,9 @@ void Schedule::Chiudi() {
 }
 
 void Schedule::paintEvent(QPaintEvent*) {
+    DipingiFondo(this, 660);
     QPainter p(this);
-    p.fillRect(rect(), QColor(246, 243, 234));
-    p.fillRect(QRect(0, 0, width(), Tw(660)), QColor(38, 52, 74));
     for (int k = 0; k < (RigheSchedule + 1) / 2; ++k) p.fillRect(TwRect(300, top(2 * k), 6960, kRiga), QColor(224, 224, 224));
-    p.setPen(QColor(20, 28, 40));
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace corvana

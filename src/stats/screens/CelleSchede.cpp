@@ -6,17 +6,32 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPainter>
 #include <QTableWidget>
 
 namespace corvana {
 
-void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza) {
-    scheda->setObjectName(QLatin1String(nome));
-    scheda->setModal(true);
-    scheda->resize(Tw(larghezza), Tw(altezza));
+void PreparaSchermo(QWidget* schermo, const char* nome, int larghezza, int altezza) {
+    schermo->setObjectName(QLatin1String(nome));
+    schermo->resize(Tw(larghezza), Tw(altezza));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
-    scheda->setFont(f);
+    schermo->setFont(f);
+}
+
+void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza) {
+    PreparaSchermo(scheda, nome, larghezza, altezza);
+    scheda->setModal(true);
+}
+
+void DipingiFondo(QWidget* schermo, int testa, int piede) {
+    QPainter p(schermo);
+    const QRect r = schermo->rect();
+    p.fillRect(r, QColor(246, 243, 234));
+    p.fillRect(QRect(0, 0, r.width(), Tw(testa)), QColor(38, 52, 74));
+    if (piede > 0) p.fillRect(QRect(0, r.height() - Tw(piede), r.width(), Tw(piede)), QColor(38, 52, 74));
+    p.setPen(QColor(20, 28, 40));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
 void CentraScheda(QDialog* scheda) {

@@ -18,8 +18,13 @@ namespace corvana {
 
 class Immagine;
 
-// A card: modal, named, `larghezza` × `altezza` twips, in the game's small font.
+// A screen: named, `larghezza` × `altezza` twips, in the game's small font.
+void PreparaSchermo(QWidget* schermo, const char* nome, int larghezza, int altezza);
+// A card: the same, modal.
 void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza);
+// The list screens' ground: paper, a dark band `testa` twips high on top (and
+// `piede` at the bottom), a thin frame. For a paintEvent.
+void DipingiFondo(QWidget* schermo, int testa, int piede = 0);
 // Centres a card over the screen that opened it.
 void CentraScheda(QDialog* scheda);
 // The card's close picture at the top right, `left` twips from its left.

@@ -117,6 +117,20 @@ TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
     EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Orche"));
 }
 
+TEST_F(PagineLegaSchermi, FixturesOfAC1GroupUser) {
+    // The user's club in group C1D: the screen opens on it, C1 rounds counted.
+    ctx().IdSquadraUtente = 443;
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'C1D' WHERE Id = 443").arg(f.tab("Squadre_")));
+    f.squadra(444, QStringLiteral("Gufi"), QStringLiteral("Como"), QStringLiteral("C1D"));
+    f.partita(QStringLiteral("2007-10-06"), QStringLiteral("C1D"), 444, 443, 0, 0, {{"Gio", 2}});
+    auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vista().Serie, QStringLiteral("C1D"));
+    EXPECT_EQ(c->vista().Giornata, 2);
+    EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Lupi"));
+    EXPECT_TRUE(c->Righe[0].Label2->styleSheet().contains(QStringLiteral("0,128,0")));
+}
+
 TEST_F(PagineLegaSchermi, FixturesFromANewsItem) {
     InserisciNews(14, QStringLiteral("Calendario"), QStringLiteral("Il calendario della nuova stagione è pronto."));
     test::CliccaLega(frame->lato()->Image1[4]);
