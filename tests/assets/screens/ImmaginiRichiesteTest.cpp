@@ -310,6 +310,14 @@ QStringList SezioniRosa() {
     return v;
 }
 
+// The small competition logos of the season schedule: each series logo with "_mini".
+QStringList LoghiCompetizioniMini() {
+    QStringList v;
+    for (QString l : Colonna(QStringLiteral("SELECT LOGO_BL FROM T_serie")))
+        v << QStringLiteral("Graphics\\Competizioni\\") + l.replace(QStringLiteral(".gif"), QStringLiteral("_mini.gif"), Qt::CaseInsensitive);
+    return v;
+}
+
 QStringList Quarti() { return Con(QStringLiteral("GRAPHICS\\Form\\Dig_Q"), {"0", "1", "2", "3", "4"}, QStringLiteral(".gif")); }
 QStringList GironiBlu() { return Con(QStringLiteral("Graphics\\Button\\Gir"), {"A", "B", "C", "D"}, QStringLiteral("Blu.gif")); }
 
@@ -356,6 +364,10 @@ std::vector<Costruzione> Costruzioni() {
         {"league/screens/Risultati.cpp", "Graphics\\Button\\Gir%1Blu.gif", GironiBlu},
         {"league/screens/Risultati.cpp", "GRAPHICS\\Loghi\\", loghi},
         {"league/screens/Risultati.cpp", "Graphics\\Flags\\", Bandiere},
+        {"league/screens/Programma.cpp", "Graphics\\Loghi\\Small\\", piccoli},
+        {"league/screens/Calendario.cpp", "GRAPHICS\\Loghi\\", loghi},
+        {"league/screens/Schedule.cpp", "Graphics\\Competizioni\\", LoghiCompetizioniMini},
+        {"league/screens/Schedule.cpp", "Graphics\\Loghi\\Small\\", piccoli},
         {"core/Letture.cpp", "Graphics/Portrait/", Ritratti},
         // the portraits of generated players are drawn from the folder's own listing
         {"core/Nomi.cpp", "Graphics/Portrait/", Facoltativa},
