@@ -4,29 +4,33 @@
 
 namespace corvana {
 
-void AggiornaSerieRisultati() {
-    Database& db = DbSav();
+namespace {
+SerieCorrenteRisultati serieAttuale() {
     const int id = ctx().IdSquadraUtente;
-    QChar tipo;
-    int conta = 0;
-    {
-        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
-                                            "AND Serie <> 'FRIE' ORDER BY Data DESC, rowid DESC")
-                                 .arg(Tab(QStringLiteral("Calendario_"))),
-                             {id, id});
-        while (c.next()) {
-            const bool casa = c.valore(0).toLong() == id;
-            const double pf = c.valore(2).toDouble(), ps = c.valore(3).toDouble();
-            const double nostri = casa ? pf : ps, loro = casa ? ps : pf;
-            if (nostri == loro) continue;  // a draw neither counts nor breaks the run
-            const QChar esito = nostri > loro ? u'V' : u'P';
-            if (!tipo.isNull() && tipo != esito) break;
-            tipo = esito;
-            ++conta;
-        }
+    SerieCorrenteRisultati s;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
+                                             "AND Serie <> 'FRIE' ORDER BY Data DESC, rowid DESC")
+                                  .arg(Tab(QStringLiteral("Calendario_"))),
+                              {id, id});
+    while (c.next()) {
+        const bool casa = c.valore(0).toLong() == id;
+        const double pf = c.valore(2).toDouble(), ps = c.valore(3).toDouble();
+        const double nostri = casa ? pf : ps, loro = casa ? ps : pf;
+        if (nostri == loro) continue;  // a draw neither counts nor breaks the run
+        const QChar esito = nostri > loro ? u'V' : u'P';
+        if (!s.Tipo.isNull() && s.Tipo != esito) break;
+        s.Tipo = esito;
+        ++s.Conta;
     }
-    if (tipo == u'V') RegistraRecord(conta, QStringLiteral("SER_V"));
-    else if (tipo == u'P') RegistraRecord(conta, QStringLiteral("SER_N"));
+    return s;
+}
+}  // namespace
+
+SerieCorrenteRisultati AggiornaSerieRisultati() {
+    const SerieCorrenteRisultati s = serieAttuale();
+    if (s.Tipo == u'V') RegistraRecord(s.Conta, QStringLiteral("SER_V"));
+    else if (s.Tipo == u'P') RegistraRecord(s.Conta, QStringLiteral("SER_N"));
+    return s;
 }
 
 void RegistraRecord(int valore, const QString& chiave) {

@@ -27,6 +27,8 @@ bool DueBandiere(const QString& stato, const Valore& nascita) {
     return !nascita.vuoto() && !nascita.toString().isEmpty() && nascita.toString() != stato;
 }
 
+int MassimoScorrimento(int n, int pagina) { return n > pagina ? n - pagina : 0; }
+
 int AnnoUltimaData() {
     const QString d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1").arg(Tab(QStringLiteral("Calendario_")))).toString();
     return d.left(4).toInt();

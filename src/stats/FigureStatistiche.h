@@ -24,6 +24,9 @@ QString ImmagineBandiera(const QString& codice);
 // differs (letter case counts).
 bool DueBandiere(const QString& stato, const Valore& nascita);
 
+// The largest first row of a list of `n` rows shown `pagina` at a time.
+int MassimoScorrimento(int n, int pagina);
+
 // The year of the last date of the calendar: the closing year of the season
 // being played; 0 with an empty calendar.
 int AnnoUltimaData();

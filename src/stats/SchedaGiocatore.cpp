@@ -191,7 +191,7 @@ CarrieraGiocatore CaricaCarrieraGiocatore(int id, bool daRinnovi) {
     return r;
 }
 
-int MassimoPagina(const CarrieraGiocatore& c) { return std::max(0, static_cast<int>(c.Righe.size()) - 10); }
+int MassimoPagina(const CarrieraGiocatore& c) { return MassimoScorrimento(static_cast<int>(c.Righe.size()), 10); }
 
 std::vector<LineaPagina> PaginaCarriera(const CarrieraGiocatore& c, int inizio) {
     std::vector<LineaPagina> p;

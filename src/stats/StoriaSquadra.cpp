@@ -108,25 +108,30 @@ void nazionale(RigaStoria& r, const QString& comp, const QString& piaz, StoriaSq
 
 // European cup record.
 void europa(RigaStoria& r, const QString& comp, const QString& piaz) {
-    const bool eu = comp == QLatin1String("EU");
     r.StileFiba = kNero;
-    r.Fiba = eu ? QStringLiteral("Coppa dei Club Europei") : QStringLiteral("Trofeo Continentale");
-    const QString inizio = piaz.left(3);
-    if (inizio == QLatin1String("UL1") || inizio == QLatin1String("EU1")) r.Fiba += QStringLiteral(" - Prima fase");
-    else if (inizio == QLatin1String("EU2")) r.Fiba += QStringLiteral(" - Top 16");
-    else if (piaz == QLatin1String("ULP16")) r.Fiba += QStringLiteral(" - 16mi di finale");
-    else if (piaz == QLatin1String("ULP8")) r.Fiba += QStringLiteral(" - Ottavi di finale");
-    else if (piaz == QLatin1String("ULP4") || piaz == QLatin1String("EUQU")) r.Fiba += QStringLiteral(" - Quarti di finale");
-    else if (piaz == QLatin1String("ULP2") || piaz == QLatin1String("EUF2")) r.Fiba += QStringLiteral(" - Semifinali");
-    else if (piaz == QLatin1String("ULP1") || piaz == QLatin1String("EUF1")) r.Fiba += QStringLiteral(" - Finale");
-    else if (piaz == QLatin1String("WIN")) {
-        r.Fiba += QStringLiteral(" - Vincitrice");
+    r.Fiba = TestoCoppaEuropea(comp, piaz);
+    if (piaz == QLatin1String("WIN")) {
+        const int k = comp == QLatin1String("EU") ? 5 : 6;
         r.StileFiba = {true, ctx().ColoreEvidenza};
-        r.Trofei[eu ? 5 : 6] = trofeo(eu ? 5 : 6);
+        r.Trofei[static_cast<size_t>(k)] = trofeo(k);
     }
 }
 
 }  // namespace
+
+QString TestoCoppaEuropea(const QString& comp, const QString& piaz) {
+    QString t = comp == QLatin1String("EU") ? QStringLiteral("Coppa dei Club Europei") : QStringLiteral("Trofeo Continentale");
+    const QString inizio = piaz.left(3);
+    if (inizio == QLatin1String("UL1") || inizio == QLatin1String("EU1")) t += QStringLiteral(" - Prima fase");
+    else if (inizio == QLatin1String("EU2")) t += QStringLiteral(" - Top 16");
+    else if (piaz == QLatin1String("ULP16")) t += QStringLiteral(" - 16mi di finale");
+    else if (piaz == QLatin1String("ULP8")) t += QStringLiteral(" - Ottavi di finale");
+    else if (piaz == QLatin1String("ULP4") || piaz == QLatin1String("EUQU")) t += QStringLiteral(" - Quarti di finale");
+    else if (piaz == QLatin1String("ULP2") || piaz == QLatin1String("EUF2")) t += QStringLiteral(" - Semifinali");
+    else if (piaz == QLatin1String("ULP1") || piaz == QLatin1String("EUF1")) t += QStringLiteral(" - Finale");
+    else if (piaz == QLatin1String("WIN")) t += QStringLiteral(" - Vincitrice");
+    return t;
+}
 
 StoriaSquadra CaricaStoriaSquadra(int id) {
     StoriaSquadra s;

@@ -39,4 +39,9 @@ struct StoriaSquadra {
 
 StoriaSquadra CaricaStoriaSquadra(int id);
 
+// A club's European season from its archive record: the cup ("EU" the Coppa
+// dei Club Europei, any other the Trofeo Continentale) and the phase its last
+// game was played in ("Coppa dei Club Europei - Top 16", "... - Vincitrice").
+QString TestoCoppaEuropea(const QString& comp, const QString& piaz);
+
 }  // namespace corvana
