@@ -1,0 +1,265 @@
+#include "stats/screens/Carriera.h"
+
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "stats/screens/CelleSchede.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QValueAxis>
+
+namespace corvana {
+
+namespace {
+constexpr int kStagioni = 10;
+}  // namespace
+
+Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
+    : PaginaStoria("Carriera", 8970, 9615, QStringLiteral("Carriera Giocatore"), 690, parent) {
+    SSCommand10->setGeometry(TwRect(7920, 8880, 840, 480));
+    SSCommand10->setText(QStringLiteral("Continua"));
+    SSCommand10->setStyleSheet(QStringLiteral("background: rgb(38,52,74); color: white; font-weight: bold; border-radius: 4px;"));
+
+    // Header.
+    PlayPic = ImmagineScheda(this, "PlayPic", 240, 840, 990, 1320);
+    nd = EtichettaScheda(this, QStringLiteral("n.d."), 240, 1380, 990);
+    nd->setAlignment(Qt::AlignCenter);
+    nd->hide();
+    Maglia = ImmagineScheda(this, "Maglia", 1320, 840, 480, 480);
+    Numero = EtichettaScheda(this, {}, 1320, 960, 480, true);
+    Numero->setAlignment(Qt::AlignCenter);
+    Numero->setStyleSheet(QStringLiteral("font-family: 'Comic Sans MS'; font-weight: bold; color: white;"));
+    Specialista = ImmagineScheda(this, "Specialista", 1320, 1440, 240, 240);
+    SpecialistaDue = ImmagineScheda(this, "SpecialistaDue", 1560, 1440, 240, 240);
+    TitoloVerde = EtichettaScheda(this, {}, 1920, 840, 5800, true);
+    TitoloVerde->setStyleSheet(QStringLiteral("color: rgb(0,128,64); font-weight: bold; font-size: 13px;"));
+    CasaImg = ImmagineScheda(this, "CasaImg", 7845, 840, 720, 720);
+    lblComunitario = EtichettaScheda(this, {}, 5700, 1560, 2100);
+    EtichettaScheda(this, QStringLiteral("Altezza"), 1920, 1140, 660);
+    cm = EtichettaScheda(this, {}, 2580, 1140, 800, true);
+    EtichettaScheda(this, QStringLiteral("Peso"), 3480, 1140, 600);
+    kg = EtichettaScheda(this, {}, 4080, 1140, 800, true);
+    EtichettaScheda(this, QStringLiteral("Forma"), 5100, 1140, 600);
+    Forma = EtichettaScheda(this, {}, 5700, 1140, 600, true);
+    EtichettaScheda(this, QStringLiteral("Forza"), 1920, 1380, 660);
+    Forza = EtichettaScheda(this, {}, 2580, 1380, 540, true);
+    ForzaImg = BarraImmagine(this, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
+    ForzaImg->move(Tw(3120), Tw(1410));
+    ForzaImg->setFixedHeight(Tw(195));
+    EtichettaScheda(this, QStringLiteral("Ruolo"), 1920, 1620, 660);
+    Ruolo = EtichettaScheda(this, {}, 2580, 1620, 800, true);
+    EtichettaScheda(this, QStringLiteral("Età"), 3480, 1620, 600);
+    Eta = EtichettaScheda(this, {}, 4080, 1620, 500, true);
+    EtichettaScheda(this, QStringLiteral("Stato Nascita"), 5100, 1860, 1100);
+    Flag = ImmagineScheda(this, "Flag", 6240, 1860, 240, 240);
+    EtichettaScheda(this, QStringLiteral("Stipendio Attuale"), 1920, 1860, 1300);
+    Stip = EtichettaScheda(this, {}, 3240, 1860, 1500, true);
+    EtichettaScheda(this, QStringLiteral("Presenze Totali"), 1920, 2100, 1300);
+    TotPres = EtichettaScheda(this, {}, 3240, 2100, 600, true);
+    EtichettaScheda(this, QStringLiteral("Punti Realizzati"), 4080, 2100, 1200);
+    TotPts = EtichettaScheda(this, {}, 5280, 2100, 900, true);
+
+    // The chart.
+    QLabel* titolo = EtichettaScheda(this, QStringLiteral("  Rendimento Stagionale (valutazione)"), 240, 2355, 8415, true);
+    titolo->setStyleSheet(QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold;"));
+
+    // The career table.
+    Tabella = NuovaTabella(this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
+                           {40, 18, 26, 32, 32, 32, 32, 28, 28, 28, 28, 28, 28, 28, 30, 30, 30, 28});
+    Tabella->setObjectName(QStringLiteral("Tabella"));
+    Tabella->setGeometry(TwRect(240, 4695, 8040, 255 + 12 * 240 + 30));
+    Tabella->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tabella->setRowCount(kStagioni + 2);
+    Tabella->horizontalHeaderItem(17)->setToolTip(QStringLiteral("MVP"));
+    frecce(8400, 4950, 6930);
+
+    EtichettaScheda(this, QStringLiteral("Status Contrattuale:"), 240, 8760, 1800, true);
+    chkCedibile = ImmagineScheda(this, "chkCedibile", 2160, 8760, 240, 240);
+    EtichettaScheda(this, QStringLiteral("Giocatore Cedibile"), 2460, 8760, 3000);
+    chkPrestito = ImmagineScheda(this, "chkPrestito", 2160, 9060, 240, 240);
+    EtichettaScheda(this, QStringLiteral("Giocatore disponibile per Prestito"), 2460, 9060, 3000);
+    for (Immagine* c : {chkCedibile, chkPrestito}) c->setCursor(Qt::PointingHandCursor);
+    connect(chkCedibile, &Immagine::cliccato, this, &Carriera::CliccaCedibile);
+    connect(chkPrestito, &Immagine::cliccato, this, &Carriera::CliccaPrestito);
+
+    // Centred across, a little below the middle.
+    CentraForm(this);
+    move(x(), y() + Tw(440) / 2);
+    Mostra(id, chiamante);
+}
+
+void Carriera::Mostra(int id, const QString& chiamante) {
+    id_ = id;
+    chiamante_ = chiamante;
+    scheda_ = {};
+    tabella_ = {};
+    grafico_ = {};
+    try {
+        scheda_ = CaricaSchedaCarriera(id);
+        tabella_ = CaricaTabellaCarriera(id);
+        grafico_ = CaricaGraficoValutazioni(id);
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile leggere la carriera del giocatore: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Carriera Giocatore"));
+    }
+    mostraTestata();
+    creaGrafico();
+    imposta(static_cast<int>(tabella_.Stagioni.size()), kStagioni);
+    vaiA(massimo());  // the latest seasons, this one on the bottom line
+    raise();
+}
+
+void Carriera::mostraTestata() {
+    const TestataGiocatore& t = scheda_.Testata;
+    TitoloVerde->setText(t.Nome);
+    PlayPic->clear();
+    if (!t.Foto.isEmpty()) PlayPic->impostaImmagine(t.Foto);
+    nd->setVisible(t.Foto.isEmpty());
+    Maglia->clear();
+    if (!scheda_.Maglia.isEmpty()) Maglia->impostaImmagine(scheda_.Maglia);
+    Numero->setText(scheda_.Numero);
+    CasaImg->clear();
+    if (!scheda_.BandieraGrande.isEmpty()) CasaImg->impostaImmagine(scheda_.BandieraGrande);
+    Flag->clear();
+    if (!t.BandieraNascita.isEmpty()) Flag->impostaImmagine(t.BandieraNascita);
+    lblComunitario->setText(scheda_.Classe);
+    cm->setText(t.Esiste ? scheda_.Altezza : QString());
+    kg->setText(t.Esiste ? scheda_.Peso : QString());
+    for (Immagine* i : {Specialista, SpecialistaDue}) {
+        i->clear();
+        i->setToolTip({});
+    }
+    const auto spec = [](Immagine* i, const QString& lettera) {
+        i->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
+        i->setToolTip(DescriviSpecialita(lettera).toString());
+    };
+    if (!t.Spec.isEmpty()) spec(Specialista, t.Spec.left(1));
+    if (t.Spec.size() == 2) spec(SpecialistaDue, t.Spec.mid(1, 1));
+    Forza->setText(t.Esiste ? QString::number(t.Forza) : QString());
+    ForzaImg->setFixedWidth(Tw(t.LarghezzaForza));
+    Forma->setText(t.Esiste ? QString::number(t.Forma) : QString());
+    Ruolo->setText(t.Ruolo);
+    Eta->setText(t.Eta);
+    Stip->setText(t.Stipendio);
+    TotPres->setText(tabella_.TotPres);
+    TotPts->setText(tabella_.TotPts);
+    chkCedibile->impostaTag(scheda_.Cedibile ? QStringLiteral("1") : QStringLiteral("0"));
+    chkPrestito->impostaTag(scheda_.Prestito ? QStringLiteral("1") : QStringLiteral("0"));
+    ImpostaCheck(chkCedibile, false, false);
+    ImpostaCheck(chkPrestito, false, false);
+    chkCedibile->setEnabled(scheda_.Attive.Cedibile);
+    chkPrestito->setEnabled(scheda_.Attive.Prestito);
+}
+
+void Carriera::creaGrafico() {
+    delete Grafico;
+    Grafico = nullptr;
+    if (!grafico_.Visibile) return;
+    auto* serie = new QBarSeries;
+    auto* valori = new QBarSet(QStringLiteral("Valutazione"));
+    valori->setColor(QColor(0, 128, 64));
+    QStringList etichette;
+    for (size_t i = 0; i < grafico_.Punti.size(); ++i) {
+        *valori << grafico_.Punti[i];
+        etichette << QString::number(i + 1);
+    }
+    serie->append(valori);
+    auto* chart = new QChart;
+    chart->addSeries(serie);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    auto* asseGare = new QBarCategoryAxis;
+    asseGare->append(etichette);
+    QFont piccolo = asseGare->labelsFont();
+    piccolo.setPointSize(6);
+    asseGare->setLabelsFont(piccolo);
+    auto* asse = new QValueAxis;
+    asse->setRange(grafico_.Minimo, grafico_.Massimo);
+    asse->setTickCount(6);  // five major divisions
+    asse->setLabelFormat(QStringLiteral("%d"));
+    asse->setLabelsFont(piccolo);
+    chart->addAxis(asseGare, Qt::AlignBottom);
+    chart->addAxis(asse, Qt::AlignLeft);
+    serie->attachAxis(asseGare);
+    serie->attachAxis(asse);
+    Grafico = new QChartView(chart, this);
+    Grafico->setObjectName(QStringLiteral("Grafico"));
+    Grafico->setRenderHint(QPainter::Antialiasing);
+    Grafico->setGeometry(TwRect(240, 2670, 8415, 1935));
+    Grafico->show();
+}
+
+void Carriera::Carica() {
+    Tabella->clearContents();
+    const auto riga = [this](int r, const LineaCarriera& l, bool grassetto) {
+        for (int c = 0; c < NumColonneCarriera; ++c) {
+            const int colonna = c == cAnno ? 0 : c + 1;  // the star stands after the year
+            CellaTesto(Tabella, r, colonna, l.Celle[static_cast<size_t>(c)], Qt::AlignCenter, grassetto || c == cAnno);
+        }
+    };
+    for (int r = 0; r < kStagioni; ++r) {
+        Tabella->removeCellWidget(r, 1);
+        const size_t k = static_cast<size_t>(posizione() + r);
+        if (k >= tabella_.Stagioni.size()) continue;
+        const LineaCarriera& l = tabella_.Stagioni[k];
+        riga(r, l, false);
+        if (l.Stella != ColoreStella::Nessuna) Tabella->setCellWidget(r, 1, CellaIcone({{ImmagineStella(l.Stella), QString()}}));
+    }
+    riga(kStagioni, tabella_.Medie, true);
+    riga(kStagioni + 1, tabella_.High, true);
+    CellaTesto(Tabella, kStagioni, 0, QStringLiteral("Medie"), Qt::AlignCenter, true, QColor(0, 128, 64));
+    CellaTesto(Tabella, kStagioni + 1, 0, QStringLiteral("High"), Qt::AlignCenter, true, QColor(0, 128, 64));
+}
+
+void Carriera::CliccaCedibile() {
+    if (chkCedibile->isEnabled()) ImpostaCheck(chkCedibile, true, false);
+}
+
+void Carriera::CliccaPrestito() {
+    if (chkPrestito->isEnabled()) ImpostaCheck(chkPrestito, true, false);
+}
+
+void Carriera::Continua() {
+    if (chiuso_) return;
+    const bool cedibile = chkCedibile->tag() == QLatin1String("1");
+    const bool prestito = chkPrestito->tag() == QLatin1String("1");
+    if (scheda_.Testata.Esiste && !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); })) return;
+    chiuso_ = true;
+    QWidget* desk = parentWidget();
+    close();
+    // Back to the opener: the roster stood hidden behind (its screen shows the
+    // open one again), the contracts stayed open.
+    if (chiamante_ == QLatin1String("R")) {
+        ApriSchermo(QStringLiteral("Rosa"));
+        return;
+    }
+    if (desk)
+        for (QWidget* w : desk->findChildren<QWidget*>(QStringLiteral("Contratti"), Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) {
+                w->raise();
+                return;
+            }
+    ApriSchermo(QStringLiteral("AggiornaPannelli"));
+}
+
+QWidget* ApriCarriera(int id, const QString& chiamante, QWidget* desk) {
+    if (desk)
+        for (Carriera* c : desk->findChildren<Carriera*>(QStringLiteral("Carriera"), Qt::FindDirectChildrenOnly))
+            if (c->isVisible()) {
+                c->Mostra(id, chiamante);
+                return c;
+            }
+    return new Carriera(id, chiamante, desk);
+}
+
+}  // namespace corvana

@@ -1,0 +1,85 @@
+#include "stats/screens/PaginaStoria.h"
+
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "stats/AlboOnore.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace corvana {
+
+PaginaStoria::PaginaStoria(const char* nome, int larghezza, int altezza, const QString& titolo, int altezzaBanda, QWidget* parent)
+    : QWidget(parent), titolo_(titolo), altezzaBanda_(altezzaBanda) {
+    setObjectName(QLatin1String(nome));
+    resize(Tw(larghezza), Tw(altezza));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    SSCommand10 = new Immagine(this);
+    SSCommand10->setObjectName(QStringLiteral("SSCommand10"));
+    SSCommand10->setGeometry(TwRect(larghezza - 690, 0, 690, std::min(690, altezzaBanda)));
+    SSCommand10->setText(QStringLiteral("✕"));
+    SSCommand10->setAlignment(Qt::AlignCenter);
+    SSCommand10->setStyleSheet(QStringLiteral("color: rgb(230,60,50); font-weight: bold; font-size: 16px;"));
+    SSCommand10->setCursor(Qt::PointingHandCursor);
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    connect(SSCommand10, &Immagine::cliccato, this, &PaginaStoria::Continua);
+}
+
+void PaginaStoria::frecce(int left, int topSu, int topGiu) {
+    Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(left, topSu, 390, 435));
+    Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(left, topGiu, 390, 435));
+    connect(Image2, &Immagine::cliccato, this, &PaginaStoria::Su);
+    connect(Image3, &Immagine::cliccato, this, &PaginaStoria::Giu);
+}
+
+void PaginaStoria::imposta(int righe, int pagina) {
+    massimo_ = righe > pagina ? righe - pagina : 0;
+    valore_ = std::clamp(valore_, 0, massimo_);
+}
+
+void PaginaStoria::vaiA(int valore) {
+    valore_ = std::clamp(valore, 0, massimo_);
+    Carica();
+}
+
+void PaginaStoria::Su() {
+    if (valore_ > 0) vaiA(valore_ - 1);
+}
+
+void PaginaStoria::Giu() {
+    if (valore_ < massimo_) vaiA(valore_ + 1);
+}
+
+void PaginaStoria::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
+
+void PaginaStoria::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(250, 250, 246));
+    p.fillRect(QRect(0, 0, width(), Tw(altezzaBanda_)), QColor(38, 52, 74));
+    for (const QRect& r : bande_) p.fillRect(TwRect(r.x(), r.y(), r.width(), r.height()), QColor(224, 224, 224));
+    p.setPen(Qt::white);
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 3);
+    p.setFont(f);
+    p.drawText(QRect(Tw(240), 0, width() - Tw(1200), Tw(altezzaBanda_)), Qt::AlignVCenter | Qt::AlignLeft, titolo_);
+    p.setPen(QColor(20, 28, 40));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+std::array<PulsanteImmagine*, 10> PulsantiCompetizioni(QWidget* padre, const std::array<QPoint, 10>& posti,
+                                                       const std::function<void(const QString&)>& scelta) {
+    std::array<PulsanteImmagine*, 10> b{};
+    for (size_t k = 0; k < 10; ++k) {
+        const CompetizioneAlbo& c = CompetizioniAlbo()[k];
+        b[k] = NuovoPulsante(padre, c.Pulsante, c.Immagine, TwRect(posti[k].x(), posti[k].y(), 690, 690));
+        b[k]->setToolTip(QString::fromUtf8(c.Titolo));
+        QObject::connect(b[k], &Immagine::cliccato, padre, [scelta, codice = QString::fromLatin1(c.Codice)] { scelta(codice); });
+    }
+    return b;
+}
+
+}  // namespace corvana

@@ -1,0 +1,218 @@
+#include "stats/screens/Palmares.h"
+
+#include "core/Contesto.h"
+#include "core/Messaggi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QValueAxis>
+
+namespace corvana {
+
+namespace {
+
+constexpr int kRighe = 10;
+int topRiga(int r) { return 1440 + 240 * r; }
+
+QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false, int height = 255) {
+    auto* l = new QLabel(testo, padre);
+    l->setGeometry(TwRect(left, top, width, height));
+    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return l;
+}
+
+// A green section bar with its bold title.
+void barra(QWidget* padre, const QString& testo, int left, int top, int width) {
+    QLabel* l = etichetta(padre, testo, left, top, width, false, 270);
+    l->setStyleSheet(QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold; padding-left: 4px;"));
+}
+
+// Wins and defeats as two bars, green and red.
+QChartView* grafico(QWidget* padre, const char* nome, int left, int vinte, int perse) {
+    auto* serie = new QBarSeries;
+    const auto barra = [serie](int valore, const QColor& colore) {
+        auto* s = new QBarSet(QString());
+        *s << valore;
+        s->setColor(colore);
+        serie->append(s);
+    };
+    barra(vinte, QColor(0, 160, 0));
+    barra(perse, QColor(200, 30, 30));
+    auto* chart = new QChart;
+    chart->addSeries(serie);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    chart->setBackgroundRoundness(0);
+    auto* asse = new QValueAxis;
+    asse->setRange(0, std::max(1, std::max(vinte, perse)));
+    asse->setLabelsVisible(false);
+    asse->setTickCount(2);
+    chart->addAxis(asse, Qt::AlignLeft);
+    serie->attachAxis(asse);
+    auto* v = new QChartView(chart, padre);
+    v->setObjectName(QLatin1String(nome));
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setGeometry(TwRect(left, 2760, 1095, 1050));
+    return v;
+}
+
+const char* kImmaginiTrofei[NumTrofeiAllenatore] = {
+    "Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Competizioni\\Blank_CB.gif",      "Graphics\\Competizioni\\Blank_F8.gif",
+    "Graphics\\Competizioni\\Blank_Sup.gif", "Graphics\\Competizioni\\Blank_F4.gif",      "Graphics\\Competizioni\\Blank_UL.gif",
+    "Graphics\\Competizioni\\Comp_FEC.gif",  "Graphics\\Competizioni\\Blank_EU.gif",      "Graphics\\Competizioni\\Blank_Europei.gif",
+    "Graphics\\Competizioni\\Blank_Mondiali.gif", "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
+const char* kNomiTrofei[NumTrofeiAllenatore] = {"Scudetti", "Coppa Serie B", "Coppa di Lega", "Supercoppa", "Final Four Serie A2",
+                                                "Trofeo Continentale", "Coppa FEC", "Coppa dei Club Europei", "Campionati Europei",
+                                                "Campionati Mondiali", "Olimpiadi"};
+// Where each title stands: three rows under "Trofei".
+const QPoint kPostiTrofei[NumTrofeiAllenatore] = {{12150, 4440}, {15150, 5300}, {14150, 5300}, {12150, 5300}, {13150, 5300}, {14150, 4440},
+                                                  {15150, 4440}, {13150, 4440}, {12150, 6160}, {14150, 6160}, {13150, 6160}};
+
+}  // namespace
+
+Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStringLiteral("Palmares"), 690, parent) {
+    // The coach's career.
+    barra(this, QString(), 240, 1095, 11040);
+    struct Colonna { const char* titolo; int left; int width; };
+    const Colonna colonne[] = {{"Anno", 240, 540},       {"Squadra", 780, 2280},  {"Posizione", 3060, 1380},
+                               {"Playoff", 4440, 1260},  {"Competizioni internazionali", 5700, 3400}, {"Nazionali", 9120, 2280}};
+    for (const Colonna& c : colonne) {
+        QLabel* l = etichetta(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
+        l->setStyleSheet(QStringLiteral("color: white; font-family: Verdana; font-weight: bold;"));
+    }
+    for (int r = 0; r < kRighe; ++r) {
+        const size_t s = static_cast<size_t>(r);
+        if (r % 2 == 1) bande_.emplace_back(240, topRiga(r), 11040, 240);
+        Anno[s] = etichetta(this, {}, 240, topRiga(r), 540, true);
+        Team[s] = etichetta(this, {}, 780, topRiga(r), 2280);
+        Posizione[s] = etichetta(this, {}, 3060, topRiga(r), 1380);
+        PlayOff[s] = etichetta(this, {}, 4440, topRiga(r), 1260);
+        Coppe[s] = etichetta(this, {}, 5700, topRiga(r), 3400);
+        Flag[s] = new Immagine(this);
+        Flag[s]->setGeometry(TwRect(9120, topRiga(r), 240, 240));
+        Flag[s]->hide();
+        Nazion[s] = etichetta(this, {}, 9400, topRiga(r), 1880);
+    }
+    frecce(11340, 1440, 3480);
+
+    // Right: the coach's figures, the record and its charts, the titles.
+    barra(this, QStringLiteral("Carriera Coach"), 12150, 1080, 3840);
+    etichetta(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 2700);
+    ValuMan = etichetta(this, QStringLiteral("n.d."), 14900, 1560, 900, true);
+    etichetta(this, QStringLiteral("Miglior serie positiva"), 12150, 1800, 2000);
+    HighSerieV = etichetta(this, QStringLiteral("0"), 14150, 1800, 400, true);
+    etichetta(this, QStringLiteral("Attuale"), 14600, 1800, 700);
+    AttSerieV = etichetta(this, QStringLiteral("0"), 15300, 1800, 400, true);
+    etichetta(this, QStringLiteral("Peggior serie negativa"), 12150, 2040, 2000);
+    HighSerieN = etichetta(this, QStringLiteral("0"), 14150, 2040, 400, true);
+    etichetta(this, QStringLiteral("Attuale"), 14600, 2040, 700);
+    AttSerieN = etichetta(this, QStringLiteral("0"), 15300, 2040, 400, true);
+    etichetta(this, QStringLiteral("Casa"), 12150, 2280, 1100);
+    etichetta(this, QStringLiteral("Trasferta"), 13350, 2280, 1100);
+    etichetta(this, QStringLiteral("Totale"), 14550, 2280, 1100);
+    RecordCasa = etichetta(this, {}, 12150, 2520, 1150, true);
+    RecordFuori = etichetta(this, {}, 13350, 2520, 1150, true);
+    RecordTot = etichetta(this, {}, 14550, 2520, 1150, true);
+    barra(this, QStringLiteral("Trofei"), 12150, 3990, 3840);
+    for (size_t k = 0; k < NumTrofeiAllenatore; ++k) {
+        auto* i = new Immagine(this);
+        i->setGeometry(TwRect(kPostiTrofei[k].x(), kPostiTrofei[k].y(), 540, 540));
+        i->impostaImmagine(QLatin1String(kImmaginiTrofei[k]));
+        i->setToolTip(QString::fromUtf8(kNomiTrofei[k]));
+        Trofei[k] = etichetta(this, QStringLiteral("0"), kPostiTrofei[k].x() + 560, kPostiTrofei[k].y() + 150, 400, true);
+        Trofei[k]->setToolTip(i->toolTip());
+    }
+
+    // Left: the club's records, then the board.
+    barra(this, QStringLiteral("Un po' di storia Societaria...."), 360, 3990, 10920);
+    struct Riga { const char* didascalia; QLabel** valore; int left; };
+    const Riga righe[] = {{"Maggior n. di presenze in assoluto", &Presenze, 2880}, {"Maggior n. di presenze attuale", &PresenzeAtt, 2880},
+                          {"Maggior n. di punti in assoluto", &Punti, 2880},       {"Maggior n. di punti attuale", &PuntiAtt, 2880},
+                          {"Miglior Risultato Casalingo", &BestCasa, 2400},        {"Peggior Risultato Casalingo", &WorstCasa, 2400},
+                          {"Miglior Risultato Esterno", &BestFuori, 2400},         {"Peggior Risultato Esterno", &WorstFuori, 2400}};
+    int top = 4440;
+    for (const Riga& r : righe) {
+        etichetta(this, QString::fromUtf8(r.didascalia), 360, top, 2500);
+        *r.valore = etichetta(this, {}, r.left, top, 8400, true);
+        top += 240;
+    }
+    etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3000);
+    HighSpett = etichetta(this, {}, 3360, 6360, 840, true);
+    etichetta(this, QStringLiteral("Incasso Record"), 4200, 6360, 1300);
+    HighIncasso = etichetta(this, {}, 5520, 6360, 2400, true);
+    barra(this, QStringLiteral("Dirigenza"), 360, 6720, 10920);
+    Dirigenza = etichetta(this, {}, 360, 7020, 10920, false, 540);
+    Dirigenza->setWordWrap(true);
+
+    RecordSocieta record;
+    StrisceRisultati serie;
+    QString dirigenza;
+    try {
+        carriera_ = CaricaCarrieraAllenatore();
+        record = CaricaRecordSocieta();
+        serie = CaricaSerieRisultati();
+        dirigenza = MessaggioDirigenza();
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("Impossibile leggere la storia della società: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Palmares"));
+    }
+    ValuMan->setText(carriera_.Valutazione);
+    RecordCasa->setText(carriera_.RecordCasa);
+    RecordFuori->setText(carriera_.RecordFuori);
+    RecordTot->setText(carriera_.RecordTot);
+    Grafico = grafico(this, "Grafico", 12150, carriera_.VinteCasa, carriera_.PerseCasa);
+    GraficoF = grafico(this, "GraficoF", 13350, carriera_.VinteFuori, carriera_.PerseFuori);
+    GraficoT = grafico(this, "GraficoT", 14550, carriera_.VinteCasa + carriera_.VinteFuori, carriera_.PerseCasa + carriera_.PerseFuori);
+    for (size_t k = 0; k < NumTrofeiAllenatore; ++k) Trofei[k]->setText(QString::number(carriera_.Trofei[k]));
+    Presenze->setText(record.Presenze);
+    PresenzeAtt->setText(record.PresenzeAtt);
+    Punti->setText(record.Punti);
+    PuntiAtt->setText(record.PuntiAtt);
+    BestCasa->setText(record.BestCasa);
+    WorstCasa->setText(record.WorstCasa);
+    BestFuori->setText(record.BestFuori);
+    WorstFuori->setText(record.WorstFuori);
+    HighSpett->setText(record.HighSpett);
+    HighIncasso->setText(record.HighIncasso);
+    AttSerieV->setText(serie.AttV);
+    AttSerieN->setText(serie.AttN);
+    HighSerieV->setText(serie.HighV);
+    HighSerieN->setText(serie.HighN);
+    Dirigenza->setText(dirigenza);
+
+    imposta(static_cast<int>(carriera_.Stagioni.size()), kRighe);
+    CentraForm(this);
+    vaiA(massimo());  // the latest seasons, the newest at the bottom
+}
+
+void Palmares::Carica() {
+    for (int r = 0; r < kRighe; ++r) {
+        const size_t s = static_cast<size_t>(r);
+        const size_t k = static_cast<size_t>(posizione() + r);
+        for (QLabel* l : {Anno[s], Team[s], Posizione[s], PlayOff[s], Coppe[s], Nazion[s]}) l->clear();
+        Nazion[s]->setStyleSheet(QString());
+        Flag[s]->hide();
+        if (k >= carriera_.Stagioni.size()) continue;
+        const StagioneAllenatore& x = carriera_.Stagioni[k];
+        Anno[s]->setText(x.Anno);
+        Team[s]->setText(x.Team);
+        Posizione[s]->setText(x.Posizione);
+        PlayOff[s]->setText(x.PlayOff);
+        Coppe[s]->setText(x.Coppe);
+        Nazion[s]->setText(x.Nazion);
+        if (x.Campione) Nazion[s]->setStyleSheet(QStringLiteral("font-weight: bold; color: #%1;").arg(ctx().ColoreEvidenza, 6, 16, QLatin1Char('0')));
+        if (!x.Bandiera.isEmpty()) {
+            Flag[s]->impostaImmagine(x.Bandiera);
+            Flag[s]->show();
+        }
+    }
+}
+
+}  // namespace corvana
