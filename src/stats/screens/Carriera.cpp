@@ -62,12 +62,12 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
     Eta = EtichettaScheda(this, {}, 4080, 1620, 500, true);
     EtichettaScheda(this, QStringLiteral("Stato Nascita"), 5100, 1860, 1100);
     Flag = ImmagineScheda(this, "Flag", 6240, 1860, 240, 240);
-    EtichettaScheda(this, QStringLiteral("Stipendio Attuale"), 1920, 1860, 1300);
-    Stip = EtichettaScheda(this, {}, 3240, 1860, 1500, true);
-    EtichettaScheda(this, QStringLiteral("Presenze Totali"), 1920, 2100, 1300);
-    TotPres = EtichettaScheda(this, {}, 3240, 2100, 600, true);
-    EtichettaScheda(this, QStringLiteral("Punti Realizzati"), 4080, 2100, 1200);
-    TotPts = EtichettaScheda(this, {}, 5280, 2100, 900, true);
+    EtichettaScheda(this, QStringLiteral("Stipendio Attuale"), 1920, 1860, 1500);
+    Stip = EtichettaScheda(this, {}, 3480, 1860, 1500, true);
+    EtichettaScheda(this, QStringLiteral("Presenze Totali"), 1920, 2100, 1500);
+    TotPres = EtichettaScheda(this, {}, 3480, 2100, 600, true);
+    EtichettaScheda(this, QStringLiteral("Punti Realizzati"), 4200, 2100, 1500);
+    TotPts = EtichettaScheda(this, {}, 5700, 2100, 900, true);
 
     // The chart.
     QLabel* titolo = EtichettaScheda(this, QStringLiteral("  Rendimento Stagionale (valutazione)"), 240, 2355, 8415, true);
@@ -75,19 +75,26 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
 
     // The career table.
     Tabella = NuovaTabella(this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
-                           {40, 18, 26, 32, 32, 32, 32, 28, 28, 28, 28, 28, 28, 28, 30, 30, 30, 28});
+                           {44, 16, 24, 30, 30, 30, 30, 26, 26, 26, 26, 26, 26, 26, 30, 30, 30, 28});
     Tabella->setObjectName(QStringLiteral("Tabella"));
-    Tabella->setGeometry(TwRect(240, 4695, 8040, 255 + 12 * 240 + 30));
+    QFont piccolo = font();
+    piccolo.setPointSizeF(7.5);
+    Tabella->setFont(piccolo);
+    Tabella->setTextElideMode(Qt::ElideNone);
     Tabella->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Tabella->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Tabella->verticalHeader()->setMinimumSectionSize(Tw(240));
+    Tabella->verticalHeader()->setDefaultSectionSize(Tw(240));
     Tabella->setRowCount(kStagioni + 2);
+    Tabella->setGeometry(Tw(240), Tw(4695), Tw(8040), Tabella->horizontalHeader()->height() + (kStagioni + 2) * Tw(240) + 2);
     Tabella->horizontalHeaderItem(17)->setToolTip(QStringLiteral("MVP"));
     frecce(8400, 4950, 6930);
 
-    EtichettaScheda(this, QStringLiteral("Status Contrattuale:"), 240, 8760, 1800, true);
-    chkCedibile = ImmagineScheda(this, "chkCedibile", 2160, 8760, 240, 240);
-    EtichettaScheda(this, QStringLiteral("Giocatore Cedibile"), 2460, 8760, 3000);
-    chkPrestito = ImmagineScheda(this, "chkPrestito", 2160, 9060, 240, 240);
-    EtichettaScheda(this, QStringLiteral("Giocatore disponibile per Prestito"), 2460, 9060, 3000);
+    EtichettaScheda(this, QStringLiteral("Status Contrattuale:"), 240, 8760, 2100, true);
+    chkCedibile = ImmagineScheda(this, "chkCedibile", 2400, 8760, 240, 240);
+    EtichettaScheda(this, QStringLiteral("Giocatore Cedibile"), 2700, 8760, 3000);
+    chkPrestito = ImmagineScheda(this, "chkPrestito", 2400, 9060, 240, 240);
+    EtichettaScheda(this, QStringLiteral("Giocatore disponibile per Prestito"), 2700, 9060, 3000);
     for (Immagine* c : {chkCedibile, chkPrestito}) c->setCursor(Qt::PointingHandCursor);
     connect(chkCedibile, &Immagine::cliccato, this, &Carriera::CliccaCedibile);
     connect(chkPrestito, &Immagine::cliccato, this, &Carriera::CliccaPrestito);
@@ -183,11 +190,13 @@ void Carriera::creaGrafico() {
     QFont piccolo = asseGare->labelsFont();
     piccolo.setPointSize(6);
     asseGare->setLabelsFont(piccolo);
+    asseGare->setTruncateLabels(false);
     auto* asse = new QValueAxis;
     asse->setRange(grafico_.Minimo, grafico_.Massimo);
     asse->setTickCount(6);  // five major divisions
     asse->setLabelFormat(QStringLiteral("%d"));
     asse->setLabelsFont(piccolo);
+    asse->setTruncateLabels(false);
     chart->addAxis(asseGare, Qt::AlignBottom);
     chart->addAxis(asse, Qt::AlignLeft);
     serie->attachAxis(asseGare);

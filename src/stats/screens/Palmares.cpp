@@ -104,8 +104,8 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
 
     // Right: the coach's figures, the record and its charts, the titles.
     barra(this, QStringLiteral("Carriera Coach"), 12150, 1080, 3840);
-    etichetta(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 2700);
-    ValuMan = etichetta(this, QStringLiteral("n.d."), 14900, 1560, 900, true);
+    etichetta(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 3000);
+    ValuMan = etichetta(this, QStringLiteral("n.d."), 15200, 1560, 800, true);
     etichetta(this, QStringLiteral("Miglior serie positiva"), 12150, 1800, 2000);
     HighSerieV = etichetta(this, QStringLiteral("0"), 14150, 1800, 400, true);
     etichetta(this, QStringLiteral("Attuale"), 14600, 1800, 700);
@@ -132,21 +132,21 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
 
     // Left: the club's records, then the board.
     barra(this, QStringLiteral("Un po' di storia Societaria...."), 360, 3990, 10920);
-    struct Riga { const char* didascalia; QLabel** valore; int left; };
-    const Riga righe[] = {{"Maggior n. di presenze in assoluto", &Presenze, 2880}, {"Maggior n. di presenze attuale", &PresenzeAtt, 2880},
-                          {"Maggior n. di punti in assoluto", &Punti, 2880},       {"Maggior n. di punti attuale", &PuntiAtt, 2880},
-                          {"Miglior Risultato Casalingo", &BestCasa, 2400},        {"Peggior Risultato Casalingo", &WorstCasa, 2400},
-                          {"Miglior Risultato Esterno", &BestFuori, 2400},         {"Peggior Risultato Esterno", &WorstFuori, 2400}};
+    struct Riga { const char* didascalia; QLabel** valore; };
+    const Riga righe[] = {{"Maggior n. di presenze in assoluto", &Presenze}, {"Maggior n. di presenze attuale", &PresenzeAtt},
+                          {"Maggior n. di punti in assoluto", &Punti},       {"Maggior n. di punti attuale", &PuntiAtt},
+                          {"Miglior Risultato Casalingo", &BestCasa},        {"Peggior Risultato Casalingo", &WorstCasa},
+                          {"Miglior Risultato Esterno", &BestFuori},         {"Peggior Risultato Esterno", &WorstFuori}};
     int top = 4440;
     for (const Riga& r : righe) {
-        etichetta(this, QString::fromUtf8(r.didascalia), 360, top, 2500);
-        *r.valore = etichetta(this, {}, r.left, top, 8400, true);
+        etichetta(this, QString::fromUtf8(r.didascalia), 360, top, 3200);
+        *r.valore = etichetta(this, {}, 3660, top, 7500, true);
         top += 240;
     }
-    etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3000);
-    HighSpett = etichetta(this, {}, 3360, 6360, 840, true);
-    etichetta(this, QStringLiteral("Incasso Record"), 4200, 6360, 1300);
-    HighIncasso = etichetta(this, {}, 5520, 6360, 2400, true);
+    etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3300);
+    HighSpett = etichetta(this, {}, 3660, 6360, 900, true);
+    etichetta(this, QStringLiteral("Incasso Record"), 4680, 6360, 1200);
+    HighIncasso = etichetta(this, {}, 5880, 6360, 2400, true);
     barra(this, QStringLiteral("Dirigenza"), 360, 6720, 10920);
     Dirigenza = etichetta(this, {}, 360, 7020, 10920, false, 540);
     Dirigenza->setWordWrap(true);
