@@ -1,6 +1,5 @@
 #include "stats/screens/Carriera.h"
 
-#include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
@@ -142,16 +141,7 @@ void Carriera::mostraTestata() {
     lblComunitario->setText(scheda_.Classe);
     cm->setText(t.Esiste ? scheda_.Altezza : QString());
     kg->setText(t.Esiste ? scheda_.Peso : QString());
-    for (Immagine* i : {Specialista, SpecialistaDue}) {
-        i->clear();
-        i->setToolTip({});
-    }
-    const auto spec = [](Immagine* i, const QString& lettera) {
-        i->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
-        i->setToolTip(DescriviSpecialita(lettera).toString());
-    };
-    if (!t.Spec.isEmpty()) spec(Specialista, t.Spec.left(1));
-    if (t.Spec.size() == 2) spec(SpecialistaDue, t.Spec.mid(1, 1));
+    MostraSpecialita(Specialista, SpecialistaDue, t.Spec);
     Forza->setText(t.Esiste ? QString::number(t.Forza) : QString());
     ForzaImg->setFixedWidth(Tw(t.LarghezzaForza));
     Forma->setText(t.Esiste ? QString::number(t.Forma) : QString());

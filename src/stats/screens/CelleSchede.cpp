@@ -1,5 +1,6 @@
 #include "stats/screens/CelleSchede.h"
 
+#include "core/Letture.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -126,6 +127,20 @@ QWidget* CellaIcone(const std::vector<std::pair<QString, QString>>& icone) {
     }
     h->addStretch(1);
     return w;
+}
+
+void MostraSpecialita(Immagine* prima, Immagine* seconda, const QString& lettere) {
+    Immagine* posti[] = {prima, seconda};
+    for (int k = 0; k < 2; ++k) {
+        Immagine* i = posti[k];
+        i->clear();
+        i->setToolTip({});
+        // the second icon only for a pair of letters
+        if (k >= lettere.size() || (k == 1 && lettere.size() != 2)) continue;
+        const QString lettera = lettere.mid(k, 1);
+        i->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
+        i->setToolTip(DescriviSpecialita(lettera).toString());
+    }
 }
 
 Immagine* BarraImmagine(QWidget* padre, const QString& immagine, int larghezzaTwips) {

@@ -41,6 +41,9 @@ void CellaTesto(QTableWidget* t, int riga, int colonna, const QString& testo, Qt
 QWidget* CellaBandiere(const QString& bandiera, const QString& bandieraNascita);
 // Small 16-pixel pictures side by side, each with its tooltip ("" picture: an empty place).
 QWidget* CellaIcone(const std::vector<std::pair<QString, QString>>& icone);
+// The speciality icons of a player's letters ("3M"), each with its description;
+// the places of letters he lacks stay empty.
+void MostraSpecialita(Immagine* prima, Immagine* seconda, const QString& lettere);
 // A bar picture at its own size, showing `larghezzaTwips` of it.
 Immagine* BarraImmagine(QWidget* padre, const QString& immagine, int larghezzaTwips);
 

@@ -1,6 +1,5 @@
 #include "stats/screens/DatiGioc.h"
 
-#include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
@@ -129,12 +128,7 @@ void DatiGioc::mostraTestata() {
     Ruolo->setText(t.Ruolo);
     Eta->setText(t.Eta);
     Stip->setText(t.Stipendio);
-    const auto spec = [](Immagine* i, const QString& lettera) {
-        i->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));
-        i->setToolTip(DescriviSpecialita(lettera).toString());
-    };
-    if (!t.Spec.isEmpty()) spec(Specialista, t.Spec.left(1));
-    if (t.Spec.size() == 2) spec(SpecialistaDue, t.Spec.mid(1, 1));
+    MostraSpecialita(Specialista, SpecialistaDue, t.Spec);
     imgPrestito->setVisible(t.IconaPrestito);
     lblPrestito->setText(t.Prestito);
     Forza->setText(QString::number(t.Forza));

@@ -134,6 +134,11 @@ QStringList Bandiere() {
                QStringLiteral(".ico"));
 }
 
+// The large flag of a player's nationality.
+QStringList BandiereGrandi() {
+    return Con(QStringLiteral("GRAPHICS\\FLAGS_BIG\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM GIOCATORI_BASE")), QStringLiteral(".ICO"));
+}
+
 QStringList Maglie() {
     const QStringList m = Colonna(QStringLiteral("SELECT DISTINCT Maglia FROM SQUADRE_BASE"));
     return Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral("_H.ICO")) + Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral(".ICO"));
@@ -386,7 +391,7 @@ std::vector<Costruzione> Costruzioni() {
         {"stats/SchedaSquadra.cpp", "Graphics\\Loghi\\", loghi},
         {"stats/FigureStatistiche.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
         {"stats/screens/Migliori.cpp", "GRAPHICS\\Loghi\\Small\\", piccoli},
-        {"stats/screens/DatiGioc.cpp", "Graphics\\MsgBox\\", Specialita},
+        {"stats/screens/CelleSchede.cpp", "Graphics\\MsgBox\\", Specialita},
         {"stats/screens/DatiTeam.cpp", "Graphics\\MsgBox\\", Specialita},
         {"squad/screens/Numeri.cpp", "GRAPHICS\\JERSEY\\", Maglie},
         {"squad/screens/ControlliSquadra.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
@@ -394,6 +399,11 @@ std::vector<Costruzione> Costruzioni() {
         {"squad/screens/Rosa.cpp", "GRAPHICS\\BUTTON\\", SezioniRosa},
         {"squad/screens/Rosa.cpp", "GRAPHICS\\JERSEY\\", Maglie},
         {"market/screens/Contratti.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
+        {"stats/StoriaSocieta.cpp", "Graphics\\Flags\\", Bandiere},
+        {"stats/AlboOnore.cpp", "GRAPHICS\\Loghi\\", loghi},
+        {"stats/AlboOnore.cpp", "Graphics\\Loghi\\Small\\", piccoli},
+        {"stats/SchedaCarriera.cpp", "GRAPHICS\\JERSEY\\", Maglie},
+        {"stats/SchedaCarriera.cpp", "GRAPHICS\\FLAGS_BIG\\", BandiereGrandi},
         // a player's own photo, a club's own arena: loaded only when the file exists
         {"stats/SchedaGiocatore.cpp", "GRAPHICS\\PLAYERS\\%1.JPG", Facoltativa},
         {"club/Palazzetto.cpp", "Graphics\\Arena\\%1.jpg", Facoltativa},
