@@ -143,10 +143,10 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         *r.valore = etichetta(this, {}, 3660, top, 7500, true);
         top += 240;
     }
-    etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3300);
-    HighSpett = etichetta(this, {}, 3660, 6360, 900, true);
-    etichetta(this, QStringLiteral("Incasso Record"), 4680, 6360, 1200);
-    HighIncasso = etichetta(this, {}, 5880, 6360, 2400, true);
+    etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3800);
+    HighSpett = etichetta(this, {}, 4200, 6360, 900, true);
+    etichetta(this, QStringLiteral("Incasso Record"), 5280, 6360, 1400);
+    HighIncasso = etichetta(this, {}, 6720, 6360, 2400, true);
     barra(this, QStringLiteral("Dirigenza"), 360, 6720, 10920);
     Dirigenza = etichetta(this, {}, 360, 7020, 10920, false, 540);
     Dirigenza->setWordWrap(true);
