@@ -7,6 +7,7 @@
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "market/TrattativeInCorso.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
@@ -24,20 +25,6 @@ struct Offerta {
     double conguaglio = 0;
     QString chiave() const { return QString::number(g1) + u'_' + QString::number(g2); }
 };
-
-// Removes the offers that name any of `giocatori`, with their ratio rows.
-void eliminaOfferte(const QString& condizione, const Parametri& p) {
-    Database& db = DbSav();
-    const QString mercato = Tab(QStringLiteral("Mercato_"));
-    std::vector<QString> chiavi;
-    {
-        Cursore c = db.query(QStringLiteral("SELECT Giocatore1, Giocatore2 FROM %1 WHERE %2").arg(mercato, condizione), p);
-        while (c.next()) chiavi.push_back(QString::number(c.valore(0).toLong()) + u'_' + QString::number(c.valore(1).toLong()));
-    }
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(mercato, condizione), p);
-    for (const QString& k : chiavi)
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ?").arg(Tab(QStringLiteral("Tab_"))), {k});
-}
 
 int massimaPosizione(int squadra) {
     return static_cast<int>(
@@ -75,7 +62,7 @@ void VerificaOfferte() {
             Cursore c = db.query(QStringLiteral("SELECT Cognome, Nome, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {o.g2});
             if (!c.next()) {
                 // The wanted player no longer exists: the offer lapses.
-                eliminaOfferte(QStringLiteral("rowid = ?"), {o.rowid});
+                CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
                 continue;
             }
             cognome = c.valore(0).toString();
@@ -95,7 +82,7 @@ void VerificaOfferte() {
         if (!accettata) {
             InserisciNews(3, QStringLiteral("Offerta rifiutata"),
                           QStringLiteral("Il giocatore ") + cognome + u' ' + nome + QStringLiteral(" ha rifiutato la vostra offerta di contratto."));
-            eliminaOfferte(QStringLiteral("rowid = ?"), {o.rowid});
+            CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
             continue;
         }
 
@@ -120,9 +107,9 @@ void VerificaOfferte() {
 
         // The answered offer and every other one that names a player who moved.
         if (conScambio)
-            eliminaOfferte(QStringLiteral("rowid = ? OR Giocatore1 IN (?, ?) OR Giocatore2 IN (?, ?)"), {o.rowid, o.g2, o.g1, o.g2, o.g1});
+            CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 IN (?, ?) OR Giocatore2 IN (?, ?)"), {o.rowid, o.g2, o.g1, o.g2, o.g1});
         else
-            eliminaOfferte(QStringLiteral("rowid = ? OR Giocatore1 = ? OR Giocatore2 = ?"), {o.rowid, o.g2, o.g2});
+            CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 = ? OR Giocatore2 = ?"), {o.rowid, o.g2, o.g2});
     }
 }
 

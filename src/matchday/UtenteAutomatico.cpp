@@ -3,6 +3,8 @@
 #include "core/Autopilota.h"
 #include "clubupdate/Collegamenti.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
+#include "market/Offerta.h"
 #include "market/RispostaOfferta.h"
 #include "squad/Infortuni.h"
 #include "squad/Numeri.h"
@@ -39,9 +41,41 @@ void PreparaPartitaUtente() {
     }
     // The offers first: the line-up and the numbers are of the squad that stays.
     RispondiRichiesteAperte();
+    if (!ctx().ModalitaNazionale) OffertaDelMese();
     FormazioneClub(ctx().IdSquadraUtente);
     PulisciNumeriMaglia();
     NumeraAutomaticamente();
+}
+
+// ---- the market: one offer a month -------------------------------------------
+
+OfferteUtente& offerteUtente() {
+    static OfferteUtente o;
+    return o;
+}
+
+void OffertaDelMese() {
+    static QString ultimoMese;
+    const QString mese = ctx().DataCorrente.iso().left(7);
+    if (mese == ultimoMese) return;
+    ultimoMese = mese;
+    const double cassa = CassaSquadra();
+    std::optional<RigaMercato> scelto;
+    const auto considera = [&](const std::vector<RigaMercato>& righe) {
+        for (const RigaMercato& r : righe)
+            if (!SoloConScambio(r.tipo) && r.prezzo <= cassa && (!scelto || r.forza > scelto->forza)) scelto = r;
+    };
+    for (ListaVendita l : {ListaVendita::Cedibili, ListaVendita::Prestiti, ListaVendita::Svincolati}) considera(ListaMercato(l, {}));
+    for (const SquadraMercato& s : SquadreLega(LegaDellaSerie(LeggiSerieSquadra(ctx().IdSquadraUtente).toString()))) considera(GiocatoriSquadra(s.id));
+    if (!scelto) return;
+    Affare a;
+    ScegliObiettivo(a, *scelto);
+    switch (InviaOfferta(a)) {
+    case EsitoOfferta::Conclusa: ++offerteUtente().concluse; break;
+    case EsitoOfferta::Rifiutata: ++offerteUtente().rifiutate; break;
+    case EsitoOfferta::Memorizzata: ++offerteUtente().memorizzate; break;
+    default: ++offerteUtente().fermate; break;
+    }
 }
 
 void ImpostaUtenteAttento() {

@@ -12,6 +12,16 @@ namespace corvana {
 // stays.
 void PreparaPartitaUtente();
 
+// Once a month the careful user makes one offer, as on the market screen,
+// for the strongest player his cash affords among the transfer list, the
+// loans, the free agents and the rosters of his own league (a negotiation
+// for those), offering the price. The count of his offers by road:
+struct OfferteUtente {
+    int concluse = 0, rifiutate = 0, memorizzate = 0, fermate = 0;
+};
+void OffertaDelMese();
+OfferteUtente& offerteUtente();
+
 // The careful user's answers to the game's questions: a club's request for
 // one of his players is accepted only while his squad keeps more than 14
 // players; every other question is answered yes (the fine for the

@@ -4,6 +4,7 @@
 #include "engine/Partita.h"
 #include "league/Classifica.h"
 #include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
 #include "platform/base/Formato.h"
 #include "playoffs/TurniPlayoff.h"
 #include "squad/Programma.h"
@@ -104,6 +105,38 @@ QStringList Anomalie() {
                  .arg(stampa["Stagione"].toInt())
                  .arg(stampa["Oggetto"].toString());
     return r;
+}
+
+QStringList AnomalieMercato() {
+    QStringList r;
+    Database& db = DbSav();
+    Cursore doppi = db.query(QStringLiteral("SELECT Id, count(*) FROM (SELECT Giocatore1 AS Id FROM %1 WHERE Giocatore1 <> 0 "
+                                            "UNION ALL SELECT Giocatore2 FROM %1) GROUP BY Id HAVING count(*) > 1 ORDER BY Id")
+                                 .arg(Tab(QStringLiteral("Mercato_"))));
+    while (doppi.next()) r << QStringLiteral("giocatore %1 in due trattative").arg(doppi.valore(0).toInt());
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n FROM %2 S "
+                                           "WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
+                                .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
+                            {ctx().IdSquadraUtente});
+    while (rose.next())
+        if (rose["n"].toInt() < 10 || rose["n"].toInt() > 18)
+            r << QStringLiteral("club %1 con %2 giocatori").arg(rose["Id"].toInt()).arg(rose["n"].toInt());
+    return r;
+}
+
+QString RigaOfferte() {
+    const OfferteUtente& o = offerteUtente();
+    const auto notizie = [](const char* oggetto) {
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Oggetto = ?").arg(Tab(QStringLiteral("News_"))), {QLatin1String(oggetto)}).toInt();
+    };
+    return QStringLiteral("Offerte dell'utente: immediate %1 (concluse %2, rifiutate %3), trattative %4 (accettate %5, rifiutate %6), fermate %7")
+        .arg(o.concluse + o.rifiutate)
+        .arg(o.concluse)
+        .arg(o.rifiutate)
+        .arg(o.memorizzate)
+        .arg(notizie("Ingaggio giocatore"))
+        .arg(notizie("Offerta rifiutata"))
+        .arg(o.fermate);
 }
 
 QStringList Rapporto() {

@@ -13,6 +13,12 @@ void OsservaPartite();
 
 // Checks of a played career; each line describes one anomaly.
 QStringList Anomalie();
+// The market: a player named in two pending negotiations, a computer club of
+// a league whose squad is outside 10-18 players.
+QStringList AnomalieMercato();
+// The user's offers by road and the answers to his negotiations.
+QString RigaOfferte();
+
 // The report lines (champions, winners, standings, averages).
 QStringList Rapporto();
 int PartiteGiocate();

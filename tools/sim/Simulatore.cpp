@@ -177,6 +177,8 @@ int main(int argc, char** argv) {
         mesi.removeDuplicates();
         if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
         anomalie << sim::Anomalie();
+        scrivi(sim::RigaOfferte());
+        anomalie << sim::AnomalieMercato();
         if (regolareFinita) anomalie << sim::AnomaliePlayoff(ctx().StagioneFinita);
         // Every money change of the season went through the ledger.
         const sim::Cassa cassaFinale = sim::LeggiCassa();

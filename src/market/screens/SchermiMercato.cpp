@@ -1,7 +1,12 @@
 #include "market/screens/SchermiMercato.h"
 
 #include "frame/screens/Schermi.h"
+#include "market/screens/Cerca.h"
 #include "market/screens/Contratti.h"
+#include "market/screens/Mercato.h"
+#include "market/screens/Offerte.h"
+#include "market/screens/RinnContratti.h"
+#include "market/screens/Trasferimenti.h"
 
 namespace corvana {
 
@@ -10,6 +15,11 @@ void RegistraSchermiMercato() {
     r.registra(QStringLiteral("Contratti"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         return new Contratti(p.value(QStringLiteral("ChiamanteContratti"), QStringLiteral("P")).toString(), desk);
     });
+    r.registra(QStringLiteral("Mercato"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Mercato(desk); });
+    r.registra(QStringLiteral("Offerte"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Offerte(desk); });
+    r.registra(QStringLiteral("Cerca"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Cerca(desk); });
+    r.registra(QStringLiteral("RinnContratti"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new RinnContratti(p, desk); });
+    r.registra(QStringLiteral("Trasferimenti"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Trasferimenti(desk); });
 }
 
 }  // namespace corvana

@@ -1,0 +1,65 @@
+#pragma once
+// The renewal talks at the season end, one expiring contract at a time: the
+// user offers one to three years (the asked salary grows with them), the
+// player answers by a draw; after a first refusal the user may try once
+// more at 10 % more, fixed years; a second refusal, a "no" to that retry or
+// the user's own stop ends the talks: the player joins the free agents and
+// an 18-year-old Italian of the club's youth sector takes his place. Each
+// answer is its own action and transaction. Salaries are yearly, in euro.
+#include "core/Porte.h"
+
+#include <QString>
+#include <functional>
+
+namespace corvana {
+
+struct TrattativaRinnovo {
+    int id = 0;
+    double richiestaAnno = 0;  // asked for one year
+    int anni = 1;              // 1 to 3
+    double richiesta = 0;      // the amount shown for those years, whole euros
+    bool riprova = true;       // a retry at 10 % more is still allowed
+    bool anniBloccati = false;  // after the retry the years are fixed
+
+    // The talks as the season end opens them ("id", "richiesta", "anni").
+    static TrattativaRinnovo daParametri(const ParametriSchermo& p);
+};
+
+// The asked salary for `anni` years: 1 the asked one, 2 × 1.03, 3 × 1.05,
+// to whole euros.
+double RichiestaPerAnni(double richiestaAnno, int anni);
+// One year fewer or more, within 1 to 3, unless the years are fixed.
+void CambiaAnni(TrattativaRinnovo& t, int passo);
+
+enum class RispostaRinnovo {
+    Accordo,            // written: the years and the salary
+    Rifiuto,            // refused; a retry may be asked
+    RifiutoDefinitivo,  // refused again: the talks are over
+};
+// The player's answer to the amount shown: 70 % yes.
+RispostaRinnovo ProponiAccordo(TrattativaRinnovo& t);
+// The retry: the amount shown × 1.1, the years fixed.
+void Ritratta(TrattativaRinnovo& t);
+// The talks end without agreement: the player joins the free agents and a
+// youth (his role, three quarters of his strength) is signed. Returns the
+// youth's name.
+QString InterrompiTrattativa(int idGiocatore);
+
+// The person's side of the talks, through the message port: the retry
+// question (true on "SI"), the definitive refusal, and the end without
+// agreement (the release and the youth, then the youth's message).
+bool ChiediRitratta(int idGiocatore);
+void AnnunciaRifiutoDefinitivo(int idGiocatore);
+void ChiudiSenzaAccordo(int idGiocatore);
+
+// What runs once the talks are over (the season end goes on to the next
+// contract); nothing by default.
+void ImpostaDopoRinnovo(std::function<void()> f);
+void DopoRinnovo();
+
+// Without a window: the default years are proposed, a refusal is put to the
+// person as the yes/no question of the retry (the autopilot answers by its
+// policy), and the talks end as on the screen. True when he signed.
+bool ConduciRinnovo(const ParametriSchermo& p);
+
+}  // namespace corvana

@@ -1,0 +1,517 @@
+#include "market/screens/Mercato.h"
+
+#include "core/Letture.h"
+#include "frame/screens/Schermi.h"
+#include "market/screens/Cella.h"
+#include "market/screens/DettFiltro.h"
+#include "market/screens/MsgOfferta.h"
+#include "platform/base/Data.h"
+#include "platform/base/Formato.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace corvana {
+
+namespace {
+
+constexpr int kAltezza = 20;
+enum TipoLista { kRosa, kVendita, kRicerca };
+
+QLabel* testo(QWidget* padre, const QString& t, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* l = new QLabel(t, padre);
+    l->setGeometry(r);
+    l->setAlignment(a);
+    l->setStyleSheet(QStringLiteral("color: white;"));
+    return l;
+}
+
+Cella* cella(QWidget* padre, const QString& t, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* c = new Cella(padre);
+    c->setText(t);
+    c->setGeometry(r);
+    c->setAlignment(a);
+    return c;
+}
+
+Immagine* icona(QWidget* padre, const QString& immagine, const QRect& r, const QString& suggerimento = {}) {
+    auto* i = new Immagine(padre);
+    i->setGeometry(r);
+    if (!immagine.isEmpty()) i->impostaImmagine(immagine);
+    i->setToolTip(suggerimento);
+    return i;
+}
+
+QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
+
+// One flag centred in the place of two, or both side by side.
+void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
+    if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
+        icona(padre, bandiera(stato), QRect(x + 9, y + 2, 16, 16));
+    } else {
+        icona(padre, bandiera(stato), QRect(x, y + 2, 16, 16));
+        icona(padre, bandiera(nascita), QRect(x + 18, y + 2, 16, 16));
+    }
+}
+
+// The strength bar: empty up to 700, four twips a point above.
+void barra(QWidget* padre, double forza, int x, int y) {
+    auto* b = icona(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
+    b->setScaledContents(false);
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    b->resize(Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
+}
+
+void specialita(QWidget* padre, const QString& spec, int x, int y) {
+    for (int k = 0; k < std::min<qsizetype>(2, spec.size()); ++k) {
+        const QString l = spec.mid(k, 1);
+        icona(padre, QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"), QRect(x + k * 18, y + 2, 16, 16), DescriviSpecialita(l).toString());
+    }
+}
+
+QString decimale(double v) { return FormatoNumero(v, 1); }
+QString percento(const std::optional<double>& p) { return p ? FormatoNumero(*p * 100) + u'%' : QString(); }
+
+QScrollArea* area(QWidget* padre, const QRect& r) {
+    auto* a = new QScrollArea(padre);
+    a->setGeometry(r);
+    a->setFrameShape(QFrame::NoFrame);
+    a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    a->setStyleSheet(QStringLiteral("background: transparent;"));
+    a->viewport()->setAutoFillBackground(false);
+    return a;
+}
+
+QString euro(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(".000"); }
+
+}  // namespace
+
+Mercato::Mercato(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Mercato"));
+    setWindowTitle(QStringLiteral("Corvana"));
+    setFixedSize(960, 720);
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Mercato.gif"));
+    TitoloSchermo(this, QStringLiteral("Mercato"), QRect(20, 8, 300, 24));
+
+    const char* schede[] = {"Squadre", "Trasferibili", "Prestiti", "Free Agents", "Ricerca"};
+    for (int i = 0; i < 5; ++i) {
+        Puls[i] = cella(this, QLatin1String(schede[i]), QRect(12, 60 + i * 40, 116, 32), Qt::AlignCenter);
+        Puls[i]->setObjectName(QStringLiteral("Puls%1").arg(i));
+        Puls[i]->setCursor(Qt::PointingHandCursor);
+        connect(Puls[i], &Cella::sinistro, this, [this, i] { Puls_Click(i); });
+    }
+
+    const QRect contenuto(140, 44, 808, 372);
+    // tab 0: the clubs league by league
+    PanelContatta = new QWidget(this);
+    PanelContatta->setObjectName(QStringLiteral("PanelContatta"));
+    PanelContatta->setGeometry(contenuto);
+    const char* leghe[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Euro.gif", "Uleb.gif", "Fiba.gif"};
+    const char* nomiLeghe[] = {"Command1", "Command4", "Command6", "Image10", "ImageC1", "cmdEuro", "cmdUleb", "Image11"};
+    for (int i = 0; i < 8; ++i) {
+        LegaPuls[i] = NuovoPulsante(PanelContatta, nomiLeghe[i], leghe[i], QRect(i * 100, 0, 96, 28));
+        connect(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
+    }
+    SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 34, 28, 28));
+    CasaImg = icona(PanelContatta, {}, QRect(34, 32, 32, 32));
+    CasaImg->setScaledContents(true);
+    SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 34, 28, 28));
+    Label8 = testo(PanelContatta, QString(), QRect(110, 34, 500, 28));
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    connect(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
+    connect(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
+    {
+        struct T { const char* t; int x, w; };
+        const T titoli[] = {{"Roster Squadra", 40, 110}, {"€", 150, 55}, {"Val", 226, 32}, {"Stato", 330, 34}, {"Ruo", 366, 40}, {"Età", 406, 26},
+                            {"PG", 470, 26},  {"Pts", 498, 34}, {"Val", 534, 34}, {"Min", 570, 34}, {"%2", 606, 34}, {"%3", 642, 34},
+                            {"%tl", 678, 34}, {"As", 714, 30}, {"Pr", 746, 30}, {"Ri", 778, 30}};
+        for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 68, t.w, 18));
+    }
+    scorriRosa = area(PanelContatta, QRect(0, 88, 808, 284));
+
+    // tabs 1-3: the sales lists
+    PanelVendita = new QWidget(this);
+    PanelVendita->setObjectName(QStringLiteral("PanelVendita"));
+    PanelVendita->setGeometry(contenuto);
+    const char* filtriVendita[] = {"Ruolo", "Nazionalità", "Forza"};
+    for (int i = 0; i < 3; ++i) {
+        FiltriVendita[i] = cella(PanelVendita, QString::fromUtf8(filtriVendita[i]), QRect(i * 110, 0, 100, 24), Qt::AlignCenter);
+        FiltriVendita[i]->setObjectName(QStringLiteral("Image%1").arg(3 + i));
+        FiltriVendita[i]->setCursor(Qt::PointingHandCursor);
+        FiltriVendita[i]->setToolTip(QStringLiteral("Filtra la lista"));
+        connect(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
+    }
+    {
+        struct T { const char* t; int x, w; };
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 566, 30},
+                            {"Ruo", 598, 42},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
+        for (const T& t : titoli) testo(PanelVendita, QString::fromUtf8(t.t), QRect(t.x, 30, t.w, 18));
+    }
+    scorriVendita = area(PanelVendita, QRect(0, 50, 808, 322));
+
+    // tab 4: the search
+    pnlRicerca = new QWidget(this);
+    pnlRicerca->setObjectName(QStringLiteral("pnlRicerca"));
+    pnlRicerca->setGeometry(contenuto);
+    const char* filtriRicerca[] = {"Ruolo", "Forza", "Nazionalità", "Età", "Stipendio"};
+    QLabel** didascalie[] = {&lblRuoli, &lblForza, &lblPassaporto, &lblEta, &lblStipendio};
+    for (int i = 0; i < 5; ++i) {
+        FiltriRicerca[i] = cella(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 124, 0, 120, 20), Qt::AlignCenter);
+        FiltriRicerca[i]->setCursor(Qt::PointingHandCursor);
+        connect(FiltriRicerca[i], &Cella::sinistro, this, [this, i] { Filtro_Click(3 + i); });
+        *didascalie[i] = testo(pnlRicerca, QString(), QRect(i * 124, 20, 120, 18), Qt::AlignCenter);
+        (*didascalie[i])->setStyleSheet(QStringLiteral("color: #FFD27F;"));
+    }
+    const char* nomiFiltri[] = {"Image14", "Image15", "Image17", "Image18", "Image19"};
+    for (int i = 0; i < 5; ++i) FiltriRicerca[i]->setObjectName(QLatin1String(nomiFiltri[i]));
+    lblRuoli->setObjectName(QStringLiteral("lblRuoli"));
+    lblForza->setObjectName(QStringLiteral("lblForza"));
+    lblPassaporto->setObjectName(QStringLiteral("lblPassaporto"));
+    lblEta->setObjectName(QStringLiteral("lblEta"));
+    lblStipendio->setObjectName(QStringLiteral("lblStipendio"));
+    Image20 = NuovoPulsante(pnlRicerca, "Image20", "Cerca.gif", QRect(630, 2, 84, 36));
+    Image20->setToolTip(QStringLiteral("Cerca"));
+    Image21 = NuovoPulsante(pnlRicerca, "Image21", "Pulisci.gif", QRect(720, 2, 84, 36));
+    Image21->setToolTip(QStringLiteral("Pulisci la ricerca"));
+    connect(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
+    connect(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
+    {
+        struct T { const char* t; int x, w; };
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 566, 30},
+                            {"Ruo", 598, 42},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
+        for (const T& t : titoli) testo(pnlRicerca, QString::fromUtf8(t.t), QRect(t.x, 42, t.w, 18));
+    }
+    scorriRicerca = area(pnlRicerca, QRect(0, 60, 808, 312));
+
+    // the own roster, three columns of six
+    testo(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    Parametri = testo(this, QString(), QRect(20, 572, 920, 20));
+    Parametri->setObjectName(QStringLiteral("Parametri"));
+
+    // the deal
+    testo(this, QStringLiteral("Cassa"), QRect(20, 606, 60, 22));
+    Label3 = testo(this, QString(), QRect(80, 606, 130, 22), Qt::AlignRight | Qt::AlignVCenter);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    testo(this, QStringLiteral("Valore scambio"), QRect(230, 606, 110, 22));
+    Label5 = testo(this, QString(), QRect(340, 606, 130, 22), Qt::AlignRight | Qt::AlignVCenter);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    testo(this, QStringLiteral("Somma offerta"), QRect(490, 606, 110, 22));
+    lblOfferta = testo(this, QString(), QRect(600, 606, 120, 22), Qt::AlignRight | Qt::AlignVCenter);
+    lblOfferta->setObjectName(QStringLiteral("lblOfferta"));
+    Image13 = NuovoPulsante(this, "Image13", "Modifica.gif", QRect(726, 602, 30, 30));
+    Image13->setToolTip(QStringLiteral("Modifica l'importo"));
+    cmdCerca = NuovoPulsante(this, "cmdCerca", "Cerca.gif", QRect(20, 650, 138, 36));
+    cmdCerca->setToolTip(QStringLiteral("Ricerca Giocatore"));
+    Image8 = NuovoPulsante(this, "Image8", "offerte_over.gif", QRect(180, 644, 48, 48));
+    Image8->setToolTip(QStringLiteral("Trattative in corso"));
+    Picture6 = NuovoPulsante(this, "Picture6", "faiofferta.gif", QRect(640, 650, 138, 36));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(830, 8, 110, 40));
+    connect(Image13, &Immagine::cliccato, this, &Mercato::Image13_Click);
+    connect(cmdCerca, &Immagine::cliccato, this, &Mercato::cmdCerca_Click);
+    connect(Image8, &Immagine::cliccato, this, &Mercato::Image8_Click);
+    connect(Picture6, &Immagine::cliccato, this, &Mercato::Picture6_Click);
+    connect(SSCommand10, &Immagine::cliccato, this, &Mercato::Continua);
+
+    // the load
+    CentraForm(this);
+    Parametri->setText(ParametriRosa());
+    Label3->setText(euro(CassaSquadra()));
+    caricaPropri();
+    Puls_Click(Rose);
+}
+
+// ---- tabs and lists -----------------------------------------------------------
+
+void Mercato::Puls_Click(int i) {
+    scheda_ = i;
+    for (int j = 0; j < 5; ++j)
+        Puls[j]->setStyleSheet(j == i ? QStringLiteral("color: #1B2A3A; background: #F5A623; font-weight: bold; border-radius: 4px;")
+                                      : QStringLiteral("color: white; background: #2F4A66; border-radius: 4px;"));
+    filtri_ = {};
+    PanelContatta->setVisible(i == Rose);
+    PanelVendita->setVisible(i >= Cedibili && i <= Svincolati);
+    pnlRicerca->setVisible(i == Ricerca);
+    if (i >= Cedibili && i <= Svincolati) {
+        lista_ = i == Cedibili ? ListaVendita::Cedibili : i == Prestiti ? ListaVendita::Prestiti : ListaVendita::Svincolati;
+        Carica_Mercato();
+    }
+    if (i == Ricerca) {
+        lblEta->setText(NessunaFascia(FamigliaFasce::Eta));
+        lblRuoli->setText(DidascaliaClassi(FamigliaClassi::Ruolo, {}));
+        lblStipendio->setText(NessunaFascia(FamigliaFasce::Stipendio));
+        lblPassaporto->setText(DidascaliaClassi(FamigliaClassi::Nazionalita, {}));
+        lblForza->setText(NessunaFascia(FamigliaFasce::Forza));
+        ricerca_.clear();
+        Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, kRicerca);
+    }
+    InizializzaSquadra();
+    // the club browser starts again at the first Serie A club
+    Lega_Click(Lega::A);
+}
+
+void Mercato::Lega_Click(Lega l) {
+    squadre_ = SquadreLega(l);
+    corrente_ = 0;
+    Carica_Avv();
+}
+
+void Mercato::SSCommand1_Click() {
+    if (corrente_ <= 0) return;
+    --corrente_;
+    Carica_Avv();
+}
+
+void Mercato::SSCommand2_Click() {
+    if (corrente_ + 1 >= static_cast<int>(squadre_.size())) return;
+    ++corrente_;
+    Carica_Avv();
+}
+
+void Mercato::Carica_Avv() {
+    // a league without clubs shows an empty panel
+    if (squadre_.empty()) {
+        CasaImg->clear();
+        Label8->clear();
+        rosa_.clear();
+    } else {
+        const SquadraMercato& s = squadre_[static_cast<size_t>(corrente_)];
+        if (s.logo.isEmpty())
+            CasaImg->clear();
+        else
+            CasaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + s.logo);
+        Label8->setText(s.nome + u' ' + s.citta);
+        rosa_ = GiocatoriSquadra(s.id);
+    }
+    Rosa = riempi(scorriRosa, rosa_, 14, kRosa);
+}
+
+void Mercato::Carica_Mercato() {
+    vendita_ = ListaMercato(lista_, filtri_);
+    Vendita = riempi(scorriVendita, vendita_, kRigheVendita, kVendita);
+}
+
+void Mercato::Carica_Ricerca() {
+    ricerca_ = RicercaMercato(filtri_);
+    Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, kRicerca);
+}
+
+std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<RigaMercato>& righe, int minimo, int tipo) {
+    auto* lista = new QWidget;
+    const int n = std::max(static_cast<int>(righe.size()), minimo);
+    lista->setFixedSize(area->width() - area->verticalScrollBar()->sizeHint().width(), n * kAltezza);
+    std::vector<Riga> ui;
+    for (int k = 0; k < static_cast<int>(righe.size()); ++k) {
+        const RigaMercato& g = righe[static_cast<size_t>(k)];
+        const int y = k * kAltezza;
+        Riga r;
+        r.id = g.id;
+        bandiere(lista, g.stato, g.nascita, 0, y);
+        r.Nome = cella(lista, g.cognome, QRect(40, y, 110, kAltezza));
+        r.Nome->setCursor(Qt::PointingHandCursor);
+        connect(r.Nome, &Cella::sinistro, this, [this, k] { Nome_Click(k); });
+        connect(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
+        if (tipo == kRosa) {
+            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            if (!g.dataInfortunio.vuoto())
+                icona(lista, QStringLiteral("GRAPHICS\\Form\\Inf.gif"), QRect(208, y + 2, 16, 16),
+                      QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
+            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(226, y, 32, kAltezza));
+            barra(lista, g.forza, 260, y);
+            testo(lista, QString::number(g.forma), QRect(330, y, 34, kAltezza));
+            testo(lista, g.ruolo, QRect(366, y, 40, kAltezza));
+            testo(lista, QString::number(g.eta), QRect(406, y, 26, kAltezza));
+            specialita(lista, g.spec, 434, y);
+            if (g.partite) r.PG = testo(lista, QString::number(*g.partite), QRect(470, y, 26, kAltezza));
+            if (g.partite.value_or(0) > 0) {
+                const double v[] = {g.punti, g.valutazione, g.minuti};
+                for (int c = 0; c < 3; ++c) testo(lista, decimale(v[c]), QRect(498 + c * 36, y, 34, kAltezza));
+                const double w[] = {g.assist, g.palleRubate, g.rimbalzi};
+                for (int c = 0; c < 3; ++c) testo(lista, decimale(w[c]), QRect(714 + c * 32, y, 30, kAltezza));
+            }
+            const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
+            for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 36, y, 34, kAltezza));
+        } else {
+            icona(lista, bandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
+            r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 232, kAltezza));
+            connect(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
+            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(405, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(462, y, 32, kAltezza));
+            barra(lista, g.forza, 496, y);
+            testo(lista, QString::number(g.forma), QRect(566, y, 30, kAltezza));
+            testo(lista, g.ruolo, QRect(598, y, 42, kAltezza));
+            testo(lista, QString::number(g.eta), QRect(642, y, 26, kAltezza));
+            testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(670, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)
+                r.FlagScambio = icona(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(746, y + 2, 16, 16),
+                                      QStringLiteral("Giocatore cedibile senza scambio"));
+            specialita(lista, g.spec, 766, y);
+        }
+        ui.push_back(r);
+    }
+    if (QWidget* vecchia = area->takeWidget()) vecchia->deleteLater();
+    area->setWidget(lista);
+    aggiornaScelta();
+    return ui;
+}
+
+void Mercato::caricaPropri() {
+    propri_ = RosaPropria();
+    // built afresh: the greyed players follow the pending negotiations
+    delete pnlPropri;
+    pnlPropri = new QWidget(this);
+    pnlPropri->setObjectName(QStringLiteral("SSPanel1"));
+    pnlPropri->setGeometry(20, 446, 920, 120);
+    Propri.clear();
+    for (int k = 0; k < static_cast<int>(propri_.size()) && k < 18; ++k) {
+        const RigaPropria& g = propri_[static_cast<size_t>(k)];
+        const int x = (k / 6) * 310;
+        const int y = (k % 6) * 20;
+        RigaPropriaUi r;
+        r.id = g.id;
+        r.Nome = cella(pnlPropri, g.cognome, QRect(x, y, 110, 20));
+        r.Nome->setObjectName(QStringLiteral("Nome%1").arg(101 + k));
+        r.Nome->setCursor(Qt::PointingHandCursor);
+        // greyed and deaf while named in a pending negotiation
+        r.Nome->setEnabled(!g.inTrattativa);
+        connect(r.Nome, &Cella::sinistro, this, [this, k] { Propria_Click(k); });
+        connect(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
+        r.Costo = testo(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
+        r.Lock = icona(pnlPropri, ImmagineStato(g.blocco), QRect(x + 178, y + 2, 16, 16), DidascaliaStato(g.blocco));
+        testo(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));
+        barra(pnlPropri, g.forza, x + 240, y);
+        Propri.push_back(r);
+    }
+    pnlPropri->show();
+    aggiornaScelta();
+}
+
+void Mercato::RicaricaPropri() {
+    caricaPropri();
+    show();
+}
+
+// ---- the deal -----------------------------------------------------------------
+
+std::vector<RigaMercato>& Mercato::righeVisibili() {
+    if (scheda_ == Rose) return rosa_;
+    if (scheda_ == Ricerca) return ricerca_;
+    return vendita_;
+}
+
+void Mercato::Nome_Click(int riga) {
+    const std::vector<RigaMercato>& righe = righeVisibili();
+    if (riga < 0 || riga >= static_cast<int>(righe.size())) return;
+    const RigaMercato& g = righe[static_cast<size_t>(riga)];
+    if (affare_.obiettivo == g.id)
+        TogliObiettivo(affare_);  // a second click clears the choice
+    else
+        ScegliObiettivo(affare_, g);
+    aggiornaScelta();
+}
+
+void Mercato::Propria_Click(int riga) {
+    if (riga < 0 || riga >= static_cast<int>(propri_.size())) return;
+    const RigaPropria& g = propri_[static_cast<size_t>(riga)];
+    if (affare_.scambio == g.id) {
+        TogliScambio(affare_);
+    } else if (!ScegliScambio(affare_, g)) {
+        return;
+    }
+    aggiornaScelta();
+}
+
+void Mercato::InizializzaSquadra() {
+    TogliScambio(affare_);
+    aggiornaScelta();
+}
+
+void Mercato::aggiornaScelta() {
+    for (std::vector<Riga>* v : {&Rosa, &Vendita, &Ricerca_})
+        for (Riga& r : *v)
+            if (r.Nome) r.Nome->setStyleSheet(QLatin1String(r.id == affare_.obiettivo ? kColoreEvidenza : kColoreNormale));
+    for (RigaPropriaUi& r : Propri)
+        r.Nome->setStyleSheet(QLatin1String(!r.Nome->isEnabled() ? kColoreSpento : r.id == affare_.scambio ? kColoreEvidenza : kColoreNormale));
+    if (affare_.obiettivo == 0) {
+        Label5->clear();
+        lblOfferta->clear();
+    } else {
+        Label5->setText(euro(affare_.saldo()));
+        lblOfferta->setText(FormatoNumero(affare_.offerta));
+    }
+    Image13->setVisible(affare_.importoModificabile());
+}
+
+void Mercato::Image13_Click() {
+    if (!affare_.importoModificabile()) return;
+    if (const std::optional<double> v = ChiediImporto(affare_.offerta, this)) ImpostaOfferta(affare_, *v);
+    aggiornaScelta();
+}
+
+void Mercato::Filtro_Click(int quale) {
+    // 0-2 the sales list's role, nationality, strength; 3-7 the search's
+    // role, strength, nationality, age, salary
+    std::unique_ptr<DettFiltro> d;
+    std::vector<bool>* scelta = nullptr;
+    QLabel* didascalia = nullptr;
+    switch (quale) {
+    case 0: case 3: d = std::make_unique<DettFiltro>(FamigliaClassi::Ruolo, this); scelta = &filtri_.ruoli; didascalia = lblRuoli; break;
+    case 1: case 5: d = std::make_unique<DettFiltro>(FamigliaClassi::Nazionalita, this); scelta = &filtri_.nazionalita; didascalia = lblPassaporto; break;
+    case 2: case 4: d = std::make_unique<DettFiltro>(FamigliaFasce::Forza, this); scelta = &filtri_.forza; didascalia = lblForza; break;
+    case 6: d = std::make_unique<DettFiltro>(FamigliaFasce::Eta, this); scelta = &filtri_.eta; didascalia = lblEta; break;
+    case 7: d = std::make_unique<DettFiltro>(FamigliaFasce::Stipendio, this); scelta = &filtri_.stipendio; didascalia = lblStipendio; break;
+    default: return;
+    }
+    QWidget* sotto = quale < 3 ? static_cast<QWidget*>(FiltriVendita[static_cast<size_t>(quale)]) : FiltriRicerca[static_cast<size_t>(quale - 3)];
+    d->move(sotto->mapToGlobal(QPoint(0, sotto->height())));
+    d->exec();
+    *scelta = d->spuntate();
+    if (quale < 3) {
+        Carica_Mercato();  // the sales list follows at once
+    } else {
+        didascalia->setText(d->didascalia());  // the search applies it at the next search
+    }
+}
+
+void Mercato::Image8_Click() {
+    hide();
+    ApriSchermo(QStringLiteral("Offerte"));
+}
+
+void Mercato::cmdCerca_Click() { ApriSchermo(QStringLiteral("Cerca")); }
+
+void Mercato::Picture6_Click() {
+    EsitoOfferta esito = EsitoOfferta::Fermata;
+    const Affare a = affare_;
+    EseguiAzione([&] { esito = InviaOfferta(a); });
+    switch (esito) {
+    case EsitoOfferta::Memorizzata:
+    case EsitoOfferta::Conclusa: LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); return;
+    case EsitoOfferta::Rifiutata:
+        // he left the market: the list without him, the balance emptied
+        TogliObiettivo(affare_);
+        if (scheda_ == Ricerca)
+            Carica_Ricerca();
+        else if (scheda_ != Rose)
+            Carica_Mercato();
+        aggiornaScelta();
+        return;
+    default: return;
+    }
+}
+
+void Mercato::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
+
+void Mercato::apriGiocatore(int id) {
+    if (SchermoDisponibile(QStringLiteral("DatiGioc"))) ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}});
+}
+
+void Mercato::apriSquadra(int id) {
+    // the unattached pools have no card
+    if (id < 990 && SchermoDisponibile(QStringLiteral("DatiTeam"))) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
+}
+
+}  // namespace corvana

@@ -1,0 +1,124 @@
+#include "market/screens/RinnContratti.h"
+
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
+#include "platform/base/Formato.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+namespace {
+QLabel* etichetta(QWidget* padre, const QString& t, const QRect& r, bool valore = false) {
+    auto* l = new QLabel(t, padre);
+    l->setGeometry(r);
+    l->setStyleSheet(valore ? QStringLiteral("color: #FFD27F; font-weight: bold;") : QStringLiteral("color: white;"));
+    return l;
+}
+}  // namespace
+
+RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidget(parent), t_(TrattativaRinnovo::daParametri(p)) {
+    setObjectName(QStringLiteral("RinnContratti"));
+    setFixedSize(560, 360);
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\RinnContratti.gif"));
+    const QString stato = LeggiStatoGiocatore(t_.id).toString();
+    auto* flag = new Immagine(this);
+    flag->impostaImmagine(QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"));
+    flag->setGeometry(24, 54, 16, 16);
+    Nome = etichetta(this, LeggiCognomeGiocatore(t_.id).toString(), QRect(48, 50, 300, 24), true);
+    DettGio = new Immagine(this);
+    DettGio->setObjectName(QStringLiteral("DettGio"));
+    DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
+    DettGio->setGeometry(360, 52, 20, 20);
+    DettGio->setToolTip(QStringLiteral("Visualizza Carriera del Giocatore"));
+    DettGio->setCursor(Qt::PointingHandCursor);
+    connect(DettGio, &Immagine::cliccato, this, [this] {
+        if (SchermoDisponibile(QStringLiteral("DatiGioc")))
+            ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), t_.id}, {QStringLiteral("DaRinnovi"), true}});
+    });
+
+    const double forza = p.value(QStringLiteral("forza")).toDouble();
+    const int partite = p.value(QStringLiteral("partite")).toInt();
+    etichetta(this, QStringLiteral("Forza"), QRect(24, 84, 200, 20));
+    Forza = etichetta(this, QString::number(static_cast<int>(forza)), QRect(240, 84, 50, 20), true);
+    auto* barra = new Immagine(this);
+    barra->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
+    barra->setScaledContents(false);
+    barra->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    barra->setGeometry(290, 88, Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
+    etichetta(this, QStringLiteral("Ruolo"), QRect(24, 106, 200, 20));
+    Ruolo = etichetta(this, LeggiRuoloGiocatore(t_.id).toString(), QRect(240, 106, 100, 20), true);
+    etichetta(this, QString::fromUtf8("Età"), QRect(24, 128, 200, 20));
+    Eta = etichetta(this, QString::number(p.value(QStringLiteral("eta")).toInt()), QRect(240, 128, 100, 20), true);
+    etichetta(this, QStringLiteral("Partite giocate ultima stagione"), QRect(24, 150, 210, 20));
+    PG = etichetta(this, QString::number(partite), QRect(240, 150, 100, 20), true);
+    etichetta(this, QStringLiteral("Media Punti ultima stagione"), QRect(24, 172, 210, 20));
+    Pts = etichetta(this, partite > 0 ? FormatoNumero(p.value(QStringLiteral("punti")).toDouble() / partite, 1) : QString(), QRect(240, 172, 100, 20),
+                    true);
+    etichetta(this, QStringLiteral("Stipendio Attuale"), QRect(24, 204, 200, 20));
+    Stip = etichetta(this, FormatoNumero(p.value(QStringLiteral("stipendioAttuale")).toDouble()), QRect(240, 204, 120, 20), true);
+    etichetta(this, QStringLiteral("Proposta Anni"), QRect(24, 234, 200, 20));
+    Image1 = NuovoPulsante(this, "Image1", "Scroll_Sinistra.gif", QRect(236, 230, 28, 28));
+    Anni = etichetta(this, QString(), QRect(270, 234, 30, 20), true);
+    Anni->setAlignment(Qt::AlignCenter);
+    Image2 = NuovoPulsante(this, "Image2", "Scroll_Destra.gif", QRect(304, 230, 28, 28));
+    etichetta(this, QStringLiteral("Stipendio Richiesto"), QRect(24, 266, 200, 20));
+    Soldi = etichetta(this, QString(), QRect(240, 266, 120, 20), true);
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Proponi.gif", QRect(120, 308, 138, 36));
+    SSCommand3 = NuovoPulsante(this, "SSCommand3", "Interrompi.gif", QRect(300, 308, 138, 36));
+    connect(Image1, &Immagine::cliccato, this, &RinnContratti::Image1_Click);
+    connect(Image2, &Immagine::cliccato, this, &RinnContratti::Image2_Click);
+    connect(SSCommand10, &Immagine::cliccato, this, &RinnContratti::SSCommand10_Click);
+    connect(SSCommand3, &Immagine::cliccato, this, &RinnContratti::SSCommand3_Click);
+    CentraForm(this);
+    mostra();
+}
+
+void RinnContratti::mostra() {
+    Anni->setText(QString::number(t_.anni));
+    Soldi->setText(FormatoNumero(t_.richiesta));
+}
+
+void RinnContratti::Image1_Click() {
+    CambiaAnni(t_, -1);
+    mostra();
+}
+
+void RinnContratti::Image2_Click() {
+    CambiaAnni(t_, +1);
+    mostra();
+}
+
+void RinnContratti::SSCommand10_Click() {
+    if (chiuso_) return;
+    RispostaRinnovo r = RispostaRinnovo::Rifiuto;
+    if (!EseguiAzione([&] { r = ProponiAccordo(t_); })) return;
+    if (r == RispostaRinnovo::Accordo) return fine(true);
+    if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t_.id)) {
+        Ritratta(t_);
+        mostra();
+        return;
+    }
+    if (r == RispostaRinnovo::RifiutoDefinitivo) AnnunciaRifiutoDefinitivo(t_.id);
+    if (EseguiAzione([&] { ChiudiSenzaAccordo(t_.id); })) fine(false);
+}
+
+void RinnContratti::SSCommand3_Click() {
+    if (chiuso_) return;
+    ctx().RispostaMsg.clear();
+    MostraMessaggio(QStringLiteral("Siete sicuri di voler interrompere le trattative?"), QStringLiteral("MercSiNo"), QStringLiteral("Rinnovo Contratto"));
+    if (ctx().RispostaMsg != QLatin1String("SI")) return;
+    if (EseguiAzione([&] { ChiudiSenzaAccordo(t_.id); })) fine(false);
+}
+
+void RinnContratti::fine(bool) {
+    chiuso_ = true;
+    close();
+    DopoRinnovo();
+}
+
+}  // namespace corvana

@@ -1,0 +1,107 @@
+#include "market/screens/Trasferimenti.h"
+
+#include "frame/screens/Schermi.h"
+#include "market/Mercato.h"
+#include "market/screens/Cella.h"
+#include "platform/base/Formato.h"
+#include "platform/ui/Immagine.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+namespace {
+constexpr int kRiga = 18;
+QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
+Immagine* icona(QWidget* padre, const QString& stato, int x, int y) {
+    auto* i = new Immagine(padre);
+    i->impostaImmagine(bandiera(stato));
+    i->setGeometry(x, y + 1, 16, 16);
+    return i;
+}
+}  // namespace
+
+Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Trasferimenti"));
+    setFixedSize(800, 620);
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Trasferimenti.gif"));
+    TitoloSchermo(this, QStringLiteral("Trasferimenti"), QRect(20, 8, 300, 24));
+    const char* pulsanti[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Fiba.gif"};
+    const char* nomi[] = {"Command1", "Command4", "Command6", "Image1", "ImageC1", "cmdEuro"};
+    for (int i = 0; i < 6; ++i) {
+        Leghe[static_cast<size_t>(i)] = NuovoPulsante(this, nomi[i], pulsanti[i], QRect(20 + i * 100, 44, 96, 28));
+        connect(Leghe[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Lega_Click(i); });
+    }
+    Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(640, 40, 138, 36));
+    Image3->setToolTip(QStringLiteral("Trasferimenti o tagli"));
+    connect(Image3, &Immagine::cliccato, this, &Trasferimenti::Image3_Click);
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(670, 570, 110, 40));
+    connect(SSCommand10, &Immagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
+    const char* titoli[] = {"Data", "Squadra", "Giocatore", "Provenienza", "Importo"};
+    const int xs[] = {20, 100, 320, 470, 680};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(QLatin1String(titoli[i]), this);
+        l->setGeometry(xs[i], 84, 120, 18);
+        l->setStyleSheet(QStringLiteral("color: #FFD27F;"));
+    }
+    CentraForm(this);
+    serie_ = SerieUtente();  // the user's own league or group
+    Carica();
+}
+
+void Trasferimenti::Lega_Click(int i) {
+    static const Lega leghe[] = {Lega::A, Lega::A2, Lega::B1, Lega::B2, Lega::C1};
+    serie_ = i < 5 ? SerieLega(leghe[i]) : SerieEstere();
+    Carica();
+}
+
+void Trasferimenti::Image3_Click() {
+    tagli_ = !tagli_;
+    Image3->impostaNormale(tagli_ ? QStringLiteral("GRAPHICS\\BUTTON\\Trasferimenti_acq.gif") : QStringLiteral("GRAPHICS\\BUTTON\\Tagli.gif"));
+    Carica();
+}
+
+void Trasferimenti::Carica() {
+    righe_ = RigheTrasferimenti(serie_, tagli_);
+    delete elenco_;
+    elenco_ = new QWidget(this);
+    elenco_->setGeometry(20, 104, 760, kRigheTrasferimenti * kRiga);
+    Nome.clear();
+    for (int k = 0; k < static_cast<int>(righe_.size()); ++k) {
+        const RigaRegistroTrasferimenti& r = righe_[static_cast<size_t>(k)];
+        const int y = k * kRiga;
+        if (k % 2 == 0) {
+            auto* banda = new QWidget(elenco_);
+            banda->setGeometry(0, y, 760, kRiga);
+            banda->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 22);"));
+        }
+        const auto cella = [&](const QString& t, int x, int w) {
+            auto* c = new Cella(elenco_);
+            c->setText(t);
+            c->setGeometry(x, y, w, kRiga);
+            return c;
+        };
+        cella(r.mese, 0, 70);
+        icona(elenco_, r.statoA, 62, y);
+        Cella* a = cella(r.nomeA, 80, 200);
+        connect(a, &Cella::destro, this, [id = r.a] {
+            if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
+        });
+        const bool due = !r.nascita.isEmpty() && r.nascita.compare(r.stato, Qt::CaseInsensitive) != 0;
+        icona(elenco_, r.stato, due ? 280 : 288, y);
+        if (due) icona(elenco_, r.nascita, 298, y);
+        Cella* n = cella(r.cognome, 320, 140);
+        connect(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
+        Nome.push_back(n);
+        icona(elenco_, r.statoDa, 452, y);
+        Cella* da = cella(r.nomeDa, 470, 200);
+        connect(da, &Cella::destro, this, [id = r.da] {
+            if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
+        });
+        Cella* impo = cella(FormatoNumero(r.cifra * 1000) + QString::fromUtf8("€"), 660, 96);
+        impo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    elenco_->show();
+}
+
+}  // namespace corvana

@@ -1,0 +1,366 @@
+// The market's screens offscreen, driven by clicks: the market's tabs,
+// browsing and lists, a target and an exchange with their balance, the
+// amount dialog and the filters, a free agent signed and a negotiation
+// stored; the pending negotiations called off; the search window and the
+// transfer log; the renewal talks; and every opener of these screens.
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+#include "support/Modali.h"
+#include "support/PercorsoMercato.h"
+
+#include "clubupdate/AiutoClub.h"
+#include "core/Autopilota.h"
+#include "core/News.h"
+#include "core/Staff.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/News.h"
+#include "frame/screens/SchermiFrame.h"
+#include "market/RinnovoContratti.h"
+#include "market/screens/DettFiltro.h"
+#include "market/screens/MsgOfferta.h"
+#include "market/screens/RinnContratti.h"
+#include "market/screens/SchermiMercato.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace corvana::test {
+namespace {
+
+class MercatoSchermo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegistraSchermiMercato();
+        autopilota().svuota();
+        autopilota().impostaRisposta(QStringLiteral("SI"));
+        CaricaStaff();  // a general manager of 3 stars: a signing at the price is sure
+    }
+    void TearDown() override {
+        ImpostaDopoRinnovo(nullptr);
+        Elabora();
+    }
+    template <class T>
+    T* apri(const QString& nome, const ParametriSchermo& p = {}) {
+        ApriSchermo(nome, p);
+        return qobject_cast<T*>(desk.schermo(nome));
+    }
+    void imposta(int id, const QString& campi) {
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(fx.tab(QStringLiteral("Giocatori_")), campi), {id});
+    }
+    bool desktornato() const {
+        for (const SchermoRegistrato& s : autopilota().schermi())
+            if (s.nome == QLatin1String("AggiornaPannelli")) return true;
+        return false;
+    }
+    FixtureCarriera fx;
+    DeskDiProva desk;
+};
+
+TEST_F(MercatoSchermo, TabsBrowseTheLeaguesAndTheLists) {
+    SquadraConGiocatori(fx, 50, QStringLiteral("A2"), 100, 20, 5, 720);  // 20 players: the roster scrolls
+    imposta(100, "Mercato = 1, Forza = 880");
+    imposta(101, "Mercato = 2");
+    imposta(19, "Mercato = 1");
+    auto* m = apri<Mercato>("Mercato");
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->PanelContatta->isVisible());
+    EXPECT_EQ(m->Label8->text(), "Delfini Napoli");  // the only other Serie A club
+    EXPECT_EQ(m->Rosa.size(), 4u);
+    EXPECT_EQ(m->Label3->text(), "5.000.000");
+    EXPECT_EQ(m->Parametri->text(), "Situazione attuale parametri: 4 Italiani (min 6), 0 Comunitari (max 4), 2 Extracomunitari (max 4)");
+    CliccaMercato(m->SSCommand2);  // the last club: nothing moves
+    EXPECT_EQ(m->squadraCorrente(), 0);
+
+    CliccaMercato(m->LegaPuls[1]);  // A2: Club50, then Falchi by name
+    ASSERT_EQ(m->squadre().size(), 2u);
+    EXPECT_EQ(m->Label8->text(), "Club50 Citta50");
+    EXPECT_EQ(m->Rosa.size(), 20u);
+    EXPECT_GT(m->scorriRosa->verticalScrollBar()->maximum(), 0);
+    CliccaMercato(m->SSCommand2);
+    EXPECT_EQ(m->Label8->text(), "Falchi Pavia");
+    CliccaMercato(m->SSCommand1);
+    EXPECT_EQ(m->squadraCorrente(), 0);
+    CliccaMercato(m->LegaPuls[2]);  // B1: no club, an empty panel
+    EXPECT_TRUE(m->Rosa.empty());
+    EXPECT_TRUE(m->Label8->text().isEmpty());
+
+    CliccaMercato(m->Puls[1]);
+    EXPECT_TRUE(m->PanelVendita->isVisible());
+    ASSERT_EQ(m->Vendita.size(), 1u);
+    EXPECT_NE(m->Vendita[0].FlagScambio, nullptr);  // 20 players: no exchange needed
+    EXPECT_EQ(m->Vendita[0].Sq->text(), "Club50 Citta50");
+    CliccaMercato(m->Puls[2]);
+    ASSERT_EQ(m->Vendita.size(), 1u);
+    EXPECT_EQ(m->Vendita[0].id, 101);
+    CliccaMercato(m->Puls[3]);
+    ASSERT_EQ(m->Vendita.size(), 1u);
+    EXPECT_EQ(m->Vendita[0].id, 19);
+    // any tab change starts the browser again at the first Serie A club
+    EXPECT_EQ(m->Label8->text(), "Delfini Napoli");
+
+    CliccaMercato(m->Puls[4]);
+    EXPECT_TRUE(m->pnlRicerca->isVisible());
+    EXPECT_EQ(m->lblForza->text(), "Qualsiasi");
+    EXPECT_TRUE(m->Ricerca_.empty());
+    CliccaMercato(m->Image20);
+    EXPECT_EQ(m->Ricerca_.size(), 16u);
+    EXPECT_EQ(m->Ricerca_[0].Sq->text(), "Delfini Napoli");  // Giocatore 10, 900: not on the market
+    EXPECT_EQ(m->Ricerca_[1].Sq->text(), "Club50 Citta50 (CEDIBILE)");
+    CliccaMercato(m->Image21);
+    EXPECT_TRUE(m->Ricerca_.empty());
+}
+
+TEST_F(MercatoSchermo, FiltersNarrowTheListsAndNameTheChoice) {
+    imposta(7, "Mercato = 1");
+    imposta(8, "Mercato = 1, Ruolo = 'C'");
+    auto* m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Puls[1]);
+    ASSERT_EQ(m->Vendita.size(), 2u);
+    // the role filter of the sales list: C only, the list follows at once
+    auto r = RispostaModale::quando<DettFiltro>([](DettFiltro* d) {
+        CliccaMercato(d->chk[4]);
+        CliccaMercato(d->Image1);
+    });
+    CliccaMercato(m->FiltriVendita[0]);
+    ASSERT_EQ(m->Vendita.size(), 1u);
+    EXPECT_EQ(m->Vendita[0].id, 8);
+
+    // the search's age filter: a gap is refused and the dialog stays, then mended
+    CliccaMercato(m->Puls[4]);
+    int passi = 0;
+    auto e = RispostaModale::quando<DettFiltro>([&passi](DettFiltro* d) {
+        CliccaMercato(d->chk[0]);
+        CliccaMercato(d->chk[2]);
+        CliccaMercato(d->Image1);  // refused: the message, still open
+        passi = d->isVisible() ? 1 : 0;
+        CliccaMercato(d->chk[1]);
+        CliccaMercato(d->Image1);
+    });
+    CliccaMercato(m->FiltriRicerca[3]);
+    EXPECT_EQ(passi, 1);
+    EXPECT_EQ(autopilota().messaggi().last().testo, QString::fromUtf8("Selezione non valida! Il criterio non può essere discontinuo!"));
+    EXPECT_EQ(m->lblEta->text(), "oltre 26");
+    CliccaMercato(m->Image20);
+    EXPECT_TRUE(m->Ricerca_.empty());  // every player is 25
+}
+
+TEST_F(MercatoSchermo, ATargetAndAnExchangeWithTheirBalanceAndTheAmount) {
+    auto* m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Rosa[0].Nome);  // Giocatore 7: 750, 25 years
+    EXPECT_EQ(m->Label5->text(), "2.502.000");
+    EXPECT_EQ(m->lblOfferta->text(), "2.502.000");
+    EXPECT_TRUE(m->Image13->isVisible());
+    CliccaMercato(m->Propri[5].Nome);  // Giocatore 6: 700, worth 1,211
+    EXPECT_EQ(m->Label5->text(), "1.291.000");
+    CliccaMercato(m->Propri[0].Nome);  // Giocatore 1: worth more than the target
+    EXPECT_EQ(m->affare().scambio, 1);
+    EXPECT_TRUE(m->Label5->text().startsWith(u'-'));
+    EXPECT_FALSE(m->Image13->isVisible());
+    CliccaMercato(m->Propri[0].Nome);  // a second click clears him
+    EXPECT_EQ(m->affare().scambio, 0);
+
+    // the amount: a negative and a word are refused, the dialog stays open
+    QStringList visti;
+    auto r = RispostaModale::quando<MsgOfferta>([&visti](MsgOfferta* d) {
+        for (const char* t : {"-1.000", "tanti", "1.500.000"}) {
+            d->Text1->setText(QLatin1String(t));
+            CliccaMercato(d->Command1);
+            visti << (d->isVisible() ? QStringLiteral("aperto") : QStringLiteral("chiuso"));
+        }
+    });
+    CliccaMercato(m->Image13);
+    EXPECT_EQ(visti, (QStringList{"aperto", "aperto", "chiuso"}));
+    EXPECT_EQ(m->lblOfferta->text(), "1.500.000");
+    EXPECT_EQ(m->affare().offerta, 1500000);
+
+    // a locked own player cannot be offered
+    imposta(2, "RO = 99");
+    m->close();
+    m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Rosa[0].Nome);
+    CliccaMercato(m->Propri[1].Nome);
+    EXPECT_EQ(m->affare().scambio, 0);
+    EXPECT_FALSE(m->Propri[1].Lock->toolTip().isEmpty());
+}
+
+TEST_F(MercatoSchermo, AFreeAgentSignedAndANegotiationStored) {
+    imposta(19, "Mercato = 1");
+    auto* m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Puls[3]);
+    CliccaMercato(m->Vendita[0].Nome);
+    EXPECT_FALSE(m->Image13->isVisible());  // a free agent comes at his price
+    CliccaMercato(m->Picture6);
+    EXPECT_EQ(Campo(fx, "Squadra", 19).toInt(), 3);
+    EXPECT_EQ(desk.schermo("Mercato"), nullptr);
+    EXPECT_TRUE(desktornato());
+
+    autopilota().svuota();
+    m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Rosa[1].Nome);  // Giocatore 8
+    CliccaMercato(m->Picture6);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")), QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 8")), 1);
+    EXPECT_EQ(desk.schermo("Mercato"), nullptr);
+
+    // answered "NO": nothing stored, the screen stays
+    autopilota().impostaRisposta(QStringLiteral("NO"));
+    m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Rosa[2].Nome);
+    CliccaMercato(m->Picture6);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
+    EXPECT_EQ(desk.schermo("Mercato"), m);
+}
+
+TEST_F(MercatoSchermo, ThePendingNegotiationsAreCalledOffAndTheMarketComesBack) {
+    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 2}, {"Giocatore2", 8}, {"conguaglio", 1500}, {"Settimane", 3}});
+    fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
+    fx.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1"), QStringLiteral("2_8"));
+    auto* m = apri<Mercato>("Mercato");
+    EXPECT_FALSE(m->Propri[1].Nome->isEnabled());  // Giocatore 2 is promised
+    CliccaMercato(m->Image8);
+    EXPECT_FALSE(m->isVisible());
+    auto* o = qobject_cast<Offerte*>(desk.schermo("Offerte"));
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Righe[0].Nome->text(), "Giocatore 8");
+    EXPECT_EQ(o->Righe[0].Soldi->text(), QString::fromUtf8("1.500.000 €"));
+    EXPECT_EQ(o->Righe[0].Cong->text(), "+ Giocatore 2");
+    EXPECT_EQ(o->Righe[0].Team->text(), "Delfini Napoli");
+    EXPECT_TRUE(o->Righe[2].Shape1->isVisible());
+    autopilota().impostaRisposta(QStringLiteral("NO"));
+    CliccaMercato(o->Righe[0].SSCommand5);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 2);
+    autopilota().impostaRisposta(QStringLiteral("SI"));
+    CliccaMercato(o->Righe[0].SSCommand5);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0);
+    EXPECT_EQ(o->Righe[0].Nome->text(), "Giocatore 9");  // the others move up
+    EXPECT_TRUE(o->Righe[1].Shape1->isVisible());
+    CliccaMercato(o->Image1);
+    EXPECT_EQ(desk.schermo("Offerte"), nullptr);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_TRUE(m->Propri[1].Nome->isEnabled());  // free again
+}
+
+TEST_F(MercatoSchermo, TheSearchWindowAndTheTransferLogFill) {
+    imposta(7, "Cognome = 'D''Amico'");
+    auto* c = apri<Cerca>("Cerca");
+    ASSERT_NE(c, nullptr);
+    CliccaMercato(c->DettGio);  // nothing typed: nothing happens
+    EXPECT_FALSE(c->pnlElenco->isVisible() || c->pnlNiente->isVisible());
+    c->Text1->setText(QStringLiteral("'am"));
+    QTest::keyClick(c->Text1, Qt::Key_Return);  // Enter: the player search
+    ASSERT_EQ(c->risultati().size(), 1u);
+    EXPECT_EQ(c->Nome[0]->text(), "D'Amico");
+    EXPECT_EQ(c->Squadra[0]->text(), "Delfini Napoli");
+    c->Text1->setText(QStringLiteral("zzz"));
+    CliccaMercato(c->Image3);
+    EXPECT_TRUE(c->pnlNiente->isVisible());
+    EXPECT_EQ(c->Nome[0], nullptr);
+    c->Text1->setText(QStringLiteral("Napoli"));
+    CliccaMercato(c->Image3);
+    ASSERT_EQ(c->risultati().size(), 1u);
+    EXPECT_TRUE(c->risultati()[0].squadra);
+    CliccaMercato(c->SSCommand10);
+    EXPECT_EQ(desk.schermo("Cerca"), nullptr);
+
+    fx.squadra(70, QStringLiteral("Orchi"), QStringLiteral("Enna"), QStringLiteral("C1H"));
+    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", 3}, {"Cifra", 1500}});
+    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-11-05"}, {"Gioc", 8}, {"Da", 4}, {"A", 70}, {"Cifra", 20}});
+    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-11-06"}, {"Gioc", 14}, {"Da", 443}, {"A", 999}, {"Cifra", 0}});
+    auto* t = apri<Trasferimenti>("Trasferimenti");
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->righe().size(), 1u);  // the user's own league
+    EXPECT_EQ(t->Nome[0]->text(), "D'Amico");
+    CliccaMercato(t->Leghe[4]);  // C1: every group, C1H too
+    ASSERT_EQ(t->righe().size(), 1u);
+    EXPECT_EQ(t->righe()[0].nomeA, "Orchi Enna");
+    CliccaMercato(t->Image3);  // the releases
+    ASSERT_EQ(t->righe().size(), 1u);
+    EXPECT_EQ(t->righe()[0].nomeDa, "Lupi Lecco");
+    CliccaMercato(t->SSCommand10);
+    EXPECT_TRUE(desktornato());
+}
+
+TEST_F(MercatoSchermo, TheRenewalTalksAgreeOrRelease) {
+    int dopo = 0;
+    ImpostaDopoRinnovo([&dopo] { ++dopo; });
+    const auto parametri = [](int id) {
+        return ParametriSchermo{{QStringLiteral("id"), id},          {QStringLiteral("eta"), 25},
+                                {QStringLiteral("forza"), 820},      {QStringLiteral("partite"), 10},
+                                {QStringLiteral("punti"), 95},       {QStringLiteral("stipendioAttuale"), 7200},
+                                {QStringLiteral("richiesta"), 72000}, {QStringLiteral("anni"), 1}};
+    };
+    auto* r = apri<RinnContratti>("RinnContratti", parametri(1));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Pts->text(), "9,5");
+    CliccaMercato(r->Image2);
+    EXPECT_EQ(r->Anni->text(), "2");
+    EXPECT_EQ(r->Soldi->text(), "74.160");
+    {
+        Estrazioni e({0.1});
+        CliccaMercato(r->SSCommand10);
+    }
+    EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
+    EXPECT_EQ(dopo, 1);
+    EXPECT_EQ(Campo(fx, "Durata", 1).toInt(), 2);
+
+    r = apri<RinnContratti>("RinnContratti", parametri(2));
+    autopilota().impostaRisposta(QStringLiteral("NO"));
+    CliccaMercato(r->SSCommand3);  // "no": the talks go on
+    EXPECT_EQ(desk.schermo("RinnContratti"), r);
+    autopilota().impostaRisposta(QStringLiteral("SI"));
+    CliccaMercato(r->SSCommand3);
+    EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
+    EXPECT_EQ(dopo, 2);
+    EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 999);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Giocatori_")), QStringLiteral("Giovane = 1 AND Squadra = 3 AND Eta = 18")), 1);
+    EXPECT_TRUE(autopilota().messaggi().last().testo.startsWith(QStringLiteral("Avete messo sotto contratto la giovane promessa ")));
+}
+
+TEST_F(MercatoSchermo, EveryOpenerReachesItsScreen) {
+    const std::pair<int, const char*> voci[] = {{0, "Mercato"}, {3, "Trasferimenti"}};
+    for (const auto& [indice, nome] : voci) {
+        auto* menu = new SottoMenu(2, desk.desk());
+        menu->show();
+        CliccaMercato(menu->pulsante(indice));
+        QWidget* w = desk.schermo(QLatin1String(nome));
+        ASSERT_NE(w, nullptr) << nome;
+        w->close();
+        Elabora();
+    }
+    const std::pair<int, const char*> notizie[] = {{7, "Mercato"}, {16, "Trasferimenti"}};
+    for (const auto& [tipo, nome] : notizie) {
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(fx.tab(QStringLiteral("News_"))));
+        InserisciNews(tipo, QStringLiteral("Oggetto"), QStringLiteral("Testo"));
+        auto* n = new News(desk.desk());
+        n->setObjectName(QStringLiteral("News"));
+        n->show();
+        CliccaMercato(n->Oggetto[0]);
+        CliccaMercato(n->DettGio);
+        QWidget* w = desk.schermo(QLatin1String(nome));
+        ASSERT_NE(w, nullptr) << tipo;
+        w->close();
+        Elabora();
+    }
+}
+
+// From the desk by clicks, with the game's own message box.
+TEST_F(MercatoSchermo, DalDeskAlMercato) {
+    RegistraSchermiFrame();
+    PortaMessaggiGui messaggi;
+    porte().messaggi = &messaggi;
+    auto frame = std::make_unique<MDIMain>();
+    frame->resize(1280, 800);
+    frame->show();
+    RegistroSchermi::istanza().impostaDesk(frame->desk());
+    frame->AggiornaPannelli();
+    VisitaMercato(*frame);
+    frame.reset();
+    RegistroSchermi::istanza().impostaDesk(desk.desk());
+    agganciFrame() = AgganciFrame{};
+    statoFrame() = StatoFrame{};
+}
+
+}  // namespace
+}  // namespace corvana::test
