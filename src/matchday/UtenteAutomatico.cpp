@@ -41,7 +41,7 @@ void PreparaPartitaUtente() {
     }
     // The offers first: the line-up and the numbers are of the squad that stays.
     RispondiRichiesteAperte();
-    if (!ctx().ModalitaNazionale) OffertaDelMese();
+    if (!ctx().ModalitaNazionale && offerteUtente().attivo) OffertaDelMese();
     FormazioneClub(ctx().IdSquadraUtente);
     PulisciNumeriMaglia();
     NumeraAutomaticamente();
@@ -60,16 +60,28 @@ void OffertaDelMese() {
     if (mese == ultimoMese) return;
     ultimoMese = mese;
     const double cassa = CassaSquadra();
+    // his weakest player who may be given, for a deal his cash alone cannot pay
+    std::optional<RigaPropria> debole;
+    for (const RigaPropria& p : RosaPropria())
+        if (p.offribile() && (!debole || p.forza < debole->forza)) debole = p;
     std::optional<RigaMercato> scelto;
+    bool conScambio = false;
     const auto considera = [&](const std::vector<RigaMercato>& righe) {
-        for (const RigaMercato& r : righe)
-            if (!SoloConScambio(r.tipo) && r.prezzo <= cassa && (!scelto || r.forza > scelto->forza)) scelto = r;
+        for (const RigaMercato& r : righe) {
+            if (scelto && r.forza <= scelto->forza) continue;
+            const bool soloSoldi = !SoloConScambio(r.tipo) && r.prezzo <= cassa;
+            const bool scambio = debole && r.tipo != TipoAffare::Prestito && r.tipo != TipoAffare::Svincolato && r.prezzo - debole->valore <= cassa;
+            if (!soloSoldi && !scambio) continue;
+            scelto = r;
+            conScambio = !soloSoldi;
+        }
     };
     for (ListaVendita l : {ListaVendita::Cedibili, ListaVendita::Prestiti, ListaVendita::Svincolati}) considera(ListaMercato(l, {}));
     for (const SquadraMercato& s : SquadreLega(LegaDellaSerie(LeggiSerieSquadra(ctx().IdSquadraUtente).toString()))) considera(GiocatoriSquadra(s.id));
     if (!scelto) return;
     Affare a;
     ScegliObiettivo(a, *scelto);
+    if (conScambio) ScegliScambio(a, *debole);
     switch (InviaOfferta(a)) {
     case EsitoOfferta::Conclusa: ++offerteUtente().concluse; break;
     case EsitoOfferta::Rifiutata: ++offerteUtente().rifiutate; break;
@@ -79,6 +91,7 @@ void OffertaDelMese() {
 }
 
 void ImpostaUtenteAttento() {
+    offerteUtente().attivo = true;
     autopilota().impostaPolitica([](const MessaggioRegistrato& m) {
         if (m.titolo != QLatin1String("Offerta di Mercato")) return QStringLiteral("SI");
         const int rosa = DbSav()

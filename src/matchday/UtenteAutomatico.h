@@ -15,14 +15,17 @@ void PreparaPartitaUtente();
 // Once a month the careful user makes one offer, as on the market screen,
 // for the strongest player his cash affords among the transfer list, the
 // loans, the free agents and the rosters of his own league (a negotiation
-// for those), offering the price. The count of his offers by road:
+// for those), offering the price, or the balance with his weakest player
+// when the cash alone does not reach it. The count of his offers by road:
 struct OfferteUtente {
+    bool attivo = false;  // the careful user's habit (ImpostaUtenteAttento)
     int concluse = 0, rifiutate = 0, memorizzate = 0, fermate = 0;
 };
 void OffertaDelMese();
 OfferteUtente& offerteUtente();
 
-// The careful user's answers to the game's questions: a club's request for
+// The careful user (of the simulator): from now on he makes his monthly
+// offer. His answers to the game's questions: a club's request for
 // one of his players is accepted only while his squad keeps more than 14
 // players; every other question is answered yes (the fine for the
 // nationality limits among them).

@@ -106,7 +106,7 @@ TEST_F(MercatoSchermo, TabsBrowseTheLeaguesAndTheLists) {
     EXPECT_TRUE(m->Ricerca_.empty());
     CliccaMercato(m->Image20);
     EXPECT_EQ(m->Ricerca_.size(), 16u);
-    EXPECT_EQ(m->Ricerca_[0].Sq->text(), "Delfini Napoli");  // Giocatore 10, 900: not on the market
+    EXPECT_EQ(m->Ricerca_[0].Sq->text(), "Delfini Napoli (NECESSARIO SCAMBIO)");  // Giocatore 10, 900: four players at his club
     EXPECT_EQ(m->Ricerca_[1].Sq->text(), "Club50 Citta50 (CEDIBILE)");
     CliccaMercato(m->Image21);
     EXPECT_TRUE(m->Ricerca_.empty());
