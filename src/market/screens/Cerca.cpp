@@ -3,6 +3,7 @@
 #include "frame/screens/Schermi.h"
 #include "market/screens/Cella.h"
 #include "platform/ui/Immagine.h"
+#include "stats/FigureStatistiche.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -11,7 +12,6 @@
 namespace corvana {
 
 namespace {
-QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
 }  // namespace
 
 Cerca::Cerca(QWidget* parent) : QWidget(parent) {
@@ -78,12 +78,12 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
         const RisultatoRicerca& x = risultati_[static_cast<size_t>(i)];
         const int y = i * 21;
         auto* f = new Immagine(righe_);
-        f->impostaImmagine(bandiera(x.stato));
+        f->impostaImmagine(ImmagineBandiera(x.stato));
         const bool due = !x.squadra && !x.nascita.isEmpty() && x.nascita.compare(x.stato, Qt::CaseInsensitive) != 0;
         f->setGeometry(due || x.squadra ? 0 : 8, y + 2, 16, 16);
         if (due) {
             auto* f2 = new Immagine(righe_);
-            f2->impostaImmagine(bandiera(x.nascita));
+            f2->impostaImmagine(ImmagineBandiera(x.nascita));
             f2->setGeometry(16, y + 2, 16, 16);
         }
         auto* nome = new Cella(righe_);

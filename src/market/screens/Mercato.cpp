@@ -8,6 +8,7 @@
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "stats/FigureStatistiche.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -45,15 +46,14 @@ Immagine* icona(QWidget* padre, const QString& immagine, const QRect& r, const Q
     return i;
 }
 
-QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
 
 // One flag centred in the place of two, or both side by side.
 void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
     if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
-        icona(padre, bandiera(stato), QRect(x + 9, y + 2, 16, 16));
+        icona(padre, ImmagineBandiera(stato), QRect(x + 9, y + 2, 16, 16));
     } else {
-        icona(padre, bandiera(stato), QRect(x, y + 2, 16, 16));
-        icona(padre, bandiera(nascita), QRect(x + 18, y + 2, 16, 16));
+        icona(padre, ImmagineBandiera(stato), QRect(x, y + 2, 16, 16));
+        icona(padre, ImmagineBandiera(nascita), QRect(x + 18, y + 2, 16, 16));
     }
 }
 
@@ -335,7 +335,7 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
             for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 36, y, 34, kAltezza));
         } else {
-            icona(lista, bandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
+            icona(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
             r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 232, kAltezza));
             connect(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
             r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(405, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);

@@ -6,6 +6,7 @@
 #include "market/screens/Mercato.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "stats/FigureStatistiche.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -20,7 +21,6 @@ QLabel* testo(QWidget* padre, const QRect& r, Qt::Alignment a = Qt::AlignLeft | 
     l->setStyleSheet(QStringLiteral("color: white;"));
     return l;
 }
-QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
 }  // namespace
 
 Offerte::Offerte(QWidget* parent) : QWidget(parent) {
@@ -73,12 +73,12 @@ void Offerte::Carica() {
         r.pezzi = new QWidget(this);
         r.pezzi->setGeometry(20, y, 200, 56);
         auto* f = new Immagine(r.pezzi);
-        f->impostaImmagine(bandiera(t.stato));
+        f->impostaImmagine(ImmagineBandiera(t.stato));
         const bool due = !t.nascita.isEmpty() && t.nascita.compare(t.stato, Qt::CaseInsensitive) != 0;
         f->setGeometry(due ? 2 : 12, 6, 16, 16);
         if (due) {
             auto* f2 = new Immagine(r.pezzi);
-            f2->impostaImmagine(bandiera(t.nascita));
+            f2->impostaImmagine(ImmagineBandiera(t.nascita));
             f2->setGeometry(20, 6, 16, 16);
         }
         auto* barra = new Immagine(r.pezzi);

@@ -7,6 +7,7 @@
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "stats/FigureStatistiche.h"
 
 #include <QLabel>
 
@@ -27,7 +28,7 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\RinnContratti.gif"));
     const QString stato = LeggiStatoGiocatore(t_.id).toString();
     auto* flag = new Immagine(this);
-    flag->impostaImmagine(QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"));
+    flag->impostaImmagine(ImmagineBandiera(stato));
     flag->setGeometry(24, 54, 16, 16);
     Nome = etichetta(this, LeggiCognomeGiocatore(t_.id).toString(), QRect(48, 50, 300, 24), true);
     DettGio = new Immagine(this);

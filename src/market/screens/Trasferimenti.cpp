@@ -5,6 +5,7 @@
 #include "market/screens/Cella.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "stats/FigureStatistiche.h"
 
 #include <QLabel>
 
@@ -12,10 +13,9 @@ namespace corvana {
 
 namespace {
 constexpr int kRiga = 18;
-QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
 Immagine* icona(QWidget* padre, const QString& stato, int x, int y) {
     auto* i = new Immagine(padre);
-    i->impostaImmagine(bandiera(stato));
+    i->impostaImmagine(ImmagineBandiera(stato));
     i->setGeometry(x, y + 1, 16, 16);
     return i;
 }

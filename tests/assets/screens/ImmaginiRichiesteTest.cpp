@@ -404,6 +404,8 @@ std::vector<Costruzione> Costruzioni() {
         {"stats/AlboOnore.cpp", "Graphics\\Loghi\\Small\\", piccoli},
         {"stats/SchedaCarriera.cpp", "GRAPHICS\\JERSEY\\", Maglie},
         {"stats/SchedaCarriera.cpp", "GRAPHICS\\FLAGS_BIG\\", BandiereGrandi},
+        {"market/screens/Mercato.cpp", "Graphics\\MsgBox\\", Specialita},
+        {"market/screens/Mercato.cpp", "GRAPHICS\\Loghi\\", loghi},
         // a player's own photo, a club's own arena: loaded only when the file exists
         {"stats/SchedaGiocatore.cpp", "GRAPHICS\\PLAYERS\\%1.JPG", Facoltativa},
         {"club/Palazzetto.cpp", "Graphics\\Arena\\%1.jpg", Facoltativa},
