@@ -3,6 +3,7 @@
 #include "aftermath/Risultato.h"
 #include "aftermath/SeriePlayoff.h"
 #include "aftermath/Statistiche.h"
+#include "cups/AllStar.h"
 
 namespace corvana {
 
@@ -32,5 +33,14 @@ void ConseguenzeCarriera::AggiornaSerie(PartitaChiusa p) {
 void ConseguenzeCarriera::SalvaStatistiche(PartitaChiusa p) { corvana::SalvaStatistiche(p); }
 
 void ConseguenzeCarriera::AssegnaMvp(PartitaChiusa p) { corvana::AssegnaMvp(p); }
+
+void ConseguenzeCarriera::FineAllStar(PartitaChiusa p) {
+    std::vector<std::pair<int, int>> giocatori;
+    for (int s = 1; s <= 24; ++s) {
+        const RigaGara& r = p.Riga(s);
+        giocatori.emplace_back(r.Presente ? r.Id : 0, r.Presente && r.ptScritto ? static_cast<int>(r.pt) : 0);
+    }
+    ChiudiAllStar(giocatori);
+}
 
 }  // namespace corvana

@@ -29,6 +29,8 @@ public:
     void AggiornaSerie(PartitaChiusa p) override;
     void SalvaStatistiche(PartitaChiusa p) override;
     void AssegnaMvp(PartitaChiusa p) override;
+    // The All-Star game's end: the result, then everyone goes home.
+    void FineAllStar(PartitaChiusa p) override;
 
     // The MVP's stat line of the latest match closed.
     const QString& DescrizioneMvp() const { return descrizione_; }

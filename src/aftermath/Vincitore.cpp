@@ -21,15 +21,15 @@ void ImpostaRassegnaStampa(std::function<void(int fase)> pubblica) { rassegna() 
 TitoloAlbo TitoloDaCodice(const QString& codice) {
     static const QHash<QString, TitoloAlbo> titoli{
         {"A", {"Campione d'Italia", "Graphics/Competizioni/Blank_A1.gif", " è Campione d'Italia"}},
-        {"SUP", {"Vincitrice Supercoppa Italiana", "Graphics/Competizioni/Blank_Sup.gif", " ha vinto la Supercoppa Italiana"}},
-        {"EUR", {"Vincitrice Eurolega", "Graphics/Competizioni/Blank_EU.gif", " ha vinto l'Eurolega"}},
-        {"ULE", {"Vincitrice Uleb Cup", "Graphics/Competizioni/Blank_UL.gif", " ha vinto l'Uleb Cup"}},
-        {"CI", {"Vincitrice Coppa Italia", "Graphics/Competizioni/Blank_F8.gif", " ha vinto la Coppa Italia"}},
-        {"CB", {"Vincitrice Coppa Italia Serie B", "Graphics/Competizioni/Blank_CB.gif", " ha vinto la Coppa Italia di Serie B"}},
-        {"F4", {"Vincitrice Final Four LegaDue", "Graphics/Competizioni/Blank_F4.gif", " ha vinto la Final Four di Legadue"}},
-        {"NAEU", {"Vincitrice Campionati Europei", "Graphics/Competizioni/Blank_Europei.gif", " ha vinto i Campionati Europei"}},
-        {"NAMO", {"Vincitrice Campionati Mondiali", "Graphics/Competizioni/Blank_Mondiali.gif", " ha vinto i Campionati Mondiali"}},
-        {"NAOL", {"Vincitrice Torneo Olimpico", "Graphics/Competizioni/Blank_Olimpiadi.gif", " è Campione Olimpica"}}};
+        {"SUP", {"Vincitrice Supercoppa", "Graphics/Competizioni/Blank_Sup.gif", " ha vinto la Supercoppa"}},
+        {"EUR", {"Vincitrice Coppa dei Club Europei", "Graphics/Competizioni/Blank_EU.gif", " ha vinto la Coppa dei Club Europei"}},
+        {"ULE", {"Vincitrice Trofeo Continentale", "Graphics/Competizioni/Blank_UL.gif", " ha vinto il Trofeo Continentale"}},
+        {"CI", {"Vincitrice Coppa di Lega", "Graphics/Competizioni/Blank_F8.gif", " ha vinto la Coppa di Lega"}},
+        {"CB", {"Vincitrice Coppa Serie B", "Graphics/Competizioni/Blank_CB.gif", " ha vinto la Coppa Serie B"}},
+        {"F4", {"Vincitrice Final Four Serie A2", "Graphics/Competizioni/Blank_F4.gif", " ha vinto la Final Four Serie A2"}},
+        {"NAEU", {"Vincitrice Campionato Europeo", "Graphics/Competizioni/Blank_Europei.gif", " ha vinto il Campionato Europeo"}},
+        {"NAMO", {"Vincitrice Campionato Mondiale", "Graphics/Competizioni/Blank_Mondiali.gif", " ha vinto il Campionato Mondiale"}},
+        {"NAOL", {"Vincitrice Torneo Olimpico", "Graphics/Competizioni/Blank_Olimpiadi.gif", " ha vinto il Torneo Olimpico"}}};
     return titoli.value(codice);
 }
 

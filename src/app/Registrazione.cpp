@@ -3,6 +3,7 @@
 #include "club/screens/SchermiClub.h"
 #include "club/screens/SchermiContratti.h"
 #include "core/Porte.h"
+#include "cups/screens/SchermiCoppe.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
@@ -28,6 +29,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiMercato();
     RegistraAlboVincitore();
     RegistraSchermiLega();
+    RegistraSchermiCoppe();
 }
 
 void CollegaPorteGui() {

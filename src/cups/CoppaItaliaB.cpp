@@ -168,13 +168,15 @@ bool CreaGironiCoppaB() {
     return true;
 }
 
+Data InizioStagioneCoppaB() {
+    const Valore anno = DbSav().scalar(
+        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Val(Anno) DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
+    return anno.vuoto() ? ctx().DataInizio : Data(anno.toInt(), 9, 1);
+}
+
 std::vector<RigaGironeCoppaB> ClassificaGironeCoppaB(const QString& serie) {
     Database& db = DbSav();
-    // The season starts on 1 September after the most recent Serie A title.
-    Data inizio = ctx().DataInizio;
-    const Valore anno = db.scalar(
-        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Val(Anno) DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
-    if (!anno.vuoto()) inizio = Data(anno.toInt(), 9, 1);
+    const Data inizio = InizioStagioneCoppaB();
     std::map<int, RigaGironeCoppaB> righe;
     std::vector<int> ordine;
     Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, V, P, PF, PS FROM %1 WHERE Serie = ? AND Gio <= 3 AND Data > ? ORDER BY rowid").arg(cal()),

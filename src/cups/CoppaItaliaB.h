@@ -4,6 +4,8 @@
 // all in September of the season's first year. Its whole state is its rows
 // in the career's calendar; each phase is written from the league tables
 // (round 1) or from the results of the phase before.
+#include "platform/base/Data.h"
+
 #include <QString>
 #include <vector>
 
@@ -29,6 +31,10 @@ bool CreaGironiCoppaB();
 bool CreaSemifinaliCoppaB();
 // Winner of the A-C semi-final at home to the winner of the B-D one.
 bool CreaFinaleCoppaB();
+
+// The season the cup screen and the group standings show: from 1 September
+// after the most recent Serie A title (the career's start date before one).
+Data InizioStagioneCoppaB();
 
 struct RigaGironeCoppaB {
     int squadra = 0;

@@ -1,5 +1,6 @@
 #include "matchday/CollegaGioco.h"
 #include "clubupdate/RassegnaStampa.h"
+#include "cups/CollegaCoppe.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "playoffs/AvanzamentoPlayoff.h"
@@ -11,6 +12,7 @@ void CollegaLogicaGioco() {
     CollegaAutopilotaGiornata();
     CollegaPlayoff();
     CollegaRassegnaStampa();
+    CollegaCoppe();
 }
 
 }  // namespace corvana

@@ -430,7 +430,10 @@ void GiocaGiornata() {
             // dispatching an old game again.
             chiudiAttese();
             aggiornaPannelli();
-        } else if (!uguale(ctx().SerieCorrente, "STAR")) {
+        } else if (uguale(ctx().SerieCorrente, "STAR")) {
+            // The All-Star game's end has sent everyone home: no report, update or results.
+            aggiornaPannelli();
+        } else {
             chiudiAttese();
             if (uguale(ctx().SerieCorrente, "CBFI")) {
                 if (scriviVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1)) MostraVincitore(QStringLiteral("CB"));

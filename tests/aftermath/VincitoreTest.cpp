@@ -59,7 +59,7 @@ TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
     EXPECT_EQ(fasi, std::vector<int>{0});
     // The press review comes first, then the winner's news.
     EXPECT_EQ(f.valore("SELECT Descrizione FROM News_7 ORDER BY rowid DESC LIMIT 1").toString(),
-              QStringLiteral("Delfini Napoli ha vinto la Supercoppa Italiana"));
+              QStringLiteral("Delfini Napoli ha vinto la Supercoppa"));
     const QVariantList giocatori = autopilota().schermi().back().parametri["Giocatori"].toList();
     ASSERT_EQ(giocatori.size(), 15);
     EXPECT_EQ(giocatori[0].toMap()["Id"].toInt(), 7);  // the lowest depth first

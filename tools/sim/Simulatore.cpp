@@ -1,5 +1,6 @@
 // corvana-sim: plays a career without windows, through the autopilot, on a
 // save database of its own in a temporary folder.
+#include "Coppe.h"
 #include "Rapporto.h"
 
 #include "career/Avvio.h"
@@ -172,6 +173,8 @@ int main(int argc, char** argv) {
         for (const QString& riga : sim::Rapporto()) scrivi(riga);
         if (regolareFinita && !o.fineRegolare)
             for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
+        for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
+        anomalie << sim::AnomalieCoppe();
         scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
         QStringList mesi = statoGiornata().blocchiMensili;
         mesi.removeDuplicates();

@@ -4,6 +4,7 @@
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/RicevitoreProgresso.h"
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
@@ -362,6 +363,7 @@ void PortaProgressoGui::inizio(const QString& nome, const QString& testo) {
     QWidget* w = finestra(nome, true);
     if (!w) return;
     ultima_ = nome;
+    if (auto* r = dynamic_cast<RicevitoreProgresso*>(w)) r->inizioProgresso();
     if (auto* l = qobject_cast<AttesaLeggera*>(w)) l->avanzamento(0, 1, testo.isEmpty() ? QString() : testo);
     w->show();
     w->raise();
@@ -377,11 +379,17 @@ void PortaProgressoGui::avanzamento(int fatto, int totale, const QString& testo)
     }
     if (auto* l = qobject_cast<AttesaLeggera*>(w)) l->avanzamento(fatto, totale, testo);
     else if (auto* g = qobject_cast<Wait*>(w)) g->avanzamento(fatto, totale, testo);
+    else if (auto* r = dynamic_cast<RicevitoreProgresso*>(w)) r->avanzamentoProgresso(fatto, totale);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void PortaProgressoGui::fine(const QString& nome) {
     if (QWidget* w = finestra(nome, false)) {
+        if (auto* r = dynamic_cast<RicevitoreProgresso*>(w)) {
+            r->fineProgresso();  // a screen of its own stays open
+            if (ultima_ == nome) ultima_.clear();
+            return;
+        }
         if (auto* g = qobject_cast<Wait*>(w); g && g->riepilogo()) {
             g->concludi();
             if (ultima_ == nome) ultima_.clear();

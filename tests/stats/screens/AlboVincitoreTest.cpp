@@ -25,7 +25,7 @@ TEST(AlboVincitore, ShowsTheWinnerAndItsRosterUntilClosed) {
     bool visto = false;
     auto r = test::RispostaModale::quando<AlboVincitore>([&](AlboVincitore* a) {
         visto = true;
-        EXPECT_EQ(a->TitoloVerde->text(), "Vincitrice Supercoppa Italiana");
+        EXPECT_EQ(a->TitoloVerde->text(), "Vincitrice Supercoppa");
         EXPECT_EQ(a->Stagione->text(), "Stagione 2007");
         EXPECT_EQ(a->SquadraH->text(), "Aquile Bologna");
         EXPECT_EQ(a->Logo->immagine(), "Graphics/Competizioni/Blank_Sup.gif");

@@ -1,0 +1,17 @@
+#include "cups/CollegaCoppe.h"
+
+#include "cups/AllStar.h"
+#include "cups/CoppaItalia.h"
+#include "matchday/Giornata.h"
+
+namespace corvana {
+
+void CollegaCoppe() {
+    AgganciGiornata& g = agganciGiornata();
+    g.turniCoppeMeta = TurniCoppeMeta;
+    g.avanzaFinalEight = AvanzaFinalEight;
+    g.avanzaFinalFour = AvanzaFinalFour;
+    g.convocaAllStar = [] { ConvocaAllStar(); };
+}
+
+}  // namespace corvana

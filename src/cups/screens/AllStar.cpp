@@ -1,0 +1,109 @@
+#include "cups/screens/AllStar.h"
+
+#include "core/Letture.h"
+#include "cups/VisteCoppe.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "playoffs/screens/Celle.h"
+
+#include <QLabel>
+#include <QVariantList>
+
+namespace corvana {
+
+namespace {
+const QString kScuro = QStringLiteral("rgb(32, 40, 48)");
+
+QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
+    return EtichettaTabellone(padre, QRect(l, t, w, 240), grassetto, a, 8.25, kScuro);
+}
+}  // namespace
+
+AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
+    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(risultato ? QStringLiteral("AllStarRisu") : QStringLiteral("AllStar"));
+    setModal(true);
+    setFixedSize(Tw(9690), Tw(4950));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AllStar.gif"));
+    // Light bands behind the even rows of each column.
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 12; r += 2) {
+            auto* banda = new QLabel(this);
+            banda->setGeometry(TwRect(c == 0 ? 240 : 4920, 1320 + 240 * r, 4440, 240));
+            banda->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+        }
+    for (size_t r = 0; r < 24; ++r) {
+        const bool destra = r >= 12;
+        const int top = 1320 + 240 * static_cast<int>(r % 12);
+        FlagGio[r] = new Immagine(this);
+        FlagGio[r]->setGeometry(TwRect(destra ? 4920 : 240, top, 240, 240));
+        FlagGio[r]->setScaledContents(true);
+        Nome[r] = testo(this, destra ? 5235 : 555, top, 2535);
+        Ruolo[r] = testo(this, destra ? 7440 : 2760, top, 615, risultato, Qt::AlignCenter);
+        ForzaImgPl[r] = new Immagine(this);
+        ForzaImgPl[r]->setScaledContents(true);
+        ForzaImgPl[r]->setGeometry(TwRect(destra ? 8160 : 3480, top + 20, 0, 195));
+    }
+    Label10[3] = testo(this, 360, 975, 4200, true);
+    Label10[0] = testo(this, 5040, 975, 4200, true);
+    Label10[3]->setText(risultato ? QStringLiteral("Selezione Stranieri") : QStringLiteral("Nazionale Italiana"));
+    Label10[0]->setText(risultato ? QStringLiteral("Nazionale Italiana") : QStringLiteral("Selezione Stranieri"));
+    testo(this, 360, 4560, 800, true)->setText(QStringLiteral("Coach"));
+    testo(this, 5040, 4560, 800, true)->setText(QStringLiteral("Coach"));
+    Nome[31] = testo(this, risultato ? 5880 : 1200, 4560, 3000);
+    Nome[32] = testo(this, risultato ? 1200 : 5880, 4560, 3000);
+    Nome[31]->setText(LeggiAllenatoreSquadra(998).toString());
+    Nome[32]->setText(LeggiAllenatoreSquadra(997).toString());
+
+    auto mostra = [this](size_t r, const GiocatoreAllStar& g, const QString& secondo) {
+        if (g.id == 0) return;
+        Nome[r]->setText(g.cognome);
+        Ruolo[r]->setText(secondo);
+        FlagGio[r]->impostaImmagine(QStringLiteral("Graphics\\Flags\\") + g.stato + QStringLiteral(".ico"));
+        const int w = LarghezzaForzaAllStar(g.forza);
+        ForzaImgPl[r]->resize(Tw(w), ForzaImgPl[r]->height());
+        ForzaImgPl[r]->setVisible(w > 0);
+        if (w > 0) ForzaImgPl[r]->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
+    };
+    if (risultato) {
+        lblCasa = EtichettaTabellone(this, QRect(3840, 765, 735, 375), true, Qt::AlignCenter, 14, kScuro);
+        lblOspiti = EtichettaTabellone(this, QRect(8520, 760, 735, 375), true, Qt::AlignCenter, 14, kScuro);
+        int casa = 0, ospiti = 0;
+        const QVariantList righe = p.value(QStringLiteral("Giocatori")).toList();
+        for (size_t r = 0; r < 24 && r < static_cast<size_t>(righe.size()); ++r) {
+            const QVariantMap riga = righe[static_cast<qsizetype>(r)].toMap();
+            GiocatoreAllStar g = LeggiGiocatoreAllStar(riga.value(QStringLiteral("Id")).toInt());
+            const int punti = g.id == 0 ? 0 : riga.value(QStringLiteral("Punti")).toInt();
+            (r < 12 ? casa : ospiti) += punti;
+            mostra(r, g, QString::number(punti));
+        }
+        lblCasa->setText(QString::number(casa));
+        lblOspiti->setText(QString::number(ospiti));
+    } else {
+        size_t r = 0;
+        for (const GiocatoreAllStar& g : SelezioneAllStar(998))
+            if (r < 12) mostra(r++, g, g.ruolo);
+        r = 12;
+        for (const GiocatoreAllStar& g : SelezioneAllStar(997))
+            if (r < 24) mostra(r++, g, g.ruolo);
+    }
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(9000, 0, 690, 690));
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
+}
+
+void RegistraSchermiAllStar() {
+    for (const bool risultato : {false, true}) {
+        RegistroSchermi::istanza().registra(risultato ? QStringLiteral("AllStarRisu") : QStringLiteral("AllStar"),
+                                            [risultato](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+                                                // the game goes on once the player has closed it
+                                                AllStar a(risultato, p, desk);
+                                                CentraForm(&a);
+                                                a.exec();
+                                                return nullptr;
+                                            });
+    }
+}
+
+}  // namespace corvana

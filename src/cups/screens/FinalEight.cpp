@@ -1,0 +1,71 @@
+#include "cups/screens/FinalEight.h"
+
+#include "cups/VisteCoppe.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "playoffs/screens/Celle.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+namespace {
+
+const QString kScuro = QStringLiteral("rgb(32, 40, 48)");
+
+// A heading on its banner: the banner at `top`, the caption over it.
+QLabel* intestazione(QWidget* padre, int left, int top, const QString& testo) {
+    auto* banner = new Immagine(padre);
+    banner->setGeometry(TwRect(left, top, 8700, 510));
+    banner->setScaledContents(true);
+    banner->impostaImmagine(QStringLiteral("Graphics\\Form\\BannerCoppa.gif"));
+    QLabel* l = EtichettaTabellone(padre, QRect(left + 75, top + 15, 5055, 480), true, Qt::AlignLeft | Qt::AlignVCenter, 8.25);
+    l->setText(testo);
+    return l;
+}
+
+void riga(QWidget* padre, int left, int top, int leftPunti, QLabel*& incontro, QLabel*& punti) {
+    incontro = EtichettaTabellone(padre, QRect(left, top, 5655, 255), false, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kScuro);
+    punti = EtichettaTabellone(padre, QRect(leftPunti, top, 855, 255), true, Qt::AlignCenter, 8.25, kScuro);
+}
+
+void scrivi(QLabel* incontro, QLabel* punti, const IncontroCoppa& i) {
+    incontro->setText(i.incontro);
+    punti->setText(i.punteggio);
+}
+
+}  // namespace
+
+TabelloneCoppa::TabelloneCoppa(QWidget* parent, bool quarti) : QWidget(parent) {
+    const int left = quarti ? 360 : 480, leftPunti = quarti ? 6240 : 5880, banner = quarti ? 285 : 360;
+    setFixedSize(Tw(quarti ? 9570 : 7470), Tw(quarti ? 4440 : 3225));
+    SfondoSchermo(this, quarti ? QStringLiteral("Graphics\\Form\\FinalEight.gif") : QStringLiteral("Graphics\\Form\\FinalFour.gif"));
+    int top = 960;
+    if (quarti) {
+        Label1 = intestazione(this, banner, top, QStringLiteral("Quarti di Finale"));
+        for (size_t i = 0; i < 4; ++i) riga(this, left, 1320 + 240 * static_cast<int>(i), leftPunti, Quarto[i], QuartoPt[i]);
+        top = 2400;
+    }
+    Label2 = intestazione(this, banner, top, QStringLiteral("Semifinali"));
+    for (size_t i = 0; i < 2; ++i) riga(this, left, top + 360 + 240 * static_cast<int>(i), leftPunti, Semi[i], SemiPt[i]);
+    top += quarti ? 960 : 1080;
+    Label3 = intestazione(this, banner, top, QStringLiteral("Finalissima"));
+    riga(this, left, top + 360, leftPunti, Semi[2], SemiPt[2]);
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(width() * 15 - 690, 120, 570, 570));
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    connect(SSCommand10, &Immagine::cliccato, this, &TabelloneCoppa::Continua);
+
+    const VistaFinalEight v = quarti ? CaricaFinalEight() : CaricaFinalFour();
+    if (quarti)
+        for (size_t i = 0; i < 4; ++i) scrivi(Quarto[i], QuartoPt[i], v.quarti[i]);
+    for (size_t i = 0; i < 3; ++i) scrivi(Semi[i], SemiPt[i], v.semi[i]);
+    CentraForm(this);
+}
+
+void TabelloneCoppa::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }
+
+FinalEight::FinalEight(QWidget* parent) : TabelloneCoppa(parent, true) { setObjectName(QStringLiteral("FinalEight")); }
+FinalFour::FinalFour(QWidget* parent) : TabelloneCoppa(parent, false) { setObjectName(QStringLiteral("FinalFour")); }
+
+}  // namespace corvana

@@ -1,0 +1,138 @@
+#include "cups/screens/PremiAnnuali.h"
+
+#include "core/Letture.h"
+#include "cups/PremiStagione.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "playoffs/screens/Celle.h"
+
+#include <QLabel>
+
+namespace corvana {
+
+namespace {
+
+const QString kScuro = QStringLiteral("rgb(32, 40, 48)");
+
+// The competitions' names over their blocks, by index k - 1.
+const std::array<const char*, 8> kTitoli{"Serie A", "Serie A2", "Serie B1", "Serie B2", "Trofeo Continentale", "Coppa dei Club Europei",
+                                         "", "Serie C1"};
+// Where each block stands: column (0-3) and row (0 top, 1 bottom).
+const std::array<std::pair<int, int>, 8> kPosti{{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, 1}, {0, 1}, {2, 1}, {3, 1}}};
+const std::array<int, 4> kColonne{1920, 5520, 9120, 12660};
+
+QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false) {
+    return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kScuro);
+}
+
+Immagine* figura(QWidget* padre, int l, int t, int w, int h) {
+    auto* i = new Immagine(padre);
+    i->setGeometry(TwRect(l, t, w, h));
+    i->setScaledContents(true);
+    return i;
+}
+
+void logo(Immagine* i, int squadra) {
+    const QString file = squadra != 0 ? LeggiLogoSquadra(squadra).toString() : QString();
+    i->setVisible(!file.isEmpty());
+    i->setToolTip(squadra != 0 ? LeggiNomeCompletoSquadra(squadra).toString() : QString());
+    if (!file.isEmpty()) i->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + file);
+}
+
+}  // namespace
+
+PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PremiAnnuali"));
+    setFixedSize(Tw(15000), Tw(7500));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\PremiAnnuali.gif"));
+    const std::array<std::array<QLabel*, 8>*, 7> nomi{&PM, &G, &AP, &AG, &C, &MVP, &COACH};
+    const std::array<std::array<Immagine*, 8>*, 6> bandiere{&Flag_PM, &Flag_G, &Flag_AP, &Flag_AG, &Flag_C, &Flag_MVP};
+    const std::array<std::array<Immagine*, 8>*, 7> loghi{&Logo_PM, &Logo_G, &Logo_AP, &Logo_AG, &Logo_C, &Logo_MVP, &Logo_COACH};
+    const char* righe[] = {"PM", "G", "AP", "AG", "C", "MVP", "Coach"};
+    for (size_t k = 0; k < 8; ++k) {
+        const auto [colonna, riga] = kPosti[k];
+        // The block is a panel of its own, from the caption column to the logos.
+        const int left = kColonne[static_cast<size_t>(colonna)] - 1200, top = riga == 0 ? 850 : 3745;
+        auto* b = new QWidget(this);
+        b->setGeometry(TwRect(left, top, 3540, 2760));
+        Blocco[k] = b;
+        testo(b, 0, 0, 3500, true)->setText(QLatin1String(kTitoli[k]));
+        for (size_t i = 0; i < 7; ++i) {
+            const int t = 360 + 300 * static_cast<int>(i) + (i >= 5 ? 180 : 0);
+            testo(b, 0, t, 600, true)->setText(QLatin1String(righe[i]));
+            if (i < 6) (*bandiere[i])[k] = figura(b, 870, t, 240, 240);
+            (*nomi[i])[k] = testo(b, 1200, t, 1900);
+            (*loghi[i])[k] = figura(b, 3120, t - 15, 390, 270);
+        }
+    }
+    Blocco[6]->hide();  // the third European cup has no awards
+
+    StoricP = new QWidget(this);
+    StoricP->setGeometry(TwRect(9720, 6490, 3495, 615));
+    StoricP->setStyleSheet(QStringLiteral("background: rgb(240, 240, 236);"));
+    testo(StoricP, 150, 0, 3300)->setText(QStringLiteral("Aggiornamento Giocatori in corso...."));
+    Perc = figura(StoricP, 150, 255, kLarghezzaBarra, 165);
+    Perc->impostaImmagine(QStringLiteral("Graphics\\Form\\PercPremi.gif"));
+    Verdino = new QLabel(this);
+    Verdino->setGeometry(TwRect(13920, 6810, 480, 360));
+    Verdino->setStyleSheet(QStringLiteral("background: rgb(96, 176, 96); border-radius: 4px;"));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", TwRect(14040, 6810, 360, 360));
+    SSCommand10->setToolTip(QStringLiteral("Continua"));
+    connect(SSCommand10, &Immagine::cliccato, this, &PremiAnnuali::Continua);
+
+    CentraForm(this);
+    for (int k : {1, 2, 3, 4, 5, 6, 8}) Carica(k);
+    // Opened once the rollover is over, the bar is full at once.
+    if (p.value(QStringLiteral("InCorso")).toBool()) inizioProgresso();
+    else impostaBarra(kLarghezzaBarra);
+}
+
+void PremiAnnuali::Carica(int k) {
+    const PremiCompetizione c = LeggiPremiStagione()[k];
+    const size_t i = static_cast<size_t>(k - 1);
+    const std::array<QLabel*, 6> nomi{PM[i], G[i], AP[i], AG[i], C[i], MVP[i]};
+    const std::array<Immagine*, 6> bandiere{Flag_PM[i], Flag_G[i], Flag_AP[i], Flag_AG[i], Flag_C[i], Flag_MVP[i]};
+    const std::array<Immagine*, 6> loghi{Logo_PM[i], Logo_G[i], Logo_AP[i], Logo_AG[i], Logo_C[i], Logo_MVP[i]};
+    for (size_t s = 0; s < 6; ++s) {
+        const Premiato& x = c.giocatori[s];
+        // A slot nobody qualified for stays blank.
+        nomi[s]->setText(x.giocatore != 0 ? LeggiCognomeGiocatore(x.giocatore).toString() : QString());
+        const QString stato = x.giocatore != 0 ? LeggiStatoGiocatore(x.giocatore).toString() : QString();
+        bandiere[s]->setVisible(!stato.isEmpty());
+        if (!stato.isEmpty()) bandiere[s]->impostaImmagine(QStringLiteral("Graphics\\Flags\\") + stato + QStringLiteral(".ico"));
+        logo(loghi[s], x.squadra);
+    }
+    COACH[i]->setText(c.coach);
+    logo(Logo_COACH[i], c.squadraCoach);
+}
+
+void PremiAnnuali::impostaBarra(int twips) {
+    barra_ = std::clamp(twips, 0, kLarghezzaBarra);
+    Perc->resize(Tw(barra_), Perc->height());
+    const bool pieno = barra_ >= kLarghezzaBarra;
+    SSCommand10->setVisible(pieno);
+    SSCommand10->setEnabled(pieno);
+    Verdino->setVisible(!pieno);
+}
+
+void PremiAnnuali::inizioProgresso() { impostaBarra(0); }
+
+void PremiAnnuali::avanzamentoProgresso(int fatto, int totale) {
+    if (totale > 0) impostaBarra(static_cast<int>(static_cast<long long>(kLarghezzaBarra) * fatto / totale));
+}
+
+void PremiAnnuali::Continua() {
+    if (chiuso_ || barra_ < kLarghezzaBarra) return;
+    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
+    chiuso_ = true;
+    close();
+    EseguiAzione(ContinuaPremiAnnuali);
+}
+
+void RegistraPremiAnnuali() {
+    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"),
+                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new PremiAnnuali(p, desk); });
+}
+
+}  // namespace corvana

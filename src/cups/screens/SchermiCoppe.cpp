@@ -1,0 +1,20 @@
+#include "cups/screens/SchermiCoppe.h"
+
+#include "cups/screens/AllStar.h"
+#include "cups/screens/CoppaItaliaB.h"
+#include "cups/screens/FinalEight.h"
+#include "cups/screens/PremiAnnuali.h"
+#include "frame/screens/Schermi.h"
+
+namespace corvana {
+
+void RegistraSchermiCoppe() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("FinalEight"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalEight(desk); });
+    r.registra(QStringLiteral("FinalFour"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalFour(desk); });
+    r.registra(QStringLiteral("CoppaItaliaB"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppaItaliaB(desk); });
+    RegistraSchermiAllStar();
+    RegistraPremiAnnuali();
+}
+
+}  // namespace corvana
