@@ -51,6 +51,8 @@
 #include "stats/screens/AlboVincitore.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
+#include "cups/screens/AllStar.h"
+#include "support/PercorsoCoppe.h"
 #include "support/PercorsoSocieta.h"
 #include "support/PercorsoSquadra.h"
 #include "support/PercorsoStatistiche.h"
@@ -129,6 +131,10 @@ public:
         passo("Rosa", [this](QWidget* s) { rosa(static_cast<Rosa*>(s)); });
         // the summary of the user's match stays until the player closes it
         passo("RiepilogoGara", [](QWidget* s) { Clicca(static_cast<Wait*>(s)->Chiudi); });
+        // The cups' screens after their days.
+        passo("FinalEight", [this](QWidget* s) { Clicca(static_cast<FinalEight*>(s)->SSCommand10); });
+        passo("FinalFour", [this](QWidget* s) { Clicca(static_cast<FinalFour*>(s)->SSCommand10); });
+        passo("CoppaItaliaB", [this](QWidget* s) { Clicca(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
 
         // Modal windows are answered from the event loop as they show.
         sorveglianza_.setInterval(0);
@@ -332,6 +338,9 @@ private:
         } else if (auto* a = qobject_cast<AlboVincitore*>(m)) {
             visto(QStringLiteral("AlboVincitore"));
             messaggi_ << a->TitoloVerde->text() + QStringLiteral(": ") + a->SquadraH->text();
+            poi([b = QPointer<QWidget>(a->SSCommand10)] { Clicca(b); });
+        } else if (auto* a = qobject_cast<AllStar*>(m)) {
+            visto(a->objectName());
             poi([b = QPointer<QWidget>(a->SSCommand10)] { Clicca(b); });
         } else if (!inVisita_) {
             fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
@@ -554,7 +563,7 @@ void PercorsoFinoAFineStagione() {
     EXPECT_GE(g.offerteRisposte(), 1);
     // The squad's and the club's screens, the brackets and the statistics,
     // each by its own walk from the desk.
-    for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche}) g.visita(percorso);
+    for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche, test::VisitaCoppe}) g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 
     EXPECT_TRUE(test::NessunaImmagineMancante());

@@ -135,10 +135,12 @@ TEST_F(SchermoCoppaB, RoundPagesGroupsAndTheUsersGameInDarkRed) {
     EXPECT_EQ(s->TitoloGir->text(), "Seconda Fase - Girone A");
     EXPECT_EQ(s->RisultGir[0]->text(), "C201 Z - C203 Z");
     EXPECT_EQ(s->lblPunteggio[0]->text(), "90-80");
-    EXPECT_EQ(s->NomeUleb[0]->text(), "C201 Z");
-    EXPECT_EQ(s->PtsUleb[0]->text(), "4");
-    EXPECT_EQ(s->RecordUleb[0]->text(), "2V 1P (245PF - 230PS) +15");
-    EXPECT_EQ(s->RecordUleb[3]->text(), "0V 3P (222PF - 241PS) -19");
+    EXPECT_EQ(s->NomeUleb[0]->text(), "C205 Z");
+    EXPECT_EQ(s->PtsUleb[0]->text(), "6");
+    EXPECT_EQ(s->NomeUleb[1]->text(), "C201 Z");
+    EXPECT_EQ(s->PtsUleb[1]->text(), "4");
+    EXPECT_EQ(s->RecordUleb[1]->text(), "2V 1P (245PF - 230PS) +15");
+    EXPECT_EQ(s->RecordUleb[3]->text(), "0V 3P (215PF - 237PS) -22");
 
     test::Clicca(s->Image10);
     EXPECT_TRUE(s->pnlNiente->isVisible());
@@ -300,6 +302,7 @@ TEST_F(SchermiCoppe, TheWinnerPopUpListsTheFirstFifteenOfSeventeen) {
 // The path from the desk: the competitions submenu's cup buttons.
 TEST(SchermiCoppeDalDesk, TheSubmenuOpensEachCupScreenAndContinueGivesTheDeskBack) {
     test::FixturePlayoff t;
+    test::DeskDiProva desk;  // the ports as in the game
     RegistraSchermiCoppe();
     RegistraSchermiFrame();
     autopilota().svuota();
