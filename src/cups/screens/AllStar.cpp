@@ -13,7 +13,7 @@
 namespace corvana {
 
 namespace {
-const QString kScuro = QStringLiteral("rgb(32, 40, 48)");
+const QString kScuro = QStringLiteral("white");
 
 QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
     return EtichettaTabellone(padre, QRect(l, t, w, 240), grassetto, a, 8.25, kScuro);
@@ -31,7 +31,7 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         for (int r = 0; r < 12; r += 2) {
             auto* banda = new QLabel(this);
             banda->setGeometry(TwRect(c == 0 ? 240 : 4920, 1320 + 240 * r, 4440, 240));
-            banda->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
+            banda->setStyleSheet(QStringLiteral("background: rgba(224, 224, 224, 40);"));
         }
     for (size_t r = 0; r < 24; ++r) {
         const bool destra = r >= 12;

@@ -12,7 +12,7 @@ namespace corvana {
 
 namespace {
 
-const QString kNormale = QStringLiteral("rgb(32, 40, 48)");
+const QString kNormale = QStringLiteral("white");
 const QString kUtente = QStringLiteral("rgb(192, 0, 0)");  // the user's club's games
 
 QWidget* pannello(QWidget* padre) {
@@ -25,7 +25,10 @@ QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false, Qt::A
     return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, a, 8.25, kNormale);
 }
 
-void colore(QLabel* l, bool utente) { l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(utente ? kUtente : kNormale)); }
+void colore(QLabel* l, bool utente) {
+    l->setStyleSheet(utente ? QStringLiteral("color: %1; background: rgba(255, 255, 255, 210); font-weight: bold;").arg(kUtente)
+                            : QStringLiteral("color: %1; background: transparent;").arg(kNormale));
+}
 
 }  // namespace
 
@@ -108,7 +111,7 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     pnlNiente->setObjectName(QStringLiteral("pnlNiente"));
     pnlNiente->setGeometry(TwRect(240, 1920, 10920, 6240));
     pnlNiente->setAlignment(Qt::AlignCenter);
-    pnlNiente->setStyleSheet(QStringLiteral("color: %1; background: rgb(240, 240, 236); font-weight: bold;").arg(kNormale));
+    pnlNiente->setStyleSheet(QStringLiteral("color: rgb(32, 40, 48); background: rgb(240, 240, 236); font-weight: bold;"));
     pnlNiente->setFocusPolicy(Qt::StrongFocus);
 
     CentraForm(this);

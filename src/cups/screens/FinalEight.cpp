@@ -12,22 +12,22 @@ namespace corvana {
 
 namespace {
 
-const QString kScuro = QStringLiteral("rgb(32, 40, 48)");
+const QString kPunti = QStringLiteral("rgb(255, 212, 59)");
 
 // A heading on its banner: the banner at `top`, the caption over it.
 QLabel* intestazione(QWidget* padre, int left, int top, const QString& testo) {
     auto* banner = new Immagine(padre);
-    banner->setGeometry(TwRect(left, top, 8700, 510));
+    banner->setGeometry(TwRect(left, top, 8700, 330));
     banner->setScaledContents(true);
     banner->impostaImmagine(QStringLiteral("Graphics\\Form\\BannerCoppa.gif"));
-    QLabel* l = EtichettaTabellone(padre, QRect(left + 75, top + 15, 5055, 480), true, Qt::AlignLeft | Qt::AlignVCenter, 8.25);
+    QLabel* l = EtichettaTabellone(padre, QRect(left + 75, top, 5055, 330), true, Qt::AlignLeft | Qt::AlignVCenter, 8.25);
     l->setText(testo);
     return l;
 }
 
 void riga(QWidget* padre, int left, int top, int leftPunti, QLabel*& incontro, QLabel*& punti) {
-    incontro = EtichettaTabellone(padre, QRect(left, top, 5655, 255), false, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kScuro);
-    punti = EtichettaTabellone(padre, QRect(leftPunti, top, 855, 255), true, Qt::AlignCenter, 8.25, kScuro);
+    incontro = EtichettaTabellone(padre, QRect(left, top, 5655, 255));
+    punti = EtichettaTabellone(padre, QRect(leftPunti, top, 855, 255), true, Qt::AlignCenter, 8.25, kPunti);
 }
 
 void scrivi(QLabel* incontro, QLabel* punti, const IncontroCoppa& i) {

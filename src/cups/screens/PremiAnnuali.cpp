@@ -13,7 +13,7 @@ namespace corvana {
 
 namespace {
 
-const QString kScuro = QStringLiteral("rgb(32, 40, 48)");
+const QString kScuro = QStringLiteral("white");
 
 // The competitions' names over their blocks, by index k - 1.
 const std::array<const char*, 8> kTitoli{"Serie A", "Serie A2", "Serie B1", "Serie B2", "Trofeo Continentale", "Coppa dei Club Europei",
@@ -71,13 +71,15 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     StoricP = new QWidget(this);
     StoricP->setGeometry(TwRect(9720, 6490, 3495, 615));
     StoricP->setStyleSheet(QStringLiteral("background: rgb(240, 240, 236);"));
-    testo(StoricP, 150, 0, 3300)->setText(QStringLiteral("Aggiornamento Giocatori in corso...."));
+    QLabel* didascalia = testo(StoricP, 150, 0, 3300);
+    didascalia->setText(QStringLiteral("Aggiornamento Giocatori in corso...."));
+    didascalia->setStyleSheet(QStringLiteral("color: rgb(32, 40, 48); background: transparent;"));
     Perc = figura(StoricP, 150, 255, kLarghezzaBarra, 165);
     Perc->impostaImmagine(QStringLiteral("Graphics\\Form\\PercPremi.gif"));
     Verdino = new QLabel(this);
-    Verdino->setGeometry(TwRect(13920, 6810, 480, 360));
-    Verdino->setStyleSheet(QStringLiteral("background: rgb(96, 176, 96); border-radius: 4px;"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", TwRect(14040, 6810, 360, 360));
+    Verdino->setGeometry(TwRect(13920, 6690, 690, 690));
+    Verdino->setStyleSheet(QStringLiteral("background: rgb(96, 176, 96); border-radius: 23px;"));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(13920, 6690, 690, 690));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &PremiAnnuali::Continua);
 
