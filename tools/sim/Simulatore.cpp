@@ -1,6 +1,8 @@
 // corvana-sim: plays a career without windows, through the autopilot, on a
 // save database of its own in a temporary folder.
 #include "Coppe.h"
+#include "Impronta.h"
+#include "ProfiloSql.h"
 #include "Rapporto.h"
 
 #include "career/Avvio.h"
@@ -43,6 +45,8 @@ struct Opzioni {
     bool fineRegolare = false;
     bool finePlayoff = false;  // until the last final
     QString conserva;
+    QString impronta;  // file for the dump of every table at the end
+    bool profiloSql = false;
 };
 
 bool stagioneRegolareFinita() {
@@ -70,7 +74,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption giorni(QStringLiteral("days"), QStringLiteral("Giorni di gioco da simulare."), QStringLiteral("N"));
     const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end, playoffs-end."), QStringLiteral("FASE"));
     const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."), QStringLiteral("DIR"));
-    parser.addOptions({seme, squadra, modo, giorni, fino, conserva});
+    const QCommandLineOption impronta(QStringLiteral("dump"),
+                                 QStringLiteral("Scrive qui tutte le tabelle del salvataggio alla fine (per confrontare due versioni)."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption profiloSql(QStringLiteral("sql-profile"),
+                                        QStringLiteral("Conta e cronometra le istruzioni SQL della stagione (su stderr)."));
+    parser.addOptions({seme, squadra, modo, giorni, fino, conserva, impronta, profiloSql});
     parser.process(app);
 
     Opzioni o;
@@ -95,6 +104,8 @@ int main(int argc, char** argv) {
     }
     if (!parser.isSet(giorni) && !o.finePlayoff) o.fineRegolare = true;
     o.conserva = parser.value(conserva);
+    o.impronta = parser.value(impronta);
+    o.profiloSql = parser.isSet(profiloSql);
 
     // The installation folder gives the base database; the career lives apart.
     const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
@@ -142,6 +153,7 @@ int main(int argc, char** argv) {
         const sim::Cassa cassaIniziale = sim::LeggiCassa();
 
         fase.start();
+        if (o.profiloSql) sim::AvviaProfiloSql(DbSav());
         bool regolareFinita = false;
         for (;;) {
             if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
@@ -166,6 +178,7 @@ int main(int argc, char** argv) {
             ++giorniGiocati;
         }
         RicostruisciPannelli();
+        if (o.profiloSql) sim::StampaProfiloSql(DbSav(), stderr, giorniGiocati);
         tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase.elapsed());
         if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni)) anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
 
@@ -189,6 +202,11 @@ int main(int argc, char** argv) {
         if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
         tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
         partite = sim::PartiteGiocate();
+        if (!o.impronta.isEmpty()) {
+            const QString sha = sim::ScriviImpronta(o.impronta);
+            if (sha.isEmpty()) std::fprintf(stderr, "impossibile scrivere %s\n", o.impronta.toUtf8().constData());
+            else std::fprintf(stderr, "Impronta delle tabelle: %s\n", sha.toUtf8().constData());
+        }
     } catch (const std::exception& e) {
         anomalie << QStringLiteral("errore: ") + QString::fromUtf8(e.what());
     }

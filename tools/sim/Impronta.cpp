@@ -1,0 +1,68 @@
+#include "Impronta.h"
+
+#include "core/Contesto.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringList>
+
+namespace corvana::sim {
+
+namespace {
+
+// A value as text with its kind, so that 1, 1.0, '1' and Null all differ.
+QByteArray testo(const Valore& v) {
+    switch (v.tipo()) {
+    case Valore::Tipo::Empty:
+    case Valore::Tipo::Null: return QByteArrayLiteral("N");
+    case Valore::Tipo::Intero: return "I" + QByteArray::number(static_cast<qlonglong>(v.toLong()));
+    case Valore::Tipo::Reale: return "R" + QByteArray::number(v.toDouble(), 'g', 17);
+    case Valore::Tipo::Testo: {
+        QByteArray t = v.toString().toUtf8();
+        t.replace('\\', "\\\\").replace('\t', "\\t").replace('\n', "\\n");
+        return "T" + t;
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString ScriviImpronta(const QString& percorso) {
+    Database& db = DbSav();
+    QStringList tabelle;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name"));
+        while (c.next()) tabelle << c.valore(0).toString();
+    }
+    QFile f(percorso);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    auto scrivi = [&](const QByteArray& riga) {
+        f.write(riga);
+        hash.addData(riga);
+    };
+    for (const QString& t : tabelle) {
+        Cursore c = db.query(QStringLiteral("SELECT * FROM main.\"%1\" ORDER BY rowid").arg(t));
+        QByteArray intestazione = "== " + t.toUtf8();
+        // The save stamp is the wall clock's time: the one value two runs never share.
+        int timbro = -1;
+        for (int i = 0; i < c.colonne(); ++i) {
+            intestazione += '\t' + c.nomeColonna(i).toUtf8();
+            if (t.compare(QLatin1String("UTENTI"), Qt::CaseInsensitive) == 0 && c.nomeColonna(i).compare(QLatin1String("SALVA"), Qt::CaseInsensitive) == 0)
+                timbro = i;
+        }
+        scrivi(intestazione + '\n');
+        while (c.next()) {
+            QByteArray riga;
+            for (int i = 0; i < c.colonne(); ++i) {
+                if (i > 0) riga += '\t';
+                riga += i == timbro ? QByteArrayLiteral("-") : testo(c.valore(i));
+            }
+            scrivi(riga + '\n');
+        }
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+}  // namespace corvana::sim
