@@ -38,6 +38,17 @@ void FormazioneClub(int idSquadra) {
         ImpostaFormazione(idSquadra, false);
 }
 
+void FormazioniClub(const std::vector<int>& squadre) {
+    if (formazione()) {
+        for (int id : squadre) FormazioneClub(id);
+        return;
+    }
+    std::vector<int> vere;
+    for (int id : squadre)
+        if (!SquadraFittizia(id)) vere.push_back(id);
+    ImpostaFormazioni(vere);
+}
+
 void AggiungiGiocatoreGenerato(int idSquadra, int indiceRuolo) {
     if (generatore())
         generatore()(idSquadra, indiceRuolo);

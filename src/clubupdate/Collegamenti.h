@@ -5,6 +5,7 @@
 // A player's season statistics are archived before he changes club through
 // the one archiving hook of core/Svincoli.h.
 #include <functional>
+#include <vector>
 
 namespace corvana {
 
@@ -20,6 +21,9 @@ void ImpostaGeneraGiocatore(GeneraGiocatoreClub f);
 void RipristinaCollegamenti();
 
 void FormazioneClub(int idSquadra);
+// The line-ups of several clubs in that order (the game's own step reads all
+// rosters at once).
+void FormazioniClub(const std::vector<int>& squadre);
 void AggiungiGiocatoreGenerato(int idSquadra, int indiceRuolo);
 
 // True for the pools and All-Star squads, which have no line-up of their own.

@@ -81,7 +81,7 @@ void AggiornaFormazioniAltriClub() {
         Cursore c = db.query(sql, {ctx().IdSquadraUtente});
         while (c.next()) club.push_back(c.valore(0).toInt());
     }
-    for (int id : club) FormazioneClub(id);
+    FormazioniClub(club);
 }
 
 }  // namespace corvana

@@ -1,6 +1,9 @@
 #include "league/Classifica.h"
 #include "core/Contesto.h"
 
+#include <QMap>
+#include <vector>
+
 namespace corvana {
 
 const QStringList& GironiCampionato() {
@@ -25,30 +28,52 @@ void AggiornaClassifica() {
     Transazione t(db);
     ImpostaEsitiCalendario();
 
-    // Only the league games of the date count into the league tables.
+    // Only the league games of the date count into the league tables: the
+    // day's results go to the clubs that played them.
     const QString gironi = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
-    const QString giorno = QStringLiteral("FROM %1 c WHERE c.Data = ?1 AND c.Serie IN (%2) AND ").arg(cal, gironi);
-    auto somma = [&](const QString& espr, const QString& lato, const QString& condizione) {
-        return QStringLiteral("(SELECT IFNULL(SUM(%1), 0) %2 c.%3 = %4.Id%5)")
-            .arg(espr, giorno, lato, sq, condizione.isEmpty() ? QString() : QStringLiteral(" AND ") + condizione);
+    struct Somme {
+        // Wins and losses at home and away, points for and against at home and away.
+        Valore vinte{0}, vinteF{0}, perse{0}, perseF{0}, pf{0}, pff{0}, ps{0}, psf{0};
     };
-    db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + %2, VinteF = VinteF + %3, Perse = Perse + %4, "
-                           "PERSEF = PERSEF + %5, PF = PF + %6, PFF = PFF + %7, PS = PS + %8, PSF = PSF + %9 "
-                           "WHERE Serie IN (%10)")
-                .arg(sq, somma("1", "Casa", "c.V = 1"), somma("1", "Ospiti", "c.P = 1"), somma("1", "Casa", "c.P = 1"),
-                     somma("1", "Ospiti", "c.V = 1"), somma("c.PF", "Casa", {}), somma("c.PS", "Ospiti", {}),
-                     somma("c.PS", "Casa", {}), somma("c.PF", "Ospiti", {}))
-                .arg(gironi),
-            {ctx().DataCorrente.iso()});
+    QMap<int, Somme> club;
+    for (const bool casa : {true, false}) {
+        Cursore c = db.query(QStringLiteral("SELECT %1, SUM(V = 1), SUM(P = 1), SUM(PF), SUM(PS) FROM %2 WHERE Data = ? AND Serie IN (%3) "
+                                            "GROUP BY %1")
+                                 .arg(casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti"), cal, gironi),
+                             {ctx().DataCorrente.iso()});
+        while (c.next()) {
+            Somme& s = club[c.valore(0).toInt()];
+            auto somma = [&](int i) { return c.valore(i).isNull() ? Valore(0) : c.valore(i); };
+            if (casa) {
+                s.vinte = somma(1), s.perse = somma(2), s.pf = somma(3), s.ps = somma(4);
+            } else {
+                s.perseF = somma(1), s.vinteF = somma(2), s.psf = somma(3), s.pff = somma(4);
+            }
+        }
+    }
+    for (auto it = club.cbegin(); it != club.cend(); ++it) {
+        const Somme& s = it.value();
+        db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, PF = PF + ?, "
+                               "PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE Id = ? AND Serie IN (%2)")
+                    .arg(sq, gironi),
+                {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, it.key()});
+    }
 
     for (const QString& girone : GironiCampionato()) {
-        Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? "
-                                            "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
-                                 .arg(sq),
-                             {girone});
+        std::vector<std::pair<Valore, Valore>> ordine;  // id, stored place
+        {
+            Cursore q = db.query(QStringLiteral("SELECT Id, Posizione FROM %1 WHERE Serie = ? "
+                                                "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
+                                     .arg(sq),
+                                 {girone});
+            while (q.next()) ordine.emplace_back(q.valore(0), q.valore(1));
+        }
         int posizione = 0;
-        while (q.next())
-            db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq), {++posizione, q["Id"]});
+        for (const auto& [id, prima] : ordine) {
+            ++posizione;
+            if (prima.tipo() == Valore::Tipo::Intero && prima.toLong() == posizione) continue;
+            db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq), {posizione, id});
+        }
     }
     t.conferma();
 }

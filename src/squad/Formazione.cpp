@@ -4,6 +4,8 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <vector>
@@ -16,9 +18,10 @@ struct Voce {
     int id = 0;
     double forza = 0;
     QString ruolo;
-    int posiz = 0;
     int forma = 0;
     QString stato;
+    Valore scritto;  // the place stored before this line-up
+    int posiz = 0;
     bool scartato = false;
     bool abile() const { return forma != 0; }
 };
@@ -39,17 +42,19 @@ constexpr std::array<int, 5> kRuoloGenerato{0, 2, 4, 6, 8};
 // The most restarts a run may take: the surplus players are shed before, so
 // only one restore of form and a few rounds of generated players remain.
 constexpr int kMassimoRipartenze = 24;
+constexpr size_t kMassimoRosa = 18;
 
-enum class Esito { Fatto, Riparti };
+// What a run ends with: the places are set, or the club needs its form
+// restored or generated players for its empty starting places, and a new run.
+enum class Esito { Fatto, CuraForma, Genera };
 
 struct Corsa {
     int squadra;
     QString statoSquadra;
-    std::vector<Voce> voci;
+    std::vector<Voce> voci;  // by strength, strongest first; at most 18
     std::array<bool, 6> occupato{};  // 1..5
     int titolari = 0;
     int nazionali = 0;
-    bool piena = false;
 
     void assegna(Voce& v, int posto) {
         v.posiz = posto;
@@ -69,6 +74,59 @@ struct Corsa {
             }
         }
     }
+
+    // The line-up worked out in memory; nothing is read or written here.
+    Esito calcola(bool ultima) {
+        passo(kPrimoPasso, kOrdinePrimo);
+        if (titolari < 5) passo(kSecondoPasso, kOrdineAltri);
+        if (titolari < 5) passo(kTerzoPasso, kOrdineAltri);
+
+        if (titolari < 5 && !ultima) {
+            const Contesto& x = ctx();
+            if (!x.SquadraCurata) {
+                if (squadra != x.IdSquadraUtente) return Esito::CuraForma;
+            } else if (voci.size() < kMassimoRosa) {
+                return Esito::Genera;
+            }
+        }
+
+        // Bench and rest: keep six players of the club's nationality in the
+        // first twelve whenever the roster has them.
+        int prossimo = 6;
+        for (Voce& v : voci) {
+            if (!v.abile() || v.posiz != 0) continue;
+            if (v.stato == statoSquadra) {
+                if (prossimo <= 12) ++nazionali;
+                v.posiz = prossimo++;
+            } else if (prossimo <= 6 + nazionali) {
+                v.posiz = prossimo++;
+            } else {
+                v.scartato = true;
+            }
+        }
+        for (Voce& v : voci)
+            if (v.scartato) v.posiz = prossimo++;
+        for (Voce& v : voci)
+            if (!v.abile()) v.posiz = prossimo++;
+
+        // A centre playing power forward and a power forward playing centre swap.
+        Voce* ag = nullptr;
+        Voce* ce = nullptr;
+        for (Voce& v : voci) {
+            if (v.posiz == 4) ag = &v;
+            if (v.posiz == 5) ce = &v;
+        }
+        if (ag && ce && ag->ruolo.contains(QLatin1String("C")) && ce->ruolo.contains(QLatin1String("AG"))) std::swap(ag->posiz, ce->posiz);
+        return Esito::Fatto;
+    }
+
+    // Writes the places that differ from the stored ones: every player of
+    // the club ends with his new place.
+    void scrivi(Database& db) const {
+        for (const Voce& v : voci)
+            if (v.scritto.tipo() != Valore::Tipo::Intero || v.scritto.toLong() != v.posiz)
+                db.exec(QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {v.posiz, v.id});
+    }
 };
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
@@ -77,69 +135,37 @@ int quanti(int squadra) {
     return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
 }
 
+Voce voce(const Cursore& r, int primo) {
+    return {r.valore(primo).toInt(),          r.valore(primo + 1).toDouble(), r.valore(primo + 2).toString(), r.valore(primo + 3).toInt(),
+            r.valore(primo + 4).toString(), r.valore(primo + 5)};
+}
+
+// One run on the stored roster: the places written, or the club's form
+// restored or players generated for a new run.
 Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
     Database& db = DbSav();
-    Corsa c{squadra, statoSquadra, {}, {}, 0, 0, false};
+    Corsa c{squadra, statoSquadra, {}, {}, 0, 0};
     {
-        Cursore r = db.query(QStringLiteral("SELECT Id, Forza, Ruolo, Forma, Stato FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(giocatori()),
+        Cursore r = db.query(QStringLiteral("SELECT Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, rowid")
+                                 .arg(giocatori()),
                              {squadra});
-        while (r.next() && c.voci.size() < 18)
-            c.voci.push_back({r.valore(0).toInt(), r.valore(1).toDouble(), r.valore(2).toString(), 0, r.valore(3).toInt(),
-                              r.valore(4).toString(), false});
+        while (r.next() && c.voci.size() < kMassimoRosa) c.voci.push_back(voce(r, 0));
     }
     if (c.voci.empty()) return Esito::Fatto;
-    c.piena = c.voci.size() == 18;
+    const Esito e = c.calcola(ultima);
+    if (e == Esito::Fatto) {
+        c.scrivi(db);
+        return e;
+    }
     db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(giocatori()), {squadra});
-
-    c.passo(kPrimoPasso, kOrdinePrimo);
-    if (c.titolari < 5) c.passo(kSecondoPasso, kOrdineAltri);
-    if (c.titolari < 5) c.passo(kTerzoPasso, kOrdineAltri);
-
-    if (c.titolari < 5 && !ultima) {
-        Contesto& x = ctx();
-        if (!x.SquadraCurata) {
-            if (squadra != x.IdSquadraUtente) {
-                db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(giocatori()), {squadra});
-                x.SquadraCurata = true;
-                return Esito::Riparti;
-            }
-        } else if (!c.piena) {
-            for (int posto = 1; posto <= 5; ++posto)
-                if (!c.occupato[static_cast<size_t>(posto)]) CreaGiocatore(kRuoloGenerato[static_cast<size_t>(posto - 1)], squadra);
-            return Esito::Riparti;
-        }
+    if (e == Esito::CuraForma) {
+        db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(giocatori()), {squadra});
+        ctx().SquadraCurata = true;
+    } else {
+        for (int posto = 1; posto <= 5; ++posto)
+            if (!c.occupato[static_cast<size_t>(posto)]) CreaGiocatore(kRuoloGenerato[static_cast<size_t>(posto - 1)], squadra);
     }
-
-    // Bench and rest: keep six players of the club's nationality in the first
-    // twelve whenever the roster has them.
-    int prossimo = 6;
-    for (Voce& v : c.voci) {
-        if (!v.abile() || v.posiz != 0) continue;
-        if (v.stato == statoSquadra) {
-            if (prossimo <= 12) ++c.nazionali;
-            v.posiz = prossimo++;
-        } else if (prossimo <= 6 + c.nazionali) {
-            v.posiz = prossimo++;
-        } else {
-            v.scartato = true;
-        }
-    }
-    for (Voce& v : c.voci)
-        if (v.scartato) v.posiz = prossimo++;
-    for (Voce& v : c.voci)
-        if (!v.abile()) v.posiz = prossimo++;
-
-    // A centre playing power forward and a power forward playing centre swap.
-    Voce* ag = nullptr;
-    Voce* ce = nullptr;
-    for (Voce& v : c.voci) {
-        if (v.posiz == 4) ag = &v;
-        if (v.posiz == 5) ce = &v;
-    }
-    if (ag && ce && ag->ruolo.contains(QLatin1String("C")) && ce->ruolo.contains(QLatin1String("AG"))) std::swap(ag->posiz, ce->posiz);
-
-    for (const Voce& v : c.voci) db.exec(QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()), {v.posiz, v.id});
-    return Esito::Fatto;
+    return e;
 }
 
 }  // namespace
@@ -161,6 +187,43 @@ void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
     for (int i = 0; i <= kMassimoRipartenze; ++i) {
         if (corsa(squadra, stato, i == kMassimoRipartenze) == Esito::Fatto) break;
         for (int n = quanti(squadra); n > 18; --n) SvincolaPiuDebole(squadra);
+    }
+    t.conferma();
+}
+
+void ImpostaFormazioni(const std::vector<int>& squadre) {
+    Database& db = DbSav();
+    // Every roster, strongest first, and every club's nationality, read once.
+    QHash<int, std::vector<Voce>> rose;
+    {
+        Cursore r = db.query(
+            QStringLiteral("SELECT Squadra, Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 ORDER BY Squadra, Forza DESC, rowid").arg(giocatori()));
+        while (r.next()) rose[r.valore(0).toInt()].push_back(voce(r, 1));
+    }
+    QHash<int, QString> stati;
+    {
+        Cursore r = db.query(QStringLiteral("SELECT Id, Stato FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
+        while (r.next())
+            if (!stati.contains(r.valore(0).toInt())) stati.insert(r.valore(0).toInt(), r.valore(1).toString());
+    }
+    Transazione t(db);
+    QSet<int> fatte;
+    for (int squadra : squadre) {
+        if (squadra == 999 || squadra == 995) continue;
+        auto rosa = rose.find(squadra);
+        if (rosa == rose.end()) continue;  // no players, no line-up
+        // A roster to cut, a club seen twice or a run that restarts: the
+        // club's own line-up, which reads its roster again.
+        if (rosa->size() > kMassimoRosa || fatte.contains(squadra)) {
+            ImpostaFormazione(squadra);
+            continue;
+        }
+        fatte.insert(squadra);
+        Corsa c{squadra, stati.value(squadra), std::move(*rosa), {}, 0, 0};
+        if (c.calcola(false) == Esito::Fatto)
+            c.scrivi(db);
+        else
+            ImpostaFormazione(squadra);
     }
     t.conferma();
 }

@@ -2,6 +2,8 @@
 // The automatic line-up: the depth chart (Posiz) of one club's players.
 // 1-5 the starters by role (PM, G, AP, AG, C), 6-12 the bench, 13-18 the
 // rest, 0 no place. The match takes each club's fit players in this order.
+#include <vector>
+
 namespace corvana {
 
 // Sets the line-up of club `squadra` of the loaded career: cuts the roster to
@@ -13,6 +15,11 @@ namespace corvana {
 // it has fewer than 18. The pools 999 and 995 are left alone. The second
 // argument is kept for the callers and changes nothing.
 void ImpostaFormazione(int squadra, bool controlloNazionalita = false);
+
+// The line-ups of the clubs `squadre`, in that order, each as
+// ImpostaFormazione sets it: the rosters are read once and only the places
+// that change are written.
+void ImpostaFormazioni(const std::vector<int>& squadre);
 
 // Sends the club's weakest player to the pool 999 with no place.
 void SvincolaPiuDebole(int squadra);
