@@ -120,13 +120,31 @@ void SalvaStatistiche(const Partita& p) {
     const QString tabGiocatori = Tab(QStringLiteral("Giocatori_"));
     const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
 
+    // The places of the match's players, read at once (nothing below moves a
+    // player): a player's first row by rowid, as a look-up by Id reads it.
+    QHash<int, int> posizioni;
+    {
+        QStringList segni;
+        Parametri ids;
+        for (int i = 1; i <= 24; ++i)
+            if (p.TabellaGara[i].Presente) {
+                segni << QStringLiteral("?");
+                ids.emplace_back(p.TabellaGara[i].Id);
+            }
+        if (!ids.empty()) {
+            Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Id IN (%2) ORDER BY rowid").arg(tabGiocatori, segni.join(u',')), ids);
+            while (c.next())
+                if (!posizioni.contains(c.valore(0).toInt())) posizioni.insert(c.valore(0).toInt(), c.valore(1).toInt());
+        }
+    }
+
     for (int i = 1; i <= 24; ++i) {
         const RigaGara& r = p.TabellaGara[i];
         if (!r.Presente) continue;
         const bool casa = i <= 12;
         const bool vinta = casa ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
         const bool lato = i > latoUtente && i <= latoUtente + 12;
-        const int posiz = LeggiPosizioneGiocatore(r.Id).toInt();
+        const int posiz = posizioni.value(r.Id, 0);
 
         // The grade: only a player with a valuation has one.
         double voto = 0;

@@ -111,6 +111,9 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     }
     sqlite3_busy_timeout(h, 2000);
     sqlite3_exec(h, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+    // Every page read once stays decrypted in memory; scratch work (the
+    // savepoints' own journals, sorting) never reaches the disk.
+    sqlite3_exec(h, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     RegistraFunzioni(h);
     return db;
 }
