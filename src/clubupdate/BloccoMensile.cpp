@@ -163,6 +163,7 @@ void SessioneMercato() {
     }
     const StatoUtente statoUtente = leggiStatoUtente();
     QHash<int, bool> cacheDalt;
+    const SessioneTrasferimenti sessione;
     int passo = -1;
     const int totale = static_cast<int>(ids.size());
     for (int i = 0; i < totale; ++i) {

@@ -61,15 +61,62 @@ bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
     return n > (*gruppo == 'S' ? 6 : 4);
 }
 
+// The market standing of the clubs, as two scratch tables: the players of
+// each club per market level (its 'MERCATO' rows) and each club's players
+// foreign to it. Built for each search, or once for a market session and
+// then kept current for the clubs whose players move.
+int sessioni = 0;
+bool tabelleAttuali = false;
+
+const QString kMercatoClub = QStringLiteral("temp.TmpMercatoClub");
+const QString kStranieriClub = QStringLiteral("temp.TmpStranieriClub");
+
+// The rows of both tables for the clubs `filtroMercato` / `filtroStranieri`
+// (SQL conditions on the market row t and on S.Id, their values in `p`).
+void riempiTabelle(const QString& filtroMercato, const QString& filtroStranieri, const Parametri& p) {
+    Database& db = DbSav();
+    db.exec(QStringLiteral("INSERT INTO %1 (Squadra, Descr, Giocatori) SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %2 t, %3 g "
+                           "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER)%4 GROUP BY g.Squadra, t.Descr")
+                .arg(kMercatoClub, Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), filtroMercato),
+            p);
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, Stranieri) SELECT S.Id, COUNT(G.Id) FROM %2 S, %3 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%4 "
+                           "GROUP BY S.Id")
+                .arg(kStranieriClub, Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtroStranieri),
+            p);
+}
+
+void preparaTabelle() {
+    if (sessioni > 0 && tabelleAttuali) return;
+    Database& db = DbSav();
+    // Emptied rather than dropped: a table cannot be dropped while the day's
+    // own queries are still open.
+    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpMercatoClub (Squadra INTEGER, Descr TEXT COLLATE NOCASE, Giocatori INTEGER)"));
+    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpStranieriClub (Id INTEGER, Stranieri INTEGER)"));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(kMercatoClub));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(kStranieriClub));
+    riempiTabelle({}, {}, {});
+    tabelleAttuali = sessioni > 0;
+}
+
+// The players of clubs `a` and `b` changed: their rows are worked out again.
+void aggiornaTabelle(int a, int b) {
+    if (sessioni == 0 || !tabelleAttuali) return;
+    Database& db = DbSav();
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(kMercatoClub), {a, b});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id IN (?, ?)").arg(kStranieriClub), {a, b});
+    // The clubs picked by their market rows: each such row is read once.
+    riempiTabelle(QStringLiteral(" AND CAST(Val(t.Valore) AS INTEGER) IN (?1, ?2)"), QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
+}
+
 // The clubs among `candidati` (an SQL subquery of club ids, its values bound
 // in `parametri`) with a market level, neither the user's nor `esclusa`,
 // below 18 players and with a level from forza − 15 to forza + 70.
 std::vector<int> destinazioni(const QString& candidati, Parametri parametri, int esclusa, double forza) {
-    const QString sql =
-        QStringLiteral("SELECT g.Squadra FROM %1 t, %2 g WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER) "
-                       "AND g.Squadra NOT IN (995, 997, 998, 999) AND g.Squadra IN (%3) AND g.Squadra <> ? AND g.Squadra <> ? "
-                       "GROUP BY g.Squadra, t.Descr HAVING COUNT(g.Id) < 18 AND Val(t.Descr) BETWEEN ? AND ? ORDER BY g.Squadra")
-            .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), candidati);
+    preparaTabelle();
+    const QString sql = QStringLiteral("SELECT m.Squadra FROM %1 m WHERE m.Squadra NOT IN (995, 997, 998, 999) AND m.Squadra IN (%2) "
+                                       "AND m.Squadra <> ? AND m.Squadra <> ? AND m.Giocatori < 18 AND Val(m.Descr) BETWEEN ? AND ? "
+                                       "ORDER BY m.Squadra, m.Descr")
+                            .arg(kMercatoClub, candidati);
     parametri.push_back(ctx().IdSquadraUtente);
     parametri.push_back(esclusa);
     parametri.push_back(forza - 15);
@@ -94,6 +141,7 @@ void sposta(const DatiGiocatore& g, int destinazione) {
             {destinazione, g.id});
     FormazioneClub(g.squadra);
     FormazioneClub(destinazione);
+    aggiornaTabelle(g.squadra, destinazione);
     const Data giorno = UltimaDataGiocata();
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
             {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
@@ -101,8 +149,7 @@ void sposta(const DatiGiocatore& g, int destinazione) {
 
 // Clubs with one to seven players foreign to them.
 QString clubConStranieri(const QString& filtro) {
-    return QStringLiteral("SELECT S.Id FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id HAVING COUNT(G.Id) < 8")
-        .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtro);
+    return QStringLiteral("SELECT S.Id FROM %1 S, %2 X WHERE X.Id = S.Id AND X.Stranieri < 8%3").arg(Tab(QStringLiteral("Squadre_")), kStranieriClub, filtro);
 }
 
 QString clubDelPaese(const QString& filtro) {
@@ -120,6 +167,12 @@ std::optional<char> GruppoRuolo(const QString& ruolo) {
     return std::nullopt;
 }
 
+SessioneTrasferimenti::SessioneTrasferimenti() { ++sessioni; }
+
+SessioneTrasferimenti::~SessioneTrasferimenti() {
+    if (--sessioni == 0) tabelleAttuali = false;
+}
+
 Data UltimaDataGiocata() {
     const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
     return Data::daIso(v.toString()).value_or(Data());
@@ -135,6 +188,7 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         // Nobody wants him: he joins the free agents.
         ArchiviaStatisticheGiocatore(g->id, fineStagione, 0);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
+        aggiornaTabelle(g->squadra, 999);
         return true;
     }
     const int destinazione = scegli(possibili);

@@ -34,6 +34,17 @@ void AggiornaSvincolati();
 // market session. Returns true when he moved.
 bool TrasferimentoDiSessione(int idGiocatore, double r, double soglia);
 
+// While one lives (a market session), the clubs' market standing that the
+// searches for a destination read is worked out once and kept current by the
+// moves made here, instead of once per search.
+class SessioneTrasferimenti {
+public:
+    SessioneTrasferimenti();
+    ~SessioneTrasferimenti();
+    SessioneTrasferimenti(const SessioneTrasferimenti&) = delete;
+    SessioneTrasferimenti& operator=(const SessioneTrasferimenti&) = delete;
+};
+
 // The latest played date of the calendar (invalid when nothing was played).
 Data UltimaDataGiocata();
 
