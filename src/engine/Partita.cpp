@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace corvana {
 
@@ -24,13 +25,37 @@ int SlotDaBande(double R, const std::array<Banda, 9>& bande, int altrimenti) {
 
 bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lettera, Qt::CaseInsensitive); }
 
-// Size groups of the substitution: 1 small, 2 big, 0 any other role.
-int Gruppo(const QString& ruolo) {
+// Size groups of the substitution: 1 small, 2 big, 0 any other role. The
+// role is read without regard to case or to spaces around it.
+int GruppoDaTesto(const QString& ruolo) {
     static const QStringList piccoli{"PM", "G", "AP", "PM/G", "G/AP"};
     static const QStringList lunghi{"AG", "C", "AG/C", "AP/AG"};
     const QString r = ruolo.trimmed();
     if (piccoli.contains(r, Qt::CaseInsensitive)) return 1;
     if (lunghi.contains(r, Qt::CaseInsensitive)) return 2;
+    return 0;
+}
+
+// The same answer without building a text: every substitution asks it of
+// each bench player. A role with other than ASCII letters takes the long way.
+int Gruppo(const QString& ruolo) {
+    const QChar* p = ruolo.constData();
+    qsizetype inizio = 0, fine = ruolo.size();
+    const auto spazio = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    while (inizio < fine && spazio(p[inizio].unicode())) ++inizio;
+    while (fine > inizio && spazio(p[fine - 1].unicode())) --fine;
+    const qsizetype n = fine - inizio;
+    if (n < 1 || n > 5) return GruppoDaTesto(ruolo);
+    char codice[6] = {};
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = p[inizio + i].unicode();
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        if (c != u'/' && (c < u'A' || c > u'Z')) return GruppoDaTesto(ruolo);
+        codice[i] = static_cast<char>(c);
+    }
+    const std::string_view r(codice, static_cast<size_t>(n));
+    if (r == "PM" || r == "G" || r == "AP" || r == "PM/G" || r == "G/AP") return 1;
+    if (r == "AG" || r == "C" || r == "AG/C" || r == "AP/AG") return 2;
     return 0;
 }
 
