@@ -53,9 +53,12 @@
 #include "support/Figure.h"
 #include "cups/screens/AllStar.h"
 #include "support/PercorsoCoppe.h"
+#include "support/PercorsoLega.h"
+#include "support/PercorsoMercato.h"
 #include "support/PercorsoSocieta.h"
 #include "support/PercorsoSquadra.h"
 #include "support/PercorsoStatistiche.h"
+#include "support/PercorsoStoria.h"
 #include "support/PercorsoTabelloni.h"
 #include "support/Supporto.h"
 
@@ -561,9 +564,12 @@ void PercorsoFinoAFineStagione() {
         EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
     EXPECT_GE(g.partiteGiocate(), 10);
     EXPECT_GE(g.offerteRisposte(), 1);
-    // The squad's and the club's screens, the brackets and the statistics,
-    // each by its own walk from the desk.
-    for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche, test::VisitaCoppe}) g.visita(percorso);
+    // The squad's and the club's screens, the brackets, the statistics, the
+    // cups, the market, the league and the history screens, each by its own
+    // walk from the desk.
+    for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche,
+                               test::VisitaCoppe, test::VisitaMercato, test::PercorriLega, test::PercorriStoria})
+        g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 
     EXPECT_TRUE(test::NessunaImmagineMancante());
