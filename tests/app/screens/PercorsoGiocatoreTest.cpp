@@ -136,7 +136,7 @@ public:
         passo("RiepilogoGara", [](QWidget* s) { Clicca(static_cast<Wait*>(s)->Chiudi); });
         // The cups' screens after their days.
         passo("FinalEight", [this](QWidget* s) { Clicca(static_cast<FinalEight*>(s)->SSCommand10); });
-        passo("FinalFour", [this](QWidget* s) { Clicca(static_cast<FinalFour*>(s)->SSCommand10); });
+        passo("FinalFour", [this](QWidget* s) { Clicca(static_cast<class FinalFour*>(s)->SSCommand10); });
         passo("CoppaItaliaB", [this](QWidget* s) { Clicca(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
 
         // Modal windows are answered from the event loop as they show.
