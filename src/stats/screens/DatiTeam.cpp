@@ -181,10 +181,10 @@ void DatiTeam::rosa() {
         const RigaRosa& x = r.Righe[static_cast<size_t>(i)];
         Rosa->setCellWidget(i, 0, CellaBandiere(ImmagineBandiera(x.Stato), ImmagineBandiera(x.Nascita)));
         CellaTesto(Rosa, i, 1, x.Nome, Qt::AlignLeft);
-        std::vector<std::pair<QString, QString>> spec;
+        std::vector<std::pair<QString, QString>> icone;
         for (const QChar c : x.Spec)
-            spec.emplace_back(QStringLiteral("Graphics\\MsgBox\\") + c + QStringLiteral(".gif"), DescriviSpecialita(QString(c)).toString());
-        Rosa->setCellWidget(i, 2, CellaIcone(spec));
+            icone.emplace_back(QStringLiteral("Graphics\\MsgBox\\") + c + QStringLiteral(".gif"), DescriviSpecialita(QString(c)).toString());
+        Rosa->setCellWidget(i, 2, CellaIcone(icone));
         CellaTesto(Rosa, i, 3, x.Ruolo, Qt::AlignCenter, false, QColor(0, 0, 128));
         Rosa->setCellWidget(i, 4, BarraImmagine(nullptr, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), x.LarghezzaForza));
         if (!x.Infortunio.isEmpty()) Rosa->setCellWidget(i, 5, CellaIcone({{QStringLiteral("GRAPHICS\\Form\\Inf.gif"), x.Infortunio}}));
