@@ -11,6 +11,7 @@
 #include "market/screens/SchermiMercato.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
+#include "season/screens/SchermiStagione.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "stats/screens/AlboVincitore.h"
 #include "stats/screens/SchermiStatistiche.h"
@@ -30,6 +31,7 @@ void RegistraTuttiGliSchermi() {
     RegistraAlboVincitore();
     RegistraSchermiLega();
     RegistraSchermiCoppe();
+    RegistraSchermiStagione();
 }
 
 void CollegaPorteGui() {

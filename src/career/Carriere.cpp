@@ -12,6 +12,7 @@
 #include "platform/base/Orologio.h"
 #include "platform/base/Numeri.h"
 #include "prematch/Amichevoli.h"
+#include "season/FineStagione.h"
 #include "squad/Formazione.h"
 
 #include <QDateTime>
@@ -182,6 +183,8 @@ EsitoCaricamento CaricaCarriera(int slot) {
         // A file that cannot be compacted now is still whole: it is loaded as it is.
     }
     PassaAlFrame();
+    // A season end due or under way is taken up where it stopped.
+    if (FineStagioneDaCompletare()) ProseguiFineStagione();
     return EsitoCaricamento::Caricata;
 }
 

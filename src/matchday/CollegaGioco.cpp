@@ -4,6 +4,7 @@
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "playoffs/AvanzamentoPlayoff.h"
+#include "season/FineStagione.h"
 
 namespace corvana {
 
@@ -13,6 +14,7 @@ void CollegaLogicaGioco() {
     CollegaPlayoff();
     CollegaRassegnaStampa();
     CollegaCoppe();
+    CollegaFineStagione();
 }
 
 }  // namespace corvana
