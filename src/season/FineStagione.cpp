@@ -279,6 +279,10 @@ void CollegaFineStagione() {
     a.registraSchermo(QStringLiteral("PremiAnnuali"), [](const ParametriSchermo& p) {
         if (!p.value(QStringLiteral("InCorso")).toBool()) ContinuaDopoPremi();
     });
+    // The person's side of the user's club's decisions: by default he stays
+    // and keeps his squad (the decisions' own policy replaces these).
+    a.registraSchermo(QStringLiteral("CambiaSquadra"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
+    a.registraSchermo(QStringLiteral("ConvocazioniRoster"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::Tesseramento); });
     CollegaAutopilotaDecisioni();
 }
 

@@ -61,9 +61,13 @@ QStringList RapportoCoppe() {
 QStringList AnomalieCoppe() {
     QStringList r;
     for (const Coppa& c : coppe()) {
-        // One season is played: each round once, complete, or not at all.
+        // Each round once a season, complete, or not at all: the rows of the
+        // round's latest season (seasons run from August).
         for (const auto& [serie, n] : c.turni) {
-            const int righe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(serie)});
+            const int righe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?1 AND Year(Data) - IIf(Month(Data) < 8, 1, 0) = "
+                                                   "(SELECT Year(MAX(Data)) - IIf(Month(MAX(Data)) < 8, 1, 0) FROM %1 WHERE Serie = ?1)")
+                                        .arg(cal()),
+                                    {QLatin1String(serie)});
             if (righe != 0 && righe != n) r << QStringLiteral("%1: %2 partite invece di %3").arg(QLatin1String(serie)).arg(righe).arg(n);
         }
         const int doppi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),
