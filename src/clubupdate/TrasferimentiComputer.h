@@ -22,7 +22,8 @@ std::optional<char> GruppoRuolo(const QString& ruolo);
 // is released to the free agents (999), his statistics archived with
 // `fineStagione`; the caller sets the line-up then. A move is logged with
 // the latest played date and his value as the fee, and both clubs get a new
-// line-up. Returns true when the player changed club.
+// line-up (in the summer market see MercatoDopoStagione). Returns true when
+// the player changed club.
 bool TrasferisciGiocatore(int idGiocatore, int fineStagione);
 
 // Each listed player of the hidden pool (995, Mercato 1) comes back to the

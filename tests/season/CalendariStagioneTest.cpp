@@ -1,13 +1,16 @@
 // The new season's calendars at the season's end: the B groups back to 14,
 // the re-dating, the sizes that stop the step, and the whole new season on
 // the real base data for two season ends in a row.
+#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "cups/CoppaItaliaB.h"
 #include "platform/base/Data.h"
 #include "season/CalendariStagione.h"
 #include "season/CalendarioGirone.h"
+#include "season/FineStagione.h"
 #include "season/NuovaStagione.h"
 #include "support/CarrieraDiProva.h"
+#include "support/ControlliCalendario.h"
 #include "support/FixtureCarriera.h"
 #include "support/Supporto.h"
 
@@ -171,12 +174,6 @@ protected:
             r.push_back({*Data::daIso(c.valore(0).toString()), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
         return r;
     }
-    static QString famiglia(const QString& s) {
-        if (s == "A" || s == "A2" || s.startsWith("B1") || s.startsWith("B2")) return "L";
-        if (s.startsWith("C1")) return "C1";
-        return s;
-    }
-
     // The base data's checks on the season the step wrote for year y.
     void verificaStagione(int y) {
         const std::vector<Gara> s = daGiocare();
@@ -193,7 +190,7 @@ protected:
         }
         // 12: one family per date; C1 alone; the cup and the Supercup alone on their days; nothing from 6 May.
         std::map<Data, std::set<QString>> famiglie;
-        for (const Gara& g : s) famiglie[g.data].insert(famiglia(g.serie));
+        for (const Gara& g : s) famiglie[g.data].insert(test::Famiglia(g.serie));
         for (const auto& [d, f] : famiglie) EXPECT_EQ(f.size(), 1u) << d.testo().toStdString();
         for (const Gara& g : s) {
             EXPECT_TRUE(g.data > D(1, 8, y) && g.data < D(6, 5, y + 1)) << g.serie.toStdString() << " " << g.data.testo().toStdString();
@@ -203,29 +200,13 @@ protected:
         EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const Gara& g) { return g.serie == "CBEL"; }), 32);
         EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const Gara& g) { return g.serie == "SUP"; }), 1);
         // 13: each trigger on one date that holds only its own rows.
-        auto lega = [](const Gara& g, std::initializer_list<int> a, std::initializer_list<int> a2, bool conB) {
-            auto in = [&](std::initializer_list<int> l) { return std::find(l.begin(), l.end(), g.gio) != l.end(); };
-            if (g.serie == "A") return in(a);
-            if (g.serie == "A2" || (conB && (g.serie.startsWith("B1") || g.serie.startsWith("B2")))) return in(a2);
-            return false;
-        };
-        const std::vector<std::pair<const char*, std::function<bool(const Gara&)>>> inneschi{
-            {"T1", [&](const Gara& g) { return lega(g, {3}, {3}, true); }},   {"T3", [&](const Gara& g) { return lega(g, {8}, {7}, true); }},
-            {"T4", [&](const Gara& g) { return lega(g, {17}, {15}, true); }}, {"T5", [&](const Gara& g) { return lega(g, {31}, {29}, false); }},
-            {"T6", [&](const Gara& g) { return lega(g, {33}, {30}, true); }}, {"T7", [&](const Gara& g) { return lega(g, {34}, {}, false); }},
-        };
-        for (const auto& [nome, prova] : inneschi) {
-            std::set<Data> date;
-            for (const Gara& g : s)
-                if (prova(g)) date.insert(g.data);
-            ASSERT_EQ(date.size(), 1u) << nome;
-            for (const Gara& g : s)
-                if (g.data == *date.begin()) { EXPECT_TRUE(prova(g)) << nome << ": " << g.serie.toStdString() << " " << g.gio; }
-        }
+        std::vector<test::RigaCalendario> righe;
+        for (const Gara& g : s) righe.push_back({g.data, g.serie, g.gio});
+        test::VerificaInneschi(righe, false);
         // 18: at most nine games of one league code on one date.
         std::map<std::pair<Data, QString>, int> perCodice;
         for (const Gara& g : s)
-            if (famiglia(g.serie) == "L" || famiglia(g.serie) == "C1") ++perCodice[{g.data, g.serie}];
+            if (test::Famiglia(g.serie) == "L" || test::Famiglia(g.serie) == "C1") ++perCodice[{g.data, g.serie}];
         for (const auto& [k, n] : perCodice) EXPECT_LE(n, 9) << k.second.toStdString() << " " << k.first.testo().toStdString();
         // 19: no club twice on one date, no placeholder, no template code.
         std::map<Data, std::multiset<int>> club;
@@ -300,7 +281,6 @@ TEST_F(NuoviCalendari, UnCampionatoDiMisuraSbagliataFermaIlPassoSenzaScrivere) {
 TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
     giocaTutto(2008);
     spostamentiRiepilogo();
-    passiNuovaStagione(2008);
     const long long ritiratiPrima = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 1").arg(Tab("Giocatori_"))).toLong();
     auto cronometra = [](const char* nome, const std::function<void()>& f) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -310,6 +290,15 @@ TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
         std::printf("[ tempo    ] %s: %lld ms\n", nome, static_cast<long long>(ms));
     };
+    cronometra("PulisciStagioneFinita + AssegnaSpecialita", [] {
+        PulisciStagioneFinita(2008);
+        AssegnaSpecialita(2008);
+    });
+    cronometra("CreaCalendariNuovaStagione", [] { CreaCalendariNuovaStagione(2008); });
+    cronometra("AzzeraSquadre + FissaSupercoppa", [] {
+        AzzeraSquadre();
+        FissaSupercoppa(2008);
+    });
     cronometra("MercatoEstivo", [] { MercatoEstivo(2008); });
     cronometra("InvecchiaERitira", [] { InvecchiaERitira(); });
     cronometra("AzzeramentiNuovaStagione", [] { AzzeramentiNuovaStagione(); });
@@ -336,6 +325,48 @@ TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
                               .arg(Tab("News_")))
                   .toInt(),
               5);
+    verificaStagione(2008);
+}
+
+// The season end's chain over the rollover's steps: an error inside each of
+// them leaves the career as the step before left it, and the chain taken up
+// again ends in the same legal new season.
+TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
+    // The user stays at his club; the summer tournament is switched off.
+    autopilota().registraSchermo(QStringLiteral("CambiaSquadra"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
+    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab("Tab_")));
+    giocaTutto(2008);
+    spostamentiRiepilogo();
+    auto impronta = [this] {
+        const std::pair<const char*, QString> parti[] = {
+            {"SELECT COUNT(*) || '/' || SUM(PF) || '/' || SUM(Vista) FROM %1", cal()},
+            {"SELECT COUNT(*) || '/' || SUM(Forza) || '/' || SUM(Eta) || '/' || SUM(Squadra) || '/' || SUM(Mercato) || '/' || COUNT(Spec) FROM %1",
+             Tab("Giocatori_")},
+            {"SELECT group_concat(Serie || Posizione || Soldi) FROM %1", sq()},
+            {"SELECT COUNT(*) FROM %1", Tab("Trasferimenti_")},
+            {"SELECT COUNT(*) FROM %1", Tab("News_")},
+            {"SELECT COUNT(*) FROM %1", Tab("Tab_")}};
+        QStringList r;
+        for (const auto& [sql, tabella] : parti) r << db().scalar(QString::fromLatin1(sql).arg(tabella)).toString();
+        return r.join(u' ');
+    };
+    const PassoFineStagione passi[] = {PassoFineStagione::Pulizia,       PassoFineStagione::Calendari, PassoFineStagione::Squadre,
+                                       PassoFineStagione::MercatoEstivo, PassoFineStagione::Ritiri,    PassoFineStagione::Azzeramenti};
+    QString prima;
+    for (PassoFineStagione p : passi) {
+        ImpostaGuastoFineStagione(p, [] { throw ErroreDb(QStringLiteral("Guasto di prova")); });
+        ImpostaOsservatoreFineStagione([&](PassoFineStagione fatto) {
+            if (static_cast<int>(fatto) + 1 == static_cast<int>(p)) prima = impronta();
+        });
+        EXPECT_THROW(ProseguiFineStagione(), ErroreDb) << static_cast<int>(p);
+        EXPECT_EQ(static_cast<int>(LeggiStatoFineStagione().fatto) + 1, static_cast<int>(p));
+        EXPECT_EQ(impronta(), prima) << static_cast<int>(p);
+    }
+    ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
+    ImpostaOsservatoreFineStagione({});
+    ProseguiFineStagione();
+    EXPECT_EQ(LeggiStatoFineStagione().fatto, PassoFineStagione::Premi);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto = 'Sponsor Tecnico'").arg(Tab("News_"))).toInt(), 2);  // the career's and this one
     verificaStagione(2008);
 }
 
