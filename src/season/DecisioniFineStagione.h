@@ -8,6 +8,7 @@
 // put a question through the message port write each answer in its own
 // transaction and must be called outside any.
 #include "core/Porte.h"
+#include "season/FineStagione.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,10 @@ namespace corvana {
 // step is committed.
 QStringList TurnoverStaff();
 
+// The buy-out of a player on loan, in thousands of euro: 0.55 of his value,
+// × 0.33 once more for a player of the user's club signed from the free
+// agents this season.
+double ImportoRiscatto(double forza, double eta, bool daSvincolati);
 // The loans of the user's club: the warning when more than 18 players are
 // under contract, then the buy-out of each player lent out and of each
 // player held on loan (one question and one transaction per player). Outside
@@ -44,13 +49,35 @@ QString VerificaRitiro(int idGiocatore);
 // The renewal screen's parameters for him (current and asked salary).
 ParametriSchermo ParametriRinnovo(int idGiocatore);
 
+// At most this many players are registered for a season.
+constexpr int kMassimoTesserati = 18;
 // Whether the user's club holds more than 18 players (the registration
 // screen is needed).
 bool TesseramentoNecessario();
+// Every player of the user's club, strongest first (equal strength: by id).
+struct GiocatoreTesserabile {
+    int id = 0;
+    QString cognome, ruolo;
+    double forza = 0;
+    int eta = 0;
+};
+std::vector<GiocatoreTesserabile> RosaDaTesserare();
+// "Surname (C, Forza 890, Età 23)".
+QString DescriviTesserabile(const GiocatoreTesserabile& g);
+// The refusal of more than 18.
+QString MessaggioTroppiTesserati();
 // Keeps the listed players (at most 18) and releases the others to the free
-// agents. In the caller's transaction; throws ErroreDb on a list that is
-// not allowed.
+// agents (only their club changes). In the caller's transaction; throws
+// ErroreDb on a list that is not allowed (too long, a player not of the
+// club, a player twice), writing nothing.
 void Tessera(const std::vector<int>& tenuti);
+// The registration screen's Continue: the registration and the step's
+// marker in one transaction, then the season end goes on.
+void ConcludiTesseramento(const std::vector<int>& tenuti);
+
+// Whether the season end waits for the person's decision of step `passo`
+// (its screen's Continue has not been written yet).
+bool DecisioneAttesa(PassoFineStagione passo);
 
 // The autopilot's answers to the change-of-club and registration screens.
 void CollegaAutopilotaDecisioni();
