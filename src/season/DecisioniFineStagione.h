@@ -46,7 +46,12 @@ bool DeveRitirarsi(int idGiocatore);
 // His retirement: an 18-year-old Italian youth signed in his place. In the
 // caller's transaction; returns the message to show once committed.
 QString VerificaRitiro(int idGiocatore);
-// The renewal screen's parameters for him (current and asked salary).
+// The renewal screen's parameters for him: "id", "eta", "forza",
+// "partite", "punti" (last season), "stipendioAttuale" (the yearly salary
+// rounded down to hundreds; 18,000 for a negative salary unit) and
+// "richiesta" (the asked yearly salary for one year: the salary unit plus a
+// random raise below 1000 units, × 36; for a negative unit 18,000 to
+// 54,000), "anni" 1. One draw.
 ParametriSchermo ParametriRinnovo(int idGiocatore);
 
 // At most this many players are registered for a season.
@@ -79,7 +84,8 @@ void ConcludiTesseramento(const std::vector<int>& tenuti);
 // (its screen's Continue has not been written yet).
 bool DecisioneAttesa(PassoFineStagione passo);
 
-// The autopilot's answers to the change-of-club and registration screens.
+// The autopilot's answers to the change-of-club and registration screens:
+// it stays at its club; it keeps the 18 strongest.
 void CollegaAutopilotaDecisioni();
 
 }  // namespace corvana

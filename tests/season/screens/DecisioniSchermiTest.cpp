@@ -136,7 +136,12 @@ TEST_F(CambiaSquadraSchermo, TheListShowsTheClubAndTheOffersStrongestFirst) {
     EXPECT_TRUE(NessunaImmagineMancante());
 }
 
-TEST_F(CambiaSquadraSchermo, ACounterOfferThenAStayKeepsTheClubAndTheMillion) {
+// The club's counter-offer, then the coach stays (row 0 ticked) or goes
+// (his choice left as it was): the million stays with the club either way.
+class ControffertaSchermo : public CambiaSquadraSchermo, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ControffertaSchermo, ACounterOfferThenAStayOrAMove) {
+    const bool resta = GetParam();
     CambiaSquadra* s = apri();
     ASSERT_NE(s, nullptr);
     RispondiMessaggi r;
@@ -151,7 +156,7 @@ TEST_F(CambiaSquadraSchermo, ACounterOfferThenAStayKeepsTheClubAndTheMillion) {
     EXPECT_DOUBLE_EQ(soldi(3), 6000);
     EXPECT_EQ(fatto(), PassoFineStagione::Staff);
 
-    Clicca(s->CasaImg[0]);
+    if (resta) Clicca(s->CasaImg[0]);
     {
         Estrazioni e({0.9});  // no second counter-offer
         Clicca(s->SSCommand10);
@@ -160,31 +165,17 @@ TEST_F(CambiaSquadraSchermo, ACounterOfferThenAStayKeepsTheClubAndTheMillion) {
     EXPECT_EQ(r.detti().last(), kErrore);  // the loans' step, stopped on purpose
     EXPECT_EQ(desk.schermo("CambiaSquadra"), nullptr);
     EXPECT_EQ(fatto(), PassoFineStagione::CambioSquadra);
-    EXPECT_EQ(ctx().IdSquadraUtente, 3);
-    EXPECT_EQ(squadraCarriera(), 3);
+    const int club = resta ? 3 : 4;
+    EXPECT_EQ(ctx().IdSquadraUtente, club);
+    EXPECT_EQ(squadraCarriera(), club);
     EXPECT_DOUBLE_EQ(soldi(3), 6000);
-    EXPECT_EQ(fx.conta(fx.tab("News_")), 1);
+    EXPECT_EQ(fx.conta(fx.tab("News_")), resta ? 1 : 0);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 4").arg(fx.tab("Squadre_"))).toString(),
+              resta ? "Allenatore 4" : "Bianchi Sandro");
 }
 
-TEST_F(CambiaSquadraSchermo, ACounterOfferThenAMoveLeavesTheMillionToTheOldClub) {
-    CambiaSquadra* s = apri();
-    ASSERT_NE(s, nullptr);
-    RispondiMessaggi r;
-    Clicca(s->CasaImg[1]);
-    {
-        Estrazioni e({0.9});
-        Clicca(s->SSCommand10);
-    }
-    ASSERT_EQ(desk.schermo("CambiaSquadra"), s);
-    Clicca(s->SSCommand10);  // the choice stands: he goes
-    EXPECT_EQ(desk.schermo("CambiaSquadra"), nullptr);
-    EXPECT_EQ(fatto(), PassoFineStagione::CambioSquadra);
-    EXPECT_EQ(ctx().IdSquadraUtente, 4);
-    EXPECT_EQ(squadraCarriera(), 4);
-    EXPECT_DOUBLE_EQ(soldi(3), 6000);
-    EXPECT_EQ(fx.conta(fx.tab("News_")), 0);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 4").arg(fx.tab("Squadre_"))).toString(), "Bianchi Sandro");
-}
+INSTANTIATE_TEST_SUITE_P(Scelte, ControffertaSchermo, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Resta" : "Cambia"; });
 
 TEST_F(CambiaSquadraSchermo, WithoutACounterOfferOneContinueMoves) {
     CambiaSquadra* s = apri();
