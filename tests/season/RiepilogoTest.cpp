@@ -1,0 +1,281 @@
+// The season summary on the generated base: a whole post-season decided,
+// then the season end's chain up to the summary (archive, awards and final
+// order, promotions, honours, European places, premiums), what it leaves in
+// the career and what the summary reads back; a stop inside any of these
+// steps resumes there with the same outcome. Then the rules' edge cases.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "cups/PremiStagione.h"
+#include "season/FineStagione.h"
+#include "season/OrdineFinale.h"
+#include "season/PostiEuropei.h"
+#include "season/Promozioni.h"
+#include "season/RiepilogoStagione.h"
+#include "support/FixturePlayoff.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace corvana;
+using test::FixturePlayoff;
+
+namespace {
+
+using P = PassoFineStagione;
+
+// A post-season decided from end to end, every series written with its
+// winner. Serie A: A3 beats A1 in the final, A5 and A7 lose the
+// semi-finals. A2: A2/3 wins the final. B1: both promoted clubs come from
+// B1A (its first wins B1FP, its second the decider). B2 and C1: each group's
+// final won by its first (B2) or second (C1). Play-outs: in each group the
+// 14th (Casa) and the 10th (Ospiti, the series won by its Casa) lose.
+class Stagione {
+public:
+    // The base's roll of honour and European entries, as a new career copies them.
+    explicit Stagione(FixturePlayoff& t) : t_(t) {
+        for (const char* stem : {"Albo_", "Coppe_"})
+            t_.f.sav().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.%2BASE").arg(t_.f.tab(QLatin1String(stem)), QString::fromLatin1(stem).toUpper()));
+    }
+    int c(const char* girone, int posizione) { return t_.club(QLatin1String(girone), posizione); }
+    void serie(const char* codice, int progr, int casa, int ospiti, int passa) {
+        t_.f.inserisci(t_.f.tab("Playoff_"), {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 3}, {"P", 1}, {"Passa", passa}});
+    }
+    void tabellone() {
+        serie("SP", 9, c("A", 1), c("A", 5), c("A", 1));
+        serie("SP", 10, c("A", 3), c("A", 7), c("A", 3));
+        serie("FP", 11, c("A", 1), c("A", 3), c("A", 3));
+        serie("A2FP", 11, c("A2", 2), c("A2", 3), c("A2", 3));
+        serie("B1FP", 8, c("B1A", 1), c("B1B", 1), c("B1A", 1));
+        serie("B1RP", 8, c("B1A", 2), c("B1B", 2), c("B1A", 2));
+        serie("B1XP", 21, c("B1A", 2), c("B1B", 1), c("B1A", 2));
+        const char* b2[] = {"B2A", "B2B", "B2C", "B2D"};
+        for (int g = 0; g < 4; ++g) serie("B2FP", 10 * g + 11, c(b2[g], 1), c(b2[g], 2), c(b2[g], 1));
+        const char* c1[] = {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"};
+        for (int k = 0; k < 8; ++k) serie("C1FP", 10 * k + 11, c(c1[k], 1), c(c1[k], 2), c(c1[k], 2));
+        const char* b[] = {"B1A", "B1B"};
+        for (int g = 0; g < 2; ++g) {
+            serie("B1O2", 10 * g + 1, c(b[g], 14), c(b[g], 9), c(b[g], 9));
+            serie("B1O2", 10 * g + 2, c(b[g], 13), c(b[g], 10), c(b[g], 13));
+        }
+        for (int g = 0; g < 4; ++g) {
+            serie("B2O2", 10 * g + 1, c(b2[g], 14), c(b2[g], 9), c(b2[g], 9));
+            serie("B2O2", 10 * g + 2, c(b2[g], 13), c(b2[g], 10), c(b2[g], 13));
+        }
+    }
+    // The Serie A cup of the season: A1 beat A2 in the final, A4 and A3 lost the semi-finals.
+    void coppa() {
+        t_.f.partita("2008-01-17", "CIS", c("A", 1), c("A", 4), 80, 70);
+        t_.f.partita("2008-01-17", "CIS", c("A", 3), c("A", 2), 70, 80);
+        t_.f.partita("2008-01-18", "CIF", c("A", 1), c("A", 2), 90, 85);
+        t_.f.inserisci(t_.f.tab("Albo_"), {{"Serie", "CI"}, {"Anno", "2008"}, {"Id", c("A", 1)}});
+    }
+    // Where every slot's club comes from and goes.
+    struct Movimento { QString posto; int club; QString verso; bool segnata; };
+    std::vector<Movimento> attesi() {
+        std::vector<Movimento> m{{"A2-A.1", c("A2", 1), "A", false},    {"A2-A.2", c("A2", 3), "A", false},
+                                 {"B1-A2.1", c("B1A", 1), "A2", false}, {"B1-A2.2", c("B1A", 2), "A2", false},
+                                 {"A-A2.1", c("A", 18), "A2", true},    {"A-A2.2", c("A", 17), "A2", true},
+                                 {"A2-B1.1", c("A2", 16), "B1A", true}, {"A2-B1.2", c("A2", 15), "B1B", true},
+                                 {"B1-B2.1", c("B1A", 14), "B2A", true}, {"B1-B2.2", c("B1A", 10), "B2B", true},
+                                 {"B1-B2.3", c("B1B", 14), "B2C", true}, {"B1-B2.4", c("B1B", 10), "B2D", true}};
+        const char* b2[] = {"B2A", "B2B", "B2C", "B2D"};
+        for (int g = 0; g < 4; ++g) m.push_back({QStringLiteral("B2-B1.%1").arg(g + 1), c(b2[g], 1), g < 2 ? "B1A" : "B1B", false});
+        const char* c1[] = {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"};
+        for (int k = 0; k < 8; ++k) m.push_back({QStringLiteral("C1-B2.%1").arg(k + 1), c(c1[k], 2), b2[k / 2], false});
+        for (int g = 0; g < 4; ++g) {
+            m.push_back({QStringLiteral("B2-C1.%1").arg(2 * g + 1), c(b2[g], 14), c1[2 * g], false});
+            m.push_back({QStringLiteral("B2-C1.%1").arg(2 * g + 2), c(b2[g], 10), c1[2 * g + 1], false});
+        }
+        return m;
+    }
+
+private:
+    FixturePlayoff& t_;
+};
+
+// The chain of the season end run up to the summary, which it only records.
+class FineStagioneA : public ::testing::Test {
+public:
+    FineStagioneA() : s(t) {
+        autopilota().registraSchermo(QStringLiteral("Riepilogo"), {});
+        ImpostaOsservatoreFineStagione([this](P p) { passi.push_back(p); });
+        s.tabellone();
+        s.coppa();
+    }
+    // The user coaches the champion, with three sponsors signed.
+    void avvia() {
+        ctx().IdSquadraUtente = s.c("A", 3);
+        sponsor(0, 3, 100, 1000);
+        sponsor(1, 6, 200, 2000);
+        sponsor(2, 10, 400, 0);
+    }
+    void TestBody() override {}  // also built outside a test, one career after another
+    ~FineStagioneA() override {
+        ImpostaOsservatoreFineStagione({});
+        ImpostaGuastoFineStagione(P::Nessuno, {});
+    }
+    int conta(const char* stem, const QString& condizione = QString(), const Parametri& p = {}) {
+        return static_cast<int>(t.f.conta(t.f.tab(QLatin1String(stem)), condizione, p));
+    }
+    QString serieDi(int id) { return t.f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString(); }
+    int posizioneDi(int id) { return t.f.valore(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toInt(); }
+    void sponsor(int id, int posizione, double premio, double titolo) {
+        t.f.inserisci(t.f.tab("Sponsor_"), {{"Id", id}, {"camp_pos", posizione}, {"camp_inc", premio}, {"play_inc", titolo}, {"Scelto", 1}});
+    }
+    // What the steps leave that a repeat would double.
+    std::map<QString, long long> impronta() {
+        std::map<QString, long long> m;
+        for (const char* stem : {"Giocatori_Storico_", "Squadre_Storico_", "Albo_", "Finanze_", "News_"}) m[stem] = conta(stem);
+        m["RANK"] = conta("Tab_", "Chiave = 'RANK'");
+        m["RANK2008"] = conta("Tab_", "Chiave = 'RANK' AND Valore = '2008'");
+        m["EUR"] = conta("Coppe_", "Compet = 'EUR'");
+        m["ULE"] = conta("Coppe_", "Compet = 'ULE'");
+        m["ITA"] = conta("Coppe_", "Ita = 1");
+        m["99"] = conta("Squadre_", "Posizione = 99");
+        m["MOVIMENTO"] = conta("Tab_", "Chiave = 'MOVIMENTO'");
+        m["Soldi"] = t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {ctx().IdSquadraUtente}).toLong();
+        for (const char* serie : {"A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D", "C1A", "C1H", "EU", "ULE", "FIBA"})
+            m[serie] = conta("Squadre_", "Serie = ?", {QLatin1String(serie)});
+        return m;
+    }
+    FixturePlayoff t;
+    Stagione s;
+    std::vector<P> passi;
+};
+
+TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
+    avvia();
+    const int campione = s.c("A", 3);
+    const double soldi = t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {campione}).toDouble();
+    const int titoliPrima = conta("Albo_", "Serie = 'A' AND Id = ?", {campione});
+    const std::vector<Stagione::Movimento> attesi = s.attesi();
+    const QString premiati = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chiave = 'PREMI'").arg(t.f.tab("Tab_"));
+
+    ProseguiFineStagione();
+
+    EXPECT_EQ(passi, (std::vector<P>{P::Archivio, P::PremiOrdine, P::Promozioni, P::Onori, P::PostiEuropei, P::PremiSponsor}));
+    const StatoFineStagione stato = LeggiStatoFineStagione();
+    EXPECT_EQ(stato.anno, 2008);
+    EXPECT_EQ(stato.fatto, P::PremiSponsor);
+    ASSERT_FALSE(autopilota().schermi().isEmpty());
+    EXPECT_EQ(autopilota().schermi().back().nome, "Riepilogo");
+    EXPECT_EQ(autopilota().schermi().back().parametri.value("anno").toInt(), 2008);
+
+    // The archive: a row for every club, the awards stored.
+    EXPECT_EQ(conta("Squadre_Storico_", "Anno = 2008 AND Id = ? AND Comp = 'A' AND piaz = '3'", {campione}), 1);
+    EXPECT_EQ(conta("Squadre_Storico_", "Anno = 2008"), conta("Squadre_"));
+    EXPECT_GT(t.f.valore(premiati).toInt(), 0);
+
+    // 32 moves, each in its slot and league; the 8 clubs come down from A, A2, B1 marked 99.
+    EXPECT_EQ(conta("Tab_", "Chiave = 'MOVIMENTO' AND Valore = '2008'"), 32);
+    const std::array<int, kPostiMovimento> movimenti = LeggiMovimenti(2008);
+    for (const Stagione::Movimento& m : attesi) {
+        SCOPED_TRACE(m.posto.toStdString());
+        const int i = IndicePostoMovimento(m.posto);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(movimenti[static_cast<size_t>(i)], m.club);
+        EXPECT_EQ(serieDi(m.club), m.verso);
+        if (m.segnata) EXPECT_EQ(posizioneDi(m.club), 99);
+        else EXPECT_NE(posizioneDi(m.club), 99);
+    }
+    EXPECT_EQ(conta("Squadre_", "Posizione = 99"), 8);
+    EXPECT_EQ(posizioneDi(s.c("A2", 1) ), 1);  // promoted with its A2 place until the rollover
+    const std::map<QString, int> dimensioni{{"A", 18}, {"A2", 16}, {"B1A", 13}, {"B1B", 15}, {"B2A", 14}, {"B2B", 14}, {"B2C", 14},
+                                           {"B2D", 14}, {"C1A", 16}, {"C1D", 16}, {"C1F", 16}, {"C1H", 16}};
+    for (const auto& [serie, n] : dimensioni) EXPECT_EQ(conta("Squadre_", "Serie = ?", {serie}), n) << serie.toStdString();
+
+    // Final order, the champion's honours row, the coach's three rows.
+    EXPECT_EQ(LeggiOrdineFinale(2008), (std::array<int, 4>{campione, s.c("A", 1), s.c("A", 5), s.c("A", 7)}));
+    EXPECT_EQ(LeggiClassificaRegolare(2008)[0], s.c("A", 1));
+    EXPECT_EQ(t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = 'A' AND Anno = '2008' AND Id = ?").arg(t.f.tab("Albo_")), {campione}).toInt(), 1);
+    const auto albo = [&](const char* serie, const char* campo) {
+        return t.f.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Serie = ? AND Anno = '2008'").arg(QLatin1String(campo), t.f.tab("Albo_")),
+                          {QLatin1String(serie)});
+    };
+    EXPECT_EQ(albo("X_A", "Id").toInt(), 3);
+    EXPECT_EQ(albo("X_A", "Player").toInt(), campione);
+    EXPECT_EQ(albo("X_PO", "Id").toInt(), 0);
+    EXPECT_TRUE(albo("X_PO", "Player").isNull());
+    EXPECT_EQ(albo("X_CO", "Id").toInt(), 999);
+    EXPECT_EQ(conta("Albo_", "Serie LIKE 'X%' AND Anno = '2008'"), 3);
+    ASSERT_FALSE(autopilota().schermi().isEmpty());
+    bool vincitore = false;
+    for (const SchermoRegistrato& r : autopilota().schermi()) vincitore |= r.nome == QLatin1String("AlboVincitore");
+    EXPECT_TRUE(vincitore);
+
+    // 16 ranking rows of the season, none older than two seasons before; six
+    // Italian entrants; the cups' fields of 24 and 54.
+    EXPECT_EQ(conta("Tab_", "Chiave = 'RANK' AND Valore = '2008'"), 16);
+    EXPECT_EQ(conta("Tab_", "Chiave = 'RANK' AND CAST(Valore AS INTEGER) < 2006"), 0);
+    EXPECT_EQ(conta("Tab_", "Chiave = 'RANK' AND Valore = '2008' AND Formula = ?", {QString::number(campione)}), 3);  // 15, 6, 1
+    EXPECT_EQ(conta("Coppe_", "Ita = 1"), 6);
+    EXPECT_EQ(conta("Coppe_", "Ita = 1 AND Compet = 'EUR'"), 4);
+    EXPECT_EQ(conta("Coppe_", "Compet = 'EUR'"), 24);
+    EXPECT_EQ(conta("Coppe_", "Compet = 'ULE'"), 54);
+    EXPECT_EQ(conta("Squadre_", "Serie = 'EU'"), 20);
+    EXPECT_EQ(conta("Squadre_", "Serie = 'ULE'"), 52);
+    const std::vector<int> europa = LeggiPostiEuropei(2008);
+    {
+        Cursore c = t.f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 ORDER BY rowid").arg(t.f.tab("Coppe_")));
+        for (int id : europa) {
+            ASSERT_TRUE(c.next());
+            EXPECT_EQ(c.valore(0).toInt(), id);
+        }
+    }
+
+    // Premiums: all three position targets met, and the title.
+    EXPECT_EQ(conta("Finanze_", "Tipo = 'Sponsorizzazioni' AND Importo = 700"), 1);
+    EXPECT_EQ(conta("Finanze_", "Tipo = 'Premi Sponsor' AND Importo = 3000"), 1);
+    EXPECT_DOUBLE_EQ(t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {campione}).toDouble(), soldi + 3700);
+    EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 700.000 dagli Sponsor come da contratto stipulato'"), 1);
+    EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 3.000.000 dagli Sponsor per la vittoria in Campionato'"), 1);
+
+    // What the summary shows, read back.
+    const RiepilogoStagione r = LeggiRiepilogoStagione(2008);
+    EXPECT_EQ(r.campione.id, campione);
+    EXPECT_EQ(r.scudetti, titoliPrima + 1);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(r.europa[i].squadra.id, europa[i]);
+        EXPECT_GT(r.europa[i].punti, 0);
+    }
+    for (size_t i = 0; i < kPostiMovimento; ++i) EXPECT_EQ(r.movimenti[i].id, movimenti[i]);
+    EXPECT_EQ(r.onori[0].codice, "CI");
+    EXPECT_EQ(r.onori[0].squadra.id, s.c("A", 1));
+    EXPECT_EQ(r.onori[1].anno, 2007);  // the Supercup of the October that opened the season
+    for (size_t i = 2; i < 6; ++i) EXPECT_EQ(r.onori[i].squadra.id, 0) << r.onori[i].codice.toStdString();
+
+    // Taken up again: the summary opens again, nothing is done twice.
+    const auto prima = impronta();
+    ProseguiFineStagione();
+    ConcludiPasso(P::Promozioni);
+    EXPECT_EQ(impronta(), prima);
+    EXPECT_EQ(autopilota().schermi().back().nome, "Riepilogo");
+}
+
+// A stop inside each step (an error after its work, before its commit)
+// leaves that step undone; taken up again, the season ends as without the
+// stop: one archive, one set of ranking points, the same leagues and cups.
+TEST(FineStagioneRipresa, UnoStopInOgniPassoRiprendeDaLi) {
+    std::map<QString, long long> riferimento;
+    {
+        FineStagioneA r;
+        r.avvia();
+        ProseguiFineStagione();
+        riferimento = r.impronta();
+    }
+    for (P p : {P::Archivio, P::PremiOrdine, P::Promozioni, P::Onori, P::PostiEuropei, P::PremiSponsor}) {
+        SCOPED_TRACE(static_cast<int>(p));
+        FineStagioneA r;
+        r.avvia();
+        ImpostaGuastoFineStagione(p, [] { throw ErroreDb(QStringLiteral("guasto")); });
+        EXPECT_THROW(ProseguiFineStagione(), ErroreDb);
+        const StatoFineStagione stato = LeggiStatoFineStagione();
+        EXPECT_EQ(static_cast<int>(stato.fatto), static_cast<int>(p) - 1);
+        ImpostaGuastoFineStagione(P::Nessuno, {});
+        ProseguiFineStagione();
+        EXPECT_EQ(LeggiStatoFineStagione().fatto, P::PremiSponsor);
+        EXPECT_EQ(r.impronta(), riferimento);
+    }
+}
+
+}  // namespace
