@@ -38,8 +38,11 @@ void archivia(const QString& condizione, const Valore& valore, int fineStagione,
     const QString suffisso = fineStagione != 0 ? QStringLiteral("_@") : QString();
 
     // Who gets lines, with the running number the league and cup lines share.
-    db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.TmpArchivio"));
-    db.exec(QStringLiteral("CREATE TEMP TABLE TmpArchivio (Id INTEGER, Progr INTEGER, Team INTEGER, Serie TEXT)"));
+    // The scratch table is emptied rather than dropped: a player often moves
+    // while his club's players are being walked, and a table cannot be
+    // dropped under an open query.
+    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpArchivio (Id INTEGER, Progr INTEGER, Team INTEGER, Serie TEXT)"));
+    db.exec(QStringLiteral("DELETE FROM temp.TmpArchivio"));
     db.exec(QStringLiteral("INSERT INTO temp.TmpArchivio (Id, Progr, Team, Serie) "
                            "SELECT g.Id, COALESCE((SELECT MAX(s.Progr) FROM %1 s WHERE s.Id = g.Id), 0) + 1, g.Squadra, "
                            "IFNULL((SELECT q.Serie FROM %2 q WHERE q.Id = g.Squadra LIMIT 1), '') "
@@ -62,7 +65,7 @@ void archivia(const QString& condizione, const Valore& valore, int fineStagione,
                            "FROM temp.TmpArchivio t JOIN %4 c ON c.Id = t.Id WHERE COALESCE(c.PG, 0) <> 0 ORDER BY t.rowid")
                 .arg(storico, elenco, daCoppa.join(QStringLiteral(", ")), coppe),
             {anno, QStringLiteral("COP") + suffisso});
-    db.exec(QStringLiteral("DROP TABLE temp.TmpArchivio"));
+    db.exec(QStringLiteral("DELETE FROM temp.TmpArchivio"));
 
     // Counters cleared: after a change of club, and always for the pools.
     const QString senzaStorico = fineStagione != 0 ? QStringLiteral(" AND g.Squadra >= %1").arg(kPrimaSenzaStorico) : QString();

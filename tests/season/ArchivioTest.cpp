@@ -114,6 +114,20 @@ TEST_F(Archivio, CeduteInStagioneEPoiFineStagione) {
     EXPECT_EQ(f.valore(QStringLiteral("SELECT PT FROM %1 WHERE Progr = 2 AND Id = 1").arg(f.tab("Giocatori_Storico_"))).toInt(), 80);
 }
 
+// Players move while their clubs' players are being walked (releases,
+// trades): each archive under the open query goes through.
+TEST_F(Archivio, SottoUnaLetturaAperta) {
+    for (int id = 1; id <= 6; ++id) statistiche(id, id, 10);
+    Cursore c = f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = 3 ORDER BY Id").arg(f.tab("Giocatori_")));
+    int n = 0;
+    while (c.next()) {
+        EXPECT_NO_THROW(StoricizzaGiocatore(c.valore(0).toInt(), 0, 2008));
+        ++n;
+    }
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Serie = 'A' AND Anno = 2008"), 6);
+}
+
 // A club's season rows, one club per case: its league and place, its
 // play-offs or play-outs, a national team's summer, its European cup.
 TEST_F(Archivio, LeRigheDiUnaSquadra) {
