@@ -138,6 +138,12 @@ void postStagione(int idSquadra, int anno, const Data& dal, const Data& al) {
     scriviRiga(idSquadra, anno, QStringLiteral("OUT"), salva ? QStringLiteral("S") : QStringLiteral("R"));
 }
 
+// Whether the season's archive is made: its clubs' rows are written in the
+// same step as its players' lines.
+bool stagioneStoricizzata(int anno) {
+    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(tab("Squadre_Storico_")), {anno}).isEmpty();
+}
+
 }  // namespace
 
 void StoricizzaGiocatore(int idGiocatore, int fineStagione, int anno) {
@@ -170,13 +176,8 @@ void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al)
     }
 }
 
-bool StagioneStoricizzata(int anno) {
-    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(tab("Squadre_Storico_")), {anno}).isEmpty();
-}
-
 void StoricizzaStagione(int anno) {
-    // Once a season: its clubs' rows are written together with its players'.
-    if (StagioneStoricizzata(anno)) return;
+    if (stagioneStoricizzata(anno)) return;
     archivia(QStringLiteral("g.Squadra NOT IN (999, ?)"), 995, -1, anno);
 
     const Data dal(anno - 1, 8, 1), al(anno, 7, 31);

@@ -131,22 +131,18 @@ void RegistraCarrieraAllenatore(int anno) {
     scriviAlbo(QStringLiteral("X_CO"), anno, esitoEuropeo(id, anno), Valore::null());
 }
 
-std::array<int, 8> LeggiClassificaRegolare(int anno) {
-    std::array<int, 8> r{};
-    for (const auto& [posto, id] : LeggiRigheRiepilogo(kChiaveClassifica, anno)) {
-        const int i = posto.toInt();
-        if (i >= 1 && i <= 8) r[static_cast<size_t>(i - 1)] = id;
-    }
+namespace {
+template <size_t N>
+std::array<int, N> perPosto(const QString& chiave, int anno) {
+    const std::vector<int> v = ClubPerPosto(chiave, anno, static_cast<int>(N));
+    std::array<int, N> r{};
+    std::copy(v.begin(), v.end(), r.begin());
     return r;
 }
+}  // namespace
 
-std::array<int, 4> LeggiOrdineFinale(int anno) {
-    std::array<int, 4> r{};
-    for (const auto& [posto, id] : LeggiRigheRiepilogo(kChiaveOrdineFinale, anno)) {
-        const int i = posto.toInt();
-        if (i >= 1 && i <= 4) r[static_cast<size_t>(i - 1)] = id;
-    }
-    return r;
-}
+std::array<int, 8> LeggiClassificaRegolare(int anno) { return perPosto<8>(kChiaveClassifica, anno); }
+
+std::array<int, 4> LeggiOrdineFinale(int anno) { return perPosto<4>(kChiaveOrdineFinale, anno); }
 
 }  // namespace corvana

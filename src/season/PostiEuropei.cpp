@@ -194,13 +194,6 @@ void AggiornaSquadreEstere(int anno) {
     }
 }
 
-std::vector<int> LeggiPostiEuropei(int anno) {
-    std::vector<int> r(6, 0);
-    for (const auto& [posto, id] : LeggiRigheRiepilogo(kChiavePostoEuropeo, anno)) {
-        const int i = posto.toInt();
-        if (i >= 1 && i <= 6) r[static_cast<size_t>(i - 1)] = id;
-    }
-    return r;
-}
+std::vector<int> LeggiPostiEuropei(int anno) { return ClubPerPosto(kChiavePostoEuropeo, anno, 6); }
 
 }  // namespace corvana

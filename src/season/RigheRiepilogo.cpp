@@ -26,11 +26,13 @@ std::vector<std::pair<QString, int>> LeggiRigheRiepilogo(const QString& chiave, 
     return r;
 }
 
-int ClubRiepilogo(const QString& chiave, int anno, const QString& formula) {
-    return DbSav()
-        .scalar(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = ? AND Valore = ? AND Formula = ? ORDER BY rowid LIMIT 1").arg(tabella()),
-                {chiave, QString::number(anno), formula})
-        .toInt();
+std::vector<int> ClubPerPosto(const QString& chiave, int anno, int posti) {
+    std::vector<int> r(static_cast<size_t>(posti), 0);
+    for (const auto& [posto, id] : LeggiRigheRiepilogo(chiave, anno)) {
+        const int i = posto.toInt();
+        if (i >= 1 && i <= posti) r[static_cast<size_t>(i - 1)] = id;
+    }
+    return r;
 }
 
 }  // namespace corvana

@@ -21,7 +21,8 @@ void CancellaRigheRiepilogo(const QString& chiave);
 void ScriviRigaRiepilogo(const QString& chiave, int anno, const QString& formula, int idSquadra);
 // The family's rows of season `anno`, as written: (Formula, club id).
 std::vector<std::pair<QString, int>> LeggiRigheRiepilogo(const QString& chiave, int anno);
-// The club of one row (0 when there is none).
-int ClubRiepilogo(const QString& chiave, int anno, const QString& formula);
+// The clubs of a family whose Formula is a place from 1 to `posti`, by
+// place (0 where nobody holds it).
+std::vector<int> ClubPerPosto(const QString& chiave, int anno, int posti);
 
 }  // namespace corvana
