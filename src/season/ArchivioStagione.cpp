@@ -26,13 +26,13 @@ QString azzeramento() {
     return s.join(QStringLiteral(", "));
 }
 
-// Archives the players that `condizione` (on the player table `g`, with one
-// bound value `valore`) selects: a league line from the player row and a cup
+// Archives the players that `condizione` (on the player table `g`, with its
+// bound values `valori`) selects: a league line from the player row and a cup
 // line from his cup row, each only when he played, both with the next
 // running number of his history; the pools and the All-Star squads get no
 // line. A change of club (`fineStagione` 0) then clears the counters of
 // every selected player; the season end leaves them for the rollover.
-void archivia(const QString& condizione, const Valore& valore, int fineStagione, int anno) {
+void archivia(const QString& condizione, const Parametri& valori, int fineStagione, int anno) {
     Database& db = DbSav();
     const QString giocatori = tab("Giocatori_"), coppe = tab("Giocatori_Coppe_"), storico = tab("Giocatori_Storico_");
     const QString suffisso = fineStagione != 0 ? QStringLiteral("_@") : QString();
@@ -48,7 +48,11 @@ void archivia(const QString& condizione, const Valore& valore, int fineStagione,
                            "IFNULL((SELECT q.Serie FROM %2 q WHERE q.Id = g.Squadra LIMIT 1), '') "
                            "FROM %3 g WHERE %4 AND g.Squadra < ?")
                 .arg(storico, tab("Squadre_"), giocatori, condizione),
-            {valore, kPrimaSenzaStorico});
+            [&] {
+                Parametri p = valori;
+                p.push_back(kPrimaSenzaStorico);
+                return p;
+            }());
 
     QStringList colonne, daGiocatore, daCoppa;
     for (const QString& c : ColonneStatistiche()) {
@@ -70,18 +74,25 @@ void archivia(const QString& condizione, const Valore& valore, int fineStagione,
     // Counters cleared: after a change of club, and always for the pools.
     const QString senzaStorico = fineStagione != 0 ? QStringLiteral(" AND g.Squadra >= %1").arg(kPrimaSenzaStorico) : QString();
     const QString scelti = QStringLiteral("SELECT g.Id FROM %1 g WHERE %2%3").arg(giocatori, condizione, senzaStorico);
-    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(giocatori, azzeramento(), scelti), {valore});
-    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(coppe, azzeramento(), scelti), {valore});
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(giocatori, azzeramento(), scelti), valori);
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(coppe, azzeramento(), scelti), valori);
 }
+
+// The season's games a club's rows are read from: its window of dates and
+// the table holding its games (the calendar, or a copy of the window's).
+struct Finestra {
+    Data dal, al;
+    QString gare;
+};
 
 // The first row of a query on the club's games of the season, newest first:
 // its code, or an empty text.
-QString ultimaGara(const QString& condizione, int idSquadra, const Data& dal, const Data& al) {
+QString ultimaGara(const QString& condizione, int idSquadra, const Finestra& f) {
     return DbSav()
         .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE (%2) AND (Casa = ? OR Ospiti = ?) AND Data BETWEEN ? AND ? "
                                "ORDER BY Data DESC, rowid DESC LIMIT 1")
-                    .arg(tab("Calendario_"), condizione),
-                {idSquadra, idSquadra, dal.iso(), al.iso()})
+                    .arg(f.gare, condizione),
+                {idSquadra, idSquadra, f.dal.iso(), f.al.iso()})
         .toString();
 }
 
@@ -112,21 +123,21 @@ bool lega(const QString& serie) {
 
 // The post-season row of a league club: how far it went in the play-offs, or
 // whether it stayed up through the play-outs.
-void postStagione(int idSquadra, int anno, const Data& dal, const Data& al) {
+void postStagione(int idSquadra, int anno, const Finestra& f) {
     const QString primo = DbSav()
                               .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1").arg(tab("Playoff_")),
                                       {idSquadra, idSquadra})
                               .toString();
     if (primo.isEmpty()) return;
     if (primo.endsWith(u'P')) {
-        const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%P'"), idSquadra, dal, al);
+        const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%P'"), idSquadra, f);
         if (ultima.isEmpty()) return;
         // A final (or the B1 decider) won: the series of that last game.
         const bool vinta = (ultima.endsWith(QLatin1String("FP")) || ultima.endsWith(QLatin1String("XP"))) && passaSerie(ultima, idSquadra);
         scriviRiga(idSquadra, anno, QStringLiteral("OFF"), vinta ? QStringLiteral("WIN") : ultima);
         return;
     }
-    const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%O_'"), idSquadra, dal, al);
+    const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%O_'"), idSquadra, f);
     if (ultima.isEmpty()) return;
     bool salva = true;
     if (ultima.endsWith(QLatin1String("O2"))) {
@@ -144,20 +155,14 @@ bool stagioneStoricizzata(int anno) {
     return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(tab("Squadre_Storico_")), {anno}).isEmpty();
 }
 
-}  // namespace
-
-void StoricizzaGiocatore(int idGiocatore, int fineStagione, int anno) {
-    archivia(QStringLiteral("g.Id = ?"), idGiocatore, fineStagione, anno != 0 ? anno : AnnoUltimaData());
-}
-
-void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al) {
+void storicizzaSquadra(int idSquadra, int anno, const Finestra& f) {
     const QString serie = LeggiSerieSquadra(idSquadra).toString();
     if (lega(serie)) {
         const Valore posizione = DbSav().cerca(tab("Squadre_"), idSquadra, QStringLiteral("Posizione"));
         scriviRiga(idSquadra, anno, serie, QString::number(posizione.toLong()));
-        postStagione(idSquadra, anno, dal, al);
+        postStagione(idSquadra, anno, f);
     } else if (serie.startsWith(QLatin1String("NAZ"))) {
-        const QString ultima = ultimaGara(QStringLiteral("Serie LIKE 'N%'"), idSquadra, dal, al);
+        const QString ultima = ultimaGara(QStringLiteral("Serie LIKE 'N%'"), idSquadra, f);
         if (!ultima.isEmpty()) {
             // A final: the title of the summer before the season.
             const QString titolo = ultima == QLatin1String("NEFI") ? QStringLiteral("NAEU")
@@ -168,7 +173,7 @@ void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al)
             scriviRiga(idSquadra, anno, ultima.left(2), vinto ? QStringLiteral("WIN") : ultima);
         }
     }
-    const QString europea = ultimaGara(QStringLiteral("Serie LIKE 'EU%' OR Serie LIKE 'UL%'"), idSquadra, dal, al);
+    const QString europea = ultimaGara(QStringLiteral("Serie LIKE 'EU%' OR Serie LIKE 'UL%'"), idSquadra, f);
     if (!europea.isEmpty()) {
         const QString titolo = europea == QLatin1String("EUF1") ? QStringLiteral("EUR") : europea == QLatin1String("ULP1") ? QStringLiteral("ULE") : QString();
         const bool vinta = !titolo.isEmpty() && vincitoreAlbo(titolo, anno, idSquadra);
@@ -176,22 +181,46 @@ void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al)
     }
 }
 
+}  // namespace
+
+void StoricizzaGiocatore(int idGiocatore, int fineStagione, int anno) {
+    archivia(QStringLiteral("g.Id = ?"), {idGiocatore}, fineStagione, anno != 0 ? anno : AnnoUltimaData());
+}
+
+void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al) {
+    storicizzaSquadra(idSquadra, anno, {dal, al, tab("Calendario_")});
+}
+
 void StoricizzaStagione(int anno) {
     if (stagioneStoricizzata(anno)) return;
-    archivia(QStringLiteral("g.Squadra NOT IN (999, ?)"), 995, -1, anno);
+    // Every player but the two pools of unattached players.
+    archivia(QStringLiteral("g.Squadra NOT IN (?, ?)"), {999, 995}, -1, anno);
 
-    const Data dal(anno - 1, 8, 1), al(anno, 7, 31);
+    // Every club: those with a game of any kind in the season's window
+    // (played or not) get their rows, the others a filler row. The window's
+    // games are copied once, in their order, keyed by club.
     Database& db = DbSav();
-    std::vector<int> squadre;
+    const Finestra f{Data(anno - 1, 8, 1), Data(anno, 7, 31), QStringLiteral("temp.TmpGareStagione")};
+    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpGareStagione (Data DATE, Serie TEXT COLLATE NOCASE, Casa INTEGER, Ospiti INTEGER)"));
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.TmpGareStagione_Casa ON TmpGareStagione (Casa)"));
+    db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.TmpGareStagione_Ospiti ON TmpGareStagione (Ospiti)"));
+    db.exec(QStringLiteral("DELETE FROM temp.TmpGareStagione"));
+    db.exec(QStringLiteral("INSERT INTO temp.TmpGareStagione (Data, Serie, Casa, Ospiti) SELECT Data, Serie, Casa, Ospiti FROM %1 "
+                           "WHERE Data BETWEEN ? AND ? ORDER BY rowid")
+                .arg(tab("Calendario_")),
+            {f.dal.iso(), f.al.iso()});
+    std::vector<std::pair<int, bool>> squadre;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY Id").arg(tab("Squadre_")));
-        while (c.next()) squadre.push_back(c.valore(0).toInt());
+        Cursore c = db.query(QStringLiteral("SELECT s.Id, EXISTS (SELECT 1 FROM %2 WHERE Casa = s.Id) OR EXISTS (SELECT 1 FROM %2 WHERE Ospiti = s.Id) "
+                                            "FROM %1 s ORDER BY s.Id")
+                                 .arg(tab("Squadre_"), f.gare));
+        while (c.next()) squadre.emplace_back(c.valore(0).toInt(), c.valore(1).toBool());
     }
-    const QString gare = QStringLiteral("SELECT 1 FROM %1 WHERE (Casa = ? OR Ospiti = ?) AND Data BETWEEN ? AND ? LIMIT 1").arg(tab("Calendario_"));
-    for (int id : squadre) {
-        if (db.scalar(gare, {id, id, dal.iso(), al.iso()}).isEmpty()) scriviRiga(id, anno, QStringLiteral("ND"), QStringLiteral("ND"));
-        else StoricizzaSquadra(id, anno, dal, al);
+    for (const auto& [id, gioca] : squadre) {
+        if (gioca) storicizzaSquadra(id, anno, f);
+        else scriviRiga(id, anno, QStringLiteral("ND"), QStringLiteral("ND"));
     }
+    db.exec(QStringLiteral("DELETE FROM temp.TmpGareStagione"));
 }
 
 }  // namespace corvana
