@@ -396,7 +396,7 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
     struct Caso {
         const char* nome;
         const char* girone;
-        int posto;  // 99: just come down
+        int posto;  // 99: just come down; 0: no place
         std::vector<double> attesi;  // the bookings, in order
     };
     const Caso casi[] = {
@@ -404,6 +404,7 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
         {"tenth: the third only", "A", 10, {400}},
         {"exactly on the target", "A", 6, {600}},
         {"come down, marked 99", "A", 99, {}},
+        {"without a place", "A", 0, {}},
         {"first of its C1 group", "C1B", 1, {700}},
         {"the champion, every target met", "A", 3, {700, 3000}},
     };
@@ -416,8 +417,9 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
         SCOPED_TRACE(k.nome);
         EPoiAnnulla([&] {
             CalcolaOrdineFinale(2008);
-            const int id = s.c(k.girone, k.posto == 99 ? 1 : k.posto);
-            if (k.posto == 99) t.f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 99 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id});
+            const int id = s.c(k.girone, k.posto == 99 || k.posto == 0 ? 11 : k.posto);
+            if (k.posto == 99 || k.posto == 0)
+                t.f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(t.f.tab("Squadre_")), {k.posto, id});
             ctx().IdSquadraUtente = id;
             PassoPremiSponsor(2008);
             std::vector<double> importi;
