@@ -65,6 +65,9 @@ bool stagioneRegolareFinita() {
                .toInt() == 0;
 }
 
+// The year of the latest game played: the season's, at its last final.
+int annoUltimaFinale() { return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString()).value_or(Data()).anno(); }
+
 int squadraPredefinita() {
     return DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie LIKE 'C1%' ORDER BY Id LIMIT 1")).toInt();
 }
@@ -200,31 +203,33 @@ int main(int argc, char** argv) {
         QList<qint64> tempiFine;
         // The season's own report, as its last final leaves it: the same
         // lines whether the run ends there or goes on into the next season.
-        const auto rapportoStagione = [&](bool postStagione, bool seriePlayoff, bool finita) {
+        const auto rapportoStagione = [&](bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso) {
+            QStringList nuove;
             for (const QString& riga : sim::Rapporto()) scrivi(riga);
             if (postStagione)
                 for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
             for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
-            anomalie << sim::AnomalieCoppe();
+            nuove << sim::AnomalieCoppe();
             scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
             QStringList mesi = statoGiornata().blocchiMensili;
             mesi.removeDuplicates();
-            if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
-            anomalie << sim::Anomalie();
+            if (mesi.size() != statoGiornata().blocchiMensili.size()) nuove << QStringLiteral("un blocco mensile è stato eseguito due volte");
+            nuove << sim::Anomalie();
             scrivi(sim::RigaOfferte());
-            anomalie << sim::AnomalieMercato();
-            if (seriePlayoff) anomalie << sim::AnomaliePlayoff(finita);
+            nuove << sim::AnomalieMercato();
+            if (seriePlayoff) nuove << sim::AnomaliePlayoff(finita);
             // Every money change of the season went through the ledger.
             const sim::Cassa cassaFinale = sim::LeggiCassa();
             scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
-            if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
+            if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) nuove << a;
+            for (const QString& a : nuove) anomalie << prefisso + a;
         };
         // A season end that has just finished: what it did and the new season it left.
         const auto fineConclusa = [&](const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
             const StatoFineStagione s = LeggiStatoFineStagione();
             if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
             for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
-            anomalie << sim::AnomalieNuovaStagione(s.anno);
+            for (const QString& a : sim::AnomalieNuovaStagione(s.anno)) anomalie << QStringLiteral("nuova stagione %1: %2").arg(s.anno + 1).arg(a);
             tempiFine << ms;
             ++stagioniFinite;
             // The next season's figures start afresh.
@@ -243,7 +248,7 @@ int main(int argc, char** argv) {
             aggancio.riprendiFineStagione = nullptr;
         } else {
             aggancio.fineStagione = [&, catena = aggancio.fineStagione] {
-                rapportoStagione(true, true, true);
+                rapportoStagione(true, true, true, QStringLiteral("stagione %1: ").arg(annoUltimaFinale()));
                 const sim::IstantaneaStagione prima = sim::Istantanea();
                 const int annoPrima = annoFatto();
                 QElapsedTimer t;
@@ -318,7 +323,7 @@ int main(int argc, char** argv) {
             if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni))
                 anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
             fase.start();
-            rapportoStagione(regolareFinita && !o.fineRegolare, regolareFinita, ctx().StagioneFinita);
+            rapportoStagione(regolareFinita && !o.fineRegolare, regolareFinita, ctx().StagioneFinita, QString());
             tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
         }
         partite = sim::PartiteGiocate();
