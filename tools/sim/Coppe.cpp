@@ -28,12 +28,45 @@ int popup(const QString& codice) {
 struct Coppa {
     const char* codice;  // honours code
     const char* nome;
-    std::vector<std::pair<const char*, int>> turni;  // round code, games
+    std::vector<std::pair<const char*, int>> turni;  // round code, games (0: a best-of-three round of four series)
 };
 const std::vector<Coppa>& coppe() {
-    static const std::vector<Coppa> c{{"CI", "Coppa di Lega", {{"CIQ", 4}, {"CIS", 2}, {"CIF", 1}}},
-                                      {"F4", "Final Four Serie A2", {{"A24S", 2}, {"A24F", 1}}}};
+    static const std::vector<Coppa> c{
+        {"CI", "Coppa di Lega", {{"CIQ", 4}, {"CIS", 2}, {"CIF", 1}}},
+        {"F4", "Final Four Serie A2", {{"A24S", 2}, {"A24F", 1}}},
+        {"EUR", "Coppa dei Club Europei",
+         {{"EU1A", 56}, {"EU1B", 56}, {"EU1C", 56}, {"EU2D", 12}, {"EU2E", 12}, {"EU2F", 12}, {"EU2G", 12}, {"EUQU", 0}, {"EUF2", 2}, {"EUF1", 1}}},
+        {"ULE", "Trofeo Continentale",
+         {{"UL1A", 30}, {"UL1B", 30}, {"UL1C", 30}, {"UL1D", 30}, {"UL1E", 30}, {"UL1F", 30}, {"UL1G", 30}, {"UL1H", 30}, {"UL1I", 30},
+          {"ULP16", 32}, {"ULP8", 16}, {"ULP4", 4}, {"ULP2", 2}, {"ULP1", 1}}}};
     return c;
+}
+
+// A best-of-three round of four series: each series two or three games
+// between the same two clubs, the winner with two, nothing left unplayed.
+QString controllaSerieAlMeglioDiTre(const QString& serie) {
+    struct Confronto { int a = 0, b = 0, vinteA = 0, vinteB = 0, giocate = 0; };
+    std::vector<Confronto> confronti;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? ORDER BY Data, rowid").arg(cal()), {serie});
+    while (c.next()) {
+        const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
+        Confronto* x = nullptr;
+        for (Confronto& k : confronti)
+            if ((k.a == casa && k.b == ospiti) || (k.a == ospiti && k.b == casa)) x = &k;
+        if (!x) {
+            confronti.push_back({casa, ospiti});
+            x = &confronti.back();
+        }
+        if (pf == 0) return QStringLiteral("%1: partita non giocata").arg(serie);
+        ++x->giocate;
+        ++((pf > ps) == (casa == x->a) ? x->vinteA : x->vinteB);
+    }
+    if (confronti.empty()) return {};
+    if (confronti.size() != 4) return QStringLiteral("%1: %2 serie invece di 4").arg(serie).arg(confronti.size());
+    for (const Confronto& k : confronti)
+        if (std::max(k.vinteA, k.vinteB) != 2 || k.giocate > 3)
+            return QStringLiteral("%1: serie %2-%3 chiusa %4-%5").arg(serie).arg(k.a).arg(k.b).arg(k.vinteA).arg(k.vinteB);
+    return {};
 }
 
 }  // namespace
@@ -58,13 +91,35 @@ QStringList RapportoCoppe() {
     return r;
 }
 
-QStringList AnomalieCoppe() {
+QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
     QStringList r;
+    // A phase the game could not make was told in the message box.
+    for (const MessaggioRegistrato& m : autopilota().messaggi())
+        if (m.tipo == QLatin1String("att") && (m.titolo == QLatin1String("Coppa dei Club Europei") || m.titolo == QLatin1String("Trofeo Continentale")))
+            r << m.testo;
+    // Each club in one group of a phase: 24, 16 and 54 clubs.
+    for (const auto& [fase, n] : {std::pair{"EU1%", 24}, std::pair{"EU2%", 16}, std::pair{"UL1%", 54}}) {
+        const int squadre = conta(QStringLiteral("SELECT count(DISTINCT Club) FROM (SELECT Casa AS Club FROM %1 WHERE Serie LIKE ?1 "
+                                                 "UNION ALL SELECT Ospiti FROM %1 WHERE Serie LIKE ?1)").arg(cal()),
+                                  {QLatin1String(fase)});
+        const int gironi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Serie, Casa FROM %1 WHERE Serie LIKE ?1 UNION "
+                                                "SELECT Serie, Ospiti FROM %1 WHERE Serie LIKE ?1)").arg(cal()),
+                                 {QLatin1String(fase)});
+        if (squadre != 0 && (squadre != n || gironi != n))
+            r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4").arg(QLatin1String(fase)).arg(squadre).arg(gironi).arg(n);
+    }
     for (const Coppa& c : coppe()) {
+        // Every cup ends before the regular season does.
+        if (stagioneRegolareFinita && titoli(QLatin1String(c.codice)) != 1)
+            r << QStringLiteral("%1: %2 titoli a fine stagione regolare").arg(QLatin1String(c.nome)).arg(titoli(QLatin1String(c.codice)));
         // One season is played: each round once, complete, or not at all.
         for (const auto& [serie, n] : c.turni) {
             const int righe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(serie)});
-            if (righe != 0 && righe != n) r << QStringLiteral("%1: %2 partite invece di %3").arg(QLatin1String(serie)).arg(righe).arg(n);
+            if (n == 0) {
+                if (const QString e = controllaSerieAlMeglioDiTre(QLatin1String(serie)); !e.isEmpty()) r << e;
+            } else if (righe != 0 && righe != n) {
+                r << QStringLiteral("%1: %2 partite invece di %3").arg(QLatin1String(serie)).arg(righe).arg(n);
+            }
         }
         const int doppi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),
                                 {QLatin1String(c.codice)});

@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
         if (regolareFinita && !o.fineRegolare)
             for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
         for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
-        anomalie << sim::AnomalieCoppe();
+        anomalie << sim::AnomalieCoppe(regolareFinita);
         scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
         QStringList mesi = statoGiornata().blocchiMensili;
         mesi.removeDuplicates();
