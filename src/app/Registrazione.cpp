@@ -4,6 +4,7 @@
 #include "club/screens/SchermiContratti.h"
 #include "core/Porte.h"
 #include "cups/screens/SchermiCoppe.h"
+#include "eurocups/screens/SchermiCoppeEuropee.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
@@ -30,6 +31,7 @@ void RegistraTuttiGliSchermi() {
     RegistraAlboVincitore();
     RegistraSchermiLega();
     RegistraSchermiCoppe();
+    RegistraSchermiCoppeEuropee();
 }
 
 void CollegaPorteGui() {
