@@ -69,6 +69,12 @@ QString controllaSerieAlMeglioDiTre(const QString& serie) {
     return {};
 }
 
+// The date of the cup's final, "dd/mm/yyyy", or empty.
+QString dataFinale(const Coppa& c) {
+    const auto d = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(c.turni.back().first)}).toString());
+    return d ? d->testo() : QString();
+}
+
 }  // namespace
 
 QStringList RapportoCoppe() {
@@ -80,8 +86,10 @@ QStringList RapportoCoppe() {
         const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE) "
                                                         "ORDER BY rowid DESC LIMIT 1").arg(albo()),
                                          {QLatin1String(c.codice)});
-        r << QStringLiteral("%1: %2 (%3; titoli %4, annunci %5)")
-                 .arg(QLatin1String(c.nome), id.isEmpty() ? QStringLiteral("-") : LeggiNomeCompletoSquadra(id).toString(), turni.join(QStringLiteral(", ")))
+        const QString finale = dataFinale(c);
+        r << QStringLiteral("%1: %2 (%3; finale %4; titoli %5, annunci %6)")
+                 .arg(QLatin1String(c.nome), id.isEmpty() ? QStringLiteral("-") : LeggiNomeCompletoSquadra(id).toString(), turni.join(QStringLiteral(", ")),
+                      finale.isEmpty() ? QStringLiteral("-") : finale)
                  .arg(titoli(QLatin1String(c.codice)))
                  .arg(popup(QLatin1String(c.codice)));
     }
@@ -108,7 +116,12 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
         if (squadre != 0 && (squadre != n || gironi != n))
             r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4").arg(QLatin1String(fase)).arg(squadre).arg(gironi).arg(n);
     }
+    const auto ultimaA = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A'").arg(cal())).toString());
     for (const Coppa& c : coppe()) {
+        // Every cup's final comes before Serie A's last round.
+        const auto finale = Data::daTesto(dataFinale(c));
+        if (finale && ultimaA && !(*finale < *ultimaA))
+            r << QStringLiteral("%1: finale il %2, dopo l'ultima giornata di Serie A").arg(QLatin1String(c.nome), finale->testo());
         // Every cup ends before the regular season does.
         if (stagioneRegolareFinita && titoli(QLatin1String(c.codice)) != 1)
             r << QStringLiteral("%1: %2 titoli a fine stagione regolare").arg(QLatin1String(c.nome)).arg(titoli(QLatin1String(c.codice)));
