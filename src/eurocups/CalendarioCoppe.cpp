@@ -81,6 +81,15 @@ void InserisciGironeDaModello(const QString& modello, const std::vector<int>& sq
     t.conferma();
 }
 
+void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>& gironi, const QString& prefisso, QChar prima, RegolaAnno regola,
+                     const std::function<int()>& anno) {
+    Transazione t(DbSav());
+    for (size_t k = 0; k < gironi.size(); ++k)
+        InserisciGironeDaModello(modello, gironi[k], anno(), regola, prefisso + QChar(prima.unicode() + static_cast<char16_t>(k)));
+    SegnaGareUtente();
+    t.conferma();
+}
+
 void InserisciGaraCoppa(const Data& data, std::optional<int> giornata, const QString& serie, int casa, int ospiti) {
     DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)").arg(cal()),
                  {data.iso(), giornata ? Valore(*giornata) : Valore::null(), serie, casa, ospiti});

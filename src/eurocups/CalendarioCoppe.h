@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,13 @@ enum class RegolaAnno { Divisa, Unica };
 // taken by club squadre[k - 1], each date moved to year Y by the rule (29
 // February becoming 28 February in a year without it).
 void InserisciGironeDaModello(const QString& modello, const std::vector<int>& squadre, int anno, RegolaAnno regola, const QString& girone);
+
+// A phase's groups at once: group k of `gironi` (its clubs in their places)
+// under `prefisso` followed by the k-th letter from `prima`, each from
+// `modello` in the year `anno` gives (asked anew for every group), then the
+// user's games marked; all the groups or none.
+void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>& gironi, const QString& prefisso, QChar prima, RegolaAnno regola,
+                     const std::function<int()>& anno);
 
 // One knockout game, unplayed; `giornata` empty for the games written without
 // a round.

@@ -22,15 +22,9 @@ bool primaFase() {
     if (StagioneHaGare(QStringLiteral("EU1%"))) return false;
     const std::vector<int> elenco = ElencoPartecipantiCoppa(QStringLiteral("EUR"));
     if (elenco.size() < 24) rifiuta(QStringLiteral("servono 24 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
-    const std::vector<std::vector<int>> gironi = SorteggiaGironi(elenco, 4, 6, 3, 2);
-    Transazione t(DbSav());
-    for (int k = 0; k < 3; ++k) {
-        const int anno = AnnoGareDaGiocare(true, kCoppaDeiClubEuropei);  // read anew for each group
-        InserisciGironeDaModello(QStringLiteral("CALENDARIO8_BASE"), gironi[static_cast<size_t>(k)], anno, RegolaAnno::Divisa,
-                                 codice("EU1", QChar(u'A' + k)));
-    }
-    SegnaGareUtente();
-    t.conferma();
+    // The year of the earliest game to play, read anew for each group.
+    InserisciGironi(QStringLiteral("CALENDARIO8_BASE"), SorteggiaGironi(elenco, 4, 6, 3, 2), QStringLiteral("EU1"), u'A', RegolaAnno::Divisa,
+                    [] { return AnnoGareDaGiocare(true, kCoppaDeiClubEuropei); });
     return true;
 }
 
@@ -49,14 +43,10 @@ bool secondaFase() {
             migliore = sesta;
     }
     qualificate.push_back(migliore.id);
-    const std::vector<std::vector<int>> gironi = SorteggiaGironi(qualificate, 1, 16, 4, 4);
+    // One pot of sixteen; every date in the year of the latest game to play.
     const int anno = AnnoGareDaGiocare(false, kCoppaDeiClubEuropei);
-    Transazione t(DbSav());
-    for (int k = 0; k < 4; ++k)
-        InserisciGironeDaModello(QStringLiteral("CALENDARIO4_BASE"), gironi[static_cast<size_t>(k)], anno, RegolaAnno::Unica,
-                                 codice("EU2", QChar(u'D' + k)));
-    SegnaGareUtente();
-    t.conferma();
+    InserisciGironi(QStringLiteral("CALENDARIO4_BASE"), SorteggiaGironi(qualificate, 1, 16, 4, 4), QStringLiteral("EU2"), u'D', RegolaAnno::Unica,
+                    [anno] { return anno; });
     return true;
 }
 

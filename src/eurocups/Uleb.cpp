@@ -75,16 +75,10 @@ bool gironi() {
     if (StagioneHaGare(QStringLiteral("UL1%"))) return false;
     const std::vector<int> elenco = ElencoPartecipantiCoppa(QStringLiteral("ULE"));
     if (elenco.size() < 54) rifiuta(QStringLiteral("servono 54 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
-    // One club of each pot in each group: the pot-k club in place k.
-    const std::vector<std::vector<int>> g = SorteggiaGironi(elenco, 6, 9, 9, 1);
-    Transazione t(DbSav());
-    for (int k = 0; k < 9; ++k) {
-        const int anno = AnnoGareDaGiocare(true, kTrofeoContinentale);
-        InserisciGironeDaModello(QStringLiteral("CALENDARIO6_BASE"), g[static_cast<size_t>(k)], anno, RegolaAnno::Divisa,
-                                 QStringLiteral("UL1") + QChar(u'A' + k));
-    }
-    SegnaGareUtente();
-    t.conferma();
+    // One club of each pot in each group: the pot-k club in place k. The year
+    // of the earliest game to play, read anew for each group.
+    InserisciGironi(QStringLiteral("CALENDARIO6_BASE"), SorteggiaGironi(elenco, 6, 9, 9, 1), QStringLiteral("UL1"), u'A', RegolaAnno::Divisa,
+                    [] { return AnnoGareDaGiocare(true, kTrofeoContinentale); });
     return true;
 }
 

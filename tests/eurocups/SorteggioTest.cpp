@@ -9,6 +9,7 @@
 #include "eurocups/GiornateEuropee.h"
 #include "eurocups/Uleb.h"
 #include "matchday/Giornata.h"
+#include "platform/base/Casuale.h"
 #include "support/CarrieraDiProva.h"
 #include "support/FixtureCoppeEuropee.h"
 #include "support/Supporto.h"
@@ -185,6 +186,39 @@ TEST(SorteggioEuropeo, YearRulesAndTheTwentyNinthOfFebruary) {
     EXPECT_THROW(InserisciGironeDaModello(QStringLiteral("PROVA_BASE"), {club[0], club[1]}, 2008, RegolaAnno::Divisa, QStringLiteral("PR9")),
                  FaseNonPossibile);
     EXPECT_EQ(t.conta("PR9"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The ranking and the dealing from the pots, on clubs of our own.
+TEST(SorteggioEuropeo, EntrantsRankByAverageStrengthThenIdAndThePotsDealEveryEntryOnce) {
+    test::FixtureCarriera f;
+    // 51 and 52 level on 750; 53 stronger; 54 entered without players; 55 in the other cup
+    const struct { int id; std::vector<double> forze; const char* coppa; } club[] = {
+        {52, {700, 800}, "EUR"}, {51, {750}, "EUR"}, {53, {900, 780}, "EUR"}, {54, {}, "EUR"}, {55, {990}, "ULE"}};
+    int g = 100;
+    for (const auto& c : club) {
+        f.squadra(c.id, QStringLiteral("S%1").arg(c.id), "X", "EU");
+        f.inserisci(f.tab("Coppe_"), {{"Id", c.id}, {"Compet", c.coppa}});
+        for (double forza : c.forze) f.giocatore(g++, c.id, "C", forza);
+    }
+    EXPECT_EQ(ElencoPartecipantiCoppa(QStringLiteral("EUR")), (std::vector<int>{53, 51, 52}));
+    EXPECT_EQ(ElencoPartecipantiCoppa(QStringLiteral("ULE")), (std::vector<int>{55}));
+
+    // Two pots of three into three groups, one each: a draw of 0 stands for
+    // the pot's last entry, a draw of an entry taken is drawn again; ranks
+    // after the pots take no part.
+    const std::vector<double> estrazioni{0.0, 0.0, 0.5, 0.4, 0.9, 0.1, 0.2, 0.7};
+    size_t i = 0;
+    ImpostaSorgente([&] { return estrazioni[i++ % estrazioni.size()]; });
+    const auto gironi = SorteggiaGironi({1, 2, 3, 4, 5, 6, 7}, 2, 3, 3, 1);
+    RipristinaSorgente();
+    // A: 0.0 -> pot 1's last (3), 0.0 -> pot 2's last (6); B: 0.5 -> 1, 0.4 -> 4;
+    // C: 0.9 -> 2, then 0.1 and 0.2 -> 6 again, 0.7 -> 5.
+    EXPECT_EQ(gironi, (std::vector<std::vector<int>>{{3, 6}, {1, 4}, {2, 5}}));
+    EXPECT_TRUE(SorteggiaGironi({1, 2, 3}, 2, 3, 3, 1)[0].empty());  // too few entrants: no groups
 }
 
 }  // namespace

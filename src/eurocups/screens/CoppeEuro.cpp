@@ -8,6 +8,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
+#include <tuple>
 
 namespace corvana {
 
@@ -24,10 +25,6 @@ constexpr int kRiga[8] = {2280, 2565, 2845, 3135, 3415, 3705, 3995, 4275};
 constexpr int kQuarto[4] = {1080, 720, 360, 1440};
 
 const QString kIntestazione = QStringLiteral("color: rgb(255, 214, 120);");
-
-void svuota(QLabel* l) {
-    if (l) l->clear();
-}
 
 }  // namespace
 
@@ -70,18 +67,9 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     connect(Command1, &Immagine::cliccato, this, &CoppeEuro::Command1_Click);
     connect(Command2, &Immagine::cliccato, this, &CoppeEuro::Command2_Click);
     lblGiornata = TestoCoppa(g, 600, 80, 1980, true, Qt::AlignCenter);
-    for (size_t k = 0; k < 4; ++k) {
-        const int t = 540 + 300 * static_cast<int>(k);
-        Flag[k] = FiguraCoppa(g, QRect(120, t, 240, 240));
-        lblHome[k] = TestoCoppa(g, 420, t, 3600);
-        lblRis[k] = TestoCoppa(g, 4080, t, 900, true, Qt::AlignCenter);
-        FlagA[k] = FiguraCoppa(g, QRect(5040, t, 240, 240));
-        lblAway[k] = TestoCoppa(g, 5340, t, 3600);
-    }
+    for (size_t k = 0; k < 4; ++k) LineaGara(g, 540 + 300 * static_cast<int>(k), Flag[k], lblHome[k], lblRis[k], FlagA[k], lblAway[k]);
     TestoCoppa(g, 120, 1740, 3000, true)->setText(QStringLiteral("Classifica Girone"));
-    const char* colonne[] = {"Pts", "G", "V", "P", "PF", "PS", "Diff"};
-    const int lefts[] = {5040, 5700, 6300, 6900, 7500, 8220, 8940};
-    for (int c = 0; c < 7; ++c) TestoCoppa(g, lefts[c], 2010, 660, true, Qt::AlignCenter)->setText(QLatin1String(colonne[c]));
+    IntestazioniTabella(g, 2010);
     for (size_t b = 0; b < 4; ++b) {
         Banda[b] = new QWidget(g);
         Banda[b]->setGeometry(TwRect(0, kRiga[2 * b], 9720, 285));
@@ -96,8 +84,8 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
         Logo[k] = FiguraCoppa(g, QRect(360, t + 8, 465, 270));
         FlClassUl[k] = FiguraCoppa(g, QRect(900, t + 22, 240, 240));
         lblSquadra[k] = TestoCoppa(g, 1200, t + 15, 3780);
-        QLabel** cifre[] = {&Punti[k], &G[k], &V[k], &P[k], &PF[k], &PS[k], &DIFF[k]};
-        for (int c = 0; c < 7; ++c) *cifre[c] = TestoCoppa(g, lefts[c], t + 15, 660, c == 0, Qt::AlignCenter);
+        const auto c = CifreTabella(g, t + 15);
+        std::tie(Punti[k], G[k], V[k], P[k], PF[k], PS[k], DIFF[k]) = std::tuple(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     }
 
     // The knockout view.
@@ -192,9 +180,10 @@ void CoppeEuro::Command2_Click() {
 }
 
 void CoppeEuro::CaricaGiornata() {
+    const auto cifre = [this](size_t k) { return std::array<QLabel*, 7>{Punti[k], G[k], V[k], P[k], PF[k], PS[k], DIFF[k]}; };
     for (size_t k = 0; k < 8; ++k) {
-        for (QLabel* l : {lblHome[k], lblAway[k], lblRis[k], lblSquadra[k], Punti[k], G[k], V[k], P[k], PF[k], PS[k], DIFF[k]}) svuota(l);
-        for (Immagine* i : {Flag[k], FlagA[k], Logo[k], FlClassUl[k]}) i->clear();
+        MostraGara(nullptr, Flag[k], lblHome[k], lblRis[k], FlagA[k], lblAway[k]);
+        MostraRigaGirone(nullptr, Logo[k], FlClassUl[k], lblSquadra[k], cifre(k));
     }
     lblGiornata->clear();
     // A group not drawn yet shows nothing.
@@ -202,27 +191,9 @@ void CoppeEuro::CaricaGiornata() {
     if (giornata_ == 0) giornata_ = GiornataPredefinita(GironeCorrente);
     lblGiornata->setText(QStringLiteral("Risultati Giornata %1").arg(giornata_));
     const std::vector<GaraCoppa> gare = GareDellaGiornata(GironeCorrente, giornata_);
-    for (size_t k = 0; k < gare.size() && k < 4; ++k) {
-        lblHome[k]->setText(gare[k].casa.nome());
-        lblAway[k]->setText(gare[k].ospiti.nome());
-        MostraBandiera(Flag[k], gare[k].casa.stato);
-        MostraBandiera(FlagA[k], gare[k].ospiti.stato);
-        lblRis[k]->setText(gare[k].punteggio());
-    }
+    for (size_t k = 0; k < gare.size() && k < 4; ++k) MostraGara(&gare[k], Flag[k], lblHome[k], lblRis[k], FlagA[k], lblAway[k]);
     const std::vector<RigaGirone> tabella = ClassificaGirone(GironeCorrente, DataInizioStagione(), giornata_);
-    for (size_t k = 0; k < tabella.size() && k < 8; ++k) {
-        const RigaGirone& r = tabella[k];
-        MostraLogo(Logo[k], r.logo, true);
-        MostraBandiera(FlClassUl[k], r.stato);
-        lblSquadra[k]->setText(r.nome());
-        Punti[k]->setNum(r.punti());
-        G[k]->setNum(r.giocate());
-        V[k]->setNum(r.vinte);
-        P[k]->setNum(r.perse);
-        PF[k]->setNum(r.fatti);
-        PS[k]->setNum(r.subiti);
-        DIFF[k]->setText(TestoDifferenza(r.differenza()));
-    }
+    for (size_t k = 0; k < tabella.size() && k < 8; ++k) MostraRigaGirone(&tabella[k], Logo[k], FlClassUl[k], lblSquadra[k], cifre(k));
 }
 
 void CoppeEuro::CaricaFinals() {

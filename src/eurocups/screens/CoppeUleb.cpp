@@ -8,6 +8,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
+#include <tuple>
 
 namespace corvana {
 
@@ -71,18 +72,10 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
     connect(Command3, &Immagine::cliccato, this, &CoppeUleb::Command3_Click);
     connect(Command4, &Immagine::cliccato, this, &CoppeUleb::Command4_Click);
     lblGiornataUleb = TestoCoppa(g, 600, 80, 1980, true, Qt::AlignCenter);
-    for (size_t k = 0; k < 3; ++k) {
-        const int t = 600 + 330 * static_cast<int>(k);
-        FlagUleb[k] = FiguraCoppa(g, QRect(120, t, 240, 240));
-        lblHomeUleb[k] = TestoCoppa(g, 420, t, 3600);
-        lblRisUleb[k] = TestoCoppa(g, 4080, t, 900, true, Qt::AlignCenter);
-        FlagUlebA[k] = FiguraCoppa(g, QRect(5040, t, 240, 240));
-        lblAwayUleb[k] = TestoCoppa(g, 5340, t, 3600);
-    }
+    for (size_t k = 0; k < 3; ++k)
+        LineaGara(g, 600 + 330 * static_cast<int>(k), FlagUleb[k], lblHomeUleb[k], lblRisUleb[k], FlagUlebA[k], lblAwayUleb[k]);
     TestoCoppa(g, 120, 1800, 3000, true)->setText(QStringLiteral("Classifica Girone"));
-    const char* colonne[] = {"Pts", "G", "V", "P", "PF", "PS", "Diff"};
-    const int lefts[] = {5100, 5760, 6360, 6960, 7560, 8280, 9000};
-    for (int c = 0; c < 7; ++c) TestoCoppa(g, lefts[c], 2100, 660, true, Qt::AlignCenter)->setText(QLatin1String(colonne[c]));
+    IntestazioniTabella(g, 2100);
     for (size_t k = 0; k < 6; ++k) {
         const int t = 2430 + 330 * static_cast<int>(k);
         if (k % 2 == 0) {
@@ -96,8 +89,8 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
         LogoUl[k] = FiguraCoppa(g, QRect(360, t - 15, 465, 270));
         FlClass[k] = FiguraCoppa(g, QRect(900, t, 240, 240));
         lblSquadraUl[k] = TestoCoppa(g, 1200, t, 3800);
-        QLabel** cifre[] = {&PuntiUl[k], &GUL[k], &VUL[k], &PUL[k], &PFUL[k], &PSUL[k], &DIFFUL[k]};
-        for (int c = 0; c < 7; ++c) *cifre[c] = TestoCoppa(g, lefts[c], t, 660, c == 0, Qt::AlignCenter);
+        const auto c = CifreTabella(g, t);
+        std::tie(PuntiUl[k], GUL[k], VUL[k], PUL[k], PFUL[k], PSUL[k], DIFFUL[k]) = std::tuple(c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
     }
 
     // The two-legged rounds: the eighth-finals' eight lines, the round of 32's sixteen.
@@ -192,16 +185,9 @@ void CoppeUleb::Command4_Click() {
 
 void CoppeUleb::CaricaGiornataUleb() {
     PanelBianco->hide();  // a matchday with games after one without
-    for (size_t k = 0; k < 3; ++k) {
-        for (QLabel* l : {lblHomeUleb[k], lblAwayUleb[k], lblRisUleb[k]}) l->clear();
-        FlagUleb[k]->clear();
-        FlagUlebA[k]->clear();
-    }
-    for (size_t k = 0; k < 6; ++k) {
-        for (QLabel* l : {lblSquadraUl[k], PuntiUl[k], GUL[k], VUL[k], PUL[k], PFUL[k], PSUL[k], DIFFUL[k]}) l->clear();
-        LogoUl[k]->clear();
-        FlClass[k]->clear();
-    }
+    const auto cifre = [this](size_t k) { return std::array<QLabel*, 7>{PuntiUl[k], GUL[k], VUL[k], PUL[k], PFUL[k], PSUL[k], DIFFUL[k]}; };
+    for (size_t k = 0; k < 3; ++k) MostraGara(nullptr, FlagUleb[k], lblHomeUleb[k], lblRisUleb[k], FlagUlebA[k], lblAwayUleb[k]);
+    for (size_t k = 0; k < 6; ++k) MostraRigaGirone(nullptr, LogoUl[k], FlClass[k], lblSquadraUl[k], cifre(k));
     // The matchday stays as the player leaves it, from group to group.
     if (giornata_ == 0) giornata_ = GiornataPredefinita(SerieUleb);
     lblGiornataUleb->setText(QStringLiteral("Risultati Giornata %1").arg(giornata_));
@@ -211,27 +197,9 @@ void CoppeUleb::CaricaGiornataUleb() {
         PanelBianco->raise();
         return;
     }
-    for (size_t k = 0; k < gare.size() && k < 3; ++k) {
-        lblHomeUleb[k]->setText(gare[k].casa.nome());
-        lblAwayUleb[k]->setText(gare[k].ospiti.nome());
-        MostraBandiera(FlagUleb[k], gare[k].casa.stato);
-        MostraBandiera(FlagUlebA[k], gare[k].ospiti.stato);
-        lblRisUleb[k]->setText(gare[k].punteggio());
-    }
+    for (size_t k = 0; k < gare.size() && k < 3; ++k) MostraGara(&gare[k], FlagUleb[k], lblHomeUleb[k], lblRisUleb[k], FlagUlebA[k], lblAwayUleb[k]);
     const std::vector<RigaGirone> tabella = ClassificaGirone(SerieUleb, DataInizioStagione(), giornata_);
-    for (size_t k = 0; k < tabella.size() && k < 6; ++k) {
-        const RigaGirone& r = tabella[k];
-        MostraLogo(LogoUl[k], r.logo, true);
-        MostraBandiera(FlClass[k], r.stato);
-        lblSquadraUl[k]->setText(r.nome());
-        PuntiUl[k]->setNum(r.punti());
-        GUL[k]->setNum(r.giocate());
-        VUL[k]->setNum(r.vinte);
-        PUL[k]->setNum(r.perse);
-        PFUL[k]->setNum(r.fatti);
-        PSUL[k]->setNum(r.subiti);
-        DIFFUL[k]->setText(TestoDifferenza(r.differenza()));
-    }
+    for (size_t k = 0; k < tabella.size() && k < 6; ++k) MostraRigaGirone(&tabella[k], LogoUl[k], FlClass[k], lblSquadraUl[k], cifre(k));
 }
 
 void CoppeUleb::turnoDoppio(const QString& serie, int quanti, size_t primaRiga) {

@@ -25,6 +25,7 @@
 #include "support/PercorsoCoppeEuropee.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -287,21 +288,32 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
             visto = true;
             EXPECT_FALSE(s->SSCommand10->isVisibleTo(s));
             EXPECT_EQ(s->Suggerimento->text(), "Premere la ruota per iniziare il sorteggio");
+            const bool veloce = QLatin1String(c.codice) == QLatin1String("ULEB");
+            if (veloce) s->impostaIntervalli(0, 0);  // the timers as fast as they go
             test::Clicca(s->imgCage);
             EXPECT_TRUE(s->Suggerimento->text().isEmpty());
             EXPECT_EQ(s->estrazione(), 1);
-            test::Clicca(s->imgCage);  // a second click starts nothing
-            estraiTutti(s, [&](int n) {
-                const size_t k = static_cast<size_t>(n - 1);
-                EXPECT_TRUE(s->Label1[k]->isVisibleTo(s));
-                EXPECT_TRUE(s->Label1[k]->text().startsWith(ordine[k].club.squadra)) << n;
-                if (n < c.posti) {
-                    EXPECT_FALSE(s->SSCommand10->isVisibleTo(s)) << n;
-                }
-                if (n == 10) {
-                    EXPECT_FALSE(s->Label1[10]->isVisibleTo(s));  // not drawn yet
-                }
-            });
+            EXPECT_FALSE(s->imgCage->isEnabled());  // a second click starts nothing
+            if (veloce) {
+                EXPECT_TRUE(QTest::qWaitFor([s] { return s->finito(); }, 60000));
+                for (size_t k = 0; k < ordine.size(); ++k)
+                    EXPECT_EQ(s->Label1[k]->text(), ordine[k].club.squadra + u' ' + ordine[k].club.citta) << k;
+            } else {
+                // tick by tick from here, the timers never firing
+                estraiTutti(s, [&](int n) {
+                    const size_t k = static_cast<size_t>(n - 1);
+                    EXPECT_TRUE(s->Label1[k]->isVisibleTo(s));
+                    EXPECT_EQ(s->Label1[k]->text(), ordine[k].club.squadra) << n;
+                    EXPECT_EQ(s->Citta[k]->text(), ordine[k].club.citta) << n;
+                    if (n < c.posti) {
+                        EXPECT_FALSE(s->SSCommand10->isVisibleTo(s)) << n;
+                        EXPECT_TRUE(s->Verdino->isVisibleTo(s)) << n;
+                    }
+                    if (n == 10) {
+                        EXPECT_FALSE(s->Label1[10]->isVisibleTo(s));  // not drawn yet
+                    }
+                });
+            }
             EXPECT_TRUE(s->finito());
             EXPECT_FALSE(s->Verdino->isVisibleTo(s));
             for (size_t k = 0; k < ordine.size(); ++k)
