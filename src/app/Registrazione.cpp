@@ -12,6 +12,7 @@
 #include "market/screens/SchermiMercato.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
+#include "season/screens/SchermiStagione.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "stats/screens/AlboVincitore.h"
 #include "stats/screens/SchermiStatistiche.h"
@@ -32,6 +33,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiLega();
     RegistraSchermiCoppe();
     RegistraSchermiCoppeEuropee();
+    RegistraSchermiStagione();
 }
 
 void CollegaPorteGui() {

@@ -12,6 +12,7 @@
 #include "platform/base/Orologio.h"
 #include "platform/base/Numeri.h"
 #include "prematch/Amichevoli.h"
+#include "season/FineStagione.h"
 #include "squad/Formazione.h"
 
 #include <QDateTime>
@@ -182,6 +183,16 @@ EsitoCaricamento CaricaCarriera(int slot) {
         // A file that cannot be compacted now is still whole: it is loaded as it is.
     }
     PassaAlFrame();
+    // A season end due or under way is taken up where it stopped. The career
+    // is loaded whatever happens to it: a step that fails is rolled back and
+    // taken up again at the next advance.
+    try {
+        if (FineStagioneDaCompletare()) ProseguiFineStagione();
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata.")
+                            .arg(e.messaggio()),
+                        QStringLiteral("att"), kTitolo);
+    }
     return EsitoCaricamento::Caricata;
 }
 

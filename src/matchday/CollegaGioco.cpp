@@ -5,6 +5,7 @@
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "playoffs/AvanzamentoPlayoff.h"
+#include "season/FineStagione.h"
 
 namespace corvana {
 
@@ -15,6 +16,7 @@ void CollegaLogicaGioco() {
     CollegaRassegnaStampa();
     CollegaCoppe();
     CollegaCoppeEuropee();
+    CollegaFineStagione();
 }
 
 }  // namespace corvana

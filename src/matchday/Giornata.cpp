@@ -528,6 +528,9 @@ EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
     const int utente = c.IdSquadraUtente;
     const QString g = giocatori();
 
+    // The season's end comes first: its steps, screens and questions.
+    if (agganciGiornata().riprendiFineStagione && agganciGiornata().riprendiFineStagione()) return EsitoProsegui::Fermato;
+
     s.PartitaUtenteGiocata = false;
     f.InizioGiornataBatch = true;
     f.InizioGiornataRadio = true;

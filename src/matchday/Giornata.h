@@ -78,6 +78,9 @@ struct AgganciGiornata {
     // The season end, called once after the commit of the day the season is
     // over (StagioneFinita set). Unset: the desk is rebuilt.
     std::function<void()> fineStagione;
+    // A season end due or under way, taken up again in place of the day's
+    // advance (true: the advance stops there).
+    std::function<bool()> riprendiFineStagione;
 };
 AgganciGiornata& agganciGiornata();
 

@@ -42,12 +42,18 @@ const std::vector<Coppa>& coppe() {
     return c;
 }
 
+// The rows of codes like `?1` in their latest season (seasons run from August).
+const QString kUltimaStagione = QStringLiteral("Serie LIKE ?1 AND Year(Data) - IIf(Month(Data) < 8, 1, 0) = "
+                                               "(SELECT Year(MAX(Data)) - IIf(Month(MAX(Data)) < 8, 1, 0) FROM %1 WHERE Serie LIKE ?1)");
+
+int righe(const QString& modello) { return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), kUltimaStagione.arg(cal())), {modello}); }
+
 // A best-of-three round of four series: each series two or three games
 // between the same two clubs, the winner with two, nothing left unplayed.
 QString controllaSerieAlMeglioDiTre(const QString& serie) {
     struct Confronto { int a = 0, b = 0, vinteA = 0, vinteB = 0, giocate = 0; };
     std::vector<Confronto> confronti;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? ORDER BY Data, rowid").arg(cal()), {serie});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY Data, rowid").arg(cal(), kUltimaStagione.arg(cal())), {serie});
     while (c.next()) {
         const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
         Confronto* x = nullptr;
@@ -69,10 +75,9 @@ QString controllaSerieAlMeglioDiTre(const QString& serie) {
     return {};
 }
 
-// The date of the cup's final, "dd/mm/yyyy", or empty.
-QString dataFinale(const Coppa& c) {
-    const auto d = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(c.turni.back().first)}).toString());
-    return d ? d->testo() : QString();
+// The date of the cup's latest final, or none.
+std::optional<Data> dataFinale(const Coppa& c) {
+    return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(c.turni.back().first)}).toString());
 }
 
 }  // namespace
@@ -81,15 +86,14 @@ QStringList RapportoCoppe() {
     QStringList r;
     for (const Coppa& c : coppe()) {
         QStringList turni;
-        for (const auto& [serie, n] : c.turni)
-            turni << QStringLiteral("%1 %2").arg(QLatin1String(serie)).arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(serie)}));
+        for (const auto& [serie, n] : c.turni) turni << QStringLiteral("%1 %2").arg(QLatin1String(serie)).arg(righe(QLatin1String(serie)));
         const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE) "
                                                         "ORDER BY rowid DESC LIMIT 1").arg(albo()),
                                          {QLatin1String(c.codice)});
-        const QString finale = dataFinale(c);
+        const auto finale = dataFinale(c);
         r << QStringLiteral("%1: %2 (%3; finale %4; titoli %5, annunci %6)")
                  .arg(QLatin1String(c.nome), id.isEmpty() ? QStringLiteral("-") : LeggiNomeCompletoSquadra(id).toString(), turni.join(QStringLiteral(", ")),
-                      finale.isEmpty() ? QStringLiteral("-") : finale)
+                      finale ? finale->testo() : QStringLiteral("-"))
                  .arg(titoli(QLatin1String(c.codice)))
                  .arg(popup(QLatin1String(c.codice)));
     }
@@ -105,33 +109,37 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
     for (const MessaggioRegistrato& m : autopilota().messaggi())
         if (m.tipo == QLatin1String("att") && (m.titolo == QLatin1String("Coppa dei Club Europei") || m.titolo == QLatin1String("Trofeo Continentale")))
             r << m.testo;
-    // Each club in one group of a phase: 24, 16 and 54 clubs.
+    // Each club in one group of a phase, in the phase's latest season: 24, 16 and 54 clubs.
     for (const auto& [fase, n] : {std::pair{"EU1%", 24}, std::pair{"EU2%", 16}, std::pair{"UL1%", 54}}) {
-        const int squadre = conta(QStringLiteral("SELECT count(DISTINCT Club) FROM (SELECT Casa AS Club FROM %1 WHERE Serie LIKE ?1 "
-                                                 "UNION ALL SELECT Ospiti FROM %1 WHERE Serie LIKE ?1)").arg(cal()),
+        const QString stagione = kUltimaStagione.arg(cal());
+        const int squadre = conta(QStringLiteral("SELECT count(DISTINCT Club) FROM (SELECT Casa AS Club FROM %1 WHERE %2 "
+                                                 "UNION ALL SELECT Ospiti FROM %1 WHERE %2)").arg(cal(), stagione),
                                   {QLatin1String(fase)});
-        const int gironi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Serie, Casa FROM %1 WHERE Serie LIKE ?1 UNION "
-                                                "SELECT Serie, Ospiti FROM %1 WHERE Serie LIKE ?1)").arg(cal()),
-                                 {QLatin1String(fase)});
-        if (squadre != 0 && (squadre != n || gironi != n))
-            r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4").arg(QLatin1String(fase)).arg(squadre).arg(gironi).arg(n);
+        const int posti = conta(QStringLiteral("SELECT count(*) FROM (SELECT Serie, Casa FROM %1 WHERE %2 UNION SELECT Serie, Ospiti FROM %1 WHERE %2)")
+                                    .arg(cal(), stagione),
+                                {QLatin1String(fase)});
+        if (squadre != 0 && (squadre != n || posti != n))
+            r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4").arg(QLatin1String(fase)).arg(squadre).arg(posti).arg(n);
     }
-    const auto ultimaA = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A'").arg(cal())).toString());
+    const auto ultimaA = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(cal())).toString());
     for (const Coppa& c : coppe()) {
-        // Every cup's final comes before Serie A's last round.
-        const auto finale = Data::daTesto(dataFinale(c));
+        // Every cup's final comes before Serie A's last round, and is played
+        // once the regular season is over.
+        const auto finale = dataFinale(c);
         if (finale && ultimaA && !(*finale < *ultimaA))
             r << QStringLiteral("%1: finale il %2, dopo l'ultima giornata di Serie A").arg(QLatin1String(c.nome), finale->testo());
-        // Every cup ends before the regular season does.
-        if (stagioneRegolareFinita && titoli(QLatin1String(c.codice)) != 1)
-            r << QStringLiteral("%1: %2 titoli a fine stagione regolare").arg(QLatin1String(c.nome)).arg(titoli(QLatin1String(c.codice)));
-        // One season is played: each round once, complete, or not at all.
+        if (stagioneRegolareFinita && ultimaA &&
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > ? AND Data < ?").arg(cal()),
+                  {QLatin1String(c.turni.back().first), ultimaA->piuMesi(-12).iso(), ultimaA->iso()}) != 1)
+            r << QStringLiteral("%1: nessuna finale giocata nella stagione").arg(QLatin1String(c.nome));
+        // Each round once a season, complete, or not at all: the rows of the
+        // round's latest season.
         for (const auto& [serie, n] : c.turni) {
-            const int righe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(serie)});
+            const int giocate = righe(QLatin1String(serie));
             if (n == 0) {
                 if (const QString e = controllaSerieAlMeglioDiTre(QLatin1String(serie)); !e.isEmpty()) r << e;
-            } else if (righe != 0 && righe != n) {
-                r << QStringLiteral("%1: %2 partite invece di %3").arg(QLatin1String(serie)).arg(righe).arg(n);
+            } else if (giocate != 0 && giocate != n) {
+                r << QStringLiteral("%1: %2 partite invece di %3").arg(QLatin1String(serie)).arg(giocate).arg(n);
             }
         }
         const int doppi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),

@@ -4,8 +4,10 @@
 #include "Impronta.h"
 #include "ProfiloSql.h"
 #include "Rapporto.h"
+#include "Stagioni.h"
 
 #include "career/Avvio.h"
+#include "career/Carriere.h"
 #include "career/CreazioneCarriera.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
@@ -15,6 +17,7 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "prematch/Amichevoli.h"
+#include "season/FineStagione.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
 
@@ -25,6 +28,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 using namespace corvana;
@@ -44,6 +49,10 @@ struct Opzioni {
     int giorni = -1;  // no limit
     bool fineRegolare = false;
     bool finePlayoff = false;  // until the last final
+    int stagioni = 0;          // season ends to play through (0: none)
+    QString cartella;          // the career's own folder (kept; empty: a temporary one)
+    bool riprendi = false;     // load the career of `cartella` instead of creating one
+    int uccidiAlPasso = 0;     // the process ends inside this step of the season end
     QString conserva;
     QString impronta;  // file for the dump of every table at the end
     bool profiloSql = false;
@@ -72,14 +81,21 @@ int main(int argc, char** argv) {
     const QCommandLineOption squadra(QStringLiteral("club"), QStringLiteral("Id della squadra dell'utente (predefinita: una squadra di C1)."), QStringLiteral("ID"));
     const QCommandLineOption modo(QStringLiteral("mode"), QStringLiteral("C carriera, N scelta libera."), QStringLiteral("C|N"), QStringLiteral("C"));
     const QCommandLineOption giorni(QStringLiteral("days"), QStringLiteral("Giorni di gioco da simulare."), QStringLiteral("N"));
-    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end, playoffs-end."), QStringLiteral("FASE"));
+    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end, playoffs-end, season-end."), QStringLiteral("FASE"));
+    const QCommandLineOption stagioni(QStringLiteral("seasons"), QStringLiteral("Stagioni da giocare, fine stagione compresa."), QStringLiteral("N"));
+    const QCommandLineOption cartella(QStringLiteral("folder"),
+                                      QStringLiteral("Gioca in questa cartella e lasciaci la carriera (con --resume la riprende)."), QStringLiteral("DIR"));
+    const QCommandLineOption riprendi(QStringLiteral("resume"), QStringLiteral("Riprende la carriera della cartella di --folder."));
+    const QCommandLineOption uccidi(QStringLiteral("kill-at-step"),
+                                    QStringLiteral("Termina il processo dentro il passo N (1-21) della fine stagione, prima del suo salvataggio."),
+                                    QStringLiteral("N"));
     const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."), QStringLiteral("DIR"));
     const QCommandLineOption impronta(QStringLiteral("dump"),
                                  QStringLiteral("Scrive qui tutte le tabelle del salvataggio alla fine (per confrontare due versioni)."),
                                  QStringLiteral("FILE"));
     const QCommandLineOption profiloSql(QStringLiteral("sql-profile"),
                                         QStringLiteral("Conta e cronometra le istruzioni SQL della stagione (su stderr)."));
-    parser.addOptions({seme, squadra, modo, giorni, fino, conserva, impronta, profiloSql});
+    parser.addOptions({seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql});
     parser.process(app);
 
     Opzioni o;
@@ -100,9 +116,24 @@ int main(int argc, char** argv) {
         const QString f = parser.value(fino);
         if (f == QLatin1String("regular-season-end")) o.fineRegolare = true;
         else if (f == QLatin1String("playoffs-end")) o.finePlayoff = true;
-        else { std::fputs("--until conosce: regular-season-end, playoffs-end\n", stderr); return 2; }
+        else if (f == QLatin1String("season-end")) o.stagioni = 1;
+        else { std::fputs("--until conosce: regular-season-end, playoffs-end, season-end\n", stderr); return 2; }
     }
-    if (!parser.isSet(giorni) && !o.finePlayoff) o.fineRegolare = true;
+    if (parser.isSet(stagioni)) {
+        o.stagioni = parser.value(stagioni).toInt(&ok);
+        if (!ok || o.stagioni <= 0) { std::fputs("--seasons vuole un numero di stagioni\n", stderr); return 2; }
+    }
+    o.cartella = parser.value(cartella);
+    o.riprendi = parser.isSet(riprendi);
+    if (o.riprendi && o.cartella.isEmpty()) { std::fputs("--resume vuole --folder\n", stderr); return 2; }
+    if (parser.isSet(uccidi)) {
+        o.uccidiAlPasso = parser.value(uccidi).toInt(&ok);
+        if (!ok || o.uccidiAlPasso < 1 || o.uccidiAlPasso > static_cast<int>(PassoFineStagione::Premi)) {
+            std::fputs("--kill-at-step vuole un passo da 1 a 21\n", stderr);
+            return 2;
+        }
+    }
+    if (!parser.isSet(giorni) && !o.finePlayoff && o.stagioni == 0) o.fineRegolare = true;
     o.conserva = parser.value(conserva);
     o.impronta = parser.value(impronta);
     o.profiloSql = parser.isSet(profiloSql);
@@ -110,17 +141,29 @@ int main(int argc, char** argv) {
     // The installation folder gives the base database; the career lives apart.
     const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
     QTemporaryDir temp;
-    if (!temp.isValid() || !QDir(temp.path()).mkpath(QStringLiteral("DATA"))) {
-        std::fputs("impossibile creare la cartella temporanea\n", stderr);
+    const QString dir = o.cartella.isEmpty() ? temp.path() : QDir(o.cartella).absolutePath();
+    if ((o.cartella.isEmpty() && !temp.isValid()) || !QDir(dir).mkpath(QStringLiteral("DATA"))) {
+        std::fprintf(stderr, "impossibile creare la cartella %s\n", dir.toUtf8().constData());
         return 1;
+    }
+    const QString salvataggio = QDir(dir).filePath(QStringLiteral("DATA/CORVANA.sav"));
+    if (o.riprendi && !QFile::exists(salvataggio)) {
+        std::fprintf(stderr, "nessuna carriera da riprendere in %s\n", dir.toUtf8().constData());
+        return 2;
+    }
+    if (!o.riprendi && QFile::exists(salvataggio)) {
+        std::fprintf(stderr, "la cartella %s contiene già una carriera: riprendila con --resume\n", dir.toUtf8().constData());
+        return 2;
     }
     ImpostaPercorsoGioco(installazione);
     const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"));
-    if (base.isEmpty() || !QFile::copy(base, temp.filePath(QStringLiteral("DATA/BASE.vrn")))) {
+    const QString baseCopia = QDir(dir).filePath(QStringLiteral("DATA/BASE.vrn"));
+    if (!o.riprendi) QFile::remove(baseCopia);
+    if (base.isEmpty() || (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia))) {
         std::fprintf(stderr, "manca il database di base in %s/DATA\n", installazione.toUtf8().constData());
         return 1;
     }
-    ImpostaPercorsoGioco(temp.path());
+    ImpostaPercorsoGioco(dir);
     ImpostaSeme(o.seme);
 
     QElapsedTimer totale, fase;
@@ -132,10 +175,12 @@ int main(int argc, char** argv) {
     fase.start();
     try {
         AvviaGioco();
-        if (o.squadra == 0) o.squadra = squadraPredefinita();
-        if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o.squadra}).toInt() == 0) {
-            std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o.squadra);
-            return 2;
+        if (!o.riprendi) {
+            if (o.squadra == 0) o.squadra = squadraPredefinita();
+            if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o.squadra}).toInt() == 0) {
+                std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o.squadra);
+                return 2;
+            }
         }
     } catch (const ErroreDb& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -145,24 +190,103 @@ int main(int argc, char** argv) {
         CollegaLogicaGioco();
         ImpostaUtenteAttento();
         sim::OsservaPartite();
-        const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
-        ctx().SlotCarriera = slot;
-        // The friendlies planner: its default choice.
-        MostraAmichevoli();
-        tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
-        const sim::Cassa cassaIniziale = sim::LeggiCassa();
+        if (o.uccidiAlPasso > 0)
+            ImpostaGuastoFineStagione(static_cast<PassoFineStagione>(o.uccidiAlPasso), [] {
+                std::fflush(stdout);
+                std::_Exit(9);
+            });
+        sim::Cassa cassaIniziale;
+        int stagioniFinite = 0;
+        QList<qint64> tempiFine;
+        // The season's own report, as its last final leaves it: the same
+        // lines whether the run ends there or goes on into the next season.
+        const auto rapportoStagione = [&](bool postStagione, bool seriePlayoff, bool finita) {
+            for (const QString& riga : sim::Rapporto()) scrivi(riga);
+            if (postStagione)
+                for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
+            for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
+            anomalie << sim::AnomalieCoppe(seriePlayoff);  // the regular season over: the cups too
+            scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
+            QStringList mesi = statoGiornata().blocchiMensili;
+            mesi.removeDuplicates();
+            if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
+            anomalie << sim::Anomalie();
+            scrivi(sim::RigaOfferte());
+            anomalie << sim::AnomalieMercato();
+            if (seriePlayoff) anomalie << sim::AnomaliePlayoff(finita);
+            // Every money change of the season went through the ledger.
+            const sim::Cassa cassaFinale = sim::LeggiCassa();
+            scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
+            if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
+        };
+        // A season end that has just finished: what it did and the new season it left.
+        const auto fineConclusa = [&](const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
+            const StatoFineStagione s = LeggiStatoFineStagione();
+            if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
+            for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
+            anomalie << sim::AnomalieNuovaStagione(s.anno);
+            tempiFine << ms;
+            ++stagioniFinite;
+            // The next season's figures start afresh.
+            sim::OsservaPartite();
+            statoGiornata().blocchiMensili.clear();
+            cassaIniziale = sim::LeggiCassa();
+        };
+        const auto annoFatto = [] {
+            const StatoFineStagione s = LeggiStatoFineStagione();
+            return s.esiste && !s.inCorso() ? s.anno : 0;
+        };
+        AgganciGiornata& aggancio = agganciGiornata();
+        if (o.stagioni == 0) {
+            // The season stops at its last final.
+            aggancio.fineStagione = nullptr;
+            aggancio.riprendiFineStagione = nullptr;
+        } else {
+            aggancio.fineStagione = [&, catena = aggancio.fineStagione] {
+                rapportoStagione(true, true, true);
+                const sim::IstantaneaStagione prima = sim::Istantanea();
+                const int annoPrima = annoFatto();
+                QElapsedTimer t;
+                t.start();
+                catena();
+                fineConclusa(prima, annoPrima, t.elapsed());
+            };
+        }
+        if (o.riprendi) {
+            const int slot = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
+            ctx().SlotCarriera = slot;
+            const sim::IstantaneaStagione prima = sim::Istantanea();
+            const int annoPrima = annoFatto();
+            QElapsedTimer t;
+            t.start();
+            // A season end under way is taken up by the load itself.
+            if (CaricaCarriera(slot) != EsitoCaricamento::Caricata) {
+                std::fprintf(stderr, "impossibile caricare la carriera %d\n", slot);
+                return 1;
+            }
+            fineConclusa(prima, annoPrima, t.elapsed());
+            tempi << QStringLiteral("caricamento %1 ms").arg(fase.elapsed());
+        } else {
+            const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
+            ctx().SlotCarriera = slot;
+            // The friendlies planner: its default choice.
+            MostraAmichevoli();
+            tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
+        }
+        cassaIniziale = sim::LeggiCassa();
 
         fase.start();
         if (o.profiloSql) sim::AvviaProfiloSql(DbSav());
         bool regolareFinita = false;
         for (;;) {
             if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
-            if (!regolareFinita && stagioneRegolareFinita()) {
+            if (o.stagioni > 0 && stagioniFinite >= o.stagioni) break;
+            if (o.stagioni == 0 && !regolareFinita && stagioneRegolareFinita()) {
                 regolareFinita = true;
                 if (o.fineRegolare) break;
                 tempi << QStringLiteral("stagione regolare %1 ms").arg(fase.restart());
             }
-            if (ctx().StagioneFinita) break;
+            if (o.stagioni == 0 && ctx().StagioneFinita) break;
             const Pannelli p = RicostruisciPannelli();
             if (!p.dataTrovata) break;
             if (p.partita.giocaOggi) PreparaPartitaUtente();
@@ -179,28 +303,24 @@ int main(int argc, char** argv) {
         }
         RicostruisciPannelli();
         if (o.profiloSql) sim::StampaProfiloSql(DbSav(), stderr, giorniGiocati);
-        tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase.elapsed());
-        if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni)) anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
-
-        fase.start();
-        for (const QString& riga : sim::Rapporto()) scrivi(riga);
-        if (regolareFinita && !o.fineRegolare)
-            for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
-        for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
-        anomalie << sim::AnomalieCoppe(regolareFinita);
-        scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
-        QStringList mesi = statoGiornata().blocchiMensili;
-        mesi.removeDuplicates();
-        if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
-        anomalie << sim::Anomalie();
-        scrivi(sim::RigaOfferte());
-        anomalie << sim::AnomalieMercato();
-        if (regolareFinita) anomalie << sim::AnomaliePlayoff(ctx().StagioneFinita);
-        // Every money change of the season went through the ledger.
-        const sim::Cassa cassaFinale = sim::LeggiCassa();
-        scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
-        if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
-        tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
+        if (o.stagioni > 0) {
+            tempi << QStringLiteral("stagioni %1 ms").arg(fase.elapsed());
+            if (!tempiFine.isEmpty()) {
+                QList<qint64> ordinati = tempiFine;
+                std::sort(ordinati.begin(), ordinati.end());
+                tempi << QStringLiteral("fine stagione mediana %1 ms su %2").arg(ordinati[ordinati.size() / 2]).arg(ordinati.size());
+            }
+            if (stagioniFinite < o.stagioni && (o.giorni < 0 || giorniGiocati < o.giorni))
+                anomalie << QStringLiteral("%1 fini stagione su %2").arg(stagioniFinite).arg(o.stagioni);
+            scrivi(QStringLiteral("Stagioni concluse: %1").arg(stagioniFinite));
+        } else {
+            tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase.elapsed());
+            if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni))
+                anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
+            fase.start();
+            rapportoStagione(regolareFinita && !o.fineRegolare, regolareFinita, ctx().StagioneFinita);
+            tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
+        }
         partite = sim::PartiteGiocate();
         if (!o.impronta.isEmpty()) {
             const QString sha = sim::ScriviImpronta(o.impronta);

@@ -6,6 +6,7 @@
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/screens/Celle.h"
+#include "season/FineStagione.h"
 
 #include <QLabel>
 
@@ -129,12 +130,22 @@ void PremiAnnuali::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     chiuso_ = true;
     close();
-    EseguiAzione(ContinuaPremiAnnuali);
+    EseguiAzione(ContinuaDopoPremi);
 }
 
+void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }
+
 void RegistraPremiAnnuali() {
-    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"),
-                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new PremiAnnuali(p, desk); });
+    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        // The rollover's progress window, once the rollover is over, stays
+        // the same window: its bar fills and its Continue shows.
+        for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
+            if (!aperto->isVisible() || aperto->chiuso()) continue;
+            if (!p.value(QStringLiteral("InCorso")).toBool()) aperto->completa();
+            return aperto;
+        }
+        return new PremiAnnuali(p, desk);
+    });
 }
 
 }  // namespace corvana

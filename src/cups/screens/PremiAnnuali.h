@@ -26,6 +26,9 @@ public:
     // Fills block k - 1 from the stored awards.
     void Carica(int k);
     void Continua();
+    // The rollover is over: the bar full, Continue shown.
+    void completa();
+    bool chiuso() const { return chiuso_; }
     int larghezzaBarra() const { return barra_; }  // twips
 
     void inizioProgresso() override;

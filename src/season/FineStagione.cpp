@@ -1,0 +1,296 @@
+#include "season/FineStagione.h"
+
+#include "aftermath/Vincitore.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Messaggi.h"
+#include "core/Staff.h"
+#include "core/Svincoli.h"
+#include "cups/PremiStagione.h"
+#include "frame/Ricostruzione.h"
+#include "market/RinnovoContratti.h"
+#include "matchday/Giornata.h"
+#include "season/ArchivioStagione.h"
+#include "season/DecisioniFineStagione.h"
+#include "season/NuovaStagione.h"
+#include "season/RiepilogoStagione.h"
+#include "squad/Formazione.h"
+
+#include <utility>
+
+namespace corvana {
+
+namespace {
+
+const QString kChiave = QStringLiteral("FINESTAGIONE");
+
+struct Prova {
+    PassoFineStagione passo = PassoFineStagione::Nessuno;
+    std::function<void()> guasto;
+    std::function<void(PassoFineStagione)> osservatore;
+};
+Prova& prova() {
+    static Prova p;
+    return p;
+}
+
+QString tabella() { return Tab(QStringLiteral("Tab_")); }
+
+PassoFineStagione successivo(PassoFineStagione p) { return static_cast<PassoFineStagione>(static_cast<int>(p) + 1); }
+
+// The year of the latest played game: the year the season finished in.
+int annoUltimaPartita() {
+    const QString d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString();
+    const auto data = Data::daIso(d);
+    return data ? data->anno() : 0;
+}
+
+void scriviMarcatore(int anno, PassoFineStagione p) {
+    Database& db = DbSav();
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tabella()), {kChiave});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(tabella()),
+            {kChiave, QString::number(anno), QString::number(static_cast<int>(p)), QStringLiteral("Fine stagione")});
+}
+
+// One step: its work and its marker in one transaction; what it shows
+// comes after the commit.
+void esegui(PassoFineStagione passo, int anno, const std::function<void()>& lavoro) {
+    {
+        Transazione t(DbSav());
+        if (lavoro) lavoro();
+        if (prova().passo == passo && prova().guasto) prova().guasto();
+        scriviMarcatore(anno, passo);
+        t.conferma();
+    }
+    if (prova().osservatore) prova().osservatore(passo);
+}
+
+void mostraTutti(const QStringList& testi, const QString& tipo, const QString& titolo) {
+    for (const QString& m : testi)
+        if (!m.isEmpty()) MostraMessaggio(m, tipo, titolo);
+}
+
+// The renewal last opened, and whether the chain is taken up again by its
+// screen's end: a contract that came back undecided would loop for ever.
+int ultimoRinnovo = 0;
+bool dopoRinnovo = false;
+
+bool passoDiCoda(PassoFineStagione p) {
+    return p == PassoFineStagione::MercatoEstivo || p == PassoFineStagione::Ritiri || p == PassoFineStagione::Azzeramenti;
+}
+
+}  // namespace
+
+StatoFineStagione LeggiStatoFineStagione() {
+    StatoFineStagione s;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tabella()), {kChiave});
+    if (!c.next()) return s;
+    bool ok1 = false, ok2 = false;
+    const int anno = c.valore(0).toString().toInt(&ok1);
+    const int passo = c.valore(1).toString().toInt(&ok2);
+    if (!ok1 || !ok2 || passo < 0 || passo > static_cast<int>(PassoFineStagione::Premi))
+        throw ErroreDb(QStringLiteral("Lo stato della fine stagione è illeggibile (anno \"%1\", passo \"%2\").")
+                           .arg(c.valore(0).toString(), c.valore(1).toString()));
+    s.esiste = true;
+    s.anno = anno;
+    s.fatto = static_cast<PassoFineStagione>(passo);
+    return s;
+}
+
+bool FineStagioneDovuta() {
+    Database& db = DbSav();
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE PF = 0 LIMIT 1").arg(cal)).isEmpty()) return false;
+    const int anno = annoUltimaPartita();
+    if (anno == 0) return false;
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    return !s.esiste || (!s.inCorso() && s.anno < anno);
+}
+
+bool FineStagioneDaCompletare() { return LeggiStatoFineStagione().inCorso() || FineStagioneDovuta(); }
+
+void ProseguiFineStagione() {
+    Contesto& x = ctx();
+    const bool daRinnovo = std::exchange(dopoRinnovo, false);
+    bool premiAperti = false;
+    for (;;) {
+        StatoFineStagione s = LeggiStatoFineStagione();
+        if (!s.inCorso()) {
+            if (!FineStagioneDovuta()) return;
+            s = StatoFineStagione{true, annoUltimaPartita(), PassoFineStagione::Nessuno};
+        }
+        x.StagioneFinita = true;
+        statoFrame().ContinuaFinoAllaFine = false;
+        const int Y = s.anno;
+        const PassoFineStagione p = successivo(s.fatto);
+        if (passoDiCoda(p) && !premiAperti) {
+            // The awards screen is the progress window of the rollover's tail.
+            premiAperti = true;
+            PortaSch().apri(QStringLiteral("PremiAnnuali"), {{QStringLiteral("InCorso"), true}});
+        }
+        switch (p) {
+        case PassoFineStagione::Nessuno:
+            return;
+        case PassoFineStagione::Archivio:
+            esegui(p, Y, [Y] { StoricizzaStagione(Y); });
+            break;
+        case PassoFineStagione::PremiOrdine:
+            esegui(p, Y, [Y] { PassoPremiEOrdineFinale(Y); });
+            break;
+        case PassoFineStagione::Promozioni:
+            esegui(p, Y, [Y] { PassoPromozioni(Y); });
+            break;
+        case PassoFineStagione::Onori: {
+            QString vincitore;
+            esegui(p, Y, [Y, &vincitore] { vincitore = PassoOnori(Y); });
+            if (!vincitore.isEmpty()) MostraVincitore(vincitore);
+            break;
+        }
+        case PassoFineStagione::PostiEuropei:
+            esegui(p, Y, [Y] { PassoPostiEuropei(Y); });
+            break;
+        case PassoFineStagione::PremiSponsor:
+            esegui(p, Y, [Y] { PassoPremiSponsor(Y); });
+            break;
+        case PassoFineStagione::Riepilogo:
+            PortaSch().apri(QStringLiteral("Riepilogo"), {{QStringLiteral("anno"), Y}});
+            return;
+        case PassoFineStagione::Pulizia:
+            esegui(p, Y, [Y] {
+                PulisciStagioneFinita(Y);
+                AssegnaSpecialita(Y);
+            });
+            break;
+        case PassoFineStagione::Calendari:
+            esegui(p, Y, [Y] { CreaCalendariNuovaStagione(Y); });
+            break;
+        case PassoFineStagione::Squadre:
+            esegui(p, Y, [Y] {
+                AzzeraSquadre();
+                FissaSupercoppa(Y);
+            });
+            break;
+        case PassoFineStagione::Staff: {
+            QStringList partenze;
+            esegui(p, Y, [&partenze] { partenze = TurnoverStaff(); });
+            // Whoever signs a message from now on is the staff as it stands.
+            CaricaStaff();
+            mostraTutti(partenze, QStringLiteral("Riti"), QStringLiteral("Staff"));
+            break;
+        }
+        case PassoFineStagione::CambioSquadra:
+            if (!x.CarrieraAttiva) {
+                esegui(p, Y, {});
+                break;
+            }
+            PortaSch().apri(QStringLiteral("CambiaSquadra"), {{QStringLiteral("anno"), Y}});
+            return;
+        case PassoFineStagione::Prestiti:
+            // Each answer commits on its own; what is left ends together.
+            RiscattiPrestiti();
+            esegui(p, Y, [] { ChiudiPrestiti(); });
+            break;
+        case PassoFineStagione::ContoRovescia:
+            esegui(p, Y, [] { ContoRovesciaContratti(); });
+            break;
+        case PassoFineStagione::Rinnovi: {
+            const std::optional<int> id = ProssimoRinnovo();
+            if (!id) {
+                esegui(p, Y, {});
+                break;
+            }
+            if (DeveRitirarsi(*id)) {
+                QString messaggio;
+                {
+                    Transazione t(DbSav());
+                    messaggio = VerificaRitiro(*id);
+                    t.conferma();
+                }
+                mostraTutti({messaggio}, QStringLiteral("Riti"), QStringLiteral("Giovanili"));
+                break;
+            }
+            if (daRinnovo && *id == ultimoRinnovo)
+                throw ErroreDb(QStringLiteral("Il rinnovo del contratto del giocatore %1 è rimasto senza esito.").arg(*id));
+            ultimoRinnovo = *id;
+            PortaSch().apri(QStringLiteral("RinnContratti"), ParametriRinnovo(*id));
+            return;
+        }
+        case PassoFineStagione::Tesseramento:
+            if (!TesseramentoNecessario()) {
+                esegui(p, Y, {});
+                break;
+            }
+            PortaSch().apri(QStringLiteral("ConvocazioniRoster"), {{QStringLiteral("anno"), Y}});
+            return;
+        case PassoFineStagione::Formazione:
+            esegui(p, Y, [] {
+                ctx().SquadraCurata = false;
+                ImpostaFormazione(ctx().IdSquadraUtente, false);
+            });
+            break;
+        case PassoFineStagione::MercatoEstivo:
+            esegui(p, Y, [Y] { MercatoEstivo(Y); });
+            break;
+        case PassoFineStagione::Ritiri:
+            esegui(p, Y, [] { InvecchiaERitira(); });
+            break;
+        case PassoFineStagione::Azzeramenti:
+            esegui(p, Y, [] { AzzeramentiNuovaStagione(); });
+            PortaProg().fine(QStringLiteral("PremiAnnuali"));
+            break;
+        case PassoFineStagione::Premi:
+            PortaSch().apri(QStringLiteral("PremiAnnuali"), {});
+            return;
+        }
+    }
+}
+
+void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione) {
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    if (s.inCorso() && successivo(s.fatto) == passo) esegui(passo, s.anno, azione);
+    ProseguiFineStagione();
+}
+
+void ContinuaDopoPremi() {
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    if (s.inCorso() && successivo(s.fatto) == PassoFineStagione::Premi) esegui(PassoFineStagione::Premi, s.anno, {});
+    ContinuaPremiAnnuali();
+}
+
+void CollegaFineStagione() {
+    ImpostaArchiviaGiocatore(StoricizzaGiocatore);
+    AgganciGiornata& g = agganciGiornata();
+    g.fineStagione = [] { ProseguiFineStagione(); };
+    g.riprendiFineStagione = [] {
+        if (!FineStagioneDaCompletare()) return false;
+        ProseguiFineStagione();
+        return true;
+    };
+    ImpostaDopoRinnovo([] {
+        dopoRinnovo = true;
+        ProseguiFineStagione();
+    });
+    Autopilota& a = autopilota();
+    a.registraSchermo(QStringLiteral("Riepilogo"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::Riepilogo); });
+    a.registraSchermo(QStringLiteral("RinnContratti"), [](const ParametriSchermo& p) {
+        ConduciRinnovo(p);
+        DopoRinnovo();
+    });
+    a.registraSchermo(QStringLiteral("PremiAnnuali"), [](const ParametriSchermo& p) {
+        if (!p.value(QStringLiteral("InCorso")).toBool()) ContinuaDopoPremi();
+    });
+    // The person's side of the user's club's decisions: by default he stays
+    // and keeps his squad (the decisions' own policy replaces these).
+    a.registraSchermo(QStringLiteral("CambiaSquadra"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
+    a.registraSchermo(QStringLiteral("ConvocazioniRoster"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::Tesseramento); });
+    CollegaAutopilotaDecisioni();
+}
+
+void ImpostaGuastoFineStagione(PassoFineStagione passo, std::function<void()> guasto) {
+    prova().passo = passo;
+    prova().guasto = std::move(guasto);
+}
+
+void ImpostaOsservatoreFineStagione(std::function<void(PassoFineStagione)> f) { prova().osservatore = std::move(f); }
+
+}  // namespace corvana

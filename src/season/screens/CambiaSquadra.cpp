@@ -1,0 +1,7 @@
+#include "season/screens/CambiaSquadra.h"
+
+namespace corvana {
+
+void RegistraCambiaSquadra() {}
+
+}  // namespace corvana

@@ -1,0 +1,7 @@
+#include "season/screens/ConvocazioniRoster.h"
+
+namespace corvana {
+
+void RegistraConvocazioniRoster() {}
+
+}  // namespace corvana

@@ -1,0 +1,7 @@
+#include "season/screens/Ranking.h"
+
+namespace corvana {
+
+void RegistraRanking() {}
+
+}  // namespace corvana

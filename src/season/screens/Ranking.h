@@ -1,0 +1,7 @@
+#pragma once
+namespace corvana {
+
+// Registers the screen "Ranking".
+void RegistraRanking();
+
+}  // namespace corvana

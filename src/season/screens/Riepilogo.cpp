@@ -1,0 +1,7 @@
+#include "season/screens/Riepilogo.h"
+
+namespace corvana {
+
+void RegistraRiepilogo() {}
+
+}  // namespace corvana

@@ -1,0 +1,7 @@
+#pragma once
+namespace corvana {
+
+// Registers the screen "Riepilogo".
+void RegistraRiepilogo();
+
+}  // namespace corvana

@@ -1,0 +1,134 @@
+// The season end as a chain of steps on a season of the real base played to
+// its last final: every step once and in order, nothing more when it is
+// taken up again, and a stop inside any step (an error, or the process
+// killed) resumes at that step and ends with a whole new season.
+#include "Stagioni.h"
+
+#include "career/Carriere.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "matchday/Giornata.h"
+#include "season/FineStagione.h"
+#include "support/StagioneGiocata.h"
+#include "support/Supporto.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+constexpr int kSeme = 7;
+constexpr int kPassi = static_cast<int>(PassoFineStagione::Premi);
+
+int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+
+// What every finished season end leaves, whatever stopped it on the way:
+// the simulator's checks of the new season, one archive and one ranking.
+QStringList controlli(int anno) {
+    QStringList r = sim::AnomalieNuovaStagione(anno);
+    const int doppi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Id FROM %1 WHERE Anno = ? AND Comp IN ('A','A2','B1A','B1B','B2A','B2B','B2C','B2D',"
+                                           "'C1A','C1B','C1C','C1D','C1E','C1F','C1G','C1H') GROUP BY Id HAVING count(*) <> 1)")
+                                .arg(Tab(QStringLiteral("Squadre_Storico_"))),
+                            {anno});
+    if (doppi > 0) r << QStringLiteral("%1 squadre senza un solo archivio di campionato").arg(doppi);
+    const int archiviate = conta(QStringLiteral("SELECT count(DISTINCT Id) FROM %1 WHERE Anno = ? AND Comp IN ('A','A2')").arg(Tab(QStringLiteral("Squadre_Storico_"))),
+                                 {anno});
+    if (archiviate != 34) r << QStringLiteral("%1 squadre di A e A2 archiviate invece di 34").arg(archiviate);
+    const int rank = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'RANK' AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))), {QString::number(anno)});
+    if (rank != 16) r << QStringLiteral("%1 righe RANK per il %2 invece di 16").arg(rank).arg(anno);
+    return r;
+}
+
+// Row counts of the tables a season end writes, to see that a second call changes nothing.
+QStringList conteggi() {
+    QStringList r;
+    for (const char* t : {"Calendario_", "Giocatori_", "Squadre_Storico_", "Giocatori_Storico_", "Albo_", "Coppe_", "Tab_", "News_", "Finanze_",
+                          "Trasferimenti_"})
+        r << QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(conta(QStringLiteral("SELECT count(*) FROM %1").arg(Tab(QLatin1String(t)))));
+    r << QStringLiteral("soldi %1").arg(DbSav().scalar(QStringLiteral("SELECT sum(Soldi) FROM %1").arg(Tab(QStringLiteral("Squadre_")))).toDouble(), 0, 'f', 3);
+    return r;
+}
+
+class FineStagioneGiocata : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString errore;
+        ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
+        slot = test::AvviaStagioneGiocata(kSeme, cartella.percorso());
+        ASSERT_GT(slot, 0);
+        ImpostaOsservatoreFineStagione([this](PassoFineStagione p) { passi.push_back(static_cast<int>(p)); });
+    }
+    void TearDown() override { test::ChiudiStagioneGiocata(); }
+
+    test::CartellaGioco cartella;
+    int slot = 0;
+    std::vector<int> passi;
+};
+
+TEST_F(FineStagioneGiocata, EveryStepOnceInOrderThenTakingItUpAgainChangesNothing) {
+    ASSERT_TRUE(FineStagioneDovuta());
+    ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+    std::vector<int> attesi;
+    for (int k = 1; k <= kPassi; ++k) attesi.push_back(k);
+    EXPECT_EQ(passi, attesi);
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    EXPECT_EQ(s.anno, 2008);
+    EXPECT_FALSE(s.inCorso());
+    EXPECT_EQ(controlli(2008).join(u'\n').toStdString(), "");
+    EXPECT_FALSE(ctx().StagioneFinita) << "the friendlies planner starts the new season";
+
+    const QStringList prima = conteggi();
+    passi.clear();
+    ProseguiFineStagione();
+    EXPECT_FALSE(FineStagioneDaCompletare());
+    EXPECT_TRUE(passi.empty());
+    EXPECT_EQ(conteggi().join(u'\n').toStdString(), prima.join(u'\n').toStdString());
+}
+
+class RipresaDopoUnErrore : public FineStagioneGiocata, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
+    const auto passo = static_cast<PassoFineStagione>(GetParam());
+    ImpostaGuastoFineStagione(passo, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
+    // The career loads all the same, and says the season end stopped.
+    EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+    ASSERT_FALSE(autopilota().messaggi().isEmpty());
+    EXPECT_TRUE(autopilota().messaggi().back().testo.contains(QStringLiteral("guasto di prova")));
+    const StatoFineStagione fermo = LeggiStatoFineStagione();
+    EXPECT_EQ(static_cast<int>(fermo.fatto), GetParam() - 1);
+    EXPECT_EQ(fermo.esiste, GetParam() > 1);
+    EXPECT_TRUE(FineStagioneDaCompletare());
+
+    // The next advance takes the season end up where it stopped.
+    ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
+    passi.clear();
+    EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato);
+    ASSERT_FALSE(passi.empty());
+    EXPECT_EQ(passi.front(), GetParam());
+    EXPECT_EQ(passi.back(), kPassi);
+    EXPECT_FALSE(FineStagioneDaCompletare());
+    EXPECT_EQ(controlli(2008).join(u'\n').toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::Range(1, kPassi + 1));
+
+class RipresaDopoUnaUccisione : public ::testing::TestWithParam<int> {};
+
+TEST_P(RipresaDopoUnaUccisione, AKilledSeasonEndResumesAtLoadAndEndsWhole) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, dir.path()));
+    const QStringList comune{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"), QStringLiteral("1")};
+    QString uscita;
+    EXPECT_EQ(test::Simula(comune + QStringList{QStringLiteral("--kill-at-step"), QString::number(GetParam())}, &uscita), 9) << uscita.toStdString();
+    EXPECT_EQ(test::Simula(comune, &uscita), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("anomalies=0"))) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("Stagioni concluse: 1"))) << uscita.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnaUccisione, ::testing::Range(1, kPassi + 1));
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "support/StagioneGiocata.h"
+#include "support/Supporto.h"
+
+#include "career/Avvio.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
+#include "platform/base/Casuale.h"
+#include "season/FineStagione.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace corvana::test {
+
+namespace {
+
+QString simulatore() { return CartellaGiocoCostruita() + QStringLiteral("corvana-sim"); }
+
+}  // namespace
+
+int Simula(const QStringList& argomenti, QString* uscita) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANA_DIR"), CartellaGiocoCostruita());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(simulatore(), argomenti);
+    const bool finito = p.waitForFinished(-1);
+    if (uscita) *uscita = QString::fromUtf8(p.readAll());
+    if (!finito || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+QString StagioneGiocata(int seme, QString* errore) {
+    // The same build of the simulator gives the same season.
+    const QFileInfo sim(simulatore());
+    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(seme).arg(sim.lastModified().toMSecsSinceEpoch()).arg(sim.size());
+    const QString radice = CartellaGiocoCostruita() + QStringLiteral("../prove/");
+    const QString cartella = radice + nome;
+    const QString pronto = cartella + QStringLiteral("/DATA/CORVANA.sav");
+    if (QFile::exists(pronto)) return cartella;
+    QDir().mkpath(radice);
+    QLockFile blocco(cartella + QStringLiteral(".lock"));
+    blocco.setStaleLockTime(0);
+    if (!blocco.lock()) {
+        if (errore) *errore = QStringLiteral("impossibile bloccare ") + cartella;
+        return {};
+    }
+    if (QFile::exists(pronto)) return cartella;
+    const QString temporanea = cartella + QStringLiteral(".tmp");
+    QDir(temporanea).removeRecursively();
+    QString uscita;
+    const int codice = Simula({QStringLiteral("--seed"), QString::number(seme), QStringLiteral("--until"), QStringLiteral("playoffs-end"),
+                               QStringLiteral("--folder"), temporanea},
+                              &uscita);
+    if (codice != 0 || !QDir().rename(temporanea, cartella)) {
+        if (errore) *errore = QStringLiteral("simulatore uscito con %1:\n%2").arg(codice).arg(uscita.right(2000));
+        return {};
+    }
+    return cartella;
+}
+
+bool CopiaStagioneGiocata(int seme, const QString& cartella) {
+    const QString origine = StagioneGiocata(seme);
+    if (origine.isEmpty()) return false;
+    QDir().mkpath(cartella + QStringLiteral("/DATA"));
+    for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav"}) {
+        const QString d = cartella + u'/' + QLatin1String(f);
+        QFile::remove(d);
+        if (!QFile::copy(origine + u'/' + QLatin1String(f), d)) return false;
+    }
+    return true;
+}
+
+int AvviaStagioneGiocata(int seme, const QString& cartella) {
+    if (!CopiaStagioneGiocata(seme, cartella)) return 0;
+    ResetContesto();
+    statoGiornata() = StatoGiornata{};
+    statoFrame() = StatoFrame{};
+    preferenze() = FlagPreferenze{};
+    ImpostaSeme(static_cast<quint64>(seme));
+    AvviaGioco();
+    CollegaLogicaGioco();
+    ImpostaUtenteAttento();
+    autopilota().svuota();
+    ctx().SlotCarriera = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
+    return ctx().SlotCarriera;
+}
+
+void ChiudiStagioneGiocata() {
+    ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
+    ImpostaOsservatoreFineStagione({});
+    ChiudiDatabase();
+    ResetContesto();
+    autopilota().svuota();
+    autopilota().impostaPolitica(nullptr);
+}
+
+}  // namespace corvana::test

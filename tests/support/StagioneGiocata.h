@@ -1,0 +1,31 @@
+#pragma once
+// A season of the real base played by the simulator to its last final (a C1
+// user, a fixed seed), with its end not yet begun: made once beside the
+// built game and reused while the simulator is the same build. Tests copy it
+// and load it as the game loads a career.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace corvana::test {
+
+// The folder holding DATA/BASE.vrn and DATA/CORVANA.sav of the played season
+// of `seme` (made on the first call; other test processes wait for it).
+// Empty, with the reason in `errore`, when the simulator failed.
+QString StagioneGiocata(int seme, QString* errore = nullptr);
+
+// Copies that season's DATA folder into `cartella` (an installation folder).
+bool CopiaStagioneGiocata(int seme, const QString& cartella);
+
+// Copies the played season into the installation folder `cartella` and
+// starts the game on it as the simulator plays (hooks wired, the careful
+// user's policy, the seed): the career is not loaded yet. Returns its slot,
+// 0 when the season could not be made or copied.
+int AvviaStagioneGiocata(int seme, const QString& cartella);
+void ChiudiStagioneGiocata();
+
+// Runs the built simulator with `argomenti`; its exit code (-1 when it did
+// not finish normally), its output in `uscita`.
+int Simula(const QStringList& argomenti, QString* uscita = nullptr);
+
+}  // namespace corvana::test
