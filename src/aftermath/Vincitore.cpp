@@ -43,11 +43,13 @@ bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra) {
     return true;
 }
 
-void RegistraVincitore(const QString& codice, const QString& anno, int idSquadra) {
+bool RegistraVincitore(const QString& codice, const QString& anno, int idSquadra) {
     Database& db = DbSav();
     Transazione t(db);
-    if (ScriviAlbo(codice, anno, idSquadra)) MostraVincitore(codice);
+    const bool nuovo = ScriviAlbo(codice, anno, idSquadra);
+    if (nuovo) MostraVincitore(codice);
     t.conferma();
+    return nuovo;
 }
 
 bool MostraVincitore(const QString& codice) {

@@ -22,8 +22,8 @@ TitoloAlbo TitoloDaCodice(const QString& codice);
 // user's title when the club is the user's. Once: a second call for the same
 // season changes nothing and returns false.
 bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra);
-// ScriviAlbo, then the announcement of a new row.
-void RegistraVincitore(const QString& codice, const QString& anno, int idSquadra);
+// ScriviAlbo, then the announcement of a new row. True when the row is new.
+bool RegistraVincitore(const QString& codice, const QString& anno, int idSquadra);
 
 // Announces the latest winner of `codice` in the roll of honour. Returns
 // false, doing nothing, for an unknown code or when the roll has no row or

@@ -4,6 +4,7 @@
 #include "club/screens/SchermiContratti.h"
 #include "core/Porte.h"
 #include "cups/screens/SchermiCoppe.h"
+#include "eurocups/screens/SchermiCoppeEuropee.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
@@ -31,6 +32,7 @@ void RegistraTuttiGliSchermi() {
     RegistraAlboVincitore();
     RegistraSchermiLega();
     RegistraSchermiCoppe();
+    RegistraSchermiCoppeEuropee();
     RegistraSchermiStagione();
 }
 

@@ -196,9 +196,12 @@ void TurniCoppeMeta() {
     CreaTurnoFinalFour(2);
 }
 
-double PremioSponsorCoppa(double quota, const QString& competizione) {
-    const double s =
-        quota * DbSav().scalar(QStringLiteral("SELECT COALESCE(SUM(fina_inc), 0) FROM %1 WHERE Scelto = 1").arg(Tab(QStringLiteral("Sponsor_")))).toDouble();
+double PremioSponsorCoppa(double quota, const QString& competizione, const QString& premio) {
+    // a column of the table, never a value: only the two premium columns
+    const QString colonna = premio == QLatin1String("copp_inc") ? QStringLiteral("copp_inc") : QStringLiteral("fina_inc");
+    const double s = quota * DbSav()
+                                 .scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE Scelto = 1").arg(colonna, Tab(QStringLiteral("Sponsor_"))))
+                                 .toDouble();
     RegistraMovimento(QStringLiteral("Premi Sponsor"), s);
     InserisciNews(2, QStringLiteral("Incasso dagli sponsor"),
                   QStringLiteral("Avete ricevuto ") + FormatoNumero(s) + QStringLiteral(".000 dagli Sponsor per la vittoria in ") + competizione);

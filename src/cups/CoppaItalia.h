@@ -30,10 +30,11 @@ void AvanzaFinalFour();
 // semi-finals of the final four.
 void TurniCoppeMeta();
 
-// The user's sponsor bonus for a cup: the chosen sponsors' cup premiums
-// times `quota`, booked as "Premi Sponsor" and announced by news (also when
-// it is 0). Returns the amount (thousands of euro).
-double PremioSponsorCoppa(double quota, const QString& competizione);
+// The user's sponsor bonus for a cup: the chosen sponsors' premiums for it
+// (the column `premio` of Sponsor_: fina_inc for a domestic cup, copp_inc
+// for a European one) times `quota`, booked as "Premi Sponsor" and announced
+// by news (also when it is 0). Returns the amount (thousands of euro).
+double PremioSponsorCoppa(double quota, const QString& competizione, const QString& premio = QStringLiteral("fina_inc"));
 
 // The first day of the season that `giorno` belongs to (1 August).
 Data InizioStagioneDi(const Data& giorno);

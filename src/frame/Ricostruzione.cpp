@@ -4,6 +4,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Record.h"
+#include "eurocups/ClassificaGirone.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
@@ -56,18 +57,6 @@ QString nomeCompleto(const Valore& squadra, const Valore& citta) {
     return squadra.toString() + u' ' + citta.toString();
 }
 
-// The season start of the current European group: 1 September of the newest
-// Serie A roll-of-honour year, else the template season's start.
-Data inizioStagione() {
-    const Valore anno = DbSav().scalar(
-        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC").arg(Tab("Albo_")));
-    if (!anno.vuoto()) {
-        const int a = anno.toInt();
-        if (a > 0) return Data(a, 9, 1);
-    }
-    return ctx().DataInizio;
-}
-
 LatoPartita leggiLato(int id, bool trasferta, bool conMaglia) {
     LatoPartita l;
     l.id = id;
@@ -103,22 +92,10 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
             r[i].utente = c["Id"].toInt() == utente;
         }
     } else if (codiceGironeEuropeo(serie)) {
-        // Every game of the group this season, once from each side; unplayed
-        // games count as rows without wins, so every club is listed.
-        const QString cal = Tab("Calendario_");
-        const QString dal = inizioStagione().iso();
-        auto c = DbSav().query(
-            QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, SUM(E.V) AS Vitt, SUM(E.PF - E.PS) AS Diff FROM ("
-                           " SELECT Casa AS Club, V, P, PF, PS FROM %1 WHERE Serie = ? AND Data > ?"
-                           " UNION ALL"
-                           " SELECT Ospiti AS Club, P AS V, V AS P, PS AS PF, PF AS PS FROM %1 WHERE Serie = ? AND Data > ?"
-                           ") E JOIN %2 S ON S.Id = E.Club GROUP BY S.Id, S.Squadra, S.Citta "
-                           "ORDER BY SUM(E.V) DESC, SUM(E.PF - E.PS) DESC, MIN(S.rowid)")
-                .arg(cal, Tab("Squadre_")),
-            {serie, dal, serie, dal});
-        for (size_t i = 7; i < r.size() && c.next(); ++i) {
-            r[i].testo = nomeCompleto(c["Squadra"], c["Citta"]) + u' ' + QString::number(2 * c["Vitt"].toLong());
-            r[i].utente = c["Id"].toInt() == utente;
+        const std::vector<RigaGirone> girone = ClassificaGirone(serie);
+        for (size_t i = 7, k = 0; i < r.size() && k < girone.size(); ++i, ++k) {
+            r[i].testo = girone[k].nome() + u' ' + QString::number(girone[k].punti());
+            r[i].utente = girone[k].id == utente;
         }
     }
     return r;

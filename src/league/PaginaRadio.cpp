@@ -2,9 +2,9 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "eurocups/ClassificaGirone.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
-#include "prematch/InfoPrePartita.h"
 
 #include <cmath>
 
@@ -134,19 +134,10 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
         }
     } else {
         // A European group's table from its games since the season start.
-        const QString inizio = InizioStagioneConfronto(db).iso();
-        Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, SUM(E.V) FROM ("
-                                            " SELECT Casa AS Club, V, PF, PS FROM %1 WHERE Serie = ?1 AND Data > ?2"
-                                            " UNION ALL SELECT Ospiti, P, PS, PF FROM %1 WHERE Serie = ?1 AND Data > ?2) E"
-                                            " JOIN %2 S ON S.Id = E.Club GROUP BY S.Id, S.Squadra, S.Citta"
-                                            " ORDER BY SUM(E.V) DESC, SUM(E.PF - E.PS) DESC, S.Id")
-                                 .arg(cal, Tab(QStringLiteral("Squadre_"))),
-                             {serie, inizio});
         int nellaColonna = 0;
-        while (c.next() && indice < 18) {
-            const int id = c.valore(0).toInt();
-            const QString citta = c.valore(2).vuoto() ? QString() : c.valore(2).toString();
-            v.Classifica.push_back(posto(indice++, id, c.valore(1).toString() + u' ' + citta, c.valore(3).toInt()));
+        for (const RigaGirone& g : ClassificaGirone(serie)) {
+            if (indice >= 18) break;
+            v.Classifica.push_back(posto(indice++, g.id, g.nome(), g.vinte));
             if (perColonna > 0 && ++nellaColonna == perColonna && indice < 9) indice = 9;
         }
     }

@@ -1,6 +1,7 @@
 #include "matchday/CollegaGioco.h"
 #include "clubupdate/RassegnaStampa.h"
 #include "cups/CollegaCoppe.h"
+#include "eurocups/CollegaCoppeEuropee.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "playoffs/AvanzamentoPlayoff.h"
@@ -14,6 +15,7 @@ void CollegaLogicaGioco() {
     CollegaPlayoff();
     CollegaRassegnaStampa();
     CollegaCoppe();
+    CollegaCoppeEuropee();
     CollegaFineStagione();
 }
 

@@ -104,6 +104,8 @@ std::vector<Atteso> Catalogo() {
                     "Ottavi.gif", "vudizuvuvid.gif"},
                  0, 0));
     add(Espandi(F, Serie("sorte_0", {"1", "2", "3", "4", "5"}, ".jpg"), 120, 120));
+    // The European cups' screens and their draw screens.
+    add({{F + "/CoppeEuro.gif", 717, 521}, {F + "/CoppeUleb.gif", 760, 560}, {F + "/Sorteggio.gif", 680, 560}, {F + "/SorteggioUleb.gif", 768, 616}});
     // MsgBox.
     add(Espandi(M, {"money.gif", "ambulance2.gif", "5falli.gif", "Lavori.gif", "TV.gif", "riti.gif", "numeri.gif",
                     "sorteggio.gif", "warning.gif"},
@@ -163,7 +165,7 @@ std::vector<Atteso> Catalogo() {
     add(Espandi(B, Con({"Contratti", "Ordina", "Allenamenti", "Programma", "offerte", "tecnico"}, "_over"), 0, 0));
     add(Espandi(B, Serie("", {"faiofferta", "Cerca", "Tv", "Sponsor", "Tecnico_Giu", "Tv_Giu", "Base_Su",
                               "Trasferimenti_acq", "Tagli", "Gara_Rosso", "Gara_Verde", "Squadra", "Singolo",
-                              "class_rossa", "clas_verde", "prep_tv", "prep_step", "prep_live", "prep_blank",
+                              "class_rossa", "clas_verde", "clas_gialla", "prep_tv", "prep_step", "prep_live", "prep_blank",
                               "prep_soloqui", "prep_soloquino", "prep_radio", "Prep_radio_no"}),
                  0, 0));
     // Arenas.

@@ -30,7 +30,7 @@ public:
             const char* serie[][5] = {
                 {"A", "Serie A1", "Comp_A1.gif", "N", "Giornata %"},
                 {"A2", "LegaDue", "Comp_A2.gif", "N", "Giornata %"},
-                {"EU1A", "Eurolega - Girone A", "Comp_EU.gif", "N", "Giornata %"},
+                {"EU1A", "Coppa dei Club Europei - Prima fase, Girone A", "Comp_EU.gif", "N", "Giornata %"},
                 {"FP", "Finale Playoff Serie A1", "Comp_A1.gif", "N", "Gara %"},
                 {"SUP", "Supercoppa", "Comp_SUP.gif", "S", nullptr},
                 {"CIF", "Final Eight - Finale", "Comp_F8.gif", "S", "Finale"},

@@ -252,8 +252,13 @@ TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
     // Continue-until from a day that is not the user's, with other dates
     // before his next match and no monthly session on the way.
     ASSERT_NO_FATAL_FAILURE(giocaFinoADateLibere(2));
-    const auto [prossima, date] = primaDellaPartitaUtente();
-    EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), date);
+    const Data inizio = ctx().DataCorrente;
+    const Data prossima = primaDellaPartitaUtente().first;
+    const int giorni = ContinuaFinoAllaProssimaPartita();
+    // every date up to his match, those the day's phases wrote on the way included
+    EXPECT_EQ(giorni, conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE Data >= ? AND Data < ?").arg(cal()),
+                            {inizio.iso(), prossima.iso()}));
+    EXPECT_GE(giorni, 2);
     const Pannelli p = RicostruisciPannelli();
     EXPECT_EQ(ctx().DataCorrente, prossima);
     EXPECT_TRUE(p.partita.giocaOggi);

@@ -12,7 +12,8 @@
 
 namespace corvana::test {
 
-int AvviaCarrieraDiProva(const char* girone, unsigned long long seme) {
+namespace {
+void avvia(int squadra, const char* tipo, unsigned long long seme, const char* girone) {
     ResetContesto();
     statoGiornata() = StatoGiornata{};
     statoFrame() = StatoFrame{};
@@ -22,14 +23,21 @@ int AvviaCarrieraDiProva(const char* girone, unsigned long long seme) {
     CollegaLogicaGioco();
     autopilota().svuota();
     autopilota().impostaRisposta(QStringLiteral("SI"));
-    const int utente = DbSav()
-                           .scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"),
-                                   {QString::fromLatin1(girone)})
-                           .toInt();
-    ctx().SlotCarriera = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
+    if (squadra == 0)
+        squadra = DbSav()
+                      .scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"), {QString::fromLatin1(girone)})
+                      .toInt();
+    ctx().SlotCarriera = CreaCarriera({QStringLiteral("Allenatore"), QString::number(squadra), QLatin1String(tipo), false});
     RicostruisciPannelli();
-    return utente;
 }
+}  // namespace
+
+int AvviaCarrieraDiProva(const char* girone, unsigned long long seme) {
+    avvia(0, "C", seme, girone);
+    return ctx().IdSquadraUtente;
+}
+
+void AvviaCarrieraLiberaDiProva(int squadra, unsigned long long seme) { avvia(squadra, "N", seme, nullptr); }
 
 void ChiudiCarrieraDiProva() {
     ChiudiDatabase();

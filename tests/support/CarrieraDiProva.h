@@ -9,6 +9,8 @@ namespace corvana::test {
 // Starts the game, wires the hooks, sets the autopilot to answer yes, and
 // creates a career with the first club of group `girone`. Returns the club.
 int AvviaCarrieraDiProva(const char* girone = "C1A", unsigned long long seme = 11);
+// The same in free mode, with the club `squadra` of the base.
+void AvviaCarrieraLiberaDiProva(int squadra, unsigned long long seme = 11);
 void ChiudiCarrieraDiProva();
 
 // Plays day after day, as a careful user, while the date is before `fine`.

@@ -121,7 +121,7 @@ void FixtureCarriera::creaBase() {
             {"C1A", "Serie C1 - Girone A", "C1.gif", "SerieC1.gif", "N", "%^ Giornata"},
             {"FRIE", "Amichevole", "Frie.gif", "Amichevole.gif", "N", "Amichevole"},
             {"CIQ", "Coppa Italia - Quarti", "CI.gif", "CoppaItalia.gif", "S", "Quarti di Finale"},
-            {"EU1A", "Eurolega - Girone A", "EU.gif", "Eurolega.gif", "N", "%^ Giornata"}};
+            {"EU1A", "Coppa dei Club Europei - Prima fase, Girone A", "EU.gif", "Eurolega.gif", "N", "%^ Giornata"}};
         for (const QStringList& s : serie)
             inserisciIn(*db, QStringLiteral("T_serie"),
                         {{"ID", s[0]}, {"DESCRIZIONE", s[1]}, {"LOGO", s[2]}, {"LOGO_BL", s[3]}, {"NEUTRO", s[4]},

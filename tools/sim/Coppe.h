@@ -5,11 +5,15 @@
 
 namespace corvana::sim {
 
-// The Serie A cup and the final four: their winners and rounds; the All-Star
-// games played.
+// The Serie A cup, the final four and the two European cups: their winners,
+// their rounds' games in the latest season, their finals' dates; the
+// All-Star games played.
 QStringList RapportoCoppe();
-// A round written twice or short, a title recorded twice in a year or
-// without its pop-up, an All-Star game that left players away from home.
-QStringList AnomalieCoppe();
+// A round of the latest season written twice or short, a best-of-three round
+// not played out, a club in two groups of a phase, a phase the game could
+// not make, a final after Serie A's last round or not played once the regular
+// season is over, a title recorded twice in a year or without its pop-up, an
+// All-Star game that left players away from home.
+QStringList AnomalieCoppe(bool stagioneRegolareFinita);
 
 }  // namespace corvana::sim

@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
             if (postStagione)
                 for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
             for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
-            nuove << sim::AnomalieCoppe();
+            nuove << sim::AnomalieCoppe(seriePlayoff);  // the regular season over: the cups too
             scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
             QStringList mesi = statoGiornata().blocchiMensili;
             mesi.removeDuplicates();

@@ -33,8 +33,8 @@ const Casella caselle[] = {
     {"COA1", "chkCOA1", "Final Eight Coppa di Lega", 3720, 3480, true},
     {"COA2", "chkCOA2", "Final Four Serie A2", 3720, 3840, true},
     {"COB", "chkCOB", "Coppa Serie B (B1 e B2)", 3720, 4200, true},
-    {"EU", "chkEU", "Eurolega", 3720, 4560, true},
-    {"UL", "chkUL", "Uleb Cup", 3720, 4920, true},
+    {"EU", "chkEU", "Coppa dei Club Europei", 3720, 4560, true},
+    {"UL", "chkUL", "Trofeo Continentale", 3720, 4920, true},
     {"FEC", "chkFEC", "FIBA EuroCup", 3720, 5280, false},
 };
 

@@ -61,7 +61,9 @@
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "cups/screens/AllStar.h"
+#include "eurocups/screens/Sorteggio.h"
 #include "support/PercorsoCoppe.h"
+#include "support/PercorsoCoppeEuropee.h"
 #include "support/PercorsoLega.h"
 #include "support/PercorsoMercato.h"
 #include "support/PercorsoSocieta.h"
@@ -147,6 +149,9 @@ public:
         passo("FinalEight", [this](QWidget* s) { Clicca(static_cast<FinalEight*>(s)->SSCommand10); });
         passo("FinalFour", [this](QWidget* s) { Clicca(static_cast<class FinalFour*>(s)->SSCommand10); });
         passo("CoppaItaliaB", [this](QWidget* s) { Clicca(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
+        // The European cups' screens after their days.
+        passo("CoppeEuro", [this](QWidget* s) { Clicca(static_cast<CoppeEuro*>(s)->SSCommand10); });
+        passo("CoppeUleb", [this](QWidget* s) { Clicca(static_cast<CoppeUleb*>(s)->SSCommand10); });
         // The post-season's brackets after their days.
         passo("TabPlayoff", [this](QWidget* s) { Clicca(static_cast<TabPlayoff*>(s)->SSCommand10); });
         passo("Playout", [this](QWidget* s) { Clicca(static_cast<Playout*>(s)->SSCommand10); });
@@ -364,6 +369,16 @@ private:
         } else if (auto* a = qobject_cast<AllStar*>(m)) {
             visto(a->objectName());
             poi([b = QPointer<QWidget>(a->SSCommand10)] { Clicca(b); });
+        } else if (auto* d = qobject_cast<Sorteggio*>(m)) {
+            // The draw the player asked to watch: the wheel, as fast as the
+            // test lets it turn, then Continue once the last club is placed.
+            visto(d->objectName());
+            if (d->finito()) {
+                poi([b = QPointer<QWidget>(d->SSCommand10)] { Clicca(b); });
+            } else if (d->imgCage->isEnabled()) {
+                d->impostaIntervalli(0, 0);
+                poi([b = QPointer<QWidget>(d->imgCage)] { Clicca(b); });
+            }
         } else if (!inVisita_) {
             fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
             m->hide();
@@ -586,15 +601,17 @@ void PercorsoFinoAFineStagione() {
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
     EXPECT_EQ(nonGiocate(girone), 0);
     for (const char* s : {"Menu", "Modalita", "NuovaCarriera", "Amichevoli", "Preferenze", "Finanze", "DirittiTV", "Sponsor", "Tecnico", "Numeri", "PrePartita",
-                          "RiepilogoGara", "Risultati", "ClassificaOld", "Contratti"})
+                          "RiepilogoGara", "Risultati", "ClassificaOld", "Contratti", "Sorteggio", "SorteggioUleb", "CoppeEuro", "CoppeUleb"})
         EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
     EXPECT_GE(g.partiteGiocate(), 10);
     EXPECT_GE(g.offerteRisposte(), 1);
     // The squad's and the club's screens, the brackets, the statistics, the
-    // cups, the market, the league and the history screens, each by its own
-    // walk from the desk.
+    // cups, the European cups (the user's club is not in them: from the
+    // submenu), the market, the league and the history screens, each by its
+    // own walk from the desk.
     for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche,
-                               test::VisitaCoppe, test::VisitaMercato, test::PercorriLega, test::PercorriStoria, test::PercorriRanking})
+                               test::VisitaCoppe, test::VisitaCoppeEuropee, test::VisitaMercato, test::PercorriLega, test::PercorriStoria,
+                               test::PercorriRanking})
         g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 

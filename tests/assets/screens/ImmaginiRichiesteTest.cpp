@@ -139,6 +139,14 @@ QStringList BandiereGrandi() {
     return Con(QStringLiteral("GRAPHICS\\FLAGS_BIG\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM GIOCATORI_BASE")), QStringLiteral(".ICO"));
 }
 
+// The large flag of a club's country (the draw screens' ticket).
+QStringList BandiereGrandiClub() {
+    return Con(QStringLiteral("Graphics\\Flags_Big\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM SQUADRE_BASE")), QStringLiteral(".ico"));
+}
+
+// The five frames of the draw screens' wheel.
+QStringList FotogrammiRuota() { return Con(QStringLiteral("Graphics\\Form\\sorte_0"), {"1", "2", "3", "4", "5"}, QStringLiteral(".jpg")); }
+
 QStringList Maglie() {
     const QStringList m = Colonna(QStringLiteral("SELECT DISTINCT Maglia FROM SQUADRE_BASE"));
     return Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral("_H.ICO")) + Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral(".ICO"));
@@ -389,6 +397,11 @@ std::vector<Costruzione> Costruzioni() {
         {"cups/screens/PremiAnnuali.cpp", "Graphics\\Flags\\", Bandiere},
         {"cups/screens/CoppaItaliaB.cpp", "Graphics\\Loghi\\", loghi},
         {"cups/screens/AllStar.cpp", "Graphics\\Flags\\", Bandiere},
+        {"eurocups/screens/CelleCoppe.cpp", "Graphics\\Flags\\", Bandiere},
+        {"eurocups/screens/CelleCoppe.cpp", "Graphics\\Loghi\\", loghi},
+        {"eurocups/screens/CelleCoppe.cpp", "Graphics\\Loghi\\Small\\", piccoli},
+        {"eurocups/screens/Sorteggio.cpp", "Graphics\\Form\\sorte_0%1.jpg", FotogrammiRuota},
+        {"eurocups/screens/Sorteggio.cpp", "Graphics\\Flags_Big\\", BandiereGrandiClub},
         {"playoffs/screens/Celle.cpp", "Graphics\\Loghi\\", loghi},
         {"playoffs/screens/Celle.cpp", "Graphics\\Loghi\\Small\\", piccoli},
         {"stats/SchedaSquadra.cpp", "Graphics\\Competizioni\\", LoghiSerieScheda},

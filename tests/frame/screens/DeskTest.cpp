@@ -205,7 +205,7 @@ TEST_F(Desk, DeskSubmenuOpensThePreferences) {
     EXPECT_EQ(schermo("SottoMenu4"), nullptr);
     EXPECT_FALSE(frame->lato()->isVisible());
     EXPECT_FALSE(frame->classLato()->isVisible());
-    // only "Giocatori Rigenerati" is unticked; untick Eurolega and confirm
+    // only "Giocatori Rigenerati" is unticked; untick the Coppa dei Club Europei and confirm
     EXPECT_EQ(Figlio<Immagine>(pref, "chkRigenera")->tag(), QStringLiteral("0"));
     EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("1"));
     EXPECT_FALSE(Figlio<Immagine>(pref, "chkFEC")->isVisibleTo(pref));

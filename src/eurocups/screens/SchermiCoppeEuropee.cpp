@@ -1,0 +1,27 @@
+#include "eurocups/screens/SchermiCoppeEuropee.h"
+
+#include "eurocups/screens/CoppeEuro.h"
+#include "eurocups/screens/CoppeUleb.h"
+#include "eurocups/screens/Sorteggio.h"
+#include "frame/screens/Schermi.h"
+#include "platform/ui/Modale.h"
+
+namespace corvana {
+
+void RegistraSchermiCoppeEuropee() {
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    r.registra(QStringLiteral("CoppeEuro"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeEuro(desk); });
+    r.registra(QStringLiteral("CoppeUleb"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeUleb(desk); });
+    for (const char* nome : {"Sorteggio", "SorteggioUleb"}) {
+        const QString coppa = QLatin1String(nome) == QLatin1String("Sorteggio") ? QStringLiteral("EUR1") : QStringLiteral("ULEB");
+        r.registra(QLatin1String(nome), [coppa](QWidget* desk, const ParametriSchermo&) -> QWidget* {
+            // the day goes on once the player has closed it; the game ending
+            // meanwhile abandons the day that opened it
+            Sorteggio s(coppa, desk);
+            EseguiModale(s);
+            return nullptr;
+        });
+    }
+}
+
+}  // namespace corvana
