@@ -2,6 +2,7 @@
 
 #include "career/Schema.h"
 #include "clubupdate/Bilanciamento.h"
+#include "clubupdate/Collegamenti.h"
 #include "clubupdate/TrasferimentiComputer.h"
 #include "core/Contesto.h"
 #include "core/LivelliMercato.h"
@@ -11,7 +12,9 @@
 #include "core/Porte.h"
 #include "core/Schemi.h"
 #include "core/Svincoli.h"
+#include "league/Classifica.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
 #include "squad/Formazione.h"
 
 #include <QStringList>
@@ -31,6 +34,30 @@ const QString kFinestra = QStringLiteral("PremiAnnuali");
 
 // The awards screen's bar, in hundredths of its width.
 void barra(int percento) { PortaProg().avanzamento(std::clamp(percento, 0, 100), 100, QString()); }
+
+// The fewest players a computer club of a league starts a season with.
+constexpr int kMinimoRosa = 10;
+
+// A computer club of a league left under ten players (the user bought out a
+// player it had lent him) would never get them back: the summer market moves
+// players only away from clubs of more than ten, and the balancing signs new
+// ones only after a sale. Its youth sector fills the squad.
+void completaRose() {
+    Database& db = DbSav();
+    std::vector<std::pair<int, int>> corte;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) FROM %2 S "
+                                            "WHERE S.Serie IN ('%3') AND S.Id <> ? ORDER BY S.Id")
+                                 .arg(giocatori(), squadre(), GironiCampionato().join(QStringLiteral("','"))),
+                             {ctx().IdSquadraUtente});
+        while (c.next())
+            if (c.valore(1).toInt() < kMinimoRosa) corte.emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
+    }
+    for (const auto& [club, n] : corte) {
+        for (int k = n; k < kMinimoRosa; ++k) AggiungiGiocatoreGenerato(club, static_cast<int>(Int(9 * Rnd())));
+        FormazioneClub(club);
+    }
+}
 
 // A player's season summed over every archive line of his (league, cups, each
 // club he played for). A sum that has no value stays empty.
@@ -200,6 +227,7 @@ void MercatoEstivo(int anno) {
         barra(86);
         AggiornaSvincolati();
         BilanciaSquadre(true);
+        completaRose();
     }
 }
 

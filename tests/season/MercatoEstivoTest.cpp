@@ -117,6 +117,19 @@ TEST_F(Estate, IlBilanciamentoCedeAlPrimoAgostoEPoiSiTornaAllaData) {
     EXPECT_EQ(archiviati, std::vector<int>{325});
 }
 
+TEST_F(Estate, UnaSquadraRimastaSottoIDieciLiCompletaConIGiovani) {
+    // Club 32 lent a player to the user, who bought him out: eight are left.
+    SquadraConGiocatori(fx, 32, "A", 340, 8, 4, 800);
+    LivelloMercato(fx, 32, 800, 800);
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3 AND Id > 9").arg(giocatori()));  // the user keeps nine
+    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    estate();
+    EXPECT_EQ(GiocatoriDi(fx, 32), 10);
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Posiz = 0"), 0);  // with its line-up
+    EXPECT_EQ(GiocatoriDi(fx, 3), 9);   // the user's squad is his own business
+    EXPECT_EQ(GiocatoriDi(fx, 31), 10);
+}
+
 TEST_F(Estate, LaBarraDeiPremiVaDalVentiAllOttantaseiPerCento) {
     Estrazioni e({}, 0.5);
     estate();
