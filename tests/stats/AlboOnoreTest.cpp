@@ -36,7 +36,7 @@ TEST_F(AlboOnoreTest, WinnersByYearAndTheLastPageOfFifteen) {
             EXPECT_EQ(r.back().Anno, QString::number(1989 + c.n));
         }
     }
-    const RigaAlbo& a = CaricaAlbo("A").front();
+    const RigaAlbo a = CaricaAlbo("A").front();
     EXPECT_EQ(a.Id, 3);
     EXPECT_EQ(a.Nome, "Aquile Bologna");
     EXPECT_EQ(a.Bandiera, "GRAPHICS\\FLAGS\\ITA.ICO");
