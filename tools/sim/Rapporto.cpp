@@ -95,9 +95,10 @@ QStringList Anomalie() {
     Cursore forza = db.query(QStringLiteral("SELECT Id, Forza FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
     while (forza.next())
         if (!std::isfinite(forza["Forza"].toDouble())) r << QStringLiteral("forza non finita: giocatore %1").arg(forza["Id"].toInt());
-    // The press writes each of its articles once a season (seasons run from August).
+    // The press writes each of its articles once a season (seasons run from
+    // August); the league's communiqués share its news type.
     Cursore stampa = db.query(QStringLiteral("SELECT Oggetto, Year(Data) - IIf(Month(Data) < 8, 1, 0) AS Stagione, count(*) AS n FROM %1 "
-                                             "WHERE Tipo = 17 GROUP BY Oggetto, Stagione HAVING count(*) > 1 ORDER BY Stagione, Oggetto")
+                                             "WHERE Tipo = 17 AND Mittente = 'Rassegna Stampa' GROUP BY Oggetto, Stagione HAVING count(*) > 1 ORDER BY Stagione, Oggetto")
                                   .arg(Tab(QStringLiteral("News_"))));
     while (stampa.next())
         r << QStringLiteral("articolo della rassegna stampa %1 volte nella stagione %2: %3")
