@@ -3,6 +3,7 @@
 #include "cups/CollegaCoppe.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
+#include "nationals/CollegaNazionali.h"
 #include "playoffs/AvanzamentoPlayoff.h"
 #include "season/FineStagione.h"
 
@@ -15,6 +16,7 @@ void CollegaLogicaGioco() {
     CollegaRassegnaStampa();
     CollegaCoppe();
     CollegaFineStagione();
+    CollegaNazionali();
 }
 
 }  // namespace corvana

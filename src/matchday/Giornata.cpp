@@ -397,6 +397,10 @@ void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri)
     fineGiornata.parametri = parametri;
 }
 
+void ChiudiGiornataInCorso() { chiudiGiornata(); }
+void PubblicaCronacaInCorso() { pubblicaCronaca(); }
+void AggiornaPannelliAFineGiornata() { aggiornaPannelli(); }
+
 void GiocaGiornata() {
     Database& db = DbSav();
     StatoGiornata& s = statoGiornata();

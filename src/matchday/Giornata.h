@@ -109,6 +109,13 @@ void GiocaGiornata();
 // day is committed. The day's branches use it in place of opening a screen
 // themselves, so that nothing the player sees is still uncommitted.
 void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri = {});
+// For the day's branches built elsewhere: the day's own closing work (the
+// daily club update, and the standings when league games were played), the
+// report of the user's match, and the desk's rebuild once the day is
+// committed. Each runs once a day however often it is asked for.
+void ChiudiGiornataInCorso();
+void PubblicaCronacaInCorso();
+void AggiornaPannelliAFineGiornata();
 
 // The match step: one game, the user's when `utente` (live on screen when a
 // match screen is wired, otherwise played through).
