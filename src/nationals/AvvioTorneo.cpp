@@ -51,7 +51,9 @@ QString TestoOfferta(const Torneo& t, int nazione) {
     const char* fine = formula == QLatin1String("EURO")   ? " vi ha proposto di guidare la sua nazionale ai Campionati Europei! Accettate l'invito?"
                        : formula == QLatin1String("MOND") ? " vi ha proposto di guidare la sua nazionale ai Campionati del Mondo! Accettate l'invito?"
                                                           : " vi ha proposto di guidare la sua nazionale al Torneo Olimpico! Accettate l'invito?";
-    return QStringLiteral("Congratulazioni! La Federazione Pallacanestro ") + LeggiNomeCompletoSquadra(nazione).toString() + QString::fromUtf8(fine);
+    // (a national team has no town: its name alone)
+    return QStringLiteral("Congratulazioni! La Federazione Pallacanestro ") + LeggiNomeCompletoSquadra(nazione).toString().trimmed() +
+           QString::fromUtf8(fine);
 }
 
 bool AvviaTorneoNazionali(const QString& formula) {
