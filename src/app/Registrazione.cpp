@@ -9,6 +9,7 @@
 #include "frame/screens/Schermi.h"
 #include "league/screens/SchermiLega.h"
 #include "market/screens/SchermiMercato.h"
+#include "nationals/screens/SchermiNazionali.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "season/screens/SchermiStagione.h"
@@ -32,6 +33,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiLega();
     RegistraSchermiCoppe();
     RegistraSchermiStagione();
+    RegistraSchermiNazionali();
 }
 
 void CollegaPorteGui() {

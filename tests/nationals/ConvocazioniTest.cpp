@@ -128,7 +128,7 @@ TEST_F(Convocazioni, TheUsersContinueTakesExactlyTwelveFreePlayers) {
               12);
     EXPECT_FALSE(ConvocazioniInSospeso());
     ASSERT_FALSE(autopilota().schermi().isEmpty());
-    EXPECT_EQ(autopilota().schermi().back().nome, QStringLiteral("SorteggioEuropei"));
+    EXPECT_EQ(autopilota().schermi().front().nome, QStringLiteral("SorteggioEuropei"));
 }
 
 }  // namespace
