@@ -1,7 +1,7 @@
 #include "nationals/GironiNazionali.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "league/ModelloGirone.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
@@ -58,25 +58,8 @@ bool CreaGironi(const Torneo& t) {
     // Each group's games from the template's first half (a single round
     // robin of its slots): placeholder 1000 + k is the nation of slot k; the
     // rounds fall on consecutive days.
-    const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
-    QStringList sel;
-    QString casi;
-    for (int k = 1; k <= S; ++k) casi += QStringLiteral(" WHEN %1 THEN ?%2").arg(1000 + k).arg(k + 2);
-    for (const QString& n : nomi) {
-        if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("?1");
-        else if (n.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("date(?2, '+' || CAST(Gio - 1 AS INTEGER) || ' day')");
-        else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("CASE %1%2 ELSE 0 END").arg(n, casi);
-        else if (n.compare(QLatin1String("Vista"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("0");
-        else
-            sel << n;
-    }
-    const QString modello = S == 4 ? QStringLiteral("base.CALENDARIO4_BASE") : QStringLiteral("base.CALENDARIO6_BASE");
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE Val(Gio) < ? ORDER BY Val(Gio), rowid")
-                            .arg(cal(), nomi.join(u','), sel.join(u','), modello);
+    const QString sql = SqlCopiaModelloGirone(S == 4 ? QStringLiteral("base.CALENDARIO4_BASE") : QStringLiteral("base.CALENDARIO6_BASE"), S,
+                                              QStringLiteral("Val(Gio) < ?%1").arg(S + 3));
     const Data primo = S == 4 ? Data(anno, 9, 1) : Data(anno, 8, 30);
     for (int g = 0; g < G; ++g) {
         Parametri p{t.girone(g), primo.iso()};
