@@ -308,7 +308,8 @@ int main(int argc, char** argv) {
         bool regolareFinita = false;
         for (;;) {
             if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
-            if (o.stagioni > 0 && stagioniFinite >= o.stagioni) break;
+            // A season end's summer tournament is played out before the run stops.
+            if (o.stagioni > 0 && stagioniFinite >= o.stagioni && !TorneoInCorso()) break;
             if (o.stagioni == 0 && !regolareFinita && stagioneRegolareFinita()) {
                 regolareFinita = true;
                 if (o.fineRegolare) break;
