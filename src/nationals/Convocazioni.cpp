@@ -7,6 +7,7 @@
 #include "squad/Formazione.h"
 
 #include <QSet>
+#include <algorithm>
 #include <QStringList>
 
 namespace corvana {

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 namespace corvana {
 
