@@ -179,9 +179,17 @@ EsitoCaricamento CaricaCarriera(int slot) {
     }
     PassaAlFrame();
     // A season end due or under way is taken up where it stopped; a
-    // tournament's call-ups or its end, on their screens.
-    if (FineStagioneDaCompletare()) ProseguiFineStagione();
-    else RiapriTorneoNazionale();
+    // tournament's call-ups or its end, on their screens. The career is
+    // loaded whatever happens to it: a step that fails is rolled back and
+    // taken up again at the next advance.
+    try {
+        if (FineStagioneDaCompletare()) ProseguiFineStagione();
+        else RiapriTorneoNazionale();
+    } catch (const ErroreDb& e) {
+        MostraMessaggio(QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata.")
+                            .arg(e.messaggio()),
+                        QStringLiteral("att"), kTitolo);
+    }
     return EsitoCaricamento::Caricata;
 }
 

@@ -13,7 +13,6 @@
 #include "core/Nomi.h"
 #include "core/Schemi.h"
 #include "core/Staff.h"
-#include "cups/CoppaItaliaB.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "prematch/Amichevoli.h"
@@ -52,37 +51,16 @@ void valoriGiocatori(Database& db) {
     }
 }
 
-// The regular seasons of the five levels.
-void calendari() {
-    CopiaModelloCalendario(QStringLiteral("CALENDARIO18_BASE"), QStringLiteral("A"));
-    DistribuisciSquadre(QStringLiteral("A"), SquadreDellaSerie(QStringLiteral("A")), 18);
-    CopiaModelloCalendario(QStringLiteral("CALENDARIO16_BASE"), QStringLiteral("A2"));
-    DistribuisciSquadre(QStringLiteral("A2"), SquadreDellaSerie(QStringLiteral("A2")), 16);
-    for (const char* g : {"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"}) {
-        int n = 14;
-        CreaCalendarioGirone(QLatin1String(g), n);
-    }
-    for (const char* g : {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"}) {
-        int n = 0;
-        CreaCalendarioGirone(QLatin1String(g), n);
-    }
-}
-
 void segnaGareUtente(Database& db) {
     const int u = ctx().IdSquadraUtente;
     db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(Tab(QStringLiteral("Calendario_"))), {u, u, u});
 }
 
 void newsIniziali(bool carriera) {
-    struct Voce { int tipo; const char* oggetto; const char* testo; };
-    const Voce sponsor{9, "Sponsor", "Come ogni anno, è necessario stipulare il contratto con gli Sponsor per la stagione"};
-    const Voce tv{10, "Diritti TV", "Come ogni anno, è necessario stipulare il contratto dei Diritti TV per la stagione"};
-    const Voce tecnico{9, "Sponsor Tecnico", "Come ogni anno, è necessario stipulare il contratto con lo Sponsor Tecnico per la stagione"};
-    const Voce allena{12, "Allenamenti", "E' necessario impostare il programma degli allenamenti"};
-    const Voce merch{15, "Merchandising", "E' opportuno verificare la produzione del Merchandising per la stagione"};
-    const std::vector<Voce> voci = carriera ? std::vector<Voce>{sponsor, tv, tecnico, allena, merch}
-                                            : std::vector<Voce>{sponsor, tv, tecnico, merch, allena};
-    for (const Voce& v : voci) InserisciNews(v.tipo, QString::fromUtf8(v.oggetto), QString::fromUtf8(v.testo));
+    using P = Promemoria;
+    const std::vector<P> voci = carriera ? std::vector<P>{P::Sponsor, P::DirittiTV, P::SponsorTecnico, P::Allenamenti, P::Merchandising}
+                                         : std::vector<P>{P::Sponsor, P::DirittiTV, P::SponsorTecnico, P::Merchandising, P::Allenamenti};
+    for (P p : voci) InserisciPromemoria(p);
 }
 
 }  // namespace
@@ -131,8 +109,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
         }
 
         valoriGiocatori(db);
-        calendari();
-        if (!CreaTurnoCoppaB(1)) throw ErroreDb(QStringLiteral("Impossibile creare il primo turno della coppa di serie B: squadre insufficienti."));
+        CreaCalendariCampionati();
         db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', 10, 18, 0, 0, 0, 0, 0)")
                     .arg(Tab(QStringLiteral("Calendario_"))),
                 {Data(c.AnnoBase, 10, 2).iso()});

@@ -5,6 +5,7 @@
 #include "platform/base/Numeri.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace corvana {
@@ -101,6 +102,15 @@ void PreparaOfferteSponsor() {
 }
 
 bool SponsorFirmati() { return conta(QStringLiteral("Sponsor_"), QStringLiteral("WHERE Scelto = 1")) >= 3; }
+
+double PremioPosizioneSponsor(int posizione) {
+    if (posizione <= 0) return 0;
+    const double s = DbSav()
+                         .scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(Tab(QStringLiteral("Sponsor_"))),
+                                 {posizione})
+                         .toDouble();
+    return std::isfinite(s) ? s : 0;
+}
 
 bool FirmaSponsor(const std::vector<int>& offerte) {
     if (SponsorFirmati()) return true;

@@ -36,6 +36,11 @@ bool TecnicoFirmato();
 bool SponsorFirmati();
 bool TVFirmata();
 
+// The signed sponsors' league-position premium for a club placed
+// `posizione`: the sum of the premiums whose target place it reached (0
+// without a place). Paid at the half-season and at the season's end.
+double PremioPosizioneSponsor(int posizione);
+
 // The offers as the screens show them, in display order (thousands of euro).
 struct OffertaTecnico {
     double contratto = 0, vittoria = 0;

@@ -1,5 +1,6 @@
 #include "clubupdate/GiornataClub.h"
 
+#include "club/ContrattiStagione.h"
 #include "clubupdate/Bilanciamento.h"
 #include "clubupdate/BloccoMensile.h"
 #include "clubupdate/EventiClub.h"
@@ -126,10 +127,8 @@ void premioMetaStagione(const GiornoGiocato& giorno) {
     segnaIncasso(QStringLiteral("PREMIO"), giorno.data);
     const Valore posizione =
         db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente});
-    const double totale =
-        db.scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(Tab(QStringLiteral("Sponsor_"))), {posizione.toLong()})
-            .toDouble();
-    if (totale == 0 || !std::isfinite(totale)) return;
+    const double totale = PremioPosizioneSponsor(posizione.toInt());
+    if (totale == 0) return;
     RegistraMovimento(QStringLiteral("Sponsorizzazioni"), totale);
     InserisciNews(2, QStringLiteral("Incasso dagli Sponsor"),
                   QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) +

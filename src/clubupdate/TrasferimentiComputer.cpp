@@ -133,16 +133,27 @@ int scegli(const std::vector<int>& elenco) {
     return elenco[static_cast<size_t>(i)];
 }
 
+// The summer market's date, while one runs (not valid otherwise).
+Data& dataEstiva() {
+    static Data d;
+    return d;
+}
+
+// A player leaving his club in the season has his statistics archived first.
+void archivia(int id, int fineStagione) {
+    if (!dataEstiva().valida()) ArchiviaStatisticheGiocatore(id, fineStagione, 0);
+}
+
 // The move itself: archive, change club, new line-ups, log row.
 void sposta(const DatiGiocatore& g, int destinazione) {
     Database& db = DbSav();
-    ArchiviaStatisticheGiocatore(g.id, 0, 0);
+    archivia(g.id, 0);
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
             {destinazione, g.id});
     FormazioneClub(g.squadra);
     FormazioneClub(destinazione);
     aggiornaTabelle(g.squadra, destinazione);
-    const Data giorno = UltimaDataGiocata();
+    const Data giorno = dataEstiva().valida() ? dataEstiva() : UltimaDataGiocata();
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
             {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
 }
@@ -186,7 +197,7 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
     const std::vector<int> possibili = destinazioni(candidati, {g->stato}, g->squadra, g->forza);
     if (possibili.empty()) {
         // Nobody wants him: he joins the free agents.
-        ArchiviaStatisticheGiocatore(g->id, fineStagione, 0);
+        archivia(g->id, fineStagione);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
         aggiornaTabelle(g->squadra, 999);
         return true;
@@ -212,8 +223,16 @@ void AggiornaSvincolati() {
     }
 }
 
+MercatoDopoStagione::MercatoDopoStagione(const Data& data) { dataEstiva() = data; }
+
+MercatoDopoStagione::~MercatoDopoStagione() { dataEstiva() = Data(); }
+
 bool TrasferimentoDiSessione(int idGiocatore, double r, double soglia) {
     if (!(r > soglia && r <= soglia + 16)) return false;
+    return TrasferimentoDiMercato(idGiocatore);
+}
+
+bool TrasferimentoDiMercato(int idGiocatore) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
     if (!g || g->squadra == ctx().IdSquadraUtente) return false;
     // The All-Star squads only hold players lent for one game.

@@ -22,7 +22,8 @@ std::optional<char> GruppoRuolo(const QString& ruolo);
 // is released to the free agents (999), his statistics archived with
 // `fineStagione`; the caller sets the line-up then. A move is logged with
 // the latest played date and his value as the fee, and both clubs get a new
-// line-up. Returns true when the player changed club.
+// line-up (in the summer market see MercatoDopoStagione). Returns true when
+// the player changed club.
 bool TrasferisciGiocatore(int idGiocatore, int fineStagione);
 
 // Each listed player of the hidden pool (995, Mercato 1) comes back to the
@@ -33,6 +34,26 @@ void AggiornaSvincolati();
 // `r` lies just above his threshold `soglia` (at most 16 above): see the
 // market session. Returns true when he moved.
 bool TrasferimentoDiSessione(int idGiocatore, double r, double soglia);
+// The move itself, once the draw has chosen him: a player of a computer club
+// (not DALT, not an All-Star squad) or of the pools, whose squad holds more
+// than ten, leaves when his nationality is in surplus there (more than six)
+// or foreign to it, for a club of his country or one with one to seven
+// foreign players (a foreigner never to B1, B2 or C1; an Italian of 890 or
+// less only to Italian clubs) at a market level from 15 below to 70 above his
+// strength, below 18 players; and only when his old squad keeps more than the
+// limit of his size group. Returns true when he moved.
+bool TrasferimentoDiMercato(int idGiocatore);
+
+// While one lives, the moves made here (and the players released for want of
+// a club) are the summer market's, after the season's end: logged on `data`
+// (1 August) and not archived, the season being archived already.
+class MercatoDopoStagione {
+public:
+    explicit MercatoDopoStagione(const Data& data);
+    ~MercatoDopoStagione();
+    MercatoDopoStagione(const MercatoDopoStagione&) = delete;
+    MercatoDopoStagione& operator=(const MercatoDopoStagione&) = delete;
+};
 
 // While one lives (a market session), the clubs' market standing that the
 // searches for a destination read is worked out once and kept current by the

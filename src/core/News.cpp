@@ -45,4 +45,25 @@ void InserisciNews(int tipo, const QString& oggetto, const QString& descrizione,
     t.conferma();
 }
 
+void InserisciPromemoria(Promemoria p) {
+    switch (p) {
+    case Promemoria::Sponsor:
+        InserisciNews(9, QStringLiteral("Sponsor"), QStringLiteral("Come ogni anno, è necessario stipulare il contratto con gli Sponsor per la stagione"));
+        return;
+    case Promemoria::SponsorTecnico:
+        InserisciNews(9, QStringLiteral("Sponsor Tecnico"),
+                      QStringLiteral("Come ogni anno, è necessario stipulare il contratto con lo Sponsor Tecnico per la stagione"));
+        return;
+    case Promemoria::DirittiTV:
+        InserisciNews(10, QStringLiteral("Diritti TV"), QStringLiteral("Come ogni anno, è necessario stipulare il contratto dei Diritti TV per la stagione"));
+        return;
+    case Promemoria::Merchandising:
+        InserisciNews(15, QStringLiteral("Merchandising"), QStringLiteral("E' opportuno verificare la produzione del Merchandising per la stagione"));
+        return;
+    case Promemoria::Allenamenti:
+        InserisciNews(12, QStringLiteral("Allenamenti"), QStringLiteral("E' necessario impostare il programma degli allenamenti"));
+        return;
+    }
+}
+
 }  // namespace corvana

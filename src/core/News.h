@@ -13,6 +13,11 @@ namespace corvana {
 // (types 5 and 6) are not posted.
 void InserisciNews(int tipo, const QString& oggetto, const QString& descrizione, const QString& mittente = {});
 
+// The reminders of a new season, each posted with its type's own sender:
+// sign the sponsors, the technical sponsor and the TV rights, check the
+// merchandise production, set the training programme.
+enum class Promemoria { Sponsor, SponsorTecnico, DirittiTV, Merchandising, Allenamenti };
+void InserisciPromemoria(Promemoria p);
 // The default sender of a news type (empty for a type outside 1–17).
 QString MittenteNews(int tipo);
 

@@ -58,7 +58,9 @@ void SvincolaEccedenti(bool fineStagione) {
         while (c.next()) elenco.push_back({c.valore(0).toInt(), c.valore(1).toString()});
     }
 
-    // At the season's end the awards screen's bar shows the walk, in steps of 5 %.
+    // At the season's end the awards screen's bar shows the walk over its
+    // first fifth (the summer market and the retirements take the rest), in
+    // steps of 5 % of the walk.
     struct Progresso {
         bool attivo;
         int passo = -1;
@@ -70,7 +72,7 @@ void SvincolaEccedenti(bool fineStagione) {
             const int p = fatto * 20 / totale;
             if (p == passo) return;
             passo = p;
-            PortaProg().avanzamento(fatto, totale, QString());
+            PortaProg().avanzamento(fatto, 5 * totale, QString());
         }
     } progresso(fineStagione);
 

@@ -13,7 +13,7 @@ namespace corvana {
 // more than 6 of the small group (PM, PM/G, G, G/AP, AP) or more than 4 of
 // the big group (C, AG, AG/C, AP/AG), his group. Counts are taken afresh for
 // each candidate. Each release is logged in Trasferimenti_ (fee 0). At the
-// season's end the progress window shows the walk.
+// season's end the progress window shows the walk on the first fifth of its bar.
 void SvincolaEccedenti(bool fineStagione);
 
 // During the season a released player's statistics are first archived by the

@@ -32,10 +32,15 @@ struct Gara {
     bool giocata() const { return pf != ps; }
 };
 
-// This season's rows of a phase, in the order they were written.
+// This season's rows of a phase, in the order they were written: dated in
+// the cup's year and written after this season's Serie A calendar. The year
+// alone is not enough at the season's end, when the new round is written in
+// the templates' year, the year of the first season's own cup.
 std::vector<Gara> gare(const QString& serie, int gio, int anno) {
     std::vector<Gara> r;
-    QString sql = QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND CAST(strftime('%Y', Data) AS INTEGER) = ?").arg(cal());
+    QString sql = QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND CAST(strftime('%Y', Data) AS INTEGER) = ? "
+                                 "AND rowid > (SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1)")
+                      .arg(cal());
     Parametri p{serie, anno};
     if (gio > 0) {
         sql += QStringLiteral(" AND Gio = ?");

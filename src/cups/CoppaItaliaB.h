@@ -21,7 +21,8 @@ int AnnoCoppaB();
 // not play round 1, and the 32 winners of round 1. Round 3: the 32 winners of
 // round 2. Entrants are drawn in a random order and the i-th meets the
 // (N + 1 - i)-th at home. Returns false, writing nothing, when the round
-// already exists or its entrants are not complete (a previous round not
+// already exists this season (rows written since the season's Serie A
+// calendar) or its entrants are not complete (a previous round not
 // played out, a league with too few clubs); never writes a club id 0.
 bool CreaTurnoCoppaB(int turno);
 // The four groups from the 16 winners of round 3 (no draw): group g takes

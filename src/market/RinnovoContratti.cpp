@@ -59,28 +59,24 @@ void Ritratta(TrattativaRinnovo& t) {
     t.riprova = false;
 }
 
-QString InterrompiTrattativa(int idGiocatore) {
+QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
     Database& db = DbSav();
     QString ruolo;
     double forza = 0;
     Valore cm, kg;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Ruolo, Forza, cm, kg FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+        Cursore c = db.query(QStringLiteral("SELECT Ruolo, Forza, cm, kg FROM %1 WHERE Id = ?").arg(giocatori()), {idUscente});
         if (!c.next()) return {};
         ruolo = c.valore(0).toString();
         forza = c.valore(1).toDouble();
         cm = c.valore(2);
         kg = c.valore(3);
     }
-    Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
-                .arg(giocatori()),
-            {idGiocatore});
     const QString nome = GeneraNome(QStringLiteral("ITA"));
     const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(giocatori())).toLong()) + 1;
     const double forzaGiovane = forza * 0.75;
     const double stipendio = std::max(500.0, (forzaGiovane - 600) / 20 * 1000);
-    const int etaMax = static_cast<int>(Rnd() * 5) + 33;
+    const int etaMax = static_cast<int>(Rnd() * 5) + etaMaxMinima;
     const QString foto = ScegliRitratto(QStringLiteral("ITA"));
     // his statistics and flags start at 0, as every new player's
     QStringList zeri;
@@ -96,6 +92,17 @@ QString InterrompiTrattativa(int idGiocatore) {
                            "VALUES (?, ?, 0, ?, ?, 'ITA', 'ITA', 'ITA', ?, 100, ?, ?, NULL, 0, 0, 0, 18, ?, 3, ?, 1, 0, 0, ?%3)")
                 .arg(giocatori(), colonne, valori),
             {id, ctx().IdSquadraUtente, nome, ruolo, forzaGiovane, cm, kg, stipendio, etaMax, foto.isEmpty() ? Valore::null() : Valore(foto)});
+    return nome;
+}
+
+QString InterrompiTrattativa(int idGiocatore) {
+    Database& db = DbSav();
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).isEmpty()) return {};
+    Transazione t(db);
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
+                .arg(giocatori()),
+            {idGiocatore});
+    const QString nome = FirmaGiovanePromessa(idGiocatore, 33);
     t.conferma();
     return nome;
 }

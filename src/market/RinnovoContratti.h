@@ -44,6 +44,13 @@ void Ritratta(TrattativaRinnovo& t);
 // youth (his role, three quarters of his strength) is signed. Returns the
 // youth's name.
 QString InterrompiTrattativa(int idGiocatore);
+// An 18-year-old Italian of the club's youth sector signed by the user's
+// club in place of the player who leaves it: his role, height and weight,
+// three quarters of his strength, a three-year contract, a retirement age
+// drawn from `etaMaxMinima` to `etaMaxMinima` + 4. In the caller's
+// transaction; returns the youth's name (empty, nothing written, when the
+// player does not exist).
+QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima);
 
 // The person's side of the talks, through the message port: the retry
 // question (true on "SI"), the definitive refusal, and the end without

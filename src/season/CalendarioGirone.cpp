@@ -2,6 +2,7 @@
 
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "cups/CoppaItaliaB.h"
 #include "platform/base/Casuale.h"
 
 #include <algorithm>
@@ -77,6 +78,39 @@ void CreaCalendarioGirone(const QString& serie, int& numSquadre) {
     DistribuisciSquadre(kCodiceTemporaneo, squadre, posti);
     db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Serie = ?").arg(cal), {serie, kCodiceTemporaneo});
     t.conferma();
+}
+
+const std::vector<Campionato>& Campionati() {
+    static const std::vector<Campionato> c = [] {
+        std::vector<Campionato> v{{QStringLiteral("A"), 18}, {QStringLiteral("A2"), 16}};
+        for (const char* g : {"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"}) v.push_back({QLatin1String(g), 14});
+        for (const char* g : {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"}) v.push_back({QLatin1String(g), 16});
+        return v;
+    }();
+    return c;
+}
+
+void CreaCalendariCampionati() {
+    QStringList errati;
+    for (const Campionato& c : Campionati()) {
+        const size_t n = SquadreDellaSerie(c.serie).size();
+        if (n != static_cast<size_t>(c.squadre)) errati << QStringLiteral("%1 ha %2 squadre invece di %3").arg(c.serie).arg(n).arg(c.squadre);
+    }
+    if (!errati.isEmpty())
+        throw ErroreDb(QStringLiteral("Impossibile creare i calendari della stagione: %1.").arg(errati.join(QStringLiteral("; "))));
+
+    for (const Campionato& c : Campionati()) {
+        if (c.serie == QLatin1String("A") || c.serie == QLatin1String("A2")) {
+            CopiaModelloCalendario(c.serie == QLatin1String("A") ? QStringLiteral("CALENDARIO18_BASE") : QStringLiteral("CALENDARIO16_BASE"),
+                                   c.serie);
+            DistribuisciSquadre(c.serie, SquadreDellaSerie(c.serie), c.squadre);
+        } else {
+            int n = c.squadre == 14 ? 14 : 0;
+            CreaCalendarioGirone(c.serie, n);
+        }
+    }
+    if (!CreaTurnoCoppaB(1))
+        throw ErroreDb(QStringLiteral("Impossibile creare il primo turno della coppa di serie B: squadre insufficienti."));
 }
 
 }  // namespace corvana

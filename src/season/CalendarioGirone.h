@@ -34,4 +34,20 @@ void DistribuisciSquadre(const QString& codice, const std::vector<int>& squadre,
 // not hold exactly that many clubs.
 void CreaCalendarioGirone(const QString& serie, int& numSquadre);
 
+// The leagues of a season and the clubs each must hold: Serie A 18, A2 16,
+// the six B groups 14, the eight C1 groups 16.
+struct Campionato {
+    QString serie;
+    int squadre;
+};
+const std::vector<Campionato>& Campionati();
+
+// Every league's regular season and the lower-series cup's first round, as a
+// season starts: Serie A and A2 dealt on their templates, the B groups on the
+// 14-place one, the C1 groups on the 16-place one (a day earlier). The rows
+// keep the templates' dates. Throws ErroreDb, before writing anything, naming
+// every league that does not hold its number of clubs; and when the cup's
+// round cannot be drawn.
+void CreaCalendariCampionati();
+
 }  // namespace corvana

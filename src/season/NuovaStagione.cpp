@@ -1,17 +1,303 @@
 #include "season/NuovaStagione.h"
 
+#include "career/Schema.h"
+#include "clubupdate/Bilanciamento.h"
+#include "clubupdate/TrasferimentiComputer.h"
+#include "core/Contesto.h"
+#include "core/LivelliMercato.h"
+#include "core/Morale.h"
+#include "core/News.h"
+#include "core/Nomi.h"
+#include "core/Porte.h"
+#include "core/Schemi.h"
+#include "core/Svincoli.h"
+#include "platform/base/Casuale.h"
+#include "squad/Formazione.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace corvana {
 
-// Placeholders until the rollover's steps are written.
-void PulisciStagioneFinita(int) {}
-void AssegnaSpecialita(int) {}
-void CreaCalendariNuovaStagione(int) {}
-void AzzeraSquadre() {}
-void FissaSupercoppa(int) {}
-void MercatoEstivo(int) {}
-void InvecchiaERitira() {}
-void SostituisciConGiovane(int) {}
-void RigeneraGiocatore(int) {}
-void AzzeramentiNuovaStagione() {}
+namespace {
+
+QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+QString squadre() { return Tab(QStringLiteral("Squadre_")); }
+QString calendario() { return Tab(QStringLiteral("Calendario_")); }
+
+const QString kFinestra = QStringLiteral("PremiAnnuali");
+
+// The awards screen's bar, in hundredths of its width.
+void barra(int percento) { PortaProg().avanzamento(std::clamp(percento, 0, 100), 100, QString()); }
+
+// A player's season summed over every archive line of his (league, cups, each
+// club he played for). A sum that has no value stays empty.
+struct Totali {
+    std::optional<double> pt, a, ri, pr, s3, t3, pg, st;
+};
+
+std::optional<double> numero(const Valore& v) { return v.vuoto() ? std::nullopt : std::optional<double>(v.toDouble()); }
+
+// Up to two letters in the order R, S, A, M, 3, B; nothing for ten games or fewer.
+QString specialita(const Totali& t) {
+    if (!t.pg || *t.pg <= 10) return {};
+    const double pg = *t.pg;
+    auto oltre = [pg](const std::optional<double>& v, double soglia) { return v && *v / pg > soglia; };
+    QString s;
+    if (oltre(t.ri, 7.3)) s += u'R';
+    if (oltre(t.pr, 1.25)) s += u'S';
+    if (oltre(t.a, 2.7)) s += u'A';
+    if (oltre(t.pt, 16)) s += u'M';
+    if (t.s3 && *t.s3 > 1.5 * pg && t.t3 && *t.s3 / *t.t3 > 0.5) s += u'3';
+    if (oltre(t.st, 0.8)) s += u'B';
+    return s.left(2);
+}
+
+// The roll-of-honour winner of `codice` in season `anno` (0 when none, or
+// when the club no longer exists).
+int vincitore(const QString& codice, int anno) {
+    return DbSav()
+        .scalar(QStringLiteral("SELECT A.Id FROM %1 A JOIN %2 S ON S.Id = A.Id WHERE A.Serie = ? AND CAST(A.Anno AS INTEGER) = ? "
+                               "ORDER BY A.rowid LIMIT 1")
+                    .arg(Tab(QStringLiteral("Albo_")), squadre()),
+                {codice, anno})
+        .toInt();
+}
+
+bool rigenerazioneSpenta() {
+    return !DbSav()
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'RIGE' LIMIT 1").arg(Tab(QStringLiteral("Tab_"))))
+                .isEmpty();
+}
+
+struct Ritirato {
+    int squadra = 0;
+    double forza = 0;
+    QString nascita;
+};
+std::optional<Ritirato> leggiRitirato(int id) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+    if (!c.next()) return std::nullopt;
+    return Ritirato{c.valore(0).toInt(), c.valore(1).toDouble(), c.valore(2).toString()};
+}
+
+}  // namespace
+
+void PulisciStagioneFinita(int) {
+    Database& db = DbSav();
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(Tab(QStringLiteral("Staff_"))));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'CAPIENZA'").arg(Tab(QStringLiteral("Stat_"))));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'OFFERTA'").arg(tab));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave LIKE 'PROLUNG%'").arg(tab));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Playoff_"))));
+    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Carriera_"))));
+}
+
+void AssegnaSpecialita(int anno) {
+    Database& db = DbSav();
+    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(giocatori()));
+    std::vector<std::pair<int, QString>> lettere;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "
+                                            "WHERE Anno = ? GROUP BY Id ORDER BY Id")
+                                 .arg(Tab(QStringLiteral("Giocatori_Storico_"))),
+                             {anno});
+        while (c.next()) {
+            const Totali t{numero(c.valore(1)), numero(c.valore(2)), numero(c.valore(3)), numero(c.valore(4)),
+                           numero(c.valore(5)), numero(c.valore(6)), numero(c.valore(7)), numero(c.valore(8))};
+            const QString s = specialita(t);
+            if (!s.isEmpty()) lettere.emplace_back(c.valore(0).toInt(), s);
+        }
+    }
+    for (const auto& [id, s] : lettere) db.exec(QStringLiteral("UPDATE %1 SET Spec = ? WHERE Id = ?").arg(giocatori()), {s, id});
+}
+
+void AzzeraSquadre() {
+    Database& db = DbSav();
+    db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0, "
+                           "Entrate = 0, Uscite = 0")
+                .arg(squadre()));
+    db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Soldi < 2500").arg(squadre()));
+    db.exec(QStringLiteral("UPDATE %1 SET Campionato = 0, Coppe = 0, PlayOff = 0, ITALIA = 0, Scelto = 0").arg(Tab(QStringLiteral("TV_"))));
+    for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"}) db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QLatin1String(t))));
+    const int u = ctx().IdSquadraUtente;
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = 0 WHERE PF = 0").arg(calendario()));
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(calendario()), {u, u, u});
+}
+
+void FissaSupercoppa(int anno) {
+    Database& db = DbSav();
+    const Data giorno(anno, 10, 2);
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'SUP' AND Data = ? LIMIT 1").arg(calendario()), {giorno.iso()}).isEmpty()) return;
+    const int campione = vincitore(QStringLiteral("A"), anno);
+    const int coppa = vincitore(QStringLiteral("CI"), anno);
+    if (campione == 0 || coppa == 0) return;
+    int avversario = coppa;
+    if (coppa == campione) {
+        // The double's winner meets the cup final's loser.
+        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'CIF' AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1")
+                                 .arg(calendario()));
+        avversario = 0;
+        if (c.next()) {
+            const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt();
+            if (casa == campione) avversario = ospiti;
+            else if (ospiti == campione) avversario = casa;
+        }
+        if (avversario == 0 || avversario == campione) return;
+    }
+    const int u = ctx().IdSquadraUtente;
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', ?, ?, 0, 0, 0, 0, ?)")
+                .arg(calendario()),
+            {giorno.iso(), campione, avversario, campione == u || avversario == u ? u : 0});
+}
+
+void MercatoEstivo(int anno) {
+    Database& db = DbSav();
+    const int u = ctx().IdSquadraUtente;
+    SvincolaEccedenti(true);
+    PortaProg().inizio(kFinestra, QString());
+    barra(20);
+
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0").arg(giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori()));
+    std::vector<int> club;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(squadre()));
+        while (c.next()) club.push_back(c.valore(0).toInt());
+    }
+    for (int id : club) {
+        ctx().SquadraCurata = false;
+        ImpostaFormazione(id, false);
+    }
+
+    std::vector<int> elenco;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ?1 AND (SqPrestito = 0 OR SqPrestito IS NULL) "
+                                            "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id")
+                                 .arg(giocatori()),
+                             {u});
+        while (c.next()) elenco.push_back(c.valore(0).toInt());
+    }
+    CalcolaMercato();
+    {
+        const MercatoDopoStagione estate(Data(anno, 8, 1));
+        const SessioneTrasferimenti sessione;
+        const size_t n = elenco.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i % 500 == 499) barra(20 + static_cast<int>(66 * i / n));
+            const int id = elenco[i];
+            const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+            if (squadra.vuoto()) continue;
+            const float r = static_cast<float>(1000 * Rnd());
+            const float soglia = squadra.toInt() == 999 ? 950.0f : squadra.toInt() == 995 ? 900.0f : 820.0f;
+            // A player just listed never moves in the same pass.
+            if (r < 60) db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(giocatori()), {id});
+            if (r > soglia && squadra.toInt() != u) TrasferimentoDiMercato(id);
+        }
+        barra(86);
+        AggiornaSvincolati();
+        BilanciaSquadre(true);
+    }
+}
+
+void InvecchiaERitira() {
+    Database& db = DbSav();
+    const int u = ctx().IdSquadraUtente;
+    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ?").arg(giocatori()), {u});
+    const bool sostituisci = rigenerazioneSpenta();
+    // The players as they stand now: the youths made on the way are not visited.
+    struct Riga {
+        int id;
+        bool ritira;
+    };
+    std::vector<Riga> elenco;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax FROM %1 WHERE Squadra <> ? ORDER BY Id, rowid").arg(giocatori()), {u});
+        while (c.next()) {
+            const Valore eta = c.valore(2), etaMax = c.valore(3);
+            const bool ritira = c.valore(1).toInt() != 1 && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
+            elenco.push_back({c.valore(0).toInt(), ritira});
+        }
+    }
+    PortaProg().inizio(kFinestra, QString());
+    const size_t n = elenco.size();
+    int ultimo = -1;
+    for (size_t i = 0; i < n; ++i) {
+        // 90 % to 99 %: the bar is full only when the season's end is over.
+        const int p = 90 + static_cast<int>(10 * i / n);
+        if (p != ultimo) barra(ultimo = p);
+        if (!elenco[i].ritira) continue;
+        if (sostituisci) SostituisciConGiovane(elenco[i].id);
+        else RigeneraGiocatore(elenco[i].id);
+    }
+}
+
+void SostituisciConGiovane(int idGiocatore) {
+    Database& db = DbSav();
+    const std::optional<Ritirato> v = leggiRitirato(idGiocatore);
+    if (!v) return;
+    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+
+    // The youth starts as a copy of the row he replaces.
+    const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(giocatori())).toLong()) + 1;
+    QStringList colonne = TabellaCarriera(QStringLiteral("Giocatori_"))->nomiColonne();
+    colonne.removeIf([](const QString& c) { return c.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0; });
+    const QString elenco = colonne.join(u',');
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, %2) SELECT ?, %2 FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori(), elenco),
+            {id, idGiocatore});
+
+    const double forza = 0.8 * v->forza;
+    double stipendio = (forza - 600) / 20 * 1000;
+    if (stipendio < 0) stipendio = 500;
+    const QString foto = ScegliRitratto(v->nascita);
+    // His name is a new one, surname and first name in Cognome.
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = ?, Stipendio = ?, Cognome = ?, Nome = NULL, Posiz = 0, Forma = 100, DATAINF = NULL, "
+                           "TERAPIA = 0, TIPOINF = 0, Durata = 0, Ritiro = 0, Squadra = ?, foto = ?, Eta = 18, Giovane = 1 WHERE Id = ?")
+                .arg(giocatori()),
+            {forza, stipendio, GeneraNome(v->nascita), v->squadra, foto.isEmpty() ? Valore::null() : Valore(foto), id});
+    ImpostaFormazione(v->squadra, false);
+}
+
+void RigeneraGiocatore(int idGiocatore) {
+    Database& db = DbSav();
+    const std::optional<Ritirato> v = leggiRitirato(idGiocatore);
+    if (!v) return;
+    db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0, Forma = 100, Forza = Forza * 0.8, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 0, "
+                           "Eta = 18, Giovane = 1 WHERE Id = ?")
+                .arg(giocatori()),
+            {idGiocatore});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Storico_"))), {idGiocatore});
+    ImpostaFormazione(v->squadra, false);
+}
+
+void AzzeramentiNuovaStagione() {
+    Database& db = DbSav();
+    const QString g = giocatori();
+    QStringList zeri{QStringLiteral("RO = 0")};
+    for (const QString& c : ColonneStatistiche()) zeri << c + QStringLiteral(" = 0");
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, %2").arg(g, zeri.join(QStringLiteral(", "))));
+
+    // The yearly strength changes, each seeing the ones before.
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 5 WHERE Squadra IN (SELECT Id FROM %2 WHERE Serie NOT IN ('A', 'A2'))").arg(g, squadre()));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 2 WHERE Forza < 800").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 15 WHERE Giovane = 1 AND Eta < 23").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 40 WHERE Forza > 950 AND Nascosto <> 1").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 20 WHERE Forza > 900 AND Nascosto <> 1").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 3 WHERE Forza < 700").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 4 WHERE Forza < 600").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 8 * (Eta - 30) WHERE Eta > 30").arg(g));
+
+    db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0").arg(squadre()));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ALLENA', 'SCHEMA')").arg(Tab(QStringLiteral("Tab_"))));
+    CreaSchemi();
+    db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
+    CreaMorale(0);
+    for (Promemoria p : {Promemoria::Sponsor, Promemoria::SponsorTecnico, Promemoria::DirittiTV, Promemoria::Merchandising, Promemoria::Allenamenti})
+        InserisciPromemoria(p);
+}
 
 }  // namespace corvana

@@ -3,6 +3,7 @@
 // of competitions per date, each trigger round reachable exactly once, no
 // club twice on a date, and the same rules after re-dating to later seasons.
 #include "BaseAperta.h"
+#include "support/ControlliCalendario.h"
 
 #include "career/Schema.h"
 #include "platform/base/Data.h"
@@ -217,25 +218,6 @@ struct Gara {
     bool daModello = false;    // re-dated by the template rule
 };
 
-// The family of competitions a code belongs to: every date carries one.
-QString Famiglia(const QString& s) {
-    static const QStringList leghe{"A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D"};
-    static const QStringList primo{"QP", "A2QP", "B1QP", "B2QP", "C1QP", "B1O1", "B2O1"};
-    static const QStringList secondo{"SP", "A2SP", "B1SP", "B2SP", "C1SP", "B1O2", "B2O2"};
-    static const QStringList finali{"FP", "A2FP", "B1FP", "B1RP", "B1XP", "B2FP", "C1FP"};
-    if (leghe.contains(s)) return "L";
-    if (s.size() == 3 && s.startsWith("C1")) return "C1";
-    if (primo.contains(s)) return "PO1";
-    if (secondo.contains(s)) return "PO2";
-    if (finali.contains(s)) return "PO3";
-    if (s.startsWith("EU1") || s.startsWith("EU2") || s.startsWith("UL1") || s.startsWith("CBG")) return s.left(3);
-    if (s.size() == 4 && s.startsWith('N') && (s[2] == '1' || s[2] == '2')) return s.left(3);
-    return s;
-}
-
-bool Lega(const QString& s) { return Famiglia(s) == "L"; }
-bool GironeB(const QString& s) { return s.startsWith("B1") || s.startsWith("B2"); }
-
 std::vector<int> Club(const QString& serie) {
     std::vector<int> r;
     for (const QString& id : Calendari::colonna("SELECT Id FROM SQUADRE_BASE WHERE Serie = ? ORDER BY Id", {serie}))
@@ -364,30 +346,9 @@ TEST_F(Calendari, UnaSolaFamigliaPerDataENessunaGaraDiCampionatoDopoIlSeiMaggio)
 
 TEST_F(Calendari, OgniGiornataDiInnescoCadeSuUnaSolaDataConSoleRigheCheLaInnescano) {
     const auto s = Stagione();
-    using Prova = std::function<bool(const Gara&)>;
-    auto lega = [](const Gara& g, std::initializer_list<int> a, std::initializer_list<int> a2, bool conB) {
-        if (g.serie == "A") return std::find(a.begin(), a.end(), g.gio) != a.end();
-        if (g.serie == "A2" || (conB && Lega(g.serie) && GironeB(g.serie)))
-            return std::find(a2.begin(), a2.end(), g.gio) != a2.end();
-        return false;
-    };
-    const std::vector<std::pair<const char*, Prova>> inneschi{
-        {"T1 european draws", [&](const Gara& g) { return lega(g, {3}, {3}, true); }},
-        {"T2 All-Star call-up", [](const Gara& g) { return g.serie.startsWith("EU") && g.gio == 7; }},
-        {"T3 balancing", [&](const Gara& g) { return lega(g, {8}, {7}, true); }},
-        {"T4 half-way", [&](const Gara& g) { return lega(g, {17}, {15}, true); }},
-        {"T5 play-outs", [&](const Gara& g) { return lega(g, {31}, {29}, false); }},
-        {"T6 play-offs below A", [&](const Gara& g) { return lega(g, {33}, {30}, true); }},
-        {"T7 Serie A play-offs", [&](const Gara& g) { return lega(g, {34}, {}, false); }},
-    };
-    for (const auto& [nome, prova] : inneschi) {
-        std::set<Data> date;
-        for (const Gara& g : s)
-            if (prova(g)) date.insert(g.data);
-        ASSERT_EQ(date.size(), 1u) << nome;
-        for (const Gara& g : s)
-            if (g.data == *date.begin()) { EXPECT_TRUE(prova(g)) << nome << ": " << g.serie.toStdString() << " " << g.gio; }
-    }
+    std::vector<RigaCalendario> righe;
+    for (const Gara& g : s) righe.push_back({g.data, g.serie, g.gio});
+    VerificaInneschi(righe, true);
     auto esiste = [&](std::function<bool(const Gara&)> p) { return std::any_of(s.begin(), s.end(), p); };
     for (int k : {3, 8, 17, 31, 33, 34}) EXPECT_TRUE(esiste([&](const Gara& g) { return g.serie == "A" && g.gio == k; })) << k;
     for (int k : {3, 7, 15, 29, 30}) EXPECT_TRUE(esiste([&](const Gara& g) { return g.serie == "A2" && g.gio == k; })) << k;

@@ -118,7 +118,7 @@ TEST_F(Svincoli, SoglieDiFineStagione) {
     EXPECT_EQ(liberati(), (std::set<int>{101, 121, 122}));
     EXPECT_TRUE(archiviati.empty());  // the season's archiving has already run
     EXPECT_EQ(progresso.eventi, (QStringList{"inizio PremiAnnuali", "fine PremiAnnuali"}));
-    EXPECT_EQ(progresso.ultimo, progresso.totale);
+    EXPECT_EQ(5 * progresso.ultimo, progresso.totale);  // the walk fills the bar's first fifth
 }
 
 TEST_F(Svincoli, InNazionaleIlClubDellUtenteResta) {

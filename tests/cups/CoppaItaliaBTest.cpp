@@ -97,6 +97,19 @@ TEST_F(CoppaB, RoundOneTakesTheWeakerB2ClubsAndTheStrongestC1Clubs) {
     EXPECT_TRUE(gare("CBEL", 2).empty());
 }
 
+// At the season's end the new round is written in the templates' year, the
+// year the first season's round was played in: only this season's rows,
+// those written after its Serie A calendar, count.
+TEST_F(CoppaB, TheFirstSeasonsRoundInTheSameYearDoesNotStopTheNewOne) {
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
+    f.partita("2007-10-07", "A", 100, 101, 80, 70);  // the first season
+    f.partita("2007-09-18", "CBEL", 201, 202, 90, 60, {{"Gio", 1}});
+    f.partita("2007-10-07", "A", 100, 101);  // the new season's calendar, still in the templates' year
+    ASSERT_TRUE(CreaTurnoCoppaB(1));
+    EXPECT_EQ(gare("CBEL", 1).size(), 33u);
+    EXPECT_FALSE(CreaTurnoCoppaB(1));
+}
+
 TEST_F(CoppaB, TheWholeCupFromRoundOneToTheFinal) {
     // Club ids reach the statements only as bound values.
     TestiSql sql(f.sav());

@@ -92,7 +92,10 @@ class RipresaDopoUnErrore : public FineStagioneGiocata, public ::testing::WithPa
 TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
     const auto passo = static_cast<PassoFineStagione>(GetParam());
     ImpostaGuastoFineStagione(passo, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
-    EXPECT_THROW(CaricaCarriera(slot), ErroreDb);
+    // The career loads all the same, and says the season end stopped.
+    EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+    ASSERT_FALSE(autopilota().messaggi().isEmpty());
+    EXPECT_TRUE(autopilota().messaggi().back().testo.contains(QStringLiteral("guasto di prova")));
     const StatoFineStagione fermo = LeggiStatoFineStagione();
     EXPECT_EQ(static_cast<int>(fermo.fatto), GetParam() - 1);
     EXPECT_EQ(fermo.esiste, GetParam() > 1);

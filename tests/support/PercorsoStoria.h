@@ -12,6 +12,7 @@
 #include "frame/screens/SottoMenu.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
+#include "season/screens/Ranking.h"
 #include "squad/screens/Rosa.h"
 #include "stats/screens/Albo.h"
 #include "stats/screens/AlboTop.h"
@@ -19,6 +20,7 @@
 #include "stats/screens/Palmares.h"
 #include "support/AppSchermi.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
@@ -114,6 +116,17 @@ inline void PercorriStoria(MDIMain& frame) {
     }
     Clicca(r->SSCommand10);
     EXPECT_TRUE(frame.lato()->isVisible());
+}
+
+// The European ranking from the history submenu: one row per club with
+// points, twelve at most, then Continue back to the desk.
+inline void PercorriRanking(MDIMain& frame) {
+    auto* r = ApriDallaStoria<Ranking>(frame, 4, "Ranking");
+    ASSERT_NE(r, nullptr);
+    const size_t n = std::min<size_t>(r->classifica().size(), Ranking::kRighe);
+    EXPECT_GT(n, 0u);
+    for (size_t k = 0; k < static_cast<size_t>(Ranking::kRighe); ++k) EXPECT_EQ(r->lblSquadra[k]->isVisible(), k < n) << k;
+    EsciDallaStoria(frame, r, "Ranking");
 }
 
 }  // namespace corvana::test

@@ -43,6 +43,13 @@ void CartellaGioco::copiaGrafica() const {
     SvuotaCacheFile();
 }
 
+void CartellaGioco::collegaGrafica() const {
+    const QString qui = percorso() + QStringLiteral("Graphics");
+    QDir(qui).removeRecursively();
+    QFile::link(CartellaGiocoCostruita() + QStringLiteral("Graphics"), qui);
+    SvuotaCacheFile();
+}
+
 QString CartellaGiocoCostruita() { return QStringLiteral(CORVANA_GAME_DIR "/"); }
 QString SorgenteProgetto() { return QStringLiteral(CORVANA_SOURCE_DIR "/"); }
 

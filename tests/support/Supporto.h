@@ -19,6 +19,9 @@ public:
     void scrivi(const QString& relativo, const QByteArray& contenuto) const;
     // Copies the built game's pictures (build/game/Graphics) in, for screenshots.
     void copiaGrafica() const;
+    // The same pictures reached through a link, without copying them (they
+    // are only read).
+    void collegaGrafica() const;
 private:
     QTemporaryDir dir_;
     QString precedente_;

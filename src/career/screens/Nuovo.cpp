@@ -23,9 +23,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     titolo(QStringLiteral("Nome Manager"), QRect(500, 200, 240, 20));
     titolo(QStringLiteral("Modalità Avanzata"), QRect(530, 262, 200, 20));
 
-    const char* livelli[] = {"Graphics\\Loghi\\Serie\\A.gif",  "Graphics\\Loghi\\Serie\\A2.gif", "Graphics\\Loghi\\Serie\\B1.gif",
-                             "Graphics\\Loghi\\Serie\\B2.gif", "Graphics\\Loghi\\Serie\\C1.gif", "Graphics\\Loghi\\Serie\\Dalt.gif"};
-    for (int i = 0; i < 6; ++i) Logo[static_cast<size_t>(i)] = QLatin1String(livelli[i]);
+    for (int i = 0; i < 6; ++i) Logo[static_cast<size_t>(i)] = LogoLivelloSerie(i);
 
     for (int k = 0; k < kRighe; ++k) {
         const QRect logo = k == 6 ? QRect(500, 100, 60, 36) : QRect(80, 125 + k * 62, 60, 36);

@@ -31,6 +31,12 @@ RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRec
     return r;
 }
 
+QString LogoLivelloSerie(int livello) {
+    static const char* const loghi[] = {"Graphics\\Loghi\\Serie\\A.gif",  "Graphics\\Loghi\\Serie\\A2.gif", "Graphics\\Loghi\\Serie\\B1.gif",
+                                        "Graphics\\Loghi\\Serie\\B2.gif", "Graphics\\Loghi\\Serie\\C1.gif", "Graphics\\Loghi\\Serie\\Dalt.gif"};
+    return QLatin1String(loghi[livello >= 0 && livello < 6 ? livello : 5]);
+}
+
 void MostraSquadraScelta(const RigaSquadra& da, const RigaSquadra& scelta) {
     scelta.logo->impostaImmagine(da.logo->immagine());
     scelta.logo->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -2,6 +2,7 @@
 // One row of the new-career club lists: the logo over its shadow, the club's
 // name, its strength bar and the hidden id of the club.
 #include <QRect>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -19,6 +20,8 @@ struct RigaSquadra {
 };
 
 RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRect& nome, const QRect& barra);
+// The series logo of a level (0 A … 4 C1, 5 the clubs outside the leagues).
+QString LogoLivelloSerie(int livello);
 // Shows the club of row `da` in the selected-club place `scelta`.
 void MostraSquadraScelta(const RigaSquadra& da, const RigaSquadra& scelta);
 

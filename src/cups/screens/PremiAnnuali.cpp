@@ -87,8 +87,7 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     CentraForm(this);
     for (int k : {1, 2, 3, 4, 5, 6, 8}) Carica(k);
     // Opened once the rollover is over, the bar is full at once.
-    if (p.value(QStringLiteral("InCorso")).toBool()) inizioProgresso();
-    else impostaBarra(kLarghezzaBarra);
+    impostaBarra(p.value(QStringLiteral("InCorso")).toBool() ? 0 : kLarghezzaBarra);
 }
 
 void PremiAnnuali::Carica(int k) {
@@ -119,7 +118,9 @@ void PremiAnnuali::impostaBarra(int twips) {
     Verdino->setVisible(!pieno);
 }
 
-void PremiAnnuali::inizioProgresso() { impostaBarra(0); }
+// The rollover's stages each open their own progress: the bar, empty when
+// the window opened, keeps what it shows.
+void PremiAnnuali::inizioProgresso() {}
 
 void PremiAnnuali::avanzamentoProgresso(int fatto, int totale) {
     if (totale > 0) impostaBarra(static_cast<int>(static_cast<long long>(kLarghezzaBarra) * fatto / totale));

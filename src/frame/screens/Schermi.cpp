@@ -13,6 +13,12 @@ RegistroSchermi& RegistroSchermi::istanza() {
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
     const auto it = fabbriche_.constFind(nome);
     if (it == fabbriche_.constEnd()) return nullptr;
+    if (uniche_.contains(nome) && desk_)
+        for (QWidget* aperta : desk_->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
+            if (aperta->isVisible()) {
+                aperta->raise();
+                return aperta;
+            }
     QWidget* w = (*it)(desk_, p);
     if (w) {
         w->setObjectName(nome);

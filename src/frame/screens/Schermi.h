@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -16,6 +17,13 @@ public:
 
     static RegistroSchermi& istanza();
     void registra(const QString& nome, Fabbrica f) { fabbriche_.insert(nome, std::move(f)); }
+    // A screen the game may ask for again while it is open (the season end's
+    // screens, when the chain is taken up again): the open one comes to the
+    // front instead of a second one.
+    void registraUnica(const QString& nome, Fabbrica f) {
+        registra(nome, std::move(f));
+        uniche_.insert(nome);
+    }
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     // Creates and shows the screen; returns it (nullptr for an unknown name).
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
@@ -27,6 +35,7 @@ public:
 
 private:
     QHash<QString, Fabbrica> fabbriche_;
+    QSet<QString> uniche_;
     QPointer<QWidget> desk_;
 };
 

@@ -1,7 +1,90 @@
 #include "season/screens/Ranking.h"
 
+#include "core/Letture.h"
+#include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "playoffs/screens/Celle.h"
+
+#include <QFrame>
+#include <QLabel>
+
 namespace corvana {
 
-void RegistraRanking() {}
+namespace {
+
+constexpr int kLarghezza = 7200, kAltezza = 7020, kBanda = 600;
+constexpr int kPrimaRiga = 1050, kRiga = 300;
+int topRiga(int k) { return kPrimaRiga + kRiga * k; }
+
+const QString kScuro = QStringLiteral("rgb(20, 28, 40)");
+
+QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false, Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter) {
+    return EtichettaTabellone(padre, QRect(l, t, w, h), grassetto, allinea, 8.25, kScuro);
+}
+
+// The legend: how a season's points are earned.
+const std::array<std::pair<const char*, const char*>, 5> kPunti{{{"- Vincitrice Campionato", "15 pts."},
+                                                                  {"- Finalista Playoff", "8 pts."},
+                                                                  {"- Semifinalista Playoff", "3 pts."},
+                                                                  {"- Regular Season", "da 8 pts. (1ma) a 1 pt. (8va)"},
+                                                                  {"- Final Eight Coppa di Lega", "5 pts. (1ma), 3 pts. (2da), 1 pt. (3ze)"}}};
+
+}  // namespace
+
+Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza, QStringLiteral("Ranking europeo"), kBanda, parent) {
+    testo(this, 1260, 720, 3600, 270, true)->setText(QStringLiteral("Squadra"));
+    testo(this, 5520, 720, 900, 270, true, Qt::AlignRight | Qt::AlignVCenter)->setText(QStringLiteral("Pts"));
+    for (int k = 0; k < kRighe; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        if (k % 2 == 0) bande_.emplace_back(240, topRiga(k), kLarghezza - 480, kRiga);
+        // The places of the first cup (green) and of the second (gold).
+        if (k < 6) {
+            auto* segno = new QFrame(this);
+            segno->setGeometry(TwRect(240, topRiga(k), 90, kRiga));
+            segno->setStyleSheet(k < 4 ? QStringLiteral("background: rgb(0, 160, 80);") : QStringLiteral("background: rgb(230, 180, 0);"));
+        }
+        Label1[s] = testo(this, 390, topRiga(k), 360, kRiga, true, Qt::AlignRight | Qt::AlignVCenter);
+        Label1[s]->setText(QString::number(k + 1));
+        Logo[s] = LogoTabellone(this, QRect(840, topRiga(k) + 15, 390, 270));
+        lblSquadra[s] = testo(this, 1260, topRiga(k), 4200, kRiga);
+        Punti[s] = testo(this, 5520, topRiga(k), 900, kRiga, true, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    QLabel* spiega = testo(this, 240, 4800, kLarghezza - 480, 720);
+    spiega->setWordWrap(true);
+    spiega->setText(QStringLiteral("Le prime quattro squadre accedono alla Coppa dei Club Europei, le successive due al Trofeo Continentale. "
+                                   "Vengono conteggiati i punti accumulati nelle ultime tre stagioni di campionato, con i seguenti metodi:"));
+    for (size_t i = 0; i < kPunti.size(); ++i) {
+        const int top = 5580 + 270 * static_cast<int>(i);
+        testo(this, 360, top, 2700, 270, true)->setText(QString::fromUtf8(kPunti[i].first));
+        testo(this, 3120, top, 3840, 270)->setText(QString::fromUtf8(kPunti[i].second));
+    }
+    CentraForm(this);
+    Carica();
+}
+
+void Ranking::Carica() {
+    try {
+        classifica_ = ClassificaRanking(AnnoRanking());
+    } catch (const ErroreDb& e) {
+        classifica_.clear();
+        MostraMessaggio(QStringLiteral("Impossibile leggere il ranking: ") + e.messaggio(), QStringLiteral("att"), QStringLiteral("Ranking"));
+    }
+    for (size_t k = 0; k < static_cast<size_t>(kRighe); ++k) {
+        const bool c = k < classifica_.size();
+        const int id = c ? classifica_[k].squadra : 0;
+        MostraClub({id, c ? LeggiNomeCompletoSquadra(id).toString() : QString(), {}, c ? LeggiLogoSquadra(id).toString() : QString()}, Logo[k],
+                   lblSquadra[k], nullptr, true);
+        Punti[k]->setText(c ? QString::number(classifica_[k].punti) : QString());
+        lblSquadra[k]->setVisible(c);
+        Punti[k]->setVisible(c);
+    }
+}
+
+void RegistraRanking() {
+    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Ranking(desk); });
+}
 
 }  // namespace corvana

@@ -568,7 +568,7 @@ void PercorsoFinoAFineStagione() {
     // cups, the market, the league and the history screens, each by its own
     // walk from the desk.
     for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche,
-                               test::VisitaCoppe, test::VisitaMercato, test::PercorriLega, test::PercorriStoria})
+                               test::VisitaCoppe, test::VisitaMercato, test::PercorriLega, test::PercorriStoria, test::PercorriRanking})
         g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 

@@ -379,6 +379,7 @@ std::vector<Costruzione> Costruzioni() {
         {"career/screens/NuovaCarriera.cpp", "GRAPHICS\\Loghi\\", loghi},
         {"career/screens/Continua.cpp", "GRAPHICS\\Loghi\\", loghi},
         {"career/screens/Nuovo.cpp", "GRAPHICS\\Loghi\\", loghi},
+        {"season/screens/CambiaSquadra.cpp", "GRAPHICS\\Loghi\\", loghi},
         {"league/screens/ClassificaOld.cpp", "Graphics\\Button\\Gir%1Blu.gif", GironiBlu},
         {"league/screens/ClassificaOld.cpp", "GRAPHICS\\Loghi\\Small\\", piccoli},
         {"league/screens/SelettoreSerie.cpp", "GRAPHICS\\BUTTON\\%1.gif", PulsantiSerie},

@@ -1,0 +1,133 @@
+// The computer clubs' summer market at the season's end: the pools and the
+// listings reset, who is a candidate by his draw, the moves dated 1 August
+// and not archived (the season is archived already), the balancing's moves
+// dated the same way, the awards screen's bar.
+#include "clubupdate/AiutoClub.h"
+#include "clubupdate/TrasferimentiComputer.h"
+#include "core/Porte.h"
+#include "core/Svincoli.h"
+#include "market/ValoreGiocatore.h"
+#include "season/NuovaStagione.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using namespace corvana::test;
+
+namespace {
+
+struct Barra : PortaProgresso {
+    QStringList eventi;
+    std::vector<double> quote;  // the bar's share after each step of the summer pass
+    void inizio(const QString& f, const QString&) override { eventi << "inizio " + f; }
+    void avanzamento(int fatto, int totale, const QString&) override { quote.push_back(totale > 0 ? double(fatto) / totale : 0); }
+    void fine(const QString& f) override { eventi << "fine " + f; }
+};
+
+// Club 30 holds 11 (seven guards), club 31 exactly 10 (five of each group),
+// the user's club 3 twelve, all Italians of 800; the hidden pool 995 eleven
+// guards; in the free-agent pool 520 has retired and 521 has not.
+class Estate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SquadraConGiocatori(fx, 3, "A", 1, 12, 6, 800);
+        SquadraConGiocatori(fx, 30, "A", 300, 11, 7, 800);
+        SquadraConGiocatori(fx, 31, "A", 320, 10, 5, 800);
+        fx.squadra(995, "Svincolati", "", "SVIN");
+        fx.squadra(999, "Liberi", "", "SVIN");
+        for (int i = 0; i < 11; ++i) fx.giocatore(500 + i, 995, "PM", 800);
+        fx.giocatore(520, 999, "G", 700, {{"Ritiro", 1}});
+        fx.giocatore(521, 999, "G", 700);
+        for (int club : {3, 30, 31}) LivelloMercato(fx, club, 800, 800);
+        fx.partita("2008-05-04", "A", 30, 31, 80, 70);
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1, Posiz = 0").arg(giocatori()));
+        ImpostaArchiviaGiocatore([this](int id, int, int) { archiviati.push_back(id); });
+        porte().progresso = &barra;
+    }
+    void TearDown() override {
+        ImpostaArchiviaGiocatore({});
+        porte().progresso = nullptr;
+    }
+    QString giocatori() { return fx.tab("Giocatori_"); }
+    int squadra(int id) { return Campo(fx, "Squadra", id).toInt(); }
+    void estate() {
+        Transazione t(fx.sav());
+        MercatoEstivo(2008);
+        t.conferma();
+    }
+    FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+    std::vector<int> archiviati;
+    Barra barra;
+};
+
+TEST_F(Estate, SpostamentiDelPrimoAgostoSenzaArchivio) {
+    Estrazioni e({}, 0.83);  // r = 830: club players are candidates (820), the hidden pool's are not (900)
+    estate();
+    // 300 leaves the club of eleven with seven guards; 325, a big man of a
+    // club that has just reached eleven with five big men, goes the other way.
+    EXPECT_EQ(squadra(300), 31);
+    EXPECT_EQ(squadra(325), 30);
+    for (int id = 500; id <= 510; ++id) EXPECT_EQ(squadra(id), 995) << id;
+    EXPECT_EQ(squadra(521), 995);  // the free agents hidden for the summer
+    EXPECT_EQ(squadra(520), 999);  // the retired stay where they are
+    EXPECT_EQ(fx.conta(giocatori(), "Mercato <> 0"), 0);
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Data, Gioc, Da, A, Cifra FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+    for (int atteso : {300, 325}) {
+        ASSERT_TRUE(c.next());
+        EXPECT_EQ(c.valore(0).toString(), "2008-08-01");
+        EXPECT_EQ(c.valore(1).toInt(), atteso);
+        EXPECT_DOUBLE_EQ(c.valore(4).toDouble(), ValoreGiocatore(800, 25));
+    }
+    EXPECT_FALSE(c.next());
+    EXPECT_TRUE(archiviati.empty());
+    // Every club has its line-up; the pools have none.
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (3, 30, 31) AND Posiz = 0"), 0);
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (995, 999) AND Posiz <> 0"), 0);
+}
+
+TEST_F(Estate, LaSogliaDipendeDaDoveStaIlGiocatore) {
+    Estrazioni e({}, 0.91);  // r = 910: the hidden pool's players are candidates too
+    estate();
+    EXPECT_LT(fx.conta(giocatori(), "Squadra = 995"), 12);
+    EXPECT_GT(fx.conta(fx.tab("Trasferimenti_"), "Da = 995 AND Data = '2008-08-01'"), 0);
+    for (int club : {30, 31}) EXPECT_LE(GiocatoriDi(fx, club), 18) << club;
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Da = 3 OR A = 3"), 0);
+}
+
+TEST_F(Estate, IlGiocatoreMessoInListaNonSiSposta) {
+    Estrazioni e({}, 0.05);  // r = 50: listed
+    estate();
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_")), 0);
+    EXPECT_EQ(fx.conta(giocatori(), "Mercato = 1"), 11 + 10 + 12);  // clubs and the hidden pool, not the user's nor the retired
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra = 3 AND Mercato <> 0"), 0);
+}
+
+TEST_F(Estate, IlBilanciamentoCedeAlPrimoAgostoEPoiSiTornaAllaData) {
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = '770' WHERE Chiave = 'MERCATO' AND Valore = '30'").arg(fx.tab("Tab_")));
+    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    estate();
+    // Thirty above its target: club 30 gives its best player away.
+    EXPECT_EQ(squadra(300), 31);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Data FROM %1").arg(fx.tab("Trasferimenti_"))).toString(), "2008-08-01");
+    EXPECT_TRUE(archiviati.empty());
+    // After the summer a move is logged on the latest played date again, and archived.
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = '800' WHERE Chiave = 'MERCATO'").arg(fx.tab("Tab_")));
+    ASSERT_TRUE(TrasferimentoDiMercato(325));
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Data FROM %1 WHERE Gioc = 325").arg(fx.tab("Trasferimenti_"))).toString(), "2008-05-04");
+    EXPECT_EQ(archiviati, std::vector<int>{325});
+}
+
+TEST_F(Estate, LaBarraDeiPremiVaDalVentiAllOttantaseiPerCento) {
+    Estrazioni e({}, 0.5);
+    estate();
+    EXPECT_EQ(barra.eventi, (QStringList{"inizio PremiAnnuali", "fine PremiAnnuali", "inizio PremiAnnuali"}));
+    ASSERT_FALSE(barra.quote.empty());
+    // The surplus walk on the first fifth, then the pass from 20 % to 86 %.
+    const auto venti = std::find(barra.quote.begin(), barra.quote.end(), 0.2);
+    ASSERT_NE(venti, barra.quote.end());
+    for (auto it = barra.quote.begin(); it != venti; ++it) EXPECT_LE(*it, 0.2);
+    for (auto it = venti; it != barra.quote.end(); ++it) EXPECT_GE(*it, 0.2);
+    EXPECT_DOUBLE_EQ(barra.quote.back(), 0.86);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The season end's change-of-club and registration screens offscreen,
+// opened by the season end's chain and driven by clicks, with the game's
+// own message box answered as the player answers it: the counter-offer,
+// then a stay or a move; nineteen players, more than 18 ticks refused; 26
+// players all listed. The chain is stopped by an error in the step after
+// the one under test, which the player sees in the message box.
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+#include "support/Modali.h"
+
+#include "clubupdate/AiutoClub.h"
+#include "core/Autopilota.h"
+#include "career/screens/NuovaCarriera.h"
+#include "core/Contesto.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "market/RinnovoContratti.h"
+#include "season/FineStagione.h"
+#include "season/screens/CambiaSquadra.h"
+#include "season/screens/ConvocazioniRoster.h"
+#include "stats/screens/SchermiStatistiche.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+namespace corvana::test {
+namespace {
+
+// Answers every message box the game shows, Yes to a question, and keeps
+// what each said ("Title: text").
+class RispondiMessaggi {
+public:
+    RispondiMessaggi() {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* b = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
+            if (!b || !b->isVisible() || b == ultimo_) return;
+            ultimo_ = b;
+            detti_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            Clicca(b->cmdYes->isVisible() ? static_cast<QWidget*>(b->cmdYes) : b->Command1);
+        });
+        timer_.start();
+    }
+    QStringList detti() const { return detti_; }
+    void svuota() { detti_.clear(); }
+
+private:
+    QTimer timer_;
+    QPointer<MsgBoxxo> ultimo_;
+    QStringList detti_;
+};
+
+const QString kErrore = QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: fermata di prova");
+
+class DecisioniSchermi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fx.cartella().collegaGrafica();
+        CollegaFineStagione();
+        RegistraCambiaSquadra();
+        RegistraConvocazioniRoster();
+        RegistraSchermiStatistiche();
+        porte().messaggi = &box;
+        autopilota().svuota();
+    }
+    void TearDown() override {
+        ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
+        ImpostaDopoRinnovo(nullptr);
+        porte().messaggi = &autopilota();
+        Elabora();
+    }
+    void segna(PassoFineStagione fatto) {
+        fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(fatto)), QStringLiteral("Fine stagione"));
+    }
+    // The chain stops with an error inside `passo`: its message is the last.
+    void fermaA(PassoFineStagione passo) {
+        ImpostaGuastoFineStagione(passo, [] { throw ErroreDb(QStringLiteral("fermata di prova")); });
+    }
+    PassoFineStagione fatto() { return LeggiStatoFineStagione().fatto; }
+    double soldi(int club) {
+        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab("Squadre_")), {club}).toDouble();
+    }
+    int squadraCarriera() { return fx.valore(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {fx.slot()}).toInt(); }
+
+    FixtureCarriera fx;
+    DeskDiProva desk;
+    PortaMessaggiGui box;
+};
+
+// ---------------------------------------------------------------- change of club
+
+class CambiaSquadraSchermo : public DecisioniSchermi {
+protected:
+    void SetUp() override {
+        DecisioniSchermi::SetUp();
+        fx.inserisci(fx.tab("Albo_"), {{"Id", 1}, {"Serie", "X_A2"}, {"Anno", "2008"}});  // limit 811
+        fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
+        segna(PassoFineStagione::Staff);
+        fermaA(PassoFineStagione::Prestiti);
+    }
+    CambiaSquadra* apri() {
+        Estrazioni e({0, 0, 0});  // Delfini, Falchi and Lupi offer
+        ProseguiFineStagione();
+        return qobject_cast<CambiaSquadra*>(desk.schermo("CambiaSquadra"));
+    }
+};
+
+TEST_F(CambiaSquadraSchermo, TheListShowsTheClubAndTheOffersStrongestFirst) {
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->SquadraL[0]->text(), "Aquile Bologna");
+    EXPECT_EQ(s->Money[0]->text(), QString::fromUtf8("5.000.000€"));
+    EXPECT_EQ(s->Forza[0]->text(), "766");
+    EXPECT_EQ(s->SquadraL[1]->text(), "Delfini Napoli");
+    EXPECT_EQ(s->Forza[1]->text(), "733");
+    EXPECT_EQ(s->SquadraL[2]->text(), "Falchi Pavia");
+    EXPECT_EQ(s->SquadraL[3]->text(), "Lupi Lecco");
+    EXPECT_EQ(s->LogoTeam[3]->toolTip(), "Serie C1 - Girone A");
+    EXPECT_EQ(s->ForzaImg[1]->width(), NuovaCarriera::LarghezzaBarra(2200 / 3.0));
+    EXPECT_TRUE(s->SquadraL[4]->text().isEmpty());
+    EXPECT_FALSE(s->CasaImg[4]->isVisible());
+    for (int k = 0; k < CambiaSquadra::kRighe; ++k) EXPECT_FALSE(s->ok[k]->isVisible());
+    EXPECT_TRUE(s->Verdino->isVisible());
+    Clicca(s->CasaImg[2]);
+    EXPECT_TRUE(s->ok[2]->isVisible());
+    EXPECT_FALSE(s->Verdino->isVisible());
+    Clicca(s->CasaImg[1]);
+    EXPECT_FALSE(s->ok[2]->isVisible());
+    EXPECT_TRUE(s->ok[1]->isVisible());
+    Clicca(s->CasaImg[5]);  // an empty row chooses nothing
+    EXPECT_TRUE(s->ok[1]->isVisible());
+    Clicca(s->DettGio[2]);  // the club's card, the screen stays as it was
+    EXPECT_NE(desk.schermo("DatiTeam"), nullptr);
+    EXPECT_TRUE(s->ok[1]->isVisible());
+    EXPECT_TRUE(NessunaImmagineMancante());
+}
+
+// The club's counter-offer, then the coach stays (row 0 ticked) or goes
+// (his choice left as it was): the million stays with the club either way.
+class ControffertaSchermo : public CambiaSquadraSchermo, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ControffertaSchermo, ACounterOfferThenAStayOrAMove) {
+    const bool resta = GetParam();
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    RispondiMessaggi r;
+    Clicca(s->CasaImg[1]);
+    {
+        Estrazioni e({0.9});
+        Clicca(s->SSCommand10);
+    }
+    EXPECT_EQ(r.detti(), QStringList{"Rinnovo Contratto: La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"});
+    EXPECT_EQ(desk.schermo("CambiaSquadra"), s);
+    EXPECT_EQ(s->Money[0]->text(), QString::fromUtf8("6.000.000€"));
+    EXPECT_DOUBLE_EQ(soldi(3), 6000);
+    EXPECT_EQ(fatto(), PassoFineStagione::Staff);
+
+    if (resta) Clicca(s->CasaImg[0]);
+    {
+        Estrazioni e({0.9});  // no second counter-offer
+        Clicca(s->SSCommand10);
+        EXPECT_EQ(e.usate(), 0u);
+    }
+    EXPECT_EQ(r.detti().last(), kErrore);  // the loans' step, stopped on purpose
+    EXPECT_EQ(desk.schermo("CambiaSquadra"), nullptr);
+    EXPECT_EQ(fatto(), PassoFineStagione::CambioSquadra);
+    const int club = resta ? 3 : 4;
+    EXPECT_EQ(ctx().IdSquadraUtente, club);
+    EXPECT_EQ(squadraCarriera(), club);
+    EXPECT_DOUBLE_EQ(soldi(3), 6000);
+    EXPECT_EQ(fx.conta(fx.tab("News_")), resta ? 1 : 0);
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 4").arg(fx.tab("Squadre_"))).toString(),
+              resta ? "Allenatore 4" : "Bianchi Sandro");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scelte, ControffertaSchermo, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Resta" : "Cambia"; });
+
+TEST_F(CambiaSquadraSchermo, WithoutACounterOfferOneContinueMoves) {
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    RispondiMessaggi r;
+    Clicca(s->CasaImg[2]);
+    {
+        Estrazioni e({0.5});  // 500: no counter-offer
+        Clicca(s->SSCommand10);
+    }
+    EXPECT_EQ(r.detti(), QStringList{kErrore});
+    EXPECT_EQ(ctx().IdSquadraUtente, 21);
+    EXPECT_DOUBLE_EQ(soldi(3), 5000);
+}
+
+// A decision that cannot be written brings the screen back as it was.
+TEST_F(CambiaSquadraSchermo, AFailedMoveBringsTheScreenBack) {
+    fermaA(PassoFineStagione::CambioSquadra);
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    RispondiMessaggi r;
+    Clicca(s->CasaImg[2]);
+    {
+        Estrazioni e({0.5});
+        Clicca(s->SSCommand10);
+    }
+    EXPECT_EQ(r.detti(), QStringList{kErrore});
+    EXPECT_EQ(desk.schermo("CambiaSquadra"), s);
+    EXPECT_TRUE(s->ok[2]->isVisible());
+    EXPECT_EQ(fatto(), PassoFineStagione::Staff);
+    EXPECT_EQ(ctx().IdSquadraUtente, 3);
+    EXPECT_EQ(squadraCarriera(), 3);
+    EXPECT_EQ(fx.conta(fx.tab("News_")), 1);
+}
+
+// ---------------------------------------------------------------- registration
+
+class ConvocazioniRosterSchermo : public DecisioniSchermi {
+protected:
+    // `n` players at the user's club, strongest first by id from 1.
+    void rosa(int n) {
+        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+        for (int i = 0; i < n; ++i) fx.giocatore(100 + i, 3, i % 2 ? "C" : "PM", 890 - 5 * i, {{"Posiz", i < 12 ? i + 1 : 0}, {"Durata", 2}});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'Rossi', Eta = 23 WHERE Id = 100").arg(fx.tab("Giocatori_")));
+        segna(PassoFineStagione::ContoRovescia);
+        fermaA(PassoFineStagione::Formazione);
+    }
+    ConvocazioniRoster* apri() {
+        ProseguiFineStagione();
+        return qobject_cast<ConvocazioniRoster*>(desk.schermo("ConvocazioniRoster"));
+    }
+    std::vector<QString> spunte(ConvocazioniRoster* s) {
+        std::vector<QString> r;
+        for (Immagine* c : s->chkPlayer) r.push_back(c->tag());
+        return r;
+    }
+};
+
+TEST_F(ConvocazioniRosterSchermo, NineteenPlayersMoreThanEighteenTicksRefusedThenTheUntickedReleased) {
+    rosa(19);
+    ConvocazioniRoster* s = apri();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->lblNome.size(), 19u);
+    EXPECT_EQ(s->lblNome[0]->text(), QString::fromUtf8("Rossi (PM, Forza 890, Età 23)"));
+    EXPECT_EQ(s->lblNome[18]->text(), QString::fromUtf8("Giocatore 118 (PM, Forza 800, Età 25)"));
+    EXPECT_EQ(s->chkPlayer[17]->tag(), "1");
+    EXPECT_EQ(s->chkPlayer[18]->tag(), "0");
+    EXPECT_TRUE(s->chkPlayer[18]->immagine().endsWith("Check_False.gif"));
+    EXPECT_TRUE(s->Label1->text().startsWith(QString::fromUtf8("Avete attualmente più di 18 giocatori sotto contratto")));
+
+    RispondiMessaggi r;
+    Clicca(s->chkPlayer[18]);  // 19 ticked
+    const std::vector<QString> prima = spunte(s);
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(r.detti(), QStringList{"Tesseramento: Attenzione! E' consentito il tesseramento di massimo 18 giocatori!"});
+    EXPECT_EQ(desk.schermo("ConvocazioniRoster"), s);
+    EXPECT_EQ(spunte(s), prima);
+    EXPECT_EQ(GiocatoriDi(fx, 3), 19);
+    EXPECT_EQ(fatto(), PassoFineStagione::Rinnovi);
+
+    Clicca(s->chkPlayer[0]);  // the strongest left out
+    EXPECT_TRUE(s->chkPlayer[0]->immagine().endsWith("Check_False.gif"));
+    r.svuota();
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(r.detti(), QStringList{kErrore});  // the line-up's step, stopped on purpose
+    EXPECT_EQ(desk.schermo("ConvocazioniRoster"), nullptr);
+    EXPECT_EQ(fatto(), PassoFineStagione::Tesseramento);
+    EXPECT_EQ(GiocatoriDi(fx, 3), 18);
+    EXPECT_EQ(Campo(fx, "Squadra", 100).toInt(), 999);
+    EXPECT_EQ(Campo(fx, "Squadra", 118).toInt(), 3);
+}
+
+TEST_F(ConvocazioniRosterSchermo, TwentySixPlayersAreAllListedAndTheEightWeakestGo) {
+    rosa(26);
+    ConvocazioniRoster* s = apri();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->lblNome.size(), 26u);
+    for (int k = 0; k < 26; ++k) EXPECT_EQ(s->chkPlayer[static_cast<size_t>(k)]->tag(), k < 18 ? "1" : "0") << k;
+    EXPECT_EQ(s->lblNome[25]->text(), QString::fromUtf8("Giocatore 125 (C, Forza 765, Età 25)"));
+    // two columns of 13: the list scrolls to its last row
+    EXPECT_GT(s->Elenco->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(s->lblNome[12]->x(), s->lblNome[0]->x());
+    EXPECT_GT(s->lblNome[13]->x(), s->lblNome[0]->x());
+    s->Elenco->ensureWidgetVisible(s->chkPlayer[25]);
+    Elabora();
+    RispondiMessaggi r;
+    Clicca(s->SSCommand10);
+    EXPECT_EQ(r.detti(), QStringList{kErrore});
+    EXPECT_EQ(GiocatoriDi(fx, 3), 18);
+    for (int id = 118; id < 126; ++id) EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), 999) << id;
+    EXPECT_TRUE(NessunaImmagineMancante());
+}
+
+}  // namespace
+}  // namespace corvana::test

@@ -1,0 +1,99 @@
+// The European ranking on screen, opened as the player opens it: the desk
+// button of the side bar, then the ranking button of its submenu. At most
+// twelve clubs, best first, the rows of nobody left out; Continue gives the
+// desk back.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/SchermiFrame.h"
+#include "platform/files/Percorsi.h"
+#include "platform/ui/Immagine.h"
+#include "season/screens/Ranking.h"
+#include "support/FixtureCarriera.h"
+#include "support/PercorsoStoria.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using test::FixtureCarriera;
+
+namespace {
+
+class RankingSchermo : public ::testing::Test {
+protected:
+    RankingSchermo() : f(FixtureCarriera::Opzioni{7, 1, false}) {
+        // Clubs 3-16, with logos of the built game.
+        for (int i = 3; i <= 16; ++i) f.squadra(i, QStringLiteral("S%1").arg(i), "X", "A", {{"Posizione", i}});
+        f.partita("2007-10-07", "A", 3, 4);
+        test::Applicazione();
+        ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
+        AzzeraImmaginiMancanti();
+        statoFrame() = StatoFrame{};
+        frame = std::make_unique<MDIMain>();
+        frame->resize(1280, 860);
+        frame->show();
+        porte().schermi = &RegistroSchermi::istanza();
+        porte().messaggi = &autopilota();
+        RegistraSchermiFrame();
+        RegistraRanking();
+        autopilota().svuota();
+        frame->AggiornaPannelli();
+    }
+    ~RankingSchermo() override {
+        frame.reset();
+        porte() = Porte{};
+        agganciFrame() = AgganciFrame{};
+        statoFrame() = StatoFrame{};
+        test::Elabora();
+    }
+    void punti(int anno, int club, int p) {
+        f.inserisci(f.tab("Tab_"), {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
+    }
+    FixtureCarriera f;
+    std::unique_ptr<MDIMain> frame;
+};
+
+TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {
+    // Without a Serie A title on record the window ends with the template
+    // year: 2005-2007. The k-th club (id k + 2) has 100 - 5k points; 2004 is
+    // out of the window.
+    for (int k = 1; k <= 14; ++k) punti(2005 + k % 3, k + 2, 100 - 5 * k);
+    punti(2004, 16, 500);
+    punti(2007, 0, 5);  // a cup without a winner: nobody's
+    auto* r = test::ApriDallaStoria<Ranking>(*frame, 4, "Ranking");
+    ASSERT_NE(r, nullptr);
+    EXPECT_FALSE(frame->lato()->isVisible());
+    for (int k = 0; k < Ranking::kRighe; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        EXPECT_EQ(r->Label1[s]->text(), QString::number(k + 1));
+        EXPECT_EQ(r->lblSquadra[s]->text(), QStringLiteral("S%1 X").arg(k + 3));
+        EXPECT_EQ(r->Punti[s]->text(), QString::number(95 - 5 * k));
+        EXPECT_TRUE(r->Logo[s]->isVisible());
+    }
+    EXPECT_EQ(r->classifica().size(), 14u);  // the 13th and 14th are not shown
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+    if (test::SchermateRichieste()) test::SalvaSchermata(r, QStringLiteral("Ranking.png"));
+    test::EsciDallaStoria(*frame, r, "Ranking");
+
+    // After a season end: its own three seasons; fewer clubs, fewer rows.
+    f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK'").arg(f.tab("Tab_")));
+    f.inserisci(f.tab("Albo_"), {{"Serie", "A"}, {"Anno", "2009"}, {"Id", 5}});
+    punti(2009, 5, 15);
+    punti(2007, 7, 8);
+    punti(2006, 9, 50);
+    r = test::ApriDallaStoria<Ranking>(*frame, 4, "Ranking");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->lblSquadra[0]->text(), "S5 X");
+    EXPECT_EQ(r->Punti[0]->text(), "15");
+    EXPECT_EQ(r->lblSquadra[1]->text(), "S7 X");
+    EXPECT_EQ(r->Punti[1]->text(), "8");
+    for (size_t s = 2; s < static_cast<size_t>(Ranking::kRighe); ++s) {
+        EXPECT_FALSE(r->lblSquadra[s]->isVisible());
+        EXPECT_FALSE(r->Logo[s]->isVisible());
+        EXPECT_TRUE(r->Label1[s]->isVisible());
+    }
+    test::EsciDallaStoria(*frame, r, "Ranking");
+}
+
+}  // namespace
