@@ -19,7 +19,6 @@
 #include "nationals/screens/Sorteggio.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
-#include "platform/files/Percorsi.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/AppSchermi.h"
@@ -38,7 +37,10 @@ namespace {
 
 class SchermiNazionali : public ::testing::Test {
 protected:
-    SchermiNazionali() { RegistraSchermiNazionali(); }
+    SchermiNazionali() {
+        cartella.collegaGrafica();  // the built game's pictures
+        RegistraSchermiNazionali();
+    }
     ~SchermiNazionali() override {
         for (QWidget* w : desk.desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
         agganciGiornata() = AgganciGiornata{};
@@ -58,18 +60,8 @@ protected:
         test::Clicca(s->SSCommand10);
         ASSERT_TRUE(ctx().ModalitaNazionale);
     }
-    // The tournament started; once the career's files are open in the test's
-    // own folder, the pictures come from the built game.
-    int avvia(test::OpzioniTorneo o) {
-        ImpostaPercorsoGioco(cartella.percorso());
-        const std::function<void()> prima = o.prima;
-        o.prima = [prima] {
-            ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
-            SvuotaCacheFile();
-            if (prima) prima();
-        };
-        return test::AvviaTorneoDiProva(o);
-    }
+    // The tournament started on a career of the test's own folder.
+    int avvia(const test::OpzioniTorneo& o) { return test::AvviaTorneoDiProva(o); }
     template <class S>
     S* schermo(const char* nome) {
         return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
