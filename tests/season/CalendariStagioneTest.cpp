@@ -337,6 +337,9 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab("Tab_")));
     giocaTutto(2008);
     spostamentiRiepilogo();
+    // The summary's steps are done and read: the chain goes on with the rollover.
+    db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('FINESTAGIONE', '2008', ?)").arg(Tab("Tab_")),
+              {QString::number(static_cast<int>(PassoFineStagione::Riepilogo))});
     auto impronta = [this] {
         const std::pair<const char*, QString> parti[] = {
             {"SELECT COUNT(*) || '/' || SUM(PF) || '/' || SUM(Vista) FROM %1", cal()},
@@ -352,7 +355,7 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     };
     const PassoFineStagione passi[] = {PassoFineStagione::Pulizia,       PassoFineStagione::Calendari, PassoFineStagione::Squadre,
                                        PassoFineStagione::MercatoEstivo, PassoFineStagione::Ritiri,    PassoFineStagione::Azzeramenti};
-    QString prima;
+    QString prima = impronta();
     for (PassoFineStagione p : passi) {
         ImpostaGuastoFineStagione(p, [] { throw ErroreDb(QStringLiteral("Guasto di prova")); });
         ImpostaOsservatoreFineStagione([&](PassoFineStagione fatto) {

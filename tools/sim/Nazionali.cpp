@@ -24,22 +24,22 @@ QString RigaTorneoNazionale() {
 QStringList AnomalieTorneoNazionale() {
     QStringList r;
     const Torneo* t = UltimoTorneo();
-    if (!t) return {QStringLiteral("torneo nazionale finito senza partite")};
+    if (!t) return {QStringLiteral("finito senza partite")};
     const int anno = AnnoTorneo();
     const std::vector<GaraVista> finale = GareFase(t->codice("FI"));
     if (finale.size() != 1 || !finale[0].giocata) {
-        r << QStringLiteral("torneo nazionale %1: %2 finali giocate").arg(anno).arg(finale.size());
+        r << QStringLiteral("%1 finali giocate").arg(finale.size());
     } else {
         const int titoli = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
                                  {QLatin1String(t->albo), QString::number(anno)});
         const int campione = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
                                    {QLatin1String(t->albo), QString::number(anno)});
-        if (titoli != 1) r << QStringLiteral("torneo nazionale %1: %2 vincitori nell'albo").arg(anno).arg(titoli);
-        else if (campione != finale[0].vincitore()) r << QStringLiteral("torneo nazionale %1: nell'albo non c'è chi ha vinto la finale").arg(anno);
+        if (titoli != 1) r << QStringLiteral("%1 vincitori nell'albo").arg(titoli);
+        else if (campione != finale[0].vincitore()) r << QStringLiteral("nell'albo non c'è chi ha vinto la finale");
     }
     if (const int n = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(QStringLiteral("Giocatori_")))); n > 0)
         r << QStringLiteral("%1 giocatori rimasti in nazionale").arg(n);
-    if (TorneoInCorso()) r << QStringLiteral("la riga SQUADRA del torneo nazionale è rimasta");
+    if (TorneoInCorso()) r << QStringLiteral("la riga SQUADRA è rimasta");
     if (ctx().ModalitaNazionale) r << QStringLiteral("modalità nazionale ancora attiva");
     return r;
 }

@@ -9,7 +9,8 @@ namespace corvana::sim {
 QString RigaTorneoNazionale();
 // The tournament just ended left something behind: a title recorded other
 // than once or not for the final's winner, a player still at a national
-// team, the 'SQUADRA' row, national mode still on.
+// team, the 'SQUADRA' row, national mode still on. Each names its fault
+// only; the caller names the tournament.
 QStringList AnomalieTorneoNazionale();
 
 }  // namespace corvana::sim

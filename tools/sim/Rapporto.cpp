@@ -114,7 +114,8 @@ QStringList AnomalieMercato() {
                                             "UNION ALL SELECT Giocatore2 FROM %1) GROUP BY Id HAVING count(*) > 1 ORDER BY Id")
                                  .arg(Tab(QStringLiteral("Mercato_"))));
     while (doppi.next()) r << QStringLiteral("giocatore %1 in due trattative").arg(doppi.valore(0).toInt());
-    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n FROM %2 S "
+    // A player lent out is still his club's: he comes back at the season's end.
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id OR G.SqPrestito = S.Id) AS n FROM %2 S "
                                            "WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
                                 .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
                             {ctx().IdSquadraUtente});

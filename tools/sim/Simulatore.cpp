@@ -70,6 +70,9 @@ bool stagioneRegolareFinita() {
                .toInt() == 0;
 }
 
+// The year of the latest game played: the season's, at its last final.
+int annoUltimaFinale() { return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString()).value_or(Data()).anno(); }
+
 int squadraPredefinita() {
     return DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie LIKE 'C1%' ORDER BY Id LIMIT 1")).toInt();
 }
@@ -216,24 +219,29 @@ int main(int argc, char** argv) {
         QList<qint64> tempiFine;
         // The season's own report, as its last final leaves it: the same
         // lines whether the run ends there or goes on into the next season.
-        const auto rapportoStagione = [&](bool postStagione, bool seriePlayoff, bool finita) {
+        const auto rapportoStagione = [&](bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso) {
+            QStringList nuove;
             for (const QString& riga : sim::Rapporto()) scrivi(riga);
             if (postStagione)
                 for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
             for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
-            anomalie << sim::AnomalieCoppe();
+            nuove << sim::AnomalieCoppe();
             scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
             QStringList mesi = statoGiornata().blocchiMensili;
             mesi.removeDuplicates();
-            if (mesi.size() != statoGiornata().blocchiMensili.size()) anomalie << QStringLiteral("un blocco mensile è stato eseguito due volte");
-            anomalie << sim::Anomalie();
+            if (mesi.size() != statoGiornata().blocchiMensili.size()) nuove << QStringLiteral("un blocco mensile è stato eseguito due volte");
+            nuove << sim::Anomalie();
             scrivi(sim::RigaOfferte());
-            anomalie << sim::AnomalieMercato();
-            if (seriePlayoff) anomalie << sim::AnomaliePlayoff(finita);
+            nuove << sim::AnomalieMercato();
+            if (seriePlayoff) nuove << sim::AnomaliePlayoff(finita);
             // Every money change of the season went through the ledger.
             const sim::Cassa cassaFinale = sim::LeggiCassa();
             scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
-            if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) anomalie << a;
+            if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) nuove << a;
+            for (const QString& a : nuove) anomalie << prefisso + a;
+        };
+        const auto controllaNuovaStagione = [&](int anno) {
+            for (const QString& a : sim::AnomalieNuovaStagione(anno)) anomalie << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
         };
         // A season end that has just finished: what it did and the new season it left.
         const auto fineConclusa = [&](const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
@@ -241,7 +249,7 @@ int main(int argc, char** argv) {
             if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
             for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
             if (TorneoInCorso()) annoDaControllare = s.anno;
-            else anomalie << sim::AnomalieNuovaStagione(s.anno);
+            else controllaNuovaStagione(s.anno);
             tempiFine << ms;
             ++stagioniFinite;
             // The next season's figures start afresh.
@@ -260,7 +268,7 @@ int main(int argc, char** argv) {
             aggancio.riprendiFineStagione = nullptr;
         } else {
             aggancio.fineStagione = [&, catena = aggancio.fineStagione] {
-                rapportoStagione(true, true, true);
+                rapportoStagione(true, true, true, QStringLiteral("stagione %1: ").arg(annoUltimaFinale()));
                 const sim::IstantaneaStagione prima = sim::Istantanea();
                 const int annoPrima = annoFatto();
                 QElapsedTimer t;
@@ -326,8 +334,8 @@ int main(int argc, char** argv) {
             if (torneoInCorso && !TorneoInCorso()) {
                 // The tournament's last day: its champion, and everyone home.
                 scrivi(sim::RigaTorneoNazionale());
-                anomalie << sim::AnomalieTorneoNazionale();
-                if (annoDaControllare != 0) anomalie << sim::AnomalieNuovaStagione(std::exchange(annoDaControllare, 0));
+                for (const QString& a : sim::AnomalieTorneoNazionale()) anomalie << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
+                if (annoDaControllare != 0) controllaNuovaStagione(std::exchange(annoDaControllare, 0));
             }
             if (e != EsitoProsegui::Giocato) {
                 const auto& m = autopilota().messaggi();
@@ -354,7 +362,7 @@ int main(int argc, char** argv) {
             if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni))
                 anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
             fase.start();
-            rapportoStagione(regolareFinita && !o.fineRegolare, regolareFinita, ctx().StagioneFinita);
+            rapportoStagione(regolareFinita && !o.fineRegolare, regolareFinita, ctx().StagioneFinita, QString());
             tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
         }
         partite = sim::PartiteGiocate();

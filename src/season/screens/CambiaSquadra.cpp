@@ -140,7 +140,7 @@ void CambiaSquadra::SSCommand10_Click() {
 }
 
 void RegistraCambiaSquadra() {
-    RegistroSchermi::istanza().registra(QStringLiteral("CambiaSquadra"),
+    RegistroSchermi::istanza().registraUnica(QStringLiteral("CambiaSquadra"),
                                         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
 }
 

@@ -1,5 +1,6 @@
-// The game played as a player plays it: from the main menu to the end of the
-// regular season of a new career by clicks alone, on the real screens with
+// The game played as a player plays it: from the main menu through the first
+// season of a new career, its end and the next season's first league day, by
+// clicks alone, on the real screens with
 // the real message box, the autopilot off, and no picture missing. Every
 // screen the game shows has a step below that does what a player does on it;
 // the day's refusals lead to the screens that put them right, and the walk
@@ -46,6 +47,14 @@
 #include "platform/ui/Immagine.h"
 #include "prematch/screens/Amichevoli.h"
 #include "prematch/screens/PrePartita.h"
+#include "playoffs/screens/Playout.h"
+#include "playoffs/screens/TabPlayoff.h"
+#include "season/FineStagione.h"
+#include "season/screens/CambiaSquadra.h"
+#include "season/screens/ConvocazioniRoster.h"
+#include "season/screens/Riepilogo.h"
+#include "cups/screens/PremiAnnuali.h"
+#include "market/screens/RinnContratti.h"
 #include "squad/screens/Numeri.h"
 #include "squad/screens/Rosa.h"
 #include "stats/screens/AlboVincitore.h"
@@ -138,6 +147,16 @@ public:
         passo("FinalEight", [this](QWidget* s) { Clicca(static_cast<FinalEight*>(s)->SSCommand10); });
         passo("FinalFour", [this](QWidget* s) { Clicca(static_cast<class FinalFour*>(s)->SSCommand10); });
         passo("CoppaItaliaB", [this](QWidget* s) { Clicca(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
+        // The post-season's brackets after their days.
+        passo("TabPlayoff", [this](QWidget* s) { Clicca(static_cast<TabPlayoff*>(s)->SSCommand10); });
+        passo("Playout", [this](QWidget* s) { Clicca(static_cast<Playout*>(s)->SSCommand10); });
+        // The season's end: the summary, the offers of other clubs, the
+        // renewals, the registration, the awards.
+        passo("Riepilogo", [this](QWidget* s) { Clicca(static_cast<Riepilogo*>(s)->SSCommand10); });
+        passo("CambiaSquadra", [this](QWidget* s) { cambiaSquadra(static_cast<CambiaSquadra*>(s)); });
+        passo("RinnContratti", [this](QWidget* s) { Clicca(static_cast<RinnContratti*>(s)->SSCommand10); });
+        passo("ConvocazioniRoster", [this](QWidget* s) { Clicca(static_cast<ConvocazioniRoster*>(s)->SSCommand10); });
+        passo("PremiAnnuali", [this](QWidget* s) { Clicca(static_cast<PremiAnnuali*>(s)->SSCommand10); });
 
         // Modal windows are answered from the event loop as they show.
         sorveglianza_.setInterval(0);
@@ -439,6 +458,13 @@ private:
 
     void risultati(Risultati* s) { Clicca(s->SSCommand10); }
 
+    // The first club that offers a job is taken (Continue twice when the
+    // club answers with its counter-offer); without offers the coach stays.
+    void cambiaSquadra(CambiaSquadra* s) {
+        if (s->CasaImg[1]->isVisible() && !s->ok[1]->isVisible()) Clicca(s->CasaImg[1]);
+        Clicca(s->SSCommand10);
+    }
+
     // The squad, opened by the refusal of an unfit starter: the automatic
     // order, then any player still unfit among the twelve swapped with a fit
     // one beyond them, two names clicked.
@@ -512,7 +538,7 @@ int nonGiocate(const QString& serie) {
 
 void PercorsoFinoAFineStagione();
 
-TEST(PercorsoGiocatore, ANewCareerPlayedByClicksToTheEndOfTheRegularSeason) {
+TEST(PercorsoGiocatore, ANewCareerPlayedByClicksThroughItsFirstSeasonEnd) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"))) GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
     test::NelCicloDegliEventi(PercorsoFinoAFineStagione);
@@ -571,6 +597,24 @@ void PercorsoFinoAFineStagione() {
                                test::VisitaCoppe, test::VisitaMercato, test::PercorriLega, test::PercorriStoria, test::PercorriRanking})
         g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    // The post-season to the Serie A final, the season's end by its screens,
+    // and the new season to its first league day: the contracts signed anew.
+    const int clubPrima = ctx().IdSquadraUtente;
+    g.gioca([] { return LeggiStatoFineStagione().esiste && !FineStagioneDaCompletare() && !ctx().StagioneFinita; }, 20000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
+    for (const char* s : {"Riepilogo", "CambiaSquadra", "PremiAnnuali", "TabPlayoff"}) EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
+    EXPECT_EQ(LeggiStatoFineStagione().anno, 2008);
+    const int club = ctx().IdSquadraUtente;
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {ctx().SlotCarriera}).toInt(), club);
+    const QString nuovoGirone = LeggiSerieSquadra(club).toString();
+    g.gioca([&] { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > '2008-08-01'").arg(Tab("Calendario_")),
+                                        {nuovoGirone}).toInt() > 0; },
+            2000);
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
+    EXPECT_TRUE(TVFirmata() && SponsorFirmati() && TecnicoFirmato());
+    std::cout << "[percorso] fine stagione: " << orologio.elapsed() / 1000.0 << " s, club " << clubPrima << " -> " << club << " (" << nuovoGirone.toStdString()
+              << "), fino al " << ctx().DataCorrente.testo().toStdString() << "; schermi: " << g.schermiVisti().join(", ").toStdString() << std::endl;
 
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
