@@ -65,7 +65,16 @@ TEST_F(AvvioTorneo, TheNewestSerieASeasonDecidesTheOffer) {
         case Sorteggiata: EXPECT_TRUE(famiglia.contains(offerta)) << offerta; break;
         }
     }
+    // A nation that could not fill the call-up screen is not offered.
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab("Albo_")));
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Nazionale = 'XXX' WHERE Nazionale = 'ITA' AND Id NOT IN (SELECT Id FROM %1 WHERE Nazionale = 'ITA' "
+                                "ORDER BY Id LIMIT 11)")
+                     .arg(Tab("Giocatori_")));
+    EXPECT_EQ(NazioneOfferta(QStringLiteral("A")), 0);
     // Without the family there is nobody to draw.
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Id = 9 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
+    ASSERT_NE(NazioneOfferta(QStringLiteral("A")), 0);
     DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = 'NAZ_EU_HI' WHERE Serie = 'NAZ_EU_AL'").arg(Tab("Squadre_")));
     EXPECT_EQ(NazioneOfferta(QStringLiteral("A")), 0);
 }
