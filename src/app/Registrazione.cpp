@@ -10,6 +10,7 @@
 #include "frame/screens/Schermi.h"
 #include "league/screens/SchermiLega.h"
 #include "market/screens/SchermiMercato.h"
+#include "nationals/screens/SchermiNazionali.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "season/screens/SchermiStagione.h"
@@ -34,6 +35,7 @@ void RegistraTuttiGliSchermi() {
     RegistraSchermiCoppe();
     RegistraSchermiCoppeEuropee();
     RegistraSchermiStagione();
+    RegistraSchermiNazionali();
 }
 
 void CollegaPorteGui() {

@@ -11,6 +11,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Orologio.h"
 #include "platform/base/Numeri.h"
+#include "nationals/RipresaTorneo.h"
 #include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "squad/Formazione.h"
@@ -148,15 +149,9 @@ EsitoCaricamento CaricaCarriera(int slot) {
                     .arg(tab));
         riparaGiocatori(db);
 
-        // A national-team tournament in progress: the user coaches the national team.
-        const Valore serieN = db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE PF = 0 AND Serie LIKE 'N%' ORDER BY Data ASC, rowid LIMIT 1")
-                                            .arg(Tab(QStringLiteral("Calendario_"))));
-        const Valore nazionaleUtente =
-            serieN.isEmpty() ? Valore() : db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(tab));
-        if (!nazionaleUtente.vuoto()) {
-            x.IdSquadraUtente = nazionaleUtente.toInt();
-            x.ModalitaNazionale = true;
-        } else {
+        // A national-team tournament in progress ('SQUADRA' row) gives the
+        // user the side he manages; otherwise the clubs get their line-ups.
+        if (!RipristinaTorneoAlCaricamento()) {
             std::vector<int> senza;
             {
                 Cursore c = db.query(QStringLiteral("SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0 ORDER BY S.Id")
@@ -183,11 +178,13 @@ EsitoCaricamento CaricaCarriera(int slot) {
         // A file that cannot be compacted now is still whole: it is loaded as it is.
     }
     PassaAlFrame();
-    // A season end due or under way is taken up where it stopped. The career
-    // is loaded whatever happens to it: a step that fails is rolled back and
+    // A season end due or under way is taken up where it stopped; a
+    // tournament's call-ups or its end, on their screens. The career is
+    // loaded whatever happens to it: a step that fails is rolled back and
     // taken up again at the next advance.
     try {
         if (FineStagioneDaCompletare()) ProseguiFineStagione();
+        else RiapriTorneoNazionale();
     } catch (const ErroreDb& e) {
         MostraMessaggio(QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata.")
                             .arg(e.messaggio()),

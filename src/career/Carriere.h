@@ -42,7 +42,9 @@ enum class EsitoCaricamento {
 // NAZIO settings rows from the base, repairs players without salary or age
 // data, gives the computer clubs without a line-up theirs; then compacts the
 // save database (VACUUM) and hands over to the main frame. A national-team
-// tournament in progress makes the national team the user's club.
+// tournament in progress (its 'SQUADRA' row) gives the user the side he
+// manages in it and reopens the screen it waits on (the call-ups, or the
+// calendar screen whose close ends it after the final).
 EsitoCaricamento CaricaCarriera(int slot);
 
 // Deletes career `slot`: its UTENTI row and every career table it has, in one

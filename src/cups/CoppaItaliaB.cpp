@@ -1,6 +1,6 @@
 #include "cups/CoppaItaliaB.h"
+#include "league/ModelloGirone.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
@@ -146,20 +146,7 @@ bool CreaGironiCoppaB() {
     if (q.empty() || !valide(q)) return false;
     Database& db = DbSav();
     Transazione t(db);
-    const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
-    QStringList sel;
-    for (const QString& n : nomi) {
-        if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("?1");
-        else if (n.compare(QLatin1String("Data"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("date(?2, '+' || CAST(Gio - 1 AS INTEGER) || ' day')");
-        else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("CASE %1 WHEN 1001 THEN ?3 WHEN 1002 THEN ?4 WHEN 1003 THEN ?5 WHEN 1004 THEN ?6 ELSE 0 END").arg(n);
-        else
-            sel << n;
-    }
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM base.CALENDARIO4_BASE WHERE Gio <= 3 ORDER BY Gio, rowid")
-                            .arg(cal(), nomi.join(u','), sel.join(u','));
+    const QString sql = SqlCopiaModelloGirone(QStringLiteral("base.CALENDARIO4_BASE"), 4, QStringLiteral("Gio <= 3"));
     const char lettere[] = "ABCD";
     for (int g = 0; g < 4; ++g) {
         const QString serie = QStringLiteral("CBG") + QLatin1Char(lettere[g]);

@@ -4,6 +4,7 @@
 #include "eurocups/CollegaCoppeEuropee.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
+#include "nationals/CollegaNazionali.h"
 #include "playoffs/AvanzamentoPlayoff.h"
 #include "season/FineStagione.h"
 
@@ -17,6 +18,7 @@ void CollegaLogicaGioco() {
     CollegaCoppe();
     CollegaCoppeEuropee();
     CollegaFineStagione();
+    CollegaNazionali();
 }
 
 }  // namespace corvana

@@ -43,6 +43,8 @@ void PreparaPartitaUtente() {
     RispondiRichiesteAperte();
     if (!ctx().ModalitaNazionale && offerteUtente().attivo) OffertaDelMese();
     FormazioneClub(ctx().IdSquadraUtente);
+    // The shirt numbers are the club's: a national team's players keep theirs.
+    if (ctx().ModalitaNazionale) return;
     PulisciNumeriMaglia();
     NumeraAutomaticamente();
 }

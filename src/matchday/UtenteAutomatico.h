@@ -9,7 +9,7 @@ namespace corvana {
 // start), buys the recovery therapy for injuries of type 2 or more while
 // the club can pay, answers the open market requests by the autopilot's
 // policy, then sets the line-up automatically and numbers the squad that
-// stays.
+// stays (a national team's players keep their club's numbers).
 void PreparaPartitaUtente();
 
 // Once a month the careful user makes one offer, as on the market screen,

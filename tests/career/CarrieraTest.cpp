@@ -345,10 +345,29 @@ TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) 
               {nazionale, nazionale + 1, nazionale});
     db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab("Tab_")), {QString::number(nazionale)});
     db().exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(g), {altro});
+    // Its call-ups not made yet: the call-up screen comes back, national mode waits for the draw.
+    autopilota().svuota();
+    autopilota().registraSchermo(QStringLiteral("Convocazioni"), [](const ParametriSchermo&) {});
+    ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
+    EXPECT_EQ(ctx().IdSquadraUtente, nazionale);
+    EXPECT_FALSE(ctx().ModalitaNazionale);
+    ASSERT_FALSE(autopilota().schermi().isEmpty());
+    EXPECT_EQ(autopilota().schermi().back().nome, QStringLiteral("Convocazioni"));
+    // Called up: national mode, the desk.
+    db().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = ? WHERE Squadra = ?").arg(g), {nazionale, altro, altro});
     ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
     EXPECT_EQ(ctx().IdSquadraUtente, nazionale);
     EXPECT_TRUE(ctx().ModalitaNazionale);
-    EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz = 0").arg(g), {altro}), 0);  // no line-ups then
+    EXPECT_GT(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz = 0").arg(g), {nazionale}), 0);  // no line-ups then
+    // The row, not an unplayed national game, marks the tournament.
+    db().exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70 WHERE Serie = 'NE1A'").arg(Tab("Calendario_")));
+    ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
+    EXPECT_TRUE(ctx().ModalitaNazionale);
+    db().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab("Tab_")));
+    db().exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0 WHERE Serie = 'NE1A'").arg(Tab("Calendario_")));
+    ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
+    EXPECT_FALSE(ctx().ModalitaNazionale);
+    EXPECT_EQ(ctx().IdSquadraUtente, u);
 }
 
 TEST_F(Carriera, OlderOrIncompleteCareersAreRefusedForThatAttemptOnly) {

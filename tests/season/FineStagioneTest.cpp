@@ -11,6 +11,7 @@
 #include "season/FineStagione.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
+#include "support/TorneoDiProva.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -76,6 +77,9 @@ TEST_F(FineStagioneGiocata, EveryStepOnceInOrderThenTakingItUpAgainChangesNothin
     const StatoFineStagione s = LeggiStatoFineStagione();
     EXPECT_EQ(s.anno, 2008);
     EXPECT_FALSE(s.inCorso());
+    // The summer's tournament (the Olympic one of 2008) is played out: its
+    // end opens the friendlies planner.
+    EXPECT_GT(test::GiocaTorneo(), 0);
     EXPECT_EQ(controlli(2008).join(u'\n').toStdString(), "");
     EXPECT_FALSE(ctx().StagioneFinita) << "the friendlies planner starts the new season";
 
@@ -109,6 +113,7 @@ TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
     EXPECT_EQ(passi.front(), GetParam());
     EXPECT_EQ(passi.back(), kPassi);
     EXPECT_FALSE(FineStagioneDaCompletare());
+    EXPECT_GT(test::GiocaTorneo(), 0);
     EXPECT_EQ(controlli(2008).join(u'\n').toStdString(), "");
 }
 

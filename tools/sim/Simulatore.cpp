@@ -2,6 +2,7 @@
 // save database of its own in a temporary folder.
 #include "Coppe.h"
 #include "Impronta.h"
+#include "Nazionali.h"
 #include "ProfiloSql.h"
 #include "Rapporto.h"
 #include "Stagioni.h"
@@ -16,6 +17,8 @@
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
+#include "nationals/AvvioTorneo.h"
+#include "nationals/TorneoNazionale.h"
 #include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "platform/base/Casuale.h"
@@ -31,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 using namespace corvana;
 
@@ -56,6 +60,7 @@ struct Opzioni {
     QString conserva;
     QString impronta;  // file for the dump of every table at the end
     bool profiloSql = false;
+    QString torneo;    // a national tournament in the new career's first summer ("EURO", "MOND", "OLIM")
 };
 
 bool stagioneRegolareFinita() {
@@ -98,7 +103,10 @@ int main(int argc, char** argv) {
                                  QStringLiteral("FILE"));
     const QCommandLineOption profiloSql(QStringLiteral("sql-profile"),
                                         QStringLiteral("Conta e cronometra le istruzioni SQL della stagione (su stderr)."));
-    parser.addOptions({seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql});
+    const QCommandLineOption torneo(QStringLiteral("tournament"),
+                                    QStringLiteral("Gioca il torneo nazionale indicato nell'estate della prima stagione, prima delle amichevoli."),
+                                    QStringLiteral("EURO|MOND|OLIM"));
+    parser.addOptions({seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql, torneo});
     parser.process(app);
 
     Opzioni o;
@@ -140,6 +148,11 @@ int main(int argc, char** argv) {
     o.conserva = parser.value(conserva);
     o.impronta = parser.value(impronta);
     o.profiloSql = parser.isSet(profiloSql);
+    if (parser.isSet(torneo)) {
+        o.torneo = parser.value(torneo).toUpper();
+        if (!TorneoDaFormula(o.torneo)) { std::fputs("--tournament vuole EURO, MOND o OLIM\n", stderr); return 2; }
+        if (o.riprendi) { std::fputs("--tournament vale solo per una carriera nuova\n", stderr); return 2; }
+    }
 
     // The installation folder gives the base database; the career lives apart.
     const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
@@ -200,6 +213,9 @@ int main(int argc, char** argv) {
             });
         sim::Cassa cassaIniziale;
         int stagioniFinite = 0;
+        // A summer's national tournament starts at the season end's last
+        // screen: the new season is whole (every player back) only after it.
+        int annoDaControllare = 0;
         QList<qint64> tempiFine;
         // The season's own report, as its last final leaves it: the same
         // lines whether the run ends there or goes on into the next season.
@@ -224,12 +240,16 @@ int main(int argc, char** argv) {
             if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) nuove << a;
             for (const QString& a : nuove) anomalie << prefisso + a;
         };
+        const auto controllaNuovaStagione = [&](int anno) {
+            for (const QString& a : sim::AnomalieNuovaStagione(anno)) anomalie << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
+        };
         // A season end that has just finished: what it did and the new season it left.
         const auto fineConclusa = [&](const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
             const StatoFineStagione s = LeggiStatoFineStagione();
             if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
             for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
-            for (const QString& a : sim::AnomalieNuovaStagione(s.anno)) anomalie << QStringLiteral("nuova stagione %1: %2").arg(s.anno + 1).arg(a);
+            if (TorneoInCorso()) annoDaControllare = s.anno;
+            else controllaNuovaStagione(s.anno);
             tempiFine << ms;
             ++stagioniFinite;
             // The next season's figures start afresh.
@@ -274,8 +294,19 @@ int main(int argc, char** argv) {
         } else {
             const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
             ctx().SlotCarriera = slot;
-            // The friendlies planner: its default choice.
-            MostraAmichevoli();
+            bool torneoAvviato = false;
+            if (!o.torneo.isEmpty()) {
+                // The first summer gets the tournament (its year's winners of the
+                // base's roll of honour make way for the one played here).
+                const QString anno = DbSav().scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_")))).toString();
+                DbSav().exec(QStringLiteral("DELETE FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ?"), {anno});
+                DbSav().exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', ?, ?)"), {anno, o.torneo});
+                DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))), {anno});
+                torneoAvviato = AvviaTorneoNazionaleDovuto();
+                if (!torneoAvviato) anomalie << QStringLiteral("torneo nazionale %1 non avviato").arg(o.torneo);
+            }
+            // The friendlies planner (after the tournament, if one is played): its default choice.
+            if (!torneoAvviato) MostraAmichevoli();
             tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
         }
         cassaIniziale = sim::LeggiCassa();
@@ -285,7 +316,8 @@ int main(int argc, char** argv) {
         bool regolareFinita = false;
         for (;;) {
             if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
-            if (o.stagioni > 0 && stagioniFinite >= o.stagioni) break;
+            // A season end's summer tournament is played out before the run stops.
+            if (o.stagioni > 0 && stagioniFinite >= o.stagioni && !TorneoInCorso()) break;
             if (o.stagioni == 0 && !regolareFinita && stagioneRegolareFinita()) {
                 regolareFinita = true;
                 if (o.fineRegolare) break;
@@ -297,7 +329,14 @@ int main(int argc, char** argv) {
             if (p.partita.giocaOggi) PreparaPartitaUtente();
             const int messaggi = static_cast<int>(autopilota().messaggi().size());
             const Data oggi = ctx().DataCorrente;
+            const bool torneoInCorso = TorneoInCorso();
             const EsitoProsegui e = ProseguiGiornata();
+            if (torneoInCorso && !TorneoInCorso()) {
+                // The tournament's last day: its champion, and everyone home.
+                scrivi(sim::RigaTorneoNazionale());
+                for (const QString& a : sim::AnomalieTorneoNazionale()) anomalie << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
+                if (annoDaControllare != 0) controllaNuovaStagione(std::exchange(annoDaControllare, 0));
+            }
             if (e != EsitoProsegui::Giocato) {
                 const auto& m = autopilota().messaggi();
                 anomalie << QStringLiteral("giornata %1 fermata: %2").arg(oggi.testo(),

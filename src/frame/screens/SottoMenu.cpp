@@ -51,13 +51,20 @@ const std::vector<SottoMenu::Voce>& SottoMenu::voci(int tipo) {
     return v[std::clamp(tipo, 0, 3)];
 }
 
-SottoMenu::SottoMenu(int tipo, QWidget* desk) : QWidget(desk), tipo_(std::clamp(tipo, 0, 3)) {
-    const Misure& m = misure[tipo_];
-    setObjectName(QLatin1String(nomi[tipo_]));
+SottoMenu::Definizione SottoMenu::definizione(int tipo) {
+    tipo = std::clamp(tipo, 0, 3);
+    const Misure& m = misure[tipo];
+    return {QLatin1String(nomi[tipo]), m.altezza, m.iniziale, m.stop, m.intervallo, m.chiusuraLeft, voci(tipo), tipo == 1};
+}
+
+SottoMenu::SottoMenu(int tipo, QWidget* desk) : SottoMenu(definizione(tipo), desk) { tipo_ = std::clamp(tipo, 0, 3); }
+
+SottoMenu::SottoMenu(const Definizione& m, QWidget* desk) : QWidget(desk), tipo_(-1) {
+    setObjectName(m.nome);
     setAttribute(Qt::WA_DeleteOnClose);
     altezza_ = m.altezza;
     stop_ = m.stop;
-    for (const Voce& v : voci(tipo_)) {
+    for (const Voce& v : m.voci) {
         auto* b = new Immagine(this);
         b->setObjectName(QStringLiteral("Puls%1").arg(v.indice));
         b->setGeometry(TwRect(v.left, v.top, 720, 720));
@@ -66,6 +73,7 @@ SottoMenu::SottoMenu(int tipo, QWidget* desk) : QWidget(desk), tipo_(std::clamp(
         normale.replace(QStringLiteral("_Over"), QString(), Qt::CaseInsensitive);
         b->impostaImmagine(normale);
         if (v.tooltip) b->setToolTip(QString::fromUtf8(v.tooltip));
+        if (v.tag) b->impostaTag(QLatin1String(v.tag));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &Immagine::cliccato, this, [this, v, b] { clic(v, b); });
         pulsanti_.emplace_back(v.indice, b);
@@ -83,7 +91,7 @@ SottoMenu::SottoMenu(int tipo, QWidget* desk) : QWidget(desk), tipo_(std::clamp(
     });
 
     // Squad: without a match today there is no next opponent to show.
-    if (tipo_ == 1) {
+    if (m.avversario) {
         MDIMain* f = MDIMain::corrente();
         if (!f || f->tag() == QLatin1String("NO")) {
             Immagine* b = pulsante(1);

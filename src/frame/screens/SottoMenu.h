@@ -1,7 +1,8 @@
 #pragma once
-// The four sliding submenus of the side bar: a strip of picture buttons that
-// slides open to the right of the side bar; each button opens a screen over
-// the desk, the close image slides the strip shut.
+// The four sliding submenus of the side bar (and the national-mode menus
+// that replace the first two during a tournament): a strip of picture
+// buttons that slides open to the right of the side bar; each button opens
+// a screen over the desk, the close image slides the strip shut.
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -13,8 +14,27 @@ class Immagine;
 class SottoMenu : public QWidget {
     Q_OBJECT
 public:
+    struct Voce {
+        int indice, left, top;
+        const char* tooltip;
+        const char* premuta;  // pressed picture
+        const char* schermo;
+        const char* parametro;  // set before showing ("ModoRosa=0", "TabPlayoffDaMenu=1") or nullptr
+        const char* tag = nullptr;
+    };
+    // A menu of its own (the national-mode menus): its name, height, widths
+    // from and to (twips), timer interval, the close mark's left edge and
+    // its buttons; `avversario`: button 1 shows the next opponent, off
+    // without a match today.
+    struct Definizione {
+        QString nome;
+        int altezza, iniziale, stop, intervallo, chiusuraLeft;
+        std::vector<Voce> voci;
+        bool avversario = false;
+    };
     // `tipo` 0 competitions, 1 squad, 2 club, 3 desk.
     SottoMenu(int tipo, QWidget* desk);
+    SottoMenu(const Definizione& d, QWidget* desk);
     int larghezzaTwips() const { return larghezza_; }
     int tipo() const { return tipo_; }
     Immagine* pulsante(int indice) const;  // Puls(i)
@@ -22,14 +42,8 @@ public:
     QTimer* Timer1;
     QTimer* Timer2;
 
-    struct Voce {
-        int indice, left, top;
-        const char* tooltip;
-        const char* premuta;  // pressed picture
-        const char* schermo;
-        const char* parametro;  // set before showing ("ModoRosa=0", "TabPlayoffDaMenu=1") or nullptr
-    };
     static const std::vector<Voce>& voci(int tipo);
+    static Definizione definizione(int tipo);
 
 protected:
     void paintEvent(QPaintEvent*) override;

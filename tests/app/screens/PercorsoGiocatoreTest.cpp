@@ -58,6 +58,9 @@
 #include "squad/screens/Numeri.h"
 #include "squad/screens/Rosa.h"
 #include "stats/screens/AlboVincitore.h"
+#include "nationals/TorneoNazionale.h"
+#include "nationals/screens/CalendarioNazionale.h"
+#include "nationals/screens/Sorteggio.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "cups/screens/AllStar.h"
@@ -66,6 +69,7 @@
 #include "support/PercorsoCoppeEuropee.h"
 #include "support/PercorsoLega.h"
 #include "support/PercorsoMercato.h"
+#include "support/PercorsoNazionali.h"
 #include "support/PercorsoSocieta.h"
 #include "support/PercorsoSquadra.h"
 #include "support/PercorsoStatistiche.h"
@@ -82,6 +86,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -162,6 +167,11 @@ public:
         passo("RinnContratti", [this](QWidget* s) { Clicca(static_cast<RinnContratti*>(s)->SSCommand10); });
         passo("ConvocazioniRoster", [this](QWidget* s) { Clicca(static_cast<ConvocazioniRoster*>(s)->SSCommand10); });
         passo("PremiAnnuali", [this](QWidget* s) { Clicca(static_cast<PremiAnnuali*>(s)->SSCommand10); });
+        // The summer's national tournament: its draw, its calendar screens.
+        for (const Torneo& t : Tornei()) {
+            passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<Sorteggio*>(s)); });
+            passo(QLatin1String(t.calendario), [this](QWidget* s) { Clicca(static_cast<CalendarioNazionale*>(s)->SSCommand10); });
+        }
 
         // Modal windows are answered from the event loop as they show.
         sorveglianza_.setInterval(0);
@@ -394,6 +404,19 @@ private:
         Clicca(s->SSCommand10);
     }
 
+    // The wheel, on a fast timer until the last nation is placed; then Continue.
+    void sorteggio(Sorteggio* s) {
+        if (s->finito()) {
+            Clicca(s->SSCommand10);
+            return;
+        }
+        s->TimerRuota->setInterval(0);
+        s->TimerBiglietto->setInterval(0);
+        QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+        Clicca(s->imgCage);
+        if (!s->finito() && !finito.wait(60000)) fallisci(QStringLiteral("il sorteggio non finisce"));
+    }
+
     void amichevoli(Amichevoli* s) {
         // two friendlies against the first clubs of the list, the second at home
         Clicca(s->Logo[0]);
@@ -618,9 +641,15 @@ void PercorsoFinoAFineStagione() {
     // The post-season to the Serie A final, the season's end by its screens,
     // and the new season to its first league day: the contracts signed anew.
     const int clubPrima = ctx().IdSquadraUtente;
+    // The summer's tournament (the Olympic one of 2008) after the awards:
+    // the draw, then its menus and screens from the desk.
+    g.gioca([] { return ctx().ModalitaNazionale; }, 20000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
+    g.visita(test::VisitaNazionali);
     g.gioca([] { return LeggiStatoFineStagione().esiste && !FineStagioneDaCompletare() && !ctx().StagioneFinita; }, 20000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
-    for (const char* s : {"Riepilogo", "CambiaSquadra", "PremiAnnuali", "TabPlayoff"}) EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
+    for (const char* s : {"Riepilogo", "CambiaSquadra", "PremiAnnuali", "TabPlayoff", "SorteggioOlimpiadi", "CalendarioOlimpiadi"})
+        EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
     EXPECT_EQ(LeggiStatoFineStagione().anno, 2008);
     const int club = ctx().IdSquadraUtente;
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {ctx().SlotCarriera}).toInt(), club);

@@ -15,6 +15,8 @@
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/SottoMenu.h"
 #include "league/screens/SelettoreSerie.h"
+#include "nationals/TorneoNazionale.h"
+#include "nationals/screens/SchermiNazionali.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
@@ -220,12 +222,13 @@ QStringList CodiciCronaca() {
 
 QStringList VociSottoMenu() {
     QStringList v;
-    for (int tipo = 0; tipo < 4; ++tipo)
-        for (const SottoMenu::Voce& x : SottoMenu::voci(tipo)) {
-            QString normale = QLatin1String(x.premuta);
-            normale.replace(QStringLiteral("_Over"), QString(), Qt::CaseInsensitive);
-            v << QStringLiteral("Graphics\\Button\\") + QLatin1String(x.premuta) << QStringLiteral("Graphics\\Button\\") + normale;
-        }
+    std::vector<SottoMenu::Voce> voci = VociMenuNazionali();
+    for (int tipo = 0; tipo < 4; ++tipo) voci.insert(voci.end(), SottoMenu::voci(tipo).begin(), SottoMenu::voci(tipo).end());
+    for (const SottoMenu::Voce& x : voci) {
+        QString normale = QLatin1String(x.premuta);
+        normale.replace(QStringLiteral("_Over"), QString(), Qt::CaseInsensitive);
+        v << QStringLiteral("Graphics\\Button\\") + QLatin1String(x.premuta) << QStringLiteral("Graphics\\Button\\") + normale;
+    }
     return v;
 }
 
@@ -331,6 +334,19 @@ QStringList LoghiCompetizioniMini() {
     return v;
 }
 
+// The national tournaments' screen backgrounds, named after their screens.
+QStringList SfondiNazionali(bool sorteggi) {
+    QStringList v;
+    for (const Torneo& t : Tornei()) v << QStringLiteral("Graphics\\Form\\") + QLatin1String(sorteggi ? t.sorteggio : t.calendario) + QStringLiteral(".gif");
+    return v;
+}
+// The big flags of the national teams (the draw's ticket).
+QStringList BandiereGrandiNazioni() {
+    return Con(QStringLiteral("Graphics\\Flags_Big\\"), Colonna(QStringLiteral("SELECT Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")),
+               QStringLiteral(".ico"));
+}
+QStringList Ruota() { return Con(QStringLiteral("Graphics\\Form\\sorte_0"), {"1", "2", "3", "4", "5"}, QStringLiteral(".jpg")); }
+
 QStringList Quarti() { return Con(QStringLiteral("GRAPHICS\\Form\\Dig_Q"), {"0", "1", "2", "3", "4"}, QStringLiteral(".gif")); }
 QStringList GironiBlu() { return Con(QStringLiteral("Graphics\\Button\\Gir"), {"A", "B", "C", "D"}, QStringLiteral("Blu.gif")); }
 
@@ -418,6 +434,11 @@ std::vector<Costruzione> Costruzioni() {
         {"squad/screens/Rosa.cpp", "GRAPHICS\\JERSEY\\", Maglie},
         {"market/screens/Contratti.cpp", "GRAPHICS\\FLAGS\\", Bandiere},
         {"stats/StoriaSocieta.cpp", "Graphics\\Flags\\", Bandiere},
+        {"nationals/screens/CalendarioNazionale.cpp", "Graphics\\Form\\%1.gif", [] { return SfondiNazionali(false); }},
+        {"nationals/screens/Sorteggio.cpp", "Graphics\\Form\\%1.gif", [] { return SfondiNazionali(true); }},
+        {"nationals/screens/Sorteggio.cpp", "Graphics\\Form\\sorte_0%1.jpg", Ruota},
+        {"nationals/screens/Sorteggio.cpp", "Graphics\\Loghi\\", loghi},
+        {"nationals/screens/Sorteggio.cpp", "Graphics\\Flags_Big\\", BandiereGrandiNazioni},
         {"stats/AlboOnore.cpp", "GRAPHICS\\Loghi\\", loghi},
         {"stats/AlboOnore.cpp", "Graphics\\Loghi\\Small\\", piccoli},
         {"stats/SchedaCarriera.cpp", "GRAPHICS\\JERSEY\\", Maglie},

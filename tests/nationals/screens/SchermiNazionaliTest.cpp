@@ -1,0 +1,406 @@
+// The national tournament's screens offscreen, on a tournament of a new
+// career of the generated base, driven by clicks: the call-up screen, the
+// draw on a fast timer, the calendar screens after the tournament's days,
+// and the national-mode menus from the desk.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/Gironi.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/SchermiFrame.h"
+#include "matchday/Giornata.h"
+#include "matchday/UtenteAutomatico.h"
+#include "nationals/Convocazioni.h"
+#include "nationals/TorneoNazionale.h"
+#include "nationals/VisteNazionali.h"
+#include "nationals/screens/CalendarioNazionale.h"
+#include "nationals/screens/Convocazioni.h"
+#include "nationals/screens/SchermiNazionali.h"
+#include "nationals/screens/Sorteggio.h"
+#include "platform/ui/Immagine.h"
+#include "platform/ui/Twips.h"
+#include "squad/screens/SchermiSquadra.h"
+#include "stats/screens/SchermiStatistiche.h"
+#include "support/AppSchermi.h"
+#include "support/CarrieraDiProva.h"
+#include "support/Modali.h"
+#include "support/PercorsoNazionali.h"
+#include "support/TorneoDiProva.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+class SchermiNazionali : public ::testing::Test {
+protected:
+    SchermiNazionali() {
+        cartella.collegaGrafica();  // the built game's pictures
+        RegistraSchermiNazionali();
+    }
+    ~SchermiNazionali() override {
+        for (QWidget* w : desk.desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
+        agganciGiornata() = AgganciGiornata{};
+        test::ChiudiCarrieraDiProva();
+    }
+    // Started with the user's call-ups made by the computer's rule (the call-up
+    // screen has its own test) and the draw run on a fast timer to its Continue.
+    void inizia(test::OpzioniTorneo o) {
+        ASSERT_GT(avvia(o), 0);
+        if (auto* c = schermo<Convocazioni>("Convocazioni")) {
+            delete c;
+            ASSERT_TRUE(ConvocaAutomaticamenteUtente());
+        }
+        auto* s = schermo<Sorteggio>(TorneoDaFormula(o.formula)->sorteggio);
+        ASSERT_NE(s, nullptr);
+        sorteggia(s);
+        test::Clicca(s->SSCommand10);
+        ASSERT_TRUE(ctx().ModalitaNazionale);
+    }
+    // The tournament started on a career of the test's own folder.
+    int avvia(const test::OpzioniTorneo& o) { return test::AvviaTorneoDiProva(o); }
+    template <class S>
+    S* schermo(const char* nome) {
+        return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
+    }
+    // The draw to its end on a fast timer: the signal is awaited, not the clock.
+    void sorteggia(Sorteggio* s) {
+        s->TimerRuota->setInterval(0);
+        s->TimerBiglietto->setInterval(0);
+        QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+        test::Clicca(s->imgCage);
+        ASSERT_TRUE(finito.count() == 1 || finito.wait(20000));
+    }
+    // One day of the tournament; the day ends on the calendar screen, returned.
+    CalendarioNazionale* giorno(const Torneo& t) {
+        const Pannelli p = RicostruisciPannelli();
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+        return qobject_cast<CalendarioNazionale*>(desk.schermo(QLatin1String(t.calendario)));
+    }
+    test::CartellaGioco cartella{true};
+    test::DeskDiProva desk;
+};
+
+TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOnAtTwelve) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    ASSERT_GT(avvia(o), 0);
+    auto* c = schermo<Convocazioni>("Convocazioni");
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(ctx().ModalitaNazionale);
+    EXPECT_FALSE(c->SSCommand10->isVisible());
+    EXPECT_TRUE(c->Verdino->isVisible());
+    // No role chosen: the load button loads nothing.
+    test::Clicca(c->cmdEstrai);
+    EXPECT_FALSE(c->righe[0].Agg->isVisible());
+
+    // "Guardia" from the drop-down.
+    auto scelta = test::RispostaModale::quando<Tendina>([](Tendina* t) {
+        t->sopra(1);
+        QTest::mouseClick(t->lblCombo[1], Qt::LeftButton);
+    });
+    test::Clicca(c->cmbImmag);
+    EXPECT_EQ(scelta->risposte(), 1);
+    EXPECT_EQ(c->lblCombo->text(), QStringLiteral("Guardia"));
+    test::Clicca(c->cmdEstrai);
+    std::vector<Disponibile> attesi = GiocatoriDisponibili(901, 1, {});
+    ASSERT_EQ(attesi.size(), 20u);
+    for (size_t i = 0; i < 20; ++i) {
+        EXPECT_TRUE(c->righe[i].Agg->isVisible());
+        EXPECT_EQ(c->righe[i].Nome->text(), attesi[i].cognome);
+        EXPECT_TRUE(QStringList({"G", "PM/G", "G/AP"}).contains(c->righe[i].Ruolo->text())) << c->righe[i].Ruolo->text().toStdString();
+        // Italy: a Serie A club's player or an unattached one.
+        const QString serie = DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {attesi[i].squadra}).toString();
+        EXPECT_TRUE(serie == QLatin1String("A") || attesi[i].squadra == 999 || attesi[i].squadra == 995) << attesi[i].squadra;
+    }
+    // The strongest added eleven times: the twenty-first comes into view; no Continue yet.
+    const QString ventunesimo = GiocatoriDisponibili(901, 1, {}, 21).back().cognome;
+    test::Clicca(c->righe[0].Agg);
+    EXPECT_EQ(c->righe[19].Nome->text(), ventunesimo);
+    for (int i = 1; i < 11; ++i) test::Clicca(c->righe[0].Agg);
+    EXPECT_EQ(c->ContaConvocati(), 11);
+    EXPECT_FALSE(c->SSCommand10->isVisible());
+    test::Clicca(c->righe[0].Agg);
+    EXPECT_EQ(c->Label15[1]->text(), QStringLiteral("Numero convocati: 12"));
+    EXPECT_TRUE(c->SSCommand10->isVisible());
+    EXPECT_FALSE(c->Verdino->isVisible());
+    // A thirteenth changes nothing; removing one hides Continue again.
+    test::Clicca(c->righe[0].Agg);
+    EXPECT_EQ(c->ContaConvocati(), 12);
+    test::Clicca(c->slot[3].Eli);
+    EXPECT_FALSE(c->SSCommand10->isVisible());
+    EXPECT_TRUE(c->slot[3].NomeCo->text().isEmpty());
+    test::Clicca(c->righe[0].Agg);
+    test::Clicca(c->SSCommand10);
+    EXPECT_EQ(schermo<Convocazioni>("Convocazioni"), nullptr);
+    EXPECT_NE(schermo<Sorteggio>("SorteggioEuropei"), nullptr);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = 901").arg(Tab("Giocatori_"))).toInt(), 12);
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    o.formula = QStringLiteral("OLIM");
+    ASSERT_GT(avvia(o), 0);
+    // The call-ups as the computer would make them, in place of the screen's.
+    delete schermo<Convocazioni>("Convocazioni");
+    ASSERT_TRUE(ConvocaAutomaticamenteUtente());
+    auto* s = schermo<Sorteggio>("SorteggioOlimpiadi");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Label11[3]->text(), QStringLiteral("Premere la ruota per iniziare il sorteggio"));
+    EXPECT_FALSE(s->SSCommand10->isVisible());
+    const std::vector<NazioneVista> ordine = OrdineSorteggio(*TorneoDaFormula("OLIM"));
+    ASSERT_EQ(ordine.size(), 12u);
+    // The first turn by hand: five wheel frames, twenty-one ticket steps.
+    s->Avvia();
+    s->TimerRuota->stop();
+    for (int i = 0; i < 5; ++i) s->TickRuota();
+    s->TimerBiglietto->stop();
+    EXPECT_TRUE(s->pnlBiglietto->isVisible());
+    EXPECT_EQ(s->Label1[24]->text(), ordine[0].nome);
+    for (int i = 0; i < 21; ++i) s->TickBiglietto();
+    s->TimerRuota->stop();
+    EXPECT_EQ(s->pnlBiglietto->width(), Tw(5250));  // its last step, then gone
+    EXPECT_FALSE(s->pnlBiglietto->isVisible());
+    EXPECT_EQ(s->estratte(), 1);
+    EXPECT_EQ(s->Label1[0]->text(), ordine[0].nome);  // line 1 of group A: the home team of its first game
+    s->Avvia();  // the wheel a second time: nothing
+    EXPECT_EQ(s->estratte(), 1);
+
+    // The rest on a fast timer.
+    s->TimerRuota->setInterval(0);
+    s->TimerBiglietto->setInterval(0);
+    QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+    s->TimerRuota->start();
+    ASSERT_TRUE(finito.wait(20000));
+    for (size_t k = 0; k < 12; ++k) {
+        EXPECT_EQ(s->Label1[k]->text(), ordine[k].nome) << k;
+        EXPECT_EQ(s->Label1[k]->styleSheet().contains(QStringLiteral("rgb(192, 0, 0)")), ordine[k].id == 901) << k;
+    }
+    // Turn 1 the home team of group A's first game (line 1 of box A), turn 3
+    // its away team (line 2 of box A), turn 2 the home team of group B's.
+    {
+        Cursore g = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 ORDER BY rowid LIMIT 1").arg(Tab("Calendario_")),
+                                  {QStringLiteral("NO1A")});
+        ASSERT_TRUE(g.next());
+        EXPECT_EQ(ordine[0].id, g.valore(0).toInt());
+        EXPECT_EQ(ordine[2].id, g.valore(1).toInt());
+    }
+    EXPECT_LT(s->Label1[2]->y(), s->Label1[4]->y());
+    EXPECT_EQ(s->Label1[2]->x(), s->Label1[0]->x());
+    EXPECT_GT(s->Label1[1]->x(), s->Label1[0]->x());
+    EXPECT_TRUE(s->SSCommand10->isVisible());
+    EXPECT_FALSE(s->Verdino->isVisible());
+    EXPECT_FALSE(ctx().ModalitaNazionale);
+    test::Clicca(s->SSCommand10);
+    EXPECT_TRUE(ctx().ModalitaNazionale);
+    EXPECT_EQ(schermo<Sorteggio>("SorteggioOlimpiadi"), nullptr);
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsCloseAfterTheFinalEndsIt) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    inizia(o);
+    const Torneo& t = *TorneoDaFormula("EURO");
+    for (int g = 1; g <= 9; ++g) {
+        SCOPED_TRACE(g);
+        CalendarioNazionale* c = giorno(t);
+        ASSERT_NE(c, nullptr);
+        if (g <= 3) {
+            // The group view: every group's games, the played ones with a score, and the tables.
+            EXPECT_TRUE(c->pnlF1->isVisible());
+            EXPECT_EQ(c->TitFase->text(), QStringLiteral("Calendario Turno Preliminare"));
+            for (size_t gruppo = 0; gruppo < 4; ++gruppo) {
+                int punteggi = 0, vinte = 0;
+                for (const auto& r : c->gareF1[gruppo]) {
+                    EXPECT_FALSE(r.Ca->text().isEmpty());
+                    punteggi += !r.RisF1->text().isEmpty();
+                }
+                for (const auto& r : c->tabelleF1[gruppo]) {
+                    EXPECT_EQ(r.pt->text().toInt(), 2 * r.V->text().toInt());
+                    vinte += r.V->text().toInt();
+                }
+                EXPECT_EQ(punteggi, 2 * g);
+                EXPECT_EQ(vinte, 2 * g);
+            }
+        }
+        if (g == 3) {
+            // The second round was written after the day: its view shows it,
+            // each team with its carried results.
+            test::Clicca(c->Girone.at(0));
+            EXPECT_TRUE(c->pnlF2->isVisible());
+            EXPECT_FALSE(c->pnlF1->isVisible());
+            EXPECT_EQ(c->TitFase->text(), QStringLiteral("Calendario Turno di Qualificazione"));
+            for (size_t gruppo = 0; gruppo < 2; ++gruppo) {
+                int vinte = 0;
+                for (const auto& r : c->gareF2[gruppo]) {
+                    EXPECT_FALSE(r.Ca->text().isEmpty());
+                    EXPECT_TRUE(r.RisF1->text().isEmpty());
+                }
+                for (const auto& r : c->tabelleF2[gruppo]) vinte += r.V->text().toInt();
+                EXPECT_EQ(vinte, 6);  // three games from each first-round group
+            }
+        }
+        if (g >= 4 && g <= 6) {
+            EXPECT_TRUE(c->pnlF2->isVisible());
+        }
+        if (g == 7) {
+            EXPECT_TRUE(c->pnlFF->isVisible());
+            for (size_t k = 0; k < 4; ++k) EXPECT_FALSE(c->tabellone[k].PC->text().isEmpty());
+            for (size_t k = 4; k < 6; ++k) {
+                EXPECT_TRUE(c->tabellone[k].Ca->isVisible());  // the semi-finals written after the day
+                EXPECT_TRUE(c->tabellone[k].PC->text().isEmpty());
+            }
+            EXPECT_FALSE(c->tabellone[6].Ca->isVisible());
+            EXPECT_FALSE(c->Vi->isVisible());
+        }
+        if (g < 9) {
+            // Closed before the final: the desk, nothing else.
+            test::Clicca(c->SSCommand10);
+            EXPECT_EQ(schermo<CalendarioNazionale>("CalendarioEuropei"), nullptr);
+            EXPECT_TRUE(TorneoInCorso());
+            continue;
+        }
+        // The final: the champion under the bracket; the close ends the tournament.
+        EXPECT_TRUE(c->pnlFF->isVisible());
+        const std::vector<GaraVista> finale = GareFase(QStringLiteral("NEFI"));
+        ASSERT_EQ(finale.size(), 1u);
+        const GaraVista& f = finale[0];
+        EXPECT_TRUE(c->Vi->isVisible());
+        EXPECT_EQ(c->Vi->text(), f.pf > f.ps ? f.casa.nome : f.ospiti.nome);
+        EXPECT_EQ(c->tabellone[6].PC->text(), QString::number(f.pf));
+        EXPECT_EQ(c->tabellone[6].PF->text(), QString::number(f.ps));
+        autopilota().svuota();
+        test::Clicca(c->SSCommand10);
+        EXPECT_FALSE(TorneoInCorso());
+        EXPECT_FALSE(ctx().ModalitaNazionale);
+        QStringList aperti;
+        for (const SchermoRegistrato& x : autopilota().schermi()) aperti << x.nome;
+        EXPECT_TRUE(aperti.contains(QStringLiteral("AlboVincitore")));
+        EXPECT_TRUE(aperti.contains(QStringLiteral("Amichevoli")));
+    }
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithTheirQualifiers) {
+    test::OpzioniTorneo o;
+    o.formula = QStringLiteral("MOND");
+    inizia(o);
+    const Torneo& t = *TorneoDaFormula("MOND");
+    CalendarioNazionale* c = giorno(t);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->pnlF1Butt->isVisible());
+    test::Clicca(c->Giro.at(3));
+    EXPECT_EQ(c->lettera(), QStringLiteral("C"));
+    const GironeVista c1 = VistaGirone(QStringLiteral("NM1C"));
+    EXPECT_EQ(c->gareF1[0][0].Ca->text(), c1.gare[0].casa.stato);
+    EXPECT_EQ(c->tabelleF1[0][0].Naz->text(), (c1.tabella[0].squadra + u' ' + c1.tabella[0].citta).trimmed());
+    test::Clicca(c->Girone.at(1));
+    EXPECT_FALSE(c->pnlF1Butt->isVisible());  // no group button over the bracket
+    test::Clicca(c->Girone.at(8));
+    EXPECT_EQ(c->gareF1[0][0].Ca->text(), c1.gare[0].casa.stato);
+    test::Clicca(c->SSCommand10);
+    // The next day's screen shows group C again.
+    for (int g = 2; g <= 6; ++g) {
+        c = giorno(t);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->lettera(), QStringLiteral("C"));
+        if (g < 6) test::Clicca(c->SSCommand10);
+    }
+    // After the eighth-finals' day: their view, each with the side that goes through.
+    EXPECT_TRUE(c->pnlF2->isVisible());
+    EXPECT_EQ(c->TitFase->text(), QStringLiteral("Ottavi di Finale"));
+    const std::vector<GaraVista> ottavi = GareFase(QStringLiteral("NMOT"));
+    ASSERT_EQ(ottavi.size(), 8u);
+    for (size_t k = 0; k < 8; ++k) {
+        EXPECT_TRUE(c->ottavi[k].Passa->isVisible());
+        EXPECT_EQ(c->ottavi[k].Passa->text(), ottavi[k].pf > ottavi[k].ps ? ottavi[k].casa.nome : ottavi[k].ospiti.nome);
+        EXPECT_EQ(c->ottavi[k].Ca->text(), ottavi[k].casa.nome);
+    }
+    // Games 1-4 on the left, 5-8 on the right, each column from the top.
+    EXPECT_LT(c->ottavi[0].Ca->x(), c->ottavi[4].Ca->x());
+    EXPECT_LT(c->ottavi[0].Ca->y(), c->ottavi[3].Ca->y());
+    EXPECT_EQ(c->ottavi[0].Ca->y(), c->ottavi[4].Ca->y());
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+// The path from the desk: the national menus and the screens they open.
+TEST_F(SchermiNazionali, TheNationalMenusOpenTheirScreensFromTheDesk) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    o.formula = QStringLiteral("OLIM");
+    inizia(o);
+    RegistraSchermiFrame();
+    RegistraSchermiStatistiche();
+    RegistraSchermiSquadra();
+    auto frame = std::make_unique<MDIMain>();
+    frame->resize(1280, 800);
+    frame->show();
+    RegistroSchermi::istanza().impostaDesk(frame->desk());
+    frame->AggiornaPannelli();
+    test::VisitaNazionali(*frame);
+    RegistroSchermi::istanza().impostaDesk(desk.desk());
+    frame.reset();
+}
+
+// Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
+// under a display.
+TEST_F(SchermiNazionali, Schermate) {
+    if (!test::SchermateRichieste()) GTEST_SKIP();
+    test::OpzioniTorneo o;
+    o.italia = true;
+    ASSERT_GT(avvia(o), 0);
+    delete schermo<Convocazioni>("Convocazioni");
+    ASSERT_TRUE(ConvocaAutomaticamenteUtente());
+    auto* s = schermo<Sorteggio>("SorteggioEuropei");
+    ASSERT_NE(s, nullptr);
+    s->Avvia();
+    s->TimerRuota->stop();
+    while (s->estratte() < 7) {
+        for (int i = 0; i < 5 && !s->pnlBiglietto->isVisible(); ++i) s->TickRuota();
+        s->TimerBiglietto->stop();
+        for (int i = 0; i < 21 && s->pnlBiglietto->isVisible(); ++i) {
+            if (s->estratte() == 6 && i == 12) test::SalvaSchermata(s, QStringLiteral("sorteggio_a_meta.png"));
+            s->TickBiglietto();
+        }
+        s->TimerRuota->stop();
+    }
+    s->TimerRuota->setInterval(0);
+    s->TimerBiglietto->setInterval(0);
+    QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+    s->TimerRuota->start();
+    ASSERT_TRUE(finito.wait(20000));
+    test::SalvaSchermata(s, QStringLiteral("sorteggio_finito.png"));
+    test::Clicca(s->SSCommand10);
+    const Torneo& t = *TorneoDaFormula("EURO");
+    for (int g = 1; g <= 9; ++g) {
+        CalendarioNazionale* c = giorno(t);
+        ASSERT_NE(c, nullptr);
+        if (g == 2) test::SalvaSchermata(c, QStringLiteral("gironi_europei.png"));
+        if (g == 5) test::SalvaSchermata(c, QStringLiteral("seconda_fase_europei.png"));
+        if (g == 9) test::SalvaSchermata(c, QStringLiteral("tabellone_campione.png"));
+        test::Clicca(c->SSCommand10);
+    }
+}
+
+TEST_F(SchermiNazionali, SchermateMondiali) {
+    if (!test::SchermateRichieste()) GTEST_SKIP();
+    test::OpzioniTorneo o;
+    o.formula = QStringLiteral("MOND");
+    inizia(o);
+    for (int g = 1; g <= 6; ++g) {
+        CalendarioNazionale* c = giorno(*TorneoDaFormula("MOND"));
+        ASSERT_NE(c, nullptr);
+        if (g == 3) test::SalvaSchermata(c, QStringLiteral("gironi_mondiali.png"));
+        if (g == 6) test::SalvaSchermata(c, QStringLiteral("ottavi_mondiali.png"));
+        test::Clicca(c->SSCommand10);
+    }
+}
+
+}  // namespace
