@@ -4,22 +4,13 @@
 // that build the next round, by the desk's standings panel, by the radio page
 // and by the cup screens; the national tournaments' groups are read the same
 // way. Only the calendar is read.
+#include "league/TabellaGirone.h"
 #include "platform/base/Data.h"
 
 #include <QString>
 #include <vector>
 
 namespace corvana {
-
-struct RigaGirone {
-    int id = 0;
-    QString squadra, citta, stato, logo;
-    int vinte = 0, perse = 0, fatti = 0, subiti = 0;
-    int differenza() const { return fatti - subiti; }
-    int punti() const { return 2 * vinte; }
-    int giocate() const { return vinte + perse; }
-    QString nome() const { return citta.isEmpty() ? squadra : squadra + u' ' + citta; }
-};
 
 // The table of group `serie` from its games dated after `dal` (with a round
 // up to `finoGiornata` when it is above 0): wins, then points difference,

@@ -72,11 +72,6 @@ std::vector<GaraCoppa> GareDellaGiornata(const QString& serie, int gio) {
     return r;
 }
 
-QString TestoDifferenza(int d) {
-    if (d > 0) return QStringLiteral("+%1").arg(d);
-    return d < 0 ? QString::number(d) : QString();
-}
-
 int AnnoFasiFinali(const QString& modello) {
     const Valore d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie LIKE ?").arg(cal()), {modello});
     const auto data = Data::daIso(d.toString());

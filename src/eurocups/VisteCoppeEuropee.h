@@ -38,8 +38,6 @@ QString VistaInizialeUleb();
 int GiornataPredefinita(const QString& serie);
 // The games of round `gio` of group `serie` this season, as they were written.
 std::vector<GaraCoppa> GareDellaGiornata(const QString& serie, int gio);
-// A points difference as the tables show it: "+20", "-20", and nothing for 0.
-QString TestoDifferenza(int differenza);
 
 // The calendar year of the newest game of a cup (codes like `modello`,
 // "EU%" or "UL%"), played or not; 0 when the cup has none. The knockout

@@ -6,16 +6,36 @@
 
 namespace corvana {
 
-std::vector<RigaTabellaGirone> TabellaGirone(const std::vector<PartiteGirone>& partite) {
-    std::vector<RigaTabellaGirone> r;
+PartiteGirone PartiteDellAnno(const QString& serie, int anno, std::vector<int> soloTra) {
+    PartiteGirone p;
+    p.serie = serie;
+    p.anno = anno;
+    p.soloTra = std::move(soloTra);
+    return p;
+}
+
+std::vector<RigaGirone> TabellaGirone(const std::vector<PartiteGirone>& partite) {
+    std::vector<RigaGirone> r;
     if (partite.empty()) return r;
     const QString cal = Tab(QStringLiteral("Calendario_"));
     // Each game once from each side: the away team's row mirrors the home one.
     QStringList parti;
     Parametri p;
     for (const PartiteGirone& g : partite) {
-        QString condizione = QStringLiteral("Serie = ? AND substr(Data, 1, 4) = ?");
-        Parametri valori{g.serie, QString::number(g.anno)};
+        QString condizione = QStringLiteral("Serie = ?");
+        Parametri valori{g.serie};
+        if (g.anno != 0) {
+            condizione += QStringLiteral(" AND substr(Data, 1, 4) = ?");
+            valori.push_back(QString::number(g.anno));
+        }
+        if (g.dal.valida()) {
+            condizione += QStringLiteral(" AND Data > ?");
+            valori.push_back(g.dal.iso());
+        }
+        if (g.finoGiornata > 0) {
+            condizione += QStringLiteral(" AND Gio <= ?");
+            valori.push_back(g.finoGiornata);
+        }
         if (!g.soloTra.empty()) {
             QStringList segni;
             Parametri ids;
@@ -38,7 +58,7 @@ std::vector<RigaTabellaGirone> TabellaGirone(const std::vector<PartiteGirone>& p
                                   .arg(parti.join(QStringLiteral(" UNION ALL ")), Tab(QStringLiteral("Squadre_"))),
                               p);
     while (c.next()) {
-        RigaTabellaGirone g;
+        RigaGirone g;
         g.id = c.valore(0).toInt();
         g.squadra = c.valore(1).toString();
         g.citta = c.valore(2).toString();

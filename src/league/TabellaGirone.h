@@ -1,32 +1,45 @@
 #pragma once
-// The table of a small group from its games: every team's wins, defeats and
-// points, ranked by wins, then points difference, then team id. A group
-// counts one or more sets of games (a second round carries some games of the
-// first); an unplayed game counts nothing but lists its teams, so every team
-// has its line from the day the group is drawn. Only the calendar is read.
+// The table of a group played as a small league, from its games: every
+// club's wins, defeats and points, ranked by wins, then points difference,
+// then club id. The European cups' groups, the national tournaments' groups
+// and rounds, the desk's standings panel, the radio page and the cup and
+// tournament screens all read it. An unplayed game counts nothing but lists
+// its clubs, so every club has its line from the day of the draw. Only the
+// calendar is read.
+#include "platform/base/Data.h"
+
 #include <QString>
 #include <vector>
 
 namespace corvana {
 
-// One set of games a table counts: those of competition `serie` in the
-// calendar year `anno`; with `soloTra` not empty, only the games whose two
-// teams are both in it.
+// One set of games a table counts: those of competition `serie`, in the
+// calendar year `anno` (0: any) and dated after `dal` (invalid: any), of a
+// round up to `finoGiornata` (0: any); with `soloTra` not empty, only the
+// games whose two clubs are both in it (a second round carries some games of
+// the first).
 struct PartiteGirone {
     QString serie;
     int anno = 0;
     std::vector<int> soloTra;
+    Data dal;
+    int finoGiornata = 0;
 };
 
-struct RigaTabellaGirone {
+struct RigaGirone {
     int id = 0;
     QString squadra, citta, stato, logo;
     int vinte = 0, perse = 0, fatti = 0, subiti = 0;
     int differenza() const { return fatti - subiti; }
     int punti() const { return 2 * vinte; }
+    int giocate() const { return vinte + perse; }
+    QString nome() const { return citta.isEmpty() ? squadra : squadra + u' ' + citta; }
 };
 
-std::vector<RigaTabellaGirone> TabellaGirone(const std::vector<PartiteGirone>& partite);
+// The games of `serie` played in the calendar year `anno` (among `soloTra` when given).
+PartiteGirone PartiteDellAnno(const QString& serie, int anno, std::vector<int> soloTra = {});
+
+std::vector<RigaGirone> TabellaGirone(const std::vector<PartiteGirone>& partite);
 
 // The difference as the tables show it: "+12", "-7", empty for 0.
 QString TestoDifferenza(int differenza);

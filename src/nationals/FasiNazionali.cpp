@@ -38,7 +38,7 @@ void segnaGareUtente(const QString& serie) {
 }
 
 // The ids of a table's first `quanti` places (fewer when the table is shorter).
-std::vector<int> primi(const std::vector<RigaTabellaGirone>& tabella, size_t quanti) {
+std::vector<int> primi(const std::vector<RigaGirone>& tabella, size_t quanti) {
     std::vector<int> r;
     for (size_t i = 0; i < tabella.size() && i < quanti; ++i) r.push_back(tabella[i].id);
     return r;
@@ -119,7 +119,7 @@ void CreaSecondaFaseEuropei() {
         // Slots 1-3: the first three of group A (C); 4-6: of group B (D); 0 for a place nobody holds.
         std::vector<int> slot;
         for (int g = 2 * gruppo; g <= 2 * gruppo + 1; ++g) {
-            std::vector<int> tre = primi(TabellaGirone({{t.girone(g), anno, {}}}), 3);
+            std::vector<int> tre = primi(TabellaGirone({PartiteDellAnno(t.girone(g), anno)}), 3);
             tre.resize(3, 0);
             slot.insert(slot.end(), tre.begin(), tre.end());
         }
@@ -133,13 +133,13 @@ void CreaSecondaFaseEuropei() {
     }
 }
 
-std::vector<RigaTabellaGirone> TabellaSecondaFaseEuropei(int gruppo) {
+std::vector<RigaGirone> TabellaSecondaFaseEuropei(int gruppo) {
     const int anno = AnnoTorneo();
     const QString serie = gruppo == 0 ? QStringLiteral("NE2E") : QStringLiteral("NE2F");
     const std::vector<int> squadre = squadreDelGirone(serie, anno);
     if (squadre.empty()) return {};  // no second round yet: nothing to count
     const Torneo& t = *TorneoDaFormula(QStringLiteral("EURO"));
-    return TabellaGirone({{t.girone(2 * gruppo), anno, squadre}, {t.girone(2 * gruppo + 1), anno, squadre}, {serie, anno, {}}});
+    return TabellaGirone({PartiteDellAnno(t.girone(2 * gruppo), anno, squadre), PartiteDellAnno(t.girone(2 * gruppo + 1), anno, squadre), PartiteDellAnno(serie, anno)});
 }
 
 void CreaPrimoTurnoEliminatorio(const Torneo& t) {
@@ -151,7 +151,7 @@ void CreaPrimoTurnoEliminatorio(const Torneo& t) {
     if (europei(t)) {
         for (int gruppo = 0; gruppo < 2; ++gruppo) posti.push_back(primi(TabellaSecondaFaseEuropei(gruppo), 4));
     } else {
-        for (int g = 0; g < t.gironi; ++g) posti.push_back(primi(TabellaGirone({{t.girone(g), anno, {}}}), 4));
+        for (int g = 0; g < t.gironi; ++g) posti.push_back(primi(TabellaGirone({PartiteDellAnno(t.girone(g), anno)}), 4));
     }
     const auto squadra = [&](const Posto& p) {
         const std::vector<int>& g = posti[static_cast<size_t>(p.girone)];

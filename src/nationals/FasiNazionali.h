@@ -25,7 +25,7 @@ void CreaSecondaFaseEuropei();
 // year: its games and its teams' first-round games against each other
 // (a team carries the results against those that came through with it).
 // Empty before the second round is drawn.
-std::vector<RigaTabellaGirone> TabellaSecondaFaseEuropei(int gruppo);
+std::vector<RigaGirone> TabellaSecondaFaseEuropei(int gruppo);
 
 // The first knockout round from the group tables (the first four of each
 // group): the European quarter-finals (7 September; a second-round group's

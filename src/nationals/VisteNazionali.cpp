@@ -73,7 +73,7 @@ GironeVista VistaGirone(const QString& serie) {
     GironeVista v;
     v.serie = serie;
     v.gare = gareDellAnno(serie, QStringLiteral("Data, rowid"));
-    v.tabella = TabellaGirone({{serie, AnnoTorneo(), {}}});
+    v.tabella = TabellaGirone({PartiteDellAnno(serie, AnnoTorneo())});
     return v;
 }
 

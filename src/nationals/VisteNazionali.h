@@ -46,7 +46,7 @@ struct GaraVista {
 struct GironeVista {
     QString serie;
     std::vector<GaraVista> gare;              // by date, then as written
-    std::vector<RigaTabellaGirone> tabella;   // ranked
+    std::vector<RigaGirone> tabella;   // ranked
 };
 
 // A first-round group of the tournament year.

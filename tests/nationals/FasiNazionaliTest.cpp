@@ -97,7 +97,7 @@ protected:
     void risultato(const char* serie, int gio, int pf, int ps) {
         f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Gio = ?").arg(f.tab("Calendario_")), {pf, ps, QLatin1String(serie), gio});
     }
-    static std::vector<int> ordine(const std::vector<RigaTabellaGirone>& t) {
+    static std::vector<int> ordine(const std::vector<RigaGirone>& t) {
         std::vector<int> r;
         for (const auto& x : t) r.push_back(x.id);
         return r;
@@ -121,7 +121,7 @@ TEST_F(FasiEuropee, TheSecondRoundTheQuarterFinalsAndTheLaterRounds) {
 
     // Before a second-round game: the carried results only, between teams
     // that came through together (901's win over 904 is not among them).
-    const std::vector<RigaTabellaGirone> prima = TabellaSecondaFaseEuropei(0);
+    const std::vector<RigaGirone> prima = TabellaSecondaFaseEuropei(0);
     EXPECT_EQ(ordine(prima), (std::vector<int>{901, 905, 902, 906, 907, 903}));
     EXPECT_EQ(prima[0].vinte, 2);
     EXPECT_EQ(prima[0].fatti, 160);

@@ -115,13 +115,15 @@ QStringList AnomalieMercato() {
                                             "UNION ALL SELECT Giocatore2 FROM %1) GROUP BY Id HAVING count(*) > 1 ORDER BY Id")
                                  .arg(Tab(QStringLiteral("Mercato_"))));
     while (doppi.next()) r << QStringLiteral("giocatore %1 in due trattative").arg(doppi.valore(0).toInt());
-    // A player lent out is still his club's: he comes back at the season's end.
-    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id OR G.SqPrestito = S.Id) AS n FROM %2 S "
+    // At most 18 players at a club; at least ten of its own, a player lent out
+    // still counting (he comes back at the season's end).
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n, "
+                                           "(SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id OR G.SqPrestito = S.Id) AS propri FROM %2 S "
                                            "WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
                                 .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
                             {ctx().IdSquadraUtente});
     while (rose.next())
-        if (rose["n"].toInt() < 10 || rose["n"].toInt() > 18)
+        if (rose["propri"].toInt() < 10 || rose["n"].toInt() > 18)
             r << QStringLiteral("club %1 con %2 giocatori").arg(rose["Id"].toInt()).arg(rose["n"].toInt());
     return r;
 }

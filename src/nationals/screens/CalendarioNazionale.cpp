@@ -104,7 +104,7 @@ void svuotaTabella(const CalendarioNazionale::RigaTabella& r) {
         if (l) l->clear();
 }
 
-void mostraTabella(const CalendarioNazionale::RigaTabella& r, const RigaTabellaGirone& g, bool nome) {
+void mostraTabella(const CalendarioNazionale::RigaTabella& r, const RigaGirone& g, bool nome) {
     ImpostaBandiera(r.Clas, g.stato);
     r.Clas->setToolTip(g.stato);
     r.Naz->setText(nome ? (g.squadra + u' ' + g.citta).trimmed() : g.stato);

@@ -6,7 +6,7 @@
 #include "nationals/VisteNazionali.h"
 #include "nationals/screens/CalendarioNazionale.h"
 #include "nationals/screens/Convocazioni.h"
-#include "nationals/screens/Sorteggio.h"
+#include "nationals/screens/SorteggioNazionale.h"
 
 namespace corvana {
 
@@ -51,7 +51,7 @@ void RegistraSchermiNazionali() {
     r.registra(QStringLiteral("Convocazioni"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Convocazioni(desk); });
     for (const Torneo& t : Tornei()) {
         const Torneo* torneo = &t;
-        r.registra(QLatin1String(t.sorteggio), [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Sorteggio(*torneo, desk); });
+        r.registra(QLatin1String(t.sorteggio), [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
         r.registra(QLatin1String(t.calendario),
                    [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CalendarioNazionale(*torneo, desk); });
     }

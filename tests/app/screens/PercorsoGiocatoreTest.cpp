@@ -60,7 +60,7 @@
 #include "stats/screens/AlboVincitore.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/CalendarioNazionale.h"
-#include "nationals/screens/Sorteggio.h"
+#include "nationals/screens/SorteggioNazionale.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "cups/screens/AllStar.h"
@@ -169,7 +169,7 @@ public:
         passo("PremiAnnuali", [this](QWidget* s) { Clicca(static_cast<PremiAnnuali*>(s)->SSCommand10); });
         // The summer's national tournament: its draw, its calendar screens.
         for (const Torneo& t : Tornei()) {
-            passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<Sorteggio*>(s)); });
+            passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<SorteggioNazionale*>(s)); });
             passo(QLatin1String(t.calendario), [this](QWidget* s) { Clicca(static_cast<CalendarioNazionale*>(s)->SSCommand10); });
         }
 
@@ -405,14 +405,14 @@ private:
     }
 
     // The wheel, on a fast timer until the last nation is placed; then Continue.
-    void sorteggio(Sorteggio* s) {
+    void sorteggio(SorteggioNazionale* s) {
         if (s->finito()) {
             Clicca(s->SSCommand10);
             return;
         }
         s->TimerRuota->setInterval(0);
         s->TimerBiglietto->setInterval(0);
-        QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+        QSignalSpy finito(s, &SorteggioNazionale::sorteggioFinito);
         Clicca(s->imgCage);
         if (!s->finito() && !finito.wait(60000)) fallisci(QStringLiteral("il sorteggio non finisce"));
     }

@@ -16,7 +16,7 @@
 #include "nationals/screens/CalendarioNazionale.h"
 #include "nationals/screens/Convocazioni.h"
 #include "nationals/screens/SchermiNazionali.h"
-#include "nationals/screens/Sorteggio.h"
+#include "nationals/screens/SorteggioNazionale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/SchermiSquadra.h"
@@ -54,7 +54,7 @@ protected:
             delete c;
             ASSERT_TRUE(ConvocaAutomaticamenteUtente());
         }
-        auto* s = schermo<Sorteggio>(TorneoDaFormula(o.formula)->sorteggio);
+        auto* s = schermo<SorteggioNazionale>(TorneoDaFormula(o.formula)->sorteggio);
         ASSERT_NE(s, nullptr);
         sorteggia(s);
         test::Clicca(s->SSCommand10);
@@ -67,10 +67,10 @@ protected:
         return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
     }
     // The draw to its end on a fast timer: the signal is awaited, not the clock.
-    void sorteggia(Sorteggio* s) {
+    void sorteggia(SorteggioNazionale* s) {
         s->TimerRuota->setInterval(0);
         s->TimerBiglietto->setInterval(0);
-        QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+        QSignalSpy finito(s, &SorteggioNazionale::sorteggioFinito);
         test::Clicca(s->imgCage);
         ASSERT_TRUE(finito.count() == 1 || finito.wait(20000));
     }
@@ -137,7 +137,7 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
     test::Clicca(c->righe[0].Agg);
     test::Clicca(c->SSCommand10);
     EXPECT_EQ(schermo<Convocazioni>("Convocazioni"), nullptr);
-    EXPECT_NE(schermo<Sorteggio>("SorteggioEuropei"), nullptr);
+    EXPECT_NE(schermo<SorteggioNazionale>("SorteggioEuropei"), nullptr);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = 901").arg(Tab("Giocatori_"))).toInt(), 12);
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
@@ -150,7 +150,7 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     // The call-ups as the computer would make them, in place of the screen's.
     delete schermo<Convocazioni>("Convocazioni");
     ASSERT_TRUE(ConvocaAutomaticamenteUtente());
-    auto* s = schermo<Sorteggio>("SorteggioOlimpiadi");
+    auto* s = schermo<SorteggioNazionale>("SorteggioOlimpiadi");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Label11[3]->text(), QStringLiteral("Premere la ruota per iniziare il sorteggio"));
     EXPECT_FALSE(s->SSCommand10->isVisible());
@@ -175,7 +175,7 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     // The rest on a fast timer.
     s->TimerRuota->setInterval(0);
     s->TimerBiglietto->setInterval(0);
-    QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+    QSignalSpy finito(s, &SorteggioNazionale::sorteggioFinito);
     s->TimerRuota->start();
     ASSERT_TRUE(finito.wait(20000));
     for (size_t k = 0; k < 12; ++k) {
@@ -199,7 +199,7 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     EXPECT_FALSE(ctx().ModalitaNazionale);
     test::Clicca(s->SSCommand10);
     EXPECT_TRUE(ctx().ModalitaNazionale);
-    EXPECT_EQ(schermo<Sorteggio>("SorteggioOlimpiadi"), nullptr);
+    EXPECT_EQ(schermo<SorteggioNazionale>("SorteggioOlimpiadi"), nullptr);
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
@@ -358,7 +358,7 @@ TEST_F(SchermiNazionali, Schermate) {
     ASSERT_GT(avvia(o), 0);
     delete schermo<Convocazioni>("Convocazioni");
     ASSERT_TRUE(ConvocaAutomaticamenteUtente());
-    auto* s = schermo<Sorteggio>("SorteggioEuropei");
+    auto* s = schermo<SorteggioNazionale>("SorteggioEuropei");
     ASSERT_NE(s, nullptr);
     s->Avvia();
     s->TimerRuota->stop();
@@ -373,7 +373,7 @@ TEST_F(SchermiNazionali, Schermate) {
     }
     s->TimerRuota->setInterval(0);
     s->TimerBiglietto->setInterval(0);
-    QSignalSpy finito(s, &Sorteggio::sorteggioFinito);
+    QSignalSpy finito(s, &SorteggioNazionale::sorteggioFinito);
     s->TimerRuota->start();
     ASSERT_TRUE(finito.wait(20000));
     test::SalvaSchermata(s, QStringLiteral("sorteggio_finito.png"));

@@ -1,4 +1,4 @@
-#include "nationals/screens/Sorteggio.h"
+#include "nationals/screens/SorteggioNazionale.h"
 
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
@@ -40,7 +40,7 @@ const QString kUtente = QStringLiteral("color: rgb(192, 0, 0);");
 
 }  // namespace
 
-Sorteggio::Sorteggio(const Torneo& torneo, QWidget* parent) : QWidget(parent), torneo_(torneo) {
+SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : QWidget(parent), torneo_(torneo) {
     setObjectName(QLatin1String(torneo.sorteggio));
     const Disposizione d = disposizione(torneo);
     setFixedSize(Tw(d.larghezza), Tw(d.altezza));
@@ -93,8 +93,8 @@ Sorteggio::Sorteggio(const Torneo& torneo, QWidget* parent) : QWidget(parent), t
     imgCage->setScaledContents(true);
     imgCage->impostaImmagine(QStringLiteral("Graphics\\Form\\Ruota.jpg"));
     imgCage->setCursor(Qt::PointingHandCursor);
-    imgCage->setToolTip(QStringLiteral("Sorteggio"));
-    connect(imgCage, &Immagine::cliccato, this, &Sorteggio::Avvia);
+    imgCage->setToolTip(QStringLiteral("SorteggioNazionale"));
+    connect(imgCage, &Immagine::cliccato, this, &SorteggioNazionale::Avvia);
     Label11[3] = etichetta(this, TwRect(2280, d.ruotaTop + 1020, 5250, 300),
                            QStringLiteral("color: rgb(0, 128, 0); font-weight: bold; background: transparent;"), Qt::AlignCenter);
     Label11[3]->setText(QStringLiteral("Premere la ruota per iniziare il sorteggio"));
@@ -120,7 +120,7 @@ Sorteggio::Sorteggio(const Torneo& torneo, QWidget* parent) : QWidget(parent), t
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", continua);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     SSCommand10->hide();
-    connect(SSCommand10, &Immagine::cliccato, this, &Sorteggio::Continua);
+    connect(SSCommand10, &Immagine::cliccato, this, &SorteggioNazionale::Continua);
     Verdino = new Immagine(this);
     Verdino->setObjectName(QStringLiteral("Verdino"));
     Verdino->setGeometry(continua);
@@ -136,12 +136,12 @@ Sorteggio::Sorteggio(const Torneo& torneo, QWidget* parent) : QWidget(parent), t
     TimerRuota->setInterval(250);
     TimerBiglietto = new QTimer(this);
     TimerBiglietto->setInterval(100);
-    connect(TimerRuota, &QTimer::timeout, this, &Sorteggio::TickRuota);
-    connect(TimerBiglietto, &QTimer::timeout, this, &Sorteggio::TickBiglietto);
+    connect(TimerRuota, &QTimer::timeout, this, &SorteggioNazionale::TickRuota);
+    connect(TimerBiglietto, &QTimer::timeout, this, &SorteggioNazionale::TickBiglietto);
     CentraForm(this);
 }
 
-void Sorteggio::Avvia() {
+void SorteggioNazionale::Avvia() {
     if (avviato_) return;  // the wheel turns once
     avviato_ = true;
     squadre_ = OrdineSorteggio(torneo_);
@@ -157,7 +157,7 @@ void Sorteggio::Avvia() {
     TimerRuota->start();
 }
 
-void Sorteggio::TickRuota() {
+void SorteggioNazionale::TickRuota() {
     if (finito_ || NumeroEstrazione > posti_) return;
     if (Fotogramma == 1) imgCage->show();
     imgCage->impostaImmagine(QStringLiteral("Graphics\\Form\\sorte_0%1.jpg").arg(Fotogramma));
@@ -181,7 +181,7 @@ void Sorteggio::TickRuota() {
     TimerBiglietto->start();
 }
 
-void Sorteggio::TickBiglietto() {
+void SorteggioNazionale::TickBiglietto() {
     if (!pnlBiglietto->isVisible()) return;
     pnlBiglietto->resize(Tw(Fotogramma * 250), pnlBiglietto->height());
     if (++Fotogramma <= 21) return;
@@ -199,7 +199,7 @@ void Sorteggio::TickBiglietto() {
 }
 
 // The turn is over: the next one, or the end of the draw.
-void Sorteggio::posa() {
+void SorteggioNazionale::posa() {
     ++NumeroEstrazione;
     if (NumeroEstrazione <= posti_) {
         TimerRuota->start();
@@ -213,7 +213,7 @@ void Sorteggio::posa() {
     Q_EMIT sorteggioFinito();
 }
 
-void Sorteggio::Continua() {
+void SorteggioNazionale::Continua() {
     if (!finito_ || chiuso_) return;
     chiuso_ = true;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));

@@ -19,10 +19,10 @@ class Immagine;
 class PulsanteImmagine;
 struct Torneo;
 
-class Sorteggio : public QWidget {
+class SorteggioNazionale : public QWidget {
     Q_OBJECT
 public:
-    Sorteggio(const Torneo& torneo, QWidget* parent = nullptr);
+    SorteggioNazionale(const Torneo& torneo, QWidget* parent = nullptr);
 
     // The wheel's click: starts the draw (once).
     void Avvia();
