@@ -9,6 +9,7 @@
 #include "nationals/GironiNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
+#include "season/FineStagione.h"
 
 #include <cstdio>
 #include <vector>
@@ -108,6 +109,8 @@ bool AvviaTorneoNazionali(const QString& formula) {
             annota(QStringLiteral("i gironi non si possono comporre"));
             return false;
         }
+        // The tournament opens the summer: the season's end is over.
+        ConcludiFineStagione();
         tr.conferma();
         ripristino.confermato = true;
     }

@@ -5,6 +5,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Porte.h"
+#include "season/FineStagione.h"
 
 namespace corvana {
 
@@ -51,6 +52,8 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
                         .arg(Tab(QStringLiteral("Calendario_"))),
                     {date[r].iso(), static_cast<int>(r) + 1, a.inCasa ? u : a.avversario, a.inCasa ? a.avversario : u, u});
         }
+        // The friendlies open the new season: the last one's end is over.
+        ConcludiFineStagione();
         t.conferma();
     }
     PassaAlFrame();

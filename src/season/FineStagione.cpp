@@ -75,6 +75,11 @@ void mostraTutti(const QStringList& testi, const QString& tipo, const QString& t
 int ultimoRinnovo = 0;
 bool dopoRinnovo = false;
 
+// The career and season whose awards the person has gone past in this run of
+// the game: the summer (the tournament or the friendlies planner) is open,
+// and the season end is over once it starts.
+std::pair<int, int> premiContinuati{0, 0};
+
 bool passoDiCoda(PassoFineStagione p) {
     return p == PassoFineStagione::MercatoEstivo || p == PassoFineStagione::Ritiri || p == PassoFineStagione::Azzeramenti;
 }
@@ -239,7 +244,8 @@ void ProseguiFineStagione() {
             PortaProg().fine(QStringLiteral("PremiAnnuali"));
             break;
         case PassoFineStagione::Premi:
-            PortaSch().apri(QStringLiteral("PremiAnnuali"), {});
+            if (premiContinuati == std::pair{x.SlotCarriera, Y}) ContinuaPremiAnnuali();
+            else PortaSch().apri(QStringLiteral("PremiAnnuali"), {});
             return;
         }
     }
@@ -253,8 +259,17 @@ void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione)
 
 void ContinuaDopoPremi() {
     const StatoFineStagione s = LeggiStatoFineStagione();
-    if (s.inCorso() && successivo(s.fatto) == PassoFineStagione::Premi) esegui(PassoFineStagione::Premi, s.anno, {});
+    if (s.inCorso() && successivo(s.fatto) == PassoFineStagione::Premi) premiContinuati = {ctx().SlotCarriera, s.anno};
     ContinuaPremiAnnuali();
+}
+
+void ConcludiFineStagione() {
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return;
+    if (prova().passo == PassoFineStagione::Premi && prova().guasto) prova().guasto();
+    scriviMarcatore(s.anno, PassoFineStagione::Premi);
+    premiContinuati = {0, 0};
+    if (prova().osservatore) prova().osservatore(PassoFineStagione::Premi);
 }
 
 void CollegaFineStagione() {

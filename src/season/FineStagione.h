@@ -46,7 +46,7 @@ enum class PassoFineStagione : int {
     MercatoEstivo = 18, // the computer clubs' summer market
     Ritiri = 19,        // every other player ages; retirements and youths
     Azzeramenti = 20,   // statistics, strengths, standings, training, schemes, reminders
-    Premi = 21,         // waits: the awards screen's Continue; the season end is over
+    Premi = 21,         // waits: the awards, then the summer's start (tournament or friendlies)
 };
 
 // The stage marker as stored.
@@ -77,9 +77,14 @@ void ProseguiFineStagione();
 // written, the chain is only taken up again).
 void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione = {});
 
-// The awards screen's Continue at the season end: the last step marked,
-// then the national tournament due or the friendlies planner.
+// The awards screen's Continue at the season end: the national tournament
+// due or the friendlies planner. Until one of them starts, the season end
+// stays open: a quit comes back to the awards.
 void ContinuaDopoPremi();
+// The summer has started (the tournament or the friendlies of the new
+// season are written): the season end's last step is marked, in the
+// caller's transaction. Nothing when the season end is not at its awards.
+void ConcludiFineStagione();
 
 // Sets the hooks: the day driver's season end, the archiving of a player
 // who changes club, the renewal talks' way back, the autopilot's handlers of

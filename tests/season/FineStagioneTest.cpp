@@ -8,6 +8,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "matchday/Giornata.h"
+#include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
@@ -89,6 +90,41 @@ TEST_F(FineStagioneGiocata, EveryStepOnceInOrderThenTakingItUpAgainChangesNothin
     EXPECT_FALSE(FineStagioneDaCompletare());
     EXPECT_TRUE(passi.empty());
     EXPECT_EQ(conteggi().join(u'\n').toStdString(), prima.join(u'\n').toStdString());
+}
+
+// The person at the friendlies planner leaves it open; every other screen
+// goes to the autopilot.
+struct PlannerAperto : PortaSchermi {
+    int aperture = 0;
+    bool conferma = false;
+    void apri(const QString& nome, const ParametriSchermo& p) override {
+        if (nome != QLatin1String("Amichevoli")) return autopilota().apri(nome, p);
+        ++aperture;
+        if (conferma) ConfermaAmichevoli({});
+    }
+};
+
+TEST_F(FineStagioneGiocata, TheSeasonEndStaysOpenUntilTheSummerStarts) {
+    // No summer tournament: the awards lead to the friendlies planner, left
+    // open. A quit now must not lose the summer.
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab(QStringLiteral("Tab_"))));
+    PlannerAperto planner;
+    porte().schermi = &planner;
+    ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+    EXPECT_EQ(planner.aperture, 1);
+    EXPECT_EQ(LeggiStatoFineStagione().fatto, PassoFineStagione::Azzeramenti);
+    EXPECT_TRUE(FineStagioneDaCompletare());
+    // The day's advance brings the planner back, not the awards; its
+    // confirmation closes the season end.
+    planner.conferma = true;
+    autopilota().svuota();
+    EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato);
+    porte().schermi = nullptr;
+    EXPECT_EQ(planner.aperture, 2);
+    for (const SchermoRegistrato& r : autopilota().schermi()) EXPECT_NE(r.nome, "PremiAnnuali");
+    EXPECT_EQ(LeggiStatoFineStagione().fatto, PassoFineStagione::Premi);
+    EXPECT_FALSE(FineStagioneDaCompletare());
+    EXPECT_FALSE(ctx().StagioneFinita);
 }
 
 class RipresaDopoUnErrore : public FineStagioneGiocata, public ::testing::WithParamInterface<int> {};

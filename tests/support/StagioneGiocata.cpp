@@ -4,6 +4,7 @@
 #include "career/Avvio.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Porte.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
@@ -96,6 +97,7 @@ int AvviaStagioneGiocata(int seme, const QString& cartella) {
 void ChiudiStagioneGiocata() {
     ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
     ImpostaOsservatoreFineStagione({});
+    porte() = Porte{};
     ChiudiDatabase();
     ResetContesto();
     autopilota().svuota();
