@@ -134,6 +134,24 @@ TEST_F(DatabaseTest, NestedWalksOfTheSameQueryAreIndependent) {
     EXPECT_EQ(coppie, 4);
 }
 
+TEST_F(DatabaseTest, FieldsByNameInAnyCaseAndOrderTheFirstOfTwoEqualNames) {
+    Cursore c = db->query("SELECT G.Id, G.Cognome, G.Forza, H.Cognome, H.Id AS IdAltro FROM Giocatori_7 G, Giocatori_7 H "
+                          "WHERE G.Id = 1 AND H.Id = 2");
+    ASSERT_TRUE(c.next());
+    // Backwards, forwards and again: a field is found wherever the last one was.
+    EXPECT_EQ(c["idaltro"].toInt(), 2);
+    EXPECT_EQ(c["FORZA"].toDouble(), 812.5);
+    EXPECT_EQ(c[QStringLiteral("Id")].toInt(), 1);
+    EXPECT_EQ(c[QLatin1String("cognome")].toString(), "Rossi");  // two columns named so: the first
+    EXPECT_EQ(c["Cognome"].toString(), "Rossi");
+    EXPECT_EQ(c.valore(3).toString(), "Bianchi");
+    EXPECT_TRUE(c["Cognom"].isEmpty());
+    EXPECT_TRUE(c["Cognomee"].isEmpty());
+    EXPECT_TRUE(c[u"Forzà"].isEmpty());
+    EXPECT_FALSE(c.haColonna("Nota"));
+    EXPECT_TRUE(c.haColonna("IDALTRO"));
+}
+
 TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
     struct Caso { const char* sql; Valore atteso; };
     const Caso casi[] = {

@@ -24,15 +24,39 @@ QString messaggioApertura(const QString& percorso, int rc, const QString& dettag
 
 // ---------------------------------------------------------------- Cursore ----
 
-Cursore::Cursore(Database* db, sqlite3_stmt* st, bool inCache) : db_(db), st_(st), inCache_(inCache) {}
+namespace {
+
+// A column's name against the name a caller asks for, without regard to
+// case. Column names are plain ASCII; any other letter is left to Qt.
+bool stessoNome(QAnyStringView campo, const char* colonna) {
+    return campo.visit([colonna](auto testo) {
+        const auto minuscola = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; };
+        qsizetype i = 0;
+        for (const auto ch : testo) {
+            char32_t c;
+            if constexpr (std::is_same_v<decltype(testo), QStringView>) c = ch.unicode();
+            else c = static_cast<unsigned char>(ch);
+            const auto d = static_cast<unsigned char>(colonna[i]);
+            if (c >= 0x80 || d >= 0x80)
+                return QAnyStringView::compare(testo, QUtf8StringView(colonna), Qt::CaseInsensitive) == 0;
+            if (d == 0 || minuscola(c) != minuscola(d)) return false;
+            ++i;
+        }
+        return colonna[i] == 0;
+    });
+}
+
+}  // namespace
+
+Cursore::Cursore(Database* db, sqlite3_stmt* st, Voce* voce) : db_(db), st_(st), voce_(voce) {}
 
 Cursore::Cursore(Cursore&& o) noexcept
-    : db_(o.db_), st_(o.st_), inCache_(o.inCache_), riga_(o.riga_), nomi_(std::move(o.nomi_)) {
+    : db_(o.db_), st_(o.st_), voce_(o.voce_), riga_(o.riga_), nomi_(std::move(o.nomi_)), ultima_(o.ultima_) {
     o.st_ = nullptr;
 }
 
 Cursore::~Cursore() {
-    if (st_) db_->rilascia(st_, inCache_);
+    if (st_) db_->rilascia(st_, voce_);
 }
 
 bool Cursore::next() {
@@ -48,19 +72,29 @@ int Cursore::colonne() const { return st_ ? sqlite3_column_count(st_) : 0; }
 
 QString Cursore::nomeColonna(int c) const { return QString::fromUtf8(sqlite3_column_name(st_, c)); }
 
-int Cursore::indice(const QString& campo) const {
-    if (nomi_.isEmpty()) {
-        for (int c = 0; c < colonne(); ++c) {
-            const QString n = nomeColonna(c).toLower();
-            if (!nomi_.contains(n)) nomi_.insert(n, c);
+int Cursore::indice(QAnyStringView campo) const {
+    const int n = colonne();
+    if (static_cast<int>(nomi_.size()) != n) {
+        nomi_.clear();
+        for (int c = 0; c < n; ++c) {
+            const char* nome = sqlite3_column_name(st_, c);
+            bool ripetuto = false;
+            for (const auto& [prima, _] : nomi_) ripetuto = ripetuto || (nome && prima && stessoNome(QUtf8StringView(prima), nome));
+            nomi_.emplace_back(nome, ripetuto);
         }
     }
-    return nomi_.value(campo.toLower(), -1);
+    // A name held by several columns is the first one's.
+    for (int k = 1; k <= n; ++k) {
+        const int c = (ultima_ + k) % n;
+        const auto& [nome, ripetuto] = nomi_[static_cast<size_t>(c)];
+        if (!ripetuto && nome && stessoNome(campo, nome)) return ultima_ = c;
+    }
+    return -1;
 }
 
-bool Cursore::haColonna(const QString& campo) const { return indice(campo) >= 0; }
+bool Cursore::haColonna(QAnyStringView campo) const { return indice(campo) >= 0; }
 
-Valore Cursore::operator[](const QString& campo) const {
+Valore Cursore::operator[](QAnyStringView campo) const {
     const int c = indice(campo);
     return c < 0 ? Valore() : valore(c);
 }
@@ -125,12 +159,12 @@ void Database::errore(const QString& contesto, int rc) const {
                    rc);
 }
 
-sqlite3_stmt* Database::prepara(const QString& sql, bool& inCache) {
+sqlite3_stmt* Database::prepara(const QString& sql, Cursore::Voce*& voce) {
     auto it = cache_.find(sql);
-    if (it != cache_.end() && !it->inUso) {
-        it->inUso = true;
-        inCache = true;
-        return it->st;
+    if (it != cache_.end() && !it->second.inUso) {
+        it->second.inUso = true;
+        voce = &it->second;
+        return it->second.st;
     }
     sqlite3_stmt* st = nullptr;
     const QByteArray testo = sql.toUtf8();
@@ -141,32 +175,28 @@ sqlite3_stmt* Database::prepara(const QString& sql, bool& inCache) {
     }
     if (it == cache_.end() && st) {
         if (cache_.size() >= kMaxCache) svuotaCache();
-        cache_.insert(sql, Voce{st, true});
-        inverso_.insert(st, sql);
-        inCache = true;
+        voce = &cache_.emplace(sql, Cursore::Voce{st, true}).first->second;
     } else {
-        inCache = false;  // the cached one is busy (a nested walk of the same query)
+        voce = nullptr;  // the cached one is busy (a nested walk of the same query)
     }
     return st;
 }
 
-void Database::rilascia(sqlite3_stmt* st, bool inCache) {
+void Database::rilascia(sqlite3_stmt* st, Cursore::Voce* voce) {
     if (!st) return;
-    if (!inCache) {
+    if (!voce) {
         sqlite3_finalize(st);
         return;
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    auto it = cache_.find(inverso_.value(st));
-    if (it != cache_.end()) it->inUso = false;
+    voce->inUso = false;
 }
 
 void Database::svuotaCache() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->inUso) { ++it; continue; }  // a live cursor still walks it
-        sqlite3_finalize(it->st);
-        inverso_.remove(it->st);
+        if (it->second.inUso) { ++it; continue; }  // a live cursor still walks it
+        sqlite3_finalize(it->second.st);
         it = cache_.erase(it);
     }
 }
@@ -199,16 +229,16 @@ void Database::exec(const QString& sql, const Parametri& p) {
 }
 
 Cursore Database::query(const QString& sql, const Parametri& p) {
-    bool inCache = false;
-    sqlite3_stmt* st = prepara(sql, inCache);
+    Cursore::Voce* voce = nullptr;
+    sqlite3_stmt* st = prepara(sql, voce);
     if (!st) throw ErroreDb(QStringLiteral("Istruzione vuota"));
     try {
         lega(st, p, sql);
     } catch (...) {
-        rilascia(st, inCache);
+        rilascia(st, voce);
         throw;
     }
-    return Cursore(this, st, inCache);
+    return Cursore(this, st, voce);
 }
 
 Valore Database::scalar(const QString& sql, const Parametri& p) {
