@@ -99,7 +99,7 @@ int AnnoStagioneDi(int anno, int mese) { return mese >= 9 ? anno : anno - 1; }
 
 void SalvaStatistiche(const Partita& p) {
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     const bool nazionale = ctx().ModalitaNazionale;
     const QString& serie = p.SerieCorrente;
     const bool live = p.PartitaLive;

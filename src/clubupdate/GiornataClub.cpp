@@ -220,7 +220,7 @@ GiornoGiocato UltimoGiornoGiocato() {
 
 EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     CaricaStaff();
     EsitoGiornata esito;
     esito.serie = SerieDelGiorno(giorno);

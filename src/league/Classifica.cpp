@@ -25,7 +25,7 @@ void AggiornaClassifica() {
     Database& db = DbSav();
     const QString sq = Tab(QStringLiteral("Squadre_"));
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     ImpostaEsitiCalendario();
 
     // Only the league games of the date count into the league tables: the

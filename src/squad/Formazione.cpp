@@ -180,7 +180,7 @@ void SvincolaPiuDebole(int squadra) {
 void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
     if (squadra == 999 || squadra == 995) return;
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     const QString stato = LeggiStatoSquadra(squadra).toString();
     // A roster above 18 loses its weakest players first.
     for (int n = quanti(squadra); n > 18; --n) SvincolaPiuDebole(squadra);
@@ -206,7 +206,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         while (r.next())
             if (!stati.contains(r.valore(0).toInt())) stati.insert(r.valore(0).toInt(), r.valore(1).toString());
     }
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     QSet<int> fatte;
     for (int squadra : squadre) {
         if (squadra == 999 || squadra == 995) continue;

@@ -91,6 +91,66 @@ TEST_F(DatabaseTest, RolledBackTransactionLeavesTablesAsBefore) {
     EXPECT_EQ(db->cerca("Giocatori_7", 2, "Forza").toInt(), 700);
 }
 
+TEST_F(DatabaseTest, AJoinedBlockHasNoSavepointAndAnUnconfirmedOneUndoesTheWholeAction) {
+    int savepoint = 0;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* n, void*, void* x) {
+            if (QByteArray(static_cast<const char*>(x)).startsWith("SAVEPOINT")) ++*static_cast<int*>(n);
+            return 0;
+        },
+        &savepoint);
+    const auto forza = [&](int id) { return db->cerca("Giocatori_7", id, "Forza").toDouble(); };
+    {
+        Transazione t(*db);
+        for (int i = 0; i < 3; ++i) {
+            Transazione unita(*db, Transazione::Annidata::Unita);
+            db->exec("UPDATE Giocatori_7 SET Forza = Forza + 1 WHERE Id = 1");
+            unita.conferma();
+        }
+        t.conferma();
+    }
+    EXPECT_EQ(savepoint, 1);
+    EXPECT_EQ(forza(1), 815.5);
+
+    // A joined block left unconfirmed: the action cannot be confirmed and
+    // nothing of it stays, whatever came before or after the block.
+    {
+        Transazione t(*db);
+        db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 2");
+        {
+            Transazione unita(*db, Transazione::Annidata::Unita);
+            db->exec("DELETE FROM Giocatori_7 WHERE Id = 1");
+        }
+        db->exec("UPDATE Giocatori_7 SET Forza = 2 WHERE Id = 2");
+        EXPECT_THROW(t.conferma(), ErroreDb);
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    EXPECT_EQ(forza(1), 815.5);
+    EXPECT_EQ(forza(2), 640);
+
+    // Inside a savepoint undone on its own, the outer action goes on.
+    {
+        Transazione t(*db);
+        {
+            Transazione interna(*db);
+            Transazione unita(*db, Transazione::Annidata::Unita);
+            db->exec("DELETE FROM Giocatori_7");
+        }
+        db->exec("UPDATE Giocatori_7 SET Forza = 3 WHERE Id = 2");
+        t.conferma();
+    }
+    EXPECT_EQ(forza(2), 3);
+
+    // Alone, it is the action's own transaction.
+    {
+        Transazione unita(*db, Transazione::Annidata::Unita);
+        db->exec("UPDATE Giocatori_7 SET Forza = 4 WHERE Id = 2");
+    }
+    EXPECT_EQ(forza(2), 3);
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+}
+
 TEST_F(DatabaseTest, ARollbackWithAQueryStillOpenEndsTheTransactionAndWritesNothing) {
     QFile f(percorso());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -328,10 +328,15 @@ int Database::righeModificate() const { return sqlite3_changes(db_); }
 
 // ----------------------------------------------------------- Transazione ----
 
-Transazione::Transazione(Database& db) : db_(db) {
-    nome_ = QStringLiteral("sp%1").arg(++db_.livello_);
+Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
+    if (annidata == Annidata::Unita && db_.livello_ > 0) {
+        unita_ = true;
+        livello_ = db_.livello_;
+        return;
+    }
+    livello_ = ++db_.livello_;
     try {
-        db_.script(QStringLiteral("SAVEPOINT %1").arg(nome_));
+        db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
     } catch (...) {
         --db_.livello_;
         throw;
@@ -340,10 +345,21 @@ Transazione::Transazione(Database& db) : db_(db) {
 
 Transazione::~Transazione() {
     if (chiusa_) return;
-    // Roll back: the work of this block is undone, the outer one goes on.
-    // The outermost one ends the transaction without writing anything.
+    if (unita_) {
+        // The outer block must not keep half of this one's work.
+        if (db_.livelloDaAnnullare_ == 0 || livello_ < db_.livelloDaAnnullare_) db_.livelloDaAnnullare_ = livello_;
+        return;
+    }
+    annulla();
+}
+
+// Roll back: the work of this block is undone, the outer one goes on.
+// The outermost one ends the transaction without writing anything.
+void Transazione::annulla() {
+    chiusa_ = true;
+    if (db_.livelloDaAnnullare_ >= livello_) db_.livelloDaAnnullare_ = 0;  // undone with this block
     const bool esterna = --db_.livello_ == 0;
-    const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(nome_);
+    const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(livello_);
     const int rc = sqlite3_exec(db_.db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && esterna && !sqlite3_get_autocommit(db_.db_)) {
         // A statement still running held the transaction: it is stopped, so
@@ -355,7 +371,15 @@ Transazione::~Transazione() {
 
 void Transazione::conferma() {
     if (chiusa_) return;
-    db_.script(QStringLiteral("RELEASE %1").arg(nome_));
+    if (unita_) {
+        chiusa_ = true;
+        return;
+    }
+    if (db_.livelloDaAnnullare_ != 0 && db_.livelloDaAnnullare_ >= livello_) {
+        annulla();
+        throw ErroreDb(QStringLiteral("Un'operazione non si è conclusa: l'azione è stata annullata per intero."));
+    }
+    db_.script(QStringLiteral("RELEASE sp%1").arg(livello_));
     chiusa_ = true;
     --db_.livello_;
 }

@@ -119,20 +119,34 @@ private:
     // the map grows, so that a cursor can hand its entry back directly.
     std::unordered_map<QString, Cursore::Voce> cache_;
     int livello_ = 0;  // nested transaction depth
+    int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
 };
 
 // One transaction (or a savepoint when nested). Rolled back on destruction
 // unless conferma() was called.
 class Transazione {
 public:
-    explicit Transazione(Database& db);
+    // What a block opened inside another transaction is.
+    enum class Annidata {
+        // A savepoint: when it ends unconfirmed its own work is undone and
+        // the outer block goes on.
+        Savepoint,
+        // Part of the outer block's work, with no savepoint of its own (work
+        // repeated many times inside one action: a day's matches). When it
+        // ends unconfirmed, the outer block can no longer be confirmed: its
+        // conferma() undoes it whole and throws.
+        Unita,
+    };
+    explicit Transazione(Database& db, Annidata annidata = Annidata::Savepoint);
     ~Transazione();
     void conferma();
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;
 private:
+    void annulla();
     Database& db_;
-    QString nome_;
+    int livello_ = 0;     // this block's depth; for a joined block, the depth it joined
+    bool unita_ = false;  // joined the outer block
     bool chiusa_ = false;
 };
 
