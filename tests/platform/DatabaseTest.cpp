@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <cmath>
 #include <sqlcipher/sqlite3.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -223,6 +224,22 @@ TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
     };
     for (const Caso& c : casi) EXPECT_EQ(db->scalar(c.sql), c.atteso) << c.sql;
     EXPECT_TRUE(db->scalar("SELECT Year(NULL)").isNull());
+}
+
+TEST_F(DatabaseTest, ValReadsTheLeadingNumberOfAnyTextInCodeAndInSql) {
+    struct Caso { const char* testo; double atteso; };
+    const Caso casi[] = {
+        {"5.", 5}, {".5", 0.5}, {"-.5", -0.5}, {"+.5e+3", 500}, {"1e", 1}, {"2E-2x", 0.02}, {"00012", 12},
+        {" \t 42abc", 42}, {"12 34", 12}, {"1,5", 1}, {"0x10", 0}, {"", 0}, {"-", 0}, {"1e309", 0},
+        {"123456789012345678901234567890123456789012345", 1.2345678901234567e44},
+        {"3\u0663", 0},  // another script's digit: the text is not a number Qt reads
+        {"7 \u00e9", 7},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_DOUBLE_EQ(Valore(c.testo).toDouble(), c.atteso) << c.testo;
+        EXPECT_DOUBLE_EQ(db->scalar("SELECT Val(?)", {QString::fromUtf8(c.testo)}).toDouble(), c.atteso) << c.testo;
+    }
+    EXPECT_TRUE(std::signbit(Valore("-0").toDouble()));
 }
 
 TEST_F(DatabaseTest, WrongPasswordIsAClearError) {
