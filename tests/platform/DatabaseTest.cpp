@@ -213,6 +213,19 @@ TEST_F(DatabaseTest, FieldsByNameInAnyCaseAndOrderTheFirstOfTwoEqualNames) {
     EXPECT_TRUE(c.haColonna("IDALTRO"));
 }
 
+TEST_F(DatabaseTest, AKeptQueryOnATableThatGainedAColumnReadsTheNewColumn) {
+    const QString sql = "SELECT * FROM Giocatori_7 ORDER BY Id";
+    EXPECT_EQ(db->query(sql).colonne(), 4);
+    db->exec("ALTER TABLE Giocatori_7 ADD COLUMN Eta INTEGER");
+    db->exec("UPDATE Giocatori_7 SET Eta = 30");
+    Cursore c = db->query(sql);
+    c.colonne();
+    c["Id"];  // asked before the first step, on the statement as it was kept
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.colonne(), 5);
+    EXPECT_EQ(c["Eta"].toInt(), 30);
+}
+
 TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
     struct Caso { const char* sql; Valore atteso; };
     const Caso casi[] = {

@@ -51,7 +51,7 @@ bool stessoNome(QAnyStringView campo, const char* colonna) {
 Cursore::Cursore(Database* db, sqlite3_stmt* st, Voce* voce) : db_(db), st_(st), voce_(voce) {}
 
 Cursore::Cursore(Cursore&& o) noexcept
-    : db_(o.db_), st_(o.st_), voce_(o.voce_), riga_(o.riga_), nomi_(std::move(o.nomi_)), ultima_(o.ultima_) {
+    : db_(o.db_), st_(o.st_), voce_(o.voce_), riga_(o.riga_), nomi_(std::move(o.nomi_)), ultima_(o.ultima_), colonne_(o.colonne_), avviato_(o.avviato_) {
     o.st_ = nullptr;
 }
 
@@ -62,13 +62,24 @@ Cursore::~Cursore() {
 bool Cursore::next() {
     if (!st_) return false;
     const int rc = sqlite3_step(st_);
+    if (!avviato_) {
+        // The first step may have prepared the statement again (a changed
+        // table): its columns are read from now on.
+        avviato_ = true;
+        colonne_ = -1;
+        nomi_.clear();
+        ultima_ = -1;
+    }
     if (rc == SQLITE_ROW) return riga_ = true;
     riga_ = false;
     if (rc == SQLITE_DONE) return false;
     db_->errore(QString::fromUtf8(sqlite3_sql(st_)), rc);
 }
 
-int Cursore::colonne() const { return st_ ? sqlite3_column_count(st_) : 0; }
+int Cursore::colonne() const {
+    if (colonne_ < 0) colonne_ = st_ ? sqlite3_column_count(st_) : 0;
+    return colonne_;
+}
 
 QString Cursore::nomeColonna(int c) const { return QString::fromUtf8(sqlite3_column_name(st_, c)); }
 
@@ -125,7 +136,8 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     if (!crea && !QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
     sqlite3* h = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: SQLite need not lock it for every call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString det = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();

@@ -63,6 +63,8 @@ private:
     // read in the order the query lists them.
     mutable std::vector<std::pair<const char*, bool>> nomi_;
     mutable int ultima_ = -1;
+    mutable int colonne_ = -1;  // the statement's column count, once asked
+    bool avviato_ = false;      // stepped at least once
 };
 
 class Database {
