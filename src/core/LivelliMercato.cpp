@@ -56,19 +56,14 @@ void CalcolaMercato() {
         Valore rowid, formula;
     };
     QHash<QString, std::vector<Riga>> righe;
-    const auto chiave = [](QString testo) {
-        for (QChar& c : testo)
-            if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
-        return testo;
-    };
     {
         Cursore c = db.query(QStringLiteral("SELECT rowid, Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(tab));
         while (c.next())
-            if (!c.valore(1).isNull()) righe[chiave(c.valore(1).toString())].push_back({c.valore(0), c.valore(2)});
+            if (!c.valore(1).isNull()) righe[ChiaveNocase(c.valore(1).toString())].push_back({c.valore(0), c.valore(2)});
     }
     for (const MediaSquadra& m : medie(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")))) {
         const QString id = QString::number(m.id);
-        const auto club = righe.constFind(chiave(id));
+        const auto club = righe.constFind(ChiaveNocase(id));
         if (club == righe.cend()) {
             AggiungiImpostazione(QStringLiteral("MERCATO"), id, TestoNumero(m.media), TestoNumero(m.media));
             continue;

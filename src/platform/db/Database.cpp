@@ -396,6 +396,12 @@ void Transazione::conferma() {
     --db_.livello_;
 }
 
+QString ChiaveNocase(QString testo) {
+    for (QChar& c : testo)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return testo;
+}
+
 QString EscapeLike(const QString& testo) {
     QString r;
     r.reserve(testo.size());

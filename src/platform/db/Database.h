@@ -154,5 +154,9 @@ private:
 
 // Escapes a user text for a LIKE pattern written with ESCAPE '\'.
 QString EscapeLike(const QString& testo);
+// A text as the database compares it under NOCASE (and LIKE): the letters
+// A–Z made small, every other character left as it is. Two texts are equal
+// for the database when their keys are.
+QString ChiaveNocase(QString testo);
 
 }  // namespace corvana
