@@ -64,20 +64,24 @@ bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
 }
 
 // The market standing of the clubs: each club's market levels (its
-// 'MERCATO' rows) with the club's number of players, and each club's players
-// foreign to it. Worked out for each search, or once for a market session
-// and then kept current for the clubs whose players move.
+// 'MERCATO' rows) with the club's number of players, each club's players
+// foreign to it, and the clubs' countries and leagues. Worked out for each
+// search, or once for a market session (nothing in it changes a club's
+// country or league) and then kept current for the clubs whose players move.
 struct LivelloClub {
     Valore descr;  // the level as stored
     int giocatori = 0;
 };
+// A club's row: its country as the database compares it, and whether its
+// league is known and none of B1, B2 or C1.
 struct DatiClub {
-    int id = 0;
-    Valore stato, serie;
+    std::optional<QString> stato;
+    bool serieMaggiore = false;
 };
 struct StatoMercato {
     std::map<int, std::vector<LivelloClub>> livelli;  // each club's levels by their text, as the database orders them
     std::map<int, int> stranieri;                      // the clubs that have foreign players
+    std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
 };
 
 int sessioni = 0;
@@ -105,6 +109,15 @@ void leggiMercato(StatoMercato& m, const QString& filtroMercato, const QString& 
 StatoMercato nuovoStato() {
     StatoMercato m;
     leggiMercato(m, {}, {}, {});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
+    while (c.next()) {
+        DatiClub d;
+        if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
+        // As "Serie NOT LIKE 'B1%'": a club without a league is left out too.
+        const QString serie = ChiaveNocase(c.valore(2).toString());
+        d.serieMaggiore = !c.valore(2).isNull() && !serie.startsWith(u"b1") && !serie.startsWith(u"b2") && !serie.startsWith(u"c1");
+        m.club[c.valore(0).toInt()].push_back(d);
+    }
     return m;
 }
 
@@ -128,19 +141,13 @@ struct Candidati {
     bool sotto900 = false;
 };
 
-bool candidato(const StatoMercato& m, const std::vector<DatiClub>& club, int id, const Candidati& k, const QString& stato) {
+bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString& stato) {
+    const auto righe = m.club.find(id);
+    if (righe == m.club.end() || (k.sotto900 && id >= 900)) return false;
     const auto stranieri = m.stranieri.find(id);
     const bool pochiStranieri = k.conStranieri && stranieri != m.stranieri.end() && stranieri->second < 8;
-    for (const DatiClub& d : club) {
-        if (d.id != id || (k.sotto900 && id >= 900)) continue;
-        if (k.serieMaggiori) {
-            // As "Serie NOT LIKE 'B1%'": a club without a league is left out too.
-            if (d.serie.isNull()) continue;
-            const QString serie = ChiaveNocase(d.serie.toString());
-            if (serie.startsWith(u"b1") || serie.startsWith(u"b2") || serie.startsWith(u"c1")) continue;
-        }
-        if (pochiStranieri || (!d.stato.isNull() && ChiaveNocase(d.stato.toString()) == ChiaveNocase(stato))) return true;
-    }
+    for (const DatiClub& d : righe->second)
+        if ((!k.serieMaggiori || d.serieMaggiore) && (pochiStranieri || d.stato == stato)) return true;
     return false;
 }
 
@@ -152,17 +159,12 @@ std::vector<int> destinazioni(const Candidati& k, const QString& stato, int escl
     if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
     if (!statoSessione) locale = nuovoStato();
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
-    // The clubs' countries and leagues as they are now.
-    std::vector<DatiClub> datiClub;
-    {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Serie FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
-        while (c.next()) datiClub.push_back({c.valore(0).toInt(), c.valore(1), c.valore(2)});
-    }
+    const QString paese = ChiaveNocase(stato);
     const int utente = ctx().IdSquadraUtente;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
         if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente || club == esclusa) continue;
-        if (!candidato(m, datiClub, club, k, stato)) continue;
+        if (!candidato(m, club, k, paese)) continue;
         for (const LivelloClub& l : livelli) {
             const double livello = l.descr.isNumero() ? l.descr.toDouble() : Val(l.descr.toString());
             if (l.giocatori < 18 && livello >= forza - 15 && livello <= forza + 70) r.push_back(club);

@@ -173,17 +173,19 @@ TEST_F(TrasferimentiTraClub, DestinationsByCountryAndLeagueAsTheDatabaseCompares
     squadra("Serie = NULL", 31);
     squadra("Serie = 'b1a'", 32);
     LivelloMercato(fx, 32, 800, 810);  // a second suitable level: club 32 twice in the list
-    const SessioneTrasferimenti sessione;
     Estrazioni e({0.0, 0.4}, 0.0);
-    // The Italians' list is 31, 32, 32: the draw 0 gives 31, the draw 0.4 the second entry.
-    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
-    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
-    ASSERT_TRUE(TrasferimentoDiSessione(301, 975, 970));
-    EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 32);
-    // A foreigner goes to clubs with foreign players, never to a B1, B2 or C1
-    // league in any letters nor to a club without a league.
-    EXPECT_FALSE(TrasferimentoDiSessione(302, 975, 970));
-    EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 30);
+    {
+        const SessioneTrasferimenti sessione;
+        // The Italians' list is 31, 32, 32: the draw 0 gives 31, the draw 0.4 the second entry.
+        ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+        EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+        ASSERT_TRUE(TrasferimentoDiSessione(301, 975, 970));
+        EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 32);
+        // A foreigner goes to clubs with foreign players, never to a B1, B2 or
+        // C1 league in any letters nor to a club without a league.
+        EXPECT_FALSE(TrasferimentoDiSessione(302, 975, 970));
+        EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 30);
+    }
     squadra("Serie = 'A'", 31);
     EXPECT_TRUE(TrasferimentoDiSessione(302, 975, 970));
     EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
