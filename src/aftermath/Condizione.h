@@ -2,6 +2,8 @@
 // What a match does to a player's body: strength by his valuation and his
 // club's result, a random loss of form, a random injury, and the form a
 // player who sat out gets back.
+#include "platform/db/Database.h"
+
 #include <QString>
 
 namespace corvana {
@@ -11,9 +13,10 @@ namespace corvana {
 // 0; then +1 for a win, -1 for a defeat. An empty valuation counts 0.
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta);
 
-// Applies the change when it is not 0 and keeps the strength strictly
-// between 500 and 990 (from the strength of the match). A player outside the
-// starting five only gains.
+// The change applied: none (0) when it is 0 or would take the strength of
+// the match outside 500–990 (both excluded); a player outside the starting
+// five only gains.
+int VariazioneDaApplicare(int posizione, double forzaGara, int variazione);
 void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, int variazione);
 
 // The form draw of one player: one draw × 1000 (for a player injured during
@@ -21,9 +24,25 @@ void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, in
 // points; above 990 he is also injured for (draw − 990) × 5 days from the
 // latest played date, with type the whole part of draw − 990. With
 // `notizia`, his injury is posted in the inbox.
+float EstrazioneForma(bool infortunatoInGara);
 void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia);
+// The injury of a draw above 990 (after its loss of form is written).
+void Infortunio(int idGiocatore, float estrazione, bool notizia);
 
 // A fit player who did not play and is below 80 gets 20 form points back.
 void RecuperoRiposo(int idGiocatore);
+
+// The strength and form changes of one match as assignments of one update of
+// the player's roster row, with their values: the writes above are made of
+// them, and the statistics of the match join them in one statement.
+struct Assegnazioni {
+    QStringList sql;
+    Parametri valori;
+    void aggiungi(const QString& assegnazione, const Parametri& v);
+};
+void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
+// The loss of the form draw `estrazione` (none at or below 900), then with
+// `riposo` the form back of a player who did not play.
+void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo);
 
 }  // namespace corvana

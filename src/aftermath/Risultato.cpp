@@ -25,7 +25,7 @@ QString DescriviMvp(const Partita& p) {
 
 void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     const bool mvp = p.SlotMVP >= 1 && p.SlotMVP <= 24;
     db.exec(QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE Data = ? AND Casa = ? AND Ospiti = ?")
                 .arg(Tab(QStringLiteral("Calendario_"))),
@@ -53,7 +53,7 @@ void AssegnaMvp(const Partita& p) {
     if (serie == QLatin1String("FRIE") || serie == QLatin1String("STAR")) return;
     if (p.SlotMVP < 1 || p.SlotMVP > 24 || p.IdMVP == 0) return;
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     if (CodiceCoppaEuropea(serie)) {
         // The award of a player's first cup game counts too: his row is made first.
         AssicuraRigaCoppe(p.IdMVP);

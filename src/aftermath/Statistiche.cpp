@@ -17,16 +17,23 @@ QString testoPunti(const RigaGara& r) { return r.ptScritto ? TestoCifra(r.pt) : 
 
 // Adds the match to a season row: the sixteen counters, the grade, and a game
 // played when the player has minutes.
-void SommaStagione(const QString& tabella, const RigaGara& r, double voto) {
-    DbSav().exec(QStringLiteral("UPDATE %1 SET S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
-                                "T3 = COALESCE(T3,0) + ?, TLS = COALESCE(TLS,0) + ?, TLT = COALESCE(TLT,0) + ?, "
-                                "PT = COALESCE(PT,0) + ?, MINU = COALESCE(MINU,0) + ?, A = COALESCE(A,0) + ?, "
-                                "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
-                                "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
-                                "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ? WHERE Id = ?")
-                     .arg(tabella),
-                 {r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI, r.ST, r.F, r.Fs,
-                  r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0, r.Id});
+void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
+    a.aggiungi(QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
+                              "T3 = COALESCE(T3,0) + ?, TLS = COALESCE(TLS,0) + ?, TLT = COALESCE(TLT,0) + ?, "
+                              "PT = COALESCE(PT,0) + ?, MINU = COALESCE(MINU,0) + ?, A = COALESCE(A,0) + ?, "
+                              "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
+                              "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
+                              "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ?"),
+               {r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI, r.ST, r.F, r.Fs,
+                r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0});
+}
+
+// One update of a player's row with what the match changed in it.
+void scrivi(const QString& tabella, int id, const Assegnazioni& a) {
+    if (a.sql.isEmpty()) return;
+    Parametri p = a.valori;
+    p.emplace_back(id);
+    DbSav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(tabella, a.sql.join(QStringLiteral(", "))), p);
 }
 
 void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {
@@ -99,7 +106,7 @@ int AnnoStagioneDi(int anno, int mese) { return mese >= 9 ? anno : anno - 1; }
 
 void SalvaStatistiche(const Partita& p) {
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     const bool nazionale = ctx().ModalitaNazionale;
     const QString& serie = p.SerieCorrente;
     const bool live = p.PartitaLive;
@@ -163,15 +170,22 @@ void SalvaStatistiche(const Partita& p) {
                 resoconto().MarcatoriUtente += r.NomeGiocatore + u' ' + testoPunti(r) + QStringLiteral(", ");
                 RigaCarriera(p, r, voto, giornata, anno);
             }
-            if (stagione) {
-                SommaStagione(tabGiocatori, r, voto);
-            } else if (coppe) {
+            if (coppe) {
                 AssicuraRigaCoppe(r.Id);
-                SommaStagione(tabCoppe, r, voto);
+                Assegnazioni c;
+                SommaStagione(c, r, voto);
+                scrivi(tabCoppe, r.Id, c);
             }
-            if (!nazionale) ApplicaVariazioneForza(r.Id, posiz, r.Forza, VariazioneForza(r.valScritto ? r.VAL : 0.0, r.Spec, vinta));
-            FormaEInfortunio(r.Id, r.InfortunatoInGara == 1, live && !nazionale && lato);
-            if (r.Min == 0) RecuperoRiposo(r.Id);
+            // The season's counters, strength and form: one write of his row.
+            Assegnazioni a;
+            if (stagione) SommaStagione(a, r, voto);
+            if (!nazionale)
+                AssegnaForza(a, posiz, VariazioneDaApplicare(posiz, r.Forza, VariazioneForza(r.valScritto ? r.VAL : 0.0, r.Spec, vinta)));
+            const float estrazione = EstrazioneForma(r.InfortunatoInGara == 1);
+            // An injured player gets no rest back: his return date is set.
+            AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);
+            scrivi(tabGiocatori, r.Id, a);
+            Infortunio(r.Id, estrazione, live && !nazionale && lato);
         }
     }
     t.conferma();

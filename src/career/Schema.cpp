@@ -102,9 +102,12 @@ const std::vector<Indice> idxGiocatori{{"PrimaryKey", {"Squadra", "Posiz", "Id"}
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
 const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
+// The played games by date: the latest played date is read at every injury,
+// news item and transfer. Only a query asking for "PF <> 0" can use it.
 const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},
                                         {"Calen_Key", {"Data", "Vista", "PF"}},
-                                        {"Calen_Key_Bis", {"Data", "Vista", "PF", "Serie"}}};
+                                        {"Calen_Key_Bis", {"Data", "Vista", "PF", "Serie"}},
+                                        {"Giocate", {"Data", "PF"}, false, "PF <> 0"}};
 
 }  // namespace
 
@@ -139,9 +142,9 @@ QString NomeIndice(const QString& indice, const QString& nomeTabella) { return n
 
 namespace {
 QString sqlIndice(const Indice& i, const QString& n, const QString& schema) {
-    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)")
+    return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)%6")
         .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), prefisso(schema), NomeIndice(i.nome, n), n,
-             i.colonne.join(QStringLiteral(", ")));
+             i.colonne.join(QStringLiteral(", ")), i.dove.isEmpty() ? QString() : QStringLiteral(" WHERE ") + i.dove);
 }
 }  // namespace
 

@@ -19,6 +19,7 @@ struct Indice {
     QString nome;  // made unique per table by SqlCreaIndici
     QStringList colonne;
     bool unico = false;
+    QString dove = {};  // the rows it holds, when not all of them
 };
 
 struct DefTabella {

@@ -94,11 +94,14 @@ void bloccoCampionato(const Data& giorno) {
     Database& db = DbSav();
     const QString g = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE ((Posiz > 12 AND Forma < 100) OR (Posiz > 8 AND Forma = 0)) AND DATAINF IS NULL").arg(g));
-    db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(g));
+    // In one walk of the roster: the rested players' form, then every form
+    // kept from 0 to 100; no MVP counter left empty.
+    const QString riposo = QStringLiteral("((Posiz > 12 AND Forma < 100) OR (Posiz > 8 AND Forma = 0)) AND DATAINF IS NULL");
+    const QString forma = QStringLiteral("CASE WHEN %1 THEN Forma + 25 ELSE Forma END").arg(riposo);
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %2 > 100 THEN 100 WHEN %2 < 0 THEN 0 ELSE %2 END, MVP = COALESCE(MVP, 0) "
+                           "WHERE (%3) OR MVP IS NULL OR Forma > 100 OR Forma < 0")
+                .arg(g, forma, riposo));
     db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Forma > 100").arg(g));
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Forma < 0").arg(g));
     // Starters out of position in the user's line-up tire.
     db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (1, 2, 3) AND Ruolo IN ('AG', 'C', 'AG/C') AND Squadra = ?").arg(g), {utente});
     db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (4, 5) AND Ruolo IN ('AP', 'PM', 'G', 'PM/G', 'G/AP') AND Squadra = ?").arg(g),
@@ -219,7 +222,7 @@ GiornoGiocato UltimoGiornoGiocato() {
 
 EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     CaricaStaff();
     EsitoGiornata esito;
     esito.serie = SerieDelGiorno(giorno);

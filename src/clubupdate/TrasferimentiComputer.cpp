@@ -11,6 +11,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace corvana {
@@ -61,69 +63,113 @@ bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
     return n > (*gruppo == 'S' ? 6 : 4);
 }
 
-// The market standing of the clubs, as two scratch tables: the players of
-// each club per market level (its 'MERCATO' rows) and each club's players
-// foreign to it. Built for each search, or once for a market session and
-// then kept current for the clubs whose players move.
+// The market standing of the clubs: each club's market levels (its
+// 'MERCATO' rows) with the club's number of players, each club's players
+// foreign to it, and the clubs' countries and leagues. Worked out for each
+// search, or once for a market session (nothing in it changes a club's
+// country or league) and then kept current for the clubs whose players move.
+struct LivelloClub {
+    Valore descr;  // the level as stored
+    int giocatori = 0;
+};
+// A club's row: its country as the database compares it, and whether its
+// league is known and none of B1, B2 or C1.
+struct DatiClub {
+    std::optional<QString> stato;
+    bool serieMaggiore = false;
+};
+struct StatoMercato {
+    std::map<int, std::vector<LivelloClub>> livelli;  // each club's levels by their text, as the database orders them
+    std::map<int, int> stranieri;                      // the clubs that have foreign players
+    std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
+};
+
 int sessioni = 0;
-bool tabelleAttuali = false;
+std::optional<StatoMercato> statoSessione;
 
-const QString kMercatoClub = QStringLiteral("temp.TmpMercatoClub");
-const QString kStranieriClub = QStringLiteral("temp.TmpStranieriClub");
-
-// The rows of both tables for the clubs `filtroMercato` / `filtroStranieri`
-// (SQL conditions on the market row t and on S.Id, their values in `p`).
-void riempiTabelle(const QString& filtroMercato, const QString& filtroStranieri, const Parametri& p) {
+// The levels and foreign players of the clubs `filtroMercato` /
+// `filtroStranieri` (SQL conditions on the market row t and on S.Id, their
+// values in `p`).
+void leggiMercato(StatoMercato& m, const QString& filtroMercato, const QString& filtroStranieri, const Parametri& p) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("INSERT INTO %1 (Squadra, Descr, Giocatori) SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %2 t, %3 g "
-                           "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER)%4 GROUP BY g.Squadra, t.Descr")
-                .arg(kMercatoClub, Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), filtroMercato),
-            p);
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, Stranieri) SELECT S.Id, COUNT(G.Id) FROM %2 S, %3 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%4 "
-                           "GROUP BY S.Id")
-                .arg(kStranieriClub, Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtroStranieri),
-            p);
+    {
+        Cursore c = db.query(QStringLiteral("SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %1 t, %2 g "
+                                            "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER)%3 "
+                                            "GROUP BY g.Squadra, t.Descr ORDER BY g.Squadra, t.Descr")
+                                 .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), filtroMercato),
+                             p);
+        while (c.next()) m.livelli[c.valore(0).toInt()].push_back({c.valore(1), c.valore(2).toInt()});
+    }
+    Cursore c = db.query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
+                             .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtroStranieri),
+                         p);
+    while (c.next()) m.stranieri[c.valore(0).toInt()] = c.valore(1).toInt();
 }
 
-void preparaTabelle() {
-    if (sessioni > 0 && tabelleAttuali) return;
-    Database& db = DbSav();
-    // Emptied rather than dropped: a table cannot be dropped while the day's
-    // own queries are still open.
-    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpMercatoClub (Squadra INTEGER, Descr TEXT COLLATE NOCASE, Giocatori INTEGER)"));
-    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpStranieriClub (Id INTEGER, Stranieri INTEGER)"));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(kMercatoClub));
-    db.exec(QStringLiteral("DELETE FROM %1").arg(kStranieriClub));
-    riempiTabelle({}, {}, {});
-    tabelleAttuali = sessioni > 0;
+StatoMercato nuovoStato() {
+    StatoMercato m;
+    leggiMercato(m, {}, {}, {});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
+    while (c.next()) {
+        DatiClub d;
+        if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
+        // As "Serie NOT LIKE 'B1%'": a club without a league is left out too.
+        const QString serie = ChiaveNocase(c.valore(2).toString());
+        d.serieMaggiore = !c.valore(2).isNull() && !serie.startsWith(u"b1") && !serie.startsWith(u"b2") && !serie.startsWith(u"c1");
+        m.club[c.valore(0).toInt()].push_back(d);
+    }
+    return m;
 }
 
 // The players of clubs `a` and `b` changed: their rows are worked out again.
 void aggiornaTabelle(int a, int b) {
-    if (sessioni == 0 || !tabelleAttuali) return;
-    Database& db = DbSav();
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(kMercatoClub), {a, b});
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Id IN (?, ?)").arg(kStranieriClub), {a, b});
+    if (!statoSessione) return;
+    for (int club : {a, b}) {
+        statoSessione->livelli.erase(club);
+        statoSessione->stranieri.erase(club);
+    }
     // The clubs picked by their market rows: each such row is read once.
-    riempiTabelle(QStringLiteral(" AND CAST(Val(t.Valore) AS INTEGER) IN (?1, ?2)"), QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
+    leggiMercato(*statoSessione, QStringLiteral(" AND CAST(Val(t.Valore) AS INTEGER) IN (?1, ?2)"), QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
 }
 
-// The clubs among `candidati` (an SQL subquery of club ids, its values bound
-// in `parametri`) with a market level, neither the user's nor `esclusa`,
-// below 18 players and with a level from forza − 15 to forza + 70.
-std::vector<int> destinazioni(const QString& candidati, Parametri parametri, int esclusa, double forza) {
-    preparaTabelle();
-    const QString sql = QStringLiteral("SELECT m.Squadra FROM %1 m WHERE m.Squadra NOT IN (995, 997, 998, 999) AND m.Squadra IN (%2) "
-                                       "AND m.Squadra <> ? AND m.Squadra <> ? AND m.Giocatori < 18 AND Val(m.Descr) BETWEEN ? AND ? "
-                                       "ORDER BY m.Squadra, m.Descr")
-                            .arg(kMercatoClub, candidati);
-    parametri.push_back(ctx().IdSquadraUtente);
-    parametri.push_back(esclusa);
-    parametri.push_back(forza - 15);
-    parametri.push_back(forza + 70);
+// The clubs a player may go to, besides their market level: those of his
+// country, and with `conStranieri` those with one to seven foreign players;
+// with `serieMaggiori` none of B1, B2 or C1, with `sotto900` no id from 900.
+struct Candidati {
+    bool conStranieri = false;
+    bool serieMaggiori = false;
+    bool sotto900 = false;
+};
+
+bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString& stato) {
+    const auto righe = m.club.find(id);
+    if (righe == m.club.end() || (k.sotto900 && id >= 900)) return false;
+    const auto stranieri = m.stranieri.find(id);
+    const bool pochiStranieri = k.conStranieri && stranieri != m.stranieri.end() && stranieri->second < 8;
+    for (const DatiClub& d : righe->second)
+        if ((!k.serieMaggiori || d.serieMaggiore) && (pochiStranieri || d.stato == stato)) return true;
+    return false;
+}
+
+// The clubs among the candidates with a market level, neither the user's
+// nor `esclusa`, below 18 players and with a level from forza − 15 to
+// forza + 70: a club once for each such level, by id.
+std::vector<int> destinazioni(const Candidati& k, const QString& stato, int esclusa, double forza) {
+    std::optional<StatoMercato> locale;
+    if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
+    if (!statoSessione) locale = nuovoStato();
+    const StatoMercato& m = statoSessione ? *statoSessione : *locale;
+    const QString paese = ChiaveNocase(stato);
+    const int utente = ctx().IdSquadraUtente;
     std::vector<int> r;
-    Cursore c = DbSav().query(sql, parametri);
-    while (c.next()) r.push_back(c.valore(0).toInt());
+    for (const auto& [club, livelli] : m.livelli) {
+        if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente || club == esclusa) continue;
+        if (!candidato(m, club, k, paese)) continue;
+        for (const LivelloClub& l : livelli) {
+            const double livello = l.descr.isNumero() ? l.descr.toDouble() : Val(l.descr.toString());
+            if (l.giocatori < 18 && livello >= forza - 15 && livello <= forza + 70) r.push_back(club);
+        }
+    }
     return r;
 }
 
@@ -158,15 +204,6 @@ void sposta(const DatiGiocatore& g, int destinazione) {
             {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
 }
 
-// Clubs with one to seven players foreign to them.
-QString clubConStranieri(const QString& filtro) {
-    return QStringLiteral("SELECT S.Id FROM %1 S, %2 X WHERE X.Id = S.Id AND X.Stranieri < 8%3").arg(Tab(QStringLiteral("Squadre_")), kStranieriClub, filtro);
-}
-
-QString clubDelPaese(const QString& filtro) {
-    return QStringLiteral("SELECT Id FROM %1 WHERE Stato = ?%2").arg(Tab(QStringLiteral("Squadre_")), filtro);
-}
-
 }  // namespace
 
 std::optional<char> GruppoRuolo(const QString& ruolo) {
@@ -181,7 +218,7 @@ std::optional<char> GruppoRuolo(const QString& ruolo) {
 SessioneTrasferimenti::SessioneTrasferimenti() { ++sessioni; }
 
 SessioneTrasferimenti::~SessioneTrasferimenti() {
-    if (--sessioni == 0) tabelleAttuali = false;
+    if (--sessioni == 0) statoSessione.reset();
 }
 
 Data UltimaDataGiocata() {
@@ -192,9 +229,7 @@ Data UltimaDataGiocata() {
 bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
     if (!g) return false;
-    const QString candidati = clubConStranieri(QStringLiteral(" AND S.Id < 900")) + QStringLiteral(" UNION ") +
-                              clubDelPaese(QStringLiteral(" AND Id < 900"));
-    const std::vector<int> possibili = destinazioni(candidati, {g->stato}, g->squadra, g->forza);
+    const std::vector<int> possibili = destinazioni({true, false, true}, g->stato, g->squadra, g->forza);
     if (possibili.empty()) {
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
@@ -254,13 +289,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     // Where he may go: a foreigner never to B1, B2 or C1; an Italian of 890
     // or less only to Italian clubs.
     const bool italiano = g->stato.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0;
-    const QString fuoriSerieMinori =
-        QStringLiteral(" AND Serie NOT LIKE 'B1%' AND Serie NOT LIKE 'B2%' AND Serie NOT LIKE 'C1%'");
-    QStringList parti;
-    if (!italiano || g->forza > 890)
-        parti << clubConStranieri(italiano ? QString() : QString(fuoriSerieMinori).replace(QLatin1String("Serie"), QLatin1String("S.Serie")));
-    parti << clubDelPaese(italiano ? QString() : fuoriSerieMinori);
-    const std::vector<int> possibili = destinazioni(parti.join(QStringLiteral(" UNION ")), {g->stato}, g->squadra, g->forza);
+    const std::vector<int> possibili = destinazioni({!italiano || g->forza > 890, !italiano, false}, g->stato, g->squadra, g->forza);
     if (possibili.empty()) return false;
     const int destinazione = scegli(possibili);
     if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;

@@ -2,6 +2,7 @@
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
 
+#include <QHash>
 #include <vector>
 
 namespace corvana {
@@ -47,21 +48,30 @@ void CalcolaMercato() {
     Database& db = DbSav();
     Transazione t(db);
     const QString tab = Tab(QStringLiteral("Tab_"));
+    // Every market row, read once in stored order and grouped by its club as
+    // the database compares the text (letters without regard to case). A club
+    // keeps its first row and loses the others; nothing below touches the
+    // rows of another club.
+    struct Riga {
+        Valore rowid, formula;
+    };
+    QHash<QString, std::vector<Riga>> righe;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(tab));
+        while (c.next())
+            if (!c.valore(1).isNull()) righe[ChiaveNocase(c.valore(1).toString())].push_back({c.valore(0), c.valore(2)});
+    }
     for (const MediaSquadra& m : medie(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")))) {
         const QString id = QString::number(m.id);
-        Valore riga, formula;
-        {
-            Cursore c = db.query(QStringLiteral("SELECT rowid, Formula FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ? ORDER BY rowid LIMIT 1").arg(tab),
-                                 {id});
-            if (c.next()) riga = c.valore(0), formula = c.valore(1);
-        }
-        if (riga.isEmpty()) {
+        const auto club = righe.constFind(ChiaveNocase(id));
+        if (club == righe.cend()) {
             AggiungiImpostazione(QStringLiteral("MERCATO"), id, TestoNumero(m.media), TestoNumero(m.media));
             continue;
         }
-        const double rif = formula.toDouble();
-        db.exec(QStringLiteral("UPDATE %1 SET Descr = ? WHERE rowid = ?").arg(tab), {TestoNumero(rif + 2.5 * (rif - m.media)), riga});
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ? AND rowid <> ?").arg(tab), {id, riga});
+        const Riga& riga = club->front();
+        const double rif = riga.formula.toDouble();
+        db.exec(QStringLiteral("UPDATE %1 SET Descr = ? WHERE rowid = ?").arg(tab), {TestoNumero(rif + 2.5 * (rif - m.media)), riga.rowid});
+        for (size_t i = 1; i < club->size(); ++i) db.exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(tab), {(*club)[i].rowid});
     }
     t.conferma();
 }

@@ -4,6 +4,10 @@
 #include "core/Morale.h"
 #include "platform/db/Database.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace corvana {
 
 SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale) {
@@ -16,25 +20,34 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
             throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
         sq.Nome = c["Squadra"].toString() + " " + c["Citta"].toString();
     }
-    Cursore c = db.query("SELECT Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Stato, Nascita, Posiz, "
-                         "DATAINF FROM " + NomeTabella("Giocatori_", slot) + " WHERE Squadra = ? ORDER BY rowid",
-                         {idSquadra});
-    while (c.next()) {
-        GiocatoreScheda g;
-        g.Id = c["Id"].toInt();
-        g.Cognome = c["Cognome"].toString();
-        g.Nome = c["Nome"].toString();
-        g.Forza = c["Forza"].toDouble();
-        g.Forma = c["Forma"].toDouble();
-        g.Eta = c["Eta"].toDouble();
-        g.Ruolo = c["Ruolo"].toString();
-        g.cm = c["cm"].toDouble();
-        g.kg = c["kg"].toDouble();
-        g.Spec = c["spec"].toString();
-        g.Stato = c["Stato"].toString();
-        g.Nascita = c["Nascita"].toString();
-        g.Posiz = c["Posiz"].toInt();
-        g.Infortunato = !c["DATAINF"].vuoto();
+    // The players in stored order: read by the club's index, then sorted.
+    std::vector<std::pair<int64_t, GiocatoreScheda>> letti;
+    {
+        Cursore c = db.query("SELECT rowid, Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Stato, Nascita, Posiz, "
+                             "DATAINF FROM " + NomeTabella("Giocatori_", slot) + " WHERE Squadra = ?",
+                             {idSquadra});
+        while (c.next()) {
+            GiocatoreScheda g;
+            g.Id = c.valore(1).toInt();
+            g.Cognome = c.valore(2).toString();
+            g.Nome = c.valore(3).toString();
+            g.Forza = c.valore(4).toDouble();
+            g.Forma = c.valore(5).toDouble();
+            g.Eta = c.valore(6).toDouble();
+            g.Ruolo = c.valore(7).toString();
+            g.cm = c.valore(8).toDouble();
+            g.kg = c.valore(9).toDouble();
+            g.Spec = c.valore(10).toString();
+            g.Stato = c.valore(11).toString();
+            g.Nascita = c.valore(12).toString();
+            g.Posiz = c.valore(13).toInt();
+            g.Infortunato = !c.valore(14).vuoto();
+            letti.emplace_back(c.valore(0).toLong(), std::move(g));
+        }
+    }
+    std::sort(letti.begin(), letti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sq.Giocatori.reserve(letti.size());
+    for (auto& [rowid, g] : letti) {
         if (morale) g.Morale = morale(g.Id);
         sq.Giocatori.push_back(std::move(g));
     }

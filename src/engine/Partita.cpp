@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 namespace corvana {
 
@@ -25,37 +24,13 @@ int SlotDaBande(double R, const std::array<Banda, 9>& bande, int altrimenti) {
 
 bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lettera, Qt::CaseInsensitive); }
 
-// Size groups of the substitution: 1 small, 2 big, 0 any other role. The
-// role is read without regard to case or to spaces around it.
+// The size group read from the role's text: the roles the game writes.
 int GruppoDaTesto(const QString& ruolo) {
     static const QStringList piccoli{"PM", "G", "AP", "PM/G", "G/AP"};
     static const QStringList lunghi{"AG", "C", "AG/C", "AP/AG"};
     const QString r = ruolo.trimmed();
     if (piccoli.contains(r, Qt::CaseInsensitive)) return 1;
     if (lunghi.contains(r, Qt::CaseInsensitive)) return 2;
-    return 0;
-}
-
-// The same answer without building a text: every substitution asks it of
-// each bench player. A role with other than ASCII letters takes the long way.
-int Gruppo(const QString& ruolo) {
-    const QChar* p = ruolo.constData();
-    qsizetype inizio = 0, fine = ruolo.size();
-    const auto spazio = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    while (inizio < fine && spazio(p[inizio].unicode())) ++inizio;
-    while (fine > inizio && spazio(p[fine - 1].unicode())) --fine;
-    const qsizetype n = fine - inizio;
-    if (n < 1 || n > 5) return GruppoDaTesto(ruolo);
-    char codice[6] = {};
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = p[inizio + i].unicode();
-        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-        if (c != u'/' && (c < u'A' || c > u'Z')) return GruppoDaTesto(ruolo);
-        codice[i] = static_cast<char>(c);
-    }
-    const std::string_view r(codice, static_cast<size_t>(n));
-    if (r == "PM" || r == "G" || r == "AP" || r == "PM/G" || r == "G/AP") return 1;
-    if (r == "AG" || r == "C" || r == "AG/C" || r == "AP/AG") return 2;
     return 0;
 }
 
@@ -72,6 +47,8 @@ double SogliaStanchezza(int tempo, int minuto) {
 }
 
 }  // namespace
+
+int GruppoDiTaglia(const QString& ruolo) { return GruppoDaTesto(ruolo); }
 
 std::optional<double> PercentualeTiro(double fatti, double tentati) {
     if (tentati <= 0) return std::nullopt;
@@ -100,17 +77,17 @@ OpzioniGara OpzioniDaTattica(const TatticaUtente& t) {
     return o;
 }
 
-TipoCompetizione ClassificaCompetizione(const QString& s) {
-    const QString primo2 = s.left(2), ultimo = s.right(1), ultimi2 = s.right(2);
-    const bool finePlayOff = ultimo == "P" || ultimi2 == "O1" || ultimi2 == "O2";
-    if ((s == "A" || s == "A2" || primo2 == "B1" || primo2 == "B2" || primo2 == "C1") && !finePlayOff)
+TipoCompetizione ClassificaCompetizione(const QString& serie) {
+    const QStringView s = serie, primo2 = s.left(2), ultimo = s.right(1), ultimi2 = s.right(2);
+    const bool finePlayOff = ultimo == u"P" || ultimi2 == u"O1" || ultimi2 == u"O2";
+    if ((s == u"A" || s == u"A2" || primo2 == u"B1" || primo2 == u"B2" || primo2 == u"C1") && !finePlayOff)
         return TipoCompetizione::Campionato;
-    if ((ultimo == "P" && s != "SUP") || ultimi2 == "O1" || ultimi2 == "O2") return TipoCompetizione::Spareggio;
-    if (primo2 == "CI" || primo2 == "CB" || s == "SUP" || s == "A24F" || s == "A24S") return TipoCompetizione::Coppa;
-    if (primo2 == "EU" || primo2 == "UL" || primo2 == "FE") return TipoCompetizione::CoppaEuropea;
-    if (s.left(1) == "N") return TipoCompetizione::Nazionali;
-    if (s == "FRIE") return TipoCompetizione::Amichevole;
-    if (s == "STAR") return TipoCompetizione::AllStar;
+    if ((ultimo == u"P" && s != u"SUP") || ultimi2 == u"O1" || ultimi2 == u"O2") return TipoCompetizione::Spareggio;
+    if (primo2 == u"CI" || primo2 == u"CB" || s == u"SUP" || s == u"A24F" || s == u"A24S") return TipoCompetizione::Coppa;
+    if (primo2 == u"EU" || primo2 == u"UL" || primo2 == u"FE") return TipoCompetizione::CoppaEuropea;
+    if (s.left(1) == u"N") return TipoCompetizione::Nazionali;
+    if (s == u"FRIE") return TipoCompetizione::Amichevole;
+    if (s == u"STAR") return TipoCompetizione::AllStar;
     return TipoCompetizione::Altro;
 }
 
@@ -118,11 +95,15 @@ TipoCompetizione ClassificaCompetizione(const QString& s) {
 
 void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
     // Fit players with form, in depth-chart order; the first twelve play.
+    // (on equal places in stored order: an insertion keeps it).
     std::vector<const GiocatoreScheda*> disponibili;
-    for (const auto& g : sq.Giocatori)
-        if (!g.Infortunato && g.Forma != 0) disponibili.push_back(&g);
-    std::stable_sort(disponibili.begin(), disponibili.end(),
-                     [](const GiocatoreScheda* a, const GiocatoreScheda* b) { return a->Posiz < b->Posiz; });
+    disponibili.reserve(sq.Giocatori.size());
+    for (const auto& g : sq.Giocatori) {
+        if (g.Infortunato || g.Forma == 0) continue;
+        auto i = disponibili.end();
+        while (i != disponibili.begin() && (*(i - 1))->Posiz > g.Posiz) --i;
+        disponibili.insert(i, &g);
+    }
     double& totale = offset == 0 ? TotaleCasa : TotaleOspiti;
     double& conta = offset == 0 ? ContaCasa : ContaOspiti;
     for (int k = 1; k <= 12 && k <= static_cast<int>(disponibili.size()); ++k) {
@@ -134,7 +115,7 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
             r.Bandiere = g.Stato + ".ICO";
             if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
         }
-        r.NomeGiocatore = g.Cognome + " " + g.Nome;
+        r.NomeGiocatore = g.Cognome + u' ' + g.Nome;
         r.Forza = g.Forza;
         r.Condizione = 100 - (100 - g.Forma) / 4;
         r.Eta = g.Eta;
@@ -173,15 +154,14 @@ void Partita::Prepara(const SchedaPartita& s) {
     }
     UtenteInAttacco = UtenteInDifesa = false;
 
-    // Specialists: the first player by depth chart with form whose letters hold
-    // the speciality (injured players and those beyond the twelve included).
+    // Specialists: the first player by depth chart (on equal places the one
+    // stored first) with form whose letters hold the speciality (injured
+    // players and those beyond the twelve included).
     auto specialista = [](const SquadraScheda& sq, QChar lettera) {
-        std::vector<const GiocatoreScheda*> v;
+        const GiocatoreScheda* primo = nullptr;
         for (const auto& g : sq.Giocatori)
-            if (g.Forma != 0 && Contiene(g.Spec, lettera)) v.push_back(&g);
-        std::stable_sort(v.begin(), v.end(),
-                         [](const GiocatoreScheda* a, const GiocatoreScheda* b) { return a->Posiz < b->Posiz; });
-        return v.empty() ? 0 : v.front()->Id;
+            if (g.Forma != 0 && Contiene(g.Spec, lettera) && (!primo || g.Posiz < primo->Posiz)) primo = &g;
+        return primo ? primo->Id : 0;
     };
     const std::pair<std::array<int, 13>*, QChar> lettere[] = {{&Realizzatori, 'M'}, {&Rimbalzisti, 'R'},
                                                               {&Stoppatori, 'B'},   {&AssistMen, 'A'},
@@ -193,7 +173,7 @@ void Partita::Prepara(const SchedaPartita& s) {
 
     NomeSquadraCasa = s.Casa.Nome;
     NomeSquadraOspiti = s.Ospiti.Nome;
-    TitoloPartita = NomeSquadraCasa + " - " + NomeSquadraOspiti;
+    TitoloPartita = NomeSquadraCasa + QStringLiteral(" - ") + NomeSquadraOspiti;
     AttivitaPrecedente.fill(0);
     AttivitaCorrente.fill(0);
     TerminaleCasa = TerminaleOspiti = 0;
@@ -205,20 +185,18 @@ void Partita::Prepara(const SchedaPartita& s) {
     else if (IdSquadraUtente == IdOspiti) SquadraScelta = 2;
     else if (IdCasa == 997) SquadraScelta = 1;
 
-    // Team sheets.
-    for (auto& r : TabellaGara) r = RigaGara{};
+    // Team sheets (the table was cleared above).
     CaricaLato(s.Casa, 0, PartitaLive && s.Casa.Id == IdSquadraUtente);
     CaricaLato(s.Ospiti, 12, PartitaLive && s.Ospiti.Id == IdSquadraUtente);
 
     // Default go-to scorer: the depth-chart position of the strongest player
     // placed at 5 or above, whether he plays today or not.
+    // On equal strength the one stored first.
     auto terminale = [](const SquadraScheda& sq) {
-        std::vector<const GiocatoreScheda*> v;
+        const GiocatoreScheda* primo = nullptr;
         for (const auto& g : sq.Giocatori)
-            if (g.Posiz < 6) v.push_back(&g);
-        std::stable_sort(v.begin(), v.end(),
-                         [](const GiocatoreScheda* a, const GiocatoreScheda* b) { return a->Forza > b->Forza; });
-        return v.empty() ? 0 : v.front()->Posiz;
+            if (g.Posiz < 6 && (!primo || g.Forza > primo->Forza)) primo = &g;
+        return primo ? primo->Posiz : 0;
     };
     TerminaleCasa = terminale(s.Casa);
     TerminaleOspiti = terminale(s.Ospiti);
@@ -844,11 +822,12 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         QString t = testo;
         RegistraEvento(PeriodoCorrente, MinutoGara, A, g.Id, cod, t);
     };
-    // A field goal, made or missed: the latest action and its commentary row.
-    auto tiro = [&](const char* cod, const QString& titolo, const char* testo, const char* commento) {
+    // A field goal, made or missed: the latest action and its commentary row,
+    // written only while a commentary is kept.
+    auto tiro = [&](const char* cod, const char* titolo, const char* testo, const char* commento) {
         if (!CronacaAttiva) return;
         IdGiocatoreAzione = g.Id;
-        TitoloAzione = nome + titolo;
+        TitoloAzione = nome + QString::fromUtf8(titolo);
         TestoAzione = QString::fromUtf8(testo);
         CodiceAzione = QLatin1String(cod);
         riga(QLatin1String(cod), QString::fromUtf8(commento));
@@ -928,9 +907,12 @@ void Partita::EseguiTiro(CodiceTiro codice) {
 void Partita::GestisciCambi() {
     ContatoreRotazione = 0;
     for (int s = 1; s <= 24; ++s) AttivitaPrecedente[s] = AttivitaCorrente[s];
-    struct Voce { int aumento; int slot; };
+    // Each side's slots by the activity gained since the last rotation, the
+    // most active first, on equal gains the lower slot: one whole-number key
+    // per slot (gain, then slot reversed), sorted by insertion.
+    const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
-        std::array<Voce, 12> righe{};
+        std::array<int64_t, 12> righe;
         for (int k = 1; k <= 12; ++k) {
             const int s = lato + k;
             int aumento = 0;
@@ -938,14 +920,14 @@ void Partita::GestisciCambi() {
                 AttivitaCorrente[s] = CInt(TabellaGara[s].Attivita());
                 aumento = TabellaGara[s].InfortunatoInGara == 0 ? AttivitaCorrente[s] - AttivitaPrecedente[s] : -1;
             }
-            righe[k - 1] = {aumento, s};
+            const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
+            int i = k - 1;
+            for (; i > 0 && righe[i - 1] < chiave; --i) righe[i] = righe[i - 1];
+            righe[i] = chiave;
         }
-        std::sort(righe.begin(), righe.end(), [](const Voce& a, const Voce& b) {
-            return a.aumento != b.aumento ? a.aumento > b.aumento : a.slot < b.slot;
-        });
         const bool latoUtente = PartitaLive && lato == LatoUtente();
         for (int i = 0; i < 5; ++i) {
-            const int s = righe[i].slot;
+            const int s = slotDi(righe[i]);
             const float r = static_cast<float>(Rnd() * 4000.0);
             if (!TabellaGara[s].Presente) continue;
             if (r > 3998) {
@@ -962,7 +944,7 @@ void Partita::GestisciCambi() {
             g.Condizione = std::max(0.0, g.Condizione - perdita);
         }
         for (int i = 5; i < 12; ++i) {
-            RigaGara& g = TabellaGara[righe[i].slot];
+            RigaGara& g = TabellaGara[slotDi(righe[i])];
             if (g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
         }
     }
@@ -979,13 +961,13 @@ void Partita::GestisciCambi() {
 
 void Partita::SostituisciGiocatore(int slot) {
     if (slot < 1 || slot > 24) return;
-    const int gruppo = Gruppo(TabellaGara[slot].Ruolo) == 1 ? 1 : 2;
+    const int gruppo = TabellaGara[slot].Ruolo.gruppo() == 1 ? 1 : 2;
     const int primo = slot <= 12 ? 6 : 18;
     int scelto = 0;
     double migliore = 0;
     for (int c = primo; c <= primo + 6; ++c) {
         const RigaGara& g = TabellaGara[c];
-        if (!g.Presente || Gruppo(g.Ruolo) != gruppo || g.F >= 5 || g.InfortunatoInGara != 0) continue;
+        if (!g.Presente || g.Ruolo.gruppo() != gruppo || g.F >= 5 || g.InfortunatoInGara != 0) continue;
         if (g.Forza - 1.5 * (100 - g.Condizione) > migliore) {
             scelto = c;
             migliore = g.Forza;

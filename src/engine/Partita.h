@@ -88,6 +88,27 @@ OpzioniGara OpzioniDaTattica(const TatticaUtente& t);
 
 // ---- the match table --------------------------------------------------------
 
+// Size groups of the substitution: 1 small, 2 big, 0 any other role. The
+// role is read without regard to case or to spaces around it.
+int GruppoDiTaglia(const QString& ruolo);
+
+// A player's role in the match table with its size group, worked out when
+// the role is set: every substitution asks it of each bench player.
+class RuoloGara {
+public:
+    RuoloGara() = default;
+    RuoloGara(const QString& testo) : testo_(testo), gruppo_(GruppoDiTaglia(testo)) {}
+    RuoloGara(const char* testo) : RuoloGara(QString::fromUtf8(testo)) {}
+    operator const QString&() const { return testo_; }
+    const QString& testo() const { return testo_; }
+    int gruppo() const { return gruppo_; }
+    bool isEmpty() const { return testo_.isEmpty(); }
+
+private:
+    QString testo_;
+    int gruppo_ = 0;
+};
+
 // One slot of the match table: a player and his match.
 struct RigaGara {
     bool Presente = false;  // the slot holds a player
@@ -103,7 +124,8 @@ struct RigaGara {
     QString Bandiere;
     double Condizione = 0;
     double Eta = 0;
-    QString Spec, Ruolo;
+    QString Spec;
+    RuoloGara Ruolo;
     double cm = 0, kg = 0;
     int InfortunatoInGara = 0;
 

@@ -17,15 +17,17 @@ bool SerieCampionato(const QString& serie) { return GironiCampionato().contains(
 void ImpostaEsitiCalendario() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    db.exec(QStringLiteral("UPDATE %1 SET V = 1 WHERE PF > PS AND V = 0 AND P = 0").arg(cal));
-    db.exec(QStringLiteral("UPDATE %1 SET P = 1 WHERE PS > PF AND V = 0 AND P = 0").arg(cal));
+    // A win or a defeat for every decided game still without either, in one walk of the calendar.
+    db.exec(QStringLiteral("UPDATE %1 SET V = CASE WHEN PF > PS THEN 1 ELSE V END, P = CASE WHEN PS > PF THEN 1 ELSE P END "
+                           "WHERE V = 0 AND P = 0 AND (PF > PS OR PS > PF)")
+                .arg(cal));
 }
 
 void AggiornaClassifica() {
     Database& db = DbSav();
     const QString sq = Tab(QStringLiteral("Squadre_"));
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     ImpostaEsitiCalendario();
 
     // Only the league games of the date count into the league tables: the

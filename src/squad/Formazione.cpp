@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace corvana {
@@ -20,7 +22,7 @@ struct Voce {
     QString ruolo;
     int forma = 0;
     QString stato;
-    Valore scritto;  // the place stored before this line-up
+    std::optional<int64_t> scritto;  // the place stored before this line-up, when a whole number
     int posiz = 0;
     bool scartato = false;
     bool abile() const { return forma != 0; }
@@ -123,9 +125,9 @@ struct Corsa {
     // Writes the places that differ from the stored ones: every player of
     // the club ends with his new place.
     void scrivi(Database& db) const {
+        const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_")));
         for (const Voce& v : voci)
-            if (v.scritto.tipo() != Valore::Tipo::Intero || v.scritto.toLong() != v.posiz)
-                db.exec(QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {v.posiz, v.id});
+            if (v.scritto != v.posiz) db.exec(sql, {v.posiz, v.id});
     }
 };
 
@@ -136,8 +138,13 @@ int quanti(int squadra) {
 }
 
 Voce voce(const Cursore& r, int primo) {
-    return {r.valore(primo).toInt(),          r.valore(primo + 1).toDouble(), r.valore(primo + 2).toString(), r.valore(primo + 3).toInt(),
-            r.valore(primo + 4).toString(), r.valore(primo + 5)};
+    const Valore scritto = r.valore(primo + 5);
+    return {r.valore(primo).toInt(),
+            r.valore(primo + 1).toDouble(),
+            r.valore(primo + 2).toString(),
+            r.valore(primo + 3).toInt(),
+            r.valore(primo + 4).toString(),
+            scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
 }
 
 // One run on the stored roster: the places written, or the club's form
@@ -180,7 +187,7 @@ void SvincolaPiuDebole(int squadra) {
 void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
     if (squadra == 999 || squadra == 995) return;
     Database& db = DbSav();
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     const QString stato = LeggiStatoSquadra(squadra).toString();
     // A roster above 18 loses its weakest players first.
     for (int n = quanti(squadra); n > 18; --n) SvincolaPiuDebole(squadra);
@@ -193,12 +200,30 @@ void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
 
 void ImpostaFormazioni(const std::vector<int>& squadre) {
     Database& db = DbSav();
-    // Every roster, strongest first, and every club's nationality, read once.
+    // The rosters of these clubs, strongest first (on equal strength in stored
+    // order), and every club's nationality, read once. The players are read
+    // in stored order and sorted here; a strength that is not a number leaves
+    // the order to the database.
+    QSet<int> richieste;
+    for (int squadra : squadre) richieste.insert(squadra);
     QHash<int, std::vector<Voce>> rose;
+    bool numeri = true;
     {
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 ORDER BY rowid").arg(giocatori()));
+        while (r.next() && numeri) {
+            numeri = r.valore(2).isNumero();
+            const int squadra = r.valore(0).toInt();
+            if (richieste.contains(squadra)) rose[squadra].push_back(voce(r, 1));
+        }
+    }
+    if (numeri) {
+        for (auto& rosa : rose) std::stable_sort(rosa.begin(), rosa.end(), [](const Voce& a, const Voce& b) { return a.forza > b.forza; });
+    } else {
+        rose.clear();
         Cursore r = db.query(
             QStringLiteral("SELECT Squadra, Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 ORDER BY Squadra, Forza DESC, rowid").arg(giocatori()));
-        while (r.next()) rose[r.valore(0).toInt()].push_back(voce(r, 1));
+        while (r.next())
+            if (richieste.contains(r.valore(0).toInt())) rose[r.valore(0).toInt()].push_back(voce(r, 1));
     }
     QHash<int, QString> stati;
     {
@@ -206,7 +231,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         while (r.next())
             if (!stati.contains(r.valore(0).toInt())) stati.insert(r.valore(0).toInt(), r.valore(1).toString());
     }
-    Transazione t(db);
+    Transazione t(db, Transazione::Annidata::Unita);
     QSet<int> fatte;
     for (int squadra : squadre) {
         if (squadra == 999 || squadra == 995) continue;

@@ -8,6 +8,7 @@
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 namespace corvana {
 namespace {
@@ -213,6 +214,37 @@ TEST(Statistiche, InfortunioNellaPartitaUtenteConNotizia) {
     EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 7").toInt(), 1);
     EXPECT_EQ(f.conta("News_7", "Tipo = 5"), 1);
     EXPECT_EQ(f.conta("News_7", "Descrizione LIKE '%Giocatore 2 %'"), 1);
+}
+
+TEST(Statistiche, UnaScritturaPerGiocatoreConForzaPerditaDiFormaERiposo) {
+    struct Caso { double estrazione; int formaPrima, forma; bool infortunato; };
+    // The bench player (6) sat out: a loss of form first, then his rest back
+    // unless the same draw injured him.
+    const Caso casi[] = {{0.95, 85, 93, false}, {0.95, 60, 68, false}, {0.5, 85, 85, false}, {0.999, 85, 0, true}};
+    for (const Caso& c : casi) {
+        FixtureCarriera f;
+        ctx().DataCorrente = Data(2007, 10, 21);
+        f.sav().exec("UPDATE Giocatori_7 SET Forma = ? WHERE Id = 6", {c.formaPrima});
+        int aggiornamenti = 0;
+        sqlite3_trace_v2(
+            f.sav().handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* n, void*, void* x) {
+                if (QByteArray(static_cast<const char*>(x)).startsWith("UPDATE Giocatori_7 ")) ++*static_cast<int*>(n);
+                return 0;
+            },
+            &aggiornamenti);
+        {
+            Estrazioni e({0.1, 0.1, c.estrazione}, 0.1);
+            SalvaStatistiche(Campionato());
+        }
+        sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
+        EXPECT_EQ(aggiornamenti, c.infortunato ? 6 : 5) << c.estrazione;  // one per player, and the injury's
+        EXPECT_EQ(f.valore("SELECT Forma FROM Giocatori_7 WHERE Id = 6").toInt(), c.forma) << c.estrazione;
+        EXPECT_EQ(f.valore("SELECT DataInf IS NOT NULL FROM Giocatori_7 WHERE Id = 6").toInt(), c.infortunato ? 1 : 0);
+        // The same write holds the starter's counters and his strength (+1 for the win: 820 → 821).
+        EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_7 WHERE Id = 1").toInt(), 18);
+        EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = 1").toDouble(), 821);
+    }
 }
 
 TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {

@@ -55,7 +55,15 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
     };
     EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
-    EXPECT_EQ(indici("Calendario_7"), (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_PrimaryKey"}));
+    EXPECT_EQ(indici("Calendario_7"),
+              (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_Giocate", "Calendario_7_PrimaryKey"}));
+    // The played games' index holds those rows only: the latest played date is read from it.
+    EXPECT_TRUE(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'Calendario_7_Giocate'").toString().endsWith("WHERE PF <> 0"));
+    {
+        Cursore piano = db->query("EXPLAIN QUERY PLAN SELECT MAX(Data) FROM Calendario_7 WHERE PF <> 0");
+        ASSERT_TRUE(piano.next());
+        EXPECT_TRUE(piano.valore(3).toString().contains("Calendario_7_Giocate")) << qPrintable(piano.valore(3).toString());
+    }
     EXPECT_EQ(indici("Giocatori_Coppe_7"), QStringList{"Giocatori_Coppe_7_PrimaryKey"});
     EXPECT_EQ(indici("Giocatori_Storico_7"), QStringList{"Giocatori_Storico_7_IndiceP"});
 

@@ -80,6 +80,8 @@ TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
         {104, 2, 15, "C", 3, -5},     // centre starting at place 2 of the user's club
         {105, 4, 50, "PM", 3, 30},    // guard starting at place 4 of the user's club
         {106, 2, 50, "AP/AG", 3, 50}, // the dual role is in neither list
+        {108, 3, 130, "PM", 4, 100},  // any club's form above 100 comes back to 100
+        {109, 6, -10, "AP", 4, 0},    // and below 0 to 0
     };
     for (const Caso& c : casi) fx.giocatore(c.id, c.squadra, c.ruolo, 700, {{"Posiz", c.posiz}, {"Forma", c.forma}});
     fx.giocatore(107, 4, "C", 700, {{"Posiz", 2}, {"Forma", 15}});
@@ -87,9 +89,11 @@ TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
     ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1B", 2}}));
     for (const Caso& c : casi) EXPECT_EQ(Campo(fx, "Forma", c.id).toInt(), c.forma) << "C1 day, player " << c.id;
 
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET MVP = NULL WHERE Id IN (101, 107)").arg(giocatori()));
     ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"B1AP", 1}}));
     for (const Caso& c : casi) EXPECT_EQ(Campo(fx, "Forma", c.id).toInt(), c.dopo) << "play-off day, player " << c.id;
     EXPECT_EQ(Campo(fx, "Forma", 107).toInt(), 15);
+    for (int id : {101, 107}) EXPECT_EQ(Campo(fx, "MVP", id), Valore(0)) << id;  // no MVP counter left empty
 }
 
 TEST_F(GiornataClub, DayTests) {

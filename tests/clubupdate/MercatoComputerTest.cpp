@@ -160,6 +160,37 @@ TEST_F(TrasferimentiTraClub, FullClubsAndTheLowerSeriesForForeigners) {
     EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 30);
 }
 
+TEST_F(TrasferimentiTraClub, DestinationsByCountryAndLeagueAsTheDatabaseComparesThemAndOncePerLevel) {
+    const auto squadra = [&](const char* set, int club) {
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(fx.tab(QStringLiteral("Squadre_")), QLatin1String(set)), {club});
+    };
+    fx.giocatore(350, 30, "PM", 800);
+    fx.giocatore(351, 30, "PM", 800);
+    aggiorna(QStringLiteral("Stato = 'USA'"), 302);
+    fx.giocatore(360, 31, "C", 800, {{"Stato", QStringLiteral("ESP")}});
+    fx.giocatore(361, 32, "C", 800, {{"Stato", QStringLiteral("ESP")}});
+    squadra("Stato = 'ita'", 31);  // a country in small letters is still the player's
+    squadra("Serie = NULL", 31);
+    squadra("Serie = 'b1a'", 32);
+    LivelloMercato(fx, 32, 800, 810);  // a second suitable level: club 32 twice in the list
+    Estrazioni e({0.0, 0.4}, 0.0);
+    {
+        const SessioneTrasferimenti sessione;
+        // The Italians' list is 31, 32, 32: the draw 0 gives 31, the draw 0.4 the second entry.
+        ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+        EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+        ASSERT_TRUE(TrasferimentoDiSessione(301, 975, 970));
+        EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 32);
+        // A foreigner goes to clubs with foreign players, never to a B1, B2 or
+        // C1 league in any letters nor to a club without a league.
+        EXPECT_FALSE(TrasferimentoDiSessione(302, 975, 970));
+        EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 30);
+    }
+    squadra("Serie = 'A'", 31);
+    EXPECT_TRUE(TrasferimentoDiSessione(302, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
+}
+
 TEST_F(TrasferimentiTraClub, TheWholeSessionKeepsSquadsLegal) {
     for (int club : {30, 31, 32})
         for (int i = 0; i < 3; ++i) fx.giocatore(club * 10 + 500 + i, club, "PM", 800);

@@ -114,6 +114,8 @@ TEST(Cambi, GruppoDiTaglia) {
         {"stanchezza azzera", "C", {{6, "C", 150, 0, 0, 0}}, 0},
         {"ruolo vuoto esce come lungo", "", {{6, "PM", 900, 100, 0, 0}, {7, "C", 700, 100, 0, 0}}, 7},
         {"nessuno del gruppo", "PM", {{6, "C", 900, 100, 0, 0}}, 0},
+        {"ruolo in minuscole tra spazi", " g/ap ", {{6, "C", 900, 100, 0, 0}, {7, "pm ", 700, 100, 0, 0}}, 7},
+        {"ruolo sconosciuto mai in campo", "C", {{6, "X", 900, 100, 0, 0}, {7, "AG", 700, 100, 0, 0}}, 7},
     };
     for (const Caso& c : casi) {
         Partita p = Pronta();

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <cmath>
 #include <sqlcipher/sqlite3.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,6 +92,66 @@ TEST_F(DatabaseTest, RolledBackTransactionLeavesTablesAsBefore) {
     EXPECT_EQ(db->cerca("Giocatori_7", 2, "Forza").toInt(), 700);
 }
 
+TEST_F(DatabaseTest, AJoinedBlockHasNoSavepointAndAnUnconfirmedOneUndoesTheWholeAction) {
+    int savepoint = 0;
+    sqlite3_trace_v2(
+        db->handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* n, void*, void* x) {
+            if (QByteArray(static_cast<const char*>(x)).startsWith("SAVEPOINT")) ++*static_cast<int*>(n);
+            return 0;
+        },
+        &savepoint);
+    const auto forza = [&](int id) { return db->cerca("Giocatori_7", id, "Forza").toDouble(); };
+    {
+        Transazione t(*db);
+        for (int i = 0; i < 3; ++i) {
+            Transazione unita(*db, Transazione::Annidata::Unita);
+            db->exec("UPDATE Giocatori_7 SET Forza = Forza + 1 WHERE Id = 1");
+            unita.conferma();
+        }
+        t.conferma();
+    }
+    EXPECT_EQ(savepoint, 1);
+    EXPECT_EQ(forza(1), 815.5);
+
+    // A joined block left unconfirmed: the action cannot be confirmed and
+    // nothing of it stays, whatever came before or after the block.
+    {
+        Transazione t(*db);
+        db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 2");
+        {
+            Transazione unita(*db, Transazione::Annidata::Unita);
+            db->exec("DELETE FROM Giocatori_7 WHERE Id = 1");
+        }
+        db->exec("UPDATE Giocatori_7 SET Forza = 2 WHERE Id = 2");
+        EXPECT_THROW(t.conferma(), ErroreDb);
+    }
+    EXPECT_TRUE(sqlite3_get_autocommit(db->handle()));
+    EXPECT_EQ(forza(1), 815.5);
+    EXPECT_EQ(forza(2), 640);
+
+    // Inside a savepoint undone on its own, the outer action goes on.
+    {
+        Transazione t(*db);
+        {
+            Transazione interna(*db);
+            Transazione unita(*db, Transazione::Annidata::Unita);
+            db->exec("DELETE FROM Giocatori_7");
+        }
+        db->exec("UPDATE Giocatori_7 SET Forza = 3 WHERE Id = 2");
+        t.conferma();
+    }
+    EXPECT_EQ(forza(2), 3);
+
+    // Alone, it is the action's own transaction.
+    {
+        Transazione unita(*db, Transazione::Annidata::Unita);
+        db->exec("UPDATE Giocatori_7 SET Forza = 4 WHERE Id = 2");
+    }
+    EXPECT_EQ(forza(2), 3);
+    sqlite3_trace_v2(db->handle(), 0, nullptr, nullptr);
+}
+
 TEST_F(DatabaseTest, ARollbackWithAQueryStillOpenEndsTheTransactionAndWritesNothing) {
     QFile f(percorso());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -134,6 +195,37 @@ TEST_F(DatabaseTest, NestedWalksOfTheSameQueryAreIndependent) {
     EXPECT_EQ(coppie, 4);
 }
 
+TEST_F(DatabaseTest, FieldsByNameInAnyCaseAndOrderTheFirstOfTwoEqualNames) {
+    Cursore c = db->query("SELECT G.Id, G.Cognome, G.Forza, H.Cognome, H.Id AS IdAltro FROM Giocatori_7 G, Giocatori_7 H "
+                          "WHERE G.Id = 1 AND H.Id = 2");
+    ASSERT_TRUE(c.next());
+    // Backwards, forwards and again: a field is found wherever the last one was.
+    EXPECT_EQ(c["idaltro"].toInt(), 2);
+    EXPECT_EQ(c["FORZA"].toDouble(), 812.5);
+    EXPECT_EQ(c[QStringLiteral("Id")].toInt(), 1);
+    EXPECT_EQ(c[QLatin1String("cognome")].toString(), "Rossi");  // two columns named so: the first
+    EXPECT_EQ(c["Cognome"].toString(), "Rossi");
+    EXPECT_EQ(c.valore(3).toString(), "Bianchi");
+    EXPECT_TRUE(c["Cognom"].isEmpty());
+    EXPECT_TRUE(c["Cognomee"].isEmpty());
+    EXPECT_TRUE(c[u"Forzà"].isEmpty());
+    EXPECT_FALSE(c.haColonna("Nota"));
+    EXPECT_TRUE(c.haColonna("IDALTRO"));
+}
+
+TEST_F(DatabaseTest, AKeptQueryOnATableThatGainedAColumnReadsTheNewColumn) {
+    const QString sql = "SELECT * FROM Giocatori_7 ORDER BY Id";
+    EXPECT_EQ(db->query(sql).colonne(), 4);
+    db->exec("ALTER TABLE Giocatori_7 ADD COLUMN Eta INTEGER");
+    db->exec("UPDATE Giocatori_7 SET Eta = 30");
+    Cursore c = db->query(sql);
+    c.colonne();
+    c["Id"];  // asked before the first step, on the statement as it was kept
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.colonne(), 5);
+    EXPECT_EQ(c["Eta"].toInt(), 30);
+}
+
 TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
     struct Caso { const char* sql; Valore atteso; };
     const Caso casi[] = {
@@ -145,6 +237,22 @@ TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
     };
     for (const Caso& c : casi) EXPECT_EQ(db->scalar(c.sql), c.atteso) << c.sql;
     EXPECT_TRUE(db->scalar("SELECT Year(NULL)").isNull());
+}
+
+TEST_F(DatabaseTest, ValReadsTheLeadingNumberOfAnyTextInCodeAndInSql) {
+    struct Caso { const char* testo; double atteso; };
+    const Caso casi[] = {
+        {"5.", 5}, {".5", 0.5}, {"-.5", -0.5}, {"+.5e+3", 500}, {"1e", 1}, {"2E-2x", 0.02}, {"00012", 12},
+        {" \t 42abc", 42}, {"12 34", 12}, {"1,5", 1}, {"0x10", 0}, {"", 0}, {"-", 0}, {"1e309", 0},
+        {"123456789012345678901234567890123456789012345", 1.2345678901234567e44},
+        {"3\u0663", 0},  // another script's digit: the text is not a number Qt reads
+        {"7 \u00e9", 7},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_DOUBLE_EQ(Valore(c.testo).toDouble(), c.atteso) << c.testo;
+        EXPECT_DOUBLE_EQ(db->scalar("SELECT Val(?)", {QString::fromUtf8(c.testo)}).toDouble(), c.atteso) << c.testo;
+    }
+    EXPECT_TRUE(std::signbit(Valore("-0").toDouble()));
 }
 
 TEST_F(DatabaseTest, WrongPasswordIsAClearError) {

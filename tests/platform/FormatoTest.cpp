@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace corvana;
 
@@ -69,12 +70,18 @@ TEST(Data, ParsesConvertsAndCounts) {
 
 TEST(Numeri, RoundingFollowsTheGameRules) {
     struct Caso { double x; int cint; long long intero; long long fix; };
-    const Caso casi[] = {{2.5, 2, 2, 2}, {3.5, 4, 3, 3}, {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0}, {7.49, 7, 7, 7}};
+    const Caso casi[] = {{2.5, 2, 2, 2}, {3.5, 4, 3, 3}, {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0}, {7.49, 7, 7, 7}, {41, 41, 41, 41}, {-6, -6, -6, -6}};
     for (const Caso& c : casi) {
         EXPECT_EQ(CInt(c.x), c.cint) << c.x;
         EXPECT_EQ(Int(c.x), c.intero) << c.x;
         EXPECT_EQ(Fix(c.x), c.fix) << c.x;
     }
+    // Whole numbers, the signed zero and numbers beyond any whole type keep their value.
+    EXPECT_TRUE(std::signbit(ArrotondaPari(-0.0)));
+    EXPECT_EQ(ArrotondaPari(1e19 + 0.0), 1e19);
+    EXPECT_EQ(ArrotondaPari(-4503599627370497.0), -4503599627370497.0);
+    EXPECT_EQ(CLng(4503599627370495.5), 4503599627370496LL);
+    EXPECT_TRUE(std::isnan(ArrotondaPari(std::nan(""))));
     EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(Round(0.375, 2), 0.38);
     EXPECT_EQ(Rapporto(3, 0), 0.0);

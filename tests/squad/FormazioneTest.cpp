@@ -117,6 +117,35 @@ TEST_F(Formazione, NationalityQuotaOnTheBench) {
     EXPECT_EQ(posiz(30), 16);
 }
 
+TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthThatIsNotANumber) {
+    const char* ruoli[] = {"PM", "PM", "G", "G", "AP", "AG", "C", "C"};
+    const double forze[] = {900, 900, 880, 880, 870, 860, 850, 850};
+    for (int i = 0; i < 8; ++i) gioc(1 + i, kClub, ruoli[i], forze[i]);
+    quintetto(11, 51, 900);
+    gioc(16, 51, "PM", 950);
+    const auto giornata = [&] {
+        ImpostaFormazioni({kClub, 51});
+        return std::pair(schieramento(kClub), schieramento(51));
+    };
+    const auto unaAllaVolta = [&] {
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = 0").arg(f.tab("Giocatori_")));
+        ImpostaFormazione(kClub);
+        ImpostaFormazione(51);
+        return std::pair(schieramento(kClub), schieramento(51));
+    };
+    const auto insieme = giornata();
+    EXPECT_EQ(insieme, unaAllaVolta());
+    EXPECT_EQ(insieme.first.at(1), 1);  // of two equal guards the one stored first starts
+    EXPECT_EQ(insieme.second.at(1), 16);
+
+    // A strength stored as a text sorts above every number, as the database sorts it.
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 'n.d.' WHERE Id = 11").arg(f.tab("Giocatori_")));
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = 0").arg(f.tab("Giocatori_")));
+    const auto conTesto = giornata();
+    EXPECT_EQ(conTesto, unaAllaVolta());
+    EXPECT_EQ(conTesto.second.at(1), 11);
+}
+
 TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {
     // No fit centre at all: club 50 is healed (the flag is clear), club 51
     // then gets a generated centre, a club of 18 keeps slot 5 open.

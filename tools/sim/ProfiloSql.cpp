@@ -16,6 +16,7 @@ namespace {
 struct Voce {
     long long volte = 0;
     long long ns = 0;
+    long long passi = 0;  // steps of SQLite's virtual machine: the work, whatever the load
 };
 
 std::unordered_map<std::string, Voce>& voci() {
@@ -25,10 +26,12 @@ std::unordered_map<std::string, Voce>& voci() {
 
 int traccia(unsigned tipo, void*, void* p, void* x) {
     if (tipo != SQLITE_TRACE_PROFILE) return 0;
-    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    const char* sql = sqlite3_sql(st);
     Voce& v = voci()[sql ? sql : ""];
     ++v.volte;
     v.ns += *static_cast<long long*>(x);
+    v.passi += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
     return 0;
 }
 
@@ -46,19 +49,27 @@ void AvviaProfiloSql(Database& db) {
 void StampaProfiloSql(Database& db, std::FILE* out, int giorni, int righe) {
     sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
     std::vector<std::pair<std::string, Voce>> elenco(voci().begin(), voci().end());
-    long long istruzioni = 0, savepoint = 0, ns = 0;
+    long long istruzioni = 0, savepoint = 0, ns = 0, passi = 0;
     for (const auto& [sql, v] : elenco) {
         (salvataggio(sql) ? savepoint : istruzioni) += v.volte;
         ns += v.ns;
+        passi += v.passi;
     }
     const double g = std::max(giorni, 1);
-    std::fprintf(out, "SQL: %lld istruzioni e %lld operazioni di savepoint in %d giorni (%.0f e %.0f al giorno), %.0f ms\n", istruzioni,
-                 savepoint, giorni, istruzioni / g, savepoint / g, ns / 1e6);
-    std::sort(elenco.begin(), elenco.end(), [](const auto& a, const auto& b) { return a.second.ns > b.second.ns; });
-    for (int i = 0; i < righe && i < static_cast<int>(elenco.size()); ++i) {
-        const auto& [sql, v] = elenco[static_cast<size_t>(i)];
-        std::fprintf(out, "%9.1f ms %8lld x  %.160s\n", v.ns / 1e6, v.volte, sql.c_str());
-    }
+    std::fprintf(out, "SQL: %lld istruzioni e %lld operazioni di savepoint in %d giorni (%.0f e %.0f al giorno), %.0f ms, %lld mila passi\n",
+                 istruzioni, savepoint, giorni, istruzioni / g, savepoint / g, ns / 1e6, passi / 1000);
+    // A cursor kept open while other work runs is timed until it closes: the
+    // steps of the virtual machine say what the statement itself costs.
+    const auto elenca = [&](const char* titolo, auto chiave) {
+        std::sort(elenco.begin(), elenco.end(), [&](const auto& a, const auto& b) { return chiave(a.second) > chiave(b.second); });
+        std::fprintf(out, "%s\n", titolo);
+        for (int i = 0; i < righe && i < static_cast<int>(elenco.size()); ++i) {
+            const auto& [sql, v] = elenco[static_cast<size_t>(i)];
+            std::fprintf(out, "%9.1f ms %8lld x %10lld mila passi  %.160s\n", v.ns / 1e6, v.volte, v.passi / 1000, sql.c_str());
+        }
+    };
+    elenca("Per tempo:", [](const Voce& v) { return v.ns; });
+    elenca("Per passi:", [](const Voce& v) { return v.passi; });
     voci().clear();
 }
 

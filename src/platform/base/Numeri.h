@@ -6,7 +6,12 @@
 
 namespace corvana {
 
-inline double ArrotondaPari(double x) { return std::nearbyint(x); }  // default FE_TONEAREST: half to even
+// Default FE_TONEAREST: half to even. A whole number (the usual case: the
+// match's counters) is its own rounding and is returned without a call.
+inline double ArrotondaPari(double x) {
+    if (x > -9.0e18 && x < 9.0e18 && static_cast<double>(static_cast<int64_t>(x)) == x) return x;
+    return std::nearbyint(x);
+}
 inline int64_t CLng(double x) { return static_cast<int64_t>(ArrotondaPari(x)); }
 inline int CInt(double x) { return static_cast<int>(ArrotondaPari(x)); }
 inline int64_t Int(double x) { return static_cast<int64_t>(std::floor(x)); }

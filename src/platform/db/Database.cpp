@@ -24,43 +24,88 @@ QString messaggioApertura(const QString& percorso, int rc, const QString& dettag
 
 // ---------------------------------------------------------------- Cursore ----
 
-Cursore::Cursore(Database* db, sqlite3_stmt* st, bool inCache) : db_(db), st_(st), inCache_(inCache) {}
+namespace {
+
+// A column's name against the name a caller asks for, without regard to
+// case. Column names are plain ASCII; any other letter is left to Qt.
+bool stessoNome(QAnyStringView campo, const char* colonna) {
+    return campo.visit([colonna](auto testo) {
+        const auto minuscola = [](char32_t c) { return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c; };
+        qsizetype i = 0;
+        for (const auto ch : testo) {
+            char32_t c;
+            if constexpr (std::is_same_v<decltype(testo), QStringView>) c = ch.unicode();
+            else c = static_cast<unsigned char>(ch);
+            const auto d = static_cast<unsigned char>(colonna[i]);
+            if (c >= 0x80 || d >= 0x80)
+                return QAnyStringView::compare(testo, QUtf8StringView(colonna), Qt::CaseInsensitive) == 0;
+            if (d == 0 || minuscola(c) != minuscola(d)) return false;
+            ++i;
+        }
+        return colonna[i] == 0;
+    });
+}
+
+}  // namespace
+
+Cursore::Cursore(Database* db, sqlite3_stmt* st, Voce* voce) : db_(db), st_(st), voce_(voce) {}
 
 Cursore::Cursore(Cursore&& o) noexcept
-    : db_(o.db_), st_(o.st_), inCache_(o.inCache_), riga_(o.riga_), nomi_(std::move(o.nomi_)) {
+    : db_(o.db_), st_(o.st_), voce_(o.voce_), riga_(o.riga_), nomi_(std::move(o.nomi_)), ultima_(o.ultima_), colonne_(o.colonne_), avviato_(o.avviato_) {
     o.st_ = nullptr;
 }
 
 Cursore::~Cursore() {
-    if (st_) db_->rilascia(st_, inCache_);
+    if (st_) db_->rilascia(st_, voce_);
 }
 
 bool Cursore::next() {
     if (!st_) return false;
     const int rc = sqlite3_step(st_);
+    if (!avviato_) {
+        // The first step may have prepared the statement again (a changed
+        // table): its columns are read from now on.
+        avviato_ = true;
+        colonne_ = -1;
+        nomi_.clear();
+        ultima_ = -1;
+    }
     if (rc == SQLITE_ROW) return riga_ = true;
     riga_ = false;
     if (rc == SQLITE_DONE) return false;
     db_->errore(QString::fromUtf8(sqlite3_sql(st_)), rc);
 }
 
-int Cursore::colonne() const { return st_ ? sqlite3_column_count(st_) : 0; }
+int Cursore::colonne() const {
+    if (colonne_ < 0) colonne_ = st_ ? sqlite3_column_count(st_) : 0;
+    return colonne_;
+}
 
 QString Cursore::nomeColonna(int c) const { return QString::fromUtf8(sqlite3_column_name(st_, c)); }
 
-int Cursore::indice(const QString& campo) const {
-    if (nomi_.isEmpty()) {
-        for (int c = 0; c < colonne(); ++c) {
-            const QString n = nomeColonna(c).toLower();
-            if (!nomi_.contains(n)) nomi_.insert(n, c);
+int Cursore::indice(QAnyStringView campo) const {
+    const int n = colonne();
+    if (static_cast<int>(nomi_.size()) != n) {
+        nomi_.clear();
+        for (int c = 0; c < n; ++c) {
+            const char* nome = sqlite3_column_name(st_, c);
+            bool ripetuto = false;
+            for (const auto& [prima, _] : nomi_) ripetuto = ripetuto || (nome && prima && stessoNome(QUtf8StringView(prima), nome));
+            nomi_.emplace_back(nome, ripetuto);
         }
     }
-    return nomi_.value(campo.toLower(), -1);
+    // A name held by several columns is the first one's.
+    for (int k = 1; k <= n; ++k) {
+        const int c = (ultima_ + k) % n;
+        const auto& [nome, ripetuto] = nomi_[static_cast<size_t>(c)];
+        if (!ripetuto && nome && stessoNome(campo, nome)) return ultima_ = c;
+    }
+    return -1;
 }
 
-bool Cursore::haColonna(const QString& campo) const { return indice(campo) >= 0; }
+bool Cursore::haColonna(QAnyStringView campo) const { return indice(campo) >= 0; }
 
-Valore Cursore::operator[](const QString& campo) const {
+Valore Cursore::operator[](QAnyStringView campo) const {
     const int c = indice(campo);
     return c < 0 ? Valore() : valore(c);
 }
@@ -91,7 +136,8 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     if (!crea && !QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
     sqlite3* h = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (crea ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: SQLite need not lock it for every call.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString det = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
@@ -125,12 +171,12 @@ void Database::errore(const QString& contesto, int rc) const {
                    rc);
 }
 
-sqlite3_stmt* Database::prepara(const QString& sql, bool& inCache) {
+sqlite3_stmt* Database::prepara(const QString& sql, Cursore::Voce*& voce) {
     auto it = cache_.find(sql);
-    if (it != cache_.end() && !it->inUso) {
-        it->inUso = true;
-        inCache = true;
-        return it->st;
+    if (it != cache_.end() && !it->second.inUso) {
+        it->second.inUso = true;
+        voce = &it->second;
+        return it->second.st;
     }
     sqlite3_stmt* st = nullptr;
     const QByteArray testo = sql.toUtf8();
@@ -141,32 +187,28 @@ sqlite3_stmt* Database::prepara(const QString& sql, bool& inCache) {
     }
     if (it == cache_.end() && st) {
         if (cache_.size() >= kMaxCache) svuotaCache();
-        cache_.insert(sql, Voce{st, true});
-        inverso_.insert(st, sql);
-        inCache = true;
+        voce = &cache_.emplace(sql, Cursore::Voce{st, true}).first->second;
     } else {
-        inCache = false;  // the cached one is busy (a nested walk of the same query)
+        voce = nullptr;  // the cached one is busy (a nested walk of the same query)
     }
     return st;
 }
 
-void Database::rilascia(sqlite3_stmt* st, bool inCache) {
+void Database::rilascia(sqlite3_stmt* st, Cursore::Voce* voce) {
     if (!st) return;
-    if (!inCache) {
+    if (!voce) {
         sqlite3_finalize(st);
         return;
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    auto it = cache_.find(inverso_.value(st));
-    if (it != cache_.end()) it->inUso = false;
+    voce->inUso = false;
 }
 
 void Database::svuotaCache() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->inUso) { ++it; continue; }  // a live cursor still walks it
-        sqlite3_finalize(it->st);
-        inverso_.remove(it->st);
+        if (it->second.inUso) { ++it; continue; }  // a live cursor still walks it
+        sqlite3_finalize(it->second.st);
         it = cache_.erase(it);
     }
 }
@@ -199,16 +241,16 @@ void Database::exec(const QString& sql, const Parametri& p) {
 }
 
 Cursore Database::query(const QString& sql, const Parametri& p) {
-    bool inCache = false;
-    sqlite3_stmt* st = prepara(sql, inCache);
+    Cursore::Voce* voce = nullptr;
+    sqlite3_stmt* st = prepara(sql, voce);
     if (!st) throw ErroreDb(QStringLiteral("Istruzione vuota"));
     try {
         lega(st, p, sql);
     } catch (...) {
-        rilascia(st, inCache);
+        rilascia(st, voce);
         throw;
     }
-    return Cursore(this, st, inCache);
+    return Cursore(this, st, voce);
 }
 
 Valore Database::scalar(const QString& sql, const Parametri& p) {
@@ -298,10 +340,15 @@ int Database::righeModificate() const { return sqlite3_changes(db_); }
 
 // ----------------------------------------------------------- Transazione ----
 
-Transazione::Transazione(Database& db) : db_(db) {
-    nome_ = QStringLiteral("sp%1").arg(++db_.livello_);
+Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
+    if (annidata == Annidata::Unita && db_.livello_ > 0) {
+        unita_ = true;
+        livello_ = db_.livello_;
+        return;
+    }
+    livello_ = ++db_.livello_;
     try {
-        db_.script(QStringLiteral("SAVEPOINT %1").arg(nome_));
+        db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
     } catch (...) {
         --db_.livello_;
         throw;
@@ -310,10 +357,21 @@ Transazione::Transazione(Database& db) : db_(db) {
 
 Transazione::~Transazione() {
     if (chiusa_) return;
-    // Roll back: the work of this block is undone, the outer one goes on.
-    // The outermost one ends the transaction without writing anything.
+    if (unita_) {
+        // The outer block must not keep half of this one's work.
+        if (db_.livelloDaAnnullare_ == 0 || livello_ < db_.livelloDaAnnullare_) db_.livelloDaAnnullare_ = livello_;
+        return;
+    }
+    annulla();
+}
+
+// Roll back: the work of this block is undone, the outer one goes on.
+// The outermost one ends the transaction without writing anything.
+void Transazione::annulla() {
+    chiusa_ = true;
+    if (db_.livelloDaAnnullare_ >= livello_) db_.livelloDaAnnullare_ = 0;  // undone with this block
     const bool esterna = --db_.livello_ == 0;
-    const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(nome_);
+    const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(livello_);
     const int rc = sqlite3_exec(db_.db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && esterna && !sqlite3_get_autocommit(db_.db_)) {
         // A statement still running held the transaction: it is stopped, so
@@ -325,9 +383,23 @@ Transazione::~Transazione() {
 
 void Transazione::conferma() {
     if (chiusa_) return;
-    db_.script(QStringLiteral("RELEASE %1").arg(nome_));
+    if (unita_) {
+        chiusa_ = true;
+        return;
+    }
+    if (db_.livelloDaAnnullare_ != 0 && db_.livelloDaAnnullare_ >= livello_) {
+        annulla();
+        throw ErroreDb(QStringLiteral("Un'operazione non si è conclusa: l'azione è stata annullata per intero."));
+    }
+    db_.script(QStringLiteral("RELEASE sp%1").arg(livello_));
     chiusa_ = true;
     --db_.livello_;
+}
+
+QString ChiaveNocase(QString testo) {
+    for (QChar& c : testo)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return testo;
 }
 
 QString EscapeLike(const QString& testo) {

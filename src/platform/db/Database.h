@@ -3,10 +3,12 @@
 // as bound parameters; only table and column names are joined into the text.
 #include "platform/db/Valore.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QString>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -38,21 +40,31 @@ public:
     ~Cursore();
 
     bool next();                                  // moves to the next row; false at the end
-    Valore operator[](const QString& campo) const;  // Empty when the column does not exist
+    Valore operator[](QAnyStringView campo) const;  // Empty when the column does not exist
     Valore valore(int colonna) const;
     int colonne() const;
     QString nomeColonna(int colonna) const;
-    bool haColonna(const QString& campo) const;
+    bool haColonna(QAnyStringView campo) const;
 
 private:
     friend class Database;
-    Cursore(Database* db, sqlite3_stmt* st, bool inCache);
-    int indice(const QString& campo) const;
+    struct Voce {  // a prepared statement of the cache
+        sqlite3_stmt* st;
+        bool inUso;
+    };
+    Cursore(Database* db, sqlite3_stmt* st, Voce* voce);
+    int indice(QAnyStringView campo) const;
     Database* db_;
     sqlite3_stmt* st_;
-    bool inCache_;
+    Voce* voce_;  // the statement's place in the cache, or null for one of its own
     bool riga_ = false;
-    mutable QHash<QString, int> nomi_;
+    // The columns' names (SQLite's own texts), each marked when an earlier
+    // column has the same name, and the last column found: fields are mostly
+    // read in the order the query lists them.
+    mutable std::vector<std::pair<const char*, bool>> nomi_;
+    mutable int ultima_ = -1;
+    mutable int colonne_ = -1;  // the statement's column count, once asked
+    bool avviato_ = false;      // stepped at least once
 };
 
 class Database {
@@ -98,35 +110,53 @@ private:
     friend class Cursore;
     friend class Transazione;
     Database(sqlite3* db, QString percorso);
-    sqlite3_stmt* prepara(const QString& sql, bool& inCache);
+    sqlite3_stmt* prepara(const QString& sql, Cursore::Voce*& voce);
     void lega(sqlite3_stmt* st, const Parametri& p, const QString& sql);
-    void rilascia(sqlite3_stmt* st, bool inCache);
+    void rilascia(sqlite3_stmt* st, Cursore::Voce* voce);
     [[noreturn]] void errore(const QString& contesto, int rc) const;
 
     sqlite3* db_;
     QString percorso_;
-    struct Voce { sqlite3_stmt* st; bool inUso; };
-    QHash<QString, Voce> cache_;
-    QHash<sqlite3_stmt*, QString> inverso_;
+    // Prepared statements by their text; an entry stays where it is while
+    // the map grows, so that a cursor can hand its entry back directly.
+    std::unordered_map<QString, Cursore::Voce> cache_;
     int livello_ = 0;  // nested transaction depth
+    int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
 };
 
 // One transaction (or a savepoint when nested). Rolled back on destruction
 // unless conferma() was called.
 class Transazione {
 public:
-    explicit Transazione(Database& db);
+    // What a block opened inside another transaction is.
+    enum class Annidata {
+        // A savepoint: when it ends unconfirmed its own work is undone and
+        // the outer block goes on.
+        Savepoint,
+        // Part of the outer block's work, with no savepoint of its own (work
+        // repeated many times inside one action: a day's matches). When it
+        // ends unconfirmed, the outer block can no longer be confirmed: its
+        // conferma() undoes it whole and throws.
+        Unita,
+    };
+    explicit Transazione(Database& db, Annidata annidata = Annidata::Savepoint);
     ~Transazione();
     void conferma();
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;
 private:
+    void annulla();
     Database& db_;
-    QString nome_;
+    int livello_ = 0;     // this block's depth; for a joined block, the depth it joined
+    bool unita_ = false;  // joined the outer block
     bool chiusa_ = false;
 };
 
 // Escapes a user text for a LIKE pattern written with ESCAPE '\'.
 QString EscapeLike(const QString& testo);
+// A text as the database compares it under NOCASE (and LIKE): the letters
+// A–Z made small, every other character left as it is. Two texts are equal
+// for the database when their keys are.
+QString ChiaveNocase(QString testo);
 
 }  // namespace corvana

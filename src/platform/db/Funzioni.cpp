@@ -14,7 +14,10 @@ double numero(sqlite3_value* v) {
     case SQLITE_INTEGER: return static_cast<double>(sqlite3_value_int64(v));
     case SQLITE_FLOAT: return sqlite3_value_double(v);
     case SQLITE_NULL: return 0.0;
-    default: return Val(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v))));
+    default: {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return t ? Val(QUtf8StringView(t, sqlite3_value_bytes(v))) : 0.0;
+    }
     }
 }
 

@@ -3,6 +3,7 @@
 // Null (a row whose field holds nothing) are different states: callers test
 // them apart. Empty and Null read as 0 in arithmetic and "" as text.
 #include <QString>
+#include <QUtf8StringView>
 #include <cstdint>
 #include <variant>
 
@@ -51,5 +52,6 @@ private:
 // The leading number of a text, as the game's Val reads it: blanks skipped,
 // "12abc" → 12, "3.5" → 3.5, "abc" → 0. The decimal separator is the point.
 double Val(QStringView testo);
+double Val(QUtf8StringView testo);
 
 }  // namespace corvana
