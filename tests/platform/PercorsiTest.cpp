@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -27,6 +28,20 @@ TEST(Percorsi, ResolverIgnoresCaseSlashesAndServesPng) {
     // A file written after a lookup is found.
     g.scrivi("Graphics/button/Esci_Over.png", "x");
     EXPECT_FALSE(RisolviFile("Graphics\\Button\\Esci_Over.gif").isEmpty());
+}
+
+TEST(Percorsi, ANameWrittenInTheClockTickOfTheListingIsFound) {
+    test::CartellaGioco g;
+    g.scrivi("Graphics/Form/uno.png", "x");
+    ASSERT_FALSE(RisolviFile("Graphics\\Form\\uno.gif").isEmpty());  // the folder is listed now
+    // A second file written in the same tick of the folder's clock: its time
+    // does not move.
+    struct stat prima {};
+    ASSERT_EQ(::stat(g.file("Graphics/Form").toLocal8Bit().constData(), &prima), 0);
+    g.scrivi("Graphics/Form/due.png", "x");
+    const timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, g.file("Graphics/Form").toLocal8Bit().constData(), tempi, 0), 0);
+    EXPECT_FALSE(RisolviFile("Graphics\\Form\\due.gif").isEmpty());
 }
 
 TEST(Percorsi, ShortSettingsFilesAreReadOnlyWhenRegularAndSmall) {

@@ -17,7 +17,8 @@ QString& cartella() {
 }
 
 struct Elenco {
-    QDateTime modificata;
+    QDateTime modificata;          // the folder's time when listed
+    qint64 letta = 0;              // when it was listed (ms since the epoch)
     QHash<QString, QString> nomi;  // lower case → name on disk
 };
 
@@ -31,13 +32,19 @@ QString trova(const QString& dir, const QString& nome) {
     const QFileInfo info(dir);
     if (!info.isDir()) return {};
     Elenco& e = cache()[dir];
-    if (e.modificata != info.lastModified() || e.nomi.isEmpty()) {
+    const QString chiave = nome.toLower();
+    // A folder's time moves by the clock's ticks: a name written in the tick
+    // of the listing leaves it unchanged. While the listing is that young, a
+    // name it lacks is looked for again on the disk.
+    const bool giovane = e.letta - e.modificata.toMSecsSinceEpoch() < 2000;
+    if (e.modificata != info.lastModified() || e.nomi.isEmpty() || (giovane && !e.nomi.contains(chiave))) {
         e.modificata = info.lastModified();
+        e.letta = QDateTime::currentMSecsSinceEpoch();
         e.nomi.clear();
         const QStringList voci = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         for (const QString& v : voci) e.nomi.insert(v.toLower(), v);
     }
-    return e.nomi.value(nome.toLower());
+    return e.nomi.value(chiave);
 }
 
 QStringList parti(const QString& relativo) {
