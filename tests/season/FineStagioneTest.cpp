@@ -38,8 +38,23 @@ QStringList controlli(int anno) {
     const int archiviate = conta(QStringLiteral("SELECT count(DISTINCT Id) FROM %1 WHERE Anno = ? AND Comp IN ('A','A2')").arg(Tab(QStringLiteral("Squadre_Storico_"))),
                                  {anno});
     if (archiviate != 34) r << QStringLiteral("%1 squadre di A e A2 archiviate invece di 34").arg(archiviate);
-    const int rank = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'RANK' AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))), {QString::number(anno)});
-    if (rank != 16) r << QStringLiteral("%1 righe RANK per il %2 invece di 16").arg(rank).arg(anno);
+    const QString y = QString::number(anno);
+    const QString tab = Tab(QStringLiteral("Tab_")), albo = Tab(QStringLiteral("Albo_")), coppe = Tab(QStringLiteral("Coppe_"));
+    // What the summary stored and the steps after it read: the 32 moves, the
+    // six Italian entrants, the ranking points, the champion and the coach's
+    // three records, full European fields.
+    const std::pair<QString, int> attese[] = {
+        {QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'RANK' AND Valore = ?").arg(tab), 16},
+        {QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MOVIMENTO' AND Valore = ?").arg(tab), 32},
+        {QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'POSTOEURO' AND Valore = ?").arg(tab), 6},
+        {QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'A' AND Anno = ?").arg(albo), 1},
+        {QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'X\\_%' ESCAPE '\\' AND Anno = ?").arg(albo), 3},
+    };
+    for (const auto& [sql, n] : attese)
+        if (const int trovate = conta(sql, {y}); trovate != n) r << QStringLiteral("%1 righe invece di %2: %3").arg(trovate).arg(n).arg(sql);
+    for (const auto& [coppa, n] : {std::pair{"EUR", 24}, std::pair{"ULE", 54}})
+        if (const int iscritte = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(coppe), {QLatin1String(coppa)}); iscritte != n)
+            r << QStringLiteral("%1 iscritte a %2 invece di %3").arg(iscritte).arg(QLatin1String(coppa)).arg(n);
     return r;
 }
 
