@@ -26,11 +26,18 @@ bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lette
 
 // The size group read from the role's text: the roles the game writes.
 int GruppoDaTesto(const QString& ruolo) {
-    static const QStringList piccoli{"PM", "G", "AP", "PM/G", "G/AP"};
-    static const QStringList lunghi{"AG", "C", "AG/C", "AP/AG"};
-    const QString r = ruolo.trimmed();
-    if (piccoli.contains(r, Qt::CaseInsensitive)) return 1;
-    if (lunghi.contains(r, Qt::CaseInsensitive)) return 2;
+    static constexpr QLatin1StringView piccoli[] = {QLatin1StringView("PM"), QLatin1StringView("G"),
+                                                    QLatin1StringView("AP"), QLatin1StringView("PM/G"),
+                                                    QLatin1StringView("G/AP")};
+    static constexpr QLatin1StringView lunghi[] = {QLatin1StringView("AG"), QLatin1StringView("C"),
+                                                   QLatin1StringView("AG/C"), QLatin1StringView("AP/AG")};
+    const QStringView r = QStringView(ruolo).trimmed();
+    const auto tra = [r](const auto& ruoli) {
+        return std::any_of(std::begin(ruoli), std::end(ruoli),
+                           [r](QLatin1StringView t) { return r.compare(t, Qt::CaseInsensitive) == 0; });
+    };
+    if (tra(piccoli)) return 1;
+    if (tra(lunghi)) return 2;
     return 0;
 }
 
@@ -115,7 +122,8 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
             r.Bandiere = g.Stato + ".ICO";
             if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
         }
-        r.NomeGiocatore = g.Cognome + u' ' + g.Nome;
+        r.NomeGiocatore.reserve(g.Cognome.size() + 1 + g.Nome.size());
+        r.NomeGiocatore.append(g.Cognome).append(u' ').append(g.Nome);
         r.Forza = g.Forza;
         r.Condizione = 100 - (100 - g.Forma) / 4;
         r.Eta = g.Eta;
