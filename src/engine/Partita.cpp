@@ -628,6 +628,33 @@ int Partita::Scorciatoia(int idSpecialista, int lato, double limite, double& R) 
     return 0;
 }
 
+// Weights by height of the five on the court, as the bounds of the draw.
+const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
+    LimitiRimbalzo& l = Limiti[lato == 0 ? 0 : 1];
+    bool uguali = l.pronti;
+    for (int i = 1; i <= 5 && uguali; ++i)
+        uguali = Occupato(lato + i) == l.presenti[i - 1] && (!l.presenti[i - 1] || TabellaGara[lato + i].cm == l.altezze[i - 1]);
+    if (uguali) return l;
+    double w[6] = {0, 0, 0, 0, 0, 0};
+    double somma = 0;
+    for (int i = 1; i <= 5; ++i) {
+        l.presenti[i - 1] = Occupato(lato + i);
+        if (!l.presenti[i - 1]) continue;
+        const double h = TabellaGara[lato + i].cm;
+        l.altezze[i - 1] = h;
+        const double grezzo = 20 * (h - 170) + h / 4;
+        w[i] = CInt(grezzo);
+        somma += grezzo;
+    }
+    for (int i = 1; i <= 5; ++i) w[i] = somma > 0 ? CInt(900 * w[i] / somma) : 0;
+    l.C5 = w[5];
+    l.C4 = l.C5 + w[4];
+    l.C3 = l.C4 + w[3];
+    l.C2 = l.C3 + w[2];
+    l.pronti = true;
+    return l;
+}
+
 void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
     for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo)
         if (TentativoRimbalzo(codice)) return;
@@ -687,18 +714,8 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         const int D = 12 - SquadraInAttacco;
         int k = Scorciatoia(Rimbalzisti[D], D, 150, R);
         if (!k) {
-            // Weights by height of the five on the court.
-            double w[6] = {0, 0, 0, 0, 0, 0};
-            double somma = 0;
-            for (int i = 1; i <= 5; ++i) {
-                if (!Occupato(D + i)) continue;
-                const double h = TabellaGara[D + i].cm;
-                const double grezzo = 20 * (h - 170) + h / 4;
-                w[i] = CInt(grezzo);
-                somma += grezzo;
-            }
-            for (int i = 1; i <= 5; ++i) w[i] = somma > 0 ? CInt(900 * w[i] / somma) : 0;
-            const double C5 = w[5], C4 = C5 + w[4], C3 = C4 + w[3], C2 = C3 + w[2];
+            const LimitiRimbalzo& l = LimitiDiRimbalzo(D);
+            const double C5 = l.C5, C4 = l.C4, C3 = l.C3, C2 = l.C2;
             if (R >= 0 && R < C5) k = 5;
             else if (R >= C5 && R < C4) k = 4;
             else if (R >= C4 && R < C3) k = 3;
@@ -914,7 +931,6 @@ void Partita::EseguiTiro(CodiceTiro codice) {
 
 void Partita::GestisciCambi() {
     ContatoreRotazione = 0;
-    for (int s = 1; s <= 24; ++s) AttivitaPrecedente[s] = AttivitaCorrente[s];
     // Each side's slots by the activity gained since the last rotation, the
     // most active first, on equal gains the lower slot: one whole-number key
     // per slot (gain, then slot reversed), sorted by insertion.
@@ -923,10 +939,14 @@ void Partita::GestisciCambi() {
         std::array<int64_t, 12> righe;
         for (int k = 1; k <= 12; ++k) {
             const int s = lato + k;
+            const int precedente = AttivitaCorrente[s];
+            AttivitaPrecedente[s] = precedente;
             int aumento = 0;
-            if (TabellaGara[s].Presente) {
-                AttivitaCorrente[s] = CInt(TabellaGara[s].Attivita());
-                aumento = TabellaGara[s].InfortunatoInGara == 0 ? AttivitaCorrente[s] - AttivitaPrecedente[s] : -1;
+            const RigaGara& g = TabellaGara[s];
+            if (g.Presente) {
+                const int corrente = CInt(g.Attivita());
+                AttivitaCorrente[s] = corrente;
+                aumento = g.InfortunatoInGara == 0 ? corrente - precedente : -1;
             }
             const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
             int i = k - 1;
@@ -995,15 +1015,20 @@ void Partita::Scambia(int a, int b) {
 // ---- points, box score, play-by-play -------------------------------------------------
 
 void Partita::CalcolaPunteggio() {
-    TotaleCasa = TotaleOspiti = 0;
-    for (int s = 1; s <= 24; ++s) {
-        RigaGara& g = TabellaGara[s];
-        if (g.Presente && g.S2 + g.S3 + g.TLS != 0) {
-            g.pt = g.PuntiDaCanestri();
-            g.ptScritto = true;
+    const auto lato = [this](int primo) {
+        double totale = 0;
+        for (int s = primo; s < primo + 12; ++s) {
+            RigaGara& g = TabellaGara[s];
+            if (g.Presente && g.S2 + g.S3 + g.TLS != 0) {
+                g.pt = g.PuntiDaCanestri();
+                g.ptScritto = true;
+            }
+            totale += g.pt;
         }
-        (s <= 12 ? TotaleCasa : TotaleOspiti) += g.pt;
-    }
+        return totale;
+    };
+    TotaleCasa = lato(1);
+    TotaleOspiti = lato(13);
     PuntiCasa = TotaleCasa;
     PuntiOspiti = TotaleOspiti;
 }

@@ -306,6 +306,17 @@ private:
     QString TestoPunteggio() const;
     void CaricaLato(const SquadraScheda& sq, int offset, bool morale);
 
+    // A side's rebound bounds by the heights of its five on the court, kept
+    // while the same heights stand in the same places.
+    struct LimitiRimbalzo {
+        bool pronti = false;
+        std::array<bool, 5> presenti{};
+        std::array<double, 5> altezze{};
+        double C5 = 0, C4 = 0, C3 = 0, C2 = 0;
+    };
+    const LimitiRimbalzo& LimitiDiRimbalzo(int lato);
+    std::array<LimitiRimbalzo, 2> Limiti{};
+
     bool Supplementare = false;
     int TempoProssimo = 1;
     bool PeriodoDaIniziare = false;

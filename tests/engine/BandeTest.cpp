@@ -231,6 +231,27 @@ TEST(Bande, RimbalziEStoppate) {
     });
 }
 
+TEST(Bande, RimbalzoSegueIQuintiInCampo) {
+    // The height bands follow the five on the court through a substitution
+    // and a change of height within the same match.
+    Partita p = Pronta();
+    const double h[5] = {180, 190, 200, 205, 210};
+    for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[k - 1];
+    p.TabellaGara[24].cm = 180;
+    auto rimbalzo = [&p](double R) {
+        DrawScriptati d({R, 0.5});
+        p.GestisciRimbalzo(CodiceRimbalzo::RI);
+        return p.GiocatoreRimbalzo;
+    };
+    EXPECT_EQ(rimbalzo(0.2), 5);  // bands 260, 489, 688, 825
+    EXPECT_EQ(rimbalzo(0.3), 4);
+    p.Scambia(17, 24);             // 180 for 210 at index 5: bands 94, 383
+    EXPECT_EQ(rimbalzo(0.2), 4);
+    for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[5 - k];  // bands 75, 212, 411, 640
+    EXPECT_EQ(rimbalzo(0.3), 3);
+    EXPECT_EQ(p.Riga(15).RI, 1);
+}
+
 TEST(Bande, PortatorePalleRecuperiAssist) {
     auto scegli = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::G); };
     auto portatore = [](int k) { return [k](const Partita& p) { return p.GiocatoreAzione == k; }; };
