@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace corvana {
 
@@ -24,22 +25,34 @@ int SlotDaBande(double R, const std::array<Banda, 9>& bande, int altrimenti) {
 
 bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lettera, Qt::CaseInsensitive); }
 
-// The size group read from the role's text: the roles the game writes.
+// The size group read from the role's text: the roles the game writes,
+// without regard to case. They are short plain-letter texts, compared in
+// capitals; any other text goes through Qt's case folding.
 int GruppoDaTesto(const QString& ruolo) {
-    static constexpr QLatin1StringView piccoli[] = {QLatin1StringView("PM"), QLatin1StringView("G"),
-                                                    QLatin1StringView("AP"), QLatin1StringView("PM/G"),
-                                                    QLatin1StringView("G/AP")};
-    static constexpr QLatin1StringView lunghi[] = {QLatin1StringView("AG"), QLatin1StringView("C"),
-                                                   QLatin1StringView("AG/C"), QLatin1StringView("AP/AG")};
+    static constexpr std::string_view piccoli[] = {"PM", "G", "AP", "PM/G", "G/AP"};
+    static constexpr std::string_view lunghi[] = {"AG", "C", "AG/C", "AP/AG"};
     const QStringView r = QStringView(ruolo).trimmed();
-    const auto tra = [r](const auto& ruoli) {
-        return std::any_of(std::begin(ruoli), std::end(ruoli),
-                           [r](QLatin1StringView t) { return r.compare(t, Qt::CaseInsensitive) == 0; });
+    if (r.size() > 5) return 0;
+    char maiuscolo[5];
+    bool ascii = true;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const char16_t c = r[i].unicode();
+        ascii = ascii && c < 128;
+        maiuscolo[i] = static_cast<char>(c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c);
+    }
+    const std::string_view testo(maiuscolo, static_cast<size_t>(r.size()));
+    const auto tra = [&](const auto& ruoli) {
+        return std::any_of(std::begin(ruoli), std::end(ruoli), [&](std::string_view t) {
+            return ascii ? testo == t : r.compare(QLatin1StringView(t.data(), t.size()), Qt::CaseInsensitive) == 0;
+        });
     };
     if (tra(piccoli)) return 1;
     if (tra(lunghi)) return 2;
     return 0;
 }
+
+// The three-point shooter's letter in the speciality letters.
+bool TiratoreDa3(const QString& spec) { return std::find(spec.cbegin(), spec.cend(), u'3') != spec.cend(); }
 
 double Draw1000() { return Rnd() * 1000.0; }
 
@@ -165,19 +178,20 @@ void Partita::Prepara(const SchedaPartita& s) {
     // Specialists: the first player by depth chart (on equal places the one
     // stored first) with form whose letters hold the speciality (injured
     // players and those beyond the twelve included).
-    auto specialista = [](const SquadraScheda& sq, QChar lettera) {
-        const GiocatoreScheda* primo = nullptr;
-        for (const auto& g : sq.Giocatori)
-            if (g.Forma != 0 && Contiene(g.Spec, lettera) && (!primo || g.Posiz < primo->Posiz)) primo = &g;
-        return primo ? primo->Id : 0;
-    };
     const std::pair<std::array<int, 13>*, QChar> lettere[] = {{&Realizzatori, 'M'}, {&Rimbalzisti, 'R'},
                                                               {&Stoppatori, 'B'},   {&AssistMen, 'A'},
                                                               {&Difensori, 'S'}};
-    for (const auto& [arr, lettera] : lettere) {
-        (*arr)[0] = specialista(s.Casa, lettera);
-        (*arr)[12] = specialista(s.Ospiti, lettera);
-    }
+    auto specialisti = [&lettere](const SquadraScheda& sq, int lato) {
+        std::array<const GiocatoreScheda*, std::size(lettere)> primi{};
+        for (const auto& g : sq.Giocatori) {
+            if (g.Forma == 0 || g.Spec.isEmpty()) continue;
+            for (size_t i = 0; i < primi.size(); ++i)
+                if (Contiene(g.Spec, lettere[i].second) && (!primi[i] || g.Posiz < primi[i]->Posiz)) primi[i] = &g;
+        }
+        for (size_t i = 0; i < primi.size(); ++i) (*lettere[i].first)[lato] = primi[i] ? primi[i]->Id : 0;
+    };
+    specialisti(s.Casa, 0);
+    specialisti(s.Ospiti, 12);
 
     NomeSquadraCasa = s.Casa.Nome;
     NomeSquadraOspiti = s.Ospiti.Nome;
@@ -260,10 +274,6 @@ void Partita::Prepara(const SchedaPartita& s) {
 }
 
 // ---- small helpers ------------------------------------------------------------
-
-bool Partita::Disponibile(int slot) const {
-    return Occupato(slot) && TabellaGara[slot].F < 5 && TabellaGara[slot].InfortunatoInGara == 0;
-}
 
 bool Partita::UtenteAttacca() const {
     return (SquadraScelta == 1 && SquadraInAttacco == 0) || (SquadraScelta == 2 && SquadraInAttacco == 12);
@@ -556,7 +566,7 @@ void Partita::GiocaAzione() {
             if (Draw1000() < 175) RegistraFallo();
             CodiceTiro codice = CodiceTiro::Due;
             if (Occupato(A + GiocatoreAzione) && GiocatoreAzione > 0 &&
-                TabellaGara[A + GiocatoreAzione].Spec.contains(QLatin1Char('3')))
+                TiratoreDa3(TabellaGara[A + GiocatoreAzione].Spec))
                 codice = Draw1000() < 600 ? CodiceTiro::Due : CodiceTiro::Tre;
             EseguiTiro(codice);
             if (TiroSegnato && R > 380 && R < SogliaTiroDa2) GestisciRimbalzo(CodiceRimbalzo::A);
@@ -910,7 +920,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             EseguiTiro(CodiceTiro::Due);
             return;
         }
-        if (g.Spec.contains(QLatin1Char('3'))) R -= 30;
+        if (TiratoreDa3(g.Spec)) R -= 30;
         g.T3 += 1;
         if (R < g.Forza / 2 + H - P) {
             g.S3 += 1;

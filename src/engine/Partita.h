@@ -209,7 +209,9 @@ public:
     // ---- reading the state ----
     const RigaGara& Riga(int slot) const { return TabellaGara[slot]; }
     bool Occupato(int slot) const { return slot >= 1 && slot <= 24 && TabellaGara[slot].Presente; }
-    bool Disponibile(int slot) const;
+    bool Disponibile(int slot) const {
+        return Occupato(slot) && TabellaGara[slot].F < 5 && TabellaGara[slot].InfortunatoInGara == 0;
+    }
     int Minuti() const;   // the clock as shown after the latest step
     int Secondi() const;
     int QuartoOrologio() const;  // 1-4, 0 at minute 0
