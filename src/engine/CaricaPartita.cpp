@@ -5,27 +5,50 @@
 #include "platform/db/Database.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
 namespace corvana {
 
-SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale) {
+namespace {
+
+// The queries of a club's sheet, built once for the career slot in use: the
+// club's row, and its players without and with the flags' codes (these close
+// the list).
+struct TestiScheda {
+    int slot = -1;
+    QString squadra;
+    std::array<QString, 2> giocatori;
+};
+const TestiScheda& Testi(int slot) {
+    static TestiScheda t;
+    if (t.slot != slot) {
+        t.squadra = "SELECT Squadra, Citta FROM " + NomeTabella("Squadre_", slot) + " WHERE Id = ?";
+        const QString campi = "SELECT rowid, Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Posiz, DATAINF";
+        const QString da = " FROM " + NomeTabella("Giocatori_", slot) + " WHERE Squadra = ?";
+        t.giocatori = {campi + da, campi + ", Stato, Nascita" + da};
+        t.slot = slot;
+    }
+    return t;
+}
+
+}  // namespace
+
+SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale, bool bandiere) {
     SquadraScheda sq;
     sq.Id = idSquadra;
     {
-        Cursore c = db.query("SELECT Squadra, Citta FROM " + NomeTabella("Squadre_", slot) + " WHERE Id = ?",
-                             {idSquadra});
+        Cursore c = db.query(Testi(slot).squadra, {idSquadra});
         if (!c.next())
             throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
-        sq.Nome = c["Squadra"].toString() + " " + c["Citta"].toString();
+        sq.Nome = c.valore(0).toString() + " " + c.valore(1).toString();
     }
     // The players in stored order: read by the club's index, then sorted.
     std::vector<std::pair<int64_t, GiocatoreScheda>> letti;
+    letti.reserve(20);
     {
-        Cursore c = db.query("SELECT rowid, Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Stato, Nascita, Posiz, "
-                             "DATAINF FROM " + NomeTabella("Giocatori_", slot) + " WHERE Squadra = ?",
-                             {idSquadra});
+        Cursore c = db.query(Testi(slot).giocatori[bandiere ? 1 : 0], {idSquadra});
         while (c.next()) {
             GiocatoreScheda g;
             g.Id = c.valore(1).toInt();
@@ -38,10 +61,12 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
             g.cm = c.valore(8).toDouble();
             g.kg = c.valore(9).toDouble();
             g.Spec = c.valore(10).toString();
-            g.Stato = c.valore(11).toString();
-            g.Nascita = c.valore(12).toString();
-            g.Posiz = c.valore(13).toInt();
-            g.Infortunato = !c.valore(14).vuoto();
+            g.Posiz = c.valore(11).toInt();
+            g.Infortunato = !c.valore(12).vuoto();
+            if (bandiere) {
+                g.Stato = c.valore(13).toString();
+                g.Nascita = c.valore(14).toString();
+            }
             letti.emplace_back(c.valore(0).toLong(), std::move(g));
         }
     }
@@ -92,8 +117,8 @@ SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspi
         return partitaUtente && idSquadra == idSquadraUtente ? m : MoraleGiocatore{};
     };
     SchedaPartita s;
-    s.Casa = LeggiSquadraScheda(db, slot, idCasa, perSquadra(idCasa));
-    s.Ospiti = LeggiSquadraScheda(db, slot, idOspiti, perSquadra(idOspiti));
+    s.Casa = LeggiSquadraScheda(db, slot, idCasa, perSquadra(idCasa), partitaUtente);
+    s.Ospiti = LeggiSquadraScheda(db, slot, idOspiti, perSquadra(idOspiti), partitaUtente);
     s.PartitaUtente = partitaUtente;
     s.IdSquadraUtente = idSquadraUtente;
     s.SerieCorrente = serie;

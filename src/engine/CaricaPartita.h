@@ -13,8 +13,11 @@ class Database;
 // The player's morale, '+', '-' or '=' (the squad's own rule supplies it).
 using MoraleGiocatore = std::function<QChar(int idGiocatore)>;
 
-// One club and all its players. Throws ErroreDb when the club has no row.
-SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale = {});
+// One club and all its players. The nationality and birth-country codes
+// are read only with `bandiere` (the flags of the user's match). Throws
+// ErroreDb when the club has no row.
+SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale = {},
+                                 bool bandiere = true);
 // The user's tactics row (Offensivo 99 when the table is empty) and the
 // levels of the "SCHEMA" rows.
 TatticaUtente LeggiTatticaUtente(Database& db, int slot);
