@@ -128,15 +128,16 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
     double& conta = offset == 0 ? ContaCasa : ContaOspiti;
     for (int k = 1; k <= 12 && k <= static_cast<int>(disponibili.size()); ++k) {
         const GiocatoreScheda& g = *disponibili[k - 1];
-        RigaGara& r = TabellaGara[offset + k];
-        r = RigaGara{};
+        RigaGara& r = TabellaGara[offset + k];  // cleared by the set-up
         r.Presente = true;
         if (PartitaLive) {
             r.Bandiere = g.Stato + ".ICO";
             if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
         }
-        r.NomeGiocatore.reserve(g.Cognome.size() + 1 + g.Nome.size());
-        r.NomeGiocatore.append(g.Cognome).append(u' ').append(g.Nome);
+        r.NomeGiocatore.resize(g.Cognome.size() + 1 + g.Nome.size());
+        QChar* nome = std::copy(g.Cognome.cbegin(), g.Cognome.cend(), r.NomeGiocatore.data());
+        *nome++ = u' ';
+        std::copy(g.Nome.cbegin(), g.Nome.cend(), nome);
         r.Forza = g.Forza;
         r.Condizione = 100 - (100 - g.Forma) / 4;
         r.Eta = g.Eta;
