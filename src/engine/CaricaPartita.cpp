@@ -70,7 +70,9 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
             letti.emplace_back(c.valore(0).toLong(), std::move(g));
         }
     }
-    std::sort(letti.begin(), letti.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The index keeps a club's rows in stored order already, as a rule.
+    const auto prima = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(letti.begin(), letti.end(), prima)) std::sort(letti.begin(), letti.end(), prima);
     sq.Giocatori.reserve(letti.size());
     for (auto& [rowid, g] : letti) {
         if (morale) g.Morale = morale(g.Id);
