@@ -112,6 +112,7 @@ TEST_F(DbGara, SchedeDallaCarriera) {
     EXPECT_EQ(p.ContaCasa, 12);
     EXPECT_EQ(p.Riga(1).NomeGiocatore, "C150 N150");
     EXPECT_TRUE(p.Riga(1).Bandiere.isEmpty());
+    EXPECT_TRUE(s.Casa.Giocatori[0].Stato.isEmpty());  // the flags' codes are read for the user's match only
     // Specialists: the injured rebounder still counts, the unfit scorer does not.
     EXPECT_EQ(p.Rimbalzisti[0], 102);
     EXPECT_EQ(p.Realizzatori[0], 0);
@@ -143,6 +144,8 @@ TEST_F(DbGara, TatticaDellUtente) {
     EXPECT_EQ(p.Opzioni.Difesa, 3);
     EXPECT_EQ(p.LivelliSchemi[7], 57);
     EXPECT_EQ(p.Riga(13).Bandiere, "ITA.ICO");
+    EXPECT_EQ(s.Casa.Giocatori[0].Stato, "ITA");
+    EXPECT_EQ(s.Casa.Giocatori[0].Nascita, "ITA");
 
     // No go-to choice: the default taken from position 0 becomes 1.
     db->exec("UPDATE " + tattica + " SET Offensivo = 99");
