@@ -1,6 +1,7 @@
 #include "league/Classifica.h"
 #include "core/Contesto.h"
 
+#include <QHash>
 #include <QMap>
 #include <vector>
 
@@ -61,17 +62,17 @@ void AggiornaClassifica() {
                 {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, it.key()});
     }
 
+    // Every group's clubs in standing order, read in one walk of the clubs.
+    QHash<QString, std::vector<std::pair<Valore, Valore>>> ordini;  // by group: id, stored place
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Serie, Id, Posizione FROM %1 WHERE Serie IN (%2) "
+                                            "ORDER BY Serie, Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
+                                 .arg(sq, gironi));
+        while (q.next()) ordini[ChiaveNocase(q.valore(0).toString())].emplace_back(q.valore(1), q.valore(2));
+    }
     for (const QString& girone : GironiCampionato()) {
-        std::vector<std::pair<Valore, Valore>> ordine;  // id, stored place
-        {
-            Cursore q = db.query(QStringLiteral("SELECT Id, Posizione FROM %1 WHERE Serie = ? "
-                                                "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
-                                     .arg(sq),
-                                 {girone});
-            while (q.next()) ordine.emplace_back(q.valore(0), q.valore(1));
-        }
         int posizione = 0;
-        for (const auto& [id, prima] : ordine) {
+        for (const auto& [id, prima] : ordini.value(ChiaveNocase(girone))) {
             ++posizione;
             if (prima.tipo() == Valore::Tipo::Intero && prima.toLong() == posizione) continue;
             db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq), {posizione, id});
