@@ -171,6 +171,15 @@ void Database::errore(const QString& contesto, int rc) const {
                    rc);
 }
 
+size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
+    const char16_t* c = reinterpret_cast<const char16_t*>(testo.utf16());
+    const qsizetype n = testo.size();
+    uint64_t h = 1469598103934665603ULL ^ static_cast<uint64_t>(n);
+    for (qsizetype i = 0; i < n; i += 4) h = (h ^ c[i]) * 1099511628211ULL;
+    if (n > 0) h = (h ^ c[n - 1]) * 1099511628211ULL;
+    return static_cast<size_t>(h);
+}
+
 sqlite3_stmt* Database::prepara(const QString& sql, Cursore::Voce*& voce) {
     auto it = cache_.find(sql);
     if (it != cache_.end() && !it->second.inUso) {
