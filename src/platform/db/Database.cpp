@@ -112,13 +112,15 @@ Valore Cursore::operator[](QAnyStringView campo) const {
 
 Valore Cursore::valore(int c) const {
     if (!st_ || !riga_ || c < 0 || c >= colonne()) return {};
-    switch (sqlite3_column_type(st_, c)) {
-    case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_column_int64(st_, c)));
-    case SQLITE_FLOAT: return Valore(sqlite3_column_double(st_, c));
+    // The field itself, read once: the connection serves one thread.
+    sqlite3_value* v = sqlite3_column_value(st_, c);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Valore(sqlite3_value_double(v));
     case SQLITE_NULL: return Valore::null();
     default: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
-        return Valore(QString::fromUtf8(t, sqlite3_column_bytes(st_, c)));
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return Valore(QString::fromUtf8(t, sqlite3_value_bytes(v)));
     }
     }
 }
