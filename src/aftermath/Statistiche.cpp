@@ -208,10 +208,14 @@ bool SalvaStatistiche(const Partita& p, bool conMvp) {
                 RigaCarriera(p, r, voto, giornata, anno);
             }
             if (coppe) {
-                AssicuraRigaCoppe(r.Id);
+                // A player's first cup game makes his cup row first.
                 Assegnazioni c;
                 SommaStagione(c, r, voto);
                 scrivi(tabCoppe, r.Id, c);
+                if (db.righeModificate() == 0) {
+                    AssicuraRigaCoppe(r.Id);
+                    scrivi(tabCoppe, r.Id, c);
+                }
             }
             // The season's counters, strength and form: one write of his row.
             Assegnazioni a;

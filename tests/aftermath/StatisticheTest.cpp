@@ -89,6 +89,10 @@ TEST(Statistiche, CoppeNazionaliNienteStagioneCoppeEuropeeLaLoro) {
         if (europea) {
             EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_Coppe_7 WHERE Id = 1").toInt(), 18);
             EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_Coppe_7 WHERE Id = 6").toInt(), 0);
+            // The second cup game adds to the same rows.
+            SalvaStatistiche(Campionato(serie));
+            EXPECT_EQ(f.conta("Giocatori_Coppe_7"), 5);
+            EXPECT_EQ(f.valore("SELECT PT || ' ' || PG FROM Giocatori_Coppe_7 WHERE Id = 1").toString(), QStringLiteral("36 2"));
         }
     }
 }
