@@ -159,25 +159,15 @@ bool SalvaStatistiche(const Partita& p, bool conMvp) {
                 ids.emplace_back(p.TabellaGara[i].Id);
             }
         if (!ids.empty()) {
-            // Every row of theirs, from the index by Id alone.
-            Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabGiocatori, segni.join(u',')), ids);
+            Cursore c = db.query(QStringLiteral("SELECT Id, Posiz, rowid FROM %1 WHERE Id IN (%2) ORDER BY rowid").arg(tabGiocatori, segni.join(u',')),
+                                 ids);
             while (c.next()) {
                 RigheGiocatore& g = righe[c.valore(0).toInt()];
-                const long long rowid = c.valore(1).toLong();
-                if (g.righe++ == 0 || rowid < g.rowid) g.rowid = rowid;
+                if (g.righe++ == 0) {
+                    g.posiz = c.valore(1).toInt();
+                    g.rowid = c.valore(2).toLong();
+                }
             }
-        }
-        // The places from the clubs' index for the rows at the two clubs,
-        // from the row itself for the others.
-        QHash<long long, int> posti;
-        {
-            Cursore c = db.query(QStringLiteral("SELECT rowid, Posiz FROM %1 WHERE Squadra IN (?, ?)").arg(tabGiocatori), {p.IdCasa, p.IdOspiti});
-            while (c.next()) posti.insert(c.valore(0).toLong(), c.valore(1).toInt());
-        }
-        for (RigheGiocatore& g : righe) {
-            const auto posto = posti.constFind(g.rowid);
-            g.posiz = posto != posti.cend() ? *posto
-                                            : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabGiocatori), {g.rowid}).toInt();
         }
     }
 
