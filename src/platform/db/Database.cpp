@@ -137,6 +137,10 @@ Database::~Database() {
 std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea) {
     if (!crea && !QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
+    // SQLite's own count of the memory it holds is never read: without it
+    // an allocation takes no process-wide lock. Set once, before SQLite starts.
+    static const int senzaConteggio = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)senzaConteggio;
     sqlite3* h = nullptr;
     // One thread uses a connection: SQLite need not lock it for every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);
