@@ -54,12 +54,20 @@ void AggiornaClassifica() {
             }
         }
     }
+    // The rows of the league clubs, read once: each club's sums go straight
+    // to its rows.
+    QHash<int, std::vector<int64_t>> righe;  // by club id: rowids in a league group
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Serie IN (%2) ORDER BY rowid").arg(sq, gironi));
+        while (q.next()) righe[q.valore(0).toInt()].push_back(q.valore(1).toLong());
+    }
     for (auto it = club.cbegin(); it != club.cend(); ++it) {
         const Somme& s = it.value();
-        db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, PF = PF + ?, "
-                               "PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE Id = ? AND Serie IN (%2)")
-                    .arg(sq, gironi),
-                {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, it.key()});
+        for (const int64_t riga : righe.value(it.key()))
+            db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, PF = PF + ?, "
+                                   "PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE rowid = ?")
+                        .arg(sq),
+                    {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, static_cast<long long>(riga)});
     }
 
     // Every group's clubs in standing order, read in one walk of the clubs.
