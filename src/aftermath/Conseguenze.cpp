@@ -5,6 +5,8 @@
 #include "aftermath/Statistiche.h"
 #include "cups/AllStar.h"
 
+#include <utility>
+
 namespace corvana {
 
 namespace {
@@ -30,9 +32,13 @@ void ConseguenzeCarriera::AggiornaSerie(PartitaChiusa p) {
     AggiornaSeriePlayoff(p.SerieCorrente, p.IdCasa, p.IdOspiti, p.PuntiCasa, p.PuntiOspiti);
 }
 
-void ConseguenzeCarriera::SalvaStatistiche(PartitaChiusa p) { corvana::SalvaStatistiche(p); }
+// The statistics carry the MVP's award in his row's one write where they can.
+void ConseguenzeCarriera::SalvaStatistiche(PartitaChiusa p) { mvpAssegnato_ = corvana::SalvaStatistiche(p, true); }
 
-void ConseguenzeCarriera::AssegnaMvp(PartitaChiusa p) { corvana::AssegnaMvp(p); }
+void ConseguenzeCarriera::AssegnaMvp(PartitaChiusa p) {
+    if (std::exchange(mvpAssegnato_, false)) return;
+    corvana::AssegnaMvp(p);
+}
 
 void ConseguenzeCarriera::FineAllStar(PartitaChiusa p) {
     std::vector<std::pair<int, int>> giocatori;

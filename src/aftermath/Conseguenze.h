@@ -38,6 +38,7 @@ public:
 private:
     IncassiPartita incassi_;
     QString descrizione_;
+    bool mvpAssegnato_ = false;  // the statistics already counted the award
 };
 
 }  // namespace corvana

@@ -48,13 +48,19 @@ void AssicuraRigaCoppe(int idGiocatore) {
     db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(coppe, nomi.join(u','), segni.join(u',')), valori);
 }
 
-void AssegnaMvp(const Partita& p) {
+RigaMvp DoveMvp(const Partita& p) {
     const QString& serie = p.SerieCorrente;
-    if (serie == QLatin1String("FRIE") || serie == QLatin1String("STAR")) return;
-    if (p.SlotMVP < 1 || p.SlotMVP > 24 || p.IdMVP == 0) return;
+    if (serie == QLatin1String("FRIE") || serie == QLatin1String("STAR")) return RigaMvp::Nessuna;
+    if (p.SlotMVP < 1 || p.SlotMVP > 24 || p.IdMVP == 0) return RigaMvp::Nessuna;
+    return CodiceCoppaEuropea(serie) ? RigaMvp::Coppe : RigaMvp::Giocatori;
+}
+
+void AssegnaMvp(const Partita& p) {
+    const RigaMvp riga = DoveMvp(p);
+    if (riga == RigaMvp::Nessuna) return;
     Database& db = DbSav();
     Transazione t(db, Transazione::Annidata::Unita);
-    if (CodiceCoppaEuropea(serie)) {
+    if (riga == RigaMvp::Coppe) {
         // The award of a player's first cup game counts too: his row is made first.
         AssicuraRigaCoppe(p.IdMVP);
         db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Coppe_"))), {p.IdMVP});

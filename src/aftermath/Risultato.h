@@ -22,6 +22,9 @@ void ScriviRisultato(const Partita& p, const QString& descrizioneMvp);
 // All-Star game: in Giocatori_Coppe_ for the European cups (the player's cup
 // row is created when this is his first cup game), in Giocatori_ otherwise.
 void AssegnaMvp(const Partita& p);
+// Where AssegnaMvp counts the award of the match `p`.
+enum class RigaMvp { Nessuna, Coppe, Giocatori };
+RigaMvp DoveMvp(const Partita& p);
 
 // The player's row of the European cup statistics, created with zeros when
 // he has none yet.

@@ -36,6 +36,24 @@ void scrivi(const QString& tabella, int id, const Assegnazioni& a) {
     DbSav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(tabella, a.sql.join(QStringLiteral(", "))), p);
 }
 
+// A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
+// reads it, and how many there are.
+struct RigheGiocatore {
+    int posiz = 0;
+    long long rowid = 0;
+    int righe = 0;
+};
+
+// The update of a player's season row: straight to the row when he has
+// exactly one, by Id (every row of his) otherwise.
+void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, const Assegnazioni& a) {
+    if (g.righe != 1) return scrivi(tabella, id, a);
+    if (a.sql.isEmpty()) return;
+    Parametri p = a.valori;
+    p.emplace_back(g.rowid);
+    DbSav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tabella, a.sql.join(QStringLiteral(", "))), p);
+}
+
 void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {
     const int pg = r.Min > 0 ? 1 : 0;
     const QHash<QString, Valore> valori{
@@ -104,7 +122,8 @@ double VotoGiocatore(double valutazione, double minuti, bool titolare, bool scon
 
 int AnnoStagioneDi(int anno, int mese) { return mese >= 9 ? anno : anno - 1; }
 
-void SalvaStatistiche(const Partita& p) {
+bool SalvaStatistiche(const Partita& p, bool conMvp) {
+    conMvp = conMvp && DoveMvp(p) == RigaMvp::Giocatori;
     Database& db = DbSav();
     Transazione t(db, Transazione::Annidata::Unita);
     const bool nazionale = ctx().ModalitaNazionale;
@@ -128,8 +147,9 @@ void SalvaStatistiche(const Partita& p) {
     const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
 
     // The places of the match's players, read at once (nothing below moves a
-    // player): a player's first row by rowid, as a look-up by Id reads it.
-    QHash<int, int> posizioni;
+    // player or adds one): a player's first row by rowid, as a look-up by Id
+    // reads it.
+    QHash<int, RigheGiocatore> righe;
     {
         QStringList segni;
         Parametri ids;
@@ -139,9 +159,15 @@ void SalvaStatistiche(const Partita& p) {
                 ids.emplace_back(p.TabellaGara[i].Id);
             }
         if (!ids.empty()) {
-            Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Id IN (%2) ORDER BY rowid").arg(tabGiocatori, segni.join(u',')), ids);
-            while (c.next())
-                if (!posizioni.contains(c.valore(0).toInt())) posizioni.insert(c.valore(0).toInt(), c.valore(1).toInt());
+            Cursore c = db.query(QStringLiteral("SELECT Id, Posiz, rowid FROM %1 WHERE Id IN (%2) ORDER BY rowid").arg(tabGiocatori, segni.join(u',')),
+                                 ids);
+            while (c.next()) {
+                RigheGiocatore& g = righe[c.valore(0).toInt()];
+                if (g.righe++ == 0) {
+                    g.posiz = c.valore(1).toInt();
+                    g.rowid = c.valore(2).toLong();
+                }
+            }
         }
     }
 
@@ -151,7 +177,8 @@ void SalvaStatistiche(const Partita& p) {
         const bool casa = i <= 12;
         const bool vinta = casa ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
         const bool lato = i > latoUtente && i <= latoUtente + 12;
-        const int posiz = posizioni.value(r.Id, 0);
+        const RigheGiocatore giocatore = righe.value(r.Id);
+        const int posiz = giocatore.posiz;
 
         // The grade: only a player with a valuation has one.
         double voto = 0;
@@ -171,10 +198,14 @@ void SalvaStatistiche(const Partita& p) {
                 RigaCarriera(p, r, voto, giornata, anno);
             }
             if (coppe) {
-                AssicuraRigaCoppe(r.Id);
+                // A player's first cup game makes his cup row first.
                 Assegnazioni c;
                 SommaStagione(c, r, voto);
                 scrivi(tabCoppe, r.Id, c);
+                if (db.righeModificate() == 0) {
+                    AssicuraRigaCoppe(r.Id);
+                    scrivi(tabCoppe, r.Id, c);
+                }
             }
             // The season's counters, strength and form: one write of his row.
             Assegnazioni a;
@@ -184,11 +215,13 @@ void SalvaStatistiche(const Partita& p) {
             const float estrazione = EstrazioneForma(r.InfortunatoInGara == 1);
             // An injured player gets no rest back: his return date is set.
             AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);
-            scrivi(tabGiocatori, r.Id, a);
+            if (conMvp && i == p.SlotMVP) a.aggiungi(QStringLiteral("MVP = COALESCE(MVP, 0) + 1"), {});
+            scriviGiocatore(tabGiocatori, r.Id, giocatore, a);
             Infortunio(r.Id, estrazione, live && !nazionale && lato);
         }
     }
     t.conferma();
+    return conMvp;
 }
 
 }  // namespace corvana

@@ -20,6 +20,9 @@ double VotoGiocatore(double valutazione, double minuti, bool titolare, bool scon
 int AnnoStagioneDi(int anno, int mese);
 
 // Everything above for the finished match `p`, played on ctx().DataCorrente.
-void SalvaStatistiche(const Partita& p);
+// With `conMvp` the MVP's award goes into his season row in the same write
+// when AssegnaMvp would put it there; true when it did (AssegnaMvp is then
+// not to be called for the match).
+bool SalvaStatistiche(const Partita& p, bool conMvp = false);
 
 }  // namespace corvana

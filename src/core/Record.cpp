@@ -1,4 +1,5 @@
 #include "core/Record.h"
+#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
 
@@ -8,9 +9,13 @@ namespace {
 SerieCorrenteRisultati serieAttuale() {
     const int id = ctx().IdSquadraUtente;
     SerieCorrenteRisultati s;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
+    // The played games from the latest back, through the index of the played
+    // games: the walk stops where the run does, without passing the games
+    // still to play.
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 INDEXED BY %2 WHERE (Casa = ? OR Ospiti = ?) AND PF <> 0 "
                                              "AND Serie <> 'FRIE' ORDER BY Data DESC, rowid DESC")
-                                  .arg(Tab(QStringLiteral("Calendario_"))),
+                                  .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)),
                               {id, id});
     while (c.next()) {
         const bool casa = c.valore(0).toLong() == id;

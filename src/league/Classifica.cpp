@@ -1,6 +1,7 @@
 #include "league/Classifica.h"
 #include "core/Contesto.h"
 
+#include <QHash>
 #include <QMap>
 #include <vector>
 
@@ -53,25 +54,33 @@ void AggiornaClassifica() {
             }
         }
     }
+    // The rows of the league clubs, read once: each club's sums go straight
+    // to its rows.
+    QHash<int, std::vector<int64_t>> righe;  // by club id: rowids in a league group
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Serie IN (%2) ORDER BY rowid").arg(sq, gironi));
+        while (q.next()) righe[q.valore(0).toInt()].push_back(q.valore(1).toLong());
+    }
     for (auto it = club.cbegin(); it != club.cend(); ++it) {
         const Somme& s = it.value();
-        db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, PF = PF + ?, "
-                               "PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE Id = ? AND Serie IN (%2)")
-                    .arg(sq, gironi),
-                {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, it.key()});
+        for (const int64_t riga : righe.value(it.key()))
+            db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, PF = PF + ?, "
+                                   "PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE rowid = ?")
+                        .arg(sq),
+                    {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, static_cast<long long>(riga)});
     }
 
+    // Every group's clubs in standing order, read in one walk of the clubs.
+    QHash<QString, std::vector<std::pair<Valore, Valore>>> ordini;  // by group: id, stored place
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Serie, Id, Posizione FROM %1 WHERE Serie IN (%2) "
+                                            "ORDER BY Serie, Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
+                                 .arg(sq, gironi));
+        while (q.next()) ordini[ChiaveNocase(q.valore(0).toString())].emplace_back(q.valore(1), q.valore(2));
+    }
     for (const QString& girone : GironiCampionato()) {
-        std::vector<std::pair<Valore, Valore>> ordine;  // id, stored place
-        {
-            Cursore q = db.query(QStringLiteral("SELECT Id, Posizione FROM %1 WHERE Serie = ? "
-                                                "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
-                                     .arg(sq),
-                                 {girone});
-            while (q.next()) ordine.emplace_back(q.valore(0), q.valore(1));
-        }
         int posizione = 0;
-        for (const auto& [id, prima] : ordine) {
+        for (const auto& [id, prima] : ordini.value(ChiaveNocase(girone))) {
             ++posizione;
             if (prima.tipo() == Valore::Tipo::Intero && prima.toLong() == posizione) continue;
             db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq), {posizione, id});

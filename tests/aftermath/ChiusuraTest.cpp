@@ -57,6 +57,41 @@ TEST(Chiusura, PlayoffDellUtenteTuttoScritto) {
     ResetResoconto();
 }
 
+// The award is counted once, in the table of the competition, whether the
+// statistics' write carries it or the award's own; a player with two rows
+// has the match in both.
+TEST(Chiusura, PremioMvpUnaVoltaERigheDoppie) {
+    struct Caso { const char* serie; int stagione; int coppe; bool statistiche; };
+    const Caso casi[] = {{"A", 1, 0, true}, {"CIQ", 1, 0, false}, {"EU1A", 0, 1, false}};
+    for (const Caso& caso : casi) {
+        FixtureCarriera f;
+        Estrazioni e({}, 0.1);
+        ResetResoconto();
+        ctx().DataCorrente = Data(2008, 5, 4);
+        f.partita("2008-05-04", caso.serie, 4, 3);
+        f.sav().exec("INSERT INTO Giocatori_7 SELECT * FROM Giocatori_7 WHERE Id = 8");
+        ConseguenzeCarriera c;
+        Partita p = PartitaFinita(4, 3, caso.serie, 78, 70);
+        Metti(p, 1, 7, 30, 22, 20);
+        Metti(p, 2, 8, 30, 5, 12);
+        Metti(p, 13, 1, 32, 14, 18);
+        p.Conseguenze = &c;
+        {
+            Transazione t(f.sav());
+            p.ChiudiPartita();
+            t.conferma();
+        }
+        EXPECT_EQ(f.valore("SELECT SUM(MVP) FROM Giocatori_7").toInt(), caso.stagione) << caso.serie;
+        EXPECT_EQ(f.valore("SELECT MVP FROM Giocatori_7 WHERE Id = 7").toInt(), caso.stagione) << caso.serie;
+        EXPECT_EQ(f.valore("SELECT COALESCE(SUM(MVP), 0) FROM Giocatori_Coppe_7").toInt(), caso.coppe) << caso.serie;
+        EXPECT_EQ(f.valore("SELECT COUNT(*) || ' ' || SUM(PT) FROM Giocatori_7 WHERE Id = 8").toString(),
+                  caso.statistiche ? QStringLiteral("2 24") : QStringLiteral("2 0"))
+            << caso.serie;
+        EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_7 WHERE Id = 1").toInt(), caso.statistiche ? 18 : 0) << caso.serie;
+    }
+    ResetResoconto();
+}
+
 TEST(Chiusura, UnErroreLasciaLaPartitaDaGiocare) {
     FixtureCarriera f;
     Estrazioni e({}, 0.1);

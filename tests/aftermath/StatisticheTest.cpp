@@ -52,6 +52,31 @@ TEST(Statistiche, PartitaDiCampionatoScriveLeStagioniDiEntrambe) {
     EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
 }
 
+// A player's place is his first row's, wherever the row is: at one of the
+// two clubs, at another club (a national team's player), or with a later
+// copy of the row elsewhere; every row of his gets the match.
+TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
+    struct Caso { const char* prima; bool copia; double voto; };
+    const Caso casi[] = {
+        {"", false, 7.5},                                     // starter at his club
+        {"UPDATE Giocatori_7 SET Squadra = 9 WHERE Id = 1", false, 7.5},
+        {"UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE Id = 1", false, 8},  // a bench player's grade
+        {"", true, 7.5},
+    };
+    for (const Caso& c : casi) {
+        FixtureCarriera f;
+        Estrazioni e({}, 0.1);
+        ctx().DataCorrente = Data(2007, 10, 21);
+        if (*c.prima) f.sav().exec(c.prima);
+        if (c.copia) f.sav().exec("INSERT INTO Giocatori_7 SELECT * FROM Giocatori_7 WHERE Id = 1");
+        if (c.copia) f.sav().exec("UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE rowid = (SELECT MAX(rowid) FROM Giocatori_7)");
+        SalvaStatistiche(Campionato());
+        EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)").toString(),
+                  c.copia ? QStringLiteral("7.5/18,7.5/18") : QString::number(c.voto) + QStringLiteral("/18"))
+            << c.prima;
+    }
+}
+
 TEST(Statistiche, CoppeNazionaliNienteStagioneCoppeEuropeeLaLoro) {
     for (const char* serie : {"CIQ", "SUP", "A24F", "EU1A"}) {
         FixtureCarriera f;
@@ -64,6 +89,10 @@ TEST(Statistiche, CoppeNazionaliNienteStagioneCoppeEuropeeLaLoro) {
         if (europea) {
             EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_Coppe_7 WHERE Id = 1").toInt(), 18);
             EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_Coppe_7 WHERE Id = 6").toInt(), 0);
+            // The second cup game adds to the same rows.
+            SalvaStatistiche(Campionato(serie));
+            EXPECT_EQ(f.conta("Giocatori_Coppe_7"), 5);
+            EXPECT_EQ(f.valore("SELECT PT || ' ' || PG FROM Giocatori_Coppe_7 WHERE Id = 1").toString(), QStringLiteral("36 2"));
         }
     }
 }

@@ -37,8 +37,12 @@ TEST_F(ClassificaTest, ALeagueDayCountsWinsPointsAndPositions) {
     Gara("2007-10-07", "A", 12, 13, 70, 90);
     Gara("2007-10-07", "CIQ", 20, 21, 99, 60);  // a cup game of the same date is not a league game
     Gara("2007-10-14", "A", 11, 10, 0, 0);      // not played yet
+    // A second row of club 10 outside the leagues takes no league sums.
+    DbSav().exec("INSERT INTO Squadre_7 (Id, Serie, Vinte, Perse, VinteF, PERSEF, PF, PS, PFF, PSF, Posizione) "
+                 "VALUES (10, 'EU', 0, 0, 0, 0, 0, 0, 0, 0, 0)");
     ctx().DataCorrente = Data(2007, 10, 7);
     AggiornaClassifica();
+    EXPECT_EQ(DbSav().scalar("SELECT Vinte + PF FROM Squadre_7 WHERE Id = 10 AND Serie = 'EU'").toInt(), 0);
 
     EXPECT_EQ(DbSav().scalar("SELECT V FROM Calendario_7 WHERE Casa = 10 AND PF = 81").toInt(), 1);
     EXPECT_EQ(DbSav().scalar("SELECT P FROM Calendario_7 WHERE Casa = 10 AND PF = 81").toInt(), 0);

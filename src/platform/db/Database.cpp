@@ -112,13 +112,15 @@ Valore Cursore::operator[](QAnyStringView campo) const {
 
 Valore Cursore::valore(int c) const {
     if (!st_ || !riga_ || c < 0 || c >= colonne()) return {};
-    switch (sqlite3_column_type(st_, c)) {
-    case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_column_int64(st_, c)));
-    case SQLITE_FLOAT: return Valore(sqlite3_column_double(st_, c));
+    // The field itself, read once: the connection serves one thread.
+    sqlite3_value* v = sqlite3_column_value(st_, c);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT: return Valore(sqlite3_value_double(v));
     case SQLITE_NULL: return Valore::null();
     default: {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
-        return Valore(QString::fromUtf8(t, sqlite3_column_bytes(st_, c)));
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return Valore(QString::fromUtf8(t, sqlite3_value_bytes(v)));
     }
     }
 }
@@ -135,6 +137,10 @@ Database::~Database() {
 std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea) {
     if (!crea && !QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
+    // SQLite's own count of the memory it holds is never read: without it
+    // an allocation takes no process-wide lock. Set once, before SQLite starts.
+    static const int senzaConteggio = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)senzaConteggio;
     sqlite3* h = nullptr;
     // One thread uses a connection: SQLite need not lock it for every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);
@@ -169,6 +175,15 @@ void Database::errore(const QString& contesto, int rc) const {
                        .arg(rc)
                        .arg(QString::fromUtf8(sqlite3_errmsg(db_)), contesto.left(300)),
                    rc);
+}
+
+size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
+    const char16_t* c = reinterpret_cast<const char16_t*>(testo.utf16());
+    const qsizetype n = testo.size();
+    uint64_t h = 1469598103934665603ULL ^ static_cast<uint64_t>(n);
+    for (qsizetype i = 0; i < n; i += 4) h = (h ^ c[i]) * 1099511628211ULL;
+    if (n > 0) h = (h ^ c[n - 1]) * 1099511628211ULL;
+    return static_cast<size_t>(h);
 }
 
 sqlite3_stmt* Database::prepara(const QString& sql, Cursore::Voce*& voce) {

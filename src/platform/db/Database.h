@@ -117,9 +117,16 @@ private:
 
     sqlite3* db_;
     QString percorso_;
+    // A statement's text hashed from its length and every fourth character:
+    // texts that differ only elsewhere share a bucket and are told apart
+    // by the whole comparison, and the long texts of the frequent
+    // statements are not read whole twice on every run.
+    struct HashTesto {
+        size_t operator()(const QString& testo) const noexcept;
+    };
     // Prepared statements by their text; an entry stays where it is while
     // the map grows, so that a cursor can hand its entry back directly.
-    std::unordered_map<QString, Cursore::Voce> cache_;
+    std::unordered_map<QString, Cursore::Voce, HashTesto> cache_;
     int livello_ = 0;  // nested transaction depth
     int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
 };
