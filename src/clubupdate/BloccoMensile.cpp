@@ -151,7 +151,7 @@ void SessioneMercato() {
     CalcolaMercato();
     // Last month's offers lapse; an unanswered loan request ends with them.
     db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Squadra = ? AND Mercato <> 0 AND SqPrestito = Mercato").arg(giocatori), {utente});
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0").arg(giocatori));
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(giocatori));
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori));
 
     std::vector<int> ids;

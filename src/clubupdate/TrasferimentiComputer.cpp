@@ -69,7 +69,7 @@ bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
 // search, or once for a market session (nothing in it changes a club's
 // country or league) and then kept current for the clubs whose players move.
 struct LivelloClub {
-    Valore descr;  // the level as stored
+    double livello = 0;  // the level as stored, read as a number
     int giocatori = 0;
 };
 // A club's row: its country as the database compares it, and whether its
@@ -98,7 +98,10 @@ void leggiMercato(StatoMercato& m, const QString& filtroMercato, const QString& 
                                             "GROUP BY g.Squadra, t.Descr ORDER BY g.Squadra, t.Descr")
                                  .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), filtroMercato),
                              p);
-        while (c.next()) m.livelli[c.valore(0).toInt()].push_back({c.valore(1), c.valore(2).toInt()});
+        while (c.next()) {
+            const Valore descr = c.valore(1);
+            m.livelli[c.valore(0).toInt()].push_back({descr.isNumero() ? descr.toDouble() : Val(descr.toString()), c.valore(2).toInt()});
+        }
     }
     Cursore c = db.query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
                              .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtroStranieri),
@@ -165,10 +168,8 @@ std::vector<int> destinazioni(const Candidati& k, const QString& stato, int escl
     for (const auto& [club, livelli] : m.livelli) {
         if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente || club == esclusa) continue;
         if (!candidato(m, club, k, paese)) continue;
-        for (const LivelloClub& l : livelli) {
-            const double livello = l.descr.isNumero() ? l.descr.toDouble() : Val(l.descr.toString());
-            if (l.giocatori < 18 && livello >= forza - 15 && livello <= forza + 70) r.push_back(club);
-        }
+        for (const LivelloClub& l : livelli)
+            if (l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70) r.push_back(club);
     }
     return r;
 }
