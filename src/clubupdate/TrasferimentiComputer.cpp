@@ -78,40 +78,42 @@ struct DatiClub {
     std::optional<QString> stato;
     bool serieMaggiore = false;
 };
+// A club's market level and how many of its 'MERCATO' rows hold it.
+struct RigheLivello {
+    double livello = 0;
+    int righe = 0;
+};
 struct StatoMercato {
     std::map<int, std::vector<LivelloClub>> livelli;  // each club's levels by their text, as the database orders them
     std::map<int, int> stranieri;                      // the clubs that have foreign players
     std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
+    std::map<int, std::vector<RigheLivello>> righe;    // each club's 'MERCATO' rows by level, in the order of `livelli`
 };
+
+double livello(const Valore& descr) { return descr.isNumero() ? descr.toDouble() : Val(descr.toString()); }
 
 int sessioni = 0;
 std::optional<StatoMercato> statoSessione;
 
-// The levels and foreign players of the clubs `filtroMercato` /
-// `filtroStranieri` (SQL conditions on the market row t and on S.Id, their
+// The foreign players of the clubs `filtro` (an SQL condition on S.Id, its
 // values in `p`).
-void leggiMercato(StatoMercato& m, const QString& filtroMercato, const QString& filtroStranieri, const Parametri& p) {
-    Database& db = DbSav();
-    {
-        Cursore c = db.query(QStringLiteral("SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %1 t, %2 g "
-                                            "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER)%3 "
-                                            "GROUP BY g.Squadra, t.Descr ORDER BY g.Squadra, t.Descr")
-                                 .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), filtroMercato),
-                             p);
-        while (c.next()) {
-            const Valore descr = c.valore(1);
-            m.livelli[c.valore(0).toInt()].push_back({descr.isNumero() ? descr.toDouble() : Val(descr.toString()), c.valore(2).toInt()});
-        }
-    }
-    Cursore c = db.query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
-                             .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtroStranieri),
-                         p);
+void leggiStranieri(StatoMercato& m, const QString& filtro, const Parametri& p) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
+                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtro),
+                              p);
     while (c.next()) m.stranieri[c.valore(0).toInt()] = c.valore(1).toInt();
 }
 
 StatoMercato nuovoStato() {
     StatoMercato m;
-    leggiMercato(m, {}, {}, {});
+    {
+        Cursore c = DbSav().query(QStringLiteral("SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %1 t, %2 g "
+                                                 "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER) "
+                                                 "GROUP BY g.Squadra, t.Descr ORDER BY g.Squadra, t.Descr")
+                                      .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_"))));
+        while (c.next()) m.livelli[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+    }
+    leggiStranieri(m, {}, {});
     Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
     while (c.next()) {
         DatiClub d;
@@ -124,15 +126,27 @@ StatoMercato nuovoStato() {
     return m;
 }
 
-// The players of clubs `a` and `b` changed: their rows are worked out again.
+// The players of clubs `a` and `b` changed: their rows are worked out again,
+// the market rows being those read when the session began (nothing in a
+// session writes them).
 void aggiornaTabelle(int a, int b) {
     if (!statoSessione) return;
+    StatoMercato& m = *statoSessione;
+    Database& db = DbSav();
     for (int club : {a, b}) {
-        statoSessione->livelli.erase(club);
-        statoSessione->stranieri.erase(club);
+        m.livelli.erase(club);
+        m.stranieri.erase(club);
     }
-    // The clubs picked by their market rows: each such row is read once.
-    leggiMercato(*statoSessione, QStringLiteral(" AND CAST(Val(t.Valore) AS INTEGER) IN (?1, ?2)"), QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
+    for (int club : {a, b}) {
+        const auto righe = m.righe.find(club);
+        if (righe == m.righe.end() || m.livelli.count(club)) continue;
+        Cursore c = db.query(QStringLiteral("SELECT COUNT(*), COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        if (!c.next() || c.valore(0).toLong() == 0) continue;
+        const int64_t giocatori = c.valore(1).toLong();
+        std::vector<LivelloClub>& livelli = m.livelli[club];
+        for (const RigheLivello& r : righe->second) livelli.push_back({r.livello, static_cast<int>(giocatori * r.righe)});
+    }
+    leggiStranieri(m, QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
 }
 
 // The clubs a player may go to, besides their market level: those of his
@@ -159,7 +173,15 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
 // forza + 70: a club once for each such level, by id.
 std::vector<int> destinazioni(const Candidati& k, const QString& stato, int esclusa, double forza) {
     std::optional<StatoMercato> locale;
-    if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
+    if (sessioni > 0 && !statoSessione) {
+        statoSessione = nuovoStato();
+        // The market rows alone, grouped as the levels are: a club's level
+        // counts its players once for each row that holds it.
+        Cursore c = DbSav().query(QStringLiteral("SELECT CAST(Val(Valore) AS INTEGER), Descr, COUNT(*) FROM %1 WHERE Chiave = 'MERCATO' "
+                                                 "GROUP BY CAST(Val(Valore) AS INTEGER), Descr ORDER BY CAST(Val(Valore) AS INTEGER), Descr")
+                                      .arg(Tab(QStringLiteral("Tab_"))));
+        while (c.next()) statoSessione->righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+    }
     if (!statoSessione) locale = nuovoStato();
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     const QString paese = ChiaveNocase(stato);
