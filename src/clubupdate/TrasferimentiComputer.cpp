@@ -104,17 +104,37 @@ void leggiStranieri(StatoMercato& m, const QString& filtro, const Parametri& p) 
     while (c.next()) m.stranieri[c.valore(0).toInt()] = c.valore(1).toInt();
 }
 
+// A club's levels from its market rows and its players (`righe` rows,
+// `conId` of them with an id): a level counts the players once for each
+// market row that holds it; a club without players has none.
+void poniLivelli(StatoMercato& m, int club, int64_t righe, int64_t conId) {
+    m.livelli.erase(club);
+    const auto mercato = m.righe.find(club);
+    if (mercato == m.righe.end() || righe == 0) return;
+    std::vector<LivelloClub>& livelli = m.livelli[club];
+    for (const RigheLivello& r : mercato->second) livelli.push_back({r.livello, static_cast<int>(conId * r.righe)});
+}
+
 StatoMercato nuovoStato() {
+    Database& db = DbSav();
     StatoMercato m;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %1 t, %2 g "
-                                                 "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER) "
-                                                 "GROUP BY g.Squadra, t.Descr ORDER BY g.Squadra, t.Descr")
-                                      .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_"))));
-        while (c.next()) m.livelli[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+        // The market rows, grouped by club as a whole number and by level
+        // (a row without a club number names no club).
+        Cursore c = db.query(QStringLiteral("SELECT CAST(Val(Valore) AS INTEGER), Descr, COUNT(*) FROM %1 WHERE Chiave = 'MERCATO' "
+                                            "GROUP BY CAST(Val(Valore) AS INTEGER), Descr ORDER BY CAST(Val(Valore) AS INTEGER), Descr")
+                                 .arg(Tab(QStringLiteral("Tab_"))));
+        while (c.next())
+            if (c.valore(0).tipo() == Valore::Tipo::Intero) m.righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+    }
+    {
+        // The clubs' players, by a club number that is a whole number.
+        Cursore c = db.query(QStringLiteral("SELECT Squadra, COUNT(*), COUNT(Id) FROM %1 GROUP BY Squadra").arg(Tab(QStringLiteral("Giocatori_"))));
+        while (c.next())
+            if (c.valore(0).tipo() == Valore::Tipo::Intero) poniLivelli(m, c.valore(0).toInt(), c.valore(1).toLong(), c.valore(2).toLong());
     }
     leggiStranieri(m, {}, {});
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
+    Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
     while (c.next()) {
         DatiClub d;
         if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
@@ -126,25 +146,17 @@ StatoMercato nuovoStato() {
     return m;
 }
 
-// The players of clubs `a` and `b` changed: their rows are worked out again,
-// the market rows being those read when the session began (nothing in a
-// session writes them).
+// The players of clubs `a` and `b` changed: their levels and foreign
+// players are worked out again, the market rows being those read with the
+// standing (nothing in a session writes them).
 void aggiornaTabelle(int a, int b) {
     if (!statoSessione) return;
     StatoMercato& m = *statoSessione;
-    Database& db = DbSav();
     for (int club : {a, b}) {
-        m.livelli.erase(club);
+        Cursore c = DbSav().query(QStringLiteral("SELECT COUNT(*), COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        c.next();
+        poniLivelli(m, club, c.valore(0).toLong(), c.valore(1).toLong());
         m.stranieri.erase(club);
-    }
-    for (int club : {a, b}) {
-        const auto righe = m.righe.find(club);
-        if (righe == m.righe.end() || m.livelli.count(club)) continue;
-        Cursore c = db.query(QStringLiteral("SELECT COUNT(*), COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
-        if (!c.next() || c.valore(0).toLong() == 0) continue;
-        const int64_t giocatori = c.valore(1).toLong();
-        std::vector<LivelloClub>& livelli = m.livelli[club];
-        for (const RigheLivello& r : righe->second) livelli.push_back({r.livello, static_cast<int>(giocatori * r.righe)});
     }
     leggiStranieri(m, QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
 }
@@ -173,15 +185,7 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
 // forza + 70: a club once for each such level, by id.
 std::vector<int> destinazioni(const Candidati& k, const QString& stato, int esclusa, double forza) {
     std::optional<StatoMercato> locale;
-    if (sessioni > 0 && !statoSessione) {
-        statoSessione = nuovoStato();
-        // The market rows alone, grouped as the levels are: a club's level
-        // counts its players once for each row that holds it.
-        Cursore c = DbSav().query(QStringLiteral("SELECT CAST(Val(Valore) AS INTEGER), Descr, COUNT(*) FROM %1 WHERE Chiave = 'MERCATO' "
-                                                 "GROUP BY CAST(Val(Valore) AS INTEGER), Descr ORDER BY CAST(Val(Valore) AS INTEGER), Descr")
-                                      .arg(Tab(QStringLiteral("Tab_"))));
-        while (c.next()) statoSessione->righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
-    }
+    if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
     if (!statoSessione) locale = nuovoStato();
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     const QString paese = ChiaveNocase(stato);
