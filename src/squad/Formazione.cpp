@@ -135,17 +135,8 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
 
-// The roles the line-up knows, read by the database as small numbers (the
-// text compared as it is, letters and all): only another role comes as text.
-const std::array<QString, 9> kRuoli{QStringLiteral("PM"), QStringLiteral("PM/G"), QStringLiteral("G"), QStringLiteral("G/AP"), QStringLiteral("AP"),
-                                    QStringLiteral("AP/AG"), QStringLiteral("AG"), QStringLiteral("AG/C"), QStringLiteral("C")};
-
 // The columns a line-up reads, from Id on.
-QString colonneVoce() {
-    QString ruolo = QStringLiteral("CASE Ruolo COLLATE BINARY");
-    for (size_t i = 0; i < kRuoli.size(); ++i) ruolo += QStringLiteral(" WHEN '%1' THEN %2").arg(kRuoli[i]).arg(i);
-    return QStringLiteral("Id, Forza, %1 ELSE Ruolo END, Forma, Stato, Posiz").arg(ruolo);
-}
+QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, Stato, Posiz"); }
 
 int quanti(int squadra) {
     return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
@@ -153,10 +144,9 @@ int quanti(int squadra) {
 
 Voce voce(const Cursore& r, int primo) {
     const Valore scritto = r.valore(primo + 5);
-    const Valore ruolo = r.valore(primo + 2);
     return {r.valore(primo).toInt(),
             r.valore(primo + 1).toDouble(),
-            ruolo.tipo() == Valore::Tipo::Intero ? kRuoli[static_cast<size_t>(ruolo.toLong())] : ruolo.toString(),
+            r.valore(primo + 2).toString(),
             r.valore(primo + 3).toInt(),
             r.valore(primo + 4).toString(),
             scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
@@ -225,9 +215,12 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         const auto rosa = rose.find(r.valore(0).toInt());
         if (rosa != rose.end()) rosa->push_back(voce(r, 1));
     };
+    // The pools have no line-up: their players are not read (a strength of
+    // theirs that is not a number orders no club).
+    const QString senzaPool = QStringLiteral(" WHERE Squadra NOT IN (995, 999)");
     bool numeri = true;
     {
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), giocatori()));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2%3 ORDER BY rowid").arg(colonneVoce(), giocatori(), senzaPool));
         while (r.next() && numeri) {
             numeri = r.valore(2).isNumero();
             aggiungi(r);
@@ -237,7 +230,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         for (auto& rosa : rose) std::stable_sort(rosa.begin(), rosa.end(), [](const Voce& a, const Voce& b) { return a.forza > b.forza; });
     } else {
         for (auto& rosa : rose) rosa.clear();
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2%3 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori(), senzaPool));
         while (r.next()) aggiungi(r);
     }
     QHash<int, QString> stati;
