@@ -215,12 +215,9 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         const auto rosa = rose.find(r.valore(0).toInt());
         if (rosa != rose.end()) rosa->push_back(voce(r, 1));
     };
-    // The pools have no line-up: their players are not read (a strength of
-    // theirs that is not a number orders no club).
-    const QString senzaPool = QStringLiteral(" WHERE Squadra NOT IN (995, 999)");
     bool numeri = true;
     {
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2%3 ORDER BY rowid").arg(colonneVoce(), giocatori(), senzaPool));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), giocatori()));
         while (r.next() && numeri) {
             numeri = r.valore(2).isNumero();
             aggiungi(r);
@@ -230,7 +227,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         for (auto& rosa : rose) std::stable_sort(rosa.begin(), rosa.end(), [](const Voce& a, const Voce& b) { return a.forza > b.forza; });
     } else {
         for (auto& rosa : rose) rosa.clear();
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2%3 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori(), senzaPool));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
         while (r.next()) aggiungi(r);
     }
     QHash<int, QString> stati;
