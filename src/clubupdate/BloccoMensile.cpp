@@ -73,12 +73,15 @@ int soglia(const RigaMercato& g, const StatoUtente& u, QHash<int, bool>& cacheDa
     return 950;
 }
 
+RigaMercato rigaMercato(const Cursore& c) {
+    return {c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(), c.valore(5).toDouble()};
+}
+
 std::optional<RigaMercato> leggiRiga(int id) {
     Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
                               {id});
     if (!c.next()) return std::nullopt;
-    return RigaMercato{c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(),
-                       c.valore(5).toDouble()};
+    return rigaMercato(c);
 }
 
 // A computer club interested in a listed player of the user: a club with a
@@ -151,28 +154,42 @@ void SessioneMercato() {
     CalcolaMercato();
     // Last month's offers lapse; an unanswered loan request ends with them.
     db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Squadra = ? AND Mercato <> 0 AND SqPrestito = Mercato").arg(giocatori), {utente});
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0").arg(giocatori));
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(giocatori));
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori));
 
-    std::vector<int> ids;
+    // The players to visit, with their rows as they stand now. A move changes
+    // the rows of its two clubs only (the mover's, and those its line-ups send
+    // to the pool): a row of those clubs is read again when its turn comes,
+    // as is a row whose id another row shares.
+    struct DaVisitare {
+        RigaMercato riga;
+        bool rileggi = false;
+    };
+    std::vector<DaVisitare> elenco;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) AND (Nascosto = 0 OR Nascosto IS NULL) "
-                                            "AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id")
+        Cursore c = db.query(QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) "
+                                            "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id")
                                  .arg(giocatori));
-        while (c.next()) ids.push_back(c.valore(0).toInt());
+        while (c.next()) {
+            elenco.push_back({rigaMercato(c)});
+            if (elenco.size() > 1 && elenco[elenco.size() - 2].riga.id == elenco.back().riga.id)
+                elenco[elenco.size() - 2].rileggi = elenco.back().rileggi = true;
+        }
     }
+    QSet<int> toccate;  // the clubs of the moves made so far
     const StatoUtente statoUtente = leggiStatoUtente();
     QHash<int, bool> cacheDalt;
     const SessioneTrasferimenti sessione;
     int passo = -1;
-    const int totale = static_cast<int>(ids.size());
+    const int totale = static_cast<int>(elenco.size());
     for (int i = 0; i < totale; ++i) {
         const int p = totale > 0 ? i * 100 / totale : 100;
         if (p / 5 != passo) {
             passo = p / 5;
             PortaProg().avanzamento(static_cast<int>((p / 100.0 * 80 + 20) * kBarra / 100), kBarra, QStringLiteral("Trasferimenti di Mercato...."));
         }
-        const std::optional<RigaMercato> g = leggiRiga(ids[static_cast<size_t>(i)]);
+        const DaVisitare& v = elenco[static_cast<size_t>(i)];
+        const std::optional<RigaMercato> g = v.rileggi || toccate.contains(v.riga.squadra) ? leggiRiga(v.riga.id) : v.riga;
         if (!g) continue;
 
         float r = static_cast<float>(1000 * Rnd());
@@ -216,7 +233,10 @@ void SessioneMercato() {
             else
                 db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(giocatori), {mercato, g->id});
         }
-        TrasferimentoDiSessione(g->id, r, t);
+        if (TrasferimentoDiSessione(g->id, r, t)) {
+            toccate.insert(g->squadra);
+            if (const std::optional<RigaMercato> dopo = leggiRiga(g->id)) toccate.insert(dopo->squadra);
+        }
     }
     AggiornaSvincolati();
 }

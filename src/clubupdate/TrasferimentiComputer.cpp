@@ -69,7 +69,7 @@ bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
 // search, or once for a market session (nothing in it changes a club's
 // country or league) and then kept current for the clubs whose players move.
 struct LivelloClub {
-    Valore descr;  // the level as stored
+    double livello = 0;  // the level as stored, read as a number
     int giocatori = 0;
 };
 // A club's row: its country as the database compares it, and whether its
@@ -78,38 +78,63 @@ struct DatiClub {
     std::optional<QString> stato;
     bool serieMaggiore = false;
 };
+// A club's market level and how many of its 'MERCATO' rows hold it.
+struct RigheLivello {
+    double livello = 0;
+    int righe = 0;
+};
 struct StatoMercato {
     std::map<int, std::vector<LivelloClub>> livelli;  // each club's levels by their text, as the database orders them
     std::map<int, int> stranieri;                      // the clubs that have foreign players
     std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
+    std::map<int, std::vector<RigheLivello>> righe;    // each club's 'MERCATO' rows by level, in the order of `livelli`
 };
+
+double livello(const Valore& descr) { return descr.isNumero() ? descr.toDouble() : Val(descr.toString()); }
 
 int sessioni = 0;
 std::optional<StatoMercato> statoSessione;
 
-// The levels and foreign players of the clubs `filtroMercato` /
-// `filtroStranieri` (SQL conditions on the market row t and on S.Id, their
+// The foreign players of the clubs `filtro` (an SQL condition on S.Id, its
 // values in `p`).
-void leggiMercato(StatoMercato& m, const QString& filtroMercato, const QString& filtroStranieri, const Parametri& p) {
-    Database& db = DbSav();
-    {
-        Cursore c = db.query(QStringLiteral("SELECT g.Squadra, t.Descr, COUNT(g.Id) FROM %1 t, %2 g "
-                                            "WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER)%3 "
-                                            "GROUP BY g.Squadra, t.Descr ORDER BY g.Squadra, t.Descr")
-                                 .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")), filtroMercato),
-                             p);
-        while (c.next()) m.livelli[c.valore(0).toInt()].push_back({c.valore(1), c.valore(2).toInt()});
-    }
-    Cursore c = db.query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
-                             .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtroStranieri),
-                         p);
+void leggiStranieri(StatoMercato& m, const QString& filtro, const Parametri& p) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
+                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtro),
+                              p);
     while (c.next()) m.stranieri[c.valore(0).toInt()] = c.valore(1).toInt();
 }
 
+// A club's levels from its market rows and its players (`righe` rows,
+// `conId` of them with an id): a level counts the players once for each
+// market row that holds it; a club without players has none.
+void poniLivelli(StatoMercato& m, int club, int64_t righe, int64_t conId) {
+    m.livelli.erase(club);
+    const auto mercato = m.righe.find(club);
+    if (mercato == m.righe.end() || righe == 0) return;
+    std::vector<LivelloClub>& livelli = m.livelli[club];
+    for (const RigheLivello& r : mercato->second) livelli.push_back({r.livello, static_cast<int>(conId * r.righe)});
+}
+
 StatoMercato nuovoStato() {
+    Database& db = DbSav();
     StatoMercato m;
-    leggiMercato(m, {}, {}, {});
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
+    {
+        // The market rows, grouped by club as a whole number and by level
+        // (a row without a club number names no club).
+        Cursore c = db.query(QStringLiteral("SELECT CAST(Val(Valore) AS INTEGER), Descr, COUNT(*) FROM %1 WHERE Chiave = 'MERCATO' "
+                                            "GROUP BY CAST(Val(Valore) AS INTEGER), Descr ORDER BY CAST(Val(Valore) AS INTEGER), Descr")
+                                 .arg(Tab(QStringLiteral("Tab_"))));
+        while (c.next())
+            if (c.valore(0).tipo() == Valore::Tipo::Intero) m.righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+    }
+    {
+        // The clubs' players, by a club number that is a whole number.
+        Cursore c = db.query(QStringLiteral("SELECT Squadra, COUNT(*), COUNT(Id) FROM %1 GROUP BY Squadra").arg(Tab(QStringLiteral("Giocatori_"))));
+        while (c.next())
+            if (c.valore(0).tipo() == Valore::Tipo::Intero) poniLivelli(m, c.valore(0).toInt(), c.valore(1).toLong(), c.valore(2).toLong());
+    }
+    leggiStranieri(m, {}, {});
+    Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
     while (c.next()) {
         DatiClub d;
         if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
@@ -121,15 +146,19 @@ StatoMercato nuovoStato() {
     return m;
 }
 
-// The players of clubs `a` and `b` changed: their rows are worked out again.
+// The players of clubs `a` and `b` changed: their levels and foreign
+// players are worked out again, the market rows being those read with the
+// standing (nothing in a session writes them).
 void aggiornaTabelle(int a, int b) {
     if (!statoSessione) return;
+    StatoMercato& m = *statoSessione;
     for (int club : {a, b}) {
-        statoSessione->livelli.erase(club);
-        statoSessione->stranieri.erase(club);
+        Cursore c = DbSav().query(QStringLiteral("SELECT COUNT(*), COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        c.next();
+        poniLivelli(m, club, c.valore(0).toLong(), c.valore(1).toLong());
+        m.stranieri.erase(club);
     }
-    // The clubs picked by their market rows: each such row is read once.
-    leggiMercato(*statoSessione, QStringLiteral(" AND CAST(Val(t.Valore) AS INTEGER) IN (?1, ?2)"), QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
+    leggiStranieri(m, QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
 }
 
 // The clubs a player may go to, besides their market level: those of his
@@ -165,10 +194,8 @@ std::vector<int> destinazioni(const Candidati& k, const QString& stato, int escl
     for (const auto& [club, livelli] : m.livelli) {
         if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente || club == esclusa) continue;
         if (!candidato(m, club, k, paese)) continue;
-        for (const LivelloClub& l : livelli) {
-            const double livello = l.descr.isNumero() ? l.descr.toDouble() : Val(l.descr.toString());
-            if (l.giocatori < 18 && livello >= forza - 15 && livello <= forza + 70) r.push_back(club);
-        }
+        for (const LivelloClub& l : livelli)
+            if (l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70) r.push_back(club);
     }
     return r;
 }

@@ -123,15 +123,20 @@ struct Corsa {
     }
 
     // Writes the places that differ from the stored ones: every player of
-    // the club ends with his new place.
-    void scrivi(Database& db) const {
-        const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_")));
+    // the club ends with his new place. `sql` is the statement of
+    // scriviPosto().
+    void scrivi(Database& db, const QString& sql) const {
         for (const Voce& v : voci)
             if (v.scritto != v.posiz) db.exec(sql, {v.posiz, v.id});
     }
 };
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+
+QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
+
+// The columns a line-up reads, from Id on.
+QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, Stato, Posiz"); }
 
 int quanti(int squadra) {
     return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
@@ -153,15 +158,13 @@ Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
     Database& db = DbSav();
     Corsa c{squadra, statoSquadra, {}, {}, 0, 0};
     {
-        Cursore r = db.query(QStringLiteral("SELECT Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, rowid")
-                                 .arg(giocatori()),
-                             {squadra});
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
         while (r.next() && c.voci.size() < kMassimoRosa) c.voci.push_back(voce(r, 0));
     }
     if (c.voci.empty()) return Esito::Fatto;
     const Esito e = c.calcola(ultima);
     if (e == Esito::Fatto) {
-        c.scrivi(db);
+        c.scrivi(db, scriviPosto());
         return e;
     }
     db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(giocatori()), {squadra});
@@ -203,27 +206,29 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     // The rosters of these clubs, strongest first (on equal strength in stored
     // order), and every club's nationality, read once. The players are read
     // in stored order and sorted here; a strength that is not a number leaves
-    // the order to the database.
-    QSet<int> richieste;
-    for (int squadra : squadre) richieste.insert(squadra);
+    // the order to the database. Each club asked for has a roster, empty
+    // until its players are read.
     QHash<int, std::vector<Voce>> rose;
+    rose.reserve(static_cast<qsizetype>(squadre.size()));
+    for (int squadra : squadre) rose[squadra];
+    const auto aggiungi = [&rose](const Cursore& r) {
+        const auto rosa = rose.find(r.valore(0).toInt());
+        if (rosa != rose.end()) rosa->push_back(voce(r, 1));
+    };
     bool numeri = true;
     {
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 ORDER BY rowid").arg(giocatori()));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), giocatori()));
         while (r.next() && numeri) {
             numeri = r.valore(2).isNumero();
-            const int squadra = r.valore(0).toInt();
-            if (richieste.contains(squadra)) rose[squadra].push_back(voce(r, 1));
+            aggiungi(r);
         }
     }
     if (numeri) {
         for (auto& rosa : rose) std::stable_sort(rosa.begin(), rosa.end(), [](const Voce& a, const Voce& b) { return a.forza > b.forza; });
     } else {
-        rose.clear();
-        Cursore r = db.query(
-            QStringLiteral("SELECT Squadra, Id, Forza, Ruolo, Forma, Stato, Posiz FROM %1 ORDER BY Squadra, Forza DESC, rowid").arg(giocatori()));
-        while (r.next())
-            if (richieste.contains(r.valore(0).toInt())) rose[r.valore(0).toInt()].push_back(voce(r, 1));
+        for (auto& rosa : rose) rosa.clear();
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
+        while (r.next()) aggiungi(r);
     }
     QHash<int, QString> stati;
     {
@@ -232,11 +237,13 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
             if (!stati.contains(r.valore(0).toInt())) stati.insert(r.valore(0).toInt(), r.valore(1).toString());
     }
     Transazione t(db, Transazione::Annidata::Unita);
+    const QString posto = scriviPosto();
     QSet<int> fatte;
+    fatte.reserve(static_cast<qsizetype>(squadre.size()));
     for (int squadra : squadre) {
         if (squadra == 999 || squadra == 995) continue;
         auto rosa = rose.find(squadra);
-        if (rosa == rose.end()) continue;  // no players, no line-up
+        if (rosa->empty() && !fatte.contains(squadra)) continue;  // no players, no line-up
         // A roster to cut, a club seen twice or a run that restarts: the
         // club's own line-up, which reads its roster again.
         if (rosa->size() > kMassimoRosa || fatte.contains(squadra)) {
@@ -246,7 +253,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         fatte.insert(squadra);
         Corsa c{squadra, stati.value(squadra), std::move(*rosa), {}, 0, 0};
         if (c.calcola(false) == Esito::Fatto)
-            c.scrivi(db);
+            c.scrivi(db, posto);
         else
             ImpostaFormazione(squadra);
     }

@@ -191,6 +191,27 @@ TEST_F(TrasferimentiTraClub, DestinationsByCountryAndLeagueAsTheDatabaseCompares
     EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
 }
 
+TEST_F(TrasferimentiTraClub, InASessionTheClubsCountsFollowTheMoves) {
+    // Club 31 one short of 18: the first move fills it, so the next player
+    // goes to 32, the only club left with room.
+    for (int i = 0; i < 7; ++i) fx.giocatore(400 + i, 31, "C", 800);
+    fx.giocatore(350, 30, "PM", 800);
+    fx.giocatore(351, 30, "PM", 800);
+    Estrazioni e({}, 0.0);
+    const SessioneTrasferimenti sessione;
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+    ASSERT_TRUE(TrasferimentoDiSessione(301, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 32);
+    // Players leaving 31 make room there again: once a move from 31 has
+    // counted it afresh, 31 comes first.
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = 400").arg(giocatori()));
+    ASSERT_TRUE(TrasferimentoDiSessione(401, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 401).toInt(), 30);
+    ASSERT_TRUE(TrasferimentoDiSessione(302, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
+}
+
 TEST_F(TrasferimentiTraClub, TheWholeSessionKeepsSquadsLegal) {
     for (int club : {30, 31, 32})
         for (int i = 0; i < 3; ++i) fx.giocatore(club * 10 + 500 + i, club, "PM", 800);

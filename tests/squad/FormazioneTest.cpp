@@ -133,10 +133,14 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
         ImpostaFormazione(51);
         return std::pair(schieramento(kClub), schieramento(51));
     };
+    gioc(17, 51, "pm", 999);  // a role in other letters is no role: he never starts
+    gioc(18, 51, "Ala", 998);
     const auto insieme = giornata();
     EXPECT_EQ(insieme, unaAllaVolta());
     EXPECT_EQ(insieme.first.at(1), 1);  // of two equal guards the one stored first starts
     EXPECT_EQ(insieme.second.at(1), 16);
+    EXPECT_EQ(posiz(17), 6);
+    EXPECT_EQ(posiz(18), 7);
 
     // A strength stored as a text sorts above every number, as the database sorts it.
     f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 'n.d.' WHERE Id = 11").arg(f.tab("Giocatori_")));
