@@ -5,11 +5,11 @@
 #include "core/Letture.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "engine/Partita.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -234,12 +234,12 @@ void sposta(const DatiGiocatore& g, int destinazione) {
 }  // namespace
 
 std::optional<char> GruppoRuolo(const QString& ruolo) {
-    static const QStringList piccoli{"PM", "PM/G", "G", "G/AP", "AP"};
-    static const QStringList grandi{"C", "AG", "AG/C", "AP/AG"};
-    const QString r = ruolo.trimmed();
-    if (piccoli.contains(r, Qt::CaseInsensitive)) return 'S';
-    if (grandi.contains(r, Qt::CaseInsensitive)) return 'B';
-    return std::nullopt;
+    // The same groups as the substitutions'.
+    switch (GruppoDiTaglia(ruolo)) {
+    case 1: return 'S';
+    case 2: return 'B';
+    default: return std::nullopt;
+    }
 }
 
 SessioneTrasferimenti::SessioneTrasferimenti() { ++sessioni; }
