@@ -343,7 +343,7 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     auto impronta = [this] {
         const std::pair<const char*, QString> parti[] = {
             {"SELECT COUNT(*) || '/' || SUM(PF) || '/' || SUM(Vista) FROM %1", cal()},
-            {"SELECT COUNT(*) || '/' || SUM(Forza) || '/' || SUM(Eta) || '/' || SUM(Squadra) || '/' || SUM(Mercato) || '/' || COUNT(Spec) FROM %1",
+            {"SELECT COUNT(*) || '/' || SUM(Forza) || '/' || SUM(Eta) || '/' || SUM(Squadra) || '/' || SUM(Mercato) || '/' || COUNT(spec) FROM %1",
              Tab("Giocatori_")},
             {"SELECT group_concat(Serie || Posizione || Soldi) FROM %1", sq()},
             {"SELECT COUNT(*) FROM %1", Tab("Trasferimenti_")},
