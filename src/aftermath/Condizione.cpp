@@ -87,10 +87,8 @@ void Infortunio(int idGiocatore, float estrazione, bool notizia) {
     if (estrazione <= 990) return;
     Database& db = DbSav();
     const double giorni = (estrazione - 990) * 5.0;
-    const Valore ultima = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
-    Data base = ctx().DataCorrente;
-    if (!ultima.vuoto())
-        if (const auto d = Data::daIso(ultima.toString())) base = *d;
+    const Data ultima = UltimaDataGiocata();
+    const Data base = ultima.valida() ? ultima : ctx().DataCorrente;
     // The return date keeps the date part only: the fraction of a day is dropped.
     const Data ritorno = base.piuGiorni(static_cast<int>(Int(giorni)));
     const int tipo = static_cast<int>(Int(estrazione - 990));

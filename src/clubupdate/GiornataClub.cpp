@@ -214,10 +214,9 @@ GiornoGiocato GiornoDaCalendario(const Data& data) {
 }
 
 GiornoGiocato UltimoGiornoGiocato() {
-    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
-    const std::optional<Data> d = Data::daIso(v.toString());
-    if (!d) return {};
-    return GiornoDaCalendario(*d);
+    const Data d = UltimaDataGiocata();
+    if (!d.valida()) return {};
+    return GiornoDaCalendario(d);
 }
 
 EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {

@@ -248,11 +248,6 @@ SessioneTrasferimenti::~SessioneTrasferimenti() {
     if (--sessioni == 0) statoSessione.reset();
 }
 
-Data UltimaDataGiocata() {
-    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
-    return Data::daIso(v.toString()).value_or(Data());
-}
-
 bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
     if (!g) return false;

@@ -66,7 +66,4 @@ public:
     SessioneTrasferimenti& operator=(const SessioneTrasferimenti&) = delete;
 };
 
-// The latest played date of the calendar (invalid when nothing was played).
-Data UltimaDataGiocata();
-
 }  // namespace corvana

@@ -104,4 +104,9 @@ Valore CalcolaFrazioneStagione(int slotCarriera) {
 
 Valore CalcolaFrazioneStagione() { return CalcolaFrazioneStagione(ctx().SlotCarriera); }
 
+Data UltimaDataGiocata() {
+    const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
+    return Data::daIso(v.toString()).value_or(Data());
+}
+
 }  // namespace corvana

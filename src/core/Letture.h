@@ -3,6 +3,7 @@
 // Every getter reads afresh (nothing is cached) and returns a Valore: Empty
 // when no row has that id or code, Null when the field holds nothing,
 // otherwise the stored value. None of them writes.
+#include "platform/base/Data.h"
 #include "platform/db/Valore.h"
 
 #include <QString>
@@ -54,5 +55,9 @@ Valore DescriviSpecialita(const QString& lettera);
 // game has been played.
 Valore CalcolaFrazioneStagione(int slotCarriera);
 Valore CalcolaFrazioneStagione();  // the loaded career
+
+// The latest played date of the loaded career's calendar, every competition
+// counted (an invalid date when nothing was played).
+Data UltimaDataGiocata();
 
 }  // namespace corvana

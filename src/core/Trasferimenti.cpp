@@ -1,15 +1,16 @@
 #include "core/Trasferimenti.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
 
 namespace corvana {
 
 Data DataTrasferimento() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    std::optional<Data> d = Data::daIso(db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(cal)).toString());
-    if (!d) d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1").arg(cal)).toString());
-    if (!d) d = ctx().DataCorrente.valida() ? ctx().DataCorrente : ctx().DataInizio;
-    return Data(d->anno(), d->mese(), 1);
+    Data d = UltimaDataGiocata();
+    if (!d.valida()) d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1").arg(cal)).toString()).value_or(Data());
+    if (!d.valida()) d = ctx().DataCorrente.valida() ? ctx().DataCorrente : ctx().DataInizio;
+    return Data(d.anno(), d.mese(), 1);
 }
 
 void RegistraTrasferimento(int gioc, int da, int a, double cifra) {

@@ -60,9 +60,9 @@ bool ConvocaAllStar() {
     Database& db = DbSav();
     Contesto& c = ctx();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'STAR' LIMIT 1").arg(impostazioni())).isEmpty()) return false;
-    const auto ultima = Data::daIso(db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString());
-    if (!ultima) return false;
-    const Data inizio = InizioStagioneDi(*ultima);
+    const Data ultima = UltimaDataGiocata();
+    if (!ultima.valida()) return false;
+    const Data inizio = InizioStagioneDi(ultima);
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data >= ? AND Data < ? LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))),
                    {inizio.iso(), inizio.piuAnni(1).iso()})
              .isEmpty())
@@ -87,7 +87,7 @@ bool ConvocaAllStar() {
     const bool utenteInA = LeggiSerieSquadra(c.IdSquadraUtente).toString() == QLatin1String("A");
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'STAR', ?, ?, 0, 0, 0, 0, ?)")
                 .arg(Tab(QStringLiteral("Calendario_"))),
-            {Data(ultima->anno(), 12, 11).iso(), kStranieri, kItaliani, utenteInA ? c.IdSquadraUtente : 0});
+            {Data(ultima.anno(), 12, 11).iso(), kStranieri, kItaliani, utenteInA ? c.IdSquadraUtente : 0});
     if (utenteInA) {
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', 'COACH', ?)").arg(impostazioni()),
                 {LeggiAllenatoreSquadra(kStranieri).toString()});

@@ -2,6 +2,7 @@
 
 #include "aftermath/Vincitore.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "core/Finanze.h"
 #include "core/News.h"
 #include "platform/base/Formato.h"
@@ -21,7 +22,6 @@ Data daIso(const Valore& v) {
 }
 
 // The newest played date of any competition (not valid when none).
-Data ultimaDataGiocata() { return daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(cal()))); }
 
 // The calendar year of the newest played Serie A game, 0 when none.
 int annoSerieA() {
@@ -108,7 +108,7 @@ void titolo(const QString& codice, int anno, int vincitore, double quota, const 
 Data InizioStagioneDi(const Data& giorno) { return Data(giorno.mese() >= 8 ? giorno.anno() : giorno.anno() - 1, 8, 1); }
 
 bool CreaTurnoCoppaItalia(int turno) {
-    const Data d = ultimaDataGiocata();
+    const Data d = UltimaDataGiocata();
     if (!d.valida()) return false;
     switch (turno) {
     case 4: {
@@ -137,7 +137,7 @@ bool CreaTurnoCoppaItalia(int turno) {
 }
 
 bool CreaTurnoFinalFour(int turno) {
-    const Data d = ultimaDataGiocata();
+    const Data d = UltimaDataGiocata();
     if (!d.valida()) return false;
     if (turno == 2) {
         if (haRigheNellaStagione(QStringLiteral("A24S"), d)) return false;

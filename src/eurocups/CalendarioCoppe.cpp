@@ -1,6 +1,7 @@
 #include "eurocups/CalendarioCoppe.h"
 
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "eurocups/ClassificaGirone.h"
 #include "platform/base/Casuale.h"
 #include "season/CalendarioGirone.h"
@@ -117,7 +118,7 @@ int AnnoUltimaGara(const QString& serie) {
 }
 
 void ControllaDataTurno(const Data& data, const QString& coppa) {
-    const Data ultima = daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(cal())));
+    const Data ultima = UltimaDataGiocata();
     if (ultima.valida() && !(ultima < data))
         throw FaseNonPossibile(QStringLiteral("%1: il turno del %2 cadrebbe prima dell'ultima giornata giocata (%3).")
                                    .arg(coppa, data.testo(), ultima.testo()));

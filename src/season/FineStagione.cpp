@@ -3,6 +3,7 @@
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
@@ -40,9 +41,8 @@ PassoFineStagione successivo(PassoFineStagione p) { return static_cast<PassoFine
 
 // The year of the latest played game: the year the season finished in.
 int annoUltimaPartita() {
-    const QString d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString();
-    const auto data = Data::daIso(d);
-    return data ? data->anno() : 0;
+    const Data data = UltimaDataGiocata();
+    return data.valida() ? data.anno() : 0;
 }
 
 void scriviMarcatore(int anno, PassoFineStagione p) {
