@@ -134,7 +134,7 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
             r.Bandiere = g.Stato + ".ICO";
             if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
         }
-        r.NomeGiocatore.resize(g.Cognome.size() + 1 + g.Nome.size());
+        r.NomeGiocatore = QString(g.Cognome.size() + 1 + g.Nome.size(), Qt::Uninitialized);
         QChar* nome = std::copy(g.Cognome.cbegin(), g.Cognome.cend(), r.NomeGiocatore.data());
         *nome++ = u' ';
         std::copy(g.Nome.cbegin(), g.Nome.cend(), nome);
@@ -197,7 +197,6 @@ void Partita::Prepara(const SchedaPartita& s) {
     NomeSquadraCasa = s.Casa.Nome;
     NomeSquadraOspiti = s.Ospiti.Nome;
     TitoloPartita = NomeSquadraCasa + QStringLiteral(" - ") + NomeSquadraOspiti;
-    AttivitaPrecedente.fill(0);
     AttivitaCorrente.fill(0);
     TerminaleCasa = TerminaleOspiti = 0;
     TotaleCasa = TotaleOspiti = ContaCasa = ContaOspiti = 0;
@@ -276,21 +275,21 @@ void Partita::Prepara(const SchedaPartita& s) {
 
 // ---- small helpers ------------------------------------------------------------
 
-bool Partita::UtenteAttacca() const {
+inline bool Partita::UtenteAttacca() const {
     return (SquadraScelta == 1 && SquadraInAttacco == 0) || (SquadraScelta == 2 && SquadraInAttacco == 12);
 }
-bool Partita::UtenteDifende() const {
+inline bool Partita::UtenteDifende() const {
     return (SquadraScelta == 1 && SquadraInAttacco == 12) || (SquadraScelta == 2 && SquadraInAttacco == 0);
 }
 
 // A slot whose side the computer directs: both sides outside the user's match.
-bool Partita::DirettoDalComputer(int slot) const {
+inline bool Partita::DirettoDalComputer(int slot) const {
     if (!PartitaLive) return true;
     return slot <= 12 ? IdSquadraUtente != IdCasa : IdSquadraUtente != IdOspiti;
 }
 
 // A player with five fouls leaves the court when the computer directs his side.
-void Partita::QuintoFallo(int slot) {
+inline void Partita::QuintoFallo(int slot) {
     const int k = slot <= 12 ? slot : slot - 12;
     if (Occupato(slot) && TabellaGara[slot].F == 5 && k >= 1 && k <= 5 && DirettoDalComputer(slot))
         SostituisciGiocatore(slot);
@@ -402,7 +401,9 @@ bool Partita::Passo() {
                      ((TempoCorrente == 2 && M >= 71) || TempoCorrente == 3 || TempoCorrente == 4);
         AggiornaTabellino();
     } else if (TempoCorrente > 1 && MinutoGara > 40) {
-        CalcolaPunteggio();
+        // The same sums as the box score's, counted as the points came.
+        TotaleCasa = PuntiCasa = PuntiSegnati[0];
+        TotaleOspiti = PuntiOspiti = PuntiSegnati[1];
     }
 
     ++MinutoGara;
@@ -491,7 +492,7 @@ void Partita::CambiObbligatoriUtente(bool ancheStanchi) {
 
 // ---- the possession -------------------------------------------------------------
 
-void Partita::ImpostaSoglie() {
+inline void Partita::ImpostaSoglie() {
     SogliaPallaPersa = 45;
     SogliaFalloAttacco = 90;
     SogliaTiroDa3 = 890;
@@ -579,14 +580,14 @@ void Partita::GiocaAzione() {
             if (GiocatoreAzione < 1 || !Occupato(s)) continue;
             RigaGara& att = TabellaGara[s];
             if (att.F < 5 && att.InfortunatoInGara == 0) {
-                att.F += 1;
-                att.PP += 1;
+                att.Conta(&RigaGara::F);
+                att.Conta(&RigaGara::PP);
                 int indice = GiocatoreAzione;
                 if (PartitaLive && GiocatoreAzione > 5 && UtenteInDifesa) indice = 1 + static_cast<int>(Int(Rnd() * 4));
                 const int d = indice + (12 - A);
                 if (Occupato(d)) {
-                    TabellaGara[d].Fs += 1;
-                    TabellaGara[d].PR += 1;
+                    TabellaGara[d].Conta(&RigaGara::Fs);
+                    TabellaGara[d].Conta(&RigaGara::PR);
                 }
                 if (CronacaAttiva) {
                     TitoloAzione = "Fallo in attacco!";
@@ -614,9 +615,9 @@ void Partita::RegistraFallo() {
     RigaGara& dif = TabellaGara[C];
     const int att = A + GiocatoreAzione;
     if (dif.F < 5 && dif.InfortunatoInGara == 0) {
-        dif.F += 1;
+        dif.Conta(&RigaGara::F);
         if (Occupato(att)) {
-            TabellaGara[att].Fs += 1;
+            TabellaGara[att].Conta(&RigaGara::Fs);
             IdGiocatoreAzione = TabellaGara[att].Id;
         }
     }
@@ -630,7 +631,7 @@ void Partita::RegistraFallo() {
 
 // ---- ball handler, rebounds, blocks, steals, assists ------------------------------
 
-int Partita::Scorciatoia(int idSpecialista, int lato, double limite, double& R) {
+inline int Partita::Scorciatoia(int idSpecialista, int lato, double limite, double& R) {
     if (idSpecialista == 0) return 0;
     R = Draw1000();
     if (R < limite)
@@ -640,7 +641,7 @@ int Partita::Scorciatoia(int idSpecialista, int lato, double limite, double& R) 
 }
 
 // Weights by height of the five on the court, as the bounds of the draw.
-const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
+inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
     LimitiRimbalzo& l = Limiti[lato == 0 ? 0 : 1];
     bool uguali = l.pronti;
     for (int i = 1; i <= 5 && uguali; ++i)
@@ -674,7 +675,7 @@ void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
 }
 
 // One try of a choice; false when the choice must be drawn again.
-bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
+inline bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
     if (PartitaLive && Opzioni.CambiAutomatici) {
         UtenteInAttacco = UtenteAttacca();
         UtenteInDifesa = UtenteDifende();
@@ -745,7 +746,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         if (!Occupato(d)) return true;
         if (!Disponibile(d)) return false;
         RigaGara& g = TabellaGara[d];
-        g.RI += 1;
+        g.Conta(&RigaGara::RI);
         if (CronacaAttiva) {
             QString testo = (CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")";
             RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "R", testo);
@@ -762,7 +763,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         if (!Occupato(d)) return true;
         if (!Disponibile(d)) return false;
         RigaGara& g = TabellaGara[d];
-        g.ST += 1;
+        g.Conta(&RigaGara::ST);
         if (CronacaAttiva) {
             TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
             QString testo = TestoAzione;
@@ -782,8 +783,8 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
             const int d = k + D, e = k + A;
             if (!Occupato(d)) return true;
             if (Disponibile(d)) {
-                TabellaGara[d].PR += 1;
-                if (Occupato(e)) TabellaGara[e].PP += 1;
+                TabellaGara[d].Conta(&RigaGara::PR);
+                if (Occupato(e)) TabellaGara[e].Conta(&RigaGara::PP);
                 if (CronacaAttiva) {
                     TitoloAzione = " palla persa in attacco! recuperata da " + TabellaGara[d].NomeGiocatore + "!";
                     IdGiocatoreAzione = TabellaGara[d].Id;
@@ -806,7 +807,7 @@ bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
         }
         const int p = k + A;
         if (Disponibile(p)) {
-            TabellaGara[p].A += 1;
+            TabellaGara[p].Conta(&RigaGara::A);
             if (CronacaAttiva) {
                 QString testo = "assist (" + TestoNumero(TabellaGara[p].A) + ")";
                 RegistraEvento(PeriodoCorrente, MinutoGara, A, TabellaGara[p].Id, "A", testo);
@@ -850,6 +851,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     const int S = GiocatoreAzione + A;
     if (!Occupato(S)) return;
     RigaGara& g = TabellaGara[S];
+    const int lato = S <= 12 ? 0 : 1;
     const double P = CInt((100 - g.Condizione) * g.Forza / 500);
     const double H = 12 - A;
     const QString& nome = g.NomeGiocatore;
@@ -873,10 +875,11 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     case CodiceTiro::TL1:
     case CodiceTiro::TL2: {
         const bool primo = codice == CodiceTiro::TL1;
-        g.TLT += 1;
+        g.Conta(&RigaGara::TLT);
         const bool segnato = R + 100 < g.Forza - A - P;
         if (segnato) {
             g.TLS += 1;
+            PuntiSegnati[lato] += 1;
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 1; }
         }
         if (CronacaAttiva) {
@@ -899,9 +902,10 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     case CodiceTiro::Due: {
         if (DifesaTiroDa2 == 1) R -= 20;
         else if (DifesaTiroDa2 == 99) R += 10;
-        g.T2 += 1;
+        g.Conta(&RigaGara::T2);
         if (R < g.Forza / 1.7 + H + B - P) {
             g.S2 += 1;
+            PuntiSegnati[lato] += 2;
             TiroSegnato = true;
             tiro("2S", " tiro da 2 Punti segnato", "Ha realizzato un tiro da due punti.", "realizza un canestro da due punti");
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 2; }
@@ -922,9 +926,10 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             return;
         }
         if (TiratoreDa3(g.Spec)) R -= 30;
-        g.T3 += 1;
+        g.Conta(&RigaGara::T3);
         if (R < g.Forza / 2 + H - P) {
             g.S3 += 1;
+            PuntiSegnati[lato] += 3;
             TiroSegnato = true;
             tiro("3S", " tiro da 3 Punti segnato", "Ha realizzato un tiro da tre punti.", "realizza un canestro da tre punti!");
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 3; }
@@ -942,31 +947,32 @@ void Partita::EseguiTiro(CodiceTiro codice) {
 
 void Partita::GestisciCambi() {
     ContatoreRotazione = 0;
-    // Each side's slots by the activity gained since the last rotation, the
-    // most active first, on equal gains the lower slot: one whole-number key
-    // per slot (gain, then slot reversed), sorted by insertion.
+    // Each side's five most active slots since the last rotation, the most
+    // active first, on equal gains the lower slot: one whole-number key per
+    // slot (gain, then slot reversed), kept by insertion.
     const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
-        std::array<int64_t, 12> righe;
+        std::array<int64_t, 5> primi;
+        int quanti = 0;
         for (int k = 1; k <= 12; ++k) {
             const int s = lato + k;
-            const int precedente = AttivitaCorrente[s];
-            AttivitaPrecedente[s] = precedente;
             int aumento = 0;
             const RigaGara& g = TabellaGara[s];
             if (g.Presente) {
-                const int corrente = CInt(g.Attivita());
-                AttivitaCorrente[s] = corrente;
-                aumento = g.InfortunatoInGara == 0 ? corrente - precedente : -1;
+                aumento = g.InfortunatoInGara == 0 ? g.Azioni - AttivitaCorrente[s] : -1;
+                AttivitaCorrente[s] = g.Azioni;
             }
             const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
-            int i = k - 1;
-            for (; i > 0 && righe[i - 1] < chiave; --i) righe[i] = righe[i - 1];
-            righe[i] = chiave;
+            if (quanti == 5 && chiave < primi[4]) continue;
+            int i = quanti < 5 ? quanti++ : 4;
+            for (; i > 0 && primi[i - 1] < chiave; --i) primi[i] = primi[i - 1];
+            primi[i] = chiave;
         }
         const bool latoUtente = PartitaLive && lato == LatoUtente();
+        uint32_t inCampo = 0;
         for (int i = 0; i < 5; ++i) {
-            const int s = slotDi(righe[i]);
+            const int s = slotDi(primi[i]);
+            inCampo |= 1u << s;
             const float r = static_cast<float>(Rnd() * 4000.0);
             if (!TabellaGara[s].Presente) continue;
             if (r > 3998) {
@@ -982,9 +988,10 @@ void Partita::GestisciCambi() {
             if (latoUtente && Opzioni.Pressing) perdita += 1;
             g.Condizione = std::max(0.0, g.Condizione - perdita);
         }
-        for (int i = 5; i < 12; ++i) {
-            RigaGara& g = TabellaGara[slotDi(righe[i])];
-            if (g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
+        // The other seven rest.
+        for (int s = lato + 1; s <= lato + 12; ++s) {
+            RigaGara& g = TabellaGara[s];
+            if (!(inCampo & (1u << s)) && g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
         }
     }
     if (MinutoGara % 8 != 0) return;
@@ -1018,8 +1025,13 @@ void Partita::SostituisciGiocatore(int slot) {
 
 void Partita::Scambia(int a, int b) {
     if (a < 1 || a > 24 || b < 1 || b > 24 || a == b) return;
+    if ((a <= 12) != (b <= 12)) {
+        // A player moved to the other side takes his points with him.
+        const int spostati = static_cast<int>(TabellaGara[b].PuntiDaCanestri() - TabellaGara[a].PuntiDaCanestri());
+        PuntiSegnati[a <= 12 ? 0 : 1] += spostati;
+        PuntiSegnati[b <= 12 ? 0 : 1] -= spostati;
+    }
     std::swap(TabellaGara[a], TabellaGara[b]);
-    std::swap(AttivitaPrecedente[a], AttivitaPrecedente[b]);
     std::swap(AttivitaCorrente[a], AttivitaCorrente[b]);
 }
 

@@ -128,7 +128,16 @@ struct RigaGara {
     RuoloGara Ruolo;
     double cm = 0, kg = 0;
     int InfortunatoInGara = 0;
+    // The activity below as a whole number, counted as it happens: the
+    // rotation reads it at every turn.
+    int Azioni = 0;
 
+    // One more of an activity counter (attempts, assists, steals, turnovers,
+    // rebounds, blocks, fouls committed or drawn).
+    void Conta(double RigaGara::*campo) {
+        this->*campo += 1;
+        ++Azioni;
+    }
     double Attivita() const { return T2 + T3 + TLT + A + PR + PP + RI + ST + F + Fs; }
     double PuntiDaCanestri() const { return 2 * S2 + 3 * S3 + TLS; }
 };
@@ -238,7 +247,7 @@ public:
     // The match table: slots 1-24, 1-12 home and 13-24 away;
     // element 0 is never used.
     std::array<RigaGara, 25> TabellaGara{};
-    std::array<int, 25> AttivitaPrecedente{};
+    // Each slot's activity at the latest rotation.
     std::array<int, 25> AttivitaCorrente{};
 
     OpzioniGara Opzioni;
@@ -318,6 +327,10 @@ private:
     };
     const LimitiRimbalzo& LimitiDiRimbalzo(int lato);
     std::array<LimitiRimbalzo, 2> Limiti{};
+
+    // Each side's points counted as they are scored (home, away): the score
+    // of the closing minutes outside the user's match is read from them.
+    std::array<int, 2> PuntiSegnati{};
 
     bool Supplementare = false;
     int TempoProssimo = 1;

@@ -157,6 +157,7 @@ void VerificaInvarianti(const Partita& p) {
             minuti += r.Min;
             canestri += r.PuntiDaCanestri();
             EXPECT_EQ(r.pt, r.PuntiDaCanestri());
+            EXPECT_EQ(r.Azioni, r.Attivita());
             EXPECT_LE(r.F, 5);
             EXPECT_GE(r.Condizione, 0);
             EXPECT_LE(r.Condizione, 100);
@@ -234,6 +235,29 @@ TEST(Partita, InvariantiSuMoltePartite) {
         }
     }
     EXPECT_GT(supplementari, 0);
+}
+
+TEST(Partita, PunteggioDelFinaleComeIlTabellino) {
+    // Outside the user's match the score of the closing minutes is counted as
+    // the points come: after every step it is the box score's, also when the
+    // live screen's swap moves a scorer to the other side.
+    ImpostaSeme(7);
+    for (int i = 0; i < 40; ++i) {
+        Partita p;
+        p.Prepara(SchedaMedia(700 + (i % 5) * 50, 900 - (i % 4) * 50));
+        bool scambiato = false;
+        while (p.Passo()) {
+            if (p.TempoCorrente < 2 || p.MinutoGara <= 41) continue;
+            if (!scambiato && p.Riga(1).PuntiDaCanestri() != p.Riga(13).PuntiDaCanestri()) {
+                p.Scambia(1, 13);
+                scambiato = true;
+                p.Passo();
+            }
+            ASSERT_EQ(p.PuntiCasa, p.PunteggioDaCanestri(0)) << i << " " << p.MinutoGara;
+            ASSERT_EQ(p.PuntiOspiti, p.PunteggioDaCanestri(12)) << i << " " << p.MinutoGara;
+        }
+        EXPECT_TRUE(scambiato) << i;
+    }
 }
 
 TEST(Partita, SupplementariInSerie) {
