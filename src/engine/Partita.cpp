@@ -668,155 +668,153 @@ inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
 }
 
 void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
-    for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo)
-        if (TentativoRimbalzo(codice)) return;
+    // Each try draws the choice again (a slot nobody can take, the user's
+    // bench): a return ends the choice, a continue draws it again.
+    for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo) {
+        if (PartitaLive && Opzioni.CambiAutomatici) {
+            UtenteInAttacco = UtenteAttacca();
+            UtenteInDifesa = UtenteDifende();
+        }
+        double R = Draw1000();
+        GiocatoreAzione = GiocatoreDifesa = GiocatoreRimbalzo = 0;
+
+        switch (codice) {
+        case CodiceRimbalzo::G: {
+            const int A = SquadraInAttacco;
+            int k = Scorciatoia(Realizzatori[A], A, 105, R);
+            if (k) {
+                GiocatoreAzione = k;
+                return;
+            }
+            double L1 = 210, L3 = 630, L4 = 825;
+            if (PartitaLive && UtenteAttacca()) {
+                if (Opzioni.Isolamento) L1 = 225;
+                else if (Opzioni.PickRoll) { L3 = 600; L4 = 810; }
+            }
+            if (R < 660) {
+                R = Draw1000();
+                k = R < L1 ? 1 : R < 420 ? 2 : R < L3 ? 3 : R < L4 ? 4 : 5;
+            } else if (R <= 910) {
+                R = Draw1000();
+                if (R < 51) k = 9;
+                else if (R < 100) k = 10;
+                else if (R < 400) k = 6;
+                else if (R < 700) k = 7;
+                else k = 8;
+            } else {
+                GiocatoreAzione = Terminale(A);
+                return;
+            }
+            if (PartitaLive && k > 5 && UtenteInAttacco) continue;
+            if (!Disponibile(A + k)) k = Terminale(A);
+            if (!Occupato(A + k)) continue;
+            GiocatoreAzione = k;
+            return;
+        }
+        case CodiceRimbalzo::RI: {
+            const double r = Draw1000();
+            if (r > 920) {
+                CambioPossesso = true;
+                SquadraInAttacco = 12 - SquadraInAttacco;
+                if (Opzioni.CambiAutomatici) UtenteInDifesa = true;
+            }
+            const int D = 12 - SquadraInAttacco;
+            int k = Scorciatoia(Rimbalzisti[D], D, 150, R);
+            if (!k) {
+                const LimitiRimbalzo& l = LimitiDiRimbalzo(D);
+                const double C5 = l.C5, C4 = l.C4, C3 = l.C3, C2 = l.C2;
+                if (R >= 0 && R < C5) k = 5;
+                else if (R >= C5 && R < C4) k = 4;
+                else if (R >= C4 && R < C3) k = 3;
+                else if (R >= C3 && R < C2) k = 2;
+                else if (R >= C2 && R < 880) k = 1;
+                else if (R >= 880 && R < 930) k = 6;
+                else if (R >= 930 && R < 960) k = 7;
+                else if (R >= 960 && R < 990) k = 8;
+                else if (R >= 990 && R < 996) k = 9;
+                else if (R >= 996) k = 10;
+                else k = 1;
+            }
+            GiocatoreRimbalzo = k;
+            if (PartitaLive && k > 5 && UtenteInDifesa) continue;
+            const int d = k + D;
+            if (!Occupato(d)) return;
+            if (!Disponibile(d)) continue;
+            RigaGara& g = TabellaGara[d];
+            g.Conta(&RigaGara::RI);
+            if (CronacaAttiva) {
+                QString testo = (CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")";
+                RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "R", testo);
+            }
+            return;
+        }
+        case CodiceRimbalzo::ST: {
+            const int D = 12 - SquadraInAttacco;
+            int k = Scorciatoia(Stoppatori[D], D, 150, R);
+            if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {340, 5}, {570, 4}, {800, 3}, {900, 2}}}, 1);
+            GiocatoreRimbalzo = k;
+            if (PartitaLive && k > 5 && UtenteInDifesa) continue;
+            const int d = k + D;
+            if (!Occupato(d)) return;
+            if (!Disponibile(d)) continue;
+            RigaGara& g = TabellaGara[d];
+            g.Conta(&RigaGara::ST);
+            if (CronacaAttiva) {
+                TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
+                QString testo = TestoAzione;
+                RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "ST", testo);
+            }
+            return;
+        }
+        case CodiceRimbalzo::R:
+        case CodiceRimbalzo::A: {
+            const int A = SquadraInAttacco, D = 12 - A;
+            int k = codice == CodiceRimbalzo::A ? Scorciatoia(AssistMen[A], A, 200, R)
+                                                : Scorciatoia(Difensori[D], D, 200, R);
+            if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {400, 1}, {600, 2}, {800, 3}, {900, 4}}}, 5);
+            GiocatoreDifesa = k;
+            if (PartitaLive && k > 5 && UtenteInAttacco) continue;
+            if (codice == CodiceRimbalzo::R) {
+                const int d = k + D, e = k + A;
+                if (!Occupato(d)) return;
+                if (Disponibile(d)) {
+                    TabellaGara[d].Conta(&RigaGara::PR);
+                    if (Occupato(e)) TabellaGara[e].Conta(&RigaGara::PP);
+                    if (CronacaAttiva) {
+                        TitoloAzione = " palla persa in attacco! recuperata da " + TabellaGara[d].NomeGiocatore + "!";
+                        IdGiocatoreAzione = TabellaGara[d].Id;
+                        TestoAzione = "Ha recuperato palla.";
+                        CodiceAzione = "PPR";
+                        QString testo = "recupera palla";
+                        RegistraEvento(PeriodoCorrente, MinutoGara, D, TabellaGara[d].Id, "PR", testo);
+                    }
+                } else if (CronacaAttiva) {
+                    const QString nome = Occupato(e) ? TabellaGara[e].NomeGiocatore : QString();
+                    const int id = Occupato(e) ? TabellaGara[e].Id : 0;
+                    TitoloAzione = " palla persa in attacco da " + nome + "!";
+                    IdGiocatoreAzione = id;
+                    TestoAzione = "Ha perso palla.";
+                    CodiceAzione = "PPA";
+                    QString testo = "perde palla (" + TestoNumero(Occupato(e) ? TabellaGara[e].PP : 0) + ")";
+                    RegistraEvento(PeriodoCorrente, MinutoGara, A, id, "PP", testo);
+                }
+                return;
+            }
+            const int p = k + A;
+            if (Disponibile(p)) {
+                TabellaGara[p].Conta(&RigaGara::A);
+                if (CronacaAttiva) {
+                    QString testo = "assist (" + TestoNumero(TabellaGara[p].A) + ")";
+                    RegistraEvento(PeriodoCorrente, MinutoGara, A, TabellaGara[p].Id, "A", testo);
+                }
+            }
+            return;
+        }
+        }
+        return;
+    }
     // Nobody could be drawn: nothing is credited.
     GiocatoreAzione = GiocatoreDifesa = GiocatoreRimbalzo = 0;
-}
-
-// One try of a choice; false when the choice must be drawn again.
-inline bool Partita::TentativoRimbalzo(CodiceRimbalzo codice) {
-    if (PartitaLive && Opzioni.CambiAutomatici) {
-        UtenteInAttacco = UtenteAttacca();
-        UtenteInDifesa = UtenteDifende();
-    }
-    double R = Draw1000();
-    GiocatoreAzione = GiocatoreDifesa = GiocatoreRimbalzo = 0;
-
-    switch (codice) {
-    case CodiceRimbalzo::G: {
-        const int A = SquadraInAttacco;
-        int k = Scorciatoia(Realizzatori[A], A, 105, R);
-        if (k) {
-            GiocatoreAzione = k;
-            return true;
-        }
-        double L1 = 210, L3 = 630, L4 = 825;
-        if (PartitaLive && UtenteAttacca()) {
-            if (Opzioni.Isolamento) L1 = 225;
-            else if (Opzioni.PickRoll) { L3 = 600; L4 = 810; }
-        }
-        if (R < 660) {
-            R = Draw1000();
-            k = R < L1 ? 1 : R < 420 ? 2 : R < L3 ? 3 : R < L4 ? 4 : 5;
-        } else if (R <= 910) {
-            R = Draw1000();
-            if (R < 51) k = 9;
-            else if (R < 100) k = 10;
-            else if (R < 400) k = 6;
-            else if (R < 700) k = 7;
-            else k = 8;
-        } else {
-            GiocatoreAzione = Terminale(A);
-            return true;
-        }
-        if (PartitaLive && k > 5 && UtenteInAttacco) return false;
-        if (!Disponibile(A + k)) k = Terminale(A);
-        if (!Occupato(A + k)) return false;
-        GiocatoreAzione = k;
-        return true;
-    }
-    case CodiceRimbalzo::RI: {
-        const double r = Draw1000();
-        if (r > 920) {
-            CambioPossesso = true;
-            SquadraInAttacco = 12 - SquadraInAttacco;
-            if (Opzioni.CambiAutomatici) UtenteInDifesa = true;
-        }
-        const int D = 12 - SquadraInAttacco;
-        int k = Scorciatoia(Rimbalzisti[D], D, 150, R);
-        if (!k) {
-            const LimitiRimbalzo& l = LimitiDiRimbalzo(D);
-            const double C5 = l.C5, C4 = l.C4, C3 = l.C3, C2 = l.C2;
-            if (R >= 0 && R < C5) k = 5;
-            else if (R >= C5 && R < C4) k = 4;
-            else if (R >= C4 && R < C3) k = 3;
-            else if (R >= C3 && R < C2) k = 2;
-            else if (R >= C2 && R < 880) k = 1;
-            else if (R >= 880 && R < 930) k = 6;
-            else if (R >= 930 && R < 960) k = 7;
-            else if (R >= 960 && R < 990) k = 8;
-            else if (R >= 990 && R < 996) k = 9;
-            else if (R >= 996) k = 10;
-            else k = 1;
-        }
-        GiocatoreRimbalzo = k;
-        if (PartitaLive && k > 5 && UtenteInDifesa) return false;
-        const int d = k + D;
-        if (!Occupato(d)) return true;
-        if (!Disponibile(d)) return false;
-        RigaGara& g = TabellaGara[d];
-        g.Conta(&RigaGara::RI);
-        if (CronacaAttiva) {
-            QString testo = (CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")";
-            RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "R", testo);
-        }
-        return true;
-    }
-    case CodiceRimbalzo::ST: {
-        const int D = 12 - SquadraInAttacco;
-        int k = Scorciatoia(Stoppatori[D], D, 150, R);
-        if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {340, 5}, {570, 4}, {800, 3}, {900, 2}}}, 1);
-        GiocatoreRimbalzo = k;
-        if (PartitaLive && k > 5 && UtenteInDifesa) return false;
-        const int d = k + D;
-        if (!Occupato(d)) return true;
-        if (!Disponibile(d)) return false;
-        RigaGara& g = TabellaGara[d];
-        g.Conta(&RigaGara::ST);
-        if (CronacaAttiva) {
-            TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
-            QString testo = TestoAzione;
-            RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "ST", testo);
-        }
-        return true;
-    }
-    case CodiceRimbalzo::R:
-    case CodiceRimbalzo::A: {
-        const int A = SquadraInAttacco, D = 12 - A;
-        int k = codice == CodiceRimbalzo::A ? Scorciatoia(AssistMen[A], A, 200, R)
-                                            : Scorciatoia(Difensori[D], D, 200, R);
-        if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {400, 1}, {600, 2}, {800, 3}, {900, 4}}}, 5);
-        GiocatoreDifesa = k;
-        if (PartitaLive && k > 5 && UtenteInAttacco) return false;
-        if (codice == CodiceRimbalzo::R) {
-            const int d = k + D, e = k + A;
-            if (!Occupato(d)) return true;
-            if (Disponibile(d)) {
-                TabellaGara[d].Conta(&RigaGara::PR);
-                if (Occupato(e)) TabellaGara[e].Conta(&RigaGara::PP);
-                if (CronacaAttiva) {
-                    TitoloAzione = " palla persa in attacco! recuperata da " + TabellaGara[d].NomeGiocatore + "!";
-                    IdGiocatoreAzione = TabellaGara[d].Id;
-                    TestoAzione = "Ha recuperato palla.";
-                    CodiceAzione = "PPR";
-                    QString testo = "recupera palla";
-                    RegistraEvento(PeriodoCorrente, MinutoGara, D, TabellaGara[d].Id, "PR", testo);
-                }
-            } else if (CronacaAttiva) {
-                const QString nome = Occupato(e) ? TabellaGara[e].NomeGiocatore : QString();
-                const int id = Occupato(e) ? TabellaGara[e].Id : 0;
-                TitoloAzione = " palla persa in attacco da " + nome + "!";
-                IdGiocatoreAzione = id;
-                TestoAzione = "Ha perso palla.";
-                CodiceAzione = "PPA";
-                QString testo = "perde palla (" + TestoNumero(Occupato(e) ? TabellaGara[e].PP : 0) + ")";
-                RegistraEvento(PeriodoCorrente, MinutoGara, A, id, "PP", testo);
-            }
-            return true;
-        }
-        const int p = k + A;
-        if (Disponibile(p)) {
-            TabellaGara[p].Conta(&RigaGara::A);
-            if (CronacaAttiva) {
-                QString testo = "assist (" + TestoNumero(TabellaGara[p].A) + ")";
-                RegistraEvento(PeriodoCorrente, MinutoGara, A, TabellaGara[p].Id, "A", testo);
-            }
-        }
-        return true;
-    }
-    }
-    return true;
 }
 
 // ---- shots -----------------------------------------------------------------------

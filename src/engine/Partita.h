@@ -306,7 +306,6 @@ private:
     void InizioPeriodo();
     void FinePeriodo();
     void ImpostaSoglie();
-    bool TentativoRimbalzo(CodiceRimbalzo codice);
     int Scorciatoia(int idSpecialista, int lato, double limite, double& R);
     int Terminale(int lato) const { return lato == 0 ? TerminaleCasa : TerminaleOspiti; }
     bool UtenteAttacca() const;
