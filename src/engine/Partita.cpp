@@ -197,7 +197,6 @@ void Partita::Prepara(const SchedaPartita& s) {
     NomeSquadraCasa = s.Casa.Nome;
     NomeSquadraOspiti = s.Ospiti.Nome;
     TitoloPartita = NomeSquadraCasa + QStringLiteral(" - ") + NomeSquadraOspiti;
-    AttivitaCorrente.fill(0);
     TerminaleCasa = TerminaleOspiti = 0;
     TotaleCasa = TotaleOspiti = ContaCasa = ContaOspiti = 0;
     // Every match starts from 0-0: the score never carries over from the match before.
@@ -955,10 +954,10 @@ void Partita::GestisciCambi() {
         for (int k = 1; k <= 12; ++k) {
             const int s = lato + k;
             int aumento = 0;
-            const RigaGara& g = TabellaGara[s];
+            RigaGara& g = TabellaGara[s];
             if (g.Presente) {
-                aumento = g.InfortunatoInGara == 0 ? g.Azioni - AttivitaCorrente[s] : -1;
-                AttivitaCorrente[s] = g.Azioni;
+                aumento = g.InfortunatoInGara == 0 ? g.Azioni - g.AzioniAlCambio : -1;
+                g.AzioniAlCambio = g.Azioni;
             }
             const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
             if (quanti == 5 && chiave < primi[4]) continue;
@@ -1030,7 +1029,6 @@ void Partita::Scambia(int a, int b) {
         PuntiSegnati[b <= 12 ? 0 : 1] -= spostati;
     }
     std::swap(TabellaGara[a], TabellaGara[b]);
-    std::swap(AttivitaCorrente[a], AttivitaCorrente[b]);
 }
 
 // ---- points, box score, play-by-play -------------------------------------------------

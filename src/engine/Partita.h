@@ -128,9 +128,10 @@ struct RigaGara {
     RuoloGara Ruolo;
     double cm = 0, kg = 0;
     int InfortunatoInGara = 0;
-    // The activity below as a whole number, counted as it happens: the
-    // rotation reads it at every turn.
+    // The activity below as a whole number, counted as it happens, and as it
+    // stood at the latest rotation: the rotation reads the gain at every turn.
     int Azioni = 0;
+    int AzioniAlCambio = 0;
 
     // One more of an activity counter (attempts, assists, steals, turnovers,
     // rebounds, blocks, fouls committed or drawn).
@@ -247,8 +248,6 @@ public:
     // The match table: slots 1-24, 1-12 home and 13-24 away;
     // element 0 is never used.
     std::array<RigaGara, 25> TabellaGara{};
-    // Each slot's activity at the latest rotation.
-    std::array<int, 25> AttivitaCorrente{};
 
     OpzioniGara Opzioni;
     ConseguenzePartita* Conseguenze = nullptr;
