@@ -125,7 +125,9 @@ Valore Cursore::valore(int c) const {
     case SQLITE_NULL: return Valore::null();
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return Valore(QString::fromUtf8(t, sqlite3_value_bytes(v)));
+        const int n = sqlite3_value_bytes(v);
+        if (n > 0 && n <= static_cast<int>(sizeof(Database::TestoBreve::byte))) return Valore(db_->testoBreve(t, n));
+        return Valore(QString::fromUtf8(t, n));
     }
     }
 }
@@ -354,6 +356,18 @@ void Database::copia(const QString& percorso, const QString& password) {
         throw;
     }
     detach(schema);
+}
+
+const QString& Database::testoBreve(const char* byte, int lunghezza) {
+    uint32_t h = static_cast<uint32_t>(lunghezza);
+    for (int i = 0; i < lunghezza; ++i) h = h * 31 + static_cast<unsigned char>(byte[i]);
+    TestoBreve& b = brevi_[(h ^ (h >> 8)) % brevi_.size()];
+    if (b.lunghezza != lunghezza || std::memcmp(b.byte, byte, static_cast<size_t>(lunghezza)) != 0) {
+        std::memcpy(b.byte, byte, static_cast<size_t>(lunghezza));
+        b.lunghezza = lunghezza;
+        b.testo = QString::fromUtf8(byte, lunghezza);
+    }
+    return b.testo;
 }
 
 void Database::scritta(void* db, int, const char* schema, const char* tabella, long long) {

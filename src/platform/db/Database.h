@@ -6,6 +6,7 @@
 #include <QAnyStringView>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -139,6 +140,15 @@ private:
     };
     std::vector<Osservata> osservate_;
     static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);
+    // The short texts read last (codes, roles, letters), by their bytes: a
+    // text read again is shared instead of made again.
+    struct TestoBreve {
+        char byte[8];
+        int lunghezza = -1;
+        QString testo;
+    };
+    std::array<TestoBreve, 256> brevi_;
+    const QString& testoBreve(const char* byte, int lunghezza);
     void nuovaVersione(const char* tabella);
     int livello_ = 0;  // nested transaction depth
     int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
