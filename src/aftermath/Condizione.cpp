@@ -18,12 +18,7 @@ namespace {
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
-void scrivi(int idGiocatore, const Assegnazioni& a) {
-    if (a.vuota()) return;
-    Parametri p = a.valori;
-    p.emplace_back(idGiocatore);
-    DbSav().exec(a.aggiornamento(giocatori(), QStringLiteral("Id")), p);
-}
+void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
 
 // The assignments' texts, in the order of their kinds.
 const QString& testoParte(unsigned indice) {
@@ -51,8 +46,21 @@ int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
 void Assegnazioni::aggiungi(Parte parte, std::initializer_list<Valore> v) {
     if (parti >= parte) throw std::logic_error("assegnazioni fuori ordine");
+    if (parti == 0) valori.reserve(24);  // room for every kind and the row's key
     parti |= parte;
     valori.insert(valori.end(), v.begin(), v.end());
+}
+
+void Assegnazioni::scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore) {
+    if (vuota()) return;
+    valori.push_back(valore);
+    try {
+        db.exec(aggiornamento(tabella, chiave), valori);
+    } catch (...) {
+        valori.pop_back();
+        throw;
+    }
+    valori.pop_back();
 }
 
 const QString& Assegnazioni::aggiornamento(const QString& tabella, const QString& chiave) const {

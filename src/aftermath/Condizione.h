@@ -53,6 +53,9 @@ struct Assegnazioni {
     bool vuota() const { return parti == 0; }
     // "UPDATE tabella SET ... WHERE chiave = ?".
     const QString& aggiornamento(const QString& tabella, const QString& chiave) const;
+    // The update of the rows whose `chiave` is `valore`, when there is
+    // anything to assign.
+    void scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore);
 };
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with

@@ -24,12 +24,7 @@ void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
 }
 
 // One update of a player's row with what the match changed in it.
-void scrivi(const QString& tabella, int id, const Assegnazioni& a) {
-    if (a.vuota()) return;
-    Parametri p = a.valori;
-    p.emplace_back(id);
-    DbSav().exec(a.aggiornamento(tabella, QStringLiteral("Id")), p);
-}
+void scrivi(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
 
 // A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
 // reads it, and how many there are.
@@ -41,12 +36,9 @@ struct RigheGiocatore {
 
 // The update of a player's season row: straight to the row when he has
 // exactly one, by Id (every row of his) otherwise.
-void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, const Assegnazioni& a) {
+void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, Assegnazioni& a) {
     if (g.righe != 1) return scrivi(tabella, id, a);
-    if (a.vuota()) return;
-    Parametri p = a.valori;
-    p.emplace_back(g.rowid);
-    DbSav().exec(a.aggiornamento(tabella, QStringLiteral("rowid")), p);
+    a.scrivi(DbSav(), tabella, QStringLiteral("rowid"), g.rowid);
 }
 
 const int* postoInScheda(const PostiGiocatori* posti, int id) {
