@@ -7,26 +7,79 @@
 #include "platform/base/Data.h"
 #include "platform/base/Numeri.h"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <stdexcept>
+
 namespace corvana {
 
 namespace {
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
-void scrivi(int idGiocatore, const Assegnazioni& a) {
-    if (a.sql.isEmpty()) return;
-    Parametri p = a.valori;
-    p.emplace_back(idGiocatore);
-    DbSav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(giocatori(), a.sql.join(QStringLiteral(", "))), p);
+void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
+
+// The assignments' texts, in the order of their kinds.
+const QString& testoParte(unsigned indice) {
+    static const QString testi[] = {
+        QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
+                       "T3 = COALESCE(T3,0) + ?, TLS = COALESCE(TLS,0) + ?, TLT = COALESCE(TLT,0) + ?, "
+                       "PT = COALESCE(PT,0) + ?, MINU = COALESCE(MINU,0) + ?, A = COALESCE(A,0) + ?, "
+                       "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
+                       "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
+                       "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ?"),
+        QStringLiteral("Forza = CASE WHEN Posiz < 6 THEN Forza + ? ELSE Forza END"),
+        QStringLiteral("Forza = CASE WHEN Posiz > 5 THEN Forza + ? ELSE Forza END"),
+        QStringLiteral("Forma = max(Forma - ?, 0)"),
+        QStringLiteral("Forma = CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END"),
+        QStringLiteral("Forma = CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END"),
+        QStringLiteral("MVP = COALESCE(MVP, 0) + 1"),
+    };
+    return testi[indice];
 }
+constexpr unsigned kParti = 7;
 
 int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
 }  // namespace
 
-void Assegnazioni::aggiungi(const QString& assegnazione, const Parametri& v) {
-    sql << assegnazione;
+void Assegnazioni::aggiungi(Parte parte, std::initializer_list<Valore> v) {
+    if (parti >= parte) throw std::logic_error("assegnazioni fuori ordine");
+    if (parti == 0) valori.reserve(24);  // room for every kind and the row's key
+    parti |= parte;
     valori.insert(valori.end(), v.begin(), v.end());
+}
+
+void Assegnazioni::scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore) {
+    if (vuota()) return;
+    valori.push_back(valore);
+    try {
+        db.exec(aggiornamento(tabella, chiave), valori);
+    } catch (...) {
+        valori.pop_back();
+        throw;
+    }
+    valori.pop_back();
+}
+
+const QString& Assegnazioni::aggiornamento(const QString& tabella, const QString& chiave) const {
+    struct Testi {
+        QString tabella, chiave;
+        std::array<QString, 1u << kParti> perParti;
+    };
+    // A few tables and keys in a career: the roster's and the cups' rows.
+    static std::vector<std::unique_ptr<Testi>> testi;
+    auto it = std::find_if(testi.begin(), testi.end(), [&](const auto& t) { return t->tabella == tabella && t->chiave == chiave; });
+    if (it == testi.end()) it = testi.insert(testi.end(), std::make_unique<Testi>(Testi{tabella, chiave, {}}));
+    QString& testo = (*it)->perParti[parti];
+    if (testo.isEmpty()) {
+        QStringList assegnazioni;
+        for (unsigned i = 0; i < kParti; ++i)
+            if (parti & (1u << i)) assegnazioni << testoParte(i);
+        testo = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabella, assegnazioni.join(QStringLiteral(", ")), chiave);
+    }
+    return testo;
 }
 
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta) {
@@ -50,9 +103,7 @@ int VariazioneDaApplicare(int posizione, double forzaGara, int variazione) {
 // saw him in the five, for the others otherwise.
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione) {
     if (variazione == 0) return;
-    a.aggiungi(posizione <= 5 ? QStringLiteral("Forza = CASE WHEN Posiz < 6 THEN Forza + ? ELSE Forza END")
-                              : QStringLiteral("Forza = CASE WHEN Posiz > 5 THEN Forza + ? ELSE Forza END"),
-               {variazione});
+    a.aggiungi(posizione <= 5 ? Assegnazioni::ForzaTitolare : Assegnazioni::ForzaRiserva, {variazione});
 }
 
 void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, int variazione) {
@@ -70,17 +121,13 @@ float EstrazioneForma(bool infortunatoInGara) {
 // Form never goes below 0; the rest back only to a fit player below 80.
 void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo) {
     const bool perde = estrazione > 900;
-    if (!perde && !riposo) return;
-    const QString forma = perde ? QStringLiteral("max(Forma - ?, 0)") : QStringLiteral("Forma");
-    const Parametri perdita = perde ? Parametri{perditaForma(estrazione)} : Parametri{};
-    if (!riposo) {
-        a.aggiungi(QStringLiteral("Forma = ") + forma, perdita);
+    if (!perde) {
+        if (riposo) a.aggiungi(Assegnazioni::Riposo, {});
         return;
     }
-    Parametri v = perdita;
-    v.insert(v.end(), perdita.begin(), perdita.end());
-    v.insert(v.end(), perdita.begin(), perdita.end());
-    a.aggiungi(QStringLiteral("Forma = CASE WHEN %1 < 80 AND DataInf IS NULL THEN %1 + 20 ELSE %1 END").arg(forma), v);
+    const int perdita = perditaForma(estrazione);
+    if (riposo) a.aggiungi(Assegnazioni::PerditaERiposo, {perdita, perdita, perdita});
+    else a.aggiungi(Assegnazioni::PerditaForma, {perdita});
 }
 
 void Infortunio(int idGiocatore, float estrazione, bool notizia) {

@@ -34,11 +34,28 @@ void RecuperoRiposo(int idGiocatore);
 
 // The strength and form changes of one match as assignments of one update of
 // the player's roster row, with their values: the writes above are made of
-// them, and the statistics of the match join them in one statement.
+// them, and the statistics of the match join them in one statement. Each
+// kind comes at most once, in the order of `Parte`; a statement's text is
+// built once for its table and kinds.
 struct Assegnazioni {
-    QStringList sql;
+    enum Parte : unsigned {
+        Statistiche = 1,     // the match's counters, grade and game added to the season's
+        ForzaTitolare = 2,   // strength change of a starter, one value
+        ForzaRiserva = 4,    // strength change of a bench player, one value
+        PerditaForma = 8,    // form loss, one value
+        Riposo = 16,         // form back after a rest
+        PerditaERiposo = 32, // form loss, then the rest's form back on it: the loss three times
+        Mvp = 64,            // one MVP award more
+    };
+    unsigned parti = 0;
     Parametri valori;
-    void aggiungi(const QString& assegnazione, const Parametri& v);
+    void aggiungi(Parte parte, std::initializer_list<Valore> v);
+    bool vuota() const { return parti == 0; }
+    // "UPDATE tabella SET ... WHERE chiave = ?".
+    const QString& aggiornamento(const QString& tabella, const QString& chiave) const;
+    // The update of the rows whose `chiave` is `valore`, when there is
+    // anything to assign.
+    void scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore);
 };
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with

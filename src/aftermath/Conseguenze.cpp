@@ -19,6 +19,13 @@ void ScriviDescrizione(P& p, const QString& testo) {
 
 IncassiPartita ConseguenzeCarriera::PreparaPartita(const SchedaPartita& scheda) {
     incassi_ = RegistraIncassi(scheda.SerieCorrente, scheda.Casa.Id, scheda.Ospiti.Id);
+    // The user can change his line-up while his match is on: his match's
+    // places are read again when it ends.
+    posti_.clear();
+    conPosti_ = !scheda.PartitaUtente;
+    if (conPosti_)
+        for (const SquadraScheda* sq : {&scheda.Casa, &scheda.Ospiti})
+            for (const GiocatoreScheda& g : sq->Giocatori) posti_.emplace_back(g.Id, g.Posiz);
     return incassi_;
 }
 
@@ -33,7 +40,9 @@ void ConseguenzeCarriera::AggiornaSerie(PartitaChiusa p) {
 }
 
 // The statistics carry the MVP's award in his row's one write where they can.
-void ConseguenzeCarriera::SalvaStatistiche(PartitaChiusa p) { mvpAssegnato_ = corvana::SalvaStatistiche(p, true); }
+void ConseguenzeCarriera::SalvaStatistiche(PartitaChiusa p) {
+    mvpAssegnato_ = corvana::SalvaStatistiche(p, true, conPosti_ ? &posti_ : nullptr);
+}
 
 void ConseguenzeCarriera::AssegnaMvp(PartitaChiusa p) {
     if (std::exchange(mvpAssegnato_, false)) return;

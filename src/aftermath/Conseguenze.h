@@ -7,6 +7,7 @@
 // Each step writes inside the transaction of the match (a savepoint when the
 // driver holds one), so a failure leaves the match unplayed.
 #include "aftermath/Incassi.h"
+#include "aftermath/Statistiche.h"
 #include "engine/Partita.h"
 
 namespace corvana {
@@ -39,6 +40,10 @@ private:
     IncassiPartita incassi_;
     QString descrizione_;
     bool mvpAssegnato_ = false;  // the statistics already counted the award
+    // The players' places on the sheet of the match being played, when they
+    // stay as read until it ends.
+    PostiGiocatori posti_;
+    bool conPosti_ = false;
 };
 
 }  // namespace corvana

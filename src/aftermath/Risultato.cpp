@@ -5,6 +5,8 @@
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 
+#include <vector>
+
 namespace corvana {
 
 QString DescriviMvp(const Partita& p) {
@@ -23,14 +25,51 @@ QString DescriviMvp(const Partita& p) {
     return s;
 }
 
+namespace {
+
+// The calendar rows of one date with their two clubs (rows whose clubs are
+// whole numbers: no other can be a match's), read once for the day's
+// results and again when anything else has written the table since.
+struct RigheDelGiorno {
+    const Database* db = nullptr;
+    QString tabella, data;
+    uint64_t versione = 0;
+    struct Riga {
+        long long rowid, casa, ospiti;
+    };
+    std::vector<Riga> righe;
+};
+
+RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const QString& data) {
+    static RigheDelGiorno g;
+    const uint64_t versione = db.versioneTabella(tabella);
+    if (g.db == &db && g.tabella == tabella && g.data == data && g.versione == versione) return g;
+    g = RigheDelGiorno{&db, tabella, data, versione, {}};
+    Cursore c = db.query(QStringLiteral("SELECT rowid, Casa, Ospiti FROM %1 WHERE Data = ?").arg(tabella), {data});
+    while (c.next()) {
+        const Valore casa = c.valore(1), ospiti = c.valore(2);
+        if (casa.tipo() == Valore::Tipo::Intero && ospiti.tipo() == Valore::Tipo::Intero)
+            g.righe.push_back({c.valore(0).toLong(), casa.toLong(), ospiti.toLong()});
+    }
+    return g;
+}
+
+}  // namespace
+
+// The result goes to every row of the date with the two clubs.
 void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
     Database& db = DbSav();
     Transazione t(db, Transazione::Annidata::Unita);
     const bool mvp = p.SlotMVP >= 1 && p.SlotMVP <= 24;
-    db.exec(QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE Data = ? AND Casa = ? AND Ospiti = ?")
-                .arg(Tab(QStringLiteral("Calendario_"))),
-            {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, p.PuntiCasa > p.PuntiOspiti ? 1 : 0,
-             p.PuntiCasa < p.PuntiOspiti ? 1 : 0, ctx().DataCorrente.iso(), p.IdCasa, p.IdOspiti});
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    RigheDelGiorno& giorno = righeDelGiorno(db, cal, ctx().DataCorrente.iso());
+    const QString sql = QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE rowid = ?").arg(cal);
+    for (const RigheDelGiorno::Riga& r : giorno.righe)
+        if (r.casa == p.IdCasa && r.ospiti == p.IdOspiti)
+            db.exec(sql, {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, p.PuntiCasa > p.PuntiOspiti ? 1 : 0,
+                          p.PuntiCasa < p.PuntiOspiti ? 1 : 0, r.rowid});
+    // The rows' dates and clubs are as they were read.
+    giorno.versione = db.versioneTabella(cal);
     t.conferma();
 }
 

@@ -18,23 +18,13 @@ QString testoPunti(const RigaGara& r) { return r.ptScritto ? TestoCifra(r.pt) : 
 // Adds the match to a season row: the sixteen counters, the grade, and a game
 // played when the player has minutes.
 void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
-    a.aggiungi(QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
-                              "T3 = COALESCE(T3,0) + ?, TLS = COALESCE(TLS,0) + ?, TLT = COALESCE(TLT,0) + ?, "
-                              "PT = COALESCE(PT,0) + ?, MINU = COALESCE(MINU,0) + ?, A = COALESCE(A,0) + ?, "
-                              "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
-                              "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
-                              "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ?"),
+    a.aggiungi(Assegnazioni::Statistiche,
                {r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI, r.ST, r.F, r.Fs,
                 r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0});
 }
 
 // One update of a player's row with what the match changed in it.
-void scrivi(const QString& tabella, int id, const Assegnazioni& a) {
-    if (a.sql.isEmpty()) return;
-    Parametri p = a.valori;
-    p.emplace_back(id);
-    DbSav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(tabella, a.sql.join(QStringLiteral(", "))), p);
-}
+void scrivi(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
 
 // A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
 // reads it, and how many there are.
@@ -46,12 +36,16 @@ struct RigheGiocatore {
 
 // The update of a player's season row: straight to the row when he has
 // exactly one, by Id (every row of his) otherwise.
-void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, const Assegnazioni& a) {
+void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, Assegnazioni& a) {
     if (g.righe != 1) return scrivi(tabella, id, a);
-    if (a.sql.isEmpty()) return;
-    Parametri p = a.valori;
-    p.emplace_back(g.rowid);
-    DbSav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(tabella, a.sql.join(QStringLiteral(", "))), p);
+    a.scrivi(DbSav(), tabella, QStringLiteral("rowid"), g.rowid);
+}
+
+const int* postoInScheda(const PostiGiocatori* posti, int id) {
+    if (!posti) return nullptr;
+    for (const auto& [giocatore, posiz] : *posti)
+        if (giocatore == id) return &posiz;
+    return nullptr;
 }
 
 void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {
@@ -122,7 +116,7 @@ double VotoGiocatore(double valutazione, double minuti, bool titolare, bool scon
 
 int AnnoStagioneDi(int anno, int mese) { return mese >= 9 ? anno : anno - 1; }
 
-bool SalvaStatistiche(const Partita& p, bool conMvp) {
+bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti) {
     conMvp = conMvp && DoveMvp(p) == RigaMvp::Giocatori;
     Database& db = DbSav();
     Transazione t(db, Transazione::Annidata::Unita);
@@ -146,9 +140,9 @@ bool SalvaStatistiche(const Partita& p, bool conMvp) {
     const QString tabGiocatori = Tab(QStringLiteral("Giocatori_"));
     const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
 
-    // The places of the match's players, read at once (nothing below moves a
-    // player or adds one): a player's first row by rowid, as a look-up by Id
-    // reads it.
+    // The match's players' rows, found at once in the index by Id (nothing
+    // below moves a player or adds one): a player's first row by rowid, as a
+    // look-up by Id reads it, and how many he has.
     QHash<int, RigheGiocatore> righe;
     {
         QStringList segni;
@@ -159,16 +153,19 @@ bool SalvaStatistiche(const Partita& p, bool conMvp) {
                 ids.emplace_back(p.TabellaGara[i].Id);
             }
         if (!ids.empty()) {
-            Cursore c = db.query(QStringLiteral("SELECT Id, Posiz, rowid FROM %1 WHERE Id IN (%2) ORDER BY rowid").arg(tabGiocatori, segni.join(u',')),
-                                 ids);
+            Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabGiocatori, segni.join(u',')), ids);
             while (c.next()) {
                 RigheGiocatore& g = righe[c.valore(0).toInt()];
-                if (g.righe++ == 0) {
-                    g.posiz = c.valore(1).toInt();
-                    g.rowid = c.valore(2).toLong();
-                }
+                const long long rowid = c.valore(1).toLong();
+                if (g.righe++ == 0 || rowid < g.rowid) g.rowid = rowid;
             }
         }
+    }
+    // His place: the sheet's when that row is his only one, his first row's otherwise.
+    for (auto it = righe.begin(); it != righe.end(); ++it) {
+        RigheGiocatore& g = it.value();
+        const int* scheda = g.righe == 1 ? postoInScheda(posti, it.key()) : nullptr;
+        g.posiz = scheda ? *scheda : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabGiocatori), {g.rowid}).toInt();
     }
 
     for (int i = 1; i <= 24; ++i) {
@@ -215,7 +212,7 @@ bool SalvaStatistiche(const Partita& p, bool conMvp) {
             const float estrazione = EstrazioneForma(r.InfortunatoInGara == 1);
             // An injured player gets no rest back: his return date is set.
             AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);
-            if (conMvp && i == p.SlotMVP) a.aggiungi(QStringLiteral("MVP = COALESCE(MVP, 0) + 1"), {});
+            if (conMvp && i == p.SlotMVP) a.aggiungi(Assegnazioni::Mvp, {});
             scriviGiocatore(tabGiocatori, r.Id, giocatore, a);
             Infortunio(r.Id, estrazione, live && !nazionale && lato);
         }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace corvana {
 namespace {
 
@@ -61,6 +63,44 @@ TEST(RisultatoPartita, RigaDelCalendarioConMvp) {
     EXPECT_EQ(c.valore(5).toInt(), 0);
     // The other unplayed game between the two clubs is untouched.
     EXPECT_EQ(f.valore("SELECT PF FROM Calendario_7 WHERE Data = '2007-12-02'").toInt(), 0);
+}
+
+// The day's results go to every row of the date with the two clubs, as the
+// table stands at each result: rows added, moved to the date or away from it
+// between two results, and a move undone with its block.
+TEST(RisultatoPartita, LeRigheDelGiornoComeStannoAOgniRisultato) {
+    struct Caso { const char* nome; std::function<void(Database&)> intanto; const char* atteso; };
+    const Caso casi[] = {
+        {"niente", [](Database&) {}, "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,12-02:7-8=0"},
+        {"aggiunta", [](Database& db) { db.exec("INSERT INTO Calendario_7 (Data, Serie, Casa, Ospiti, PF) VALUES ('2007-10-21', 'A', 5, 6, 0)"); },
+         "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,12-02:7-8=0,10-21:5-6=90"},
+        {"spostata qui", [](Database& db) { db.exec("UPDATE Calendario_7 SET Data = '2007-10-21', Casa = 5, Ospiti = 6 WHERE Casa = 7"); },
+         "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,10-21:5-6=90"},
+        {"spostata via", [](Database& db) { db.exec("UPDATE Calendario_7 SET Data = '2007-12-03' WHERE rowid = 2"); },
+         "10-21:3-4=80,12-03:5-6=0,10-21:5-6=90,12-02:7-8=0"},
+        {"annullata",
+         [](Database& db) {
+             Transazione t(db);
+             db.exec("UPDATE Calendario_7 SET Data = '2007-10-21', Casa = 5, Ospiti = 6 WHERE Casa = 7");
+             ScriviRisultato(PartitaFinita(5, 6, "A", 70, 60), {});
+         },
+         "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,12-02:7-8=0"},
+    };
+    for (const Caso& c : casi) {
+        FixtureCarriera f;
+        ctx().DataCorrente = Data(2007, 10, 21);
+        f.sav().exec("DELETE FROM Calendario_7");
+        f.sav().exec("INSERT INTO Calendario_7 (rowid, Data, Serie, Casa, Ospiti, PF) VALUES (1, '2007-10-21', 'A', 3, 4, 0), "
+                     "(2, '2007-10-21', 'A', 5, 6, 0), (3, '2007-10-21', 'A', 5, 6, 0), (4, '2007-12-02', 'A', 7, 8, 0)");
+        ScriviRisultato(PartitaFinita(3, 4, "A", 80, 70), {});
+        c.intanto(f.sav());
+        ScriviRisultato(PartitaFinita(5, 6, "A", 90, 85), {});
+        EXPECT_EQ(f.valore("SELECT group_concat(substr(Data, 6) || ':' || Casa || '-' || Ospiti || '=' || PF) FROM "
+                           "(SELECT * FROM Calendario_7 ORDER BY rowid)")
+                      .toString(),
+                  QString::fromLatin1(c.atteso))
+            << c.nome;
+    }
 }
 
 TEST(PremioMvp, PerCompetizione) {

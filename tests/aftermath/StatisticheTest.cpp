@@ -5,6 +5,7 @@
 #include "aftermath/Cronaca.h"
 #include "aftermath/Statistiche.h"
 #include "core/Contesto.h"
+#include "engine/CaricaPartita.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -54,27 +55,37 @@ TEST(Statistiche, PartitaDiCampionatoScriveLeStagioniDiEntrambe) {
 
 // A player's place is his first row's, wherever the row is: at one of the
 // two clubs, at another club (a national team's player), or with a later
-// copy of the row elsewhere; every row of his gets the match.
+// copy of the row elsewhere or at his club; every row of his gets the match.
+// The places of the match sheet, read before the match, give the same.
 TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
-    struct Caso { const char* prima; bool copia; double voto; };
+    struct Caso { const char* prima; bool copia; bool primaAltrove; const char* atteso; };
     const Caso casi[] = {
-        {"", false, 7.5},                                     // starter at his club
-        {"UPDATE Giocatori_7 SET Squadra = 9 WHERE Id = 1", false, 7.5},
-        {"UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE Id = 1", false, 8},  // a bench player's grade
-        {"", true, 7.5},
+        {"", false, false, "7.5/18"},  // starter at his club
+        {"UPDATE Giocatori_7 SET Squadra = 9 WHERE Id = 1", false, false, "7.5/18"},
+        {"UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE Id = 1", false, false, "8/18"},  // a bench player's grade
+        {"", true, false, "7.5/18,7.5/18"},
+        // His first row on another club's bench, the later one a starter at his club.
+        {"", true, true, "8/18,8/18"},
     };
-    for (const Caso& c : casi) {
-        FixtureCarriera f;
-        Estrazioni e({}, 0.1);
-        ctx().DataCorrente = Data(2007, 10, 21);
-        if (*c.prima) f.sav().exec(c.prima);
-        if (c.copia) f.sav().exec("INSERT INTO Giocatori_7 SELECT * FROM Giocatori_7 WHERE Id = 1");
-        if (c.copia) f.sav().exec("UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE rowid = (SELECT MAX(rowid) FROM Giocatori_7)");
-        SalvaStatistiche(Campionato());
-        EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)").toString(),
-                  c.copia ? QStringLiteral("7.5/18,7.5/18") : QString::number(c.voto) + QStringLiteral("/18"))
-            << c.prima;
-    }
+    for (const bool conScheda : {false, true})
+        for (const Caso& c : casi) {
+            FixtureCarriera f;
+            Estrazioni e({}, 0.1);
+            ctx().DataCorrente = Data(2007, 10, 21);
+            if (*c.prima) f.sav().exec(c.prima);
+            if (c.copia) {
+                f.sav().exec("INSERT INTO Giocatori_7 SELECT * FROM Giocatori_7 WHERE Id = 1");
+                f.sav().exec(QStringLiteral("UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE rowid = (SELECT %1(rowid) FROM Giocatori_7 WHERE Id = 1)")
+                                 .arg(c.primaAltrove ? "MIN" : "MAX"));
+            }
+            PostiGiocatori posti;
+            for (int club : {3, 4})
+                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.emplace_back(g.Id, g.Posiz);
+            SalvaStatistiche(Campionato(), false, conScheda ? &posti : nullptr);
+            EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)").toString(),
+                      QString::fromLatin1(c.atteso))
+                << c.prima << " copia " << c.copia << c.primaAltrove << " scheda " << conScheda;
+        }
 }
 
 TEST(Statistiche, CoppeNazionaliNienteStagioneCoppeEuropeeLaLoro) {

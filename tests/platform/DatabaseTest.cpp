@@ -41,6 +41,27 @@ TEST_F(DatabaseTest, TextRoundTripsThroughBoundParameters) {
     EXPECT_TRUE(db->esisteTabella("giocatori_7"));
 }
 
+// Short texts read again are shared, not made again: more of them than the
+// connection keeps, of the same lengths, each reads back as itself.
+TEST_F(DatabaseTest, ManyShortTextsReadBackEachAsItself) {
+    QStringList testi;
+    const QString lettere = QStringLiteral("abcdefghijklmnopqrsè");
+    for (QChar a : lettere)
+        for (QChar b : lettere) testi << QString(a) + b;
+    testi << QStringLiteral("12345678") << QStringLiteral("123456789") << QStringLiteral("Cantù");
+    Transazione t(*db);
+    for (int i = 0; i < testi.size(); ++i) db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {1000 + i, testi[i]});
+    for (int giro = 0; giro < 2; ++giro) {
+        Cursore c = db->query("SELECT Id, Cognome FROM Giocatori_7 WHERE Id >= 1000 ORDER BY rowid");
+        int letti = 0;
+        while (c.next()) {
+            EXPECT_EQ(c.valore(1).toString(), testi[c.valore(0).toInt() - 1000]);
+            ++letti;
+        }
+        EXPECT_EQ(letti, testi.size());
+    }
+}
+
 TEST_F(DatabaseTest, LikeMatchesEscapedUserTextLiterally) {
     db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {10, "50%_off"});
     db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {11, "50xyoff"});

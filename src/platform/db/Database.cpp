@@ -5,11 +5,16 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace corvana {
 
 namespace {
 
 constexpr int kMaxCache = 600;
+
+// The latest version given to a table, by any connection.
+uint64_t ultimaVersione = 0;
 
 QString messaggioApertura(const QString& percorso, int rc, const QString& dettaglio) {
     const QString nome = QFileInfo(percorso).fileName();
@@ -120,7 +125,9 @@ Valore Cursore::valore(int c) const {
     case SQLITE_NULL: return Valore::null();
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-        return Valore(QString::fromUtf8(t, sqlite3_value_bytes(v)));
+        const int n = sqlite3_value_bytes(v);
+        if (n > 0 && n <= static_cast<int>(sizeof(Database::TestoBreve::byte))) return Valore(db_->testoBreve(t, n));
+        return Valore(QString::fromUtf8(t, n));
     }
     }
 }
@@ -167,6 +174,7 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     // savepoints' own journals, sorting) never reaches the disk.
     sqlite3_exec(h, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     RegistraFunzioni(h);
+    sqlite3_update_hook(h, &Database::scritta, db.get());
     return db;
 }
 
@@ -350,6 +358,36 @@ void Database::copia(const QString& percorso, const QString& password) {
     detach(schema);
 }
 
+const QString& Database::testoBreve(const char* byte, int lunghezza) {
+    uint32_t h = static_cast<uint32_t>(lunghezza);
+    for (int i = 0; i < lunghezza; ++i) h = h * 31 + static_cast<unsigned char>(byte[i]);
+    TestoBreve& b = brevi_[(h ^ (h >> 8)) % brevi_.size()];
+    if (b.lunghezza != lunghezza || std::memcmp(b.byte, byte, static_cast<size_t>(lunghezza)) != 0) {
+        std::memcpy(b.byte, byte, static_cast<size_t>(lunghezza));
+        b.lunghezza = lunghezza;
+        b.testo = QString::fromUtf8(byte, lunghezza);
+    }
+    return b.testo;
+}
+
+void Database::scritta(void* db, int, const char* schema, const char* tabella, long long) {
+    if (std::strcmp(schema, "main") == 0) static_cast<Database*>(db)->nuovaVersione(tabella);
+}
+
+// A null name: every table (a rollback).
+void Database::nuovaVersione(const char* tabella) {
+    for (Osservata& o : osservate_)
+        if (!tabella || sqlite3_stricmp(o.nome.constData(), tabella) == 0) o.versione = ++ultimaVersione;
+}
+
+uint64_t Database::versioneTabella(const QString& tabella) {
+    const QByteArray nome = tabella.toUtf8();
+    for (const Osservata& o : osservate_)
+        if (sqlite3_stricmp(o.nome.constData(), nome.constData()) == 0) return o.versione;
+    osservate_.push_back({nome, ++ultimaVersione});
+    return osservate_.back().versione;
+}
+
 int64_t Database::ultimoId() const { return sqlite3_last_insert_rowid(db_); }
 int Database::righeModificate() const { return sqlite3_changes(db_); }
 
@@ -384,6 +422,7 @@ Transazione::~Transazione() {
 // The outermost one ends the transaction without writing anything.
 void Transazione::annulla() {
     chiusa_ = true;
+    db_.nuovaVersione(nullptr);
     if (db_.livelloDaAnnullare_ >= livello_) db_.livelloDaAnnullare_ = 0;  // undone with this block
     const bool esterna = --db_.livello_ == 0;
     const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(livello_);

@@ -6,6 +6,7 @@
 #include <QAnyStringView>
 #include <QHash>
 #include <QString>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -102,6 +103,11 @@ public:
 
     int64_t ultimoId() const;
     int righeModificate() const;
+    // A number that changes whenever a row of the main file's table
+    // `tabella` is written (added, changed or removed) and at every rollback,
+    // never the same for two states of any database: whoever keeps some of
+    // the table's rows in memory compares it with the one he read them at.
+    uint64_t versioneTabella(const QString& tabella);
     QString percorso() const { return percorso_; }
     sqlite3* handle() const { return db_; }
     void svuotaCache();
@@ -127,6 +133,23 @@ private:
     // Prepared statements by their text; an entry stays where it is while
     // the map grows, so that a cursor can hand its entry back directly.
     std::unordered_map<QString, Cursore::Voce, HashTesto> cache_;
+    // The tables whose versions are asked for, with their latest version.
+    struct Osservata {
+        QByteArray nome;
+        uint64_t versione;
+    };
+    std::vector<Osservata> osservate_;
+    static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);
+    // The short texts read last (codes, roles, letters), by their bytes: a
+    // text read again is shared instead of made again.
+    struct TestoBreve {
+        char byte[8];
+        int lunghezza = -1;
+        QString testo;
+    };
+    std::array<TestoBreve, 256> brevi_;
+    const QString& testoBreve(const char* byte, int lunghezza);
+    void nuovaVersione(const char* tabella);
     int livello_ = 0;  // nested transaction depth
     int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
 };
