@@ -142,15 +142,18 @@ int quanti(int squadra) {
     return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
 }
 
-Voce voce(const Cursore& r, int primo) {
+// A player's row from column `primo` on; `forza` is its strength field.
+Voce voce(const Cursore& r, int primo, const Valore& forza) {
     const Valore scritto = r.valore(primo + 5);
     return {r.valore(primo).toInt(),
-            r.valore(primo + 1).toDouble(),
+            forza.toDouble(),
             r.valore(primo + 2).toString(),
             r.valore(primo + 3).toInt(),
             r.valore(primo + 4).toString(),
             scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
 }
+
+Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 1)); }
 
 // One run on the stored roster: the places written, or the club's form
 // restored or players generated for a new run.
@@ -210,7 +213,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     // until its players are read.
     QHash<int, std::vector<Voce>> rose;
     rose.reserve(static_cast<qsizetype>(squadre.size()));
-    for (int squadra : squadre) rose[squadra];
+    for (int squadra : squadre) rose[squadra].reserve(kMassimoRosa);
     const auto aggiungi = [&rose](const Cursore& r) {
         const auto rosa = rose.find(r.valore(0).toInt());
         if (rosa != rose.end()) rosa->push_back(voce(r, 1));
@@ -218,9 +221,11 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     bool numeri = true;
     {
         Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), giocatori()));
-        while (r.next() && numeri) {
-            numeri = r.valore(2).isNumero();
-            aggiungi(r);
+        while (numeri && r.next()) {
+            const Valore forza = r.valore(2);
+            numeri = forza.isNumero();
+            const auto rosa = rose.find(r.valore(0).toInt());
+            if (rosa != rose.end()) rosa->push_back(voce(r, 1, forza));
         }
     }
     if (numeri) {
