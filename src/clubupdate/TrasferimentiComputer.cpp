@@ -10,6 +10,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -18,9 +19,6 @@
 namespace corvana {
 
 namespace {
-
-const QString kPiccoli = QStringLiteral("'PM','G','AP','PM/G','G/AP'");
-const QString kGrandi = QStringLiteral("'C','AG','AG/C','AP/AG'");
 
 struct DatiGiocatore {
     int id = 0;
@@ -51,16 +49,43 @@ int contaGiocatori(int squadra) {
         DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
 }
 
-// The origin keeps more than the limit of the player's size group.
-bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
+// A club's players with an id, as the reasons to leave count them: all, those
+// of the country `stato`, and those of each size group by the role codes of
+// the groups; countries and roles compared without regard to case.
+struct Conteggi {
+    int giocatori = 0;
+    int connazionali = 0;
+    int piccoli = 0;
+    int grandi = 0;
+};
+
+Conteggi contaSquadra(int squadra, const QString& stato) {
+    static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
+    static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
+    const QString paese = ChiaveNocase(stato);
+    Conteggi n;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Ruolo, Stato FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
+                              {squadra});
+    while (c.next()) {
+        ++n.giocatori;
+        const Valore s = c.valore(1);
+        if (!s.isNull() && ChiaveNocase(s.toString()) == paese) ++n.connazionali;
+        const Valore r = c.valore(0);
+        if (r.isNull()) continue;
+        const QString ruolo = ChiaveNocase(r.toString());
+        if (piccoli.contains(ruolo))
+            ++n.piccoli;
+        else if (grandi.contains(ruolo))
+            ++n.grandi;
+    }
+    return n;
+}
+
+// The club keeps more than the limit of the player's size group.
+bool eccedenzaNelGruppo(const Conteggi& n, const QString& ruolo) {
     const std::optional<char> gruppo = GruppoRuolo(ruolo);
     if (!gruppo) return false;
-    const int n = static_cast<int>(DbSav()
-                                       .scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? AND Ruolo IN (%2)")
-                                                   .arg(Tab(QStringLiteral("Giocatori_")), *gruppo == 'S' ? kPiccoli : kGrandi),
-                                               {squadra})
-                                       .toLong());
-    return n > (*gruppo == 'S' ? 6 : 4);
+    return *gruppo == 'S' ? n.piccoli > 6 : n.grandi > 4;
 }
 
 // The market standing of the clubs: each club's market levels (its
@@ -295,7 +320,7 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         return true;
     }
     const int destinazione = scegli(possibili);
-    if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;
+    if (!eccedenzaNelGruppo(contaSquadra(g->squadra, g->stato), g->ruolo)) return false;
     if (contaGiocatori(destinazione) >= 18) return false;
     sposta(*g, destinazione);
     return true;
@@ -333,12 +358,9 @@ bool TrasferimentoDiMercato(int idGiocatore) {
 
     // Reasons to leave: a squad above ten and a surplus of his nationality,
     // or he is foreign to his club.
-    Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-    if (contaGiocatori(g->squadra) <= 10) return false;
-    const int connazionali = static_cast<int>(
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = ? AND Squadra = ?").arg(giocatori), {g->stato, g->squadra}).toLong());
-    if (connazionali <= 6) {
+    const Conteggi n = contaSquadra(g->squadra, g->stato);
+    if (n.giocatori <= 10) return false;
+    if (n.connazionali <= 6) {
         const Valore statoClub = LeggiStatoSquadra(g->squadra);
         if (statoClub.vuoto() || statoClub.toString().compare(g->stato, Qt::CaseInsensitive) == 0) return false;
     }
@@ -349,7 +371,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     const std::vector<int> possibili = destinazioni({!italiano || g->forza > 890, !italiano, false}, g->stato, g->squadra, g->forza);
     if (possibili.empty()) return false;
     const int destinazione = scegli(possibili);
-    if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;
+    if (!eccedenzaNelGruppo(n, g->ruolo)) return false;
     if (contaGiocatori(destinazione) >= 18) return false;
     sposta(*g, destinazione);
     return true;

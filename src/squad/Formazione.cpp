@@ -135,8 +135,15 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
 
-// The columns a line-up reads, from Id on.
-QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, Stato, Posiz"); }
+// The columns a line-up reads, from Id on. Most players are Italian: that
+// country, exactly as written, comes as the number 0, which spares a text
+// for each of them.
+QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, CASE WHEN Stato = 'ITA' COLLATE BINARY THEN 0 ELSE Stato END, Posiz"); }
+
+QString statoVoce(const Valore& v) {
+    static const QString italia = QStringLiteral("ITA");
+    return v.tipo() == Valore::Tipo::Intero ? italia : v.toString();
+}
 
 int quanti(int squadra) {
     return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
@@ -149,21 +156,48 @@ Voce voce(const Cursore& r, int primo, const Valore& forza) {
             forza.toDouble(),
             r.valore(primo + 2).toString(),
             r.valore(primo + 3).toInt(),
-            r.valore(primo + 4).toString(),
+            statoVoce(r.valore(primo + 4)),
             scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
 }
 
 Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 1)); }
 
+// The club's strongest 18 players, strongest first (on equal strength in
+// stored order). They are sorted here; a strength that is not a number
+// leaves the order to the database.
+std::vector<Voce> rosa(Database& db, int squadra) {
+    std::vector<std::pair<int64_t, Voce>> righe;
+    bool numeri = true;
+    {
+        Cursore r = db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(colonneVoce(), giocatori()), {squadra});
+        while (numeri && r.next()) {
+            const Valore forza = r.valore(2);
+            numeri = forza.isNumero();
+            righe.emplace_back(r.valore(0).toLong(), voce(r, 1, forza));
+        }
+    }
+    std::vector<Voce> voci;
+    if (!numeri) {
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
+        while (r.next() && voci.size() < kMassimoRosa) voci.push_back(voce(r, 0));
+        return voci;
+    }
+    std::sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) {
+        return a.second.forza > b.second.forza || (a.second.forza == b.second.forza && a.first < b.first);
+    });
+    voci.reserve(std::min(righe.size(), kMassimoRosa));
+    for (auto& riga : righe) {
+        if (voci.size() == kMassimoRosa) break;
+        voci.push_back(std::move(riga.second));
+    }
+    return voci;
+}
+
 // One run on the stored roster: the places written, or the club's form
 // restored or players generated for a new run.
 Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
     Database& db = DbSav();
-    Corsa c{squadra, statoSquadra, {}, {}, 0, 0};
-    {
-        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
-        while (r.next() && c.voci.size() < kMassimoRosa) c.voci.push_back(voce(r, 0));
-    }
+    Corsa c{squadra, statoSquadra, rosa(db, squadra), {}, 0, 0};
     if (c.voci.empty()) return Esito::Fatto;
     const Esito e = c.calcola(ultima);
     if (e == Esito::Fatto) {

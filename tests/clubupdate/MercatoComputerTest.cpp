@@ -160,6 +160,16 @@ TEST_F(TrasferimentiTraClub, NoMoveWithoutAReason) {
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
 }
 
+TEST_F(TrasferimentiTraClub, RolesAndCountriesCountWhateverTheirLetters) {
+    // Seven guards with one written 'g', and ten Italians written 'ita': the
+    // guard 300 is in surplus both ways and leaves.
+    aggiorna(QStringLiteral("Ruolo = 'g'"), 301);
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'ita' WHERE Squadra = 30 AND Id <> 300").arg(giocatori()));
+    Estrazioni e({}, 0.0);
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+}
+
 TEST_F(TrasferimentiTraClub, FullClubsAndTheLowerSeriesForForeigners) {
     // A full club is never a destination.
     for (int i = 0; i < 8; ++i) fx.giocatore(400 + i, 31, "C", 800);
