@@ -172,10 +172,10 @@ StatoMercato nuovoStato() {
 }
 
 // The players of clubs `a` and `b` changed: their levels and foreign
-// players are worked out again, the market rows being those read with the
-// standing (nothing in a session writes them).
-// A club's foreign players counted as leggiStranieri counts them, from its
-// players' rows; a club without any such pair has no count.
+// players are worked out again from their players' rows, the market rows
+// being those read with the standing (nothing in a session writes them).
+// The foreign players are counted as leggiStranieri counts them; a club
+// without any such pair has no count.
 void aggiornaTabelle(int a, int b) {
     if (!statoSessione) return;
     StatoMercato& m = *statoSessione;
