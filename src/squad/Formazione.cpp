@@ -263,7 +263,19 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         }
     }
     if (numeri) {
-        for (auto& rosa : rose) std::stable_sort(rosa.begin(), rosa.end(), [](const Voce& a, const Voce& b) { return a.forza > b.forza; });
+        // Each roster's order worked out on the strengths alone (on equal
+        // strength in the order read), then each player moved once.
+        std::vector<std::pair<double, size_t>> chiavi;
+        for (auto& rosa : rose) {
+            chiavi.clear();
+            for (size_t i = 0; i < rosa.size(); ++i) chiavi.emplace_back(rosa[i].forza, i);
+            std::sort(chiavi.begin(), chiavi.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+            std::vector<Voce> ordinata;
+            ordinata.reserve(std::max(rosa.size(), kMassimoRosa));
+            for (const auto& [forza, i] : chiavi) ordinata.push_back(std::move(rosa[i]));
+            rosa = std::move(ordinata);
+        }
     } else {
         for (auto& rosa : rose) rosa.clear();
         Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
