@@ -88,16 +88,7 @@ std::optional<RigaMercato> leggiRiga(int id) {
 // market level from 15 below to 70 above his strength and fewer than 18
 // players, drawn at random. 0 when there is none.
 int clubInteressato(double forza) {
-    const QString sql =
-        QStringLiteral("SELECT g.Squadra FROM %1 t, %2 g WHERE t.Chiave = 'MERCATO' AND g.Squadra = CAST(Val(t.Valore) AS INTEGER) "
-                       "AND g.Squadra NOT IN (?, 997, 998, 999, 995) GROUP BY g.Squadra, t.Descr "
-                       "HAVING COUNT(g.Id) < 18 AND Val(t.Descr) BETWEEN ? AND ? ORDER BY g.Squadra")
-            .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Giocatori_")));
-    std::vector<int> club;
-    {
-        Cursore c = DbSav().query(sql, {ctx().IdSquadraUtente, forza - 15, forza + 70});
-        while (c.next()) club.push_back(c.valore(0).toInt());
-    }
+    const std::vector<int> club = ClubAlLivello(forza);
     if (club.empty()) return 0;
     const auto n = static_cast<int64_t>(club.size());
     return club[static_cast<size_t>(std::clamp<int64_t>(Int(static_cast<double>(n) * Rnd()), 0, n - 1))];
@@ -165,17 +156,31 @@ void SessioneMercato() {
         RigaMercato riga;
         bool rileggi = false;
     };
+    // The rows are read in stored order and put in order of id here (on equal
+    // ids in stored order, as the id index gives them); an id that is not a
+    // whole number leaves the order to the database.
     std::vector<DaVisitare> elenco;
+    const QString visitati = QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) "
+                                            "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY ")
+                                 .arg(giocatori);
+    bool interi = true;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) "
-                                            "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id")
-                                 .arg(giocatori));
-        while (c.next()) {
+        Cursore c = db.query(visitati + QStringLiteral("rowid"));
+        while (interi && c.next()) {
+            const Valore id = c.valore(0);
             elenco.push_back({rigaMercato(c)});
-            if (elenco.size() > 1 && elenco[elenco.size() - 2].riga.id == elenco.back().riga.id)
-                elenco[elenco.size() - 2].rileggi = elenco.back().rileggi = true;
+            interi = id.tipo() == Valore::Tipo::Intero && id.toLong() == elenco.back().riga.id;
         }
     }
+    if (interi) {
+        std::stable_sort(elenco.begin(), elenco.end(), [](const DaVisitare& a, const DaVisitare& b) { return a.riga.id < b.riga.id; });
+    } else {
+        elenco.clear();
+        Cursore c = db.query(visitati + QStringLiteral("Id"));
+        while (c.next()) elenco.push_back({rigaMercato(c)});
+    }
+    for (size_t i = 1; i < elenco.size(); ++i)
+        if (elenco[i - 1].riga.id == elenco[i].riga.id) elenco[i - 1].rileggi = elenco[i].rileggi = true;
     QSet<int> toccate;  // the clubs of the moves made so far
     const StatoUtente statoUtente = leggiStatoUtente();
     QHash<int, bool> cacheDalt;

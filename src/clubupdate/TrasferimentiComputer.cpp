@@ -10,6 +10,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -18,9 +19,6 @@
 namespace corvana {
 
 namespace {
-
-const QString kPiccoli = QStringLiteral("'PM','G','AP','PM/G','G/AP'");
-const QString kGrandi = QStringLiteral("'C','AG','AG/C','AP/AG'");
 
 struct DatiGiocatore {
     int id = 0;
@@ -51,16 +49,43 @@ int contaGiocatori(int squadra) {
         DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
 }
 
-// The origin keeps more than the limit of the player's size group.
-bool eccedenzaNelGruppo(int squadra, const QString& ruolo) {
+// A club's players with an id, as the reasons to leave count them: all, those
+// of the country `stato`, and those of each size group by the role codes of
+// the groups; countries and roles compared without regard to case.
+struct Conteggi {
+    int giocatori = 0;
+    int connazionali = 0;
+    int piccoli = 0;
+    int grandi = 0;
+};
+
+Conteggi contaSquadra(int squadra, const QString& stato) {
+    static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
+    static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
+    const QString paese = ChiaveNocase(stato);
+    Conteggi n;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Ruolo, Stato FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
+                              {squadra});
+    while (c.next()) {
+        ++n.giocatori;
+        const Valore s = c.valore(1);
+        if (!s.isNull() && ChiaveNocase(s.toString()) == paese) ++n.connazionali;
+        const Valore r = c.valore(0);
+        if (r.isNull()) continue;
+        const QString ruolo = ChiaveNocase(r.toString());
+        if (piccoli.contains(ruolo))
+            ++n.piccoli;
+        else if (grandi.contains(ruolo))
+            ++n.grandi;
+    }
+    return n;
+}
+
+// The club keeps more than the limit of the player's size group.
+bool eccedenzaNelGruppo(const Conteggi& n, const QString& ruolo) {
     const std::optional<char> gruppo = GruppoRuolo(ruolo);
     if (!gruppo) return false;
-    const int n = static_cast<int>(DbSav()
-                                       .scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? AND Ruolo IN (%2)")
-                                                   .arg(Tab(QStringLiteral("Giocatori_")), *gruppo == 'S' ? kPiccoli : kGrandi),
-                                               {squadra})
-                                       .toLong());
-    return n > (*gruppo == 'S' ? 6 : 4);
+    return *gruppo == 'S' ? n.piccoli > 6 : n.grandi > 4;
 }
 
 // The market standing of the clubs: each club's market levels (its
@@ -95,12 +120,12 @@ double livello(const Valore& descr) { return descr.isNumero() ? descr.toDouble()
 int sessioni = 0;
 std::optional<StatoMercato> statoSessione;
 
-// The foreign players of the clubs `filtro` (an SQL condition on S.Id, its
-// values in `p`).
-void leggiStranieri(StatoMercato& m, const QString& filtro, const Parametri& p) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra%3 GROUP BY S.Id")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), filtro),
-                              p);
+// Every club's foreign players: for each pair of a club's row and one of
+// its players whose countries differ (letters compared without regard to
+// case), the players with an id.
+void leggiStranieri(StatoMercato& m) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra GROUP BY S.Id")
+                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))));
     while (c.next()) m.stranieri[c.valore(0).toInt()] = c.valore(1).toInt();
 }
 
@@ -133,7 +158,7 @@ StatoMercato nuovoStato() {
         while (c.next())
             if (c.valore(0).tipo() == Valore::Tipo::Intero) poniLivelli(m, c.valore(0).toInt(), c.valore(1).toLong(), c.valore(2).toLong());
     }
-    leggiStranieri(m, {}, {});
+    leggiStranieri(m);
     Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
     while (c.next()) {
         DatiClub d;
@@ -147,18 +172,43 @@ StatoMercato nuovoStato() {
 }
 
 // The players of clubs `a` and `b` changed: their levels and foreign
-// players are worked out again, the market rows being those read with the
-// standing (nothing in a session writes them).
+// players are worked out again from their players' rows, the market rows
+// being those read with the standing (nothing in a session writes them).
+// The foreign players are counted as leggiStranieri counts them; a club
+// without any such pair has no count.
 void aggiornaTabelle(int a, int b) {
     if (!statoSessione) return;
     StatoMercato& m = *statoSessione;
     for (int club : {a, b}) {
-        Cursore c = DbSav().query(QStringLiteral("SELECT COUNT(*), COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
-        c.next();
-        poniLivelli(m, club, c.valore(0).toLong(), c.valore(1).toLong());
+        struct Giocatore {
+            bool conId;
+            std::optional<QString> stato;
+        };
+        std::vector<Giocatore> rosa;
+        {
+            Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+            while (c.next()) {
+                const Valore stato = c.valore(1);
+                rosa.push_back({!c.valore(0).isNull(), stato.isNull() ? std::nullopt : std::optional<QString>(ChiaveNocase(stato.toString()))});
+            }
+        }
+        const auto conId = std::count_if(rosa.begin(), rosa.end(), [](const Giocatore& g) { return g.conId; });
+        poniLivelli(m, club, static_cast<int64_t>(rosa.size()), conId);
         m.stranieri.erase(club);
+        const auto righe = m.club.find(club);
+        if (righe == m.club.end()) continue;
+        bool coppie = false;
+        int stranieri = 0;
+        for (const DatiClub& d : righe->second) {
+            if (!d.stato) continue;
+            for (const Giocatore& g : rosa) {
+                if (!g.stato || *g.stato == *d.stato) continue;
+                coppie = true;
+                if (g.conId) ++stranieri;
+            }
+        }
+        if (coppie) m.stranieri[club] = stranieri;
     }
-    leggiStranieri(m, QStringLiteral(" AND S.Id IN (?1, ?2)"), {a, b});
 }
 
 // The clubs a player may go to, besides their market level: those of his
@@ -180,24 +230,30 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
     return false;
 }
 
-// The clubs among the candidates with a market level, neither the user's
-// nor `esclusa`, below 18 players and with a level from forza − 15 to
+// The clubs with a market level, neither the user's nor a pool, that
+// `ammessa` accepts, below 18 players and with a level from forza − 15 to
 // forza + 70: a club once for each such level, by id.
-std::vector<int> destinazioni(const Candidati& k, const QString& stato, int esclusa, double forza) {
+template <typename Ammessa>
+std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
     std::optional<StatoMercato> locale;
     if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
     if (!statoSessione) locale = nuovoStato();
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
-    const QString paese = ChiaveNocase(stato);
     const int utente = ctx().IdSquadraUtente;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
-        if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente || club == esclusa) continue;
-        if (!candidato(m, club, k, paese)) continue;
+        if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente) continue;
+        if (!ammessa(m, club)) continue;
         for (const LivelloClub& l : livelli)
             if (l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70) r.push_back(club);
     }
     return r;
+}
+
+// The clubs among the candidates, not `esclusa`, at a level for `forza`.
+std::vector<int> destinazioni(const Candidati& k, const QString& stato, int esclusa, double forza) {
+    const QString paese = ChiaveNocase(stato);
+    return clubAlLivello(forza, [&](const StatoMercato& m, int club) { return club != esclusa && candidato(m, club, k, paese); });
 }
 
 int scegli(const std::vector<int>& elenco) {
@@ -242,6 +298,10 @@ std::optional<char> GruppoRuolo(const QString& ruolo) {
     }
 }
 
+std::vector<int> ClubAlLivello(double forza) {
+    return clubAlLivello(forza, [](const StatoMercato&, int) { return true; });
+}
+
 SessioneTrasferimenti::SessioneTrasferimenti() { ++sessioni; }
 
 SessioneTrasferimenti::~SessioneTrasferimenti() {
@@ -260,7 +320,7 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         return true;
     }
     const int destinazione = scegli(possibili);
-    if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;
+    if (!eccedenzaNelGruppo(contaSquadra(g->squadra, g->stato), g->ruolo)) return false;
     if (contaGiocatori(destinazione) >= 18) return false;
     sposta(*g, destinazione);
     return true;
@@ -298,12 +358,9 @@ bool TrasferimentoDiMercato(int idGiocatore) {
 
     // Reasons to leave: a squad above ten and a surplus of his nationality,
     // or he is foreign to his club.
-    Database& db = DbSav();
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-    if (contaGiocatori(g->squadra) <= 10) return false;
-    const int connazionali = static_cast<int>(
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = ? AND Squadra = ?").arg(giocatori), {g->stato, g->squadra}).toLong());
-    if (connazionali <= 6) {
+    const Conteggi n = contaSquadra(g->squadra, g->stato);
+    if (n.giocatori <= 10) return false;
+    if (n.connazionali <= 6) {
         const Valore statoClub = LeggiStatoSquadra(g->squadra);
         if (statoClub.vuoto() || statoClub.toString().compare(g->stato, Qt::CaseInsensitive) == 0) return false;
     }
@@ -314,7 +371,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     const std::vector<int> possibili = destinazioni({!italiano || g->forza > 890, !italiano, false}, g->stato, g->squadra, g->forza);
     if (possibili.empty()) return false;
     const int destinazione = scegli(possibili);
-    if (!eccedenzaNelGruppo(g->squadra, g->ruolo)) return false;
+    if (!eccedenzaNelGruppo(n, g->ruolo)) return false;
     if (contaGiocatori(destinazione) >= 18) return false;
     sposta(*g, destinazione);
     return true;

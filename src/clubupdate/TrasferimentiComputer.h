@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace corvana {
 
@@ -43,6 +44,11 @@ bool TrasferimentoDiSessione(int idGiocatore, double r, double soglia);
 // strength, below 18 players; and only when his old squad keeps more than the
 // limit of his size group. Returns true when he moved.
 bool TrasferimentoDiMercato(int idGiocatore);
+
+// The clubs other than the user's and the pools with a market level from 15
+// below to 70 above `forza` and fewer than 18 players: a club once for each
+// such level, by id (in a market session, from its standing).
+std::vector<int> ClubAlLivello(double forza);
 
 // While one lives, the moves made here (and the players released for want of
 // a club) are the summer market's, after the season's end: logged on `data`

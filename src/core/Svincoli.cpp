@@ -5,6 +5,7 @@
 #include "core/Trasferimenti.h"
 #include "platform/base/Casuale.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace corvana {
@@ -49,12 +50,27 @@ void SvincolaEccedenti(bool fineStagione) {
         int id;
         QString ruolo;
     };
+    // Read in stored order and put in order of id here (on equal ids in
+    // stored order, as the id index gives them); an id that is not a whole
+    // number leaves the order to the database.
     std::vector<Candidato> elenco;
+    const QString candidati = QStringLiteral("SELECT Id, Ruolo FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
+                                             "AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY ")
+                                  .arg(giocatori);
+    bool interi = true;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Ruolo FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
-                                            "AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY Id")
-                                 .arg(giocatori),
-                             {utente, clubUtente});
+        Cursore c = db.query(candidati + QStringLiteral("rowid"), {utente, clubUtente});
+        while (interi && c.next()) {
+            const Valore id = c.valore(0);
+            elenco.push_back({id.toInt(), c.valore(1).toString()});
+            interi = id.tipo() == Valore::Tipo::Intero && id.toLong() == elenco.back().id;
+        }
+    }
+    if (interi) {
+        std::stable_sort(elenco.begin(), elenco.end(), [](const Candidato& a, const Candidato& b) { return a.id < b.id; });
+    } else {
+        elenco.clear();
+        Cursore c = db.query(candidati + QStringLiteral("Id"), {utente, clubUtente});
         while (c.next()) elenco.push_back({c.valore(0).toInt(), c.valore(1).toString()});
     }
 

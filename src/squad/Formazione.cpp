@@ -135,32 +135,69 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
 
-// The columns a line-up reads, from Id on.
-QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, Stato, Posiz"); }
+// The columns a line-up reads, from Id on. Most players are Italian: that
+// country, exactly as written, comes as the number 0, which spares a text
+// for each of them.
+QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, CASE WHEN Stato = 'ITA' COLLATE BINARY THEN 0 ELSE Stato END, Posiz"); }
+
+QString statoVoce(const Valore& v) {
+    static const QString italia = QStringLiteral("ITA");
+    return v.tipo() == Valore::Tipo::Intero ? italia : v.toString();
+}
 
 int quanti(int squadra) {
     return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
 }
 
-Voce voce(const Cursore& r, int primo) {
+// A player's row from column `primo` on; `forza` is its strength field.
+Voce voce(const Cursore& r, int primo, const Valore& forza) {
     const Valore scritto = r.valore(primo + 5);
     return {r.valore(primo).toInt(),
-            r.valore(primo + 1).toDouble(),
+            forza.toDouble(),
             r.valore(primo + 2).toString(),
             r.valore(primo + 3).toInt(),
-            r.valore(primo + 4).toString(),
+            statoVoce(r.valore(primo + 4)),
             scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
+}
+
+Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 1)); }
+
+// The club's strongest 18 players, strongest first (on equal strength in
+// stored order). They are sorted here; a strength that is not a number
+// leaves the order to the database.
+std::vector<Voce> rosa(Database& db, int squadra) {
+    std::vector<std::pair<int64_t, Voce>> righe;
+    bool numeri = true;
+    {
+        Cursore r = db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(colonneVoce(), giocatori()), {squadra});
+        while (numeri && r.next()) {
+            const Valore forza = r.valore(2);
+            numeri = forza.isNumero();
+            righe.emplace_back(r.valore(0).toLong(), voce(r, 1, forza));
+        }
+    }
+    std::vector<Voce> voci;
+    if (!numeri) {
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
+        while (r.next() && voci.size() < kMassimoRosa) voci.push_back(voce(r, 0));
+        return voci;
+    }
+    std::sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) {
+        return a.second.forza > b.second.forza || (a.second.forza == b.second.forza && a.first < b.first);
+    });
+    voci.reserve(std::min(righe.size(), kMassimoRosa));
+    for (auto& riga : righe) {
+        if (voci.size() == kMassimoRosa) break;
+        voci.push_back(std::move(riga.second));
+    }
+    return voci;
 }
 
 // One run on the stored roster: the places written, or the club's form
 // restored or players generated for a new run.
 Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
     Database& db = DbSav();
-    Corsa c{squadra, statoSquadra, {}, {}, 0, 0};
-    {
-        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
-        while (r.next() && c.voci.size() < kMassimoRosa) c.voci.push_back(voce(r, 0));
-    }
+    Corsa c{squadra, statoSquadra, rosa(db, squadra), {}, 0, 0};
     if (c.voci.empty()) return Esito::Fatto;
     const Esito e = c.calcola(ultima);
     if (e == Esito::Fatto) {
@@ -210,7 +247,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     // until its players are read.
     QHash<int, std::vector<Voce>> rose;
     rose.reserve(static_cast<qsizetype>(squadre.size()));
-    for (int squadra : squadre) rose[squadra];
+    for (int squadra : squadre) rose[squadra].reserve(kMassimoRosa);
     const auto aggiungi = [&rose](const Cursore& r) {
         const auto rosa = rose.find(r.valore(0).toInt());
         if (rosa != rose.end()) rosa->push_back(voce(r, 1));
@@ -218,13 +255,27 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     bool numeri = true;
     {
         Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), giocatori()));
-        while (r.next() && numeri) {
-            numeri = r.valore(2).isNumero();
-            aggiungi(r);
+        while (numeri && r.next()) {
+            const Valore forza = r.valore(2);
+            numeri = forza.isNumero();
+            const auto rosa = rose.find(r.valore(0).toInt());
+            if (rosa != rose.end()) rosa->push_back(voce(r, 1, forza));
         }
     }
     if (numeri) {
-        for (auto& rosa : rose) std::stable_sort(rosa.begin(), rosa.end(), [](const Voce& a, const Voce& b) { return a.forza > b.forza; });
+        // Each roster's order worked out on the strengths alone (on equal
+        // strength in the order read), then each player moved once.
+        std::vector<std::pair<double, size_t>> chiavi;
+        for (auto& rosa : rose) {
+            chiavi.clear();
+            for (size_t i = 0; i < rosa.size(); ++i) chiavi.emplace_back(rosa[i].forza, i);
+            std::sort(chiavi.begin(), chiavi.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+            std::vector<Voce> ordinata;
+            ordinata.reserve(std::max(rosa.size(), kMassimoRosa));
+            for (const auto& [forza, i] : chiavi) ordinata.push_back(std::move(rosa[i]));
+            rosa = std::move(ordinata);
+        }
     } else {
         for (auto& rosa : rose) rosa.clear();
         Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));

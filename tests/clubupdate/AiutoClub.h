@@ -21,6 +21,10 @@ public:
         auto s = stato_;
         ImpostaSorgente([s] { return s->i < s->valori.size() ? s->valori[s->i++] : s->poi; });
     }
+    // `prima`, then `valori`, then `poi` for ever.
+    Estrazioni(std::vector<double> prima, std::initializer_list<double> valori, double poi) : Estrazioni(valori, poi) {
+        stato_->valori.insert(stato_->valori.begin(), prima.begin(), prima.end());
+    }
     ~Estrazioni() { RipristinaSorgente(); }
     size_t usate() const { return stato_->i; }
 

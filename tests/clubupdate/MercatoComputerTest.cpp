@@ -67,6 +67,20 @@ TEST_F(MercatoComputer, SessionListsAndBringsOffersAndLoanRequests) {
     }
 }
 
+TEST_F(MercatoComputer, TheSessionVisitsThePlayersByIdWhateverTheirStoredOrder) {
+    // Three players of club 4 stored from the highest id down, below every other id.
+    for (int id : {-1, -2, -3}) fx.giocatore(id, 4, "C", 700);
+    // The releases draw once for each computer clubs' player not on loan;
+    // then only the first player visited beats his threshold.
+    const long long svincoli =
+        fx.conta(giocatori(), QStringLiteral("Squadra NOT IN (?, 999, 995) AND (SqPrestito = 0 OR SqPrestito IS NULL)"), {ctx().IdSquadraUtente});
+    Estrazioni e(std::vector<double>(static_cast<size_t>(svincoli), 0.0), {0.99}, 0.0);
+    SessioneMercato();
+    EXPECT_EQ(Campo(fx, "Mercato", -3).toInt(), 1);
+    EXPECT_EQ(Campo(fx, "Mercato", -2).toInt(), 0);
+    EXPECT_EQ(Campo(fx, "Mercato", -1).toInt(), 0);
+}
+
 TEST_F(MercatoComputer, ThresholdsOfTheUsersPlayers) {
     for (int id = 101; id <= 103; ++id) fx.giocatore(id, 3, "AP", 760);
     EXPECT_EQ(SogliaMercato(1), 1200);  // nine players
@@ -146,6 +160,16 @@ TEST_F(TrasferimentiTraClub, NoMoveWithoutAReason) {
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
 }
 
+TEST_F(TrasferimentiTraClub, RolesAndCountriesCountWhateverTheirLetters) {
+    // Seven guards with one written 'g', and ten Italians written 'ita': the
+    // guard 300 is in surplus both ways and leaves.
+    aggiorna(QStringLiteral("Ruolo = 'g'"), 301);
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'ita' WHERE Squadra = 30 AND Id <> 300").arg(giocatori()));
+    Estrazioni e({}, 0.0);
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+}
+
 TEST_F(TrasferimentiTraClub, FullClubsAndTheLowerSeriesForForeigners) {
     // A full club is never a destination.
     for (int i = 0; i < 8; ++i) fx.giocatore(400 + i, 31, "C", 800);
@@ -210,6 +234,23 @@ TEST_F(TrasferimentiTraClub, InASessionTheClubsCountsFollowTheMoves) {
     EXPECT_EQ(Campo(fx, "Squadra", 401).toInt(), 30);
     ASSERT_TRUE(TrasferimentoDiSessione(302, 975, 970));
     EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
+}
+
+TEST_F(TrasferimentiTraClub, InASessionTheClubsForeignPlayersFollowTheMoves) {
+    // Club 31: six Spaniards, one Italian written in small letters (not a
+    // foreigner) and three Italians. Three American guards of club 30 look
+    // for a club with fewer than eight foreigners: 32 plays B1, so only 31.
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'ESP' WHERE Squadra = 31 AND Id BETWEEN 321 AND 326").arg(giocatori()));
+    aggiorna(QStringLiteral("Stato = 'ita'"), 320);
+    for (int id : {350, 351, 352}) fx.giocatore(id, 30, "PM", 800, {{"Stato", QStringLiteral("USA")}});
+    Estrazioni e({}, 0.0);
+    const SessioneTrasferimenti sessione;
+    ASSERT_TRUE(TrasferimentoDiSessione(350, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 350).toInt(), 31);  // seven foreigners now
+    ASSERT_TRUE(TrasferimentoDiSessione(351, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 351).toInt(), 31);  // eight: 31 is closed to foreigners
+    EXPECT_FALSE(TrasferimentoDiSessione(352, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 352).toInt(), 30);
 }
 
 TEST_F(TrasferimentiTraClub, TheWholeSessionKeepsSquadsLegal) {

@@ -131,6 +131,15 @@ TEST_F(Svincoli, InNazionaleIlClubDellUtenteResta) {
     EXPECT_EQ(f.conta("Giocatori_7", "Squadra = 3"), 13);
 }
 
+TEST_F(Svincoli, LaVisitaVaPerIdQualunqueSiaLOrdineDelleRighe) {
+    // Club 25: twelve guards stored from the highest id down, all below the others' ids.
+    f.squadra(25, "Club 25", "Como", "A2");
+    for (int id = 99; id >= 88; --id) f.giocatore(id, 25, "PM", 700);
+    Estrazioni({0});  // only the walk's first player
+    SvincolaEccedenti(false);
+    EXPECT_EQ(liberati(), (std::set<int>{88}));
+}
+
 TEST_F(Svincoli, SenzaGareGiocateLaDataDelCalendario) {
     f.sav().exec("UPDATE Calendario_7 SET PF = 0, PS = 0");
     Estrazioni({7});

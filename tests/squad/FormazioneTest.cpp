@@ -135,10 +135,13 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
     };
     gioc(17, 51, "pm", 999);  // a role in other letters is no role: he never starts
     gioc(18, 51, "Ala", 998);
+    gioc(20, 51, "G", 940);  // two equal guards, the higher id stored first
+    gioc(19, 51, "G", 940);
     const auto insieme = giornata();
     EXPECT_EQ(insieme, unaAllaVolta());
     EXPECT_EQ(insieme.first.at(1), 1);  // of two equal guards the one stored first starts
     EXPECT_EQ(insieme.second.at(1), 16);
+    EXPECT_EQ(insieme.second.at(2), 20);
     EXPECT_EQ(posiz(17), 6);
     EXPECT_EQ(posiz(18), 7);
 
