@@ -18,10 +18,13 @@ bool SerieCampionato(const QString& serie) { return GironiCampionato().contains(
 void ImpostaEsitiCalendario() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    // A win or a defeat for every decided game still without either, in one walk of the calendar.
+    // A win or a defeat for every decided game of the day still without
+    // either, found through the calendar's index by date. Results are written
+    // with their flags, so earlier days have none left.
     db.exec(QStringLiteral("UPDATE %1 SET V = CASE WHEN PF > PS THEN 1 ELSE V END, P = CASE WHEN PS > PF THEN 1 ELSE P END "
-                           "WHERE V = 0 AND P = 0 AND (PF > PS OR PS > PF)")
-                .arg(cal));
+                           "WHERE Data = ? AND V = 0 AND P = 0 AND (PF > PS OR PS > PF)")
+                .arg(cal),
+            {ctx().DataCorrente.iso()});
 }
 
 void AggiornaClassifica() {

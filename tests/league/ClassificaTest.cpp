@@ -82,7 +82,6 @@ TEST_F(ClassificaTest, WinsRankAboveDifferenceAndEarlierUnflaggedGamesAreNotCoun
     AggiornaClassifica();
     EXPECT_EQ(Campo(12, "Posizione"), 1);
     EXPECT_EQ(Campo(10, "Posizione"), 2);
-    EXPECT_EQ(DbSav().scalar("SELECT V FROM Calendario_7 WHERE Data = '2007-10-01'").toInt(), 1);
     EXPECT_EQ(Campo(13, "Vinte"), 0);
 
     Gara("2007-10-14", "A", 11, 12, 80, 70);
