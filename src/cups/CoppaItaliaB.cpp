@@ -71,7 +71,8 @@ void scriviGara(const Data& data, int gio, const QString& serie, int casa, int o
 
 void segnaGareUtente() {
     const int u = ctx().IdSquadraUtente;
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF < 1 AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, u, u});
+    // A game marked already is not written again.
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {u});
 }
 
 bool esiste(const QString& serie, int gio, int anno) { return !gare(serie, gio, anno).empty(); }
@@ -155,7 +156,7 @@ bool CreaGironiCoppaB() {
         db.exec(sql, {serie, Data(anno, 9, 22).iso(), q[4 * g + 3], q[4 * g + 2], q[4 * g + 1], q[4 * g]});
     }
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, u, u});
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {u});
     t.conferma();
     return true;
 }
