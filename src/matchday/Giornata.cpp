@@ -76,6 +76,10 @@ void pubblicaCronaca() {
     cronacaPubblicata = true;
 }
 
+// Whether the user's club had a game today: only then can its run of
+// results have moved.
+bool squadraUtenteInCampo = false;
+
 // The daily club update of the day just played, once per day.
 bool giornataElaborata = false;
 void elaboraGiornata() {
@@ -387,6 +391,7 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     }
     s.SquadraInAttacco = p.SquadraInAttacco;
     ++s.partiteGiocate;
+    if (idCasa == c.IdSquadraUtente || idOspiti == c.IdSquadraUtente) squadraUtenteInCampo = true;
     if (agganciGiornata().partitaFinita) agganciGiornata().partitaFinita(p);
 }
 
@@ -406,6 +411,7 @@ void GiocaGiornata() {
     StatoGiornata& s = statoGiornata();
     cronacaPubblicata = false;
     giornataElaborata = false;
+    squadraUtenteInCampo = false;
     fineStagioneOggi = false;
     fineGiornata = FineGiornata{};
     // A day that does not commit leaves the day's own state as it found it,
@@ -447,9 +453,10 @@ void GiocaGiornata() {
                 dispatch();
             }
         }
-        // The user's run of results as the day leaves it, and no shirt
-        // number kept for a player who left his club today.
-        AggiornaSerieRisultati();
+        // The user's run of results as the day leaves it (the desk counted
+        // it before the day), and no shirt number kept for a player who
+        // left his club today.
+        if (squadraUtenteInCampo) AggiornaSerieRisultati();
         if (!ctx().ModalitaNazionale) PulisciNumeriMaglia();
         t.conferma();
     }
