@@ -1,8 +1,8 @@
 #include "league/Classifica.h"
 #include "core/Contesto.h"
 
-#include <array>
-#include <unordered_set>
+#include <QHash>
+#include <QMap>
 #include <vector>
 
 namespace corvana {
@@ -35,69 +35,60 @@ void AggiornaClassifica() {
     ImpostaEsitiCalendario();
 
     // Only the league games of the date count into the league tables: the
-    // day's results go to the clubs that played them. Every league row is
-    // read once with its counters as the day leaves them (a club that did
-    // not play keeps its own), in standing order: group, total wins, points
-    // difference, club id.
+    // day's results go to the clubs that played them.
     const QString gironi = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
-    const auto somma = [](const char* campo) {
-        return QStringLiteral("CASE WHEN D.Squadra IS NULL THEN S.%1 ELSE S.%1 + COALESCE(D.%1, 0) END AS %1").arg(QLatin1String(campo));
+    struct Somme {
+        // Wins and losses at home and away, points for and against at home and away.
+        Valore vinte{0}, vinteF{0}, perse{0}, perseF{0}, pf{0}, pff{0}, ps{0}, psf{0};
     };
-    QStringList campi;
-    for (const char* c : {"Vinte", "VinteF", "Perse", "PERSEF", "PF", "PFF", "PS", "PSF"}) campi << somma(c);
-    Cursore q = db.query(
-        QStringLiteral("SELECT * FROM (SELECT S.rowid AS Riga, S.Id AS Id, S.Serie AS Serie, S.Posizione AS Posizione, D.Squadra IS NOT NULL AS Giocato, %4 "
-                       "FROM %1 S LEFT JOIN (SELECT Squadra, SUM(Vinte) AS Vinte, SUM(VinteF) AS VinteF, SUM(Perse) AS Perse, SUM(PERSEF) AS PERSEF, "
-                       "SUM(PF) AS PF, SUM(PFF) AS PFF, SUM(PS) AS PS, SUM(PSF) AS PSF FROM ("
-                       "SELECT Casa AS Squadra, SUM(V = 1) AS Vinte, 0 AS VinteF, SUM(P = 1) AS Perse, 0 AS PERSEF, SUM(PF) AS PF, 0 AS PFF, "
-                       "SUM(PS) AS PS, 0 AS PSF FROM %2 WHERE Data = ?1 AND Serie IN (%3) GROUP BY Casa UNION ALL "
-                       "SELECT Ospiti, 0, SUM(P = 1), 0, SUM(V = 1), 0, SUM(PS), 0, SUM(PF) FROM %2 WHERE Data = ?1 AND Serie IN (%3) GROUP BY Ospiti) "
-                       "GROUP BY Squadra) D ON D.Squadra = S.Id WHERE S.Serie IN (%3)) "
-                       "ORDER BY Serie, Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
-            .arg(sq, cal, gironi, campi.join(QStringLiteral(", "))),
-        {ctx().DataCorrente.iso()});
-    struct Riga {
-        Valore id;
-        int64_t riga;
-        bool giocato;
-        int posizione;
-        bool nuovaPosizione;
-        std::array<Valore, 8> somme;  // Vinte, VinteF, Perse, PERSEF, PF, PFF, PS, PSF
-    };
-    std::vector<Riga> righe;
-    QString girone;
-    int posizione = 0;
-    while (q.next()) {
-        const QString serie = ChiaveNocase(q.valore(2).toString());
-        posizione = serie == girone ? posizione + 1 : 1;
-        girone = serie;
-        const Valore prima = q.valore(3);
-        Riga r{q.valore(1), q.valore(0).toLong(), q.valore(4).toLong() != 0, posizione,
-               !(prima.tipo() == Valore::Tipo::Intero && prima.toLong() == posizione), {}};
-        for (size_t k = 0; k < r.somme.size(); ++k) r.somme[k] = q.valore(5 + static_cast<int>(k));
-        righe.push_back(std::move(r));
+    QMap<int, Somme> club;
+    for (const bool casa : {true, false}) {
+        Cursore c = db.query(QStringLiteral("SELECT %1, SUM(V = 1), SUM(P = 1), SUM(PF), SUM(PS) FROM %2 WHERE Data = ? AND Serie IN (%3) "
+                                            "GROUP BY %1")
+                                 .arg(casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti"), cal, gironi),
+                             {ctx().DataCorrente.iso()});
+        while (c.next()) {
+            Somme& s = club[c.valore(0).toInt()];
+            auto somma = [&](int i) { return c.valore(i).isNull() ? Valore(0) : c.valore(i); };
+            if (casa) {
+                s.vinte = somma(1), s.perse = somma(2), s.pf = somma(3), s.ps = somma(4);
+            } else {
+                s.perseF = somma(1), s.vinteF = somma(2), s.psf = somma(3), s.pff = somma(4);
+            }
+        }
+    }
+    // The rows of the league clubs, read once: each club's sums go straight
+    // to its rows.
+    QHash<int, std::vector<int64_t>> righe;  // by club id: rowids in a league group
+    {
+        Cursore q = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Serie IN (%2) ORDER BY rowid").arg(sq, gironi));
+        while (q.next()) righe[q.valore(0).toInt()].push_back(q.valore(1).toLong());
+    }
+    const QString somme = QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, "
+                                         "PF = PF + ?, PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE rowid = ?")
+                              .arg(sq);
+    for (auto it = club.cbegin(); it != club.cend(); ++it) {
+        const Somme& s = it.value();
+        for (const int64_t riga : righe.value(it.key()))
+            db.exec(somme, {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, static_cast<long long>(riga)});
     }
 
-    // A club's place goes to every row of its id; a club with one row gets
-    // its counters and its place in one write.
-    std::unordered_set<int64_t> condivisi;
+    // Every group's clubs in standing order, read in one walk of the clubs.
+    QHash<QString, std::vector<std::pair<Valore, Valore>>> ordini;  // by group: id, stored place
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 GROUP BY Id HAVING count(*) > 1").arg(sq));
-        while (c.next()) condivisi.insert(c.valore(0).toLong());
+        Cursore q = db.query(QStringLiteral("SELECT Serie, Id, Posizione FROM %1 WHERE Serie IN (%2) "
+                                            "ORDER BY Serie, Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
+                                 .arg(sq, gironi));
+        while (q.next()) ordini[ChiaveNocase(q.valore(0).toString())].emplace_back(q.valore(1), q.valore(2));
     }
-    const QString somme = QStringLiteral("UPDATE %1 SET Vinte = ?, VinteF = ?, Perse = ?, PERSEF = ?, PF = ?, PFF = ?, PS = ?, PSF = ?").arg(sq);
-    for (const Riga& r : righe) {
-        const bool perId = r.nuovaPosizione && condivisi.count(r.id.toLong()) > 0;
-        const bool posto = r.nuovaPosizione && !perId;
-        if (r.giocato) {
-            Parametri p(r.somme.begin(), r.somme.end());
-            if (posto) p.push_back(r.posizione);
-            p.push_back(static_cast<long long>(r.riga));
-            db.exec(somme + (posto ? QStringLiteral(", Posizione = ? WHERE rowid = ?") : QStringLiteral(" WHERE rowid = ?")), p);
-        } else if (posto) {
-            db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE rowid = ?").arg(sq), {r.posizione, static_cast<long long>(r.riga)});
+    const QString posto = QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq);
+    for (const QString& girone : GironiCampionato()) {
+        int posizione = 0;
+        for (const auto& [id, prima] : ordini.value(ChiaveNocase(girone))) {
+            ++posizione;
+            if (prima.tipo() == Valore::Tipo::Intero && prima.toLong() == posizione) continue;
+            db.exec(posto, {posizione, id});
         }
-        if (perId) db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq), {r.posizione, r.id});
     }
     t.conferma();
 }
