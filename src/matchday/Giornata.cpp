@@ -155,7 +155,7 @@ void giocaPartiteRadio() {
                                             "AND Serie = ? ORDER BY rowid")
                                  .arg(cal()),
                              {ctx().DataCorrente.iso(), s.SerieRadio});
-        while (q.next()) gare.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["Serie"].toString()});
+        while (q.next()) gare.push_back({q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toString()});
     }
     for (const Gara& g : gare) {
         if (s.DataGiornata != ctx().DataCorrente) break;
@@ -194,8 +194,10 @@ void giocaPartiteDelGiorno() {
                                             "ORDER BY Vista DESC, rowid")
                                  .arg(cal()),
                              {ctx().DataCorrente.iso()});
-        while (q.next())
-            gare.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["Vista"].toInt(), q["Gio"].toInt(), q["Serie"].toString(), q["Gio"]});
+        while (q.next()) {
+            const Valore gio = q.valore(4);
+            gare.push_back({q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toInt(), gio.toInt(), q.valore(3).toString(), gio});
+        }
     }
     for (const Gara& g : gare) {
         if (s.DataGiornata != ctx().DataCorrente) break;  // the date moved under us
