@@ -36,12 +36,22 @@ struct Gara {
 // the cup's year and written after this season's Serie A calendar. The year
 // alone is not enough at the season's end, when the new round is written in
 // the templates' year, the year of the first season's own cup.
-std::vector<Gara> gare(const QString& serie, int gio, int anno) {
+struct Stagione {
+    int anno = 0;       // the cup's year
+    qint64 dopo = 0;    // the last row of this season's Serie A calendar, read once per phase
+};
+
+Stagione stagioneCoppa() {
+    return {AnnoCoppaB(),
+            DbSav().scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1").arg(cal())).toLong()};
+}
+
+std::vector<Gara> gare(const QString& serie, int gio, const Stagione& st) {
     std::vector<Gara> r;
     QString sql = QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND CAST(strftime('%Y', Data) AS INTEGER) = ? "
-                                 "AND rowid > (SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1)")
+                                 "AND rowid > ?")
                       .arg(cal());
-    Parametri p{serie, anno};
+    Parametri p{serie, st.anno, static_cast<long long>(st.dopo)};
     if (gio > 0) {
         sql += QStringLiteral(" AND Gio = ?");
         p.push_back(gio);
@@ -52,8 +62,8 @@ std::vector<Gara> gare(const QString& serie, int gio, int anno) {
 }
 
 // Winners of a phase that is complete with `attese` games, or nothing.
-std::vector<int> vincitori(const QString& serie, int gio, int anno, size_t attese) {
-    const std::vector<Gara> g = gare(serie, gio, anno);
+std::vector<int> vincitori(const QString& serie, int gio, const Stagione& st, size_t attese) {
+    const std::vector<Gara> g = gare(serie, gio, st);
     std::vector<int> r;
     if (g.size() != attese) return r;
     for (const Gara& x : g) {
@@ -71,10 +81,11 @@ void scriviGara(const Data& data, int gio, const QString& serie, int casa, int o
 
 void segnaGareUtente() {
     const int u = ctx().IdSquadraUtente;
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF < 1 AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, u, u});
+    // A game marked already is not written again.
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {u});
 }
 
-bool esiste(const QString& serie, int gio, int anno) { return !gare(serie, gio, anno).empty(); }
+bool esiste(const QString& serie, int gio, const Stagione& st) { return !gare(serie, gio, st).empty(); }
 
 bool valide(const std::vector<int>& squadre) {
     if (std::find(squadre.begin(), squadre.end(), 0) != squadre.end()) return false;
@@ -93,8 +104,9 @@ int AnnoCoppaB() {
 
 bool CreaTurnoCoppaB(int turno) {
     if (turno < 1 || turno > 3) return false;
-    const int anno = AnnoCoppaB();
-    if (anno == 0 || esiste(QStringLiteral("CBEL"), turno, anno)) return false;
+    const Stagione st = stagioneCoppa();
+    const int anno = st.anno;
+    if (anno == 0 || esiste(QStringLiteral("CBEL"), turno, st)) return false;
     const size_t n = turno == 3 ? 32 : 64;
     std::vector<int> iscritte;
     if (turno == 1) {
@@ -105,7 +117,7 @@ bool CreaTurnoCoppaB(int turno) {
             iscritte.push_back(id);
         }
     } else if (turno == 2) {
-        const std::vector<int> primo = vincitori(QStringLiteral("CBEL"), 1, anno, 32);
+        const std::vector<int> primo = vincitori(QStringLiteral("CBEL"), 1, st, 32);
         if (primo.empty()) return false;
         std::vector<int> b1 = classificaForza(QStringLiteral("B1"));
         if (b1.size() > 28) b1.resize(28);
@@ -113,7 +125,7 @@ bool CreaTurnoCoppaB(int turno) {
         // The B2 clubs that skipped round 1: the strongest that did not play it,
         // so that no club enters twice even when strengths moved meanwhile.
         std::vector<int> giocato;
-        for (const Gara& g : gare(QStringLiteral("CBEL"), 1, anno)) giocato.insert(giocato.end(), {g.casa, g.ospiti});
+        for (const Gara& g : gare(QStringLiteral("CBEL"), 1, st)) giocato.insert(giocato.end(), {g.casa, g.ospiti});
         int presi = 0;
         for (int id : classificaForza(QStringLiteral("B2"))) {
             if (presi == 4) break;
@@ -123,7 +135,7 @@ bool CreaTurnoCoppaB(int turno) {
         }
         iscritte.insert(iscritte.end(), primo.begin(), primo.end());
     } else {
-        iscritte = vincitori(QStringLiteral("CBEL"), 2, anno, 32);
+        iscritte = vincitori(QStringLiteral("CBEL"), 2, st, 32);
     }
     if (iscritte.size() != n || !valide(iscritte)) return false;
 
@@ -140,9 +152,10 @@ bool CreaTurnoCoppaB(int turno) {
 }
 
 bool CreaGironiCoppaB() {
-    const int anno = AnnoCoppaB();
-    if (anno == 0 || esiste(QStringLiteral("CBGA"), 0, anno)) return false;
-    const std::vector<int> q = vincitori(QStringLiteral("CBEL"), 3, anno, 16);
+    const Stagione st = stagioneCoppa();
+    const int anno = st.anno;
+    if (anno == 0 || esiste(QStringLiteral("CBGA"), 0, st)) return false;
+    const std::vector<int> q = vincitori(QStringLiteral("CBEL"), 3, st, 16);
     if (q.empty() || !valide(q)) return false;
     Database& db = DbSav();
     Transazione t(db);
@@ -155,7 +168,7 @@ bool CreaGironiCoppaB() {
         db.exec(sql, {serie, Data(anno, 9, 22).iso(), q[4 * g + 3], q[4 * g + 2], q[4 * g + 1], q[4 * g]});
     }
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, u, u});
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {u});
     t.conferma();
     return true;
 }
@@ -198,13 +211,14 @@ std::vector<RigaGironeCoppaB> ClassificaGironeCoppaB(const QString& serie) {
 }
 
 bool CreaSemifinaliCoppaB() {
-    const int anno = AnnoCoppaB();
-    if (anno == 0 || esiste(QStringLiteral("CBSE"), 0, anno)) return false;
+    const Stagione st = stagioneCoppa();
+    const int anno = st.anno;
+    if (anno == 0 || esiste(QStringLiteral("CBSE"), 0, st)) return false;
     int primi[4] = {};
     const char lettere[] = "ABCD";
     for (int g = 0; g < 4; ++g) {
         const QString serie = QStringLiteral("CBG") + QLatin1Char(lettere[g]);
-        const std::vector<Gara> gg = gare(serie, 0, anno);
+        const std::vector<Gara> gg = gare(serie, 0, st);
         if (gg.size() != 6) return false;
         for (const Gara& x : gg)
             if (!x.giocata()) return false;
@@ -222,9 +236,10 @@ bool CreaSemifinaliCoppaB() {
 }
 
 bool CreaFinaleCoppaB() {
-    const int anno = AnnoCoppaB();
-    if (anno == 0 || esiste(QStringLiteral("CBFI"), 0, anno)) return false;
-    const std::vector<int> f = vincitori(QStringLiteral("CBSE"), 0, anno, 2);
+    const Stagione st = stagioneCoppa();
+    const int anno = st.anno;
+    if (anno == 0 || esiste(QStringLiteral("CBFI"), 0, st)) return false;
+    const std::vector<int> f = vincitori(QStringLiteral("CBSE"), 0, st, 2);
     if (f.empty() || !valide(f)) return false;
     Transazione t(DbSav());
     scriviGara(Data(anno, 9, 26), 1, QStringLiteral("CBFI"), f[0], f[1]);

@@ -98,10 +98,11 @@ void InserisciGaraCoppa(const Data& data, std::optional<int> giornata, const QSt
 
 void SegnaGareUtente(const QString& serie) {
     const int utente = ctx().IdSquadraUtente;
+    // A game marked already is not written again.
     if (serie.isEmpty())
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1)").arg(cal()), {utente});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {utente});
     else
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Serie = ?2").arg(cal()),
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Serie = ?2 AND Vista IS NOT ?1").arg(cal()),
                      {utente, serie});
 }
 

@@ -19,6 +19,9 @@ namespace corvana {
 std::vector<RigaGirone> ClassificaGirone(const QString& serie, const Data& dal, int finoGiornata = 0);
 // The same from the current season's start.
 std::vector<RigaGirone> ClassificaGirone(const QString& serie);
+// The tables of several groups from the current season's start, read
+// together: one for each of `gironi`, in their order.
+std::vector<std::vector<RigaGirone>> ClassificheGironi(const std::vector<QString>& gironi);
 
 // The first day of the current season: 1 September of the newest Serie A
 // title's year, or the template season's first day before any title.

@@ -33,9 +33,11 @@ bool secondaFase() {
     ControllaGironiConclusi(QStringLiteral("EU1%"), kCoppaDeiClubEuropei);
     std::vector<int> qualificate;
     RigaGirone migliore;  // the best sixth; on a full tie the earlier group's
+    const std::vector<QString> gironi{codice("EU1", u'A'), codice("EU1", u'B'), codice("EU1", u'C')};
+    const std::vector<std::vector<RigaGirone>> classifiche = ClassificheGironi(gironi);
     for (int k = 0; k < 3; ++k) {
-        const QString g = codice("EU1", QChar(u'A' + k));
-        const std::vector<RigaGirone> cl = ClassificaGirone(g);
+        const QString& g = gironi[static_cast<size_t>(k)];
+        const std::vector<RigaGirone>& cl = classifiche[static_cast<size_t>(k)];
         if (cl.size() != 8) rifiuta(QStringLiteral("il girone %1 ha %2 squadre invece di 8.").arg(g).arg(cl.size()));
         for (size_t p = 0; p < 5; ++p) qualificate.push_back(cl[p].id);
         const RigaGirone& sesta = cl[5];
@@ -56,9 +58,11 @@ bool quarti() {
     if (StagioneHaGare(QStringLiteral("EUQU"))) return false;
     ControllaGironiConclusi(QStringLiteral("EU2%"), kCoppaDeiClubEuropei);
     std::array<int, 4> primi{}, secondi{};
+    const std::vector<QString> gironi{codice("EU2", u'D'), codice("EU2", u'E'), codice("EU2", u'F'), codice("EU2", u'G')};
+    const std::vector<std::vector<RigaGirone>> classifiche = ClassificheGironi(gironi);
     for (int k = 0; k < 4; ++k) {
-        const QString g = codice("EU2", QChar(u'D' + k));
-        const std::vector<RigaGirone> cl = ClassificaGirone(g);
+        const QString& g = gironi[static_cast<size_t>(k)];
+        const std::vector<RigaGirone>& cl = classifiche[static_cast<size_t>(k)];
         if (cl.size() != 4) rifiuta(QStringLiteral("il girone %1 ha %2 squadre invece di 4.").arg(g).arg(cl.size()));
         primi[static_cast<size_t>(k)] = cl[0].id;
         secondi[static_cast<size_t>(k)] = cl[1].id;
@@ -127,12 +131,16 @@ bool GestisciFaseEurolega(const QString& fase, const std::vector<SerieQuarti>& s
 }
 
 std::vector<SerieQuarti> ContaSerieQuarti() {
-    struct Gara { int casa, ospiti, pf, ps; };
+    struct Gara { int casa, ospiti, pf, ps; bool senzaPunti; int64_t riga; };
     std::vector<Gara> gare;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'EUQU' AND Data > ? ORDER BY Data, rowid").arg(cal()),
+        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, rowid FROM %1 WHERE Serie = 'EUQU' AND Data > ? ORDER BY Data, rowid").arg(cal()),
                                   {DataInizioStagione().iso()});
-        while (c.next()) gare.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
+        while (c.next()) {
+            const Valore pf = c.valore(2);
+            gare.push_back({c.valore(0).toInt(), c.valore(1).toInt(), pf.toInt(), c.valore(3).toInt(), pf.isNumero() && pf.toDouble() == 0.0,
+                           c.valore(4).toLong()});
+        }
     }
     std::vector<SerieQuarti> serie;
     if (gare.empty()) return serie;
@@ -140,12 +148,13 @@ std::vector<SerieQuarti> ContaSerieQuarti() {
     for (size_t i = 0; i < gare.size(); ++i) {
         const Gara& g = gare[i];
         if (i < 4) {
-            serie.push_back({g.casa, g.ospiti, 0, 0});  // each series opens with its game 1
+            serie.push_back({g.casa, g.ospiti, 0, 0, {}});  // each series opens with its game 1
         }
         SerieQuarti* s = nullptr;
         for (SerieQuarti& x : serie)
             if ((x.casa == g.casa && x.ospiti == g.ospiti) || (x.casa == g.ospiti && x.ospiti == g.casa)) s = &x;
         if (!s) rifiuta(QStringLiteral("una partita dei quarti di finale non appartiene a nessuna serie."));
+        if (g.senzaPunti) s->senzaPunti.push_back(g.riga);
         if (g.pf == 0 && g.ps == 0) continue;  // not played yet
         if (g.pf == g.ps) rifiuta(QStringLiteral("una partita dei quarti di finale è finita in parità."));
         const int vincitore = g.pf > g.ps ? g.casa : g.ospiti;
@@ -161,8 +170,7 @@ void AvanzaQuartiEurolega() {
         if (!s.decisa()) continue;
         ++decise;
         // The games the series no longer needs.
-        DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'EUQU' AND PF = 0 AND Data > ?1 AND Casa IN (?2, ?3) AND Ospiti IN (?2, ?3)").arg(cal()),
-                     {DataInizioStagione().iso(), s.casa, s.ospiti});
+        for (const int64_t riga : s.senzaPunti) DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(cal()), {static_cast<long long>(riga)});
     }
     if (decise == 4 && serie.size() == 4) GestisciFaseEurolega(QStringLiteral("Semi"), serie);
 }

@@ -6,15 +6,17 @@
 // semi-finals (EUF2, 28 April) and final (EUF1, 30 April). The cup keeps no
 // state of its own: its progress is read from its calendar rows.
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 namespace corvana {
 
-// A quarter-final series as its games have gone: the clubs of game 1 and the
-// games each has won.
+// A quarter-final series as its games have gone: the clubs of game 1, the
+// games each has won and the calendar rows of its games without points.
 struct SerieQuarti {
     int casa = 0, ospiti = 0;
     int vinteCasa = 0, vinteOspiti = 0;
+    std::vector<int64_t> senzaPunti;
     bool decisa() const { return vinteCasa == 2 || vinteOspiti == 2; }
     int vincitore() const { return vinteCasa == 2 ? casa : vinteOspiti == 2 ? ospiti : 0; }
 };

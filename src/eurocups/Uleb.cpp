@@ -47,13 +47,20 @@ Vincitori decidiDoppio(const QString& serie, int quante) {
     Vincitori v;
     const std::vector<Gara> prime = andate(serie, quante);
     v.anno = prime.front().data.anno();
-    for (const Gara& a : prime) {
-        Cursore r = DbSav().query(QStringLiteral("SELECT PF, PS FROM %1 WHERE Serie = ? AND Gio = 2 AND Casa = ? AND Ospiti = ? AND PF <> 0 "
-                                                 "AND Data > ? ORDER BY Data DESC, rowid LIMIT 1")
+    // The played second legs of the round, newest first: a tie's return is
+    // the first of them between its two clubs, the other way round.
+    std::vector<Gara> ritorni;
+    {
+        Cursore r = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Gio = 2 AND PF <> 0 AND Data > ? "
+                                                 "ORDER BY Data DESC, rowid")
                                       .arg(cal()),
-                                  {serie, a.ospiti, a.casa, DataInizioStagione().iso()});
-        if (!r.next()) rifiuta(QStringLiteral("manca il ritorno di %1 tra %2 e %3.").arg(serie).arg(a.ospiti).arg(a.casa));
-        const int casa = a.pf + r.valore(1).toInt(), ospiti = a.ps + r.valore(0).toInt();
+                                  {serie, DataInizioStagione().iso()});
+        while (r.next()) ritorni.push_back({r.valore(0).toInt(), r.valore(1).toInt(), r.valore(2).toInt(), r.valore(3).toInt(), Data()});
+    }
+    for (const Gara& a : prime) {
+        const auto r = std::find_if(ritorni.begin(), ritorni.end(), [&](const Gara& g) { return g.casa == a.ospiti && g.ospiti == a.casa; });
+        if (r == ritorni.end()) rifiuta(QStringLiteral("manca il ritorno di %1 tra %2 e %3.").arg(serie).arg(a.ospiti).arg(a.casa));
+        const int casa = a.pf + r->ps, ospiti = a.ps + r->pf;
         v.squadre.push_back(casa > ospiti ? a.casa : a.ospiti);
     }
     return v;
@@ -89,9 +96,12 @@ bool sedicesimi() {
     ControllaGironiConclusi(QStringLiteral("UL1%"), kTrofeoContinentale);
     std::array<int, 9> primi{}, secondi{}, terzi{};
     std::vector<RigaGirone> quarte;
+    std::vector<QString> codici;
+    for (int k = 0; k < 9; ++k) codici.push_back(QStringLiteral("UL1") + QChar(u'A' + k));
+    const std::vector<std::vector<RigaGirone>> classifiche = ClassificheGironi(codici);
     for (int k = 0; k < 9; ++k) {
-        const QString codice = QStringLiteral("UL1") + QChar(u'A' + k);
-        const std::vector<RigaGirone> cl = ClassificaGirone(codice);
+        const QString& codice = codici[static_cast<size_t>(k)];
+        const std::vector<RigaGirone>& cl = classifiche[static_cast<size_t>(k)];
         if (cl.size() != 6) rifiuta(QStringLiteral("il girone %1 ha %2 squadre invece di 6.").arg(codice).arg(cl.size()));
         primi[static_cast<size_t>(k)] = cl[0].id;
         secondi[static_cast<size_t>(k)] = cl[1].id;

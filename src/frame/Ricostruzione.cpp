@@ -209,8 +209,10 @@ Pannelli RicostruisciPannelli() {
     st.IdCasa = m.idCasa;
     st.IdOspiti = m.idOspiti;
 
-    // The career was on the desk now.
-    TimbraSalvataggio(cx.SlotCarriera);
+    // The career was on the desk now. A stamp already there, of this same
+    // second, is not written again: the write would be a commit of its own.
+    if (db.scalar(QStringLiteral("SELECT SALVA FROM UTENTI WHERE ID = ?"), {cx.SlotCarriera}).toString() != TimbroSalvataggio())
+        TimbraSalvataggio(cx.SlotCarriera);
 
     // Standings only on the user's match day.
     if (m.giocaOggi) p.classifica = ClassificaLato(m.serie);

@@ -2,7 +2,7 @@
 #include "core/Contesto.h"
 
 #include <QHash>
-#include <QMap>
+#include <map>
 #include <vector>
 
 namespace corvana {
@@ -18,10 +18,13 @@ bool SerieCampionato(const QString& serie) { return GironiCampionato().contains(
 void ImpostaEsitiCalendario() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    // A win or a defeat for every decided game still without either, in one walk of the calendar.
+    // A win or a defeat for every decided game of the day still without
+    // either, found through the calendar's index by date. Results are written
+    // with their flags, so earlier days have none left.
     db.exec(QStringLiteral("UPDATE %1 SET V = CASE WHEN PF > PS THEN 1 ELSE V END, P = CASE WHEN PS > PF THEN 1 ELSE P END "
-                           "WHERE V = 0 AND P = 0 AND (PF > PS OR PS > PF)")
-                .arg(cal));
+                           "WHERE Data = ? AND V = 0 AND P = 0 AND (PF > PS OR PS > PF)")
+                .arg(cal),
+            {ctx().DataCorrente.iso()});
 }
 
 void AggiornaClassifica() {
@@ -32,20 +35,21 @@ void AggiornaClassifica() {
     ImpostaEsitiCalendario();
 
     // Only the league games of the date count into the league tables: the
-    // day's results go to the clubs that played them.
+    // day's results go to the league rows of the clubs that played them,
+    // each row found from its club's games.
     const QString gironi = QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\'';
     struct Somme {
         // Wins and losses at home and away, points for and against at home and away.
         Valore vinte{0}, vinteF{0}, perse{0}, perseF{0}, pf{0}, pff{0}, ps{0}, psf{0};
     };
-    QMap<int, Somme> club;
+    std::map<int64_t, Somme> righe;  // by rowid
     for (const bool casa : {true, false}) {
-        Cursore c = db.query(QStringLiteral("SELECT %1, SUM(V = 1), SUM(P = 1), SUM(PF), SUM(PS) FROM %2 WHERE Data = ? AND Serie IN (%3) "
-                                            "GROUP BY %1")
-                                 .arg(casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti"), cal, gironi),
+        Cursore c = db.query(QStringLiteral("SELECT S.rowid, SUM(C.V = 1), SUM(C.P = 1), SUM(C.PF), SUM(C.PS) FROM %2 C JOIN %4 S ON S.Id = C.%1 "
+                                            "WHERE C.Data = ? AND C.Serie IN (%3) AND S.Serie IN (%3) GROUP BY S.rowid")
+                                 .arg(casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti"), cal, gironi, sq),
                              {ctx().DataCorrente.iso()});
         while (c.next()) {
-            Somme& s = club[c.valore(0).toInt()];
+            Somme& s = righe[c.valore(0).toLong()];
             auto somma = [&](int i) { return c.valore(i).isNull() ? Valore(0) : c.valore(i); };
             if (casa) {
                 s.vinte = somma(1), s.perse = somma(2), s.pf = somma(3), s.ps = somma(4);
@@ -54,21 +58,11 @@ void AggiornaClassifica() {
             }
         }
     }
-    // The rows of the league clubs, read once: each club's sums go straight
-    // to its rows.
-    QHash<int, std::vector<int64_t>> righe;  // by club id: rowids in a league group
-    {
-        Cursore q = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Serie IN (%2) ORDER BY rowid").arg(sq, gironi));
-        while (q.next()) righe[q.valore(0).toInt()].push_back(q.valore(1).toLong());
-    }
-    for (auto it = club.cbegin(); it != club.cend(); ++it) {
-        const Somme& s = it.value();
-        for (const int64_t riga : righe.value(it.key()))
-            db.exec(QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, PF = PF + ?, "
-                                   "PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE rowid = ?")
-                        .arg(sq),
-                    {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, static_cast<long long>(riga)});
-    }
+    const QString somme = QStringLiteral("UPDATE %1 SET Vinte = Vinte + ?, VinteF = VinteF + ?, Perse = Perse + ?, PERSEF = PERSEF + ?, "
+                                         "PF = PF + ?, PFF = PFF + ?, PS = PS + ?, PSF = PSF + ? WHERE rowid = ?")
+                              .arg(sq);
+    for (const auto& [riga, s] : righe)
+        db.exec(somme, {s.vinte, s.vinteF, s.perse, s.perseF, s.pf, s.pff, s.ps, s.psf, static_cast<long long>(riga)});
 
     // Every group's clubs in standing order, read in one walk of the clubs.
     QHash<QString, std::vector<std::pair<Valore, Valore>>> ordini;  // by group: id, stored place
@@ -78,12 +72,13 @@ void AggiornaClassifica() {
                                  .arg(sq, gironi));
         while (q.next()) ordini[ChiaveNocase(q.valore(0).toString())].emplace_back(q.valore(1), q.valore(2));
     }
+    const QString posto = QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq);
     for (const QString& girone : GironiCampionato()) {
         int posizione = 0;
         for (const auto& [id, prima] : ordini.value(ChiaveNocase(girone))) {
             ++posizione;
             if (prima.tipo() == Valore::Tipo::Intero && prima.toLong() == posizione) continue;
-            db.exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(sq), {posizione, id});
+            db.exec(posto, {posizione, id});
         }
     }
     t.conferma();

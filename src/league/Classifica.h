@@ -10,8 +10,9 @@ namespace corvana {
 const QStringList& GironiCampionato();
 bool SerieCampionato(const QString& serie);
 
-// Sets V (home win) and P (home loss) on every played game still unflagged,
-// whatever its competition. Idempotent.
+// Sets V (home win) and P (home loss) on every decided game of the current
+// date (ctx().DataCorrente) still unflagged, whatever its competition.
+// Idempotent.
 void ImpostaEsitiCalendario();
 
 // Counts the league games of the current date (ctx().DataCorrente) into the

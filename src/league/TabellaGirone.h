@@ -41,6 +41,11 @@ PartiteGirone PartiteDellAnno(const QString& serie, int anno, std::vector<int> s
 
 std::vector<RigaGirone> TabellaGirone(const std::vector<PartiteGirone>& partite);
 
+// The tables of several groups at once, each from its own games dated after
+// `dal`, in one walk of the calendar: one table for each of `gironi`, in
+// their order.
+std::vector<std::vector<RigaGirone>> TabelleGironi(const std::vector<QString>& gironi, const Data& dal);
+
 // The difference as the tables show it: "+12", "-7", empty for 0.
 QString TestoDifferenza(int differenza);
 

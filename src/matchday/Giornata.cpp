@@ -76,6 +76,10 @@ void pubblicaCronaca() {
     cronacaPubblicata = true;
 }
 
+// Whether the user's club had a game today: only then can its run of
+// results have moved.
+bool squadraUtenteInCampo = false;
+
 // The daily club update of the day just played, once per day.
 bool giornataElaborata = false;
 void elaboraGiornata() {
@@ -151,7 +155,7 @@ void giocaPartiteRadio() {
                                             "AND Serie = ? ORDER BY rowid")
                                  .arg(cal()),
                              {ctx().DataCorrente.iso(), s.SerieRadio});
-        while (q.next()) gare.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["Serie"].toString()});
+        while (q.next()) gare.push_back({q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toString()});
     }
     for (const Gara& g : gare) {
         if (s.DataGiornata != ctx().DataCorrente) break;
@@ -190,8 +194,10 @@ void giocaPartiteDelGiorno() {
                                             "ORDER BY Vista DESC, rowid")
                                  .arg(cal()),
                              {ctx().DataCorrente.iso()});
-        while (q.next())
-            gare.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["Vista"].toInt(), q["Gio"].toInt(), q["Serie"].toString(), q["Gio"]});
+        while (q.next()) {
+            const Valore gio = q.valore(4);
+            gare.push_back({q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toInt(), gio.toInt(), q.valore(3).toString(), gio});
+        }
     }
     for (const Gara& g : gare) {
         if (s.DataGiornata != ctx().DataCorrente) break;  // the date moved under us
@@ -387,6 +393,7 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     }
     s.SquadraInAttacco = p.SquadraInAttacco;
     ++s.partiteGiocate;
+    if (idCasa == c.IdSquadraUtente || idOspiti == c.IdSquadraUtente) squadraUtenteInCampo = true;
     if (agganciGiornata().partitaFinita) agganciGiornata().partitaFinita(p);
 }
 
@@ -406,6 +413,7 @@ void GiocaGiornata() {
     StatoGiornata& s = statoGiornata();
     cronacaPubblicata = false;
     giornataElaborata = false;
+    squadraUtenteInCampo = false;
     fineStagioneOggi = false;
     fineGiornata = FineGiornata{};
     // A day that does not commit leaves the day's own state as it found it,
@@ -447,9 +455,10 @@ void GiocaGiornata() {
                 dispatch();
             }
         }
-        // The user's run of results as the day leaves it, and no shirt
-        // number kept for a player who left his club today.
-        AggiornaSerieRisultati();
+        // The user's run of results as the day leaves it (the desk counted
+        // it before the day), and no shirt number kept for a player who
+        // left his club today.
+        if (squadraUtenteInCampo) AggiornaSerieRisultati();
         if (!ctx().ModalitaNazionale) PulisciNumeriMaglia();
         t.conferma();
     }

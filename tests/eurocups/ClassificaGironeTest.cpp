@@ -17,12 +17,12 @@ protected:
     ClassificaGironeTest() {
         for (int id : {51, 52, 53, 54, 55}) f.squadra(id, QStringLiteral("S%1").arg(id), "Citta", "EU");
     }
-    QStringList ordine(const QString& serie, int fino = 0) {
+    static QStringList righe(const std::vector<RigaGirone>& tabella) {
         QStringList r;
-        for (const RigaGirone& g : ClassificaGirone(serie, Data(2007, 9, 1), fino))
-            r << QStringLiteral("%1:%2V%3P%4").arg(g.id).arg(g.vinte).arg(g.perse).arg(g.differenza());
+        for (const RigaGirone& g : tabella) r << QStringLiteral("%1:%2V%3P%4").arg(g.id).arg(g.vinte).arg(g.perse).arg(g.differenza());
         return r;
     }
+    QStringList ordine(const QString& serie, int fino = 0) { return righe(ClassificaGirone(serie, Data(2007, 9, 1), fino)); }
     FixtureCarriera f;
 };
 
@@ -48,6 +48,27 @@ TEST_F(ClassificaGironeTest, LevelClubsGoByIdAndOnlyThisSeasonUpToTheRoundCounts
     // After round 1 only: 51 and 53 level on everything, by id.
     EXPECT_EQ(ordine("EU2D", 1), (QStringList{"51:1V0P10", "53:1V0P10", "52:0V1P-10", "54:0V1P-10"}));
     EXPECT_TRUE(ordine("EU2E").isEmpty());
+}
+
+TEST_F(ClassificaGironeTest, GroupsReadTogetherGetEachTheTableOfItsOwnGames) {
+    // Club 53 in two groups has a line in each; an older season's game and
+    // a group not asked for count nowhere.
+    f.partita("2007-10-23", "UL1A", 55, 53, 71, 70, {{"Gio", 1}});
+    f.partita("2007-10-30", "UL1A", 51, 55, 90, 60, {{"Gio", 2}});
+    f.partita("2007-10-23", "UL1B", 53, 52, 90, 40, {{"Gio", 1}});
+    f.partita("2007-10-30", "UL1B", 54, 53, 0, 0, {{"Gio", 2}});
+    f.partita("2007-08-30", "UL1A", 53, 51, 99, 50, {{"Gio", 1}});
+    f.partita("2007-10-23", "UL1D", 51, 52, 80, 70, {{"Gio", 1}});
+    const auto tabelle = TabelleGironi({QStringLiteral("UL1A"), QStringLiteral("UL1B"), QStringLiteral("UL1C")}, Data(2007, 9, 1));
+    ASSERT_EQ(tabelle.size(), 3u);
+    EXPECT_EQ(righe(tabelle[0]), (QStringList{"51:1V0P30", "55:1V1P-29", "53:0V1P-1"})) << righe(tabelle[0]).join(' ').toStdString();
+    EXPECT_EQ(righe(tabelle[1]), (QStringList{"53:1V0P50", "54:0V0P0", "52:0V1P-50"})) << righe(tabelle[1]).join(' ').toStdString();
+    EXPECT_TRUE(tabelle[2].empty());
+    for (size_t k = 0; k < 2; ++k) {
+        const auto solo = ClassificaGirone(k == 0 ? QStringLiteral("UL1A") : QStringLiteral("UL1B"), Data(2007, 9, 1));
+        ASSERT_EQ(solo.size(), tabelle[k].size());
+        for (size_t i = 0; i < solo.size(); ++i) EXPECT_EQ(solo[i].nome(), tabelle[k][i].nome());
+    }
 }
 
 TEST_F(ClassificaGironeTest, TheDeskPanelShowsTheSameTable) {

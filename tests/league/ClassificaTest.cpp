@@ -72,6 +72,8 @@ TEST_F(ClassificaTest, ALeagueDayCountsWinsPointsAndPositions) {
     EXPECT_EQ(Campo(20, "Posizione"), 1);
     EXPECT_EQ(Campo(21, "Posizione"), 2);
     EXPECT_EQ(Campo(600, "Posizione"), 0);  // outside the leagues: untouched
+    // A place goes to every row of the club's id.
+    EXPECT_EQ(DbSav().scalar("SELECT Posizione FROM Squadre_7 WHERE Id = 10 AND Serie = 'EU'").toInt(), 2);
 }
 
 TEST_F(ClassificaTest, WinsRankAboveDifferenceAndEarlierUnflaggedGamesAreNotCounted) {
@@ -82,7 +84,6 @@ TEST_F(ClassificaTest, WinsRankAboveDifferenceAndEarlierUnflaggedGamesAreNotCoun
     AggiornaClassifica();
     EXPECT_EQ(Campo(12, "Posizione"), 1);
     EXPECT_EQ(Campo(10, "Posizione"), 2);
-    EXPECT_EQ(DbSav().scalar("SELECT V FROM Calendario_7 WHERE Data = '2007-10-01'").toInt(), 1);
     EXPECT_EQ(Campo(13, "Vinte"), 0);
 
     Gara("2007-10-14", "A", 11, 12, 80, 70);
@@ -91,6 +92,12 @@ TEST_F(ClassificaTest, WinsRankAboveDifferenceAndEarlierUnflaggedGamesAreNotCoun
     EXPECT_EQ(Campo(11, "Vinte"), 1);
     EXPECT_EQ(Campo(12, "PERSEF"), 1);
     EXPECT_EQ(Campo(12, "Vinte"), 1);  // the earlier day is not counted twice
+    // A club that did not play keeps its counters and may still move.
+    EXPECT_EQ(Campo(12, "Posizione"), 1);
+    EXPECT_EQ(Campo(11, "Posizione"), 2);
+    EXPECT_EQ(Campo(10, "Posizione"), 3);
+    EXPECT_EQ(Campo(10, "Vinte"), 1);
+    EXPECT_EQ(Campo(10, "PF"), 60);
 }
 
 }  // namespace
