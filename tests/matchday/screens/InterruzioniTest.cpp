@@ -2,11 +2,12 @@
 // career is then at the day before or at the day after, never in between.
 //
 // The test runs the game in child processes of itself (offscreen): each
-// child loads the same career on the user's league match day, plays the day
-// through its screens as a player does (pre-match, live match, a question
-// of the day, the games played without a window, results, standings) and
-// at the chosen screen is killed (SIGKILL) or told to end (the request a
-// closed window or an ending session gives). The parent then checks the
+// child loads the same career on the user's league match day (reached by the
+// player's clicks from the main menu), plays the day through its screens as
+// a player does, by clicks and the real message box (pre-match, live match,
+// a question of the day, the games played without a window, results,
+// standings), and at the chosen screen is killed (SIGKILL) or told to end
+// (the request a closed window or an ending session gives). The parent then checks the
 // save: integrity_check passes, its whole content equals the career before
 // the day or after the whole day, the standings equal the league games
 // played, and the career loads at the day before or after. The same for the
@@ -29,13 +30,13 @@
 #include "league/screens/ClassificaOld.h"
 #include "league/screens/Risultati.h"
 #include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
 #include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
 #include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
@@ -97,15 +98,19 @@ private:
             const bool domanda = box->msg->text() == kDomanda;
             if (domanda && tocca("Domanda")) return interrompi();
             domandaVista_ |= domanda;
-            if (!domanda) cambiDovuti_ = true;  // the live match refused Continue: a player must leave the court
             return clicca(box->cmdYes->isVisible() ? static_cast<QWidget*>(box->cmdYes) : box->Command1);
         }
         if (auto* g = qobject_cast<Gara*>(QApplication::activeModalWidget())) {
             if (g->occupato()) return;
             if (tocca("Gara") && tratti_ >= 3) return interrompi();
-            if (cambiDovuti_) {
-                g->partita().CambiObbligatoriUtente(false);
-                cambiDovuti_ = false;
+            // a player who must leave the court: the change made on the box score
+            if (const auto cambio = test::CambioDovuto(g->partita())) {
+                inCorso_ = true;
+                QTimer::singleShot(0, this, [this, g = QPointer<Gara>(g), c = *cambio] {
+                    inCorso_ = false;
+                    if (g) test::CliccaCambio(g, c);
+                });
+                return;
             }
             ++tratti_;
             return clicca(g->SSCommand10);
@@ -133,13 +138,9 @@ private:
             QCoreApplication::quit();
             return;
         }
-        if (!avviata_) {
+        if (!avviata_) {  // the day's advance
             avviata_ = true;
-            inCorso_ = true;
-            QTimer::singleShot(0, this, [this] {
-                inCorso_ = false;
-                frame_.Avanza();
-            });
+            clicca(barra->Image3);
         }
     }
 
@@ -147,7 +148,7 @@ private:
     QString bersaglio_;
     bool uccidi_;
     QTimer timer_;
-    bool inCorso_ = false, avviata_ = false, cambiDovuti_ = false, visteClassifiche_ = false, domandaVista_ = false;
+    bool inCorso_ = false, avviata_ = false, visteClassifiche_ = false, domandaVista_ = false;
     int tratti_ = 0, sguardiAttesa_ = 0;
 };
 
@@ -234,18 +235,8 @@ protected:
         test::Applicazione();
         // A career on the user's league match day, ready to play, and the
         // state of the career loaded before the day.
-        utente = test::AvviaCarrieraDiProva();
-        for (int i = 0; i < 200; ++i) {
-            const Pannelli p = RicostruisciPannelli();
-            if (p.partita.giocaOggi && p.partita.serie.startsWith("C1") && p.partita.serie.size() == 3) break;
-            if (p.partita.giocaOggi) PreparaPartitaUtente();
-            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-        }
-        ASSERT_TRUE(statoFrame().partita.giocaOggi);
-        PreparaPartitaUtente();
-        slot = ctx().SlotCarriera;
-        giorno = ctx().DataCorrente;
-        test::ChiudiCarrieraDiProva();
+        test::NelCicloDegliEventi([this] { giornoDiCampionato(); });
+        if (HasFatalFailure()) return;
         QDir(cartella.file("Graphics")).removeRecursively();
         QDir(cartella.file("Sound")).removeRecursively();
         QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella.file("Graphics"));
@@ -255,6 +246,26 @@ protected:
         prima = caricaEImpronta();
     }
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
+
+    // The career begun from the main menu and played by the player's clicks
+    // to its first league day, the match made ready from the squad screen
+    // (the open offers answered, the automatic order); the save copied into
+    // this test's folder.
+    void giornoDiCampionato() {
+        test::Giocatore g(11);
+        g.iniziaCarriera();
+        ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+        ASSERT_TRUE(g.giocaFinoAllaPartita([](const QString& s) { return s.startsWith(QLatin1String("C1")) && s.size() == 3; }, 3000))
+            << g.errore().toStdString();
+        ASSERT_TRUE(g.preparaPartita()) << g.errore().toStdString();
+        giorno = ctx().DataCorrente;
+        ASSERT_TRUE(statoFrame().partita.giocaOggi);
+        utente = ctx().IdSquadraUtente;
+        slot = ctx().SlotCarriera;
+        ChiudiDatabase();
+        QFile::remove(cartella.file("DATA/CORVANA.sav"));
+        ASSERT_TRUE(QFile::copy(g.cartella().file("DATA/CORVANA.sav"), cartella.file("DATA/CORVANA.sav")));
+    }
 
     void ripristina() {
         for (const char* f : {"DATA/CORVANA.sav", "DATA/CORVANA.sav-journal", "DATA/corvana.bak", "DATA/corvana.bak.tmp",
