@@ -23,6 +23,7 @@
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
 #include "prematch/screens/PrePartita.h"
+#include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
@@ -302,14 +303,15 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     EXPECT_EQ(v.Consegna, ConsegnaRisultati::Nessuna);
     const VistaRisultati g = CaricaRisultati(DbSav(), "B2C");  // a group without games: the bracket
     EXPECT_EQ(g.Consegna, ConsegnaRisultati::TabPlayoff);
-    // On screen the hand-over opens the bracket.
+    // On screen the hand-over opens the bracket, on the desk.
+    RegistraSchermiPlayoff();
     autopilota().svuota();
     auto* r = new Risultati("B2C", desk.desk());
     r->show();
     test::Elabora();
     EXPECT_EQ(desk.schermo("Risultati"), nullptr);
-    ASSERT_EQ(autopilota().schermi().size(), 1);
-    EXPECT_EQ(autopilota().schermi()[0].nome, QStringLiteral("TabPlayoff"));
+    EXPECT_NE(desk.schermo("TabPlayoff"), nullptr);
+    EXPECT_TRUE(autopilota().schermi().isEmpty());
 }
 
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
