@@ -2,21 +2,23 @@
 // career is then at the day before or at the day after, never in between.
 //
 // The test runs the game in child processes of itself (offscreen): each
-// child loads the same career on the user's league match day (reached by the
-// player's clicks from the main menu), plays the day through its screens as
-// a player does, by clicks and the real message box (pre-match, live match,
-// a question of the day, the games played without a window, results,
-// standings), and at the chosen screen is killed (SIGKILL) or told to end
-// (the request a closed window or an ending session gives). The parent then checks the
-// save: integrity_check passes, its whole content equals the career before
-// the day or after the whole day, the standings equal the league games
-// played, and the career loads at the day before or after. The same for the
-// backup: a kill between writing it and putting it in place, or at any
-// moment of repeated backups, always leaves a whole backup.
+// child loads, from the menu, the same career on the user's league match day
+// (reached by the player's clicks from the main menu), plays the day through
+// its screens as a player does, by clicks and the real message box
+// (pre-match, live match, a question of the day, the games played without a
+// window, results, standings), and at the chosen screen is killed (SIGKILL)
+// or told to end (the request a closed window or an ending session gives).
+// The parent then checks the save: integrity_check passes, its whole content
+// equals the career before the day or after the whole day, the standings
+// equal the league games played, and the career loads at the day before or
+// after. The same for the backup: a kill between writing it and putting it
+// in place, or at any moment of repeated backups, always leaves a whole backup.
 #include "app/Applicazione.h"
 #include "app/Registrazione.h"
 #include "career/Avvio.h"
 #include "career/Carriere.h"
+#include "career/screens/Continua.h"
+#include "career/screens/Menu.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
@@ -62,11 +64,13 @@ const QString kDomanda = QStringLiteral("Accettate l'invito della stampa a comme
 
 // ---- the child: the game on screen, played by a pilot ---------------------------
 
-// Plays the day as a player does, one click at a time from the event loop;
-// at the chosen screen it kills the game or asks it to end.
+// Loads the career of `slot` from the main menu and plays its day as a player
+// does, one click at a time from the event loop; at the chosen screen it
+// kills the game or asks it to end.
 class Pilota : public QObject {
 public:
-    Pilota(MDIMain& frame, QString bersaglio, bool uccidi) : frame_(frame), bersaglio_(std::move(bersaglio)), uccidi_(uccidi) {
+    Pilota(MDIMain& frame, int slot, QString bersaglio, bool uccidi)
+        : frame_(frame), slot_(slot), bersaglio_(std::move(bersaglio)), uccidi_(uccidi) {
         connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
         timer_.start(0);
     }
@@ -94,6 +98,14 @@ private:
     bool tocca(const char* nome) const { return bersaglio_ == QLatin1String(nome); }
     void passo() {
         if (inCorso_) return;
+        // The menu's load, the stored career chosen and loaded.
+        if (auto* menu = qobject_cast<Menu*>(schermo("Menu"))) return clicca(menu->SSCommand2);
+        if (auto* c = qobject_cast<Continua*>(schermo("Continua"))) {
+            if (c->Id[6]->text().toInt() == slot_) return clicca(c->SSCommand10);
+            for (size_t k = 0; k < 6; ++k)
+                if (c->CasaImg[k]->isVisible() && c->Id[k]->text().toInt() == slot_) return clicca(c->CasaImg[k]);
+            return;
+        }
         if (auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) {
             const bool domanda = box->msg->text() == kDomanda;
             if (domanda && tocca("Domanda")) return interrompi();
@@ -145,6 +157,7 @@ private:
     }
 
     MDIMain& frame_;
+    int slot_;
     QString bersaglio_;
     bool uccidi_;
     QTimer timer_;
@@ -195,9 +208,8 @@ TEST(InterruzioniFiglio, Gioca) {
     AggiungiDomandaDelGiorno();
     MDIMain frame;
     ASSERT_TRUE(frame.carica());
-    ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
     const QStringList parti = scenario.split(u':');
-    Pilota pilota(frame, parti.value(0), parti.value(1) == QLatin1String("uccidi"));
+    Pilota pilota(frame, slot, parti.value(0), parti.value(1) == QLatin1String("uccidi"));
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
