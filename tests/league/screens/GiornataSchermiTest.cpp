@@ -44,6 +44,8 @@ using namespace corvana;
 
 namespace {
 
+int Conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+
 class GiornataSchermiTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,7 +54,6 @@ protected:
         RegistraSchermiPartita();
     }
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
-    int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
 
     test::CartellaGioco cartella{true};
     test::DeskDiProva desk;
@@ -103,8 +104,6 @@ Immagine* TastoMeno(PrePartita* pre) {
     return nullptr;
 }
 
-int Conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
-
 QString PosizioniSquadra(int squadra) {
     QStringList s;
     Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(Tab("Giocatori_")), {squadra});
@@ -119,7 +118,7 @@ void PartitaDiCampionato() {
     if (::testing::Test::HasFatalFailure()) return;
     const int utente = d.utente, casa = d.casa, ospiti = d.ospiti, avversario = d.avversario;
     const Data giorno = d.giorno;
-    const QString g_ = Tab("Giocatori_"), cal = Tab("Calendario_");
+    const QString gio = Tab("Giocatori_"), cal = Tab("Calendario_");
     const QString posizUtente = PosizioniSquadra(utente);
 
     // The advance opens the pre-match screen.
@@ -130,12 +129,12 @@ void PartitaDiCampionato() {
     EXPECT_TRUE(pre->Pannelli[0].Nome->text().contains(nomeCasa));
     for (int lato = 0; lato < 2; ++lato) {
         const PannelloSquadra& s = lato == 0 ? pre->dati().Casa : pre->dati().Ospiti;
-        const int attesi = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12").arg(g_),
+        const int attesi = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12").arg(gio),
                                  {s.Id});
         EXPECT_EQ(static_cast<int>(s.Disponibili.size()), attesi);
         if (s.Id == utente) {
             // The careful user's line-up puts every fit player of his squad, up to twelve, in the twelve.
-            const int inForma = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(g_), {utente});
+            const int inForma = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(gio), {utente});
             EXPECT_EQ(attesi, std::min(12, inForma));
         }
         const size_t ultimo = s.Disponibili.size() - 1;
@@ -316,7 +315,7 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
 
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     cartella.scrivi("DATA/pref.vrn", "Vero\r\nFalso\r\n2\r\nVero\r\nVero\r\n");
-    const int altro = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const int altro = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
     PrePartita pre(utente, altro, "FRIE", desk.desk());
     EXPECT_EQ(pre.Label2->text(), QStringLiteral("Tv"));
     EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
@@ -353,7 +352,7 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
 
 TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
     const QString cal = Tab("Calendario_");
-    const int altro = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const int altro = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
     const auto gara = [&](const char* data, int casa, int ospiti, int pf, int ps, const char* serie) {
         DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(cal),
                      {data, serie, casa, ospiti, pf, ps});
