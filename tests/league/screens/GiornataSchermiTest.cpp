@@ -60,10 +60,7 @@ protected:
     int utente = 0;
 };
 
-// The league day of the user's club, reached by the player's clicks from the
-// main menu and made ready by him (the day's offers answered, the careful
-// user's line-up set on the squad screen); two of the opponent's players
-// injured by hand.
+// The user's league day: its clubs, group and date.
 struct GiornoDiCampionato {
     int utente = 0, casa = 0, ospiti = 0, avversario = 0;
     QString serie;
@@ -72,6 +69,10 @@ struct GiornoDiCampionato {
 
 bool SerieDiCampionato(const QString& s) { return s.startsWith(QLatin1String("C1")) && s.size() == 3; }
 
+// The league day of the user's club, reached by the player's clicks from the
+// main menu and made ready by him on the squad screen (the open offers
+// answered, the automatic order); two of the opponent's players injured by
+// hand.
 void FinoAllaPartitaDiCampionato(test::Giocatore& g, GiornoDiCampionato& d) {
     g.iniziaCarriera();
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
@@ -133,7 +134,7 @@ void PartitaDiCampionato() {
                                  {s.Id});
         EXPECT_EQ(static_cast<int>(s.Disponibili.size()), attesi);
         if (s.Id == utente) {
-            // The careful user's line-up puts every fit player of his squad, up to twelve, in the twelve.
+            // The squad's automatic order puts every fit player of his squad, up to twelve, in the twelve.
             const int inForma = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(gio), {utente});
             EXPECT_EQ(attesi, std::min(12, inForma));
         }
