@@ -127,9 +127,11 @@ protected:
 struct StatoMusica {
     QPointer<QWidget> frame;
     std::unique_ptr<LettoreAudio> musica, folla;
-    QTimer* timerMusica = nullptr;
-    QTimer* timerFolla = nullptr;
-    QTimer* timerStoppa = nullptr;
+    // children of the frame: gone with it (a screen shown after the frame
+    // has closed finds none)
+    QPointer<QTimer> timerMusica;
+    QPointer<QTimer> timerFolla;
+    QPointer<QTimer> timerStoppa;
     int passiSfumatura = 0;
     int indiceFolla = 0;
     bool follaInAttesa = false;  // the crowd starts when the fade has ended
@@ -243,7 +245,7 @@ void SuonaFolla() {
     StatoMusica& s = sm();
     if (!s.folla) return;
     // while the music still sounds (the fade), the crowd waits for its end
-    if (s.musica->suona() && s.timerStoppa->isActive()) {
+    if (s.musica->suona() && s.timerStoppa && s.timerStoppa->isActive()) {
         s.follaInAttesa = true;
         return;
     }

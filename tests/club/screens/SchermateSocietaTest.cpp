@@ -1,53 +1,103 @@
-// Pictures of the club's screens on a real career after twenty days, for a
-// person to look at: run with CORVANA_SCHERMATE naming a folder (under a
-// display, or xvfb-run). The days are played as the simulator plays them.
-#include "support/AppSchermi.h"
-#include "support/CarrieraDiProva.h"
-#include "support/Supporto.h"
-
-#include "club/GestioneStaff.h"
-#include "club/Palazzetto.h"
+// Pictures of the club's screens on a career after twenty days, for a person
+// to look at: run with CORVANA_SCHERMATE naming a folder (under a display,
+// or xvfb-run). The career is the player's, begun from the main menu and
+// played by clicks; the screens are opened from the desk's club submenu.
 #include "club/ProduzioneMerchandising.h"
-#include "club/screens/SchermiClub.h"
-#include "frame/Ricostruzione.h"
-#include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
+#include "club/screens/Finanze.h"
+#include "club/screens/Merchandising.h"
+#include "club/screens/Palazzetto.h"
+#include "club/screens/Sponsor.h"
+#include "club/screens/Staff.h"
+#include "club/screens/StaffChange.h"
+#include "core/Contesto.h"
+#include "support/AppSchermi.h"
+#include "support/Giocatore.h"
+#include "support/PercorsoSocieta.h"
+#include "support/Supporto.h"
 
 #include <gtest/gtest.h>
 
 using namespace corvana;
 
+namespace {
+
+void Schermate();
+
 TEST(SchermateSocieta, DopoVentiGiorni) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
-    test::CartellaGioco cartella(true);
-    cartella.copiaGrafica();
-    test::DeskDiProva desk;
-    desk.desk()->resize(1280, 860);
-    RegistraSchermiClub();
-    test::AvviaCarrieraDiProva("C1A", 5);
-    // The club's choices of the first day, then twenty days played.
-    for (int articolo = 1; articolo <= kArticoli; ++articolo) ASSERT_TRUE(ProduciMerchandising(articolo, 2));
-    ASSERT_EQ(OrdinaLavori(600), EsitoLavori::Ordinati);
-    porte().schermi = &autopilota();
-    for (int giorno = 0; giorno < 20; ++giorno) {
-        if (RicostruisciPannelli().partita.giocaOggi) PreparaPartitaUtente();
-        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato) << giorno;
-    }
-    VerificaDispStaff();
-    porte().schermi = &RegistroSchermi::istanza();
-    const std::pair<const char*, ParametriSchermo> schermi[] = {{"Finanze", {}},       {"Palazzetto", {}}, {"Sponsor", {}},
-                                                                {"Merchandising", {}}, {"Staff", {}},      {"StaffChange", {{"tipo", 2}}}};
-    int n = 0;
-    for (const auto& [nome, parametri] : schermi) {
-        ++n;
-        if (!SchermoDisponibile(QLatin1String(nome))) continue;
-        ApriSchermo(QLatin1String(nome), parametri);
-        QWidget* w = desk.schermo(QLatin1String(nome));
-        ASSERT_NE(w, nullptr) << nome;
-        test::Elabora();
-        test::SalvaSchermata(w, QStringLiteral("%1_%2.png").arg(n).arg(QLatin1String(nome)));
-        w->close();
-        test::Elabora();
-    }
-    test::ChiudiCarrieraDiProva();
+    test::Applicazione();
+    test::NelCicloDegliEventi(Schermate);
 }
+
+void Salva(QWidget* w, int n, const char* nome) {
+    ASSERT_NE(w, nullptr) << nome;
+    test::Elabora();
+    test::SalvaSchermata(w, QStringLiteral("%1_%2.png").arg(n).arg(QLatin1String(nome)));
+}
+
+void Schermate() {
+    test::Giocatore g(5);
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    MDIMain& frame = *g.frame();
+    frame.resize(1280, 860);
+    const Data inizio = ctx().DataCorrente;
+    // The club's choices of the first day: 250 of each article, 600 seats.
+    g.visita([](MDIMain& f) {
+        auto* m = test::ApriDallaSocieta<Merchandising>(f, 5, "Merchandising");
+        ASSERT_NE(m, nullptr);
+        for (int k = 0; k < kArticoli; ++k) {
+            const double prodotte = CaricaArticolo(k + 1).prodotti;
+            test::CliccaSocieta(m->Image2[static_cast<size_t>(k)]);
+            test::RispondiSi();
+            test::CliccaSocieta(m->Image3[static_cast<size_t>(k)]);
+            EXPECT_EQ(CaricaArticolo(k + 1).prodotti, prodotte + 250) << k;
+        }
+        test::CliccaSocieta(m->Image4);
+        auto* p = test::ApriDallaSocieta<Palazzetto>(f, 2, "Palazzetto");
+        ASSERT_NE(p, nullptr);
+        for (int i = 0; i < 6; ++i) test::CliccaSocieta(p->SSCommand2);
+        test::CliccaSocieta(p->SSCommand3);
+        EXPECT_FALSE(p->SSCommand3->isEnabled());
+        test::CliccaSocieta(p->SSCommand10);
+    });
+    // Twenty days, played as the player plays them.
+    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(20); }, 2000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    g.visita([](MDIMain& f) {
+        auto* fin = test::ApriDallaSocieta<Finanze>(f, 1, "Finanze");
+        Salva(fin, 1, "Finanze");
+        test::CliccaSocieta(fin->SSCommand10);
+        auto* p = test::ApriDallaSocieta<Palazzetto>(f, 2, "Palazzetto");
+        Salva(p, 2, "Palazzetto");
+        test::CliccaSocieta(p->SSCommand10);
+        // the sponsors from the ledger, back to it
+        fin = test::ApriDallaSocieta<Finanze>(f, 1, "Finanze");
+        ASSERT_NE(fin, nullptr);
+        test::CliccaSocieta(fin->SSCommand4);
+        auto* s = f.desk()->findChild<Sponsor*>(QStringLiteral("Sponsor"));
+        Salva(s, 3, "Sponsor");
+        test::CliccaSocieta(s->SSCommand10);
+        fin = f.desk()->findChild<Finanze*>(QStringLiteral("Finanze"));
+        ASSERT_NE(fin, nullptr);
+        test::CliccaSocieta(fin->SSCommand10);
+        auto* m = test::ApriDallaSocieta<Merchandising>(f, 5, "Merchandising");
+        Salva(m, 4, "Merchandising");
+        test::CliccaSocieta(m->Image4);
+        auto* st = test::ApriDallaSocieta<Staff>(f, 4, "Staff");
+        Salva(st, 5, "Staff");
+        // the candidates for the second post, back to the staff
+        test::CliccaSocieta(st->Image1[1]);
+        auto* c = f.desk()->findChild<StaffChange*>(QStringLiteral("StaffChange"));
+        Salva(c, 6, "StaffChange");
+        test::CliccaSocieta(c->Image2);
+        st = f.desk()->findChild<Staff*>(QStringLiteral("Staff"));
+        ASSERT_NE(st, nullptr);
+        test::CliccaSocieta(st->Image2);
+        EXPECT_TRUE(f.lato()->isVisible());
+    });
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+}
+
+}  // namespace

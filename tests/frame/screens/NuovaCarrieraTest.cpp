@@ -1,19 +1,14 @@
-// The desk of a real new career, made from the built base database.
-#include "career/Avvio.h"
-#include "career/CreazioneCarriera.h"
-#include "core/Autopilota.h"
+// The desk of a real new career, made from the built base database by the
+// player's clicks from the main menu.
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/News.h"
 #include "frame/screens/Pannelli.h"
-#include "frame/screens/SchermiFrame.h"
-#include "matchday/Preferenze.h"
-#include "matchday/UtenteAutomatico.h"
 #include "platform/ui/Immagine.h"
-#include "prematch/Amichevoli.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
+#include "support/Giocatore.h"
 #include "support/Supporto.h"
 
 #include <QDir>
@@ -41,33 +36,24 @@ void Foto(QWidget* w, const char* nome) {
     w->grab().save(QDir(cartella).filePath(QLatin1String(nome)));
 }
 
+void DeskDiUnaNuovaCarriera();
+
 TEST(NuovaCarriera, TheDeskOfANewCareer) {
     const QString base = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
     if (!QFileInfo::exists(base)) GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    test::CartellaGioco g(true);
-    // the built pictures, for the pictures the desk shows
-    test::CollegaGrafica(g);
-    ResetContesto();
-    statoFrame() = StatoFrame{};
-    preferenze() = FlagPreferenze{};
-    AvviaGioco();
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    porte().schermi = &RegistroSchermi::istanza();
-    porte().messaggi = &autopilota();
-    RegistraSchermiFrame();
-    autopilota().svuota();
-    autopilota().impostaRisposta(QStringLiteral("SI"));
+    test::NelCicloDegliEventi(DeskDiUnaNuovaCarriera);
+}
 
-    const int club = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1").toInt();
-    ctx().SlotCarriera = CreaCarriera({QStringLiteral("Mario Rossi"), QString::number(club), QStringLiteral("N"), false});
-    ctx().IdSquadraUtente = club;
-    ctx().NomeAllenatore = QStringLiteral("Mario Rossi");
-    CaricaPreferenze();
-    MostraAmichevoli();
-    frame->AggiornaPannelli();
+void DeskDiUnaNuovaCarriera() {
+    // The career begun as a player begins it: the menu, a new career, the
+    // friendlies; then the desk.
+    test::Giocatore g(11);
+    g.avvia();
+    g.gioca([] { return ctx().SlotCarriera > 0; }, 20);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    ASSERT_GT(ctx().SlotCarriera, 0);
+    MDIMain* frame = g.frame();
 
     Alto* alto = frame->alto();
     ASSERT_TRUE(alto && alto->isVisible());
@@ -80,7 +66,7 @@ TEST(NuovaCarriera, TheDeskOfANewCareer) {
     if (frame->tag() == QLatin1String("NO")) {
         EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Nessuna Partita!"));
     }
-    Foto(frame.get(), "desk_nuova_carriera.png");
+    Foto(frame, "desk_nuova_carriera.png");
 
     // the opening news: five items on the first page, none beyond
     Clicca(frame->lato()->Image1[4]);
@@ -89,49 +75,51 @@ TEST(NuovaCarriera, TheDeskOfANewCareer) {
     int righe = 0;
     for (QLabel* l : n->Oggetto) righe += !l->text().isEmpty();
     EXPECT_EQ(righe, std::min(10, DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Tab("News_"))).toInt()));
-    Foto(frame.get(), "inbox_nuova_carriera.png");
+    Foto(frame, "inbox_nuova_carriera.png");
     Clicca(n->Image1);
 
-    // continue until the next match: days follow one another from the event
-    // loop until the user's club plays (or another stop), then the desk shows
-    if (frame->tag() == QLatin1String("NO")) {
-        const Data prima = ctx().DataCorrente;
-        ASSERT_TRUE(frame->bottom()->Image1->isVisibleTo(frame->bottom()));
-        Clicca(frame->bottom()->Image1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->alto() && frame->alto()->isVisible() && !frame->giornoInCoda(); }, 60000));
-        EXPECT_GT(ctx().DataCorrente, prima);
-        EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine);
-        Foto(frame.get(), "desk_dopo_continua.png");
-    }
-
-    // days of play through the advance button (twenty when pictures are asked for)
+    // days of play through the advance button (twenty when pictures are asked
+    // for); a day stopped by a check is put right on the screen it opens and
+    // advanced again (the first one asks in turn for the TV rights, the
+    // sponsors and the kit sponsor; the same stop twice is a dead end)
     const int giorni_ = qEnvironmentVariableIsEmpty("CORVANA_FOTO") ? 1 : 20;
     for (int d = 0; d < giorni_; ++d) {
         ASSERT_TRUE(frame->bottom());
         const Data prima = ctx().DataCorrente;
-        if (frame->tag() == QLatin1String("SI")) PreparaPartitaUtente();
-        Clicca(frame->bottom()->Image3);
-        (void)QTest::qWaitFor([&] { return frame->alto() && frame->alto()->isVisible(); }, 20000);
+        for (int prova = 0; prova < 10 && ctx().DataCorrente == prima && g.errore().isEmpty(); ++prova) {
+            g.scrivania(true);
+            g.gioca([] { return true; }, 50);
+        }
+        ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
         ASSERT_TRUE(frame->alto() && frame->alto()->isVisible()) << "day " << d;
-        if (ctx().DataCorrente == prima) break;  // a check stopped the day
+        EXPECT_GT(ctx().DataCorrente, prima) << "day " << d << ": " << g.messaggi().join(QStringLiteral("\n")).toStdString();
     }
     EXPECT_EQ(frame->desk()->findChild<QWidget*>(QStringLiteral("WaitLight"), Qt::FindDirectChildrenOnly), nullptr);
-    Foto(frame.get(), "desk_dopo_giorni.png");
+    Foto(frame, "desk_dopo_giorni.png");
+    // continue until the next match, from the first day without a match of
+    // the user's club: days follow one another from the event loop until the
+    // user's club plays (or another stop), then the desk shows; the screens
+    // the days open are used by the player
+    g.gioca([frame] { return frame->tag() == QLatin1String("NO"); }, 100);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    ASSERT_EQ(frame->tag(), QStringLiteral("NO"));
+    EXPECT_EQ(frame->alto()->txtOspiti->text(), QStringLiteral("Nessuna Partita!"));
+    {
+        const Data prima = ctx().DataCorrente;
+        ASSERT_TRUE(frame->bottom()->Image1->isVisibleTo(frame->bottom()));
+        g.scrivania();
+        g.gioca([] { return true; }, 50);
+        ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+        ASSERT_TRUE(frame->alto() && frame->alto()->isVisible() && !frame->giornoInCoda());
+        EXPECT_GT(ctx().DataCorrente, prima) << g.messaggi().join(QStringLiteral("\n")).toStdString();
+        EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine);
+        Foto(frame, "desk_dopo_continua.png");
+    }
     if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) {
         // and on to the next match day of the user's club, for its picture
-        for (int d = 0; d < 15 && frame->tag() != QLatin1String("SI"); ++d) {
-            Clicca(frame->bottom()->Image3);
-            (void)QTest::qWaitFor([&] { return frame->alto() && frame->alto()->isVisible(); }, 20000);
-        }
-        Foto(frame.get(), "desk_giorno_partita.png");
+        g.gioca([frame] { return frame->tag() == QLatin1String("SI"); }, 200);
+        Foto(frame, "desk_giorno_partita.png");
     }
-
-    frame.reset();
-    porte() = Porte{};
-    agganciFrame() = AgganciFrame{};
-    ChiudiDatabase();
-    ResetContesto();
-    test::Elabora();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A user's match day on screen, on a real career: the pre-match screen with
-// its clubs, players, head-to-head and referees; Back and Continue; the live
-// match; the results and the standings screens.
+// A user's match day on screen, on a career the player began from the main
+// menu and played by clicks to its first league day: the pre-match screen
+// with its clubs, players, head-to-head and referees; Back and Continue; the
+// live match; the results and the standings screens.
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "core/Autopilota.h"
@@ -9,25 +10,30 @@
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "frame/Ricostruzione.h"
+#include "frame/screens/Gironi.h"
 #include "league/TabellaClassifica.h"
 #include "league/screens/ClassificaOld.h"
 #include "league/screens/Risultati.h"
 #include "league/screens/SelettoreSerie.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
 #include "prematch/screens/PrePartita.h"
+#include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
 #include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
+#include "support/Modali.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <QLabel>
@@ -38,88 +44,98 @@ using namespace corvana;
 
 namespace {
 
+int Conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+
 class GiornataSchermiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         utente = test::AvviaCarrieraDiProva();
         ASSERT_GT(ctx().SlotCarriera, 0);
         RegistraSchermiPartita();
-        // The live match played on the screen without its modal loop.
-        agganciGiornata().partitaLive = [this](Partita& p) {
-            Gara g(p, desk.desk());
-            for (int i = 0; i < 3000 && !g.terminata(); ++i) {
-                const auto prima = autopilota().messaggi().size();
-                g.Continua();
-                if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
-            }
-            risultato = {p.PuntiCasa, p.PuntiOspiti};
-            spettatori = g.Label12->text();
-            quarti = 0;
-            for (int q = 0; q < 5; ++q) quarti += g.Casa[static_cast<size_t>(q)]->text().toDouble() + g.Fuori[static_cast<size_t>(q)]->text().toDouble();
-        };
     }
-    void TearDown() override {
-        agganciGiornata().partitaLive = nullptr;
-        test::ChiudiCarrieraDiProva();
-    }
-    // Plays through the autopilot until the user's club has a league match today.
-    void finoAllaPartitaDiCampionato() {
-        porte().schermi = &autopilota();
-        for (int i = 0; i < 200; ++i) {
-            const Pannelli p = RicostruisciPannelli();
-            if (p.partita.giocaOggi && p.partita.serie.startsWith("C1") && p.partita.serie.size() == 3) break;
-            if (p.partita.giocaOggi) PreparaPartitaUtente();
-            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-        }
-        porte().schermi = &RegistroSchermi::istanza();
-    }
-    int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+    void TearDown() override { test::ChiudiCarrieraDiProva(); }
 
     test::CartellaGioco cartella{true};
     test::DeskDiProva desk;
     int utente = 0;
-    std::pair<double, double> risultato{0, 0};
-    double quarti = -1;
-    QString spettatori;
 };
 
-TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
-    finoAllaPartitaDiCampionato();
-    const Pannelli pan = RicostruisciPannelli();
-    ASSERT_TRUE(pan.partita.giocaOggi);
-    PreparaPartitaUtente();
-    const Data giorno = ctx().DataCorrente;
-    const QString g = Tab("Giocatori_"), cal = Tab("Calendario_");
-    Cursore oggi = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal),
-                                 {utente, ctx().DataCorrente.iso()});
+// The user's league day: its clubs, group and date.
+struct GiornoDiCampionato {
+    int utente = 0, casa = 0, ospiti = 0, avversario = 0;
+    QString serie;
+    Data giorno;
+};
+
+bool SerieDiCampionato(const QString& s) { return s.startsWith(QLatin1String("C1")) && s.size() == 3; }
+
+// The league day of the user's club, reached by the player's clicks from the
+// main menu and made ready by him on the squad screen (the open offers
+// answered, the automatic order); two of the opponent's players injured by
+// hand.
+void FinoAllaPartitaDiCampionato(test::Giocatore& g, GiornoDiCampionato& d) {
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    ASSERT_TRUE(g.giocaFinoAllaPartita(SerieDiCampionato, 3000)) << g.errore().toStdString();
+    ASSERT_TRUE(statoFrame().partita.giocaOggi);
+    // From the squad screen: the open offers answered, the automatic order.
+    ASSERT_TRUE(g.preparaPartita()) << g.errore().toStdString();
+    ASSERT_TRUE(g.schermiVisti().contains(QStringLiteral("Rosa")));
+    d.utente = ctx().IdSquadraUtente;
+    d.serie = statoFrame().partita.serie;
+    d.giorno = ctx().DataCorrente;
+    Cursore oggi = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(Tab("Calendario_")),
+                                 {d.utente, d.giorno.iso()});
     ASSERT_TRUE(oggi.next());
-    const int casa = oggi["Casa"].toInt(), ospiti = oggi["Ospiti"].toInt();
-    const int avversario = casa == utente ? ospiti : casa;
+    d.casa = oggi["Casa"].toInt();
+    d.ospiti = oggi["Ospiti"].toInt();
+    d.avversario = d.casa == d.utente ? d.ospiti : d.casa;
     // Two injured players of the opponent, outside his twelve.
-    DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2030-01-15' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza LIMIT 2)").arg(g),
-                 {avversario});
-    const QString posizUtente = [&] {
-        QStringList s;
-        Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(g), {utente});
-        while (q.next()) s << q["Posiz"].toString();
-        return s.join(',');
-    }();
+    DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2030-01-15' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza LIMIT 2)")
+                     .arg(Tab("Giocatori_")),
+                 {d.avversario});
+    // The pre-match options as on a first run.
     QFile::remove(PercorsoPreferenzePrePartita());
+}
+
+// The minus of the match length, a sign without a name of its own.
+Immagine* TastoMeno(PrePartita* pre) {
+    for (Immagine* i : pre->findChildren<Immagine*>())
+        if (i->text() == QStringLiteral(" − ")) return i;
+    return nullptr;
+}
+
+QString PosizioniSquadra(int squadra) {
+    QStringList s;
+    Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(Tab("Giocatori_")), {squadra});
+    while (q.next()) s << q["Posiz"].toString();
+    return s.join(',');
+}
+
+void PartitaDiCampionato() {
+    test::Giocatore g(11);
+    GiornoDiCampionato d;
+    FinoAllaPartitaDiCampionato(g, d);
+    if (::testing::Test::HasFatalFailure()) return;
+    const int utente = d.utente, casa = d.casa, ospiti = d.ospiti, avversario = d.avversario;
+    const Data giorno = d.giorno;
+    const QString gio = Tab("Giocatori_"), cal = Tab("Calendario_");
+    const QString posizUtente = PosizioniSquadra(utente);
 
     // The advance opens the pre-match screen.
-    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
-    auto* pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
-    ASSERT_NE(pre, nullptr);
+    auto* pre = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 5));
+    ASSERT_NE(pre, nullptr) << g.errore().toStdString();
+    ASSERT_EQ(ctx().DataCorrente, giorno);
     const QString nomeCasa = DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {casa}).toString();
     EXPECT_TRUE(pre->Pannelli[0].Nome->text().contains(nomeCasa));
     for (int lato = 0; lato < 2; ++lato) {
         const PannelloSquadra& s = lato == 0 ? pre->dati().Casa : pre->dati().Ospiti;
-        const int attesi = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12").arg(g),
+        const int attesi = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12").arg(gio),
                                  {s.Id});
         EXPECT_EQ(static_cast<int>(s.Disponibili.size()), attesi);
         if (s.Id == utente) {
-            // The careful user's line-up puts every fit player of his squad, up to twelve, in the twelve.
-            const int inForma = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(g), {utente});
+            // The squad's automatic order puts every fit player of his squad, up to twelve, in the twelve.
+            const int inForma = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(gio), {utente});
             EXPECT_EQ(attesi, std::min(12, inForma));
         }
         const size_t ultimo = s.Disponibili.size() - 1;
@@ -136,35 +152,46 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
     EXPECT_EQ(pre->Precedenti->text(), QStringLiteral("Precedenti: %1 - %2").arg(prec[0]).arg(prec[1]));
     for (QLabel* a : pre->Arbitro) EXPECT_FALSE(a->text().isEmpty());
     const QString primoArbitro = pre->Arbitro[0]->text();
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 1);
     // The defaults of a first run: interval mode, "10_00", replays on.
     EXPECT_EQ(pre->Label2->text(), QStringLiteral("Step"));
     EXPECT_EQ(pre->lblMinuti->text() + pre->lblSecondi->text(), QStringLiteral("1000"));
     EXPECT_EQ(pre->SoloQui->toolTip(), QStringLiteral("Cambi automatici: ON"));
 
     // Back changes nothing but the opponent's line-up.
-    pre->Indietro();
-    EXPECT_EQ(desk.schermo("PrePartita"), nullptr);
+    test::Clicca(pre->SSCommand1);
+    EXPECT_EQ(g.schermo(QStringLiteral("PrePartita")), nullptr);
     EXPECT_FALSE(QFile::exists(PercorsoPreferenzePrePartita()));
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal), {utente, ctx().DataCorrente.iso()}), 1);
-    const QString posizDopo = [&] {
-        QStringList s;
-        Cursore q = DbSav().query(QStringLiteral("SELECT Posiz FROM %1 WHERE Squadra = ? ORDER BY Id").arg(g), {utente});
-        while (q.next()) s << q["Posiz"].toString();
-        return s.join(',');
-    }();
-    EXPECT_EQ(posizDopo, posizUtente);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal), {utente, ctx().DataCorrente.iso()}), 1);
+    EXPECT_EQ(PosizioniSquadra(utente), posizUtente);
 
-    // The same day again: the same referees; Continue stores the options and plays.
-    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
-    pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
-    ASSERT_NE(pre, nullptr);
+    // The same day again: the same referees; Continue stores the options and
+    // plays, the live match interval by interval.
+    pre = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 5));
+    ASSERT_NE(pre, nullptr) << g.errore().toStdString();
+    ASSERT_EQ(ctx().DataCorrente, giorno);
     EXPECT_EQ(pre->Arbitro[0]->text(), primoArbitro);
-    pre->Meno();  // "08_00"
-    pre->CambiaSoloQui();
+    test::Clicca(TastoMeno(pre));  // "08_00"
+    test::Clicca(pre->SoloQui);
     EXPECT_EQ(pre->SoloQui->toolTip(), QStringLiteral("Cambi automatici: OFF"));
-    autopilota().svuota();
-    pre->Continua();
+    std::pair<double, double> risultato{0, 0};
+    double quarti = -1;
+    QString spettatori;
+    g.ammettiPassoPasso();
+    g.osservaModali([&](QWidget* m) {
+        auto* gara = qobject_cast<Gara*>(m);
+        if (gara && gara->terminata()) {
+            const Partita& p = gara->partita();
+            risultato = {p.PuntiCasa, p.PuntiOspiti};
+            spettatori = gara->Label12->text();
+            quarti = 0;
+            for (size_t q = 0; q < 5; ++q) quarti += gara->Casa[q]->text().toDouble() + gara->Fuori[q]->text().toDouble();
+        }
+        return false;  // the player goes on
+    });
+    test::Clicca(pre->SSCommand10);
+    auto* ris = qobject_cast<Risultati*>(g.giocaFinoA(QStringLiteral("Risultati"), 10));
+    ASSERT_NE(ris, nullptr) << g.errore().toStdString();
     EXPECT_EQ(statoGiornata().OpzioniUtente.VelocitaPartita, 32);
     EXPECT_TRUE(statoGiornata().OpzioniUtente.CambiAutomatici);
     EXPECT_TRUE(statoGiornata().OpzioniUtente.ModalitaStep);
@@ -173,7 +200,7 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
     EXPECT_TRUE(pref.AzioniLive);
     EXPECT_EQ(pref.IndiceDurata, 6);
     EXPECT_EQ(pref.SoloQui, QStringLiteral("Vero"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 0);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))), 0);
     // The live match was played to its end and its result stored.
     Cursore r = DbSav().query(QStringLiteral("SELECT PF, PS FROM %1 WHERE Casa = ? AND Ospiti = ? AND Data = ?").arg(cal),
                               {casa, ospiti, giorno.iso()});
@@ -186,11 +213,8 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
     EXPECT_FALSE(spettatori.isEmpty());
 
     // The results screen lists the day's games with their MVPs.
-    auto* ris = qobject_cast<Risultati*>(desk.schermo("Risultati"));
-    ASSERT_NE(ris, nullptr);
-    EXPECT_EQ(ris->serieVisualizzata(), pan.partita.serie);
-    const int giocate = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Data = ? AND PF > 0").arg(cal),
-                              {pan.partita.serie, giorno.iso()});
+    EXPECT_EQ(ris->serieVisualizzata(), d.serie);
+    const int giocate = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Data = ? AND PF > 0").arg(cal), {d.serie, giorno.iso()});
     ASSERT_GT(giocate, 0);
     EXPECT_EQ(static_cast<int>(ris->vista().Righe.size()), std::min(giocate, 9));
     for (size_t i = 0; i < ris->vista().Righe.size(); ++i) {
@@ -200,10 +224,10 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
     }
     EXPECT_TRUE(ris->TitoloVerde->text().endsWith(QStringLiteral(" Giornata")));
     // Continue: the standings of that group (the day is already whole).
-    ris->Continua();
-    auto* cl = qobject_cast<ClassificaOld*>(desk.schermo("ClassificaOld"));
+    test::Clicca(ris->SSCommand10);
+    auto* cl = qobject_cast<ClassificaOld*>(g.schermo(QStringLiteral("ClassificaOld")));
     ASSERT_NE(cl, nullptr);
-    EXPECT_EQ(cl->vista().Serie, pan.partita.serie);
+    EXPECT_EQ(cl->vista().Serie, d.serie);
     ASSERT_EQ(cl->Tabella->rowCount(), 16);
     for (int riga = 0; riga < 16; ++riga) {
         const RigaClassifica& x = cl->vista().Righe[static_cast<size_t>(riga)];
@@ -215,13 +239,24 @@ TEST_F(GiornataSchermiTest, AUserMatchDayFromThePreMatchScreenToTheStandings) {
             EXPECT_TRUE(prima.V > x.V || (prima.V == x.V && prima.Diff >= x.Diff));
         }
     }
-    // The series buttons switch the table.
-    cl->Selettore->premi(3, "C");
+    // The series buttons switch the table: B2, group C in its picker.
+    g.visita([&](MDIMain&) {
+        auto risposta = test::RispostaModale::quando<Gironi>([](Gironi* p) { test::Clicca(p->Giron(2)); });
+        test::Clicca(cl->Selettore->Pulsanti[3]);
+        EXPECT_EQ(risposta->risposte(), 1);
+    });
     EXPECT_EQ(cl->vista().Serie, QStringLiteral("B2C"));
     EXPECT_EQ(cl->Tabella->rowCount(), 14);
     EXPECT_EQ(cl->Tabella->item(13, 0)->background().color(), ClassificaOld::ColoreZona(ZonaClassifica::Playout));
-    cl->Continua();
-    EXPECT_EQ(desk.schermo("ClassificaOld"), nullptr);
+    test::Clicca(cl->SSCommand10);
+    EXPECT_EQ(g.schermo(QStringLiteral("ClassificaOld")), nullptr);
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+}
+
+TEST(GiornataDelGiocatore, AUserMatchDayFromThePreMatchScreenToTheStandings) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"))) GTEST_SKIP() << "the base database is not built";
+    test::Applicazione();
+    test::NelCicloDegliEventi(PartitaDiCampionato);
 }
 
 TEST(SelettoreSerie, ButtonsWriteTheirCodes) {
@@ -268,19 +303,20 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     EXPECT_EQ(v.Consegna, ConsegnaRisultati::Nessuna);
     const VistaRisultati g = CaricaRisultati(DbSav(), "B2C");  // a group without games: the bracket
     EXPECT_EQ(g.Consegna, ConsegnaRisultati::TabPlayoff);
-    // On screen the hand-over opens the bracket.
+    // On screen the hand-over opens the bracket, on the desk.
+    RegistraSchermiPlayoff();
     autopilota().svuota();
     auto* r = new Risultati("B2C", desk.desk());
     r->show();
     test::Elabora();
     EXPECT_EQ(desk.schermo("Risultati"), nullptr);
-    ASSERT_EQ(autopilota().schermi().size(), 1);
-    EXPECT_EQ(autopilota().schermi()[0].nome, QStringLiteral("TabPlayoff"));
+    EXPECT_NE(desk.schermo("TabPlayoff"), nullptr);
+    EXPECT_TRUE(autopilota().schermi().isEmpty());
 }
 
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     cartella.scrivi("DATA/pref.vrn", "Vero\r\nFalso\r\n2\r\nVero\r\nVero\r\n");
-    const int altro = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const int altro = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
     PrePartita pre(utente, altro, "FRIE", desk.desk());
     EXPECT_EQ(pre.Label2->text(), QStringLiteral("Tv"));
     EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
@@ -317,7 +353,7 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
 
 TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
     const QString cal = Tab("Calendario_");
-    const int altro = conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const int altro = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
     const auto gara = [&](const char* data, int casa, int ospiti, int pf, int ps, const char* serie) {
         DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(cal),
                      {data, serie, casa, ospiti, pf, ps});
@@ -354,46 +390,53 @@ TEST_F(GiornataSchermiTest, StandingsAreTitledWithTheCompetitionsNameInTheBaseDa
 }
 
 // Pictures of the screens for a person to look at: set CORVANA_SCHERMATE to a
-// folder and run under a display.
-TEST_F(GiornataSchermiTest, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
-    cartella.copiaGrafica();
-    finoAllaPartitaDiCampionato();
-    PreparaPartitaUtente();
-    desk.desk()->resize(1280, 860);
-    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
-    auto* pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
-    ASSERT_NE(pre, nullptr);
+// folder and run under a display. The day is the player's, as above.
+void SchermateDellaGiornata() {
+    test::Giocatore g(11);
+    GiornoDiCampionato d;
+    FinoAllaPartitaDiCampionato(g, d);
+    if (::testing::Test::HasFatalFailure()) return;
+    g.frame()->resize(1280, 860);
+    auto* pre = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 5));
+    ASSERT_NE(pre, nullptr) << g.errore().toStdString();
     test::Elabora();
     test::SalvaSchermata(pre, "1_prepartita.png");
-    agganciGiornata().partitaLive = [this](Partita& p) {
-        Gara g(p, desk.desk());
-        g.show();
-        bool meta = false;
-        for (int i = 0; i < 3000 && !g.terminata(); ++i) {
-            const auto prima = autopilota().messaggi().size();
-            g.Continua();
-            if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
-            if (!meta && p.Minuti() >= 24) {
-                meta = true;
-                g.Movimento(3);
-                QMetaObject::invokeMethod(g.TimerDett, "timeout");  // the panel's delay runs out
-                test::Elabora();
-                test::SalvaSchermata(&g, "2_gara_meta.png");
-                g.Spegni();
-            }
+    // The live match interval by interval: at half-time the pointer over a
+    // name shows its detail panel; at the end the whole board.
+    bool meta = false;
+    g.ammettiPassoPasso();
+    g.osservaModali([&](QWidget* m) {
+        auto* gara = qobject_cast<Gara*>(m);
+        if (!gara || gara->occupato()) return false;
+        if (gara->terminata()) {
+            test::SalvaSchermata(gara, "3_gara_fine.png");
+        } else if (!meta && gara->partita().Minuti() >= 24) {
+            meta = true;
+            QTableWidget* t = gara->Tabellino[static_cast<size_t>(gara->partita().LatoUtente() == 0 ? 0 : 1)];
+            t->setMouseTracking(true);
+            QTest::mouseMove(t->viewport(), t->visualRect(t->model()->index(2, 1)).center());
+            QMetaObject::invokeMethod(gara->TimerDett, "timeout");  // the panel's delay runs out
+            test::Elabora();
+            test::SalvaSchermata(gara, "2_gara_meta.png");
+            gara->Spegni();
         }
-        test::Elabora();
-        test::SalvaSchermata(&g, "3_gara_fine.png");
-    };
-    pre->Continua();
-    auto* ris = desk.schermo("Risultati");
-    ASSERT_NE(ris, nullptr);
+        return false;
+    });
+    test::Clicca(pre->SSCommand10);
+    auto* ris = qobject_cast<Risultati*>(g.giocaFinoA(QStringLiteral("Risultati"), 10));
+    ASSERT_NE(ris, nullptr) << g.errore().toStdString();
     test::Elabora();
     test::SalvaSchermata(ris, "4_risultati.png");
-    qobject_cast<Risultati*>(ris)->Continua();
-    auto* cl = desk.schermo("ClassificaOld");
+    test::Clicca(ris->SSCommand10);
+    auto* cl = g.schermo(QStringLiteral("ClassificaOld"));
     ASSERT_NE(cl, nullptr);
     test::Elabora();
     test::SalvaSchermata(cl, "5_classifica.png");
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+}
+
+TEST(GiornataDelGiocatore, Schermate) {
+    if (!test::SchermateRichieste()) GTEST_SKIP();
+    test::Applicazione();
+    test::NelCicloDegliEventi(SchermateDellaGiornata);
 }

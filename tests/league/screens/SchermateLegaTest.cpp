@@ -1,26 +1,24 @@
-// Pictures of the league screens for a person to look at, on a real career
-// after a few weeks of games: the radio page before and during the user's
-// match, the round fixtures, the season schedule, the strength table and a
-// press article in the inbox. Set CORVANA_SCHERMATE to a folder and run under
-// a display; skipped otherwise.
-#include "core/Autopilota.h"
+// Pictures of the league screens for a person to look at, on a career the
+// player began from the main menu and played by clicks for a few weeks: the
+// radio page before and during the user's match, the round fixtures, the
+// season schedule, the strength table and a press article in the inbox, each
+// reached by clicks. Set CORVANA_SCHERMATE to a folder and run under a
+// display; skipped otherwise.
 #include "core/Contesto.h"
 #include "engine/screens/Gara.h"
-#include "frame/Ricostruzione.h"
+#include "frame/screens/Gironi.h"
 #include "frame/screens/News.h"
-#include "frame/screens/SchermiFrame.h"
 #include "league/screens/Calendario.h"
 #include "league/screens/Forza.h"
 #include "league/screens/Programma.h"
 #include "league/screens/Schedule.h"
-#include "league/screens/SchermiLega.h"
-#include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
-#include "prematch/screens/PrePartita.h"
+#include "league/screens/SelettoreSerie.h"
 #include "platform/ui/Immagine.h"
-#include "prematch/screens/SchermiPartita.h"
+#include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
-#include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
+#include "support/Modali.h"
+#include "support/PercorsoLega.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -30,88 +28,106 @@
 using namespace corvana;
 
 namespace {
+
 void salva(QWidget* w, const QString& nome) {
     test::Elabora();
     test::SalvaSchermata(w, nome);
 }
-}  // namespace
+
+void Schermate();
 
 TEST(SchermateLega, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
-    test::CartellaGioco cartella{true};
-    test::DeskDiProva desk;
-    cartella.copiaGrafica();
-    test::AvviaCarrieraDiProva();
-    RegistraSchermiFrame();
-    RegistraSchermiPartita();
-    RegistraSchermiLega();
-    // A few weeks of games through the autopilot, past the Supercup's press review.
-    porte().schermi = &autopilota();
-    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 20)));
-    while (!RicostruisciPannelli().partita.giocaOggi) ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    PreparaPartitaUtente();
-    porte().schermi = &RegistroSchermi::istanza();
+    test::Applicazione();
+    test::NelCicloDegliEventi(Schermate);
+}
 
-    // The live match: stepped to half-time, where its radio button shows the other games.
-    agganciGiornata().partitaLive = [&](Partita& p) {
-        Gara g(p, desk.desk());
-        g.show();
-        for (int i = 0; i < 3000 && !g.terminata(); ++i) {
-            g.Continua();
-            if (g.cmdRadio->isVisible() && p.PeriodoRadio == 4) {
-                test::Clicca(g.cmdRadio);
-                if (auto* r = qobject_cast<Programma*>(QApplication::activeModalWidget())) {
-                    salva(r, "2_programma_live.png");
-                    r->close();
+void Schermate() {
+    test::Giocatore g(11);
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    // A few weeks of games, past the Supercup's press review, to a league
+    // day of the user's club.
+    g.gioca(
+        [] {
+            const QString serie = statoFrame().partita.serie;
+            return ctx().DataCorrente >= Data(2007, 10, 20) && statoFrame().partita.giocaOggi && serie.startsWith(QLatin1String("C1")) && serie.size() == 3;
+        },
+        3000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    // The pre-match screen and its programme.
+    auto* pre = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 200));
+    ASSERT_NE(pre, nullptr) << g.errore().toStdString();
+    g.visita([&](MDIMain&) {
+        test::Clicca(pre->Image11);
+        auto* prog = qobject_cast<Programma*>(QApplication::activeModalWidget());
+        ASSERT_NE(prog, nullptr);
+        salva(prog, "1_programma_prepartita.png");
+        test::Clicca(prog->SSCommand1);
+    });
+    // The live match interval by interval: at half-time its radio button
+    // shows the other games.
+    if (pre->Label2->text() == QLatin1String("Tv")) test::Clicca(pre->cmdScore);
+    if (pre->cmdRadio->isEnabled() && pre->cmdRadio->tag() == QLatin1String("Falso")) test::Clicca(pre->cmdRadio);
+    bool radio = false;
+    g.ammettiPassoPasso();
+    g.osservaModali([&](QWidget* m) {
+        auto* gara = qobject_cast<Gara*>(m);
+        if (radio || !gara || gara->occupato() || !gara->cmdRadio->isVisible() || gara->partita().PeriodoRadio != 4) return false;
+        radio = true;
+        test::Clicca(gara->cmdRadio);
+        if (auto* r = qobject_cast<Programma*>(QApplication::activeModalWidget())) {
+            salva(r, "2_programma_live.png");
+            test::Clicca(r->SSCommand1);
+        }
+        return true;
+    });
+    test::Clicca(pre->SSCommand10);
+    g.gioca([] { return true; }, 20);
+    g.osservaModali(nullptr);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    g.visita([](MDIMain& frame) {
+        // the round fixtures, one round back
+        auto* c = test::ApriDalMenuLega<Calendario>(frame, 0, 0, "Calendario");
+        ASSERT_NE(c, nullptr);
+        test::CliccaLega(c->Label14);
+        salva(c, "3_calendario.png");
+        test::CliccaLega(c->SSCommand10);
+        auto* s = test::ApriDalMenuLega<Schedule>(frame, 0, 1, "Schedule");
+        ASSERT_NE(s, nullptr);
+        salva(s, "4_schedule.png");
+        test::CliccaLega(s->SSCommand10);
+        // the strength table of C1, group A in its picker
+        auto* f = test::ApriDalMenuLega<Forza>(frame, 3, 3, "Forza");
+        ASSERT_NE(f, nullptr);
+        auto girone = test::RispostaModale::quando<Gironi>([](Gironi* p) { test::Clicca(p->Giron(0)); });
+        test::CliccaLega(f->Selettore->Pulsanti[4]);
+        salva(f, "5_forza.png");
+        test::CliccaLega(f->SSCommand10);
+
+        // the inbox, scrolled down to the season's press review, opened
+        test::CliccaLega(frame.lato()->Image1[4]);
+        auto* n = qobject_cast<News*>(test::SchermoLega(frame, QStringLiteral("News")));
+        ASSERT_NE(n, nullptr);
+        bool trovato = false;
+        for (int passo = 0; passo < 200 && !trovato; ++passo) {
+            for (size_t i = 0; i < 10 && !trovato; ++i)
+                if (n->Oggetto[i]->text() == QStringLiteral("Scopriamo insieme i protagonisti della stagione")) {
+                    test::CliccaLega(n->Icona[i]);
+                    trovato = true;
                 }
-                break;
+            if (!trovato) {
+                if (!n->ScorriGiu->isVisible()) break;
+                test::CliccaLega(n->ScorriGiu);
             }
         }
-        p.GiocaTutta();
-    };
-    // The pre-match screen, its programme, then Continue plays the day.
-    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::PrePartita);
-    auto* pre = qobject_cast<PrePartita*>(desk.schermo("PrePartita"));
-    ASSERT_NE(pre, nullptr);
-    test::Clicca(pre->Image11);
-    auto* prog = qobject_cast<Programma*>(QApplication::activeModalWidget());
-    ASSERT_NE(prog, nullptr);
-    salva(prog, "1_programma_prepartita.png");
-    test::Clicca(prog->SSCommand1);
-    porte().schermi = &autopilota();
-    test::NelCicloDegliEventi([&] { pre->Continua(); });
-    agganciGiornata().partitaLive = nullptr;
-    porte().schermi = &RegistroSchermi::istanza();
-    RicostruisciPannelli();
-
-    auto* c = new Calendario(desk.desk());
-    c->show();
-    c->CaricaGiornataSerie(c->vista().Serie, c->vista().Giornata - 1);
-    salva(c, "3_calendario.png");
-    c->close();
-    auto* s = new Schedule(desk.desk());
-    s->show();
-    salva(s, "4_schedule.png");
-    s->close();
-    auto* f = new Forza(desk.desk());
-    f->show();
-    f->Carica(QStringLiteral("C1A"));
-    salva(f, "5_forza.png");
-    f->close();
-
-    auto* n = new News(desk.desk());
-    n->show();
-    bool trovato = false;
-    for (int passo = 0; passo < 200 && !trovato; ++passo) {
-        for (int i = 0; i < 10 && !trovato; ++i)
-            if (n->Oggetto[static_cast<size_t>(i)]->text() == QStringLiteral("Scopriamo insieme i protagonisti della stagione")) {
-                n->apriVoce(i);
-                trovato = true;
-            }
-        if (!trovato) n->scorri(1);
-    }
-    EXPECT_TRUE(trovato);
-    salva(n, "6_news_rassegna.png");
-    n->close();
-    test::ChiudiCarrieraDiProva();
+        EXPECT_TRUE(trovato);
+        salva(n, "6_news_rassegna.png");
+        test::CliccaLega(n->Image1);
+    });
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 }
+
+}  // namespace

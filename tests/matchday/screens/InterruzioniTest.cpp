@@ -2,20 +2,23 @@
 // career is then at the day before or at the day after, never in between.
 //
 // The test runs the game in child processes of itself (offscreen): each
-// child loads the same career on the user's league match day, plays the day
-// through its screens as a player does (pre-match, live match, a question
-// of the day, the games played without a window, results, standings) and
-// at the chosen screen is killed (SIGKILL) or told to end (the request a
-// closed window or an ending session gives). The parent then checks the
-// save: integrity_check passes, its whole content equals the career before
-// the day or after the whole day, the standings equal the league games
-// played, and the career loads at the day before or after. The same for the
-// backup: a kill between writing it and putting it in place, or at any
-// moment of repeated backups, always leaves a whole backup.
+// child loads, from the menu, the same career on the user's league match day
+// (reached by the player's clicks from the main menu), plays the day through
+// its screens as a player does, by clicks and the real message box
+// (pre-match, live match, a question of the day, the games played without a
+// window, results, standings), and at the chosen screen is killed (SIGKILL)
+// or told to end (the request a closed window or an ending session gives).
+// The parent then checks the save: integrity_check passes, its whole content
+// equals the career before the day or after the whole day, the standings
+// equal the league games played, and the career loads at the day before or
+// after. The same for the backup: a kill between writing it and putting it
+// in place, or at any moment of repeated backups, always leaves a whole backup.
 #include "app/Applicazione.h"
 #include "app/Registrazione.h"
 #include "career/Avvio.h"
 #include "career/Carriere.h"
+#include "career/screens/Continua.h"
+#include "career/screens/Menu.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
@@ -29,13 +32,13 @@
 #include "league/screens/ClassificaOld.h"
 #include "league/screens/Risultati.h"
 #include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
 #include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
 #include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
@@ -61,11 +64,13 @@ const QString kDomanda = QStringLiteral("Accettate l'invito della stampa a comme
 
 // ---- the child: the game on screen, played by a pilot ---------------------------
 
-// Plays the day as a player does, one click at a time from the event loop;
-// at the chosen screen it kills the game or asks it to end.
+// Loads the career of `slot` from the main menu and plays its day as a player
+// does, one click at a time from the event loop; at the chosen screen it
+// kills the game or asks it to end.
 class Pilota : public QObject {
 public:
-    Pilota(MDIMain& frame, QString bersaglio, bool uccidi) : frame_(frame), bersaglio_(std::move(bersaglio)), uccidi_(uccidi) {
+    Pilota(MDIMain& frame, int slot, QString bersaglio, bool uccidi)
+        : frame_(frame), slot_(slot), bersaglio_(std::move(bersaglio)), uccidi_(uccidi) {
         connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
         timer_.start(0);
     }
@@ -93,19 +98,31 @@ private:
     bool tocca(const char* nome) const { return bersaglio_ == QLatin1String(nome); }
     void passo() {
         if (inCorso_) return;
+        // The menu's load, the stored career chosen and loaded.
+        if (auto* menu = qobject_cast<Menu*>(schermo("Menu"))) return clicca(menu->SSCommand2);
+        if (auto* c = qobject_cast<Continua*>(schermo("Continua"))) {
+            if (c->Id[6]->text().toInt() == slot_) return clicca(c->SSCommand10);
+            for (size_t k = 0; k < 6; ++k)
+                if (c->CasaImg[k]->isVisible() && c->Id[k]->text().toInt() == slot_) return clicca(c->CasaImg[k]);
+            return;
+        }
         if (auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) {
             const bool domanda = box->msg->text() == kDomanda;
             if (domanda && tocca("Domanda")) return interrompi();
             domandaVista_ |= domanda;
-            if (!domanda) cambiDovuti_ = true;  // the live match refused Continue: a player must leave the court
             return clicca(box->cmdYes->isVisible() ? static_cast<QWidget*>(box->cmdYes) : box->Command1);
         }
         if (auto* g = qobject_cast<Gara*>(QApplication::activeModalWidget())) {
             if (g->occupato()) return;
             if (tocca("Gara") && tratti_ >= 3) return interrompi();
-            if (cambiDovuti_) {
-                g->partita().CambiObbligatoriUtente(false);
-                cambiDovuti_ = false;
+            // a player who must leave the court: the change made on the box score
+            if (const auto cambio = test::CambioDovuto(g->partita())) {
+                inCorso_ = true;
+                QTimer::singleShot(0, this, [this, g = QPointer<Gara>(g), c = *cambio] {
+                    inCorso_ = false;
+                    if (g) test::CliccaCambio(g, c);
+                });
+                return;
             }
             ++tratti_;
             return clicca(g->SSCommand10);
@@ -133,21 +150,18 @@ private:
             QCoreApplication::quit();
             return;
         }
-        if (!avviata_) {
+        if (!avviata_) {  // the day's advance
             avviata_ = true;
-            inCorso_ = true;
-            QTimer::singleShot(0, this, [this] {
-                inCorso_ = false;
-                frame_.Avanza();
-            });
+            clicca(barra->Image3);
         }
     }
 
     MDIMain& frame_;
+    int slot_;
     QString bersaglio_;
     bool uccidi_;
     QTimer timer_;
-    bool inCorso_ = false, avviata_ = false, cambiDovuti_ = false, visteClassifiche_ = false, domandaVista_ = false;
+    bool inCorso_ = false, avviata_ = false, visteClassifiche_ = false, domandaVista_ = false;
     int tratti_ = 0, sguardiAttesa_ = 0;
 };
 
@@ -194,9 +208,8 @@ TEST(InterruzioniFiglio, Gioca) {
     AggiungiDomandaDelGiorno();
     MDIMain frame;
     ASSERT_TRUE(frame.carica());
-    ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
     const QStringList parti = scenario.split(u':');
-    Pilota pilota(frame, parti.value(0), parti.value(1) == QLatin1String("uccidi"));
+    Pilota pilota(frame, slot, parti.value(0), parti.value(1) == QLatin1String("uccidi"));
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
@@ -234,18 +247,8 @@ protected:
         test::Applicazione();
         // A career on the user's league match day, ready to play, and the
         // state of the career loaded before the day.
-        utente = test::AvviaCarrieraDiProva();
-        for (int i = 0; i < 200; ++i) {
-            const Pannelli p = RicostruisciPannelli();
-            if (p.partita.giocaOggi && p.partita.serie.startsWith("C1") && p.partita.serie.size() == 3) break;
-            if (p.partita.giocaOggi) PreparaPartitaUtente();
-            ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-        }
-        ASSERT_TRUE(statoFrame().partita.giocaOggi);
-        PreparaPartitaUtente();
-        slot = ctx().SlotCarriera;
-        giorno = ctx().DataCorrente;
-        test::ChiudiCarrieraDiProva();
+        test::NelCicloDegliEventi([this] { giornoDiCampionato(); });
+        if (HasFatalFailure()) return;
         QDir(cartella.file("Graphics")).removeRecursively();
         QDir(cartella.file("Sound")).removeRecursively();
         QFile::link(test::CartellaGiocoCostruita() + QStringLiteral("Graphics"), cartella.file("Graphics"));
@@ -255,6 +258,26 @@ protected:
         prima = caricaEImpronta();
     }
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
+
+    // The career begun from the main menu and played by the player's clicks
+    // to its first league day, the match made ready from the squad screen
+    // (the open offers answered, the automatic order); the save copied into
+    // this test's folder.
+    void giornoDiCampionato() {
+        test::Giocatore g(11);
+        g.iniziaCarriera();
+        ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+        ASSERT_TRUE(g.giocaFinoAllaPartita([](const QString& s) { return s.startsWith(QLatin1String("C1")) && s.size() == 3; }, 3000))
+            << g.errore().toStdString();
+        ASSERT_TRUE(g.preparaPartita()) << g.errore().toStdString();
+        giorno = ctx().DataCorrente;
+        ASSERT_TRUE(statoFrame().partita.giocaOggi);
+        utente = ctx().IdSquadraUtente;
+        slot = ctx().SlotCarriera;
+        ChiudiDatabase();
+        QFile::remove(cartella.file("DATA/CORVANA.sav"));
+        ASSERT_TRUE(QFile::copy(g.cartella().file("DATA/CORVANA.sav"), cartella.file("DATA/CORVANA.sav")));
+    }
 
     void ripristina() {
         for (const char* f : {"DATA/CORVANA.sav", "DATA/CORVANA.sav-journal", "DATA/corvana.bak", "DATA/corvana.bak.tmp",

@@ -1,0 +1,657 @@
+#pragma once
+// The player, for screen tests: the game's own frame with every screen and
+// the real message box, the autopilot off, played by clicks alone. The
+// player starts a new career from the main menu (the first club offered, a
+// C1 club), answers every screen the game shows with a step of its own and
+// every message box by clicking its button, and on the desk clicks the
+// day's advance on a match day and continue-until on the others. A day that
+// stops on the same refusal twice, a screen that does not close, a screen
+// without a step or a modal window without an answer is an error (errore()).
+//
+// Tests play the background days with gioca(), stop at a screen with
+// giocaFinoA(), replace a step with passo() and look at the modal windows
+// first with osservaModali(). With CORVANA_FOTO set to a folder the player
+// leaves a picture of each new screen there; with CORVANA_PERCORSO_TRACCIA
+// set it writes each action on stderr.
+#include "app/Registrazione.h"
+#include "career/Avvio.h"
+#include "career/screens/Menu.h"
+#include "career/screens/Modalita.h"
+#include "career/screens/NuovaCarriera.h"
+#include "club/ContrattiStagione.h"
+#include "club/screens/DirittiTV.h"
+#include "club/screens/Finanze.h"
+#include "club/screens/Sponsor.h"
+#include "club/screens/Tecnico.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Letture.h"
+#include "cups/screens/AllStar.h"
+#include "cups/screens/CoppaItaliaB.h"
+#include "cups/screens/FinalEight.h"
+#include "cups/screens/PremiAnnuali.h"
+#include "engine/Partita.h"
+#include "engine/screens/AzioneGara.h"
+#include "engine/screens/Gara.h"
+#include "eurocups/screens/CoppeEuro.h"
+#include "eurocups/screens/CoppeUleb.h"
+#include "eurocups/screens/Sorteggio.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/Schermi.h"
+#include "frame/screens/SottoMenu.h"
+#include "league/screens/ClassificaOld.h"
+#include "league/screens/Risultati.h"
+#include "market/screens/Contratti.h"
+#include "market/screens/MsgVendi.h"
+#include "market/screens/RinnContratti.h"
+#include "matchday/Giornata.h"
+#include "matchday/Preferenze.h"
+#include "matchday/screens/Attesa.h"
+#include "matchday/screens/Preferenze.h"
+#include "nationals/TorneoNazionale.h"
+#include "nationals/screens/CalendarioNazionale.h"
+#include "nationals/screens/SorteggioNazionale.h"
+#include "platform/base/Casuale.h"
+#include "platform/ui/Immagine.h"
+#include "playoffs/screens/Playout.h"
+#include "playoffs/screens/TabPlayoff.h"
+#include "prematch/screens/Amichevoli.h"
+#include "prematch/screens/PrePartita.h"
+#include "season/FineStagione.h"
+#include "season/screens/CambiaSquadra.h"
+#include "season/screens/ConvocazioniRoster.h"
+#include "season/screens/Riepilogo.h"
+#include "squad/screens/Numeri.h"
+#include "squad/screens/Rosa.h"
+#include "stats/screens/AlboVincitore.h"
+#include "support/AppSchermi.h"
+#include "support/Figure.h"
+#include "support/Modali.h"
+#include "support/Supporto.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace corvana::test {
+
+// A change the live match needs before it goes on (a player of the user's
+// club who must leave the court): the first of them, and the first fit
+// player on the bench (slots); nothing when none is due or none can come in.
+inline std::optional<std::pair<int, int>> CambioDovuto(const Partita& p) {
+    const std::vector<int> fuori = p.GiocatoriDaSostituireUtente();
+    if (fuori.empty()) return std::nullopt;
+    const int lato = p.LatoUtente();
+    for (int s = lato + 6; s <= lato + 12; ++s)
+        if (p.Occupato(s) && p.Riga(s).F < 5 && p.Riga(s).InfortunatoInGara == 0) return std::make_pair(fuori.front(), s);
+    return std::nullopt;
+}
+
+// The change made as the player makes it: the name of the player leaving,
+// then the name of the one coming in, clicked on the box score.
+inline void CliccaCambio(Gara* g, std::pair<int, int> cambio) {
+    for (const int slot : {cambio.first, cambio.second}) {
+        QTableWidget* t = g->Tabellino[slot <= 12 ? 0 : 1];
+        const QRect r = t->visualRect(t->model()->index((slot - 1) % 12, 1));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+    }
+}
+
+// The player. Its steps are its members, one per screen.
+class Giocatore {
+public:
+    using Passo = std::function<void(QWidget*)>;
+
+    explicit Giocatore(unsigned long long seme) {
+        test::Applicazione();
+        // the built pictures, for what the screens show
+        test::CollegaGrafica(cartella_);
+        // every picture the walk's screens ask for must exist
+        AzzeraImmaginiMancanti();
+        ResetContesto();
+        statoFrame() = StatoFrame{};
+        statoGiornata() = StatoGiornata{};
+        preferenze() = FlagPreferenze{};
+        agganciGiornata() = AgganciGiornata{};
+        ImpostaSeme(seme);
+        autopilota().svuota();
+        autopilota().impostaPolitica(nullptr);
+        // the game's own wiring: every screen, the real message box
+        RegistraTuttiGliSchermi();
+        CollegaPorteGui();
+        frame_ = std::make_unique<MDIMain>();
+        frame_->resize(1280, 800);
+        frame_->show();
+
+        passo("Menu", [this](QWidget* s) { clic(static_cast<Menu*>(s)->SSCommand1); });
+        passo("Modalita", [this](QWidget* s) { clic(static_cast<Modalita*>(s)->Image1); });
+        passo("NuovaCarriera", [this](QWidget* s) { nuovaCarriera(static_cast<NuovaCarriera*>(s)); });
+        passo("Amichevoli", [this](QWidget* s) { amichevoli(static_cast<Amichevoli*>(s)); });
+        passo("Preferenze", [this](QWidget* s) { opzioni(static_cast<Preferenze*>(s)); });
+        passo("Finanze", [this](QWidget* s) { finanze(static_cast<Finanze*>(s)); });
+        passo("DirittiTV", [this](QWidget* s) { dirittiTV(static_cast<DirittiTV*>(s)); });
+        passo("Sponsor", [this](QWidget* s) { sponsor(static_cast<Sponsor*>(s)); });
+        passo("Tecnico", [this](QWidget* s) { clic(static_cast<Tecnico*>(s)->SSCommand10); });
+        passo("PrePartita", [this](QWidget* s) { prePartita(static_cast<PrePartita*>(s)); });
+        passo("Risultati", [this](QWidget* s) { risultati(static_cast<Risultati*>(s)); });
+        passo("ClassificaOld", [this](QWidget* s) { clic(static_cast<ClassificaOld*>(s)->SSCommand10); });
+        passo("Contratti", [this](QWidget* s) { contratti(static_cast<Contratti*>(s)); });
+        passo("Numeri", [this](QWidget* s) {
+            auto* n = static_cast<Numeri*>(s);
+            clic(n->SSCommand1);  // everyone numbered at one stroke
+            clic(n->SSCommand10);
+        });
+        passo("Rosa", [this](QWidget* s) { rosa(static_cast<Rosa*>(s)); });
+        // the summary of the user's match stays until the player closes it
+        passo("RiepilogoGara", [](QWidget* s) { clic(static_cast<Wait*>(s)->Chiudi); });
+        // The cups' screens after their days.
+        passo("FinalEight", [this](QWidget* s) { clic(static_cast<FinalEight*>(s)->SSCommand10); });
+        passo("FinalFour", [this](QWidget* s) { clic(static_cast<class FinalFour*>(s)->SSCommand10); });
+        passo("CoppaItaliaB", [this](QWidget* s) { clic(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
+        // The European cups' screens after their days.
+        passo("CoppeEuro", [this](QWidget* s) { clic(static_cast<CoppeEuro*>(s)->SSCommand10); });
+        passo("CoppeUleb", [this](QWidget* s) { clic(static_cast<CoppeUleb*>(s)->SSCommand10); });
+        // The post-season's brackets after their days.
+        passo("TabPlayoff", [this](QWidget* s) { clic(static_cast<TabPlayoff*>(s)->SSCommand10); });
+        passo("Playout", [this](QWidget* s) { clic(static_cast<Playout*>(s)->SSCommand10); });
+        // The season's end: the summary, the offers of other clubs, the
+        // renewals, the registration, the awards.
+        passo("Riepilogo", [this](QWidget* s) { clic(static_cast<Riepilogo*>(s)->SSCommand10); });
+        passo("CambiaSquadra", [this](QWidget* s) { cambiaSquadra(static_cast<CambiaSquadra*>(s)); });
+        passo("RinnContratti", [this](QWidget* s) { clic(static_cast<RinnContratti*>(s)->SSCommand10); });
+        passo("ConvocazioniRoster", [this](QWidget* s) { clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10); });
+        passo("PremiAnnuali", [this](QWidget* s) { clic(static_cast<PremiAnnuali*>(s)->SSCommand10); });
+        // The summer's national tournament: its draw, its calendar screens.
+        for (const Torneo& t : Tornei()) {
+            passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<SorteggioNazionale*>(s)); });
+            passo(QLatin1String(t.calendario), [this](QWidget* s) { clic(static_cast<CalendarioNazionale*>(s)->SSCommand10); });
+        }
+
+        // Modal windows are answered from the event loop as they show.
+        sorveglianza_.setInterval(0);
+        QObject::connect(&sorveglianza_, &QTimer::timeout, [this] { rispondiModale(); });
+        sorveglianza_.start();
+    }
+
+    ~Giocatore() {
+        sorveglianza_.stop();
+        AzioneGara::impostaTempi(500, 3000, 20000);  // the game's own
+        frame_.reset();
+        test::Elabora();
+        porte() = Porte{};
+        agganciFrame() = AgganciFrame{};
+        agganciGiornata() = AgganciGiornata{};
+        ChiudiDatabase();
+        ResetContesto();
+    }
+
+    void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
+    MDIMain* frame() const { return frame_.get(); }
+    const QString& errore() const { return errore_; }
+    const QStringList& messaggi() const { return messaggi_; }
+    const QStringList& schermiVisti() const { return schermiVisti_; }
+    int partiteGiocate() const { return partite_; }
+    int offerteRisposte() const { return offerte_; }
+
+    // The game starts: the frame's load shows the menu.
+    void avvia() { ASSERT_TRUE(frame_->carica()); }
+
+    // The game started and a new career begun from the menu: the menu, a new
+    // career of a C1 club, the friendlies; then on the desk the lower-series
+    // cup's display switched off in the preferences (until that cup has its
+    // screen) and the TV rights signed from the ledger of the club submenu.
+    // The other contracts come with the day's refusals.
+    void iniziaCarriera() {
+        avvia();
+        gioca([] { return ctx().SlotCarriera > 0; }, 20);
+        if (!errore_.isEmpty() || ctx().SlotCarriera == 0) return;
+        apriPreferenze();
+        gioca([] { return true; }, 5);
+        apriFinanzeDalMenu();
+        gioca([] { return true; }, 5);
+    }
+
+    // The visible screen of that name on the desk, or nullptr.
+    QWidget* schermo(const QString& nome) const {
+        Elabora();
+        for (QWidget* w : frame_->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+
+    // Plays until `basta` says so, or a failure. One round: wait until the
+    // game stands still, then act on the screen in front, or on the desk.
+    void gioca(const std::function<bool()>& basta, int limiteAzioni) {
+        for (int azioni = 0; azioni < limiteAzioni && errore_.isEmpty(); ++azioni) {
+            if (!attendiQuiete()) return;
+            controllaSchermiSenzaPasso();
+            if (!errore_.isEmpty()) return;
+            if (QWidget* s = schermoDavanti()) {
+                if (s->objectName() == fermaA_) return;
+                eseguiPasso(s);
+                continue;
+            }
+            if (basta()) return;
+            scrivania();
+        }
+        if (errore_.isEmpty()) fallisci(QStringLiteral("troppe azioni senza arrivare alla meta"));
+    }
+
+    // Plays until the screen `nome` is in front (the desk's advance clicked
+    // as on any day), and leaves it to the caller; nullptr on a failure.
+    QWidget* giocaFinoA(const QString& nome, int limiteAzioni) {
+        fermaA_ = nome;
+        gioca([] { return false; }, limiteAzioni);
+        fermaA_.clear();
+        QWidget* s = errore_.isEmpty() ? schermoDavanti() : nullptr;
+        return s && s->objectName() == nome ? s : nullptr;
+    }
+
+    // Plays until the desk shows a day of the user's club of series `serie`
+    // (a league group: "C1A"; a prefix: any "C1" group), no later than
+    // `limiteAzioni` actions; false on a failure.
+    bool giocaFinoAllaPartita(const std::function<bool(const QString&)>& serie, int limiteAzioni) {
+        gioca([&] { return frame_->tag() == QLatin1String("SI") && serie(statoFrame().partita.serie); }, limiteAzioni);
+        return errore_.isEmpty();
+    }
+
+    // On the desk of a match day, the match made ready as a player makes it
+    // before the advance: from the squad screen, the contracts (every open
+    // offer answered, which the day would otherwise refuse), then back on
+    // the squad its automatic order, every fit player in the twelve. False
+    // on a failure.
+    bool preparaPartita() {
+        apriRosa();
+        auto* r = qobject_cast<Rosa*>(schermo(QStringLiteral("Rosa")));
+        if (!r) {
+            fallisci(QStringLiteral("la rosa non si apre"));
+            return false;
+        }
+        clic(r->SSCommand11);
+        gioca([] { return true; }, 100);
+        if (!schermiVisti_.contains(QStringLiteral("Contratti"))) fallisci(QStringLiteral("i contratti non si aprono dalla rosa"));
+        return errore_.isEmpty();
+    }
+
+    // The modal windows are shown to `osserva` first; when it returns true it
+    // has answered the window itself.
+    void osservaModali(std::function<bool(QWidget*)> osserva) { osserva_ = std::move(osserva); }
+    // The live match may run interval by interval (the pre-match screen's
+    // step mode): Continue at each stop. Otherwise the player watches it on TV.
+    void ammettiPassoPasso() {
+        soloTV_ = false;
+        AzioneGara::impostaTempi(0, 0, 0);
+    }
+    const CartellaGioco& cartella() const { return cartella_; }
+
+    // Another walk from the desk (a helper of the screens' own tests), which
+    // answers its own windows; the game's messages are still answered here.
+    void visita(const std::function<void(MDIMain&)>& percorso) {
+        inVisita_ = true;
+        percorso(*frame_);
+        inVisita_ = false;
+        controllaSchermiSenzaPasso();
+    }
+
+    // On the desk, the ledger from the club submenu.
+    void apriFinanzeDalMenu() { apriDalSottoMenu(2, 1); }
+    // On the desk, the preferences of the desk submenu.
+    void apriPreferenze() { apriDalSottoMenu(3, 5); }
+    // On the desk, the squad of the squad submenu.
+    void apriRosa() { apriDalSottoMenu(1, 0); }
+
+    // What the desk asks of the player: the day's advance on a match day (or
+    // on any day with `unGiorno`), continue-until on the others.
+    void scrivania(bool unGiorno = false) {
+        MDIMain* f = frame_.get();
+        giornoPrima_ = ctx().DataCorrente;
+        messaggiPrima_ = messaggi_.size();
+        if (unGiorno || f->tag() == QLatin1String("SI")) clic(f->bottom()->Image3);
+        else clic(f->bottom()->Image1);
+        traccia(QStringLiteral("scrivania"));
+        attendiQuiete();
+        // A day that stops must name what to do and open where to do it:
+        // the same stop twice on one day is a dead end.
+        if (errore_.isEmpty() && ctx().DataCorrente == giornoPrima_ && !schermoDavanti() && messaggi_.size() > messaggiPrima_) {
+            const QString fermo = giornoPrima_.testo() + QStringLiteral(" ") + messaggi_.back();
+            if (fermo == ultimoFermo_) fallisci(QStringLiteral("il giorno si ferma su un rifiuto che nessuno schermo risolve: ") + messaggi_.back());
+            ultimoFermo_ = fermo;
+        }
+    }
+
+private:
+    // A click; what it queued runs when the player next waits for the game.
+    static void clic(QWidget* w) {
+        if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    // ---- waiting --------------------------------------------------------------
+
+    // The game stands still: a screen waits for the player, or the desk does.
+    bool attendiQuiete() {
+        test::Elabora();  // what the last click queued runs first
+        const bool ok = QTest::qWaitFor(
+            [this] {
+                if (!errore_.isEmpty()) return true;
+                if (QApplication::activeModalWidget()) return false;
+                if (schermoDavanti()) return true;
+                MDIMain* f = frame_.get();
+                return f->alto() && f->alto()->isVisible() && !f->giornoInCoda() && f->bottom() && f->bottom()->isVisible();
+            },
+            600000);
+        if (!ok) fallisci(QStringLiteral("il gioco non torna al giocatore"));
+        return ok && errore_.isEmpty();
+    }
+
+    // The screen in front of the desk (not its panels nor the waiting
+    // windows): the desk's children are stacked from the bottom up.
+    QWidget* schermoDavanti() const {
+        static const QStringList propri{"Alto", "Bottom", "Lato", "ClassLato", "Id3", "Wait", "WaitLight", "WaitSettimanale", ""};
+        const QList<QWidget*> figli = frame_->desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        for (auto w = figli.crbegin(); w != figli.crend(); ++w)
+            if ((*w)->isVisible() && !propri.contains((*w)->objectName()) && !qobject_cast<SottoMenu*>(*w)) return *w;
+        return nullptr;
+    }
+
+    void eseguiPasso(QWidget* s) {
+        const QString nome = s->objectName();
+        const auto it = passi_.find(nome);
+        if (it == passi_.end()) {
+            fallisci(QStringLiteral("schermo senza passo nel percorso: ") + nome);
+            return;
+        }
+        visto(nome);
+        QPointer<QWidget> prima = s;
+        traccia(nome);
+        it->second(s);
+        test::Elabora();
+        if (prima && prima->isVisible() && prima == schermoDavanti() && errore_.isEmpty() && ++stessoSchermo_ > 5)
+            fallisci(QStringLiteral("lo schermo non si chiude: ") + nome);
+        if (!prima || !prima->isVisible()) stessoSchermo_ = 0;
+    }
+
+    // A screen the game opened by a name that has no screen goes to the
+    // autopilot, which the walk never uses: that is a dead end.
+    void controllaSchermiSenzaPasso() {
+        for (const SchermoRegistrato& s : autopilota().schermi())
+            fallisci(QStringLiteral("il gioco apre uno schermo che non esiste: ") + s.nome);
+        autopilota().svuota();
+    }
+
+    // With CORVANA_PERCORSO_TRACCIA set, each action on stderr.
+    static void traccia(const QString& azione) {
+        if (qEnvironmentVariableIsSet("CORVANA_PERCORSO_TRACCIA"))
+            fprintf(stderr, "[percorso] %s %s\n", qPrintable(ctx().DataCorrente.testo()), qPrintable(azione));
+    }
+
+    void visto(const QString& nome) {
+        if (schermiVisti_.contains(nome)) return;
+        schermiVisti_ << nome;
+        foto(nome);
+    }
+
+    void fallisci(const QString& perche) {
+        if (errore_.isEmpty()) errore_ = perche + QStringLiteral(" (") + ctx().DataCorrente.testo() + QStringLiteral(")");
+    }
+
+    void foto(const QString& nome) {
+        const QString cartella = qEnvironmentVariable("CORVANA_FOTO");
+        if (cartella.isEmpty()) return;
+        test::Elabora();
+        // on a real display the whole screen, with the windows of their own (the live match, the dialogs)
+        const QPixmap px = QGuiApplication::platformName() == QLatin1String("offscreen") ? frame_->grab()
+                                                                                        : QGuiApplication::primaryScreen()->grabWindow(0);
+        px.save(QDir(cartella).filePath(QStringLiteral("percorso_%1.png").arg(nome)));
+    }
+
+    void apriDalSottoMenu(int sottoMenu, int voce) {
+        clic(frame_->lato()->Image1[static_cast<size_t>(sottoMenu)]);
+        SottoMenu* m = nullptr;
+        // it slides open on its own timer
+        (void)QTest::qWaitFor([&] {
+            m = frame_->desk()->findChild<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly);
+            return m && m->isVisible() && !m->Timer1->isActive();
+        });
+        if (!m) {
+            fallisci(QStringLiteral("il sottomenu non si apre"));
+            return;
+        }
+        visto(QStringLiteral("SottoMenu"));
+        clic(m->pulsante(voce));
+        test::Elabora();
+    }
+
+    // ---- modal windows ------------------------------------------------------------
+
+    // Runs `azione` from the event loop, so that a window it opens in turn
+    // is answered too.
+    void poi(std::function<void()> azione) {
+        inCorso_ = true;
+        QTimer::singleShot(0, [this, azione] {
+            inCorso_ = false;
+            azione();
+        });
+    }
+
+    void rispondiModale() {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || inCorso_) return;
+        if (osserva_ && osserva_(m)) return;
+        if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
+            messaggi_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            // a yes/no question: yes (the fine for the nationality limits is paid)
+            QWidget* tasto = b->cmdYes->isVisible() ? static_cast<QWidget*>(b->cmdYes) : b->Command1;
+            poi([tasto = QPointer<QWidget>(tasto)] { clic(tasto); });
+        } else if (auto* g = qobject_cast<Gara*>(m)) {
+            gara(g);
+        } else if (qobject_cast<AzioneGara*>(m)) {
+            // a replay of the match, as short as the test lets it be: it closes itself
+            visto(QStringLiteral("AzioneGara"));
+        } else if (auto* v = qobject_cast<MsgVendi*>(m)) {
+            rispondiOfferta(v);
+        } else if (auto* a = qobject_cast<AlboVincitore*>(m)) {
+            visto(QStringLiteral("AlboVincitore"));
+            messaggi_ << a->TitoloVerde->text() + QStringLiteral(": ") + a->SquadraH->text();
+            poi([b = QPointer<QWidget>(a->SSCommand10)] { clic(b); });
+        } else if (auto* a = qobject_cast<AllStar*>(m)) {
+            visto(a->objectName());
+            poi([b = QPointer<QWidget>(a->SSCommand10)] { clic(b); });
+        } else if (auto* d = qobject_cast<Sorteggio*>(m)) {
+            // The draw the player asked to watch: the wheel, as fast as the
+            // test lets it turn, then Continue once the last club is placed.
+            visto(d->objectName());
+            if (d->finito()) {
+                poi([b = QPointer<QWidget>(d->SSCommand10)] { clic(b); });
+            } else if (d->imgCage->isEnabled()) {
+                d->impostaIntervalli(0, 0);
+                poi([b = QPointer<QWidget>(d->imgCage)] { clic(b); });
+            }
+        } else if (!inVisita_) {
+            fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
+            m->hide();
+        }
+    }
+
+    // ---- the steps, one per screen --------------------------------------------------
+
+    void nuovaCarriera(NuovaCarriera* s) {
+        s->Text1->clear();
+        QTest::keyClicks(s->Text1, QStringLiteral("Mario Rossi"));
+        clic(s->CasaImg[0]);  // the first club offered, a C1 club
+        clic(s->SSCommand10);
+    }
+
+    // The wheel, on a fast timer until the last nation is placed; then Continue.
+    void sorteggio(SorteggioNazionale* s) {
+        if (s->finito()) {
+            clic(s->SSCommand10);
+            return;
+        }
+        s->TimerRuota->setInterval(0);
+        s->TimerBiglietto->setInterval(0);
+        QSignalSpy finito(s, &SorteggioNazionale::sorteggioFinito);
+        clic(s->imgCage);
+        if (!s->finito() && !finito.wait(60000)) fallisci(QStringLiteral("il sorteggio non finisce"));
+    }
+
+    void amichevoli(Amichevoli* s) {
+        // two friendlies against the first clubs of the list, the second at home
+        clic(s->Logo[0]);
+        clic(s->Logo[1]);
+        clic(s->Localit[1]);
+        clic(s->SSCommand10);
+    }
+
+    // Until the lower-series cup has its screen, its days are only simulated.
+    void opzioni(Preferenze* s) {
+        if (Immagine* cob = s->casella(QStringLiteral("COB")); cob && cob->tag() == QLatin1String("1")) clic(cob);
+        clic(s->SSCommand1);
+    }
+
+    // The ledger leads to the TV rights until they are signed, then back to the desk.
+    void finanze(Finanze* s) { clic(TVFirmata() ? s->SSCommand10 : s->SSCommand3); }
+
+    void dirittiTV(DirittiTV* s) {
+        clic(s->SSRibbon1[3]);  // the highlighted offer is the one signed
+        clic(s->SSCommand10);
+    }
+
+    void sponsor(Sponsor* s) {
+        for (int i : {0, 3, 5})
+            if (s->chkSponsor[static_cast<size_t>(i)]->isEnabled()) clic(s->chkSponsor[static_cast<size_t>(i)]);
+        clic(s->SSCommand10);
+    }
+
+    void prePartita(PrePartita* s) {
+        if (s->Label2->text() != QLatin1String("Tv")) clic(s->cmdScore);  // the match on TV
+        clic(s->SSCommand10);
+    }
+
+    // The live match on TV: the clock runs as fast as the test lets it; at
+    // its stops the player makes the changes that are due and starts it
+    // again; at the end Continue. Interval by interval (when allowed): the
+    // changes due, then Continue at each stop.
+    void gara(Gara* g) {
+        const Partita& p = g->partita();
+        if (p.PuntiCasa + p.PuntiOspiti > 20) visto(QStringLiteral("Gara"));
+        if (g->terminata()) {
+            ++partite_;
+            poi([b = QPointer<QWidget>(g->SSCommand10)] { clic(b); });
+            return;
+        }
+        if (!g->modoTV() && soloTV_) {
+            fallisci(QStringLiteral("la partita non è in modalità TV"));
+            return;
+        }
+        if (g->Timer1->interval() != 0) g->Timer1->setInterval(0);
+        if (g->orologioInCorso() || g->occupato()) return;
+        if (!p.GiocatoriDaSostituireUtente().empty()) {
+            const auto cambio = CambioDovuto(p);
+            if (!cambio) {
+                fallisci(QStringLiteral("nessun cambio possibile in panchina"));
+                return;
+            }
+            poi([g = QPointer<Gara>(g), cambio] {
+                if (g) CliccaCambio(g, *cambio);
+            });
+            return;
+        }
+        // the clock again, or the next interval
+        poi([b = QPointer<QWidget>(g->modoTV() ? g->cmdStop : g->SSCommand10)] { clic(b); });
+    }
+
+    void risultati(Risultati* s) { clic(s->SSCommand10); }
+
+    // The first club that offers a job is taken (Continue twice when the
+    // club answers with its counter-offer); without offers the coach stays.
+    void cambiaSquadra(CambiaSquadra* s) {
+        if (s->CasaImg[1]->isVisible() && !s->ok[1]->isVisible()) clic(s->CasaImg[1]);
+        clic(s->SSCommand10);
+    }
+
+    // The squad, opened by the refusal of an unfit starter: the automatic
+    // order, then any player still unfit among the twelve swapped with a fit
+    // one beyond them, two names clicked.
+    void rosa(Rosa* s) {
+        clic(s->SSCommand1);
+        const auto abile = [s](size_t k) { return s->righe()[k].forma > 0 && s->Righe[k].ImgInf->toolTip().isEmpty(); };
+        for (size_t k = 0; k < std::min<size_t>(12, s->righe().size()); ++k) {
+            if (abile(k)) continue;
+            for (size_t j = 12; j < s->righe().size(); ++j) {
+                if (!abile(j)) continue;
+                clic(s->Righe[k].Nome);
+                clic(s->Righe[j].Nome);
+                break;
+            }
+        }
+        clic(s->SSCommand10);
+    }
+
+    // Each offer is answered in the dialog: the squad keeps at least
+    // thirteen players, the first offer is thought over once.
+    void contratti(Contratti* s) {
+        for (size_t k = 0; k < s->righe().size(); ++k) {
+            const StatoContratto st = s->righe()[k].statoContratto;
+            if (st == StatoContratto::Offerta || st == StatoContratto::RichiestaPrestito) {
+                clic(s->Roster[k].Lock);
+                return;  // the roster reloads: the next round sees the rest
+            }
+        }
+        clic(s->SSCommand10);
+    }
+
+    void rispondiOfferta(MsgVendi* v) {
+        visto(QStringLiteral("MsgVendi"));
+        ++offerte_;
+        QWidget* tasto = v->Command2;
+        if (!pensato_) {
+            pensato_ = true;
+            tasto = v->Command3;
+        } else if (frame_ && squadra() > 13) {
+            tasto = v->Command1;
+        }
+        messaggi_ << QStringLiteral("Offerta: ") + v->msg->text();
+        poi([tasto = QPointer<QWidget>(tasto)] { clic(tasto); });
+    }
+
+    static int squadra() {
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {ctx().IdSquadraUtente}).toInt();
+    }
+
+    test::CartellaGioco cartella_{true};
+    std::unique_ptr<MDIMain> frame_;
+    std::map<QString, Passo> passi_;
+    QTimer sorveglianza_;
+    std::function<bool(QWidget*)> osserva_;
+    QString fermaA_;
+    bool soloTV_ = true;
+    bool inCorso_ = false;
+    bool inVisita_ = false;
+    QString errore_;
+    QStringList messaggi_;
+    QStringList schermiVisti_;
+    int partite_ = 0;
+    int offerte_ = 0;
+    bool pensato_ = false;
+    int stessoSchermo_ = 0;
+    Data giornoPrima_;
+    qsizetype messaggiPrima_ = 0;
+    QString ultimoFermo_;
+};
+
+}  // namespace corvana::test
