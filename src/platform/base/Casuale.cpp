@@ -1,10 +1,44 @@
 #include "platform/base/Casuale.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace corvana {
 
 namespace casuale {
+namespace {
+constexpr std::size_t M = 156;
+constexpr uint64_t Alti = ~uint64_t{0} << 31, Bassi = ~Alti;
+
+// The new word from a pair of neighbours and the word M places on.
+inline uint64_t Passo(uint64_t a, uint64_t b, uint64_t lontano) {
+    const uint64_t y = (a & Alti) | (b & Bassi);
+    return lontano ^ (y >> 1) ^ (-(y & 1) & 0xB5026F5AA96619E9ULL);
+}
+
+inline uint64_t Tempera(uint64_t z) {
+    z ^= (z >> 29) & 0x5555555555555555ULL;
+    z ^= (z << 17) & 0x71D67FFFEDA60000ULL;
+    z ^= (z << 37) & 0xFFF7EEE000000000ULL;
+    return z ^ (z >> 43);
+}
+}  // namespace
+
+void Motore::rigenera() {
+    for (std::size_t i = 0; i < N - M; ++i) {
+        const uint64_t v = Passo(stato_[i], stato_[i + 1], stato_[i + M]);
+        stato_[i] = v;
+        uscite_[i] = Tempera(v);
+    }
+    stato_[N] = stato_[0];
+    for (std::size_t i = N - M; i < N; ++i) {
+        const uint64_t v = Passo(stato_[i], stato_[i + 1], stato_[i + M - N]);
+        stato_[i] = v;
+        uscite_[i] = Tempera(v);
+    }
+    prossimo_ = 0;
+}
+
 double RndAltro() {
     Stato& s = stato;
     if (s.sorgente) return s.sorgente();

@@ -2,17 +2,45 @@
 // The game's one uniform random generator in [0, 1). It is seeded once: from
 // the clock by Randomize(), or from a fixed seed (tests, simulator); later
 // Randomize() calls are no-ops, so a seeded run is reproducible.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <random>
 
 namespace corvana {
 
 namespace casuale {
+// The 64-bit Mersenne Twister (the draws of std::mt19937_64, seed for seed),
+// refilled a block at a time: the block's twist runs as two plain loops and
+// tempers each new word as it goes, so a draw only reads the next one.
+class Motore {
+public:
+    static constexpr std::size_t N = 312;
+
+    explicit Motore(uint64_t seme) { seed(seme); }
+    void seed(uint64_t seme) {
+        stato_[0] = seme;
+        for (std::size_t i = 1; i < N; ++i)
+            stato_[i] = 6364136223846793005ULL * (stato_[i - 1] ^ (stato_[i - 1] >> 62)) + i;
+        prossimo_ = N;
+    }
+    uint64_t operator()() {
+        if (prossimo_ >= N) [[unlikely]]
+            rigenera();
+        return uscite_[prossimo_++];
+    }
+
+private:
+    void rigenera();
+    // One word past the end holds the block's new first word for the last step.
+    uint64_t stato_[N + 1];
+    uint64_t uscite_[N];
+    std::size_t prossimo_ = N;
+};
+
 // The generator's state: the engine draws hundreds of times a match, so the
 // draw below is read in place.
 struct Stato {
-    std::mt19937_64 motore{20072008};
+    Motore motore{20072008};
     bool seminato = false;
     std::function<double()> sorgente;
 };

@@ -1,0 +1,51 @@
+#include "platform/base/Casuale.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace corvana;
+
+namespace {
+// The index of the first of n draws where the two generators part, or -1.
+template <class A, class B>
+long PrimaDifferenza(A& a, B& b, long n) {
+    for (long i = 0; i < n; ++i)
+        if (a() != b()) return i;
+    return -1;
+}
+}  // namespace
+
+// Saved careers and the simulator's seeded runs depend on the draws being
+// exactly the standard 64-bit twister's, block after block and after a reseed.
+TEST(Casuale, DrawsAreTheStandardTwistersForEverySeed) {
+    const uint64_t semi[] = {0, 1, 20072008, 5489, 0x8000000000000000ULL, ~uint64_t{0}, 0x0123456789ABCDEFULL};
+    for (const uint64_t seme : semi) {
+        casuale::Motore nostro(seme);
+        std::mt19937_64 atteso(seme);
+        EXPECT_EQ(PrimaDifferenza(nostro, atteso, 2'000'000), -1) << seme;
+        // Reseeded in the middle of a block, and a copy taken there goes on alike.
+        for (int i = 0; i < 1000; ++i) nostro();
+        nostro.seed(seme ^ 0x5DEECE66DULL);
+        atteso.seed(seme ^ 0x5DEECE66DULL);
+        EXPECT_EQ(PrimaDifferenza(nostro, atteso, 100'000), -1) << seme;
+        casuale::Motore copia = nostro;
+        std::mt19937_64 copiaAttesa = atteso;
+        EXPECT_EQ(PrimaDifferenza(copia, copiaAttesa, 1'000'000), -1) << seme;
+        EXPECT_EQ(PrimaDifferenza(nostro, atteso, 1'000), -1) << seme;
+    }
+}
+
+TEST(Casuale, GameDrawsFollowTheSeedAndTheDefaultState) {
+    std::mt19937_64 atteso(20072008);
+    casuale::Stato nuovo;
+    EXPECT_EQ(PrimaDifferenza(nuovo.motore, atteso, 1'000'000), -1);
+
+    for (const uint64_t seme : {uint64_t{7}, uint64_t{20072008}}) {
+        ImpostaSeme(seme);
+        atteso.seed(seme);
+        long diversa = -1;
+        for (long i = 0; i < 1'000'000 && diversa < 0; ++i)
+            if (Rnd() != static_cast<double>(atteso() >> 11) * 0x1.0p-53) diversa = i;
+        EXPECT_EQ(diversa, -1) << seme;
+    }
+}
