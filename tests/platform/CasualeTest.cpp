@@ -49,3 +49,20 @@ TEST(Casuale, GameDrawsFollowTheSeedAndTheDefaultState) {
         EXPECT_EQ(diversa, -1) << seme;
     }
 }
+
+// A script wins over the seed whenever either is set, and once it is
+// withdrawn the seeded draws go on where they stopped.
+TEST(Casuale, ScriptedDrawsWinOverTheSeedAndTheSeededRunResumes) {
+    std::mt19937_64 atteso(11);
+    const auto prossima = [&atteso] { return static_cast<double>(atteso() >> 11) * 0x1.0p-53; };
+    ImpostaSorgente([] { return 0.25; });
+    ImpostaSeme(11);
+    EXPECT_EQ(Rnd(), 0.25);
+    RipristinaSorgente();
+    EXPECT_EQ(Rnd(), prossima());
+    ImpostaSorgente([] { return 0.75; });
+    EXPECT_EQ(Rnd(), 0.75);
+    EXPECT_EQ(Casuale(4), 3);
+    RipristinaSorgente();
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(Rnd(), prossima()) << i;
+}

@@ -24,6 +24,8 @@ inline uint64_t Tempera(uint64_t z) {
 }
 }  // namespace
 
+void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
+
 void Motore::rigenera() {
     for (std::size_t i = 0; i < N - M; ++i) {
         const uint64_t v = Passo(stato_[i], stato_[i + 1], stato_[i + M]);
@@ -53,16 +55,22 @@ void Randomize() {
     s.motore.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
                   static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     s.seminato = true;
+    casuale::Rivedi(s);
 }
 
 void ImpostaSeme(uint64_t seme) {
     casuale::Stato& s = casuale::stato;
     s.motore.seed(seme);
     s.seminato = true;
+    casuale::Rivedi(s);
 }
 
-void ImpostaSorgente(std::function<double()> sorgente) { casuale::stato.sorgente = std::move(sorgente); }
-void RipristinaSorgente() { casuale::stato.sorgente = nullptr; }
+void ImpostaSorgente(std::function<double()> sorgente) {
+    casuale::Stato& s = casuale::stato;
+    s.sorgente = std::move(sorgente);
+    casuale::Rivedi(s);
+}
+void RipristinaSorgente() { ImpostaSorgente(nullptr); }
 
 int Casuale(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(Rnd() * n)); }
 

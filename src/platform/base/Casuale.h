@@ -43,15 +43,19 @@ struct Stato {
     Motore motore{20072008};
     bool seminato = false;
     std::function<double()> sorgente;
+    // Seeded and not scripted: the draw reads the generator directly.
+    bool diretto = false;
 };
 inline Stato stato;
+// Works out the direct draw again after a seed or a source changes.
+void Rivedi(Stato& s);
 // A draw from a scripted source, or the first one before any seed.
 double RndAltro();
 }  // namespace casuale
 
 inline double Rnd() {
     casuale::Stato& s = casuale::stato;
-    if (s.sorgente || !s.seminato) [[unlikely]]
+    if (!s.diretto) [[unlikely]]
         return casuale::RndAltro();
     // 53 random bits: uniform in [0, 1), never 1.
     return static_cast<double>(s.motore() >> 11) * 0x1.0p-53;
