@@ -27,12 +27,14 @@ inline uint64_t Tempera(uint64_t z) {
 void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
 
 void Motore::rigenera() {
+#pragma GCC unroll 4
     for (std::size_t i = 0; i < N - M; ++i) {
         const uint64_t v = Passo(stato_[i], stato_[i + 1], stato_[i + M]);
         stato_[i] = v;
         uscite_[i] = Tempera(v);
     }
     stato_[N] = stato_[0];
+#pragma GCC unroll 4
     for (std::size_t i = N - M; i < N; ++i) {
         const uint64_t v = Passo(stato_[i], stato_[i + 1], stato_[i + M - N]);
         stato_[i] = v;
