@@ -62,6 +62,17 @@ TEST_F(DatabaseTest, ManyShortTextsReadBackEachAsItself) {
     }
 }
 
+// The statement cache hashes only part of a text: texts alike but for one
+// character anywhere each run as themselves, asked again in turn.
+TEST_F(DatabaseTest, StatementsAlikeButForOneCharacterEachRunAsThemselves) {
+    const QString base(40, QLatin1Char('a'));
+    QStringList letterali{base};
+    for (int i = 0; i < base.size(); ++i) letterali << QString(base).replace(i, 1, QLatin1Char('b'));
+    for (int giro = 0; giro < 3; ++giro)
+        for (const QString& l : letterali)
+            ASSERT_EQ(db->scalar("SELECT '" + l + "' FROM Giocatori_7 WHERE Id = 1").toString(), l) << giro;
+}
+
 TEST_F(DatabaseTest, LikeMatchesEscapedUserTextLiterally) {
     db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {10, "50%_off"});
     db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {11, "50xyoff"});

@@ -188,10 +188,20 @@ void Database::errore(const QString& contesto, int rc) const {
 size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
     const char16_t* c = reinterpret_cast<const char16_t*>(testo.utf16());
     const qsizetype n = testo.size();
+    constexpr uint64_t primo = 1099511628211ULL;
     uint64_t h = 1469598103934665603ULL ^ static_cast<uint64_t>(n);
-    for (qsizetype i = 0; i < n; i += 4) h = (h ^ c[i]) * 1099511628211ULL;
-    if (n > 0) h = (h ^ c[n - 1]) * 1099511628211ULL;
-    return static_cast<size_t>(h);
+    if (n < 4) {
+        for (qsizetype i = 0; i < n; ++i) h = (h ^ c[i]) * primo;
+        return static_cast<size_t>(h);
+    }
+    // Four characters read as one word, every sixteenth, and the last four.
+    uint64_t parola;
+    for (qsizetype i = 0; i + 4 <= n; i += 16) {
+        std::memcpy(&parola, c + i, sizeof parola);
+        h = (h ^ parola) * primo;
+    }
+    std::memcpy(&parola, c + n - 4, sizeof parola);
+    return static_cast<size_t>((h ^ parola) * primo);
 }
 
 sqlite3_stmt* Database::prepara(const QString& sql, Cursore::Voce*& voce) {

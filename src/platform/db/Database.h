@@ -123,10 +123,10 @@ private:
 
     sqlite3* db_;
     QString percorso_;
-    // A statement's text hashed from its length and every fourth character:
-    // texts that differ only elsewhere share a bucket and are told apart
-    // by the whole comparison, and the long texts of the frequent
-    // statements are not read whole twice on every run.
+    // A statement's text hashed from its length, four characters of every
+    // sixteen and its last four: texts that differ only elsewhere share a
+    // bucket and are told apart by the whole comparison, and the long texts
+    // of the frequent statements are not read whole twice on every run.
     struct HashTesto {
         size_t operator()(const QString& testo) const noexcept;
     };
