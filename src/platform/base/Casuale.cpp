@@ -22,9 +22,10 @@ inline uint64_t Tempera(uint64_t z) {
     z ^= (z << 37) & 0xFFF7EEE000000000ULL;
     return z ^ (z >> 43);
 }
-}  // namespace
 
+// Works out the direct draw again after a seed or a source changes.
 void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
+}  // namespace
 
 void Motore::rigenera() {
 #pragma GCC unroll 4

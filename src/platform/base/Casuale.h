@@ -47,8 +47,6 @@ struct Stato {
     bool diretto = false;
 };
 inline Stato stato;
-// Works out the direct draw again after a seed or a source changes.
-void Rivedi(Stato& s);
 // A draw from a scripted source, or the first one before any seed.
 double RndAltro();
 }  // namespace casuale
