@@ -1,6 +1,7 @@
 #include "frame/Ricostruzione.h"
 
 #include "career/Carriere.h"
+#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Record.h"
@@ -51,6 +52,14 @@ bool codiceCampionato(const QString& s) {
 bool codiceGironeEuropeo(const QString& s) {
     const QString t = s.left(3).toUpper();
     return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
+}
+
+// The games still to play in date order, from the index that holds the date
+// and the score, without reading the games: the first one's date (a game
+// without a date comes first, as in any order by date).
+QString primaDataDaGiocare(const QString& cal, const QString& condizione) {
+    return QStringLiteral("SELECT Data FROM %1 INDEXED BY %2 WHERE PF < 1%3 ORDER BY Data LIMIT 1")
+        .arg(cal, NomeIndice(QStringLiteral("Calen_Key"), cal), condizione);
 }
 
 QString nomeCompleto(const Valore& squadra, const Valore& citta) {
@@ -122,7 +131,9 @@ ProssimaPartita PartitaUtenteDel(const Data& data) {
         }
     }
     if (!m.giocaOggi) {
-        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE PF < 1 ORDER BY Data, Serie, rowid").arg(cal));
+        // The first game still to play, in order of date, competition and row.
+        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data IS (%2) AND PF < 1 ORDER BY Serie, rowid LIMIT 1")
+                              .arg(cal, primaDataDaGiocare(cal, QString())));
         if (c.next()) {
             m.serie = c["Serie"].toString();
             m.giornata = c["Gio"].toInt();
@@ -148,7 +159,7 @@ Pannelli RicostruisciPannelli() {
     p.nazionale = cx.ModalitaNazionale;
 
     // The current date: the first date with an unplayed game.
-    const Valore minimo = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal));
+    const Valore minimo = db.scalar(primaDataDaGiocare(cal, QStringLiteral(" AND Data IS NOT NULL")));
     if (!minimo.vuoto()) {
         if (const auto d = Data::daIso(minimo.toString())) {
             cx.DataCorrente = *d;
