@@ -54,12 +54,11 @@ bool codiceGironeEuropeo(const QString& s) {
     return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
 }
 
-// The games still to play in date order, from the index that holds the date
-// and the score, without reading the games: the first one's date (a game
-// without a date comes first, as in any order by date).
-QString primaDataDaGiocare(const QString& cal, const QString& condizione) {
-    return QStringLiteral("SELECT Data FROM %1 INDEXED BY %2 WHERE PF < 1%3 ORDER BY Data LIMIT 1")
-        .arg(cal, NomeIndice(QStringLiteral("Calen_Key"), cal), condizione);
+// The first date of a game still to play, read from the index that holds
+// the date and the score, without reading the games.
+Valore primaDataDaGiocare(Database& db, const QString& cal) {
+    return db.scalar(QStringLiteral("SELECT Data FROM %1 INDEXED BY %2 WHERE PF < 1 AND Data IS NOT NULL ORDER BY Data LIMIT 1")
+                         .arg(cal, NomeIndice(QStringLiteral("Calen_Key"), cal)));
 }
 
 QString nomeCompleto(const Valore& squadra, const Valore& citta) {
@@ -110,7 +109,10 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
     return r;
 }
 
-ProssimaPartita PartitaUtenteDel(const Data& data) {
+namespace {
+
+// `primaData`: the first date of a game still to play, when already read.
+ProssimaPartita partitaUtente(const Data& data, const Valore* primaData) {
     Database& db = DbSav();
     const QString cal = Tab("Calendario_");
     const int utente = ctx().IdSquadraUtente;
@@ -131,18 +133,27 @@ ProssimaPartita PartitaUtenteDel(const Data& data) {
         }
     }
     if (!m.giocaOggi) {
-        // The first game still to play, in order of date, competition and row.
-        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data IS (%2) AND PF < 1 ORDER BY Serie, rowid LIMIT 1")
-                              .arg(cal, primaDataDaGiocare(cal, QString())));
-        if (c.next()) {
-            m.serie = c["Serie"].toString();
-            m.giornata = c["Gio"].toInt();
-        }
+        // The first game still to play, in order of date, competition and
+        // row: one without a date comes first, as in any order by date.
+        const Valore prima = primaData ? *primaData : primaDataDaGiocare(db, cal);
+        const auto primaDel = [&](const Valore& giorno) {
+            auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data IS ? AND PF < 1 ORDER BY Serie, rowid LIMIT 1").arg(cal),
+                              {giorno});
+            if (!c.next()) return false;
+            m.serie = c.valore(0).toString();
+            m.giornata = c.valore(1).toInt();
+            return true;
+        };
+        if (!primaDel(Valore::null()) && !prima.vuoto()) primaDel(prima);
         m.idCasa = utente;
         m.idOspiti = 0;
     }
     return m;
 }
+
+}  // namespace
+
+ProssimaPartita PartitaUtenteDel(const Data& data) { return partitaUtente(data, nullptr); }
 
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
@@ -159,7 +170,7 @@ Pannelli RicostruisciPannelli() {
     p.nazionale = cx.ModalitaNazionale;
 
     // The current date: the first date with an unplayed game.
-    const Valore minimo = db.scalar(primaDataDaGiocare(cal, QStringLiteral(" AND Data IS NOT NULL")));
+    const Valore minimo = primaDataDaGiocare(db, cal);
     if (!minimo.vuoto()) {
         if (const auto d = Data::daIso(minimo.toString())) {
             cx.DataCorrente = *d;
@@ -177,7 +188,7 @@ Pannelli RicostruisciPannelli() {
         agganciFrame().creaSemifinaliA2();
 
     ProssimaPartita& m = p.partita;
-    m = PartitaUtenteDel(cx.DataCorrente);
+    m = partitaUtente(cx.DataCorrente, &minimo);
     cx.SerieCorrente = m.serie;
 
     const Valore tipo = LeggiTipoGioco(m.serie);
