@@ -1,7 +1,6 @@
 #include "frame/Ricostruzione.h"
 
 #include "career/Carriere.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Record.h"
@@ -54,11 +53,9 @@ bool codiceGironeEuropeo(const QString& s) {
     return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
 }
 
-// The first date of a game still to play, read from the index that holds
-// the date and the score, without reading the games.
+// The first date of a game still to play.
 Valore primaDataDaGiocare(Database& db, const QString& cal) {
-    return db.scalar(QStringLiteral("SELECT Data FROM %1 INDEXED BY %2 WHERE PF < 1 AND Data IS NOT NULL ORDER BY Data LIMIT 1")
-                         .arg(cal, NomeIndice(QStringLiteral("Calen_Key"), cal)));
+    return db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal));
 }
 
 QString nomeCompleto(const Valore& squadra, const Valore& citta) {
