@@ -53,6 +53,11 @@ bool codiceGironeEuropeo(const QString& s) {
     return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
 }
 
+// The first date of a game still to play.
+Valore primaDataDaGiocare(Database& db, const QString& cal) {
+    return db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal));
+}
+
 QString nomeCompleto(const Valore& squadra, const Valore& citta) {
     return squadra.toString() + u' ' + citta.toString();
 }
@@ -101,7 +106,10 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
     return r;
 }
 
-ProssimaPartita PartitaUtenteDel(const Data& data) {
+namespace {
+
+// `primaData`: the first date of a game still to play, when already read.
+ProssimaPartita partitaUtente(const Data& data, const Valore* primaData) {
     Database& db = DbSav();
     const QString cal = Tab("Calendario_");
     const int utente = ctx().IdSquadraUtente;
@@ -122,16 +130,27 @@ ProssimaPartita PartitaUtenteDel(const Data& data) {
         }
     }
     if (!m.giocaOggi) {
-        auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE PF < 1 ORDER BY Data, Serie, rowid").arg(cal));
-        if (c.next()) {
-            m.serie = c["Serie"].toString();
-            m.giornata = c["Gio"].toInt();
-        }
+        // The first game still to play, in order of date, competition and
+        // row: one without a date comes first, as in any order by date.
+        const Valore prima = primaData ? *primaData : primaDataDaGiocare(db, cal);
+        const auto primaDel = [&](const Valore& giorno) {
+            auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data IS ? AND PF < 1 ORDER BY Serie, rowid LIMIT 1").arg(cal),
+                              {giorno});
+            if (!c.next()) return false;
+            m.serie = c.valore(0).toString();
+            m.giornata = c.valore(1).toInt();
+            return true;
+        };
+        if (!primaDel(Valore::null()) && !prima.vuoto()) primaDel(prima);
         m.idCasa = utente;
         m.idOspiti = 0;
     }
     return m;
 }
+
+}  // namespace
+
+ProssimaPartita PartitaUtenteDel(const Data& data) { return partitaUtente(data, nullptr); }
 
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
@@ -148,7 +167,7 @@ Pannelli RicostruisciPannelli() {
     p.nazionale = cx.ModalitaNazionale;
 
     // The current date: the first date with an unplayed game.
-    const Valore minimo = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal));
+    const Valore minimo = primaDataDaGiocare(db, cal);
     if (!minimo.vuoto()) {
         if (const auto d = Data::daIso(minimo.toString())) {
             cx.DataCorrente = *d;
@@ -166,7 +185,7 @@ Pannelli RicostruisciPannelli() {
         agganciFrame().creaSemifinaliA2();
 
     ProssimaPartita& m = p.partita;
-    m = PartitaUtenteDel(cx.DataCorrente);
+    m = partitaUtente(cx.DataCorrente, &minimo);
     cx.SerieCorrente = m.serie;
 
     const Valore tipo = LeggiTipoGioco(m.serie);

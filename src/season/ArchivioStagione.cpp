@@ -19,11 +19,29 @@ QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
 // their own.
 constexpr int kPrimaSenzaStorico = 995;
 
-// "PG = 0, MINU = 0, …": every season counter set back to zero.
-QString azzeramento() {
-    QStringList s;
-    for (const QString& c : ColonneStatistiche()) s << c + QStringLiteral(" = 0");
-    return s.join(QStringLiteral(", "));
+// The texts made of the season counters' names, made once: they are the
+// same at every archiving.
+struct TestiContatori {
+    QString azzeramento;   // "PG = 0, MINU = 0, …": every counter set back to zero
+    QString elenco;        // the history line's columns
+    QString daGiocatore;   // the counters of the player row `g`
+    QString daCoppa;       // the counters of the cup row `c`
+};
+
+const TestiContatori& testiContatori() {
+    static const TestiContatori t = [] {
+        QStringList zero, colonne, daGiocatore, daCoppa;
+        for (const QString& c : ColonneStatistiche()) {
+            zero << c + QStringLiteral(" = 0");
+            colonne << c;
+            daGiocatore << QStringLiteral("g.") + c;
+            daCoppa << QStringLiteral("c.") + c;
+        }
+        return TestiContatori{zero.join(QStringLiteral(", ")),
+                              QStringLiteral("Id, %1, Anno, Serie, Team, Progr").arg(colonne.join(QStringLiteral(", "))),
+                              daGiocatore.join(QStringLiteral(", ")), daCoppa.join(QStringLiteral(", "))};
+    }();
+    return t;
 }
 
 // Archives the players that `condizione` (on the player table `g`, with its
@@ -54,28 +72,22 @@ void archivia(const QString& condizione, const Parametri& valori, int fineStagio
                 return p;
             }());
 
-    QStringList colonne, daGiocatore, daCoppa;
-    for (const QString& c : ColonneStatistiche()) {
-        colonne << c;
-        daGiocatore << QStringLiteral("g.") + c;
-        daCoppa << QStringLiteral("c.") + c;
-    }
-    const QString elenco = QStringLiteral("Id, %1, Anno, Serie, Team, Progr").arg(colonne.join(QStringLiteral(", ")));
+    const TestiContatori& tc = testiContatori();
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT g.Id, %3, ?, t.Serie || ?, t.Team, t.Progr "
                            "FROM temp.TmpArchivio t JOIN %4 g ON g.Id = t.Id WHERE COALESCE(g.PG, 0) <> 0 ORDER BY t.rowid")
-                .arg(storico, elenco, daGiocatore.join(QStringLiteral(", ")), giocatori),
+                .arg(storico, tc.elenco, tc.daGiocatore, giocatori),
             {anno, suffisso});
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT c.Id, %3, ?, ?, t.Team, t.Progr "
                            "FROM temp.TmpArchivio t JOIN %4 c ON c.Id = t.Id WHERE COALESCE(c.PG, 0) <> 0 ORDER BY t.rowid")
-                .arg(storico, elenco, daCoppa.join(QStringLiteral(", ")), coppe),
+                .arg(storico, tc.elenco, tc.daCoppa, coppe),
             {anno, QStringLiteral("COP") + suffisso});
     db.exec(QStringLiteral("DELETE FROM temp.TmpArchivio"));
 
     // Counters cleared: after a change of club, and always for the pools.
     const QString senzaStorico = fineStagione != 0 ? QStringLiteral(" AND g.Squadra >= %1").arg(kPrimaSenzaStorico) : QString();
     const QString scelti = QStringLiteral("SELECT g.Id FROM %1 g WHERE %2%3").arg(giocatori, condizione, senzaStorico);
-    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(giocatori, azzeramento(), scelti), valori);
-    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(coppe, azzeramento(), scelti), valori);
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(giocatori, tc.azzeramento, scelti), valori);
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id IN (%3)").arg(coppe, tc.azzeramento, scelti), valori);
 }
 
 // The season's games a club's rows are read from: its window of dates and

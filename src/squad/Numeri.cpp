@@ -52,8 +52,11 @@ int NumeroMaglia(int idGiocatore) {
 
 std::vector<int> GiocatoriSenzaNumero() {
     std::vector<int> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Squadra = ? AND NOT EXISTS "
-                                             "(SELECT 1 FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id) "
+    // The numbered players are gathered once, not looked for again for each
+    // player; a player whose id matches none of them (or is not a number)
+    // has no number.
+    Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Squadra = ? AND "
+                                             "(G.Id IN (SELECT Val(T.Valore) FROM %2 T WHERE T.Chiave = 'NUM')) IS NOT 1 "
                                              "ORDER BY Posiz, rowid")
                                   .arg(giocatori(), tab()),
                               {ctx().IdSquadraUtente});
@@ -64,12 +67,18 @@ std::vector<int> GiocatoriSenzaNumero() {
 int NumeraAutomaticamente() {
     Database& db = DbSav();
     Transazione t(db);
+    const std::vector<int> senza = GiocatoriSenzaNumero();
+    // The numbers taken, read once and kept up to date with those given here.
+    std::vector<bool> preso(UltimoNumeroMaglia - PrimoNumeroMaglia + 1, false);
+    if (!senza.empty())
+        for (int n = PrimoNumeroMaglia; n <= UltimoNumeroMaglia; ++n) preso[n - PrimoNumeroMaglia] = !numeroLibero(n);
     int numerati = 0;
-    for (int id : GiocatoriSenzaNumero()) {
+    for (int id : senza) {
         for (int n = PrimoNumeroMaglia; n <= UltimoNumeroMaglia; ++n) {
-            if (!numeroLibero(n)) continue;
+            if (preso[n - PrimoNumeroMaglia]) continue;
             db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tab()),
                     {QString::number(id), QString::number(n)});
+            preso[n - PrimoNumeroMaglia] = true;
             ++numerati;
             break;
         }

@@ -53,6 +53,22 @@ TEST_F(Ricostruzione, DayWithoutTheUsersMatch) {
     EXPECT_TRUE(p.luogo.isEmpty());
 }
 
+// Without the user's match the round is the first game still to play in date
+// order: one stored without a date comes before every dated one, though the
+// desk's date is the first real one; with none such, the first dated one.
+TEST_F(Ricostruzione, DayWithoutTheUsersMatchTakesTheRoundOfTheFirstGameToPlay) {
+    c.partita("2007-10-06", "A", 12, 13, 2);
+    c.partita("2007-10-06", "A2", 40, 41, 3);
+    c.partita("2007-10-01", "A2", 10, 14, 1, 80, 70);  // already played
+    EXPECT_EQ(RicostruisciPannelli().partita.giornata, 2);
+    c.db().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (NULL, 9, 'B1A', 20, 21, 0, 0)")
+                    .arg(Tab("Calendario_")));
+    const Pannelli p = RicostruisciPannelli();
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 10, 6));
+    EXPECT_EQ(ctx().SerieCorrente, QStringLiteral("B1A"));
+    EXPECT_EQ(p.partita.giornata, 9);
+}
+
 TEST_F(Ricostruzione, MatchDayShowsBothClubsAndTheLowestCode) {
     c.partita("2007-10-07", "EU1A", 10, 20, 1);
     c.partita("2007-10-07", "A", 11, 10, 4);  // same date, lower code: this one
