@@ -12,6 +12,7 @@
 #include "support/CarrieraDiProva.h"
 #include "support/ControlliCalendario.h"
 #include "support/FixtureCarriera.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
 #include <gtest/gtest.h>
@@ -340,22 +341,11 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     // The summary's steps are done and read: the chain goes on with the rollover.
     db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('FINESTAGIONE', '2008', ?)").arg(Tab("Tab_")),
               {QString::number(static_cast<int>(PassoFineStagione::Riepilogo))});
-    auto impronta = [this] {
-        const std::pair<const char*, QString> parti[] = {
-            {"SELECT COUNT(*) || '/' || SUM(PF) || '/' || SUM(Vista) FROM %1", cal()},
-            {"SELECT COUNT(*) || '/' || SUM(Forza) || '/' || SUM(Eta) || '/' || SUM(Squadra) || '/' || SUM(Mercato) || '/' || COUNT(spec) FROM %1",
-             Tab("Giocatori_")},
-            {"SELECT group_concat(Serie || Posizione || Soldi) FROM %1", sq()},
-            {"SELECT COUNT(*) FROM %1", Tab("Trasferimenti_")},
-            {"SELECT COUNT(*) FROM %1", Tab("News_")},
-            {"SELECT COUNT(*) FROM %1", Tab("Tab_")}};
-        QStringList r;
-        for (const auto& [sql, tabella] : parti) r << db().scalar(QString::fromLatin1(sql).arg(tabella)).toString();
-        return r.join(u' ');
-    };
+    // Every cell of every table of the career, as the step before left it.
+    auto impronta = [this] { return test::ImpronteTabelle(db()); };
     const PassoFineStagione passi[] = {PassoFineStagione::Pulizia,       PassoFineStagione::Calendari, PassoFineStagione::Squadre,
                                        PassoFineStagione::MercatoEstivo, PassoFineStagione::Ritiri,    PassoFineStagione::Azzeramenti};
-    QString prima = impronta();
+    auto prima = impronta();
     for (PassoFineStagione p : passi) {
         ImpostaGuastoFineStagione(p, [] { throw ErroreDb(QStringLiteral("Guasto di prova")); });
         ImpostaOsservatoreFineStagione([&](PassoFineStagione fatto) {
@@ -363,7 +353,7 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
         });
         EXPECT_THROW(ProseguiFineStagione(), ErroreDb) << static_cast<int>(p);
         EXPECT_EQ(static_cast<int>(LeggiStatoFineStagione().fatto) + 1, static_cast<int>(p));
-        EXPECT_EQ(impronta(), prima) << static_cast<int>(p);
+        EXPECT_EQ(test::TabelleDiverse(impronta(), prima), "") << static_cast<int>(p);
     }
     ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
     ImpostaOsservatoreFineStagione({});
