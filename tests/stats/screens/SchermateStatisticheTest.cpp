@@ -1,55 +1,78 @@
-// Pictures of the leaders and of the cards for a person to look at, on a real
-// career after a month of games: set CORVANA_SCHERMATE to a folder and run
-// under a display. Skipped otherwise.
-#include "core/Autopilota.h"
+// Pictures of the leaders and of the cards for a person to look at, on the
+// player's career after a month of games: set CORVANA_SCHERMATE to a folder
+// and run under a display. Skipped otherwise. The career is begun from the
+// main menu and played by clicks; the leaders and the standings are opened
+// from the desk's competitions submenu, the club's card by a right click on
+// its standings row, the player's card by a right click on his name in the
+// market's own roster.
 #include "core/Contesto.h"
-#include "frame/Ricostruzione.h"
-#include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
+#include "league/screens/ClassificaOld.h"
+#include "market/screens/Mercato.h"
 #include "platform/db/Database.h"
 #include "stats/screens/DatiGioc.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
-#include "stats/screens/SchermiStatistiche.h"
 #include "support/AppSchermi.h"
-#include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
+#include "support/PercorsoMercato.h"
+#include "support/PercorsoStatistiche.h"
 #include "support/Supporto.h"
 
+#include <QContextMenuEvent>
 #include <gtest/gtest.h>
 
 using namespace corvana;
 
 namespace {
-void salva(QWidget* w, const QString& nome) {
-    test::Elabora();
-    test::SalvaSchermata(w, nome);
-}
-}  // namespace
+
+void Schermate();
 
 TEST(SchermateStatistiche, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
-    test::CartellaGioco cartella{true};
-    test::DeskDiProva desk;
-    cartella.copiaGrafica();
-    const int utente = test::AvviaCarrieraDiProva();
-    RegistraSchermiStatistiche();
-    // A month of games through the autopilot.
-    porte().schermi = &autopilota();
-    for (int i = 0; i < 30; ++i) {
-        if (RicostruisciPannelli().partita.giocaOggi) PreparaPartitaUtente();
-        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    }
-    porte().schermi = &RegistroSchermi::istanza();
+    test::Applicazione();
+    test::NelCicloDegliEventi(Schermate);
+}
 
-    auto* m = new Migliori(desk.desk());
-    m->show();
-    salva(m, "1_migliori_giocatori.png");
-    m->Categoria(0);
-    salva(m, "2_migliori_tiri.png");
-    m->CambiaTipo();
-    m->Categoria(3);
-    salva(m, "3_migliori_squadre.png");
-    m->close();
+void Salva(QWidget* w, const QString& nome) {
+    ASSERT_NE(w, nullptr) << nome.toStdString();
+    test::Elabora();
+    test::SalvaSchermata(w, nome);
+}
+
+// The competitions submenu from the side bar, and its button `voce`.
+template <class Schermo>
+Schermo* ApriDalleCompetizioni(MDIMain& f, int voce, const char* nome) {
+    test::PremiSinistro(f.lato()->Image1[0]);
+    auto* menu = qobject_cast<SottoMenu*>(test::SchermoSulDesk(f, QStringLiteral("SottoMenu")));
+    if (!menu) return nullptr;
+    test::PremiSinistro(menu->pulsante(voce));
+    return qobject_cast<Schermo*>(test::SchermoSulDesk(f, QLatin1String(nome)));
+}
+
+void Schermate() {
+    test::Giocatore g(5);
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    const int utente = ctx().IdSquadraUtente;
+    // A month of games, played as the player plays them.
+    const Data inizio = ctx().DataCorrente;
+    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(30); }, 3000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    EXPECT_GT(g.partiteGiocate(), 0);
+
+    g.visita([](MDIMain& f) {
+        auto* m = ApriDalleCompetizioni<Migliori>(f, 9, "Migliori");
+        Salva(m, "1_migliori_giocatori.png");
+        test::PremiSinistro(m->Stat[0]);
+        EXPECT_EQ(m->categoria(), 0);
+        Salva(m, "2_migliori_tiri.png");
+        test::PremiSinistro(m->Tipo);
+        test::PremiSinistro(m->Stat[3]);
+        EXPECT_FALSE(m->individuale());
+        Salva(m, "3_migliori_squadre.png");
+        test::PremiSinistro(m->SSCommand10);
+        EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("Migliori")), nullptr);
+    });
 
     // Hand-set past seasons and transfers, so that every tab has rows to show.
     Database& db = DbSav();
@@ -63,8 +86,8 @@ TEST(SchermateStatistiche, Schermate) {
     db.exec(QStringLiteral("INSERT INTO %1 (Serie, Anno, Id, Player) VALUES ('CB', '2006', ?, 1)").arg(Tab("Albo_")), {utente});
     std::vector<int> ids;
     {
-        Cursore g = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 3").arg(Tab("Giocatori_")), {utente});
-        while (g.next()) ids.push_back(g[QStringLiteral("Id")].toInt());
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 3").arg(Tab("Giocatori_")), {utente});
+        while (c.next()) ids.push_back(c[QStringLiteral("Id")].toInt());
     }
     ASSERT_EQ(ids.size(), 3u);
     const int altra = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' LIMIT 1").arg(Tab("Squadre_"))).toInt();
@@ -76,19 +99,48 @@ TEST(SchermateStatistiche, Schermate) {
                     .arg(Tab("Giocatori_Storico_")),
                 {ids[0], 300 + 40 * k, 2004 + k, k < 2 ? "C1B_@" : "C1A_@", k < 2 ? altra : utente, k + 1});
 
-    auto* t = qobject_cast<DatiTeam*>(ApriDatiTeam(utente, desk.desk()));
-    ASSERT_NE(t, nullptr);
-    t->show();
-    salva(t, "4_scheda_rosa.png");
-    t->Scheda(1);
-    salva(t, "5_scheda_storia.png");
-    t->Scheda(2);
-    salva(t, "6_scheda_trasferimenti.png");
-    t->close();
-    auto* c = qobject_cast<DatiGioc*>(ApriDatiGioc(ids[0], false, desk.desk()));
-    ASSERT_NE(c, nullptr);
-    c->show();
-    salva(c, "7_scheda_giocatore.png");
-    c->close();
-    test::ChiudiCarrieraDiProva();
+    g.visita([&](MDIMain& f) {
+        // The user's club card: a right click on its row of the standings.
+        auto* cl = ApriDalleCompetizioni<ClassificaOld>(f, 8, "ClassificaOld");
+        ASSERT_NE(cl, nullptr);
+        int riga = -1;
+        for (size_t k = 0; k < cl->vista().Righe.size(); ++k)
+            if (cl->vista().Righe[k].Id == utente) riga = static_cast<int>(k);
+        ASSERT_GE(riga, 0) << "the user's club is not in the standings shown";
+        const QRect r = cl->Tabella->visualItemRect(cl->Tabella->item(riga, 2));
+        QContextMenuEvent e(QContextMenuEvent::Mouse, r.center(), cl->Tabella->viewport()->mapToGlobal(r.center()));
+        QCoreApplication::sendEvent(cl->Tabella->viewport(), &e);
+        auto* t = qobject_cast<DatiTeam*>(test::SchermoSulDesk(f, QStringLiteral("DatiTeam")));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->scheda().Id, utente);
+        Salva(t, "4_scheda_rosa.png");
+        test::PremiSinistro(t->Base_Cl[1]);
+        Salva(t, "5_scheda_storia.png");
+        test::PremiSinistro(t->Base_Cl[2]);
+        Salva(t, "6_scheda_trasferimenti.png");
+        test::PremiSinistro(t->Image1);
+        EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("DatiTeam")), nullptr);
+        test::PremiSinistro(cl->SSCommand10);
+        EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("ClassificaOld")), nullptr);
+
+        // The first player's card: a right click on his name among the market's own players.
+        auto* mk = test::ApriDalMenuSocieta<Mercato>(f, 0, "Mercato");
+        ASSERT_NE(mk, nullptr);
+        QWidget* nome = nullptr;
+        for (const auto& p : mk->Propri)
+            if (p.id == ids[0]) nome = p.Nome;
+        ASSERT_NE(nome, nullptr) << "the first player is not among the market's own players";
+        test::PremiDestro(nome);
+        auto* c = qobject_cast<DatiGioc*>(test::SchermoSulDesk(f, QStringLiteral("DatiGioc")));
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->testata().Id, ids[0]);
+        Salva(c, "7_scheda_giocatore.png");
+        test::PremiSinistro(c->Image1);
+        EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("DatiGioc")), nullptr);
+        test::PremiSinistro(mk->SSCommand10);
+        EXPECT_TRUE(f.lato()->isVisible());
+    });
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 }
+
+}  // namespace

@@ -1,19 +1,18 @@
-// Pictures of the history screens for a person to look at, on a real career
-// after a month of games with hand-set past seasons: set CORVANA_SCHERMATE to
-// a folder and run under a display. Skipped otherwise.
-#include "core/Autopilota.h"
+// Pictures of the history screens for a person to look at, on the player's
+// career after a month of games with hand-set past seasons: set
+// CORVANA_SCHERMATE to a folder and run under a display. Skipped otherwise.
+// The career is begun from the main menu and played by clicks; the screens
+// are opened from the desk's history submenu and the roster.
 #include "core/Contesto.h"
-#include "frame/Ricostruzione.h"
-#include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
 #include "platform/db/Database.h"
+#include "squad/screens/Rosa.h"
 #include "stats/screens/Albo.h"
 #include "stats/screens/AlboTop.h"
 #include "stats/screens/Carriera.h"
 #include "stats/screens/Palmares.h"
-#include "stats/screens/SchermiStatistiche.h"
 #include "support/AppSchermi.h"
-#include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
+#include "support/PercorsoStoria.h"
 #include "support/Supporto.h"
 
 #include <gtest/gtest.h>
@@ -21,27 +20,31 @@
 using namespace corvana;
 
 namespace {
-void salva(QWidget* w, const QString& nome) {
-    w->show();
-    test::Elabora();
-    test::SalvaSchermata(w, nome);
-    w->close();
-}
-}  // namespace
+
+void Schermate();
 
 TEST(SchermateStoria, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
-    test::CartellaGioco cartella{true};
-    test::DeskDiProva desk;
-    cartella.copiaGrafica();
-    const int utente = test::AvviaCarrieraDiProva();
-    RegistraSchermiStatistiche();
-    porte().schermi = &autopilota();
-    for (int i = 0; i < 30; ++i) {
-        if (RicostruisciPannelli().partita.giocaOggi) PreparaPartitaUtente();
-        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    }
-    porte().schermi = &RegistroSchermi::istanza();
+    test::Applicazione();
+    test::NelCicloDegliEventi(Schermate);
+}
+
+void Salva(QWidget* w, const QString& nome) {
+    ASSERT_NE(w, nullptr) << nome.toStdString();
+    test::Elabora();
+    test::SalvaSchermata(w, nome);
+}
+
+void Schermate() {
+    test::Giocatore g(5);
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    const int utente = ctx().IdSquadraUtente;
+    // A month of games, played as the player plays them.
+    const Data inizio = ctx().DataCorrente;
+    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(30); }, 3000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    EXPECT_GT(g.partiteGiocate(), 0);
 
     // Four coached seasons before this one, with their cups and a national summer.
     Database& db = DbSav();
@@ -64,18 +67,39 @@ TEST(SchermateStoria, Schermate) {
     albo("CB", 2005, utente, 1);
     db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('HI_SP', '4850'), ('HI_IN', '96500')").arg(Tab("Tab_")));
 
-    auto* p = new Palmares(desk.desk());
-    salva(p, "1_palmares.png");
-    auto* a = new Albo(desk.desk());
-    salva(a, "2_albo.png");
-    auto* t = new AlboTop(desk.desk());
-    salva(t, "3_albo_top.png");
-    const int id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 1").arg(Tab("Giocatori_")), {utente}).toInt();
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
-                           "VALUES (?, 30, 900, 420, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, 2007, 'A2_@', ?, 1)")
-                .arg(Tab("Giocatori_Storico_")),
-            {id, utente});
-    auto* c = new Carriera(id, QStringLiteral("R"), desk.desk());
-    salva(c, "4_carriera.png");
-    test::ChiudiCarrieraDiProva();
+    g.visita([&](MDIMain& f) {
+        auto* p = test::ApriDallaStoria<Palmares>(f, 0, "Palmares");
+        Salva(p, "1_palmares.png");
+        test::EsciDallaStoria(f, p, "Palmares");
+        auto* a = test::ApriDallaStoria<Albo>(f, 1, "Albo");
+        Salva(a, "2_albo.png");
+        test::EsciDallaStoria(f, a, "Albo");
+        auto* t = test::ApriDallaStoria<AlboTop>(f, 2, "AlboTop");
+        Salva(t, "3_albo_top.png");
+        test::EsciDallaStoria(f, t, "AlboTop");
+
+        // The career of the roster's first player, from his detail button.
+        test::Clicca(f.lato()->Image2);
+        auto* r = test::SchermoStoria<Rosa>(f, "Rosa");
+        ASSERT_NE(r, nullptr);
+        ASSERT_FALSE(r->righe().empty());
+        const int id = r->righe()[0].id;
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
+                               "VALUES (?, 30, 900, 420, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, 2007, 'A2_@', ?, 1)")
+                    .arg(Tab("Giocatori_Storico_")),
+                {id, utente});
+        test::Clicca(r->Righe[0].DettGio);
+        auto* c = test::SchermoStoria<Carriera>(f, "Carriera");
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->id(), id);
+        Salva(c, "4_carriera.png");
+        test::Clicca(c->SSCommand10);
+        r = test::SchermoStoria<Rosa>(f, "Rosa");
+        ASSERT_NE(r, nullptr);
+        test::Clicca(r->SSCommand10);
+        EXPECT_TRUE(f.lato()->isVisible());
+    });
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 }
+
+}  // namespace
