@@ -1,21 +1,20 @@
-// Pictures of the squad screens for a person to look at: set
-// CORVANA_SCHERMATE to a folder and run under a display.
-#include "core/Autopilota.h"
+// Pictures of the squad screens for a person to look at, on a career the
+// player began from the main menu and played by clicks to a league match day
+// after its first ten days: the squad in its three views, the day's
+// opponent, the shirt numbers and their picker, the infirmary, the schemes
+// and the training camps, each opened from the desk's squad submenu. Set
+// CORVANA_SCHERMATE to a folder and run under a display; skipped otherwise.
 #include "core/Contesto.h"
-#include "frame/Ricostruzione.h"
-#include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
-#include "platform/files/Percorsi.h"
+#include "platform/db/Database.h"
 #include "squad/screens/Infortuni.h"
 #include "squad/screens/Numeri.h"
 #include "squad/screens/Rosa.h"
-#include "squad/screens/SchermiSquadra.h"
 #include "squad/screens/Schemi.h"
 #include "support/AppSchermi.h"
-#include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
+#include "support/PercorsoSquadra.h"
 #include "support/Supporto.h"
 
-#include <QDir>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -23,73 +22,78 @@ using namespace corvana;
 namespace {
 
 void salva(QWidget* w, const QString& nome) {
+    ASSERT_NE(w, nullptr) << nome.toStdString();
     test::Elabora();
-    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
-    QDir().mkpath(cartella);
-    w->grab().save(QDir(cartella).filePath(nome));
+    test::SalvaSchermata(w, nome);
 }
 
+void Schermate();
+
 TEST(SchermateSquadra, Schermate) {
-    if (qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE")) GTEST_SKIP();
-    test::CartellaGioco cartella(true);
-    const int utente = test::AvviaCarrieraDiProva();
-    // Ten days of the season, as a careful user, to have figures to show.
-    for (int i = 0; i < 10; ++i) {
-        const Pannelli p = RicostruisciPannelli();
-        if (p.partita.giocaOggi) PreparaPartitaUtente();
-        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    }
-    for (int i = 0; i < 40; ++i) {  // on to the user's next league match
-        const Pannelli p = RicostruisciPannelli();
-        if (p.partita.giocaOggi && p.partita.serie.startsWith("C1")) break;
-        if (p.partita.giocaOggi) PreparaPartitaUtente();
-        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-    }
-    PreparaPartitaUtente();
+    if (!test::SchermateRichieste()) GTEST_SKIP();
+    test::Applicazione();
+    test::NelCicloDegliEventi(Schermate);
+}
+
+void Schermate() {
+    test::Giocatore g(7);
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    g.frame()->resize(1280, 860);
+    const int utente = ctx().IdSquadraUtente;
+    // Ten days of the season, played as the player plays them, to have
+    // figures to show; then on to the user's next league match, made ready.
+    const Data inizio = ctx().DataCorrente;
+    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(10); }, 500);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    ASSERT_TRUE(g.giocaFinoAllaPartita([](const QString& serie) { return serie.startsWith(QLatin1String("C1")); }, 2000))
+        << g.errore().toStdString();
+    ASSERT_TRUE(g.preparaPartita()) << g.errore().toStdString();
     // Two injured players for the infirmary.
     DbSav().exec(QStringLiteral("UPDATE %1 SET TIPOINF = 3, DATAINF = ?, TERAPIA = 0 WHERE Id IN "
                                 "(SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC LIMIT 2)")
                      .arg(Tab("Giocatori_")),
                  {ctx().DataCorrente.piuGiorni(9).iso(), utente});
-    // The built pictures, with the career where it is.
-    ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
-    SvuotaCacheFile();
-    test::DeskDiProva desk;
-    desk.desk()->resize(1280, 860);
-    RegistraSchermiSquadra();
 
-    ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
-    auto* r = qobject_cast<Rosa*>(desk.schermo("Rosa"));
-    ASSERT_NE(r, nullptr);
-    salva(r, "1_rosa_campo.png");
-    r->MostraSezione(Rosa::Disposizione);
-    salva(r, "2_rosa_attributi.png");
-    r->MostraSezione(Rosa::Campionato);
-    salva(r, "3_rosa_statistiche.png");
-    r->Continua();
-    ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 1}});
-    r = qobject_cast<Rosa*>(desk.schermo("Rosa"));
-    ASSERT_NE(r, nullptr);
-    salva(r, "4_rosa_avversario.png");
-    r->Continua();
-    ApriSchermo(QStringLiteral("Numeri"));
-    auto* n = qobject_cast<Numeri*>(desk.schermo("Numeri"));
-    ASSERT_NE(n, nullptr);
-    salva(n, "5_numeri.png");
-    n->ApriScelta(0);
-    salva(desk.schermo("AssegnaNumero"), "6_assegna_numero.png");
-    qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"))->Indietro();
-    n->Continua();
-    ApriSchermo(QStringLiteral("Infortuni"));
-    salva(desk.schermo("Infortuni"), "7_infortuni.png");
-    qobject_cast<Infortuni*>(desk.schermo("Infortuni"))->Continua();
-    ApriSchermo(QStringLiteral("Schemi"));
-    auto* s = qobject_cast<Schemi*>(desk.schermo("Schemi"));
-    ASSERT_NE(s, nullptr);
-    salva(s, "8_schemi.png");
-    s->Allenamenti();
-    salva(desk.schermo("Allenamenti"), "9_allenamenti.png");
-    test::ChiudiCarrieraDiProva();
+    g.visita([](MDIMain& frame) {
+        auto* r = test::ApriDallaSquadra<Rosa>(frame, 0, "Rosa");
+        ASSERT_NE(r, nullptr);
+        salva(r, "1_rosa_campo.png");
+        test::CliccaSquadra(r->Sezioni[Rosa::Disposizione]);
+        salva(r, "2_rosa_attributi.png");
+        test::CliccaSquadra(r->Sezioni[Rosa::Campionato]);
+        salva(r, "3_rosa_statistiche.png");
+        test::EsciDallaSquadra(frame, r, "Rosa");
+        ASSERT_TRUE(frame.tag() == QLatin1String("SI"));  // the match day: its opponent to look at
+        r = test::ApriDallaSquadra<Rosa>(frame, 1, "Rosa");
+        ASSERT_NE(r, nullptr);
+        salva(r, "4_rosa_avversario.png");
+        test::EsciDallaSquadra(frame, r, "Rosa");
+
+        auto* n = test::ApriDallaSquadra<Numeri>(frame, 3, "Numeri");
+        ASSERT_NE(n, nullptr);
+        salva(n, "5_numeri.png");
+        test::CliccaSquadra(n->Posti[0].Numero);
+        auto* a = frame.desk()->findChild<AssegnaNumero*>(QStringLiteral("AssegnaNumero"));
+        ASSERT_NE(a, nullptr);
+        salva(a, "6_assegna_numero.png");
+        test::CliccaSquadra(a->SSCommand10);
+        test::EsciDallaSquadra(frame, n, "Numeri");
+
+        auto* i = test::ApriDallaSquadra<Infortuni>(frame, 4, "Infortuni");
+        ASSERT_NE(i, nullptr);
+        salva(i, "7_infortuni.png");
+        test::EsciDallaSquadra(frame, i, "Infortuni");
+
+        auto* s = test::ApriDallaSquadra<Schemi>(frame, 2, "Schemi");
+        ASSERT_NE(s, nullptr);
+        salva(s, "8_schemi.png");
+        // the month's camp, still to be done on this day
+        ASSERT_TRUE(s->cmdAllenamenti->isVisible());
+        test::CliccaSquadra(s->cmdAllenamenti);
+        salva(frame.desk()->findChild<QWidget*>(QStringLiteral("Allenamenti")), "9_allenamenti.png");
+    });
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 }
 
 }  // namespace
