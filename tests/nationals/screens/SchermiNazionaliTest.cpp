@@ -1,35 +1,32 @@
-// The national tournament's screens offscreen, on a tournament of a new
-// career of the generated base, driven by clicks: the call-up screen, the
-// draw on a fast timer, the calendar screens after the tournament's days,
+// The national tournament's screens as a player reaches them: a new career
+// begun from the main menu by clicks, the real message box answered by
+// clicking, the autopilot off; the career's summer given a tournament, its
+// offer answered on the message box; the call-up screen, the draw on a fast
+// timer, the calendar screens after the days the player plays from the desk,
 // and the national-mode menus from the desk.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
-#include "frame/screens/MDIMain.h"
-#include "frame/screens/SchermiFrame.h"
-#include "matchday/Giornata.h"
-#include "matchday/UtenteAutomatico.h"
+#include "nationals/AvvioTorneo.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "nationals/screens/CalendarioNazionale.h"
 #include "nationals/screens/Convocazioni.h"
-#include "nationals/screens/SchermiNazionali.h"
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
-#include "squad/screens/SchermiSquadra.h"
-#include "stats/screens/SchermiStatistiche.h"
+#include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
-#include "support/CarrieraDiProva.h"
+#include "support/Giocatore.h"
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
 #include "support/TorneoDiProva.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace corvana;
 
@@ -37,15 +34,6 @@ namespace {
 
 class SchermiNazionali : public ::testing::Test {
 protected:
-    SchermiNazionali() {
-        cartella.collegaGrafica();  // the built game's pictures
-        RegistraSchermiNazionali();
-    }
-    ~SchermiNazionali() override {
-        for (QWidget* w : desk.desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) delete w;
-        agganciGiornata() = AgganciGiornata{};
-        test::ChiudiCarrieraDiProva();
-    }
     // Started with the user's call-ups made by the computer's rule (the call-up
     // screen has its own test) and the draw run on a fast timer to its Continue.
     void inizia(test::OpzioniTorneo o) {
@@ -60,11 +48,45 @@ protected:
         test::Clicca(s->SSCommand10);
         ASSERT_TRUE(ctx().ModalitaNazionale);
     }
-    // The tournament started on a career of the test's own folder.
-    int avvia(const test::OpzioniTorneo& o) { return test::AvviaTorneoDiProva(o); }
+    // A new career begun by the player from the main menu, its club's summer
+    // given the tournament of `o.formula` (with Italy: the coach moved to a
+    // Serie A club whose last season ended 4th), started as the awards'
+    // Continue starts it; the offer answered on the real message box.
+    // Returns the user's club, 0 on a failure.
+    int avvia(const test::OpzioniTorneo& o) {
+        giocatore = std::make_unique<test::Giocatore>(o.seme);
+        // the drop-downs are answered by the tests' own clicks
+        giocatore->osservaModali([](QWidget* m) { return qobject_cast<Tendina*>(m) != nullptr; });
+        // The pre-match screen: the match on TV, then Continue clicked from the
+        // event loop, as the game runs every click (the screen closes itself
+        // while the live match's window is open).
+        giocatore->passo(QStringLiteral("PrePartita"), [](QWidget* w) {
+            QPointer<PrePartita> s = static_cast<PrePartita*>(w);
+            if (s->Label2->text() != QLatin1String("Tv")) test::Clicca(s->cmdScore);
+            if (s) test::NelCicloDegliEventi([s] { test::Clicca(s->SSCommand10); });
+        });
+        giocatore->iniziaCarriera();
+        EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
+        if (!giocatore->errore().isEmpty()) return 0;
+        Database& db = DbSav();
+        if (o.italia) {
+            const int club = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+            db.exec(QStringLiteral("UPDATE UTENTI SET SQUADRA = ? WHERE ID = ?"), {club, ctx().SlotCarriera});
+            ctx().IdSquadraUtente = club;
+            db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab(QStringLiteral("Albo_"))));
+        }
+        db.exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', '2007', ?)"), {o.formula});
+        // The base's roll of honour already holds the template summer's winners.
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
+        if (!AvviaTorneoNazionaleDovuto()) return 0;
+        const Torneo& t = *TorneoDaFormula(o.formula);
+        giocatore->giocaFinoA(Nazionale(ctx().IdSquadraUtente) ? QStringLiteral("Convocazioni") : QLatin1String(t.sorteggio), 5);
+        EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
+        return giocatore->errore().isEmpty() ? ctx().IdSquadraUtente : 0;
+    }
     template <class S>
     S* schermo(const char* nome) {
-        return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
+        return qobject_cast<S*>(giocatore->schermo(QLatin1String(nome)));
     }
     // The draw to its end on a fast timer: the signal is awaited, not the clock.
     void sorteggia(SorteggioNazionale* s) {
@@ -74,15 +96,14 @@ protected:
         test::Clicca(s->imgCage);
         ASSERT_TRUE(finito.count() == 1 || finito.wait(20000));
     }
-    // One day of the tournament; the day ends on the calendar screen, returned.
+    // One day of the tournament played by the player from the desk; the day
+    // ends on the calendar screen, returned.
     CalendarioNazionale* giorno(const Torneo& t) {
-        const Pannelli p = RicostruisciPannelli();
-        if (p.partita.giocaOggi) PreparaPartitaUtente();
-        EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
-        return qobject_cast<CalendarioNazionale*>(desk.schermo(QLatin1String(t.calendario)));
+        auto* c = qobject_cast<CalendarioNazionale*>(giocatore->giocaFinoA(QLatin1String(t.calendario), 100));
+        EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
+        return c;
     }
-    test::CartellaGioco cartella{true};
-    test::DeskDiProva desk;
+    std::unique_ptr<test::Giocatore> giocatore;
 };
 
 TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOnAtTwelve) {
@@ -276,14 +297,13 @@ TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsClo
         EXPECT_EQ(c->Vi->text(), f.pf > f.ps ? f.casa.nome : f.ospiti.nome);
         EXPECT_EQ(c->tabellone[6].PC->text(), QString::number(f.pf));
         EXPECT_EQ(c->tabellone[6].PF->text(), QString::number(f.ps));
-        autopilota().svuota();
-        test::Clicca(c->SSCommand10);
+        // from the event loop: the roll of honour's window opens while the screen closes
+        test::NelCicloDegliEventi([c] { test::Clicca(c->SSCommand10); });
         EXPECT_FALSE(TorneoInCorso());
         EXPECT_FALSE(ctx().ModalitaNazionale);
-        QStringList aperti;
-        for (const SchermoRegistrato& x : autopilota().schermi()) aperti << x.nome;
-        EXPECT_TRUE(aperti.contains(QStringLiteral("AlboVincitore")));
-        EXPECT_TRUE(aperti.contains(QStringLiteral("Amichevoli")));
+        // The roll of honour (answered by the player), then the friendlies planner.
+        EXPECT_NE(giocatore->giocaFinoA(QStringLiteral("Amichevoli"), 5), nullptr) << giocatore->errore().toStdString();
+        EXPECT_TRUE(giocatore->schermiVisti().contains(QStringLiteral("AlboVincitore")));
     }
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
@@ -336,17 +356,8 @@ TEST_F(SchermiNazionali, TheNationalMenusOpenTheirScreensFromTheDesk) {
     o.italia = true;
     o.formula = QStringLiteral("OLIM");
     inizia(o);
-    RegistraSchermiFrame();
-    RegistraSchermiStatistiche();
-    RegistraSchermiSquadra();
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    RegistroSchermi::istanza().impostaDesk(frame->desk());
-    frame->AggiornaPannelli();
-    test::VisitaNazionali(*frame);
-    RegistroSchermi::istanza().impostaDesk(desk.desk());
-    frame.reset();
+    giocatore->visita(test::VisitaNazionali);
+    EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
 }
 
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
@@ -385,7 +396,7 @@ TEST_F(SchermiNazionali, Schermate) {
         if (g == 2) test::SalvaSchermata(c, QStringLiteral("gironi_europei.png"));
         if (g == 5) test::SalvaSchermata(c, QStringLiteral("seconda_fase_europei.png"));
         if (g == 9) test::SalvaSchermata(c, QStringLiteral("tabellone_campione.png"));
-        test::Clicca(c->SSCommand10);
+        test::NelCicloDegliEventi([c] { test::Clicca(c->SSCommand10); });
     }
 }
 
@@ -402,5 +413,6 @@ TEST_F(SchermiNazionali, SchermateMondiali) {
         test::Clicca(c->SSCommand10);
     }
 }
+
 
 }  // namespace
