@@ -252,6 +252,12 @@ public:
         if (errore_.isEmpty()) fallisci(QStringLiteral("troppe azioni senza arrivare alla meta"));
     }
 
+    // Plays on, as the player does, until `giorni` days after today.
+    void giocaGiorni(int giorni, int limiteAzioni) {
+        const Data fine = ctx().DataCorrente.piuGiorni(giorni);
+        gioca([fine] { return ctx().DataCorrente >= fine; }, limiteAzioni);
+    }
+
     // Plays until the screen `nome` is in front (the desk's advance clicked
     // as on any day), and leaves it to the caller; nullptr on a failure.
     QWidget* giocaFinoA(const QString& nome, int limiteAzioni) {

@@ -41,7 +41,6 @@ void Schermate() {
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     MDIMain& frame = *g.frame();
     frame.resize(1280, 860);
-    const Data inizio = ctx().DataCorrente;
     // The club's choices of the first day: 250 of each article, 600 seats.
     g.visita([](MDIMain& f) {
         auto* m = test::ApriDallaSocieta<Merchandising>(f, 5, "Merchandising");
@@ -62,7 +61,7 @@ void Schermate() {
         test::CliccaSocieta(p->SSCommand10);
     });
     // Twenty days, played as the player plays them.
-    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(20); }, 2000);
+    g.giocaGiorni(20, 2000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 
     g.visita([](MDIMain& f) {

@@ -43,8 +43,7 @@ void Schermate() {
     const int utente = ctx().IdSquadraUtente;
     // Ten days of the season, played as the player plays them, to have
     // figures to show; then on to the user's next league match, made ready.
-    const Data inizio = ctx().DataCorrente;
-    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(10); }, 500);
+    g.giocaGiorni(10, 500);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     ASSERT_TRUE(g.giocaFinoAllaPartita([](const QString& serie) { return serie.startsWith(QLatin1String("C1")); }, 2000))
         << g.errore().toStdString();

@@ -41,8 +41,7 @@ void Schermate() {
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     const int utente = ctx().IdSquadraUtente;
     // A month of games, played as the player plays them.
-    const Data inizio = ctx().DataCorrente;
-    g.gioca([&] { return ctx().DataCorrente >= inizio.piuGiorni(30); }, 3000);
+    g.giocaGiorni(30, 3000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     EXPECT_GT(g.partiteGiocate(), 0);
 
