@@ -113,7 +113,11 @@ TipoCompetizione ClassificaCompetizione(const QString& serie) {
 
 // ---- set-up -------------------------------------------------------------------
 
-void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
+Partita::Partita() = default;
+
+// `nomi` holds the name texts of the match before, by slot: a slot's new name
+// is written into the same buffer.
+void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi) {
     // Fit players with form, in depth-chart order; the first twelve play.
     // (on equal places in stored order: an insertion keeps it).
     std::vector<const GiocatoreScheda*> disponibili;
@@ -134,7 +138,8 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
             r.Bandiere = g.Stato + ".ICO";
             if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
         }
-        r.NomeGiocatore = QString(g.Cognome.size() + 1 + g.Nome.size(), Qt::Uninitialized);
+        r.NomeGiocatore.swap(nomi[offset + k]);
+        r.NomeGiocatore.resize(g.Cognome.size() + 1 + g.Nome.size());
         QChar* nome = std::copy(g.Cognome.cbegin(), g.Cognome.cend(), r.NomeGiocatore.data());
         *nome++ = u' ';
         std::copy(g.Nome.cbegin(), g.Nome.cend(), nome);
@@ -159,9 +164,14 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale) {
 void Partita::Prepara(const SchedaPartita& s) {
     const OpzioniGara opzioni = Opzioni;
     ConseguenzePartita* const conseguenze = Conseguenze;
-    *this = Partita{};
+    // The buffers of the names and of the period scores are kept for this match.
+    std::array<QString, 25> nomi;
+    for (size_t i = 0; i < nomi.size(); ++i) nomi[i].swap(TabellaGara[i].NomeGiocatore);
+    std::array<std::vector<double>, 2> periodi = std::move(PuntiPeriodi);
+    *this = Partita();
     Opzioni = opzioni;
     Conseguenze = conseguenze;
+    PuntiPeriodi = std::move(periodi);
 
     IdCasa = s.Casa.Id;
     IdOspiti = s.Ospiti.Id;
@@ -207,8 +217,8 @@ void Partita::Prepara(const SchedaPartita& s) {
     else if (IdCasa == 997) SquadraScelta = 1;
 
     // Team sheets (the table was cleared above).
-    CaricaLato(s.Casa, 0, PartitaLive && s.Casa.Id == IdSquadraUtente);
-    CaricaLato(s.Ospiti, 12, PartitaLive && s.Ospiti.Id == IdSquadraUtente);
+    CaricaLato(s.Casa, 0, PartitaLive && s.Casa.Id == IdSquadraUtente, nomi);
+    CaricaLato(s.Ospiti, 12, PartitaLive && s.Ospiti.Id == IdSquadraUtente, nomi);
 
     // Default go-to scorer: the depth-chart position of the strongest player
     // placed at 5 or above, whether he plays today or not.

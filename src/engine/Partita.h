@@ -194,6 +194,10 @@ public:
     // at all can be chosen.
     static constexpr int MaxTentativi = 200;
 
+    // Every member starts from its own initial value (no blanket zeroing of
+    // the whole table first: the set-up of every match starts from here).
+    Partita();
+
     // Set-up from team sheets: clears everything (the side in attack comes
     // from the sheet), loads both sides, picks specialists and go-to
     // scorers, applies morale and the strength balance.
@@ -247,7 +251,7 @@ public:
     // ---- the match table and context ----
     // The match table: slots 1-24, 1-12 home and 13-24 away;
     // element 0 is never used.
-    std::array<RigaGara, 25> TabellaGara{};
+    std::array<RigaGara, 25> TabellaGara;
 
     OpzioniGara Opzioni;
     ConseguenzePartita* Conseguenze = nullptr;
@@ -313,7 +317,7 @@ private:
     void QuintoFallo(int slot);
     void CatturaQuarto(bool fineQuarto);
     QString TestoPunteggio() const;
-    void CaricaLato(const SquadraScheda& sq, int offset, bool morale);
+    void CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi);
 
     // A side's rebound bounds by the heights of its five on the court, kept
     // while the same heights stand in the same places.
