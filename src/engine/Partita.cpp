@@ -4,6 +4,8 @@
 #include "platform/base/Numeri.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <cmath>
 #include <string_view>
 
@@ -956,26 +958,27 @@ void Partita::GestisciCambi() {
     ContatoreRotazione = 0;
     // Each side's five most active slots since the last rotation, the most
     // active first, on equal gains the lower slot: one whole-number key per
-    // slot (gain, then slot reversed), kept by insertion.
+    // slot (gain, then slot reversed), kept by insertion below the keys
+    // already taken (every key is above the starting floor).
     const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
         std::array<int64_t, 5> primi;
-        int quanti = 0;
-        for (int k = 1; k <= 12; ++k) {
-            const int s = lato + k;
-            int aumento = 0;
+        primi.fill(std::numeric_limits<int64_t>::min());
+        for (int s = lato + 1; s <= lato + 12; ++s) {
             RigaGara& g = TabellaGara[s];
+            int aumento = 0;
             if (g.Presente) {
                 aumento = g.InfortunatoInGara == 0 ? g.Azioni - g.AzioniAlCambio : -1;
                 g.AzioniAlCambio = g.Azioni;
             }
             const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
-            if (quanti == 5 && chiave < primi[4]) continue;
-            int i = quanti < 5 ? quanti++ : 4;
+            if (chiave < primi[4]) continue;
+            int i = 4;
             for (; i > 0 && primi[i - 1] < chiave; --i) primi[i] = primi[i - 1];
             primi[i] = chiave;
         }
         const bool latoUtente = PartitaLive && lato == LatoUtente();
+        const double pressing = latoUtente && Opzioni.Pressing ? 1 : 0;
         uint32_t inCampo = 0;
         for (int i = 0; i < 5; ++i) {
             const int s = slotDi(primi[i]);
@@ -991,14 +994,13 @@ void Partita::GestisciCambi() {
             RigaGara& g = TabellaGara[s];
             if (!g.Presente) continue;
             g.Min += 1;
-            double perdita = g.Eta < 24 ? 2 : 3;
-            if (latoUtente && Opzioni.Pressing) perdita += 1;
-            g.Condizione = std::max(0.0, g.Condizione - perdita);
+            g.Condizione = std::max(0.0, g.Condizione - ((g.Eta < 24 ? 2 : 3) + pressing));
         }
         // The other seven rest.
-        for (int s = lato + 1; s <= lato + 12; ++s) {
-            RigaGara& g = TabellaGara[s];
-            if (!(inCampo & (1u << s)) && g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
+        const uint32_t lati = 0xFFFu << (lato + 1);
+        for (uint32_t riposo = lati & ~inCampo; riposo != 0; riposo &= riposo - 1) {
+            RigaGara& g = TabellaGara[std::countr_zero(riposo)];
+            if (g.Presente) g.Condizione = std::min(100.0, g.Condizione + 2);
         }
     }
     if (MinutoGara % 8 != 0) return;
@@ -1038,7 +1040,7 @@ void Partita::Scambia(int a, int b) {
         PuntiSegnati[a <= 12 ? 0 : 1] += spostati;
         PuntiSegnati[b <= 12 ? 0 : 1] -= spostati;
     }
-    std::swap(TabellaGara[a], TabellaGara[b]);
+    swap(TabellaGara[a], TabellaGara[b]);
 }
 
 // ---- points, box score, play-by-play -------------------------------------------------

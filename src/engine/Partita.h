@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace corvana {
@@ -103,16 +104,20 @@ public:
     const QString& testo() const { return testo_; }
     int gruppo() const { return gruppo_; }
     bool isEmpty() const { return testo_.isEmpty(); }
+    void swap(RuoloGara& altro) noexcept {
+        testo_.swap(altro.testo_);
+        std::swap(gruppo_, altro.gruppo_);
+    }
 
 private:
     QString testo_;
     int gruppo_ = 0;
 };
 
-// One slot of the match table: a player and his match.
-struct RigaGara {
+// The figures of one slot of the match table: plain values only, so that
+// two slots swap them as one block.
+struct CifreRiga {
     bool Presente = false;  // the slot holds a player
-    QString NomeGiocatore;
     int Id = 0;
     double Forza = 0;
     double S2 = 0, T2 = 0, S3 = 0, T3 = 0, TLS = 0, TLT = 0;
@@ -121,27 +126,44 @@ struct RigaGara {
     double VAL = 0;
     bool ptScritto = false;   // pt and VAL stay "empty" until first written
     bool valScritto = false;
-    QString Bandiere;
     double Condizione = 0;
     double Eta = 0;
-    QString Spec;
-    RuoloGara Ruolo;
     double cm = 0, kg = 0;
     int InfortunatoInGara = 0;
     // The activity below as a whole number, counted as it happens, and as it
     // stood at the latest rotation: the rotation reads the gain at every turn.
     int Azioni = 0;
     int AzioniAlCambio = 0;
+};
+
+// One slot of the match table: a player and his match.
+struct RigaGara : CifreRiga {
+    QString NomeGiocatore;
+    QString Bandiere;
+    QString Spec;
+    RuoloGara Ruolo;
 
     // One more of an activity counter (attempts, assists, steals, turnovers,
     // rebounds, blocks, fouls committed or drawn).
-    void Conta(double RigaGara::*campo) {
+    void Conta(double CifreRiga::*campo) {
         this->*campo += 1;
         ++Azioni;
     }
     double Attivita() const { return T2 + T3 + TLT + A + PR + PP + RI + ST + F + Fs; }
     double PuntiDaCanestri() const { return 2 * S2 + 3 * S3 + TLS; }
+
+    // Two slots swap their players: the figures as one block, the texts by
+    // their pointers (a text added above is swapped here too).
+    friend void swap(RigaGara& a, RigaGara& b) noexcept {
+        std::swap(static_cast<CifreRiga&>(a), static_cast<CifreRiga&>(b));
+        a.NomeGiocatore.swap(b.NomeGiocatore);
+        a.Bandiere.swap(b.Bandiere);
+        a.Spec.swap(b.Spec);
+        a.Ruolo.swap(b.Ruolo);
+    }
 };
+static_assert(sizeof(RigaGara) == sizeof(CifreRiga) + 3 * sizeof(QString) + sizeof(RuoloGara),
+              "a member added to RigaGara must be swapped in swap(RigaGara&, RigaGara&)");
 
 // One play-by-play row.
 struct RigaCronaca {

@@ -102,6 +102,61 @@ TEST(Partita, DaUnaPartitaAllaSuccessivaPassaSoloIlLatoInAttacco) {
     EXPECT_NE(Tabellino(q, 0) + Tabellino(q, 12), QString(TabellinoCasa) + QString(TabellinoOspiti));
 }
 
+TEST(Partita, UnaNuovaPartitaSulloStessoOggettoRiscriveNomiESvuotaLeRighe) {
+    // The set-up writes each name into the buffer of the match before: a
+    // shorter name, a longer one, and the slots left empty by a short squad.
+    Partita p;
+    p.Prepara(SchedaMedia(800, 790));
+    p.GiocaTutta();
+    SchedaPartita s = SchedaMedia(800, 790);
+    s.Casa.Giocatori.resize(8);
+    s.Casa.Giocatori[0].Cognome = QStringLiteral("B");
+    s.Casa.Giocatori[0].Nome = QString();
+    s.Casa.Giocatori[1].Cognome = QStringLiteral("Cognome molto piu lungo del precedente");
+    p.Prepara(s);
+    EXPECT_EQ(p.Riga(1).NomeGiocatore, QStringLiteral("B "));
+    EXPECT_EQ(p.Riga(2).NomeGiocatore, QStringLiteral("Cognome molto piu lungo del precedente Nome102"));
+    EXPECT_EQ(p.Riga(8).NomeGiocatore, QStringLiteral("Cognome108 Nome108"));
+    EXPECT_EQ(p.Riga(13).NomeGiocatore, QStringLiteral("Cognome201 Nome201"));
+    for (int s = 9; s <= 12; ++s) {
+        EXPECT_FALSE(p.Riga(s).Presente) << s;
+        EXPECT_TRUE(p.Riga(s).NomeGiocatore.isNull()) << s;
+        EXPECT_EQ(p.Riga(s).Min, 0) << s;
+        EXPECT_EQ(p.Riga(s).Azioni, 0) << s;
+    }
+    EXPECT_TRUE(p.PuntiPeriodi[0].empty());
+    EXPECT_EQ(p.PassiGiocati, 0);
+}
+
+TEST(Partita, LoScambioSpostaOgniValoreDellaRiga) {
+    Partita p;
+    SchedaPartita s = SchedaMedia(800, 790);
+    s.PartitaUtente = true;
+    s.IdSquadraUtente = 1;
+    s.Casa.Giocatori[0].Spec = QStringLiteral("3R");
+    s.Casa.Giocatori[7].Nascita = QStringLiteral("ARG");
+    p.Prepara(s);
+    p.TabellaGara[1].RI = 4;
+    p.TabellaGara[1].Azioni = 4;
+    const RigaGara uno = p.Riga(1), otto = p.Riga(8);
+    p.Scambia(1, 8);
+    for (const auto& [slot, attesa] : {std::pair{1, &otto}, std::pair{8, &uno}}) {
+        const RigaGara& r = p.Riga(slot);
+        EXPECT_EQ(r.NomeGiocatore, attesa->NomeGiocatore);
+        EXPECT_EQ(r.Bandiere, attesa->Bandiere);
+        EXPECT_EQ(r.Spec, attesa->Spec);
+        EXPECT_EQ(r.Ruolo.testo(), attesa->Ruolo.testo());
+        EXPECT_EQ(r.Ruolo.gruppo(), attesa->Ruolo.gruppo());
+        EXPECT_EQ(r.Id, attesa->Id);
+        EXPECT_EQ(r.Forza, attesa->Forza);
+        EXPECT_EQ(r.cm, attesa->cm);
+        EXPECT_EQ(r.RI, attesa->RI);
+        EXPECT_EQ(r.Azioni, attesa->Azioni);
+    }
+    EXPECT_EQ(p.Riga(8).Spec, QStringLiteral("3R"));
+    EXPECT_EQ(p.Riga(1).Bandiere, QStringLiteral("ITA.ICO_ARG.ico"));
+}
+
 // The user's match at home: specialities and morale on both benches, a
 // player short of form, the tactics row with its scheme levels.
 SchedaPartita SchedaUtente() {
