@@ -33,7 +33,10 @@ bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lette
 int GruppoDaTesto(const QString& ruolo) {
     static constexpr std::string_view piccoli[] = {"PM", "G", "AP", "PM/G", "G/AP"};
     static constexpr std::string_view lunghi[] = {"AG", "C", "AG/C", "AP/AG"};
-    const QStringView r = QStringView(ruolo).trimmed();
+    // Blanks around the role are rare: the text is trimmed only when it has them.
+    const auto piena = [](QChar c) { return c.unicode() > u' ' && c.unicode() < 127; };
+    QStringView r(ruolo);
+    if (!r.isEmpty() && !(piena(r.front()) && piena(r.back()))) r = r.trimmed();
     if (r.size() > 5) return 0;
     char maiuscolo[5];
     bool ascii = true;
@@ -52,9 +55,6 @@ int GruppoDaTesto(const QString& ruolo) {
     if (tra(lunghi)) return 2;
     return 0;
 }
-
-// The three-point shooter's letter in the speciality letters.
-bool TiratoreDa3(const QString& spec) { return std::find(spec.cbegin(), spec.cend(), u'3') != spec.cend(); }
 
 double Draw1000() { return Rnd() * 1000.0; }
 
@@ -579,7 +579,7 @@ void Partita::GiocaAzione() {
             if (Draw1000() < 175) RegistraFallo();
             CodiceTiro codice = CodiceTiro::Due;
             if (Occupato(A + GiocatoreAzione) && GiocatoreAzione > 0 &&
-                TiratoreDa3(TabellaGara[A + GiocatoreAzione].Spec))
+                TabellaGara[A + GiocatoreAzione].Spec.TiratoreDa3())
                 codice = Draw1000() < 600 ? CodiceTiro::Due : CodiceTiro::Tre;
             EseguiTiro(codice);
             if (TiroSegnato && R > 380 && R < SogliaTiroDa2) GestisciRimbalzo(CodiceRimbalzo::A);
@@ -934,7 +934,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             EseguiTiro(CodiceTiro::Due);
             return;
         }
-        if (TiratoreDa3(g.Spec)) R -= 30;
+        if (g.Spec.TiratoreDa3()) R -= 30;
         g.Conta(&RigaGara::T3);
         if (R < g.Forza / 2 + H - P) {
             g.S3 += 1;

@@ -114,6 +114,26 @@ private:
     int gruppo_ = 0;
 };
 
+// A player's speciality letters in the match table, with the three-point
+// shooter's letter worked out when they are set: every shot asks it.
+class SpecialitaGara {
+public:
+    SpecialitaGara() = default;
+    SpecialitaGara(const QString& testo) : testo_(testo), da3_(testo.contains(QLatin1Char('3'))) {}
+    SpecialitaGara(const char* testo) : SpecialitaGara(QString::fromUtf8(testo)) {}
+    operator const QString&() const { return testo_; }
+    const QString& testo() const { return testo_; }
+    bool TiratoreDa3() const { return da3_; }
+    void swap(SpecialitaGara& altro) noexcept {
+        testo_.swap(altro.testo_);
+        std::swap(da3_, altro.da3_);
+    }
+
+private:
+    QString testo_;
+    bool da3_ = false;
+};
+
 // The figures of one slot of the match table: plain values only, so that
 // two slots swap them as one block.
 struct CifreRiga {
@@ -140,7 +160,7 @@ struct CifreRiga {
 struct RigaGara : CifreRiga {
     QString NomeGiocatore;
     QString Bandiere;
-    QString Spec;
+    SpecialitaGara Spec;
     RuoloGara Ruolo;
 
     // One more of an activity counter (attempts, assists, steals, turnovers,
@@ -162,7 +182,7 @@ struct RigaGara : CifreRiga {
         a.Ruolo.swap(b.Ruolo);
     }
 };
-static_assert(sizeof(RigaGara) == sizeof(CifreRiga) + 3 * sizeof(QString) + sizeof(RuoloGara),
+static_assert(sizeof(RigaGara) == sizeof(CifreRiga) + 2 * sizeof(QString) + sizeof(SpecialitaGara) + sizeof(RuoloGara),
               "a member added to RigaGara must be swapped in swap(RigaGara&, RigaGara&)");
 
 // One play-by-play row.

@@ -144,7 +144,8 @@ TEST(Partita, LoScambioSpostaOgniValoreDellaRiga) {
         const RigaGara& r = p.Riga(slot);
         EXPECT_EQ(r.NomeGiocatore, attesa->NomeGiocatore);
         EXPECT_EQ(r.Bandiere, attesa->Bandiere);
-        EXPECT_EQ(r.Spec, attesa->Spec);
+        EXPECT_EQ(r.Spec.testo(), attesa->Spec.testo());
+        EXPECT_EQ(r.Spec.TiratoreDa3(), attesa->Spec.TiratoreDa3());
         EXPECT_EQ(r.Ruolo.testo(), attesa->Ruolo.testo());
         EXPECT_EQ(r.Ruolo.gruppo(), attesa->Ruolo.gruppo());
         EXPECT_EQ(r.Id, attesa->Id);
@@ -153,7 +154,9 @@ TEST(Partita, LoScambioSpostaOgniValoreDellaRiga) {
         EXPECT_EQ(r.RI, attesa->RI);
         EXPECT_EQ(r.Azioni, attesa->Azioni);
     }
-    EXPECT_EQ(p.Riga(8).Spec, QStringLiteral("3R"));
+    EXPECT_EQ(p.Riga(8).Spec.testo(), QStringLiteral("3R"));
+    EXPECT_TRUE(p.Riga(8).Spec.TiratoreDa3());
+    EXPECT_FALSE(p.Riga(1).Spec.TiratoreDa3());
     EXPECT_EQ(p.Riga(1).Bandiere, QStringLiteral("ITA.ICO_ARG.ico"));
 }
 

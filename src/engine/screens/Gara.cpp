@@ -687,7 +687,7 @@ void Gara::mostraDettaglio() {
     // (strength - 700) x 4 twips: 1200 for the strongest player, none from 700 down
     ForzaImg->setFixedWidth(Tw(std::max(0, static_cast<int>(std::lround((forza - 700) * 4)))));
     for (size_t i = 0; i < Specialista.size(); ++i) {
-        const QString lettera = g.Spec.mid(static_cast<qsizetype>(i), 1);
+        const QString lettera = g.Spec.testo().mid(static_cast<qsizetype>(i), 1);
         Specialista[i]->setVisible(!lettera.isEmpty());
         if (lettera.isEmpty()) continue;
         Specialista[i]->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + lettera + QStringLiteral(".gif"));

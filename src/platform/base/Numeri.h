@@ -13,7 +13,12 @@ inline double ArrotondaPari(double x) {
     return std::nearbyint(x);
 }
 inline int64_t CLng(double x) { return static_cast<int64_t>(ArrotondaPari(x)); }
-inline int CInt(double x) { return static_cast<int>(ArrotondaPari(x)); }
+// Below 2^51 in size, adding and taking away 1.5 × 2^52 leaves the nearest
+// whole number, half to even, without a call.
+inline int CInt(double x) {
+    if (x > -0x1p51 && x < 0x1p51) return static_cast<int>((x + 0x1.8p52) - 0x1.8p52);
+    return static_cast<int>(ArrotondaPari(x));
+}
 inline int64_t Int(double x) { return static_cast<int64_t>(std::floor(x)); }
 inline int64_t Fix(double x) { return static_cast<int64_t>(std::trunc(x)); }
 // Round(x, cifre): half to even at the given number of decimals.
