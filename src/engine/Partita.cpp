@@ -72,6 +72,90 @@ double SogliaStanchezza(int tempo, int minuto) {
 
 int GruppoDiTaglia(const QString& ruolo) { return GruppoDaTesto(ruolo); }
 
+// ---- commentary -------------------------------------------------------------------
+// Written only while a commentary is kept (the user's match): kept out of the
+// possession's own steps, which the other matches play without it.
+namespace {
+
+// A play-by-play row of the current step; `testo` as the row's text.
+void Riga(Partita& p, int lato, double id, const QString& codice, QString testo) {
+    p.RegistraEvento(p.PeriodoCorrente, p.MinutoGara, lato, id, codice, testo);
+}
+
+[[gnu::cold, gnu::noinline]] void CronacaFalloAttacco(Partita& p, const RigaGara& att, int A) {
+    p.TitoloAzione = "Fallo in attacco!";
+    p.CodiceAzione = "FA";
+    p.IdGiocatoreAzione = att.Id;
+    p.TestoAzione = "ha commesso un fallo in attacco (" + TestoNumero(att.F) + ")";
+    Riga(p, A, att.Id, "F", p.TestoAzione);
+}
+
+[[gnu::cold, gnu::noinline]] void CronacaFalloDifesa(Partita& p, const RigaGara& dif, int D) {
+    p.TestoAzione = "ha commesso un fallo difensivo (" + TestoNumero(dif.F) + ")";
+    Riga(p, D, dif.Id, "F", p.TestoAzione);
+}
+
+[[gnu::cold, gnu::noinline]] void CronacaRimbalzo(Partita& p, const RigaGara& g, int D) {
+    Riga(p, D, g.Id, "R", (p.CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void CronacaStoppata(Partita& p, const RigaGara& g, int D) {
+    p.TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
+    Riga(p, D, g.Id, "ST", p.TestoAzione);
+}
+
+[[gnu::cold, gnu::noinline]] void CronacaPallaRecuperata(Partita& p, const RigaGara& g, int D) {
+    p.TitoloAzione = " palla persa in attacco! recuperata da " + g.NomeGiocatore + "!";
+    p.IdGiocatoreAzione = g.Id;
+    p.TestoAzione = "Ha recuperato palla.";
+    p.CodiceAzione = "PPR";
+    Riga(p, D, g.Id, "PR", "recupera palla");
+}
+
+// `e` the slot that lost the ball, possibly empty.
+[[gnu::cold, gnu::noinline]] void CronacaPallaPersa(Partita& p, int e, int A) {
+    const QString nome = p.Occupato(e) ? p.TabellaGara[e].NomeGiocatore : QString();
+    const int id = p.Occupato(e) ? p.TabellaGara[e].Id : 0;
+    p.TitoloAzione = " palla persa in attacco da " + nome + "!";
+    p.IdGiocatoreAzione = id;
+    p.TestoAzione = "Ha perso palla.";
+    p.CodiceAzione = "PPA";
+    Riga(p, A, id, "PP", "perde palla (" + TestoNumero(p.Occupato(e) ? p.TabellaGara[e].PP : 0) + ")");
+}
+
+[[gnu::cold, gnu::noinline]] void CronacaAssist(Partita& p, const RigaGara& g, int A) {
+    Riga(p, A, g.Id, "A", "assist (" + TestoNumero(g.A) + ")");
+}
+
+// A field goal, made or missed: the latest action and its row.
+[[gnu::cold, gnu::noinline]] void CronacaTiro(Partita& p, const RigaGara& g, int A, const char* cod, const char* titolo,
+                                              const char* testo, const char* commento) {
+    p.IdGiocatoreAzione = g.Id;
+    p.TitoloAzione = g.NomeGiocatore + QString::fromUtf8(titolo);
+    p.TestoAzione = QString::fromUtf8(testo);
+    p.CodiceAzione = QLatin1String(cod);
+    Riga(p, A, g.Id, QLatin1String(cod), QString::fromUtf8(commento));
+}
+
+// A free throw: the second one adds to the first one's title and code.
+[[gnu::cold, gnu::noinline]] void CronacaTiroLibero(Partita& p, const RigaGara& g, int A, bool primo, bool segnato) {
+    const QString& nome = g.NomeGiocatore;
+    p.IdGiocatoreAzione = g.Id;
+    if (segnato) {
+        p.TitoloAzione = primo ? nome + " 1° tiro libero segnato" : p.TitoloAzione + ", segna il secondo";
+        p.TestoAzione = "Ha realizzato un tiro libero.";
+        p.CodiceAzione = primo ? QString("TLS") : p.CodiceAzione + "_TLS";
+        Riga(p, A, g.Id, "TLS", primo ? "realizza il primo tiro libero" : "realizza il secondo tiro libero");
+    } else {
+        p.TitoloAzione = primo ? nome + " 1° tiro libero sbagliato" : p.TitoloAzione + ", sbaglia il secondo";
+        p.TestoAzione = "Ha sbagliato un tiro libero.";
+        p.CodiceAzione = primo ? QString("TLT") : p.CodiceAzione + "_TLT";
+        Riga(p, A, g.Id, "TLT", primo ? "sbaglia il primo tiro libero" : "sbaglia il secondo tiro libero");
+    }
+}
+
+}  // namespace
+
 std::optional<double> PercentualeTiro(double fatti, double tentati) {
     if (tentati <= 0) return std::nullopt;
     return fatti * 100.0 / tentati;
@@ -600,14 +684,7 @@ void Partita::GiocaAzione() {
                     TabellaGara[d].Conta(&RigaGara::Fs);
                     TabellaGara[d].Conta(&RigaGara::PR);
                 }
-                if (CronacaAttiva) {
-                    TitoloAzione = "Fallo in attacco!";
-                    CodiceAzione = "FA";
-                    IdGiocatoreAzione = att.Id;
-                    TestoAzione = "ha commesso un fallo in attacco (" + TestoNumero(att.F) + ")";
-                    QString testo = TestoAzione;
-                    RegistraEvento(PeriodoCorrente, MinutoGara, A, att.Id, "F", testo);
-                }
+                if (CronacaAttiva) CronacaFalloAttacco(*this, att, A);
                 QuintoFallo(s);
             }
         }
@@ -632,11 +709,7 @@ void Partita::RegistraFallo() {
             IdGiocatoreAzione = TabellaGara[att].Id;
         }
     }
-    if (CronacaAttiva) {
-        TestoAzione = "ha commesso un fallo difensivo (" + TestoNumero(dif.F) + ")";
-        QString testo = TestoAzione;
-        RegistraEvento(PeriodoCorrente, MinutoGara, D, dif.Id, "F", testo);
-    }
+    if (CronacaAttiva) CronacaFalloDifesa(*this, dif, D);
     QuintoFallo(C);
 }
 
@@ -753,10 +826,7 @@ void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
             if (!Disponibile(d)) continue;
             RigaGara& g = TabellaGara[d];
             g.Conta(&RigaGara::RI);
-            if (CronacaAttiva) {
-                QString testo = (CambioPossesso ? "rimbalzo offensivo (" : "rimbalzo difensivo (") + TestoNumero(g.RI) + ")";
-                RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "R", testo);
-            }
+            if (CronacaAttiva) CronacaRimbalzo(*this, g, D);
             return;
         }
         case CodiceRimbalzo::ST: {
@@ -770,11 +840,7 @@ void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
             if (!Disponibile(d)) continue;
             RigaGara& g = TabellaGara[d];
             g.Conta(&RigaGara::ST);
-            if (CronacaAttiva) {
-                TestoAzione = "ha stoppato il tiro! (" + TestoNumero(g.ST) + ")";
-                QString testo = TestoAzione;
-                RegistraEvento(PeriodoCorrente, MinutoGara, D, g.Id, "ST", testo);
-            }
+            if (CronacaAttiva) CronacaStoppata(*this, g, D);
             return;
         }
         case CodiceRimbalzo::R:
@@ -791,33 +857,16 @@ void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
                 if (Disponibile(d)) {
                     TabellaGara[d].Conta(&RigaGara::PR);
                     if (Occupato(e)) TabellaGara[e].Conta(&RigaGara::PP);
-                    if (CronacaAttiva) {
-                        TitoloAzione = " palla persa in attacco! recuperata da " + TabellaGara[d].NomeGiocatore + "!";
-                        IdGiocatoreAzione = TabellaGara[d].Id;
-                        TestoAzione = "Ha recuperato palla.";
-                        CodiceAzione = "PPR";
-                        QString testo = "recupera palla";
-                        RegistraEvento(PeriodoCorrente, MinutoGara, D, TabellaGara[d].Id, "PR", testo);
-                    }
+                    if (CronacaAttiva) CronacaPallaRecuperata(*this, TabellaGara[d], D);
                 } else if (CronacaAttiva) {
-                    const QString nome = Occupato(e) ? TabellaGara[e].NomeGiocatore : QString();
-                    const int id = Occupato(e) ? TabellaGara[e].Id : 0;
-                    TitoloAzione = " palla persa in attacco da " + nome + "!";
-                    IdGiocatoreAzione = id;
-                    TestoAzione = "Ha perso palla.";
-                    CodiceAzione = "PPA";
-                    QString testo = "perde palla (" + TestoNumero(Occupato(e) ? TabellaGara[e].PP : 0) + ")";
-                    RegistraEvento(PeriodoCorrente, MinutoGara, A, id, "PP", testo);
+                    CronacaPallaPersa(*this, e, A);
                 }
                 return;
             }
             const int p = k + A;
             if (Disponibile(p)) {
                 TabellaGara[p].Conta(&RigaGara::A);
-                if (CronacaAttiva) {
-                    QString testo = "assist (" + TestoNumero(TabellaGara[p].A) + ")";
-                    RegistraEvento(PeriodoCorrente, MinutoGara, A, TabellaGara[p].Id, "A", testo);
-                }
+                if (CronacaAttiva) CronacaAssist(*this, TabellaGara[p], A);
             }
             return;
         }
@@ -863,21 +912,9 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     const int lato = S <= 12 ? 0 : 1;
     const double P = CInt((100 - g.Condizione) * g.Forza / 500);
     const double H = 12 - A;
-    const QString& nome = g.NomeGiocatore;
-
-    auto riga = [&](const QString& cod, const QString& testo) {
-        QString t = testo;
-        RegistraEvento(PeriodoCorrente, MinutoGara, A, g.Id, cod, t);
-    };
-    // A field goal, made or missed: the latest action and its commentary row,
-    // written only while a commentary is kept.
+    // A field goal, made or missed, in the commentary.
     auto tiro = [&](const char* cod, const char* titolo, const char* testo, const char* commento) {
-        if (!CronacaAttiva) return;
-        IdGiocatoreAzione = g.Id;
-        TitoloAzione = nome + QString::fromUtf8(titolo);
-        TestoAzione = QString::fromUtf8(testo);
-        CodiceAzione = QLatin1String(cod);
-        riga(QLatin1String(cod), QString::fromUtf8(commento));
+        if (CronacaAttiva) CronacaTiro(*this, g, A, cod, titolo, testo, commento);
     };
 
     switch (codice) {
@@ -891,20 +928,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             PuntiSegnati[lato] += 1;
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 1; }
         }
-        if (CronacaAttiva) {
-            IdGiocatoreAzione = g.Id;
-            if (segnato) {
-                TitoloAzione = primo ? nome + " 1° tiro libero segnato" : TitoloAzione + ", segna il secondo";
-                TestoAzione = "Ha realizzato un tiro libero.";
-                CodiceAzione = primo ? QString("TLS") : CodiceAzione + "_TLS";
-                riga("TLS", primo ? "realizza il primo tiro libero" : "realizza il secondo tiro libero");
-            } else {
-                TitoloAzione = primo ? nome + " 1° tiro libero sbagliato" : TitoloAzione + ", sbaglia il secondo";
-                TestoAzione = "Ha sbagliato un tiro libero.";
-                CodiceAzione = primo ? QString("TLT") : CodiceAzione + "_TLT";
-                riga("TLT", primo ? "sbaglia il primo tiro libero" : "sbaglia il secondo tiro libero");
-            }
-        }
+        if (CronacaAttiva) CronacaTiroLibero(*this, g, A, primo, segnato);
         if (!segnato && !primo) GestisciRimbalzo(CodiceRimbalzo::RI);
         return;
     }
