@@ -486,7 +486,7 @@ bool Partita::Passo() {
 
     if (MinutoGara == 41) CatturaQuarto(false);
     SquadraInAttacco = SquadraInAttacco == 0 ? 12 : 0;
-    GestisciRimbalzo(CodiceRimbalzo::G);
+    Scegli<CodiceRimbalzo::G>();
     CambioPossesso = false;
     GiocaAzione();
 
@@ -640,13 +640,13 @@ void Partita::GiocaAzione() {
         const float R = static_cast<float>(Rnd() * 1000.0);
         const int A = SquadraInAttacco;
         if (R <= SogliaPallaPersa) {
-            GestisciRimbalzo(CodiceRimbalzo::R);
+            Scegli<CodiceRimbalzo::R>();
         } else if (R > SogliaTiroDa3) {
             if (DifesaZona == 1 && R > 850 && R < 901) {
                 EseguiTiro(CodiceTiro::Due);
             } else {
-                GestisciRimbalzo(CodiceRimbalzo::G);
-                if (GiocatoreAzione == 0) GestisciRimbalzo(CodiceRimbalzo::G);
+                Scegli<CodiceRimbalzo::G>();
+                if (GiocatoreAzione == 0) Scegli<CodiceRimbalzo::G>();
                 const int salvato = GiocatoreAzione;
                 RegistraFallo();
                 GiocatoreAzione = salvato;
@@ -658,7 +658,7 @@ void Partita::GiocaAzione() {
                 }
             }
         } else if (R > SogliaFalloAttacco && R <= SogliaTiroDa2) {
-            if (GiocatoreAzione == 0) GestisciRimbalzo(CodiceRimbalzo::G);
+            if (GiocatoreAzione == 0) Scegli<CodiceRimbalzo::G>();
             TiroSegnato = false;
             if (Draw1000() < 175) RegistraFallo();
             CodiceTiro codice = CodiceTiro::Due;
@@ -666,7 +666,7 @@ void Partita::GiocaAzione() {
                 TabellaGara[A + GiocatoreAzione].Spec.TiratoreDa3())
                 codice = Draw1000() < 600 ? CodiceTiro::Due : CodiceTiro::Tre;
             EseguiTiro(codice);
-            if (TiroSegnato && R > 380 && R < SogliaTiroDa2) GestisciRimbalzo(CodiceRimbalzo::A);
+            if (TiroSegnato && R > 380 && R < SogliaTiroDa2) Scegli<CodiceRimbalzo::A>();
         } else if (R > SogliaTiroDa2 && R < SogliaTiroDa3) {
             EseguiTiro(CodiceTiro::Tre);
         } else if (R > SogliaPallaPersa && R < SogliaFalloAttacco + 1) {
@@ -752,6 +752,18 @@ inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
 }
 
 void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
+    switch (codice) {
+    case CodiceRimbalzo::G: return Scegli<CodiceRimbalzo::G>();
+    case CodiceRimbalzo::RI: return Scegli<CodiceRimbalzo::RI>();
+    case CodiceRimbalzo::ST: return Scegli<CodiceRimbalzo::ST>();
+    case CodiceRimbalzo::R: return Scegli<CodiceRimbalzo::R>();
+    case CodiceRimbalzo::A: return Scegli<CodiceRimbalzo::A>();
+    }
+}
+
+// One choice of its own for each code: each is a small loop of its own.
+template <CodiceRimbalzo codice>
+void Partita::Scegli() {
     // Each try draws the choice again (a slot nobody can take, the user's
     // bench): a return ends the choice, a continue draws it again.
     for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo) {
@@ -904,7 +916,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     if ((PuntiCasa < 60 || PuntiOspiti < 60) && TempoCorrente > 1 && MinutoGara > 68) R -= 300;
     else if ((PuntiCasa < 50 || PuntiOspiti < 50) && TempoCorrente > 1 && MinutoGara > 58) R -= 500;
     const double B = GiocatoreAzione == 5 ? 12 : 0;
-    if (GiocatoreAzione == 0) GestisciRimbalzo(CodiceRimbalzo::G);
+    if (GiocatoreAzione == 0) Scegli<CodiceRimbalzo::G>();
     if (GiocatoreAzione < 1) return;
     const int S = GiocatoreAzione + A;
     if (!Occupato(S)) return;
@@ -929,7 +941,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 1; }
         }
         if (CronacaAttiva) CronacaTiroLibero(*this, g, A, primo, segnato);
-        if (!segnato && !primo) GestisciRimbalzo(CodiceRimbalzo::RI);
+        if (!segnato && !primo) Scegli<CodiceRimbalzo::RI>();
         return;
     }
     case CodiceTiro::Due: {
@@ -945,8 +957,8 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         } else {
             TiroSegnato = false;
             tiro("2T", " tiro da 2 Punti sbagliato", "Ha sbagliato un tiro da due punti.", "sbaglia un tiro da due punti.");
-            if (Draw1000() >= 120) GestisciRimbalzo(CodiceRimbalzo::RI);
-            else GestisciRimbalzo(CodiceRimbalzo::ST);
+            if (Draw1000() >= 120) Scegli<CodiceRimbalzo::RI>();
+            else Scegli<CodiceRimbalzo::ST>();
         }
         return;
     }
@@ -969,7 +981,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         } else {
             TiroSegnato = false;
             tiro("3T", " tiro da 3 Punti sbagliato", "Ha sbagliato un tiro da tre punti.", "sbaglia un tiro da tre punti.");
-            GestisciRimbalzo(CodiceRimbalzo::RI);
+            Scegli<CodiceRimbalzo::RI>();
         }
         return;
     }

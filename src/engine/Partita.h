@@ -352,6 +352,8 @@ private:
     void FinePeriodo();
     void ImpostaSoglie();
     int Scorciatoia(int idSpecialista, int lato, double limite, double& R);
+    template <CodiceRimbalzo codice>
+    void Scegli();  // GestisciRimbalzo for one code
     int Terminale(int lato) const { return lato == 0 ? TerminaleCasa : TerminaleOspiti; }
     bool UtenteAttacca() const;
     bool UtenteDifende() const;

@@ -55,8 +55,9 @@ inline double Rnd() {
     casuale::Stato& s = casuale::stato;
     if (!s.diretto) [[unlikely]]
         return casuale::RndAltro();
-    // 53 random bits: uniform in [0, 1), never 1.
-    return static_cast<double>(s.motore() >> 11) * 0x1.0p-53;
+    // 53 random bits: uniform in [0, 1), never 1 (converted as a signed
+    // number, which they fit, in one instruction).
+    return static_cast<double>(static_cast<int64_t>(s.motore() >> 11)) * 0x1.0p-53;
 }
 void Randomize();
 void ImpostaSeme(uint64_t seme);
