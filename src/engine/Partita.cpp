@@ -998,21 +998,30 @@ void Partita::GestisciCambi() {
     // already taken (every key is above the starting floor).
     const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
-        std::array<int64_t, 5> primi;
-        primi.fill(std::numeric_limits<int64_t>::min());
+        // p0 > p1 > ... > p4, held in registers: a key enters above the first
+        // one below it, the ones below it move down.
+        int64_t p0, p1, p2, p3, p4;
+        p0 = p1 = p2 = p3 = p4 = std::numeric_limits<int64_t>::min();
         for (int s = lato + 1; s <= lato + 12; ++s) {
             RigaGara& g = TabellaGara[s];
-            int aumento = 0;
-            if (g.Presente) {
-                aumento = g.InfortunatoInGara == 0 ? g.Azioni - g.AzioniAlCambio : -1;
-                g.AzioniAlCambio = g.Azioni;
-            }
+            const bool presente = g.Presente;
+            const int azioni = g.Azioni;
+            int aumento = g.InfortunatoInGara == 0 ? azioni - g.AzioniAlCambio : -1;
+            aumento = presente ? aumento : 0;
+            g.AzioniAlCambio = presente ? azioni : g.AzioniAlCambio;
             const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
-            if (chiave < primi[4]) continue;
-            int i = 4;
-            for (; i > 0 && primi[i - 1] < chiave; --i) primi[i] = primi[i - 1];
-            primi[i] = chiave;
+            if (chiave < p4) continue;
+            if (chiave < p3) { p4 = chiave; continue; }
+            p4 = p3;
+            if (chiave < p2) { p3 = chiave; continue; }
+            p3 = p2;
+            if (chiave < p1) { p2 = chiave; continue; }
+            p2 = p1;
+            if (chiave < p0) { p1 = chiave; continue; }
+            p1 = p0;
+            p0 = chiave;
         }
+        const std::array<int64_t, 5> primi{p0, p1, p2, p3, p4};
         const bool latoUtente = PartitaLive && lato == LatoUtente();
         const double pressing = latoUtente && Opzioni.Pressing ? 1 : 0;
         uint32_t inCampo = 0;
