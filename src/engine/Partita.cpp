@@ -994,12 +994,11 @@ void Partita::GestisciCambi() {
     ContatoreRotazione = 0;
     // Each side's five most active slots since the last rotation, the most
     // active first, on equal gains the lower slot: one whole-number key per
-    // slot (gain, then slot reversed), kept by insertion below the keys
-    // already taken (every key is above the starting floor).
+    // slot (gain, then slot reversed), every key above the starting floor.
     const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
-        // p0 > p1 > ... > p4, held in registers: a key enters above the first
-        // one below it, the ones below it move down.
+        // p0 > p1 > ... > p4, held in registers: a key takes the place of the
+        // first one below it, which moves down with the ones after it.
         int64_t p0, p1, p2, p3, p4;
         p0 = p1 = p2 = p3 = p4 = std::numeric_limits<int64_t>::min();
         for (int s = lato + 1; s <= lato + 12; ++s) {
