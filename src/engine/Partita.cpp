@@ -728,8 +728,10 @@ inline int Partita::Scorciatoia(int idSpecialista, int lato, double limite, doub
 inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
     LimitiRimbalzo& l = Limiti[lato == 0 ? 0 : 1];
     bool uguali = l.pronti;
+    // (the five slots of a side on the court, 1-5 or 13-17, always exist)
     for (int i = 1; i <= 5 && uguali; ++i)
-        uguali = Occupato(lato + i) == l.presenti[i - 1] && (!l.presenti[i - 1] || TabellaGara[lato + i].cm == l.altezze[i - 1]);
+        uguali = TabellaGara[lato + i].Presente == l.presenti[i - 1] &&
+                 (!l.presenti[i - 1] || TabellaGara[lato + i].cm == l.altezze[i - 1]);
     if (uguali) return l;
     double w[6] = {0, 0, 0, 0, 0, 0};
     double somma = 0;
@@ -913,8 +915,8 @@ void Partita::EseguiTiro(CodiceTiro codice) {
     const double totale = PuntiCasa + PuntiOspiti;
     if (totale > 205) R += 350;
     else if (totale > 180) R += 200;
-    if ((PuntiCasa < 60 || PuntiOspiti < 60) && TempoCorrente > 1 && MinutoGara > 68) R -= 300;
-    else if ((PuntiCasa < 50 || PuntiOspiti < 50) && TempoCorrente > 1 && MinutoGara > 58) R -= 500;
+    if (TempoCorrente > 1 && MinutoGara > 68 && (PuntiCasa < 60 || PuntiOspiti < 60)) R -= 300;
+    else if (TempoCorrente > 1 && MinutoGara > 58 && (PuntiCasa < 50 || PuntiOspiti < 50)) R -= 500;
     const double B = GiocatoreAzione == 5 ? 12 : 0;
     if (GiocatoreAzione == 0) Scegli<CodiceRimbalzo::G>();
     if (GiocatoreAzione < 1) return;
