@@ -201,8 +201,8 @@ TipoCompetizione ClassificaCompetizione(const QString& serie) {
 
 Partita::Partita() = default;
 
-// `nomi` holds the name texts of the match before, by slot: a slot's new name
-// is written into the same buffer.
+// `nomi` holds the name texts of the match before, by slot (none for a new
+// match table): a slot's new name is written into the same buffer.
 void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi) {
     // Fit players with form, in depth-chart order; the first twelve play.
     // (on equal places in stored order: an insertion keeps it).
@@ -224,8 +224,13 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::
             r.Bandiere = g.Stato + ".ICO";
             if (!g.Nascita.isEmpty() && g.Nascita != g.Stato) r.Bandiere += "_" + g.Nascita + ".ico";
         }
-        r.NomeGiocatore.swap(nomi[offset + k]);
-        r.NomeGiocatore.resize(g.Cognome.size() + 1 + g.Nome.size());
+        const qsizetype lunghezza = g.Cognome.size() + 1 + g.Nome.size();
+        if (nomi[offset + k].isNull()) {
+            r.NomeGiocatore = QString(lunghezza, Qt::Uninitialized);
+        } else {
+            r.NomeGiocatore.swap(nomi[offset + k]);
+            r.NomeGiocatore.resize(lunghezza);
+        }
         QChar* nome = std::copy(g.Cognome.cbegin(), g.Cognome.cend(), r.NomeGiocatore.data());
         *nome++ = u' ';
         std::copy(g.Nome.cbegin(), g.Nome.cend(), nome);
