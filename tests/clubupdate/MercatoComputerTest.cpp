@@ -236,6 +236,31 @@ TEST_F(TrasferimentiTraClub, InASessionTheClubsCountsFollowTheMoves) {
     EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
 }
 
+TEST_F(TrasferimentiTraClub, InASessionTheCountsOfAClubFollowTheMovesFromAndToIt) {
+    // Club 31: ten players, six of them guards.
+    aggiorna(QStringLiteral("Ruolo = 'PM'"), 325);
+    Estrazioni e({}, 0.0);
+    const SessioneTrasferimenti sessione;
+    EXPECT_FALSE(TrasferimentoDiSessione(320, 975, 970));  // ten players only
+    // A guard of 30 joins 31: 30 keeps ten players, 31 has eleven with seven guards.
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+    ASSERT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+    EXPECT_FALSE(TrasferimentoDiSessione(301, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 30);
+    ASSERT_TRUE(TrasferimentoDiSessione(320, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 320).toInt(), 30);
+}
+
+TEST_F(TrasferimentiTraClub, InASessionThePoolIsCountedAgainAfterAMoveFromIt) {
+    SquadraConGiocatori(fx, 995, "", 600, 11, 7, 800);
+    Estrazioni e({}, 0.0);
+    const SessioneTrasferimenti sessione;
+    ASSERT_TRUE(TrasferimentoDiSessione(600, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 600).toInt(), 30);
+    EXPECT_FALSE(TrasferimentoDiSessione(601, 975, 970));  // ten players left
+    EXPECT_EQ(Campo(fx, "Squadra", 601).toInt(), 995);
+}
+
 TEST_F(TrasferimentiTraClub, InASessionTheClubsForeignPlayersFollowTheMoves) {
     // Club 31: six Spaniards, one Italian written in small letters (not a
     // foreigner) and three Italians. Three American guards of club 30 look
