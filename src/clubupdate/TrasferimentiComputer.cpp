@@ -50,10 +50,52 @@ int contaGiocatori(int squadra) {
         DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
 }
 
+// A club's player as the counts and the market standing see him: with an id
+// or not, his country as the database compares the text (letters without
+// regard to case; none without one), and his size group by the role codes of
+// the groups compared without regard to case (0 none, 1 small, 2 big).
+struct GiocatoreClub {
+    bool conId = false;
+    std::optional<QString> stato;
+    int gruppo = 0;
+};
+
+// Makes a GiocatoreClub of a player's Id, Stato and Ruolo, each country's and
+// role's text worked out once: a walk of the players meets few of them.
+class LettoreGiocatori {
+public:
+    GiocatoreClub operator()(const Valore& id, const Valore& stato, const Valore& ruolo);
+
+private:
+    QHash<QString, QString> paesi_;
+    QHash<QString, int> gruppi_;
+};
+
+GiocatoreClub LettoreGiocatori::operator()(const Valore& id, const Valore& stato, const Valore& ruolo) {
+    static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
+    static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
+    GiocatoreClub g;
+    g.conId = !id.isNull();
+    if (!stato.isNull()) {
+        const QString testo = stato.toString();
+        auto paese = paesi_.constFind(testo);
+        if (paese == paesi_.cend()) paese = paesi_.insert(testo, ChiaveNocase(testo));
+        g.stato = *paese;
+    }
+    if (!ruolo.isNull()) {
+        const QString testo = ruolo.toString();
+        auto gruppo = gruppi_.constFind(testo);
+        if (gruppo == gruppi_.cend()) {
+            const QString r = ChiaveNocase(testo);
+            gruppo = gruppi_.insert(testo, piccoli.contains(r) ? 1 : grandi.contains(r) ? 2 : 0);
+        }
+        g.gruppo = *gruppo;
+    }
+    return g;
+}
+
 // A club's players with an id, as the reasons to leave count them: all, those
-// of each country (as the database compares the text: letters without regard
-// to case; a player without a country counts in none), and those of each size
-// group by the role codes of the groups, compared without regard to case.
+// of each country, and those of each size group.
 struct Conteggi {
     int giocatori = 0;
     QHash<QString, int> paesi;
@@ -62,26 +104,27 @@ struct Conteggi {
     int connazionali(const QString& stato) const { return paesi.value(ChiaveNocase(stato)); }
 };
 
-// One player with an id, of role `ruolo` and country `stato`, counted.
-void conta(Conteggi& n, const Valore& ruolo, const Valore& stato) {
-    static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
-    static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
+void conta(Conteggi& n, const GiocatoreClub& g) {
+    if (!g.conId) return;
     ++n.giocatori;
-    if (!stato.isNull()) ++n.paesi[ChiaveNocase(stato.toString())];
-    if (ruolo.isNull()) return;
-    const QString r = ChiaveNocase(ruolo.toString());
-    if (piccoli.contains(r))
+    if (g.stato) ++n.paesi[*g.stato];
+    if (g.gruppo == 1)
         ++n.piccoli;
-    else if (grandi.contains(r))
+    else if (g.gruppo == 2)
         ++n.grandi;
 }
 
-Conteggi leggiConteggi(int squadra) {
+Conteggi leggiConteggi(int squadra, LettoreGiocatori& leggi) {
     Conteggi n;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Ruolo, Stato FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
                               {squadra});
-    while (c.next()) conta(n, c.valore(0), c.valore(1));
+    while (c.next()) conta(n, leggi(c.valore(0), c.valore(1), c.valore(2)));
     return n;
+}
+
+Conteggi leggiConteggi(int squadra) {
+    LettoreGiocatori leggi;
+    return leggiConteggi(squadra, leggi);
 }
 
 // The club keeps more than the limit of the player's size group.
@@ -116,7 +159,8 @@ struct StatoMercato {
     std::map<int, int> stranieri;                      // the clubs that have foreign players
     std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
     std::map<int, std::vector<RigheLivello>> righe;    // each club's 'MERCATO' rows by level, in the order of `livelli`
-    std::map<int, Conteggi> conteggi;                  // the counts of the clubs whose players were looked at
+    std::map<int, Conteggi> conteggi;                  // each club's counts (a pool's read again after a move)
+    LettoreGiocatori lettore;
 };
 
 double livello(const Valore& descr) { return descr.isNumero() ? descr.toDouble() : Val(descr.toString()); }
@@ -133,17 +177,6 @@ void poniLivelli(StatoMercato& m, int club, int64_t righe, int64_t conId) {
     if (mercato == m.righe.end() || righe == 0) return;
     std::vector<LivelloClub>& livelli = m.livelli[club];
     for (const RigheLivello& r : mercato->second) livelli.push_back({r.livello, static_cast<int>(conId * r.righe)});
-}
-
-// A club's player as the standing counts him: with an id or not, and his
-// country as the database compares it.
-struct GiocatoreClub {
-    bool conId;
-    std::optional<QString> stato;
-};
-
-GiocatoreClub giocatoreClub(const Valore& id, const Valore& stato) {
-    return {!id.isNull(), stato.isNull() ? std::nullopt : std::optional<QString>(ChiaveNocase(stato.toString()))};
 }
 
 // A club's levels and foreign players from its players `rosa`. The foreign
@@ -192,14 +225,19 @@ StatoMercato nuovoStato() {
             m.club[c.valore(0).toInt()].push_back(d);
         }
     }
-    // The clubs' players, in one walk, by a club number that is a whole number
-    // (a pool is never a destination: its levels and foreign players are
-    // never read).
+    // The clubs' players and counts, in one walk, by a club number that is a
+    // whole number (a pool is never a destination: its levels and foreign
+    // players are never read).
     std::map<int, std::vector<GiocatoreClub>> rose;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Squadra, Id, Stato FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
-        while (c.next())
-            if (c.valore(0).tipo() == Valore::Tipo::Intero) rose[c.valore(0).toInt()].push_back(giocatoreClub(c.valore(1), c.valore(2)));
+        Cursore c = db.query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
+        while (c.next()) {
+            if (c.valore(0).tipo() != Valore::Tipo::Intero) continue;
+            const int club = c.valore(0).toInt();
+            std::vector<GiocatoreClub>& rosa = rose[club];
+            rosa.push_back(m.lettore(c.valore(1), c.valore(2), c.valore(3)));
+            conta(m.conteggi[club], rosa.back());
+        }
     }
     for (const auto& [club, rosa] : rose)
         if (!SquadraFittizia(club)) poniClub(m, club, rosa);
@@ -212,12 +250,12 @@ StatoMercato* standingSessione() {
     return statoSessione ? &*statoSessione : nullptr;
 }
 
-// A club's counts; in a session read once and then kept current by the moves.
+// A club's counts; in a session from its standing, kept current by the moves.
 Conteggi contaSquadra(int squadra) {
     StatoMercato* m = standingSessione();
     if (!m) return leggiConteggi(squadra);
     auto n = m->conteggi.find(squadra);
-    if (n == m->conteggi.end()) n = m->conteggi.emplace(squadra, leggiConteggi(squadra)).first;
+    if (n == m->conteggi.end()) n = m->conteggi.emplace(squadra, leggiConteggi(squadra, m->lettore)).first;
     return n->second;
 }
 
@@ -241,8 +279,8 @@ void aggiornaTabelle(int a, int b) {
         {
             Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
             while (c.next()) {
-                rosa.push_back(giocatoreClub(c.valore(0), c.valore(1)));
-                if (rosa.back().conId) conta(n, c.valore(2), c.valore(1));
+                rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
+                conta(n, rosa.back());
             }
         }
         poniClub(m, club, rosa);
