@@ -21,30 +21,6 @@ namespace corvana {
 
 namespace {
 
-struct DatiGiocatore {
-    int id = 0;
-    int squadra = 0;
-    QString stato;
-    QString ruolo;
-    double forza = 0;
-    double eta = 0;
-};
-
-std::optional<DatiGiocatore> leggiGiocatore(int id) {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
-        {id});
-    if (!c.next()) return std::nullopt;
-    DatiGiocatore g;
-    g.id = c.valore(0).toInt();
-    g.squadra = c.valore(1).toInt();
-    g.stato = c.valore(2).toString();
-    g.ruolo = c.valore(3).toString();
-    g.forza = c.valore(4).toDouble();
-    g.eta = c.valore(5).toDouble();
-    return g;
-}
-
 int contaGiocatori(int squadra) {
     return static_cast<int>(
         DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
@@ -104,14 +80,15 @@ struct Conteggi {
     int connazionali(const QString& stato) const { return paesi.value(ChiaveNocase(stato)); }
 };
 
-void conta(Conteggi& n, const GiocatoreClub& g) {
+// The player counted `quanti` times (-1 takes him away).
+void conta(Conteggi& n, const GiocatoreClub& g, int quanti = 1) {
     if (!g.conId) return;
-    ++n.giocatori;
-    if (g.stato) ++n.paesi[*g.stato];
+    n.giocatori += quanti;
+    if (g.stato) n.paesi[*g.stato] += quanti;
     if (g.gruppo == 1)
-        ++n.piccoli;
+        n.piccoli += quanti;
     else if (g.gruppo == 2)
-        ++n.grandi;
+        n.grandi += quanti;
 }
 
 Conteggi leggiConteggi(int squadra, LettoreGiocatori& leggi) {
@@ -125,6 +102,33 @@ Conteggi leggiConteggi(int squadra, LettoreGiocatori& leggi) {
 Conteggi leggiConteggi(int squadra) {
     LettoreGiocatori leggi;
     return leggiConteggi(squadra, leggi);
+}
+
+struct DatiGiocatore {
+    int id = 0;
+    int squadra = 0;
+    QString stato;
+    QString ruolo;
+    double forza = 0;
+    double eta = 0;
+    GiocatoreClub club;  // as the counts see him
+};
+
+std::optional<DatiGiocatore> leggiGiocatore(int id) {
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
+        {id});
+    if (!c.next()) return std::nullopt;
+    DatiGiocatore g;
+    g.id = c.valore(0).toInt();
+    g.squadra = c.valore(1).toInt();
+    g.stato = c.valore(2).toString();
+    g.ruolo = c.valore(3).toString();
+    g.forza = c.valore(4).toDouble();
+    g.eta = c.valore(5).toDouble();
+    LettoreGiocatori leggi;
+    g.club = leggi(c.valore(0), c.valore(2), c.valore(3));
+    return g;
 }
 
 // The club keeps more than the limit of the player's size group.
@@ -259,19 +263,22 @@ Conteggi contaSquadra(int squadra) {
     return n->second;
 }
 
-// The players of clubs `a` and `b` changed: their levels, foreign players
-// and counts are worked out again from their players' rows, the market rows
-// being those read with the standing (nothing in a session writes them).
-void aggiornaTabelle(int a, int b) {
+// Player `g` left his club for `destinazione`, and the two clubs got their
+// line-ups: their levels, foreign players and counts are worked out again
+// from their players' rows, the market rows being those read with the
+// standing (nothing in a session writes them).
+void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
     if (!statoSessione) return;
     StatoMercato& m = *statoSessione;
-    // The line-ups of the two clubs may release players to 999.
+    // The line-ups may send players to 999: its counts are read again when
+    // next asked for.
     m.conteggi.erase(999);
-    for (int club : {a, b}) {
-        // A pool has no levels nor foreign players here; its counts are read
-        // again when next asked for.
+    for (int club : {g.squadra, destinazione}) {
+        // A pool has no levels nor foreign players here, nor a line-up: one
+        // other than 999 has only lost the mover.
         if (SquadraFittizia(club)) {
-            m.conteggi.erase(club);
+            const auto n = m.conteggi.find(club);
+            if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
             continue;
         }
         std::vector<GiocatoreClub> rosa;
@@ -358,7 +365,7 @@ void sposta(const DatiGiocatore& g, int destinazione) {
             {destinazione, g.id});
     FormazioneClub(g.squadra);
     FormazioneClub(destinazione);
-    aggiornaTabelle(g.squadra, destinazione);
+    aggiornaTabelle(g, destinazione);
     const Data giorno = dataEstiva().valida() ? dataEstiva() : UltimaDataGiocata();
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
             {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
@@ -393,7 +400,7 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
-        aggiornaTabelle(g->squadra, 999);
+        aggiornaTabelle(*g, 999);
         return true;
     }
     const int destinazione = scegli(possibili);
@@ -455,7 +462,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     if (possibili.empty()) return false;
     const int destinazione = scegli(possibili);
     if (!eccedenzaNelGruppo(n, g->ruolo)) return false;
-    if (contaGiocatori(destinazione) >= 18) return false;
+    if (contaSquadra(destinazione).giocatori >= 18) return false;
     sposta(*g, destinazione);
     return true;
 }

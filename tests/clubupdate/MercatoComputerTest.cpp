@@ -251,7 +251,7 @@ TEST_F(TrasferimentiTraClub, InASessionTheCountsOfAClubFollowTheMovesFromAndToIt
     EXPECT_EQ(Campo(fx, "Squadra", 320).toInt(), 30);
 }
 
-TEST_F(TrasferimentiTraClub, InASessionThePoolIsCountedAgainAfterAMoveFromIt) {
+TEST_F(TrasferimentiTraClub, InASessionThePoolsCountsLoseThePlayerWhoLeavesIt) {
     SquadraConGiocatori(fx, 995, "", 600, 11, 7, 800);
     Estrazioni e({}, 0.0);
     const SessioneTrasferimenti sessione;
