@@ -183,8 +183,10 @@ void SessioneMercato() {
             interi = id.tipo() == Valore::Tipo::Intero && id.toLong() == elenco.back().riga.id;
         }
     }
+    const auto perId = [](const DaVisitare& a, const DaVisitare& b) { return a.riga.id < b.riga.id; };
     if (interi) {
-        std::stable_sort(elenco.begin(), elenco.end(), [](const DaVisitare& a, const DaVisitare& b) { return a.riga.id < b.riga.id; });
+        // Stored order is mostly the order of id already.
+        if (!std::is_sorted(elenco.begin(), elenco.end(), perId)) std::stable_sort(elenco.begin(), elenco.end(), perId);
     } else {
         elenco.clear();
         Cursore c = db.query(visitati + QStringLiteral("Id"));
