@@ -126,7 +126,7 @@ std::optional<DatiGiocatore> leggiGiocatore(int id) {
     g.ruolo = c.valore(3).toString();
     g.forza = c.valore(4).toDouble();
     g.eta = c.valore(5).toDouble();
-    LettoreGiocatori leggi;
+    static LettoreGiocatori leggi;
     g.club = leggi(c.valore(0), c.valore(2), c.valore(3));
     return g;
 }
@@ -236,8 +236,9 @@ StatoMercato nuovoStato() {
     {
         Cursore c = db.query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
         while (c.next()) {
-            if (c.valore(0).tipo() != Valore::Tipo::Intero) continue;
-            const int club = c.valore(0).toInt();
+            const Valore squadra = c.valore(0);
+            if (squadra.tipo() != Valore::Tipo::Intero) continue;
+            const int club = squadra.toInt();
             std::vector<GiocatoreClub>& rosa = rose[club];
             rosa.push_back(m.lettore(c.valore(1), c.valore(2), c.valore(3)));
             conta(m.conteggi[club], rosa.back());
