@@ -69,8 +69,10 @@ bool dalt(int squadra, QHash<int, bool>& cache) {
 QHash<int, bool> clubDalt() {
     QHash<int, bool> cache;
     Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
-    while (c.next())
-        if (c.valore(0).tipo() == Valore::Tipo::Intero && !cache.contains(c.valore(0).toInt())) cache.insert(c.valore(0).toInt(), serieDalt(c.valore(1)));
+    while (c.next()) {
+        const Valore id = c.valore(0);
+        if (id.tipo() == Valore::Tipo::Intero && !cache.contains(id.toInt())) cache.insert(id.toInt(), serieDalt(c.valore(1)));
+    }
     return cache;
 }
 
