@@ -56,11 +56,24 @@ struct RigaMercato {
     double eta = 0;
 };
 
+bool serieDalt(const Valore& serie) { return serie.toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0; }
+
 bool dalt(int squadra, QHash<int, bool>& cache) {
     auto it = cache.find(squadra);
-    if (it == cache.end())
-        it = cache.insert(squadra, LeggiSerieSquadra(squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0);
+    if (it == cache.end()) it = cache.insert(squadra, serieDalt(LeggiSerieSquadra(squadra)));
     return *it;
+}
+
+// Every club's answer to dalt(), read in one walk: a club's league is that
+// of its first row, as LeggiSerieSquadra reads it.
+QHash<int, bool> clubDalt() {
+    QHash<int, bool> cache;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Serie FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
+    while (c.next()) {
+        const Valore id = c.valore(0);
+        if (id.tipo() == Valore::Tipo::Intero && !cache.contains(id.toInt())) cache.insert(id.toInt(), serieDalt(c.valore(1)));
+    }
+    return cache;
 }
 
 int soglia(const RigaMercato& g, const StatoUtente& u, QHash<int, bool>& cacheDalt) {
@@ -149,9 +162,9 @@ void SessioneMercato() {
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori));
 
     // The players to visit, with their rows as they stand now. A move changes
-    // the rows of its two clubs only (the mover's, and those its line-ups send
-    // to the pool): a row of those clubs is read again when its turn comes,
-    // as is a row whose id another row shares.
+    // the mover's row and, when its line-ups send players of its two clubs to
+    // the pool 999, theirs: then a row of those clubs is read again when its
+    // turn comes, as is a row whose id another row shares.
     struct DaVisitare {
         RigaMercato riga;
         bool rileggi = false;
@@ -172,8 +185,10 @@ void SessioneMercato() {
             interi = id.tipo() == Valore::Tipo::Intero && id.toLong() == elenco.back().riga.id;
         }
     }
+    const auto perId = [](const DaVisitare& a, const DaVisitare& b) { return a.riga.id < b.riga.id; };
     if (interi) {
-        std::stable_sort(elenco.begin(), elenco.end(), [](const DaVisitare& a, const DaVisitare& b) { return a.riga.id < b.riga.id; });
+        // Stored order is mostly the order of id already.
+        if (!std::is_sorted(elenco.begin(), elenco.end(), perId)) std::stable_sort(elenco.begin(), elenco.end(), perId);
     } else {
         elenco.clear();
         Cursore c = db.query(visitati + QStringLiteral("Id"));
@@ -181,9 +196,11 @@ void SessioneMercato() {
     }
     for (size_t i = 1; i < elenco.size(); ++i)
         if (elenco[i - 1].riga.id == elenco[i].riga.id) elenco[i - 1].rileggi = elenco[i].rileggi = true;
-    QSet<int> toccate;  // the clubs of the moves made so far
+    QSet<int> toccate;  // the clubs of the moves that sent players to the pool
+    const QString contaPool = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = 999").arg(giocatori);
+    int64_t pool = db.scalar(contaPool).toLong();
     const StatoUtente statoUtente = leggiStatoUtente();
-    QHash<int, bool> cacheDalt;
+    QHash<int, bool> cacheDalt = clubDalt();
     const SessioneTrasferimenti sessione;
     int passo = -1;
     const int totale = static_cast<int>(elenco.size());
@@ -239,8 +256,14 @@ void SessioneMercato() {
                 db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(giocatori), {mercato, g->id});
         }
         if (TrasferimentoDiSessione(g->id, r, t)) {
-            toccate.insert(g->squadra);
-            if (const std::optional<RigaMercato> dopo = leggiRiga(g->id)) toccate.insert(dopo->squadra);
+            const std::optional<RigaMercato> dopo = leggiRiga(g->id);
+            const int64_t prima = pool;
+            pool = db.scalar(contaPool).toLong();
+            // A move from or to the pool itself counts as a release.
+            if (pool != prima || g->squadra == 999 || !dopo || dopo->squadra == 999) {
+                toccate.insert(g->squadra);
+                if (dopo) toccate.insert(dopo->squadra);
+            }
         }
     }
     AggiornaSvincolati();

@@ -95,19 +95,23 @@ void bloccoCampionato(const Data& giorno) {
     const QString g = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
     // In one walk of the roster: the rested players' form, then every form
-    // kept from 0 to 100; no MVP counter left empty.
+    // kept from 0 to 100; no MVP counter left empty; the other clubs' injured
+    // players whose return date has come back at full form. (The user's
+    // starters below are never among those back.)
     const QString riposo = QStringLiteral("((Posiz > 12 AND Forma < 100) OR (Posiz > 8 AND Forma = 0)) AND DATAINF IS NULL");
+    const QString rientro = QStringLiteral("(DATAINF <= ?1 AND Squadra <> ?2)");
     const QString forma = QStringLiteral("CASE WHEN %1 THEN Forma + 25 ELSE Forma END").arg(riposo);
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %2 > 100 THEN 100 WHEN %2 < 0 THEN 0 ELSE %2 END, MVP = COALESCE(MVP, 0) "
-                           "WHERE (%3) OR MVP IS NULL OR Forma > 100 OR Forma < 0")
-                .arg(g, forma, riposo));
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %4 THEN 100 WHEN %2 > 100 THEN 100 WHEN %2 < 0 THEN 0 ELSE %2 END, "
+                           "MVP = COALESCE(MVP, 0), DATAINF = CASE WHEN %4 THEN NULL ELSE DATAINF END, "
+                           "TERAPIA = CASE WHEN %4 THEN 0 ELSE TERAPIA END, TIPOINF = CASE WHEN %4 THEN 0 ELSE TIPOINF END "
+                           "WHERE (%3) OR MVP IS NULL OR Forma > 100 OR Forma < 0 OR %4")
+                .arg(g, forma, riposo, rientro),
+            {giorno.iso(), utente});
     db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
     // Starters out of position in the user's line-up tire.
     db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (1, 2, 3) AND Ruolo IN ('AG', 'C', 'AG/C') AND Squadra = ?").arg(g), {utente});
     db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (4, 5) AND Ruolo IN ('AP', 'PM', 'G', 'PM/G', 'G/AP') AND Squadra = ?").arg(g),
             {utente});
-    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Forma = 100 WHERE DATAINF <= ? AND Squadra <> ?").arg(g),
-            {giorno.iso(), utente});
 }
 
 // The Serie A round that times the half-season premium: that of the latest

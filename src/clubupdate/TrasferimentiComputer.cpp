@@ -10,6 +10,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <map>
@@ -20,6 +21,89 @@ namespace corvana {
 
 namespace {
 
+int contaGiocatori(int squadra) {
+    return static_cast<int>(
+        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
+}
+
+// A club's player as the counts and the market standing see him: with an id
+// or not, his country as the database compares the text (letters without
+// regard to case; none without one), and his size group by the role codes of
+// the groups compared without regard to case (0 none, 1 small, 2 big).
+struct GiocatoreClub {
+    bool conId = false;
+    std::optional<QString> stato;
+    int gruppo = 0;
+};
+
+// Makes a GiocatoreClub of a player's Id, Stato and Ruolo, each country's and
+// role's text worked out once: a walk of the players meets few of them.
+class LettoreGiocatori {
+public:
+    GiocatoreClub operator()(const Valore& id, const Valore& stato, const Valore& ruolo);
+
+private:
+    QHash<QString, QString> paesi_;
+    QHash<QString, int> gruppi_;
+};
+
+GiocatoreClub LettoreGiocatori::operator()(const Valore& id, const Valore& stato, const Valore& ruolo) {
+    static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
+    static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
+    GiocatoreClub g;
+    g.conId = !id.isNull();
+    if (!stato.isNull()) {
+        const QString testo = stato.toString();
+        auto paese = paesi_.constFind(testo);
+        if (paese == paesi_.cend()) paese = paesi_.insert(testo, ChiaveNocase(testo));
+        g.stato = *paese;
+    }
+    if (!ruolo.isNull()) {
+        const QString testo = ruolo.toString();
+        auto gruppo = gruppi_.constFind(testo);
+        if (gruppo == gruppi_.cend()) {
+            const QString r = ChiaveNocase(testo);
+            gruppo = gruppi_.insert(testo, piccoli.contains(r) ? 1 : grandi.contains(r) ? 2 : 0);
+        }
+        g.gruppo = *gruppo;
+    }
+    return g;
+}
+
+// A club's players with an id, as the reasons to leave count them: all, those
+// of each country, and those of each size group.
+struct Conteggi {
+    int giocatori = 0;
+    QHash<QString, int> paesi;
+    int piccoli = 0;
+    int grandi = 0;
+    int connazionali(const QString& stato) const { return paesi.value(ChiaveNocase(stato)); }
+};
+
+// The player counted `quanti` times (-1 takes him away).
+void conta(Conteggi& n, const GiocatoreClub& g, int quanti = 1) {
+    if (!g.conId) return;
+    n.giocatori += quanti;
+    if (g.stato) n.paesi[*g.stato] += quanti;
+    if (g.gruppo == 1)
+        n.piccoli += quanti;
+    else if (g.gruppo == 2)
+        n.grandi += quanti;
+}
+
+Conteggi leggiConteggi(int squadra, LettoreGiocatori& leggi) {
+    Conteggi n;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
+                              {squadra});
+    while (c.next()) conta(n, leggi(c.valore(0), c.valore(1), c.valore(2)));
+    return n;
+}
+
+Conteggi leggiConteggi(int squadra) {
+    LettoreGiocatori leggi;
+    return leggiConteggi(squadra, leggi);
+}
+
 struct DatiGiocatore {
     int id = 0;
     int squadra = 0;
@@ -27,6 +111,7 @@ struct DatiGiocatore {
     QString ruolo;
     double forza = 0;
     double eta = 0;
+    GiocatoreClub club;  // as the counts see him
 };
 
 std::optional<DatiGiocatore> leggiGiocatore(int id) {
@@ -41,44 +126,9 @@ std::optional<DatiGiocatore> leggiGiocatore(int id) {
     g.ruolo = c.valore(3).toString();
     g.forza = c.valore(4).toDouble();
     g.eta = c.valore(5).toDouble();
+    static LettoreGiocatori leggi;
+    g.club = leggi(c.valore(0), c.valore(2), c.valore(3));
     return g;
-}
-
-int contaGiocatori(int squadra) {
-    return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
-}
-
-// A club's players with an id, as the reasons to leave count them: all, those
-// of the country `stato`, and those of each size group by the role codes of
-// the groups; countries and roles compared without regard to case.
-struct Conteggi {
-    int giocatori = 0;
-    int connazionali = 0;
-    int piccoli = 0;
-    int grandi = 0;
-};
-
-Conteggi contaSquadra(int squadra, const QString& stato) {
-    static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
-    static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
-    const QString paese = ChiaveNocase(stato);
-    Conteggi n;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Ruolo, Stato FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
-                              {squadra});
-    while (c.next()) {
-        ++n.giocatori;
-        const Valore s = c.valore(1);
-        if (!s.isNull() && ChiaveNocase(s.toString()) == paese) ++n.connazionali;
-        const Valore r = c.valore(0);
-        if (r.isNull()) continue;
-        const QString ruolo = ChiaveNocase(r.toString());
-        if (piccoli.contains(ruolo))
-            ++n.piccoli;
-        else if (grandi.contains(ruolo))
-            ++n.grandi;
-    }
-    return n;
 }
 
 // The club keeps more than the limit of the player's size group.
@@ -113,21 +163,14 @@ struct StatoMercato {
     std::map<int, int> stranieri;                      // the clubs that have foreign players
     std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
     std::map<int, std::vector<RigheLivello>> righe;    // each club's 'MERCATO' rows by level, in the order of `livelli`
+    std::map<int, Conteggi> conteggi;                  // each club's counts (a pool's read again after a move)
+    LettoreGiocatori lettore;
 };
 
 double livello(const Valore& descr) { return descr.isNumero() ? descr.toDouble() : Val(descr.toString()); }
 
 int sessioni = 0;
 std::optional<StatoMercato> statoSessione;
-
-// Every club's foreign players: for each pair of a club's row and one of
-// its players whose countries differ (letters compared without regard to
-// case), the players with an id.
-void leggiStranieri(StatoMercato& m) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, COUNT(G.Id) FROM %1 S, %2 G WHERE S.Stato <> G.Stato AND S.Id = G.Squadra GROUP BY S.Id")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))));
-    while (c.next()) m.stranieri[c.valore(0).toInt()] = c.valore(1).toInt();
-}
 
 // A club's levels from its market rows and its players (`righe` rows,
 // `conId` of them with an id): a level counts the players once for each
@@ -138,6 +181,29 @@ void poniLivelli(StatoMercato& m, int club, int64_t righe, int64_t conId) {
     if (mercato == m.righe.end() || righe == 0) return;
     std::vector<LivelloClub>& livelli = m.livelli[club];
     for (const RigheLivello& r : mercato->second) livelli.push_back({r.livello, static_cast<int>(conId * r.righe)});
+}
+
+// A club's levels and foreign players from its players `rosa`. The foreign
+// players: for each pair of one of the club's rows and one of its players
+// whose countries differ (neither without one), the players with an id; a
+// club without any such pair has no count.
+void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa) {
+    const auto conId = std::count_if(rosa.begin(), rosa.end(), [](const GiocatoreClub& g) { return g.conId; });
+    poniLivelli(m, club, static_cast<int64_t>(rosa.size()), conId);
+    m.stranieri.erase(club);
+    const auto righe = m.club.find(club);
+    if (righe == m.club.end()) return;
+    bool coppie = false;
+    int stranieri = 0;
+    for (const DatiClub& d : righe->second) {
+        if (!d.stato) continue;
+        for (const GiocatoreClub& g : rosa) {
+            if (!g.stato || *g.stato == *d.stato) continue;
+            coppie = true;
+            if (g.conId) ++stranieri;
+        }
+    }
+    if (coppie) m.stranieri[club] = stranieri;
 }
 
 StatoMercato nuovoStato() {
@@ -153,61 +219,79 @@ StatoMercato nuovoStato() {
             if (c.valore(0).tipo() == Valore::Tipo::Intero) m.righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
     }
     {
-        // The clubs' players, by a club number that is a whole number.
-        Cursore c = db.query(QStringLiteral("SELECT Squadra, COUNT(*), COUNT(Id) FROM %1 GROUP BY Squadra").arg(Tab(QStringLiteral("Giocatori_"))));
-        while (c.next())
-            if (c.valore(0).tipo() == Valore::Tipo::Intero) poniLivelli(m, c.valore(0).toInt(), c.valore(1).toLong(), c.valore(2).toLong());
+        Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
+        while (c.next()) {
+            DatiClub d;
+            if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
+            // As "Serie NOT LIKE 'B1%'": a club without a league is left out too.
+            const QString serie = ChiaveNocase(c.valore(2).toString());
+            d.serieMaggiore = !c.valore(2).isNull() && !serie.startsWith(u"b1") && !serie.startsWith(u"b2") && !serie.startsWith(u"c1");
+            m.club[c.valore(0).toInt()].push_back(d);
+        }
     }
-    leggiStranieri(m);
-    Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
-    while (c.next()) {
-        DatiClub d;
-        if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
-        // As "Serie NOT LIKE 'B1%'": a club without a league is left out too.
-        const QString serie = ChiaveNocase(c.valore(2).toString());
-        d.serieMaggiore = !c.valore(2).isNull() && !serie.startsWith(u"b1") && !serie.startsWith(u"b2") && !serie.startsWith(u"c1");
-        m.club[c.valore(0).toInt()].push_back(d);
+    // The clubs' players and counts, in one walk, by a club number that is a
+    // whole number (a pool is never a destination: its levels and foreign
+    // players are never read).
+    std::map<int, std::vector<GiocatoreClub>> rose;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
+        while (c.next()) {
+            const Valore squadra = c.valore(0);
+            if (squadra.tipo() != Valore::Tipo::Intero) continue;
+            const int club = squadra.toInt();
+            std::vector<GiocatoreClub>& rosa = rose[club];
+            rosa.push_back(m.lettore(c.valore(1), c.valore(2), c.valore(3)));
+            conta(m.conteggi[club], rosa.back());
+        }
     }
+    for (const auto& [club, rosa] : rose)
+        if (!SquadraFittizia(club)) poniClub(m, club, rosa);
     return m;
 }
 
-// The players of clubs `a` and `b` changed: their levels and foreign
-// players are worked out again from their players' rows, the market rows
-// being those read with the standing (nothing in a session writes them).
-// The foreign players are counted as leggiStranieri counts them; a club
-// without any such pair has no count.
-void aggiornaTabelle(int a, int b) {
+// The session's standing, worked out at its first use; none outside a session.
+StatoMercato* standingSessione() {
+    if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
+    return statoSessione ? &*statoSessione : nullptr;
+}
+
+// A club's counts; in a session from its standing, kept current by the moves.
+Conteggi contaSquadra(int squadra) {
+    StatoMercato* m = standingSessione();
+    if (!m) return leggiConteggi(squadra);
+    auto n = m->conteggi.find(squadra);
+    if (n == m->conteggi.end()) n = m->conteggi.emplace(squadra, leggiConteggi(squadra, m->lettore)).first;
+    return n->second;
+}
+
+// Player `g` left his club for `destinazione`, and the two clubs got their
+// line-ups: their levels, foreign players and counts are worked out again
+// from their players' rows, the market rows being those read with the
+// standing (nothing in a session writes them).
+void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
     if (!statoSessione) return;
     StatoMercato& m = *statoSessione;
-    for (int club : {a, b}) {
-        struct Giocatore {
-            bool conId;
-            std::optional<QString> stato;
-        };
-        std::vector<Giocatore> rosa;
+    // The line-ups may send players to 999: its counts are read again when
+    // next asked for.
+    m.conteggi.erase(999);
+    for (int club : {g.squadra, destinazione}) {
+        // A pool has no levels nor foreign players here, nor a line-up: one
+        // other than 999 has only lost the mover.
+        if (SquadraFittizia(club)) {
+            const auto n = m.conteggi.find(club);
+            if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
+            continue;
+        }
+        std::vector<GiocatoreClub> rosa;
+        Conteggi& n = m.conteggi[club] = Conteggi();
         {
-            Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+            Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
             while (c.next()) {
-                const Valore stato = c.valore(1);
-                rosa.push_back({!c.valore(0).isNull(), stato.isNull() ? std::nullopt : std::optional<QString>(ChiaveNocase(stato.toString()))});
+                rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
+                conta(n, rosa.back());
             }
         }
-        const auto conId = std::count_if(rosa.begin(), rosa.end(), [](const Giocatore& g) { return g.conId; });
-        poniLivelli(m, club, static_cast<int64_t>(rosa.size()), conId);
-        m.stranieri.erase(club);
-        const auto righe = m.club.find(club);
-        if (righe == m.club.end()) continue;
-        bool coppie = false;
-        int stranieri = 0;
-        for (const DatiClub& d : righe->second) {
-            if (!d.stato) continue;
-            for (const Giocatore& g : rosa) {
-                if (!g.stato || *g.stato == *d.stato) continue;
-                coppie = true;
-                if (g.conId) ++stranieri;
-            }
-        }
-        if (coppie) m.stranieri[club] = stranieri;
+        poniClub(m, club, rosa);
     }
 }
 
@@ -236,16 +320,17 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
 template <typename Ammessa>
 std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
     std::optional<StatoMercato> locale;
-    if (sessioni > 0 && !statoSessione) statoSessione = nuovoStato();
-    if (!statoSessione) locale = nuovoStato();
+    if (!standingSessione()) locale = nuovoStato();
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     const int utente = ctx().IdSquadraUtente;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
         if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente) continue;
-        if (!ammessa(m, club)) continue;
-        for (const LivelloClub& l : livelli)
-            if (l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70) r.push_back(club);
+        const auto adatto = [forza](const LivelloClub& l) { return l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70; };
+        // The levels first: most clubs have none for him.
+        const auto n = std::count_if(livelli.begin(), livelli.end(), adatto);
+        if (n == 0 || !ammessa(m, club)) continue;
+        r.insert(r.end(), static_cast<size_t>(n), club);
     }
     return r;
 }
@@ -281,7 +366,7 @@ void sposta(const DatiGiocatore& g, int destinazione) {
             {destinazione, g.id});
     FormazioneClub(g.squadra);
     FormazioneClub(destinazione);
-    aggiornaTabelle(g.squadra, destinazione);
+    aggiornaTabelle(g, destinazione);
     const Data giorno = dataEstiva().valida() ? dataEstiva() : UltimaDataGiocata();
     db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
             {(giorno.valida() ? giorno : DataTrasferimento()).iso(), g.id, g.squadra, destinazione, ValoreGiocatore(g.forza, g.eta)});
@@ -316,11 +401,13 @@ bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
-        aggiornaTabelle(g->squadra, 999);
+        aggiornaTabelle(*g, 999);
         return true;
     }
     const int destinazione = scegli(possibili);
-    if (!eccedenzaNelGruppo(contaSquadra(g->squadra, g->stato), g->ruolo)) return false;
+    // Its callers change rosters between the calls (new players, line-ups),
+    // which the session's counts do not follow: they are read afresh.
+    if (!eccedenzaNelGruppo(leggiConteggi(g->squadra), g->ruolo)) return false;
     if (contaGiocatori(destinazione) >= 18) return false;
     sposta(*g, destinazione);
     return true;
@@ -337,6 +424,10 @@ void AggiornaSvincolati() {
     for (int id : ids) {
         const float x = static_cast<float>(1000 * Rnd());
         if (x > 920) db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(giocatori), {id});
+    }
+    if (statoSessione) {
+        statoSessione->conteggi.erase(995);
+        statoSessione->conteggi.erase(999);
     }
 }
 
@@ -358,9 +449,9 @@ bool TrasferimentoDiMercato(int idGiocatore) {
 
     // Reasons to leave: a squad above ten and a surplus of his nationality,
     // or he is foreign to his club.
-    const Conteggi n = contaSquadra(g->squadra, g->stato);
+    const Conteggi n = contaSquadra(g->squadra);
     if (n.giocatori <= 10) return false;
-    if (n.connazionali <= 6) {
+    if (n.connazionali(g->stato) <= 6) {
         const Valore statoClub = LeggiStatoSquadra(g->squadra);
         if (statoClub.vuoto() || statoClub.toString().compare(g->stato, Qt::CaseInsensitive) == 0) return false;
     }
@@ -372,7 +463,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     if (possibili.empty()) return false;
     const int destinazione = scegli(possibili);
     if (!eccedenzaNelGruppo(n, g->ruolo)) return false;
-    if (contaGiocatori(destinazione) >= 18) return false;
+    if (contaSquadra(destinazione).giocatori >= 18) return false;
     sposta(*g, destinazione);
     return true;
 }

@@ -63,7 +63,9 @@ public:
 
 // While one lives (a market session), the clubs' market standing that the
 // searches for a destination read is worked out once and kept current by the
-// moves made here, instead of once per search.
+// moves made here, instead of once per search; so are the counts of each
+// club's players that a move reads. Within one, only the moves made here
+// change the rosters before a TrasferimentoDiMercato.
 class SessioneTrasferimenti {
 public:
     SessioneTrasferimenti();

@@ -45,16 +45,13 @@ void SvincolaEccedenti(bool fineStagione) {
         if (!v.vuoto()) clubUtente = v.toInt();
     }
 
-    // The walk reads a private list of the players, taken before any release.
-    struct Candidato {
-        int id;
-        QString ruolo;
-    };
+    // The walk reads a private list of the players' ids, taken before any
+    // release; a player's club and role are read when his draw picks him.
     // Read in stored order and put in order of id here (on equal ids in
     // stored order, as the id index gives them); an id that is not a whole
     // number leaves the order to the database.
-    std::vector<Candidato> elenco;
-    const QString candidati = QStringLiteral("SELECT Id, Ruolo FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
+    std::vector<int> elenco;
+    const QString candidati = QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
                                              "AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY ")
                                   .arg(giocatori);
     bool interi = true;
@@ -62,16 +59,16 @@ void SvincolaEccedenti(bool fineStagione) {
         Cursore c = db.query(candidati + QStringLiteral("rowid"), {utente, clubUtente});
         while (interi && c.next()) {
             const Valore id = c.valore(0);
-            elenco.push_back({id.toInt(), c.valore(1).toString()});
-            interi = id.tipo() == Valore::Tipo::Intero && id.toLong() == elenco.back().id;
+            elenco.push_back(id.toInt());
+            interi = id.tipo() == Valore::Tipo::Intero && id.toLong() == elenco.back();
         }
     }
     if (interi) {
-        std::stable_sort(elenco.begin(), elenco.end(), [](const Candidato& a, const Candidato& b) { return a.id < b.id; });
+        if (!std::is_sorted(elenco.begin(), elenco.end())) std::sort(elenco.begin(), elenco.end());  // stored order is mostly that of id
     } else {
         elenco.clear();
         Cursore c = db.query(candidati + QStringLiteral("Id"), {utente, clubUtente});
-        while (c.next()) elenco.push_back({c.valore(0).toInt(), c.valore(1).toString()});
+        while (c.next()) elenco.push_back(c.valore(0).toInt());
     }
 
     // At the season's end the awards screen's bar shows the walk over its
@@ -96,25 +93,34 @@ void SvincolaEccedenti(bool fineStagione) {
     const QString data = DataTrasferimento().iso();  // the month of the latest played game
     const double soglia = fineStagione ? 940 : 995;
     const int totale = static_cast<int>(elenco.size());
+    const QString riga = QStringLiteral("SELECT Squadra, Ruolo FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori);
     for (int i = 0; i < totale; ++i) {
-        const Candidato& g = elenco[static_cast<size_t>(i)];
+        const int id = elenco[static_cast<size_t>(i)];
         progresso.segna(i, totale);
         if (Rnd() * 1000 <= soglia) continue;
 
-        const Valore squadra = LeggiSquadraGiocatore(g.id);
+        Valore squadra;
+        QString ruolo;
+        {
+            Cursore c = db.query(riga, {id});
+            if (c.next()) {
+                squadra = c.valore(0);
+                ruolo = c.valore(1).toString();
+            }
+        }
         if (squadra.vuoto()) continue;
         if (LeggiSerieSquadra(squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0) continue;
         const QString conta = QStringLiteral("SELECT count(Id) FROM %1 WHERE Squadra = ?").arg(giocatori);
         if (db.scalar(conta, {squadra}).toLong() <= 11) continue;
-        const bool gruppoPiccolo = piccolo(g.ruolo);
+        const bool gruppoPiccolo = piccolo(ruolo);
         const int limite = gruppoPiccolo ? 6 : 4;
         const QString inGruppo = conta + QStringLiteral(" AND Ruolo IN (%1)").arg(gruppoPiccolo ? kPiccoli : kGrandi);
         if (db.scalar(inGruppo, {squadra}).toLong() <= limite) continue;
 
-        if (!fineStagione) ArchiviaStatisticheGiocatore(g.id, 0, 0);
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {g.id});
+        if (!fineStagione) ArchiviaStatisticheGiocatore(id, 0, 0);
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {id});
         db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-                {data, g.id, squadra});
+                {data, id, squadra});
     }
     t.conferma();
     progresso.segna(totale, totale);

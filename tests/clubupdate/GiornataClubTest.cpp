@@ -37,6 +37,9 @@ TEST_F(GiornataClub, InjuredPlayersReturn) {
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-14', TIPOINF = 2, TERAPIA = 1, Forma = 60 WHERE Id = 1").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-20', TIPOINF = 2 WHERE Id = 2").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-13', TIPOINF = 3, Forma = 40 WHERE Id IN (7, 11)").arg(giocatori()));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET MVP = NULL WHERE Id = 11").arg(giocatori()));
+    // Another club's player still out, his form out of range: only the form changes.
+    fx.giocatore(120, 4, "AP", 700, {{"DATAINF", QStringLiteral("2007-10-20")}, {"TIPOINF", 2}, {"TERAPIA", 1}, {"Forma", 130}});
 
     // A C1 day: the user's player is back, the other clubs' players wait.
     ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"C1A", 2}}));
@@ -52,8 +55,14 @@ TEST_F(GiornataClub, InjuredPlayersReturn) {
     ElaboraGiornata(gioca(QStringLiteral("2007-10-17"), {{"A", 3}}));
     for (int id : {7, 11}) {
         EXPECT_TRUE(Campo(fx, "DATAINF", id).isNull()) << id;
+        EXPECT_EQ(Campo(fx, "TIPOINF", id).toInt(), 0) << id;
         EXPECT_EQ(Campo(fx, "Forma", id).toInt(), 100) << id;
     }
+    EXPECT_EQ(Campo(fx, "MVP", 11), Valore(0));
+    EXPECT_EQ(Campo(fx, "DATAINF", 120).toString(), QStringLiteral("2007-10-20"));
+    EXPECT_EQ(Campo(fx, "TIPOINF", 120).toInt(), 2);
+    EXPECT_EQ(Campo(fx, "TERAPIA", 120).toInt(), 1);
+    EXPECT_EQ(Campo(fx, "Forma", 120).toInt(), 100);
     EXPECT_EQ(Notizie(fx, "Infortunio recuperato").size(), 1);
 }
 

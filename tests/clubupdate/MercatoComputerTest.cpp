@@ -236,6 +236,56 @@ TEST_F(TrasferimentiTraClub, InASessionTheClubsCountsFollowTheMoves) {
     EXPECT_EQ(Campo(fx, "Squadra", 302).toInt(), 31);
 }
 
+TEST_F(TrasferimentiTraClub, InASessionTheCountsOfAClubFollowTheMovesFromAndToIt) {
+    // Club 31: ten players, six of them guards.
+    aggiorna(QStringLiteral("Ruolo = 'PM'"), 325);
+    Estrazioni e({}, 0.0);
+    const SessioneTrasferimenti sessione;
+    EXPECT_FALSE(TrasferimentoDiSessione(320, 975, 970));  // ten players only
+    // A guard of 30 joins 31: 30 keeps ten players, 31 has eleven with seven guards.
+    ASSERT_TRUE(TrasferimentoDiSessione(300, 975, 970));
+    ASSERT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+    EXPECT_FALSE(TrasferimentoDiSessione(301, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 301).toInt(), 30);
+    ASSERT_TRUE(TrasferimentoDiSessione(320, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 320).toInt(), 30);
+}
+
+TEST_F(TrasferimentiTraClub, InASessionThePoolsCountsLoseThePlayerWhoLeavesIt) {
+    SquadraConGiocatori(fx, 995, "", 600, 11, 7, 800);
+    Estrazioni e({}, 0.0);
+    const SessioneTrasferimenti sessione;
+    ASSERT_TRUE(TrasferimentoDiSessione(600, 975, 970));
+    EXPECT_EQ(Campo(fx, "Squadra", 600).toInt(), 30);
+    EXPECT_FALSE(TrasferimentoDiSessione(601, 975, 970));  // ten players left
+    EXPECT_EQ(Campo(fx, "Squadra", 601).toInt(), 995);
+}
+
+TEST_F(TrasferimentiTraClub, TheSessionSeesAPlayerTheLineUpOfAMoveSentToThePool) {
+    // Club 30 with twenty players: when 300 leaves, its line-up sends the
+    // weakest, 399, to the pool 999, where his turn finds him.
+    for (int id = 390; id < 398; ++id) fx.giocatore(id, 30, "C", 800);
+    fx.giocatore(399, 30, "C", 500);
+    const QString visitato = QStringLiteral("(SqPrestito = 0 OR SqPrestito IS NULL) AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL)");
+    const auto zeri = [](long long n) { return std::vector<double>(static_cast<size_t>(n), 0.0); };
+    // Every draw 0 (no release, no listing) but: 300's draw puts him in the
+    // band of a move (975), listed first and sent to the first destination;
+    // 399's draw beats his threshold, and the listing's draw asks for a loan
+    // unless he is unattached.
+    std::vector<double> estratti =
+        zeri(fx.conta(giocatori(), QStringLiteral("Squadra NOT IN (?, 999, 995) AND (SqPrestito = 0 OR SqPrestito IS NULL)"), {ctx().IdSquadraUtente}));
+    const std::vector<double> prima = zeri(fx.conta(giocatori(), QStringLiteral("Id < 300 AND ") + visitato));
+    estratti.insert(estratti.end(), prima.begin(), prima.end());
+    estratti.insert(estratti.end(), {0.96, 0.0, 0.0});
+    const std::vector<double> dopo = zeri(fx.conta(giocatori(), QStringLiteral("Id > 300 AND Id < 399 AND ") + visitato));
+    estratti.insert(estratti.end(), dopo.begin(), dopo.end());
+    Estrazioni e(estratti, {0.99, 0.99}, 0.0);
+    SessioneMercato();
+    ASSERT_EQ(Campo(fx, "Squadra", 300).toInt(), 31);
+    ASSERT_EQ(Campo(fx, "Squadra", 399).toInt(), 999);
+    EXPECT_EQ(Campo(fx, "Mercato", 399).toInt(), 1);  // listed as a free agent, never for loan
+}
+
 TEST_F(TrasferimentiTraClub, InASessionTheClubsForeignPlayersFollowTheMoves) {
     // Club 31: six Spaniards, one Italian written in small letters (not a
     // foreigner) and three Italians. Three American guards of club 30 look
