@@ -80,7 +80,7 @@ TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
             }
             PostiGiocatori posti;
             for (int club : {3, 4})
-                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.emplace_back(g.Id, g.Posiz);
+                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.push_back({g.Id, g.Posiz, g.Riga});
             SalvaStatistiche(Campionato(), false, conScheda ? &posti : nullptr);
             EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)").toString(),
                       QString::fromLatin1(c.atteso))
