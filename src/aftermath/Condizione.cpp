@@ -44,11 +44,10 @@ int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
 }  // namespace
 
-void Assegnazioni::aggiungi(Parte parte, std::initializer_list<Valore> v) {
+void Assegnazioni::segna(Parte parte) {
     if (parti >= parte) throw std::logic_error("assegnazioni fuori ordine");
     if (parti == 0) valori.reserve(24);  // room for every kind and the row's key
     parti |= parte;
-    valori.insert(valori.end(), v.begin(), v.end());
 }
 
 void Assegnazioni::scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore) {
@@ -103,7 +102,7 @@ int VariazioneDaApplicare(int posizione, double forzaGara, int variazione) {
 // saw him in the five, for the others otherwise.
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione) {
     if (variazione == 0) return;
-    a.aggiungi(posizione <= 5 ? Assegnazioni::ForzaTitolare : Assegnazioni::ForzaRiserva, {variazione});
+    a.aggiungi(posizione <= 5 ? Assegnazioni::ForzaTitolare : Assegnazioni::ForzaRiserva, variazione);
 }
 
 void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, int variazione) {
@@ -122,12 +121,12 @@ float EstrazioneForma(bool infortunatoInGara) {
 void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo) {
     const bool perde = estrazione > 900;
     if (!perde) {
-        if (riposo) a.aggiungi(Assegnazioni::Riposo, {});
+        if (riposo) a.aggiungi(Assegnazioni::Riposo);
         return;
     }
     const int perdita = perditaForma(estrazione);
-    if (riposo) a.aggiungi(Assegnazioni::PerditaERiposo, {perdita, perdita, perdita});
-    else a.aggiungi(Assegnazioni::PerditaForma, {perdita});
+    if (riposo) a.aggiungi(Assegnazioni::PerditaERiposo, perdita, perdita, perdita);
+    else a.aggiungi(Assegnazioni::PerditaForma, perdita);
 }
 
 void Infortunio(int idGiocatore, float estrazione, bool notizia) {

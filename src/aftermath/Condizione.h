@@ -49,13 +49,20 @@ struct Assegnazioni {
     };
     unsigned parti = 0;
     Parametri valori;
-    void aggiungi(Parte parte, std::initializer_list<Valore> v);
+    template <class... V>
+    void aggiungi(Parte parte, const V&... v) {
+        segna(parte);
+        (valori.emplace_back(v), ...);
+    }
     bool vuota() const { return parti == 0; }
     // "UPDATE tabella SET ... WHERE chiave = ?".
     const QString& aggiornamento(const QString& tabella, const QString& chiave) const;
     // The update of the rows whose `chiave` is `valore`, when there is
     // anything to assign.
     void scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore);
+
+private:
+    void segna(Parte parte);
 };
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with

@@ -21,9 +21,8 @@ QString testoPunti(const RigaGara& r) { return r.ptScritto ? TestoCifra(r.pt) : 
 // Adds the match to a season row: the sixteen counters, the grade, and a game
 // played when the player has minutes.
 void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
-    a.aggiungi(Assegnazioni::Statistiche,
-               {r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI, r.ST, r.F, r.Fs,
-                r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0});
+    a.aggiungi(Assegnazioni::Statistiche, r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI,
+               r.ST, r.F, r.Fs, r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0);
 }
 
 // One update of a player's row with what the match changed in it.
@@ -242,7 +241,7 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
             const float estrazione = EstrazioneForma(r.InfortunatoInGara == 1);
             // An injured player gets no rest back: his return date is set.
             AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);
-            if (conMvp && i == p.SlotMVP) a.aggiungi(Assegnazioni::Mvp, {});
+            if (conMvp && i == p.SlotMVP) a.aggiungi(Assegnazioni::Mvp);
             scriviGiocatore(tabGiocatori, r.Id, giocatore, a);
             Infortunio(r.Id, estrazione, live && !nazionale && lato);
         }
