@@ -243,7 +243,7 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
             AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);
             if (conMvp && i == p.SlotMVP) a.aggiungi(Assegnazioni::Mvp);
             scriviGiocatore(tabGiocatori, r.Id, giocatore, a);
-            Infortunio(r.Id, estrazione, live && !nazionale && lato);
+            if (estrazione > 990 && live && !nazionale && lato) NotiziaInfortunio(r.Id);
         }
     }
     t.conferma();
