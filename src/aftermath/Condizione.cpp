@@ -34,21 +34,21 @@ const QString& testoParte(unsigned indice) {
         QStringLiteral("Forma = max(Forma - ?, 0)"),
         QStringLiteral("Forma = CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END"),
         QStringLiteral("Forma = CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END"),
+        QStringLiteral("TipoInf = ?, Forma = 0, DataInf = ?"),
         QStringLiteral("MVP = COALESCE(MVP, 0) + 1"),
     };
     return testi[indice];
 }
-constexpr unsigned kParti = 7;
+constexpr unsigned kParti = 8;
 
 int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
 }  // namespace
 
-void Assegnazioni::aggiungi(Parte parte, std::initializer_list<Valore> v) {
+void Assegnazioni::segna(Parte parte) {
     if (parti >= parte) throw std::logic_error("assegnazioni fuori ordine");
     if (parti == 0) valori.reserve(24);  // room for every kind and the row's key
     parti |= parte;
-    valori.insert(valori.end(), v.begin(), v.end());
 }
 
 void Assegnazioni::scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore) {
@@ -103,7 +103,7 @@ int VariazioneDaApplicare(int posizione, double forzaGara, int variazione) {
 // saw him in the five, for the others otherwise.
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione) {
     if (variazione == 0) return;
-    a.aggiungi(posizione <= 5 ? Assegnazioni::ForzaTitolare : Assegnazioni::ForzaRiserva, {variazione});
+    a.aggiungi(posizione <= 5 ? Assegnazioni::ForzaTitolare : Assegnazioni::ForzaRiserva, variazione);
 }
 
 void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, int variazione) {
@@ -118,31 +118,38 @@ float EstrazioneForma(bool infortunatoInGara) {
     return estrazione;
 }
 
-// Form never goes below 0; the rest back only to a fit player below 80.
-void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo) {
-    const bool perde = estrazione > 900;
-    if (!perde) {
-        if (riposo) a.aggiungi(Assegnazioni::Riposo, {});
-        return;
-    }
-    const int perdita = perditaForma(estrazione);
-    if (riposo) a.aggiungi(Assegnazioni::PerditaERiposo, {perdita, perdita, perdita});
-    else a.aggiungi(Assegnazioni::PerditaForma, {perdita});
-}
+namespace {
 
-void Infortunio(int idGiocatore, float estrazione, bool notizia) {
-    if (estrazione <= 990) return;
-    Database& db = DbSav();
+// The injury of a draw above 990: its type, and its return date counted
+// from the latest played date.
+void AssegnaInfortunio(Assegnazioni& a, float estrazione) {
     const double giorni = (estrazione - 990) * 5.0;
     const Data ultima = UltimaDataGiocata();
     const Data base = ultima.valida() ? ultima : ctx().DataCorrente;
     // The return date keeps the date part only: the fraction of a day is dropped.
     const Data ritorno = base.piuGiorni(static_cast<int>(Int(giorni)));
     const int tipo = static_cast<int>(Int(estrazione - 990));
-    db.exec(QStringLiteral("UPDATE %1 SET TipoInf = ?, Forma = 0, DataInf = ? WHERE Id = ?").arg(giocatori()), {tipo, ritorno.iso(), idGiocatore});
-    if (notizia)
-        InserisciNews(5, QStringLiteral("Infortunio Giocatore"),
-                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(idGiocatore).toString() + QStringLiteral(" ha subito un infortunio"));
+    a.aggiungi(Assegnazioni::Infortunio, tipo, ritorno.iso());
+}
+
+}  // namespace
+
+// Form never goes below 0; the rest back only to a fit player below 80.
+void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo) {
+    if (estrazione > 990) return AssegnaInfortunio(a, estrazione);
+    const bool perde = estrazione > 900;
+    if (!perde) {
+        if (riposo) a.aggiungi(Assegnazioni::Riposo);
+        return;
+    }
+    const int perdita = perditaForma(estrazione);
+    if (riposo) a.aggiungi(Assegnazioni::PerditaERiposo, perdita, perdita, perdita);
+    else a.aggiungi(Assegnazioni::PerditaForma, perdita);
+}
+
+void NotiziaInfortunio(int idGiocatore) {
+    InserisciNews(5, QStringLiteral("Infortunio Giocatore"),
+                  QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(idGiocatore).toString() + QStringLiteral(" ha subito un infortunio"));
 }
 
 void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia) {
@@ -150,7 +157,7 @@ void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia) {
     Assegnazioni a;
     AssegnaForma(a, estrazione, false);
     scrivi(idGiocatore, a);
-    Infortunio(idGiocatore, estrazione, notizia);
+    if (notizia && estrazione > 990) NotiziaInfortunio(idGiocatore);
 }
 
 void RecuperoRiposo(int idGiocatore) {

@@ -26,8 +26,8 @@ void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, in
 // `notizia`, his injury is posted in the inbox.
 float EstrazioneForma(bool infortunatoInGara);
 void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia);
-// The injury of a draw above 990 (after its loss of form is written).
-void Infortunio(int idGiocatore, float estrazione, bool notizia);
+// The injury's news in the inbox.
+void NotiziaInfortunio(int idGiocatore);
 
 // A fit player who did not play and is below 80 gets 20 form points back.
 void RecuperoRiposo(int idGiocatore);
@@ -45,21 +45,30 @@ struct Assegnazioni {
         PerditaForma = 8,    // form loss, one value
         Riposo = 16,         // form back after a rest
         PerditaERiposo = 32, // form loss, then the rest's form back on it: the loss three times
-        Mvp = 64,            // one MVP award more
+        Infortunio = 64,     // injured: his type and return date, no form left
+        Mvp = 128,           // one MVP award more
     };
     unsigned parti = 0;
     Parametri valori;
-    void aggiungi(Parte parte, std::initializer_list<Valore> v);
+    template <class... V>
+    void aggiungi(Parte parte, const V&... v) {
+        segna(parte);
+        (valori.emplace_back(v), ...);
+    }
     bool vuota() const { return parti == 0; }
     // "UPDATE tabella SET ... WHERE chiave = ?".
     const QString& aggiornamento(const QString& tabella, const QString& chiave) const;
     // The update of the rows whose `chiave` is `valore`, when there is
     // anything to assign.
     void scrivi(Database& db, const QString& tabella, const QString& chiave, const Valore& valore);
+
+private:
+    void segna(Parte parte);
 };
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with
-// `riposo` the form back of a player who did not play.
+// `riposo` the form back of a player who did not play; above 990 the
+// injury instead, which leaves him no form.
 void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo);
 
 }  // namespace corvana

@@ -25,7 +25,7 @@ IncassiPartita ConseguenzeCarriera::PreparaPartita(const SchedaPartita& scheda) 
     conPosti_ = !scheda.PartitaUtente;
     if (conPosti_)
         for (const SquadraScheda* sq : {&scheda.Casa, &scheda.Ospiti})
-            for (const GiocatoreScheda& g : sq->Giocatori) posti_.emplace_back(g.Id, g.Posiz);
+            for (const GiocatoreScheda& g : sq->Giocatori) posti_.push_back({g.Id, g.Posiz, g.Riga});
     return incassi_;
 }
 

@@ -4,6 +4,7 @@
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "engine/Partita.h"
+#include "platform/base/Data.h"
 
 #include <vector>
 
@@ -32,20 +33,23 @@ namespace {
 // results and again when anything else has written the table since.
 struct RigheDelGiorno {
     const Database* db = nullptr;
-    QString tabella, data;
+    QString tabella;
+    Data data;
     uint64_t versione = 0;
+    QString aggiornamento;  // the result's update of a row
     struct Riga {
         long long rowid, casa, ospiti;
     };
     std::vector<Riga> righe;
 };
 
-RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const QString& data) {
+RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data& data) {
     static RigheDelGiorno g;
     const uint64_t versione = db.versioneTabella(tabella);
     if (g.db == &db && g.tabella == tabella && g.data == data && g.versione == versione) return g;
-    g = RigheDelGiorno{&db, tabella, data, versione, {}};
-    Cursore c = db.query(QStringLiteral("SELECT rowid, Casa, Ospiti FROM %1 WHERE Data = ?").arg(tabella), {data});
+    g = RigheDelGiorno{&db, tabella, data, versione,
+                       QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE rowid = ?").arg(tabella), {}};
+    Cursore c = db.query(QStringLiteral("SELECT rowid, Casa, Ospiti FROM %1 WHERE Data = ?").arg(tabella), {data.iso()});
     while (c.next()) {
         const Valore casa = c.valore(1), ospiti = c.valore(2);
         if (casa.tipo() == Valore::Tipo::Intero && ospiti.tipo() == Valore::Tipo::Intero)
@@ -62,11 +66,10 @@ void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
     Transazione t(db, Transazione::Annidata::Unita);
     const bool mvp = p.SlotMVP >= 1 && p.SlotMVP <= 24;
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    RigheDelGiorno& giorno = righeDelGiorno(db, cal, ctx().DataCorrente.iso());
-    const QString sql = QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE rowid = ?").arg(cal);
+    RigheDelGiorno& giorno = righeDelGiorno(db, cal, ctx().DataCorrente);
     for (const RigheDelGiorno::Riga& r : giorno.righe)
         if (r.casa == p.IdCasa && r.ospiti == p.IdOspiti)
-            db.exec(sql, {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, p.PuntiCasa > p.PuntiOspiti ? 1 : 0,
+            db.exec(giorno.aggiornamento, {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, p.PuntiCasa > p.PuntiOspiti ? 1 : 0,
                           p.PuntiCasa < p.PuntiOspiti ? 1 : 0, r.rowid});
     // The rows' dates and clubs are as they were read.
     giorno.versione = db.versioneTabella(cal);

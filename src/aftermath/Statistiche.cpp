@@ -9,6 +9,9 @@
 #include "core/Letture.h"
 #include "engine/Partita.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace corvana {
 
 namespace {
@@ -18,34 +21,75 @@ QString testoPunti(const RigaGara& r) { return r.ptScritto ? TestoCifra(r.pt) : 
 // Adds the match to a season row: the sixteen counters, the grade, and a game
 // played when the player has minutes.
 void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
-    a.aggiungi(Assegnazioni::Statistiche,
-               {r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI, r.ST, r.F, r.Fs,
-                r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0});
+    a.aggiungi(Assegnazioni::Statistiche, r.S2, r.T2, r.S3, r.T3, r.TLS, r.TLT, r.ptScritto ? r.pt : 0.0, r.Min, r.A, r.PR, r.PP, r.RI,
+               r.ST, r.F, r.Fs, r.valScritto ? r.VAL : 0.0, voto, r.Min > 0 ? 1 : 0);
 }
 
 // One update of a player's row with what the match changed in it.
 void scrivi(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
 
 // A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
-// reads it, and how many there are.
+// reads it, its place, and how many there are.
 struct RigheGiocatore {
+    int id = 0;
     int posiz = 0;
     long long rowid = 0;
     int righe = 0;
 };
+
+// "?,?,…,?" with `n` marks.
+QString segni(size_t n) {
+    QString s = QStringLiteral("?,").repeated(static_cast<qsizetype>(n));
+    s.chop(1);
+    return s;
+}
+
+const PostoGiocatore* postoInScheda(const PostiGiocatori* posti, int id) {
+    if (!posti) return nullptr;
+    const auto it = std::find_if(posti->begin(), posti->end(), [id](const PostoGiocatore& p) { return p.id == id; });
+    return it == posti->end() ? nullptr : &*it;
+}
+
+// The rows as the match sheet read them, when it read every player's only
+// row: each of them is on the sheet, and the index by Id holds one row for
+// each (the sheet's, nothing having moved a player since).
+bool righeDallaScheda(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids,
+                      const PostiGiocatori& posti) {
+    for (RigheGiocatore& g : righe) {
+        const PostoGiocatore* scheda = postoInScheda(&posti, g.id);
+        if (!scheda) return false;
+        g = {g.id, scheda->posiz, scheda->riga, 1};
+    }
+    const Valore n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
+    return n.toLong() == static_cast<long long>(righe.size());
+}
+
+// The rows found in the index by Id; the place is the sheet's when that row
+// is his only one, his first row's otherwise.
+void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids, const PostiGiocatori* posti) {
+    for (RigheGiocatore& g : righe) g = {g.id, 0, 0, 0};
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
+        while (c.next()) {
+            const int id = c.valore(0).toInt();
+            const auto g = std::find_if(righe.begin(), righe.end(), [id](const RigheGiocatore& r) { return r.id == id; });
+            if (g == righe.end()) continue;
+            const long long rowid = c.valore(1).toLong();
+            if (g->righe++ == 0 || rowid < g->rowid) g->rowid = rowid;
+        }
+    }
+    for (RigheGiocatore& g : righe) {
+        if (g.righe == 0) continue;
+        const PostoGiocatore* scheda = g.righe == 1 ? postoInScheda(posti, g.id) : nullptr;
+        g.posiz = scheda ? scheda->posiz : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabella), {g.rowid}).toInt();
+    }
+}
 
 // The update of a player's season row: straight to the row when he has
 // exactly one, by Id (every row of his) otherwise.
 void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, Assegnazioni& a) {
     if (g.righe != 1) return scrivi(tabella, id, a);
     a.scrivi(DbSav(), tabella, QStringLiteral("rowid"), g.rowid);
-}
-
-const int* postoInScheda(const PostiGiocatori* posti, int id) {
-    if (!posti) return nullptr;
-    for (const auto& [giocatore, posiz] : *posti)
-        if (giocatore == id) return &posiz;
-    return nullptr;
 }
 
 void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {
@@ -140,41 +184,26 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
     const QString tabGiocatori = Tab(QStringLiteral("Giocatori_"));
     const QString tabCoppe = Tab(QStringLiteral("Giocatori_Coppe_"));
 
-    // The match's players' rows, found at once in the index by Id (nothing
-    // below moves a player or adds one): a player's first row by rowid, as a
-    // look-up by Id reads it, and how many he has.
-    QHash<int, RigheGiocatore> righe;
-    {
-        QStringList segni;
-        Parametri ids;
-        for (int i = 1; i <= 24; ++i)
-            if (p.TabellaGara[i].Presente) {
-                segni << QStringLiteral("?");
-                ids.emplace_back(p.TabellaGara[i].Id);
-            }
-        if (!ids.empty()) {
-            Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabGiocatori, segni.join(u',')), ids);
-            while (c.next()) {
-                RigheGiocatore& g = righe[c.valore(0).toInt()];
-                const long long rowid = c.valore(1).toLong();
-                if (g.righe++ == 0 || rowid < g.rowid) g.rowid = rowid;
-            }
-        }
+    // The match's players' rows (nothing below moves a player or adds one):
+    // the sheet's when it read each one's only row, found by Id otherwise.
+    std::vector<RigheGiocatore> righe;
+    Parametri ids;
+    righe.reserve(24);
+    for (int i = 1; i <= 24; ++i) {
+        const int id = p.TabellaGara[i].Id;
+        if (!p.TabellaGara[i].Presente || std::any_of(righe.begin(), righe.end(), [id](const RigheGiocatore& g) { return g.id == id; }))
+            continue;
+        righe.push_back({id});
+        ids.emplace_back(id);
     }
-    // His place: the sheet's when that row is his only one, his first row's otherwise.
-    for (auto it = righe.begin(); it != righe.end(); ++it) {
-        RigheGiocatore& g = it.value();
-        const int* scheda = g.righe == 1 ? postoInScheda(posti, it.key()) : nullptr;
-        g.posiz = scheda ? *scheda : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabGiocatori), {g.rowid}).toInt();
-    }
-
+    if (!righe.empty() && !(posti && righeDallaScheda(db, tabGiocatori, righe, ids, *posti))) cercaRighe(db, tabGiocatori, righe, ids, posti);
     for (int i = 1; i <= 24; ++i) {
         const RigaGara& r = p.TabellaGara[i];
         if (!r.Presente) continue;
         const bool casa = i <= 12;
         const bool vinta = casa ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
         const bool lato = i > latoUtente && i <= latoUtente + 12;
-        const RigheGiocatore giocatore = righe.value(r.Id);
+        const RigheGiocatore& giocatore = *std::find_if(righe.begin(), righe.end(), [&r](const RigheGiocatore& g) { return g.id == r.Id; });
         const int posiz = giocatore.posiz;
 
         // The grade: only a player with a valuation has one.
@@ -212,9 +241,9 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
             const float estrazione = EstrazioneForma(r.InfortunatoInGara == 1);
             // An injured player gets no rest back: his return date is set.
             AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);
-            if (conMvp && i == p.SlotMVP) a.aggiungi(Assegnazioni::Mvp, {});
+            if (conMvp && i == p.SlotMVP) a.aggiungi(Assegnazioni::Mvp);
             scriviGiocatore(tabGiocatori, r.Id, giocatore, a);
-            Infortunio(r.Id, estrazione, live && !nazionale && lato);
+            if (estrazione > 990 && live && !nazionale && lato) NotiziaInfortunio(r.Id);
         }
     }
     t.conferma();

@@ -6,7 +6,6 @@
 // and the changes of strength, form and injuries.
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 namespace corvana {
@@ -22,15 +21,20 @@ double VotoGiocatore(double valutazione, double minuti, bool titolare, bool scon
 // The season in which a date falls, by the year it began (September on).
 int AnnoStagioneDi(int anno, int mese);
 
-// The players' places (Id, Posiz) as the match sheet read them, when
+// The players' rows as the match sheet read them (Id, Posiz, rowid), when
 // nothing can have moved a player since.
-using PostiGiocatori = std::vector<std::pair<int, int>>;
+struct PostoGiocatore {
+    int id = 0;
+    int posiz = 0;
+    long long riga = 0;
+};
+using PostiGiocatori = std::vector<PostoGiocatore>;
 
 // Everything above for the finished match `p`, played on ctx().DataCorrente.
 // With `conMvp` the MVP's award goes into his season row in the same write
 // when AssegnaMvp would put it there; true when it did (AssegnaMvp is then
 // not to be called for the match). With `posti` a player with one row takes
-// his place from them instead of his row.
+// his place and his row from them instead of looking them up.
 bool SalvaStatistiche(const Partita& p, bool conMvp = false, const PostiGiocatori* posti = nullptr);
 
 }  // namespace corvana

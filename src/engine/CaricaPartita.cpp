@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-#include <vector>
 
 namespace corvana {
 
@@ -45,12 +43,12 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
         sq.Nome = c.valore(0).toString() + " " + c.valore(1).toString();
     }
     // The players in stored order: read by the club's index, then sorted.
-    std::vector<std::pair<int64_t, GiocatoreScheda>> letti;
-    letti.reserve(20);
+    sq.Giocatori.reserve(20);
     {
         Cursore c = db.query(Testi(slot).giocatori[bandiere ? 1 : 0], {idSquadra});
         while (c.next()) {
-            GiocatoreScheda g;
+            GiocatoreScheda& g = sq.Giocatori.emplace_back();
+            g.Riga = c.valore(0).toLong();
             g.Id = c.valore(1).toInt();
             g.Cognome = c.valore(2).toString();
             g.Nome = c.valore(3).toString();
@@ -67,17 +65,13 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
                 g.Stato = c.valore(13).toString();
                 g.Nascita = c.valore(14).toString();
             }
-            letti.emplace_back(c.valore(0).toLong(), std::move(g));
         }
     }
-    // The index keeps a club's rows in stored order already, as a rule.
-    const auto prima = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(letti.begin(), letti.end(), prima)) std::sort(letti.begin(), letti.end(), prima);
-    sq.Giocatori.reserve(letti.size());
-    for (auto& [rowid, g] : letti) {
-        if (morale) g.Morale = morale(g.Id);
-        sq.Giocatori.push_back(std::move(g));
-    }
+    // The club's index gives them by place, mostly out of stored order.
+    const auto prima = [](const GiocatoreScheda& a, const GiocatoreScheda& b) { return a.Riga < b.Riga; };
+    if (!std::is_sorted(sq.Giocatori.begin(), sq.Giocatori.end(), prima)) std::sort(sq.Giocatori.begin(), sq.Giocatori.end(), prima);
+    if (morale)
+        for (GiocatoreScheda& g : sq.Giocatori) g.Morale = morale(g.Id);
     return sq;
 }
 

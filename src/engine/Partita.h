@@ -30,6 +30,7 @@ struct GiocatoreScheda {
     double Eta = 25;
     double cm = 200, kg = 95;
     int Posiz = 0;          // depth chart: 1-5 starters, 6-12 bench, 13-18 others, 0 not placed
+    long long Riga = 0;     // his row's rowid in the career's roster, 0 when not read from one
     bool Infortunato = false;  // a return date is set
     QChar Morale = QLatin1Char('=');  // '+', '-' or '='
 };

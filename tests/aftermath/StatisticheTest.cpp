@@ -80,7 +80,7 @@ TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
             }
             PostiGiocatori posti;
             for (int club : {3, 4})
-                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.emplace_back(g.Id, g.Posiz);
+                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.push_back({g.Id, g.Posiz, g.Riga});
             SalvaStatistiche(Campionato(), false, conScheda ? &posti : nullptr);
             EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)").toString(),
                       QString::fromLatin1(c.atteso))
@@ -278,7 +278,7 @@ TEST(Statistiche, UnaScritturaPerGiocatoreConForzaPerditaDiFormaERiposo) {
             SalvaStatistiche(Campionato());
         }
         sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
-        EXPECT_EQ(aggiornamenti, c.infortunato ? 6 : 5) << c.estrazione;  // one per player, and the injury's
+        EXPECT_EQ(aggiornamenti, 5) << c.estrazione;  // one per player, an injury in the same write
         EXPECT_EQ(f.valore("SELECT Forma FROM Giocatori_7 WHERE Id = 6").toInt(), c.forma) << c.estrazione;
         EXPECT_EQ(f.valore("SELECT DataInf IS NOT NULL FROM Giocatori_7 WHERE Id = 6").toInt(), c.infortunato ? 1 : 0);
         // The same write holds the starter's counters and his strength (+1 for the win: 820 → 821).
