@@ -303,7 +303,8 @@ Specchio& specchio(Database& db) {
         m.tabella = tabella;
     }
     const Database::RigheScritte scritte = db.righeScritte(tabella);
-    if (scritte.tutte || scritte.rowid.size() > m.righe.size() / 4) {
+    // A row looked up by rowid costs about twice a row of the whole walk.
+    if (scritte.tutte || scritte.rowid.size() > m.righe.size() / 2) {
         std::vector<int64_t> viste;
         viste.reserve(m.righe.size());
         {
