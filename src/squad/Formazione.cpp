@@ -320,15 +320,27 @@ Specchio& specchio(Database& db) {
             if (!std::binary_search(viste.begin(), viste.end(), rowid)) via.push_back(rowid);
         for (int64_t rowid : via) m.aggiorna(rowid, nullptr);
     } else {
-        const QString sql = QStringLiteral("SELECT rowid, Squadra, %1 FROM %2 WHERE rowid = ?").arg(colonneVoce(), tabella);
-        for (int64_t rowid : scritte.rowid) {
-            Cursore r = db.query(sql, {static_cast<long long>(rowid)});
-            if (r.next()) {
-                const Riga g = riga(r);
-                m.aggiorna(rowid, &g);
-            } else {
-                m.aggiorna(rowid, nullptr);
+        // Looked up a batch at a time: a statement's run costs about a row.
+        constexpr size_t kLotto = 32;
+        const auto& nominate = scritte.rowid;
+        std::vector<int64_t> trovate;
+        for (size_t i = 0; i < nominate.size(); i += kLotto) {
+            const size_t n = std::min(kLotto, nominate.size() - i);
+            Parametri p;
+            p.reserve(n);
+            for (size_t k = 0; k < n; ++k) p.emplace_back(static_cast<long long>(nominate[i + k]));
+            const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<qsizetype>(n - 1));
+            trovate.clear();
+            {
+                Cursore r = db.query(QStringLiteral("SELECT rowid, Squadra, %1 FROM %2 WHERE rowid IN (%3)").arg(colonneVoce(), tabella, segnaposti), p);
+                while (r.next()) {
+                    const Riga g = riga(r);
+                    trovate.push_back(g.voce.rowid);
+                    m.aggiorna(g.voce.rowid, &g);
+                }
             }
+            for (size_t k = 0; k < n; ++k)
+                if (std::find(trovate.begin(), trovate.end(), nominate[i + k]) == trovate.end()) m.aggiorna(nominate[i + k], nullptr);
         }
     }
     const QString squadre = Tab(QStringLiteral("Squadre_"));

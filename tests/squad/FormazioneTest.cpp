@@ -172,6 +172,7 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
     // Eighteen players and no centre, one of them unfit: its place 5 stays
     // open while the flag is set, and with the flag clear its form is restored.
     for (int i = 0; i < 18; ++i) gioc(30 + i, 53, "PM", 800 - i, i == 0 ? 0 : 100);
+    for (int i = 0; i < 100; ++i) gioc(1000 + i, 999, "C", 700);
     ctx().SquadraCurata = true;
     const std::vector<int> club{kClub, 51, 52, 53};
     const QString g = f.tab("Giocatori_");
@@ -197,6 +198,13 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
              esegui("UPDATE %1 SET Forza = 841 WHERE Id = 7");
          }},
         {"the form restore allowed again", [] { ctx().SquadraCurata = false; }},
+        {"many rows written at once, one of them removed, one signed from the pool",
+         [&] {
+             esegui("UPDATE %1 SET Forma = Forma WHERE Squadra = 999 AND Id < 1040");
+             esegui("UPDATE %1 SET Forza = 905 WHERE Id = 3");
+             esegui("DELETE FROM %1 WHERE Id = 9");
+             esegui("UPDATE %1 SET Squadra = 51, Forza = 999 WHERE Id = 1039");
+         }},
     };
     ImpostaFormazioni(club);
     for (const auto& [nome, cambia] : casi) {
@@ -233,7 +241,8 @@ TEST_F(Formazione, TheNextDayReadsOnlyTheRowsWrittenSince) {
     sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
     const std::string rowid = std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toLong());
     ASSERT_EQ(letture.size(), 1u);
-    EXPECT_EQ(letture[0].substr(letture[0].size() - rowid.size() - 8), "rowid = " + rowid) << letture[0];
+    const std::string attesa = "WHERE rowid IN (" + rowid + ")";
+    EXPECT_EQ(letture[0].substr(letture[0].size() - std::min(attesa.size(), letture[0].size())), attesa) << letture[0];
 }
 
 TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {
