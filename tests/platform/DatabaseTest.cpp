@@ -222,6 +222,14 @@ TEST_F(DatabaseTest, AWatchedTableNamesTheRowsWrittenSinceItWasLastAskedOrSaysAl
 
     // A unique index lets a replacing write remove rows unseen.
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(db->righeScritte("Unica_7").tutte);
+
+    // A watched table is dropped as asked, and its rows then are all gone.
+    db->exec("DELETE FROM Squadre_7 WHERE Id = 1");
+    db->exec("DROP TABLE Squadre_7");
+    EXPECT_FALSE(db->esisteTabella("Squadre_7"));
+    EXPECT_TRUE(db->righeScritte("Squadre_7").tutte);
+    db->exec("DROP TABLE IF EXISTS main.Giocatori_7");
+    EXPECT_FALSE(db->esisteTabella("Giocatori_7"));
 }
 
 TEST_F(DatabaseTest, AJoinedBlockHasNoSavepointAndAnUnconfirmedOneUndoesTheWholeAction) {

@@ -404,13 +404,21 @@ void Database::annullata(void* db) { static_cast<Database*>(db)->nuovaVersione(n
 // A DELETE without WHERE empties a table at once, without naming its rows,
 // and an update may move a row to another rowid, naming only the new one:
 // for a watched table the first is made to delete row by row, and a
-// statement doing the second makes its rows unknown for good.
+// statement doing the second makes its rows unknown for good. Dropping the
+// table asks for its deletion too, which must go ahead as asked (the schema
+// then changes, and every row with it).
 int Database::autorizza(void* db, int azione, const char* tabella, const char* colonna, const char* schema, const char*) {
-    if ((azione != SQLITE_DELETE && azione != SQLITE_UPDATE) || !tabella || !schema || std::strcmp(schema, "main") != 0) return SQLITE_OK;
-    for (Sorvegliata& s : static_cast<Database*>(db)->sorvegliate_) {
+    auto* d = static_cast<Database*>(db);
+    const bool scartata = d->scartata_;
+    d->scartata_ = false;
+    if ((azione != SQLITE_DELETE && azione != SQLITE_UPDATE && azione != SQLITE_DROP_TABLE) || !tabella || !schema ||
+        std::strcmp(schema, "main") != 0)
+        return SQLITE_OK;
+    for (Sorvegliata& s : d->sorvegliate_) {
         if (sqlite3_stricmp(s.nome.constData(), tabella) != 0) continue;
-        if (azione == SQLITE_DELETE) return SQLITE_IGNORE;
-        if (colonna && sqlite3_stricmp(colonna, "ROWID") == 0) s.rowidMossi = true;
+        if (azione == SQLITE_DROP_TABLE) d->scartata_ = true;
+        if (azione == SQLITE_DELETE && !scartata) return SQLITE_IGNORE;
+        if (azione == SQLITE_UPDATE && colonna && sqlite3_stricmp(colonna, "ROWID") == 0) s.rowidMossi = true;
     }
     return SQLITE_OK;
 }

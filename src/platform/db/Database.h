@@ -171,6 +171,7 @@ private:
         int64_t dati = -1;
     };
     std::vector<Sorvegliata> sorvegliate_;
+    bool scartata_ = false;  // the last authorisation asked was a watched table's drop
     Sorvegliata* sorvegliata(const QString& tabella);
     static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);
     static void annullata(void* db);
