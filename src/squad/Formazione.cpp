@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace corvana {
@@ -25,6 +26,7 @@ struct Voce {
     std::optional<int64_t> scritto;  // the place stored before this line-up, when a whole number
     int posiz = 0;
     bool scartato = false;
+    int64_t rowid = 0;
     bool abile() const { return forma != 0; }
 };
 
@@ -193,6 +195,167 @@ std::vector<Voce> rosa(Database& db, int squadra) {
     return voci;
 }
 
+// The roster table's rows as the line-ups read them, kept in step with the
+// database through the rows it names as written. A club whose rows did not
+// change since its line-up was worked out, and whose stored places are still
+// the ones it was given, has that line-up again: it is not worked out anew.
+struct Riga {
+    int squadra = 0;
+    bool numero = true;  // the strength is a number
+    Voce voce;           // as stored; `posiz` is the place its club's last line-up gave it
+
+    bool stessiDati(const Riga& o) const {
+        return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && voce.forza == o.voce.forza &&
+               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato;
+    }
+};
+
+struct Club {
+    std::vector<int64_t> righe;
+    bool corrente = false;  // its stored places were its line-up for these rows and `stato`
+    QString stato;
+};
+
+struct Specchio {
+    const Database* db = nullptr;
+    QString tabella;
+    std::unordered_map<int64_t, Riga> righe;
+    QHash<int, Club> club;
+    int nonNumeri = 0;  // rows whose strength is not a number
+    // Every club's nationality, by id (the first row of an id), and the
+    // clubs' table's version it was read at.
+    QHash<int, QString> stati;
+    uint64_t versioneStati = 0;
+    bool statiLetti = false;
+
+    // The row `rowid` as stored now, or gone when null. A row whose
+    // line-up data changed takes away its old and its new club's line-ups.
+    void aggiorna(int64_t rowid, const Riga* nuova) {
+        const auto it = righe.find(rowid);
+        if (it != righe.end()) {
+            Riga& vecchia = it->second;
+            if (nuova && vecchia.stessiDati(*nuova)) {
+                vecchia.voce.scritto = nuova->voce.scritto;
+                return;
+            }
+            Club& c = club[vecchia.squadra];
+            c.corrente = false;
+            c.righe.erase(std::find(c.righe.begin(), c.righe.end(), rowid));
+            if (!vecchia.numero) --nonNumeri;
+            if (!nuova) {
+                righe.erase(it);
+                return;
+            }
+            vecchia = *nuova;
+        } else if (nuova) {
+            righe.emplace(rowid, *nuova);
+        } else {
+            return;
+        }
+        Club& c = club[nuova->squadra];
+        c.corrente = false;
+        c.righe.push_back(rowid);
+        if (!nuova->numero) ++nonNumeri;
+    }
+
+    // Whether every row of the club holds the place its line-up gave it.
+    bool alPosto(const Club& c) const {
+        for (int64_t rowid : c.righe) {
+            const Voce& v = righe.at(rowid).voce;
+            if (v.scritto != v.posiz) return false;
+        }
+        return true;
+    }
+
+    // The club's players strongest first, on equal strength in stored order.
+    std::vector<Voce> rosa(const Club& c) const {
+        std::vector<const Voce*> ordine;
+        ordine.reserve(c.righe.size());
+        for (int64_t rowid : c.righe) ordine.push_back(&righe.at(rowid).voce);
+        std::sort(ordine.begin(), ordine.end(),
+                  [](const Voce* a, const Voce* b) { return a->forza > b->forza || (a->forza == b->forza && a->rowid < b->rowid); });
+        std::vector<Voce> voci;
+        voci.reserve(kMassimoRosa);
+        for (const Voce* v : ordine) {
+            voci.push_back(*v);
+            voci.back().posiz = 0;
+        }
+        return voci;
+    }
+};
+
+// A row read from `rowid, Squadra` and the line-up's columns on.
+Riga riga(const Cursore& r) {
+    const Valore forza = r.valore(3);
+    Riga g{r.valore(1).toInt(), forza.isNumero(), voce(r, 2, forza)};
+    g.voce.rowid = r.valore(0).toLong();
+    return g;
+}
+
+// The rows of the roster table as they are now: those named as written read
+// again, or every row when they cannot all be named or are many.
+Specchio& specchio(Database& db) {
+    static Specchio m;
+    const QString tabella = giocatori();
+    if (m.db != &db || m.tabella != tabella) {
+        m = Specchio{};
+        m.db = &db;
+        m.tabella = tabella;
+    }
+    const Database::RigheScritte scritte = db.righeScritte(tabella);
+    // A row looked up by rowid costs about twice a row of the whole walk.
+    if (scritte.tutte || scritte.rowid.size() > m.righe.size() / 2) {
+        std::vector<int64_t> viste;
+        viste.reserve(m.righe.size());
+        {
+            Cursore r = db.query(QStringLiteral("SELECT rowid, Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), tabella));
+            while (r.next()) {
+                const Riga g = riga(r);
+                viste.push_back(g.voce.rowid);
+                m.aggiorna(g.voce.rowid, &g);
+            }
+        }
+        std::vector<int64_t> via;
+        for (const auto& [rowid, g] : m.righe)
+            if (!std::binary_search(viste.begin(), viste.end(), rowid)) via.push_back(rowid);
+        for (int64_t rowid : via) m.aggiorna(rowid, nullptr);
+    } else {
+        // Looked up a batch at a time: a statement's run costs about a row.
+        constexpr size_t kLotto = 32;
+        const auto& nominate = scritte.rowid;
+        std::vector<int64_t> trovate;
+        for (size_t i = 0; i < nominate.size(); i += kLotto) {
+            const size_t n = std::min(kLotto, nominate.size() - i);
+            Parametri p;
+            p.reserve(n);
+            for (size_t k = 0; k < n; ++k) p.emplace_back(static_cast<long long>(nominate[i + k]));
+            const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<qsizetype>(n - 1));
+            trovate.clear();
+            {
+                Cursore r = db.query(QStringLiteral("SELECT rowid, Squadra, %1 FROM %2 WHERE rowid IN (%3)").arg(colonneVoce(), tabella, segnaposti), p);
+                while (r.next()) {
+                    const Riga g = riga(r);
+                    trovate.push_back(g.voce.rowid);
+                    m.aggiorna(g.voce.rowid, &g);
+                }
+            }
+            for (size_t k = 0; k < n; ++k)
+                if (std::find(trovate.begin(), trovate.end(), nominate[i + k]) == trovate.end()) m.aggiorna(nominate[i + k], nullptr);
+        }
+    }
+    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const uint64_t versione = db.versioneTabella(squadre);
+    if (scritte.tutte || !m.statiLetti || versione != m.versioneStati) {
+        m.stati.clear();
+        Cursore r = db.query(QStringLiteral("SELECT Id, Stato FROM %1 ORDER BY rowid").arg(squadre));
+        while (r.next())
+            if (!m.stati.contains(r.valore(0).toInt())) m.stati.insert(r.valore(0).toInt(), r.valore(1).toString());
+        m.versioneStati = versione;
+        m.statiLetti = true;
+    }
+    return m;
+}
+
 // One run on the stored roster: the places written, or the club's form
 // restored or players generated for a new run.
 Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
@@ -240,52 +403,18 @@ void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
 
 void ImpostaFormazioni(const std::vector<int>& squadre) {
     Database& db = DbSav();
-    // The rosters of these clubs, strongest first (on equal strength in stored
-    // order), and every club's nationality, read once. The players are read
-    // in stored order and sorted here; a strength that is not a number leaves
-    // the order to the database. Each club asked for has a roster, empty
-    // until its players are read.
-    QHash<int, std::vector<Voce>> rose;
-    rose.reserve(static_cast<qsizetype>(squadre.size()));
-    for (int squadra : squadre) rose[squadra].reserve(kMassimoRosa);
-    const auto aggiungi = [&rose](const Cursore& r) {
-        const auto rosa = rose.find(r.valore(0).toInt());
-        if (rosa != rose.end()) rosa->push_back(voce(r, 1));
-    };
-    bool numeri = true;
-    {
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), giocatori()));
-        while (numeri && r.next()) {
-            const Valore forza = r.valore(2);
-            numeri = forza.isNumero();
-            const auto rosa = rose.find(r.valore(0).toInt());
-            if (rosa != rose.end()) rosa->push_back(voce(r, 1, forza));
-        }
-    }
-    if (numeri) {
-        // Each roster's order worked out on the strengths alone (on equal
-        // strength in the order read), then each player moved once.
-        std::vector<std::pair<double, size_t>> chiavi;
-        for (auto& rosa : rose) {
-            chiavi.clear();
-            for (size_t i = 0; i < rosa.size(); ++i) chiavi.emplace_back(rosa[i].forza, i);
-            std::sort(chiavi.begin(), chiavi.end(),
-                      [](const auto& a, const auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
-            std::vector<Voce> ordinata;
-            ordinata.reserve(std::max(rosa.size(), kMassimoRosa));
-            for (const auto& [forza, i] : chiavi) ordinata.push_back(std::move(rosa[i]));
-            rosa = std::move(ordinata);
-        }
-    } else {
-        for (auto& rosa : rose) rosa.clear();
+    Specchio& m = specchio(db);
+    // A strength that is not a number leaves the order of every roster to
+    // the database, read at once before anything is written.
+    const bool numeri = m.nonNumeri == 0;
+    QHash<int, std::vector<Voce>> ordinate;
+    if (!numeri) {
+        for (int squadra : squadre) ordinate[squadra];
         Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
-        while (r.next()) aggiungi(r);
-    }
-    QHash<int, QString> stati;
-    {
-        Cursore r = db.query(QStringLiteral("SELECT Id, Stato FROM %1 ORDER BY rowid").arg(Tab(QStringLiteral("Squadre_"))));
-        while (r.next())
-            if (!stati.contains(r.valore(0).toInt())) stati.insert(r.valore(0).toInt(), r.valore(1).toString());
+        while (r.next()) {
+            const auto rosa = ordinate.find(r.valore(0).toInt());
+            if (rosa != ordinate.end()) rosa->push_back(voce(r, 1));
+        }
     }
     Transazione t(db, Transazione::Annidata::Unita);
     const QString posto = scriviPosto();
@@ -293,20 +422,43 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     fatte.reserve(static_cast<qsizetype>(squadre.size()));
     for (int squadra : squadre) {
         if (squadra == 999 || squadra == 995) continue;
-        auto rosa = rose.find(squadra);
-        if (rosa->empty() && !fatte.contains(squadra)) continue;  // no players, no line-up
+        const auto club = m.club.find(squadra);
+        const size_t giocatori = club == m.club.end() ? 0 : club->righe.size();
+        if (giocatori == 0 && !fatte.contains(squadra)) continue;  // no players, no line-up
         // A roster to cut, a club seen twice or a run that restarts: the
         // club's own line-up, which reads its roster again.
-        if (rosa->size() > kMassimoRosa || fatte.contains(squadra)) {
+        if (giocatori > kMassimoRosa || fatte.contains(squadra)) {
+            if (club != m.club.end()) club->corrente = false;
             ImpostaFormazione(squadra);
             continue;
         }
         fatte.insert(squadra);
-        Corsa c{squadra, stati.value(squadra), std::move(*rosa), {}, 0, 0};
-        if (c.calcola(false) == Esito::Fatto)
-            c.scrivi(db, posto);
-        else
+        const QString stato = m.stati.value(squadra);
+        if (numeri && club->corrente && club->stato == stato && m.alPosto(*club)) continue;  // its places are its line-up
+        Corsa c{squadra, stato, numeri ? m.rosa(*club) : std::move(ordinate[squadra]), {}, 0, 0};
+        club->corrente = false;
+        if (c.calcola(false) != Esito::Fatto) {
             ImpostaFormazione(squadra);
+            continue;
+        }
+        if (!numeri) {
+            c.scrivi(db, posto);
+            continue;
+        }
+        // A place written to its own row alone is known without reading it again.
+        for (const Voce& v : c.voci) {
+            if (v.scritto == v.posiz) continue;
+            const size_t segno = db.righeNominate(m.tabella);
+            db.exec(posto, {v.posiz, v.id});
+            if (db.ritiraRiga(m.tabella, segno, v.rowid)) m.righe.at(v.rowid).voce.scritto = v.posiz;
+        }
+        // Worked out on the players alone (every starting place taken), the
+        // line-up stands while its rows and the club's nationality stay.
+        if (c.titolari == 5) {
+            club->corrente = true;
+            club->stato = stato;
+            for (const Voce& v : c.voci) m.righe.at(v.rowid).voce.posiz = v.posiz;
+        }
     }
     t.conferma();
 }

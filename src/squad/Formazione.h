@@ -17,8 +17,11 @@ namespace corvana {
 void ImpostaFormazione(int squadra, bool controlloNazionalita = false);
 
 // The line-ups of the clubs `squadre`, in that order, each as
-// ImpostaFormazione sets it: the rosters are read once and only the places
-// that change are written.
+// ImpostaFormazione sets it. The roster table is kept in memory from one call
+// to the next, and only its rows written since are read again: a club none
+// of whose players changed, whose nationality is the same and whose places
+// are still the ones it was given keeps them without being worked out again.
+// Only the places that change are written.
 void ImpostaFormazioni(const std::vector<int>& squadre);
 
 // Sends the club's weakest player to the pool 999 with no place.

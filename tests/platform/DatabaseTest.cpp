@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <sqlcipher/sqlite3.h>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +124,112 @@ TEST_F(DatabaseTest, RolledBackTransactionLeavesTablesAsBefore) {
     }
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
     EXPECT_EQ(db->cerca("Giocatori_7", 2, "Forza").toInt(), 700);
+}
+
+// A watched table names the rows written since it was last asked for, by
+// every kind of write, and says "all of them" whenever it cannot name them
+// all: a reader keeping rows in memory trusts it to miss none.
+TEST_F(DatabaseTest, AWatchedTableNamesTheRowsWrittenSinceItWasLastAskedOrSaysAll) {
+    db->exec("CREATE TABLE Squadre_7 (Id INTEGER, Stato TEXT)");
+    db->exec("CREATE TABLE Unica_7 (Id INTEGER UNIQUE)");
+    using Righe = std::vector<int64_t>;
+    const auto tutte = std::nullopt;
+    struct Caso {
+        const char* nome;
+        std::function<void()> scrivi;
+        std::optional<Righe> attese;  // none: every row may have changed
+    };
+    const Caso casi[] = {
+        {"the first reading", [] {}, tutte},
+        {"nothing written", [] {}, Righe{}},
+        {"an update, an insert, a delete, the same row twice, another table",
+         [&] {
+             db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 2");
+             db->exec("INSERT INTO Giocatori_7 (Id) VALUES (3)");
+             db->exec("DELETE FROM Giocatori_7 WHERE Id = 1");
+             db->exec("UPDATE Giocatori_7 SET Forza = 2 WHERE Id = 2");
+             db->exec("INSERT INTO Squadre_7 (Id) VALUES (50)");
+         },
+         Righe{1, 2, 3}},
+        {"a confirmed transaction, an empty update",
+         [&] {
+             Transazione t(*db);
+             db->exec("UPDATE Giocatori_7 SET Forza = Forza WHERE Id = 3");
+             db->exec("UPDATE Giocatori_7 SET Forza = 0 WHERE Id = 99");
+             t.conferma();
+         },
+         Righe{3}},
+        {"a DELETE without WHERE", [&] { db->exec("DELETE FROM Giocatori_7"); }, Righe{2, 3}},
+        {"the rows of a rolled-back savepoint",
+         [&] {
+             Transazione t(*db);
+             db->exec("INSERT INTO Giocatori_7 (Id) VALUES (4)");
+             Transazione interna(*db);
+             db->exec("UPDATE Giocatori_7 SET Forza = 5");
+         },
+         tutte},
+        {"a rollback by SQL", [&] { db->script("BEGIN; INSERT INTO Giocatori_7 (Id) VALUES (6); ROLLBACK"); }, tutte},
+        {"a new table", [&] { db->exec("CREATE TABLE Altra_7 (x)"); }, tutte},
+        {"another connection's write",
+         [&] { Database::apri(percorso(), kPassword)->exec("INSERT INTO Giocatori_7 (Id) VALUES (7)"); },
+         tutte},
+        {"more rows than are kept",
+         [&] {
+             Transazione t(*db);
+             db->exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 70000) "
+                      "INSERT INTO Giocatori_7 (Id) SELECT i FROM n");
+             t.conferma();
+         },
+         tutte},
+        {"nothing written again", [] {}, Righe{}},
+        {"a statement moving rows to other rowids", [&] { db->exec("UPDATE Giocatori_7 SET rowid = rowid + 100000 WHERE Id = 7"); }, tutte},
+        {"and from then on", [] {}, tutte},
+    };
+    for (const Caso& c : casi) {
+        c.scrivi();
+        const Database::RigheScritte r = db->righeScritte("giocatori_7");
+        EXPECT_EQ(r.tutte, !c.attese) << c.nome;
+        if (c.attese) {
+            EXPECT_EQ(r.rowid, *c.attese) << c.nome;
+        }
+    }
+    // A reader's own write takes back its naming only when it named the one
+    // row meant, and a row named before the write stays named (another table:
+    // the first one's rows can no longer be named).
+    for (int id = 1; id <= 3; ++id) db->exec("INSERT INTO Squadre_7 (Id) VALUES (?)", {id});
+    db->righeScritte("Squadre_7");
+    const auto ritira = [&](const char* dove, int64_t rowid) {
+        const size_t segno = db->righeNominate("Squadre_7");
+        db->exec(QStringLiteral("UPDATE Squadre_7 SET Stato = 'A' WHERE %1").arg(QLatin1String(dove)));
+        return db->ritiraRiga("Squadre_7", segno, rowid);
+    };
+    const int64_t r1 = db->scalar("SELECT rowid FROM Squadre_7 WHERE Id = 1").toLong();
+    const int64_t r2 = db->scalar("SELECT rowid FROM Squadre_7 WHERE Id = 2").toLong();
+    const int64_t r3 = db->scalar("SELECT rowid FROM Squadre_7 WHERE Id = 3").toLong();
+    EXPECT_TRUE(ritira("Id = 1", r1));
+    EXPECT_FALSE(ritira("Id IN (2, 3)", r2));
+    EXPECT_FALSE(ritira("Id = 1", r2));
+    db->exec("UPDATE Squadre_7 SET Stato = 'B' WHERE Id = 3");
+    EXPECT_TRUE(ritira("Id = 3", r3));
+    EXPECT_EQ(db->righeScritte("Squadre_7").rowid, (Righe{r1, r2, r3}));
+    EXPECT_TRUE(ritira("Id = 2", r2));
+    EXPECT_EQ(db->righeScritte("Squadre_7").rowid, Righe{});
+    {
+        Transazione t(*db);
+        EXPECT_TRUE(ritira("Id = 2", r2));
+    }
+    EXPECT_TRUE(db->righeScritte("Squadre_7").tutte);
+
+    // A unique index lets a replacing write remove rows unseen.
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(db->righeScritte("Unica_7").tutte);
+
+    // A watched table is dropped as asked, and its rows then are all gone.
+    db->exec("DELETE FROM Squadre_7 WHERE Id = 1");
+    db->exec("DROP TABLE Squadre_7");
+    EXPECT_FALSE(db->esisteTabella("Squadre_7"));
+    EXPECT_TRUE(db->righeScritte("Squadre_7").tutte);
+    db->exec("DROP TABLE IF EXISTS main.Giocatori_7");
+    EXPECT_FALSE(db->esisteTabella("Giocatori_7"));
 }
 
 TEST_F(DatabaseTest, AJoinedBlockHasNoSavepointAndAnUnconfirmedOneUndoesTheWholeAction) {

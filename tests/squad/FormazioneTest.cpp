@@ -4,6 +4,9 @@
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <sqlcipher/sqlite3.h>
+#include <string>
 #include <map>
 
 using namespace corvana;
@@ -151,6 +154,95 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
     const auto conTesto = giornata();
     EXPECT_EQ(conTesto, unaAllaVolta());
     EXPECT_EQ(conTesto.second.at(1), 11);
+}
+
+// The day's line-ups work out again only the clubs whose players changed
+// since the day before: after each kind of change every club's places are
+// the ones its own line-up, worked out from the stored rows, gives.
+TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromScratch) {
+    f.squadra(52, "Tori", "Torino", "C1A");
+    f.squadra(53, "Cervi", "Cuneo", "C1A");
+    quintetto(1, kClub, 900);
+    gioc(6, kClub, "PM", 850);
+    gioc(7, kClub, "C", 840);
+    gioc(9, kClub, "AP", 830, 100, "USA");
+    quintetto(11, 51, 900);
+    gioc(16, 51, "PM", 950);
+    quintetto(21, 52, 900);
+    // Eighteen players and no centre, one of them unfit: its place 5 stays
+    // open while the flag is set, and with the flag clear its form is restored.
+    for (int i = 0; i < 18; ++i) gioc(30 + i, 53, "PM", 800 - i, i == 0 ? 0 : 100);
+    for (int i = 0; i < 100; ++i) gioc(1000 + i, 999, "C", 700);
+    ctx().SquadraCurata = true;
+    const std::vector<int> club{kClub, 51, 52, 53};
+    const QString g = f.tab("Giocatori_");
+    const auto esegui = [&](const QString& sql) { f.sav().exec(sql.arg(g)); };
+    const std::pair<const char*, std::function<void()>> casi[] = {
+        {"nothing changed", [] {}},
+        {"a bench player grows stronger than the starter", [&] { esegui("UPDATE %1 SET Forza = 950 WHERE Id = 6"); }},
+        {"a starter loses his form", [&] { esegui("UPDATE %1 SET Forma = 0 WHERE Id = 2"); }},
+        {"a transfer", [&] { esegui("UPDATE %1 SET Squadra = 50 WHERE Id = 16"); }},
+        {"a new player", [&] { gioc(8, kClub, "C", 990); }},
+        {"a player removed", [&] { esegui("DELETE FROM %1 WHERE Id = 8"); }},
+        {"another role", [&] { esegui("UPDATE %1 SET Ruolo = 'G' WHERE Id = 11"); }},
+        {"the club's country", [&] { f.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'USA' WHERE Id = 50").arg(f.tab("Squadre_"))); }},
+        {"a player's country", [&] { esegui("UPDATE %1 SET Stato = 'USA' WHERE Id = 7"); }},
+        {"places written by another hand", [&] { esegui("UPDATE %1 SET Posiz = 0 WHERE Squadra = 52"); }},
+        {"a day undone after its line-ups, then a small change",
+         [&] {
+             {
+                 Transazione t(f.sav());
+                 esegui("UPDATE %1 SET Forza = 999 WHERE Id = 9");
+                 ImpostaFormazioni(club);
+             }
+             esegui("UPDATE %1 SET Forza = 841 WHERE Id = 7");
+         }},
+        {"the form restore allowed again", [] { ctx().SquadraCurata = false; }},
+        {"many rows written at once, one of them removed, one signed from the pool",
+         [&] {
+             esegui("UPDATE %1 SET Forma = Forma WHERE Squadra = 999 AND Id < 1040");
+             esegui("UPDATE %1 SET Forza = 905 WHERE Id = 3");
+             esegui("DELETE FROM %1 WHERE Id = 9");
+             esegui("UPDATE %1 SET Squadra = 51, Forza = 999 WHERE Id = 1039");
+         }},
+    };
+    ImpostaFormazioni(club);
+    for (const auto& [nome, cambia] : casi) {
+        cambia();
+        ImpostaFormazioni(club);
+        std::vector<std::map<int, int>> giornata, daCapo;
+        for (int id : club) giornata.push_back(schieramento(id));
+        for (int id : club) ImpostaFormazione(id);
+        for (int id : club) daCapo.push_back(schieramento(id));
+        EXPECT_EQ(giornata, daCapo) << nome;
+    }
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Forma FROM %1 WHERE Id = 30").arg(g)).toInt(), 100);
+}
+
+// A club none of whose rows was written since the day before is not read again.
+TEST_F(Formazione, TheNextDayReadsOnlyTheRowsWrittenSince) {
+    quintetto(1, kClub, 900);
+    quintetto(11, 51, 900);
+    ImpostaFormazioni({kClub, 51});
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 950 WHERE Id = 5").arg(f.tab("Giocatori_")));
+    std::vector<std::string> letture;
+    sqlite3_trace_v2(
+        f.sav().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* c, void* p, void*) {
+            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+            const std::string testo = sql ? sql : "";
+            sqlite3_free(sql);
+            if (testo.rfind("SELECT", 0) == 0 && testo.find("Giocatori_") != std::string::npos)
+                static_cast<std::vector<std::string>*>(c)->push_back(testo);
+            return 0;
+        },
+        &letture);
+    ImpostaFormazioni({kClub, 51});
+    sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
+    const std::string rowid = std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toLong());
+    ASSERT_EQ(letture.size(), 1u);
+    const std::string attesa = "WHERE rowid IN (" + rowid + ")";
+    EXPECT_EQ(letture[0].substr(letture[0].size() - std::min(attesa.size(), letture[0].size())), attesa) << letture[0];
 }
 
 TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {

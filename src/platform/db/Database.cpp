@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace corvana {
@@ -12,6 +13,9 @@ namespace corvana {
 namespace {
 
 constexpr int kMaxCache = 600;
+// The most rows of a watched table named between two readings: past them
+// the reader is told that every row may have changed.
+constexpr size_t kMassimoRigheScritte = size_t{1} << 16;
 
 // The latest version given to a table, by any connection.
 uint64_t ultimaVersione = 0;
@@ -380,14 +384,112 @@ const QString& Database::testoBreve(const char* byte, int lunghezza) {
     return b.testo;
 }
 
-void Database::scritta(void* db, int, const char* schema, const char* tabella, long long) {
-    if (std::strcmp(schema, "main") == 0) static_cast<Database*>(db)->nuovaVersione(tabella);
+void Database::scritta(void* db, int, const char* schema, const char* tabella, long long rowid) {
+    if (std::strcmp(schema, "main") != 0) return;
+    auto* d = static_cast<Database*>(db);
+    d->nuovaVersione(tabella);
+    for (Sorvegliata& s : d->sorvegliate_) {
+        if (s.tutte || sqlite3_stricmp(s.nome.constData(), tabella) != 0) continue;
+        if (s.rowid.size() < kMassimoRigheScritte) {
+            s.rowid.push_back(rowid);
+        } else {
+            s.tutte = true;
+            std::vector<int64_t>().swap(s.rowid);
+        }
+    }
+}
+
+void Database::annullata(void* db) { static_cast<Database*>(db)->nuovaVersione(nullptr); }
+
+// A DELETE without WHERE empties a table at once, without naming its rows,
+// and an update may move a row to another rowid, naming only the new one:
+// for a watched table the first is made to delete row by row, and a
+// statement doing the second makes its rows unknown for good. Dropping the
+// table asks for its deletion too, which must go ahead as asked (the schema
+// then changes, and every row with it).
+int Database::autorizza(void* db, int azione, const char* tabella, const char* colonna, const char* schema, const char*) {
+    auto* d = static_cast<Database*>(db);
+    const bool scartata = d->scartata_;
+    d->scartata_ = false;
+    if ((azione != SQLITE_DELETE && azione != SQLITE_UPDATE && azione != SQLITE_DROP_TABLE) || !tabella || !schema ||
+        std::strcmp(schema, "main") != 0)
+        return SQLITE_OK;
+    for (Sorvegliata& s : d->sorvegliate_) {
+        if (sqlite3_stricmp(s.nome.constData(), tabella) != 0) continue;
+        if (azione == SQLITE_DROP_TABLE) d->scartata_ = true;
+        if (azione == SQLITE_DELETE && !scartata) return SQLITE_IGNORE;
+        if (azione == SQLITE_UPDATE && colonna && sqlite3_stricmp(colonna, "ROWID") == 0) s.rowidMossi = true;
+    }
+    return SQLITE_OK;
 }
 
 // A null name: every table (a rollback).
 void Database::nuovaVersione(const char* tabella) {
     for (Osservata& o : osservate_)
         if (!tabella || sqlite3_stricmp(o.nome.constData(), tabella) == 0) o.versione = ++ultimaVersione;
+    if (tabella) return;
+    for (Sorvegliata& s : sorvegliate_) {
+        s.tutte = true;
+        std::vector<int64_t>().swap(s.rowid);
+    }
+}
+
+Database::Sorvegliata* Database::sorvegliata(const QString& tabella) {
+    const QByteArray nome = tabella.toUtf8();
+    for (Sorvegliata& s : sorvegliate_)
+        if (sqlite3_stricmp(s.nome.constData(), nome.constData()) == 0) return &s;
+    return nullptr;
+}
+
+size_t Database::righeNominate(const QString& tabella) {
+    const Sorvegliata* s = sorvegliata(tabella);
+    return s ? s->rowid.size() : 0;
+}
+
+bool Database::ritiraRiga(const QString& tabella, size_t segno, int64_t rowid) {
+    Sorvegliata* s = sorvegliata(tabella);
+    if (!s || s->tutte || s->rowid.size() != segno + 1 || s->rowid.back() != rowid) return false;
+    s->rowid.pop_back();
+    return true;
+}
+
+Database::RigheScritte Database::righeScritte(const QString& tabella) {
+    Sorvegliata* s = sorvegliata(tabella);
+    if (!s) {
+        s = &sorvegliate_.emplace_back();
+        s->nome = tabella.toUtf8();
+        // Setting the hooks again also expires the prepared statements: each
+        // is prepared again as a watched table needs.
+        sqlite3_set_authorizer(db_, &Database::autorizza, this);
+        sqlite3_rollback_hook(db_, &Database::annullata, this);
+    }
+    const int64_t schema = scalar(QStringLiteral("PRAGMA main.schema_version")).toLong();
+    const int64_t dati = scalar(QStringLiteral("PRAGMA main.data_version")).toLong();
+    if (schema != s->schema) {
+        // Rows replaced through a unique index or a primary key go unseen.
+        bool unica = false;
+        {
+            Cursore c = query(QStringLiteral("PRAGMA main.index_list(%1)").arg(tabella));
+            while (c.next()) unica = unica || c[u"unique"].toLong() != 0;
+        }
+        {
+            Cursore c = query(QStringLiteral("PRAGMA main.table_info(%1)").arg(tabella));
+            while (c.next()) unica = unica || c[u"pk"].toLong() != 0;
+        }
+        s->unica = unica;
+    }
+    RigheScritte r;
+    r.tutte = s->tutte || s->unica || s->rowidMossi || schema != s->schema || dati != s->dati;
+    if (!r.tutte) {
+        r.rowid = std::move(s->rowid);
+        std::sort(r.rowid.begin(), r.rowid.end());
+        r.rowid.erase(std::unique(r.rowid.begin(), r.rowid.end()), r.rowid.end());
+    }
+    s->rowid.clear();
+    s->tutte = false;
+    s->schema = schema;
+    s->dati = dati;
+    return r;
 }
 
 uint64_t Database::versioneTabella(const QString& tabella) {

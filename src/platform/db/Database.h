@@ -108,6 +108,25 @@ public:
     // never the same for two states of any database: whoever keeps some of
     // the table's rows in memory compares it with the one he read them at.
     uint64_t versioneTabella(const QString& tabella);
+    // The rows of the main file's table `tabella` written (added, changed or
+    // removed) since the last call for it, by rowid, each once and in
+    // increasing order. `tutte` when they cannot all be named: the first
+    // call, a rollback, a change of the file's schema or a write by another
+    // connection since the last call, too many rows, or a unique index on
+    // the table (a replacing write removes rows unseen). Each table has one
+    // reader: a call takes the rows the previous one left.
+    struct RigheScritte {
+        bool tutte = true;
+        std::vector<int64_t> rowid;
+    };
+    RigheScritte righeScritte(const QString& tabella);
+    // A mark for ritiraRiga(): how many rows of the watched `tabella` were
+    // named so far.
+    size_t righeNominate(const QString& tabella);
+    // When the writes since the mark `segno` named the single row `rowid`
+    // (the reader's own write, whose result it knows), that naming is taken
+    // back; true when so.
+    bool ritiraRiga(const QString& tabella, size_t segno, int64_t rowid);
     QString percorso() const { return percorso_; }
     sqlite3* handle() const { return db_; }
     void svuotaCache();
@@ -139,7 +158,24 @@ private:
         uint64_t versione;
     };
     std::vector<Osservata> osservate_;
+    // The tables whose written rows are asked for, with the rows written
+    // since they were last asked for and the file's schema and data versions
+    // then.
+    struct Sorvegliata {
+        QByteArray nome;
+        std::vector<int64_t> rowid;
+        bool tutte = true;
+        bool unica = false;       // it has a unique index or a primary key
+        bool rowidMossi = false;  // a statement moving its rows to other rowids was prepared
+        int64_t schema = -1;
+        int64_t dati = -1;
+    };
+    std::vector<Sorvegliata> sorvegliate_;
+    bool scartata_ = false;  // the last authorisation asked was a watched table's drop
+    Sorvegliata* sorvegliata(const QString& tabella);
     static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);
+    static void annullata(void* db);
+    static int autorizza(void* db, int azione, const char* a, const char* b, const char* schema, const char* origine);
     // The short texts read last (codes, roles, letters), by their bytes: a
     // text read again is shared instead of made again.
     struct TestoBreve {
