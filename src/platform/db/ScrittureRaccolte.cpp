@@ -39,6 +39,20 @@ int consegna(File* f) {
     return metodiSotto(f)->xWrite(f->sotto, f->dati, n, f->inizio);
 }
 
+// The file's own method, called once the run is handed over.
+template <auto Metodo>
+struct DopoLaConsegna;
+template <typename... A, int (*sqlite3_io_methods::*Metodo)(sqlite3_file*, A...)>
+struct DopoLaConsegna<Metodo> {
+    static int chiama(sqlite3_file* file, A... a) {
+        File* f = di(file);
+        if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
+        return (metodiSotto(f)->*Metodo)(f->sotto, a...);
+    }
+};
+template <auto Metodo>
+constexpr auto dopo = &DopoLaConsegna<Metodo>::chiama;
+
 int chiudi(sqlite3_file* file) {
     File* f = di(file);
     const int rc = consegna(f);
@@ -47,12 +61,6 @@ int chiudi(sqlite3_file* file) {
     f->dati = nullptr;
     f->capacita = 0;
     return rc != SQLITE_OK ? rc : rcChiusura;
-}
-
-int leggi(sqlite3_file* file, void* dove, int n, sqlite3_int64 da) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xRead(f->sotto, dove, n, da);
 }
 
 int scrivi(sqlite3_file* file, const void* byte, int n, sqlite3_int64 da) {
@@ -80,48 +88,12 @@ int scrivi(sqlite3_file* file, const void* byte, int n, sqlite3_int64 da) {
     return SQLITE_OK;
 }
 
-int tronca(sqlite3_file* file, sqlite3_int64 dimensione) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xTruncate(f->sotto, dimensione);
-}
-
-int sincronizza(sqlite3_file* file, int flag) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xSync(f->sotto, flag);
-}
-
-int dimensione(sqlite3_file* file, sqlite3_int64* risposta) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xFileSize(f->sotto, risposta);
-}
-
-int blocca(sqlite3_file* file, int livello) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xLock(f->sotto, livello);
-}
-
 // The lock is released even when the run could not be written.
 int sblocca(sqlite3_file* file, int livello) {
     File* f = di(file);
     const int rc = consegna(f);
     const int rcSblocco = metodiSotto(f)->xUnlock(f->sotto, livello);
     return rc != SQLITE_OK ? rc : rcSblocco;
-}
-
-int riservato(sqlite3_file* file, int* risposta) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xCheckReservedLock(f->sotto, risposta);
-}
-
-int controllo(sqlite3_file* file, int operazione, void* argomento) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xFileControl(f->sotto, operazione, argomento);
 }
 
 // Fixed properties of the file, asked without an error to report: nothing
@@ -139,36 +111,21 @@ int caratteristiche(sqlite3_file* file) {
     return metodiSotto(f)->xDeviceCharacteristics(f->sotto) & ~(SQLITE_IOCAP_SEQUENTIAL | SQLITE_IOCAP_SAFE_APPEND);
 }
 
-int mappaShm(sqlite3_file* file, int pagina, int dimensione, int estendi, void volatile** dove) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xShmMap(f->sotto, pagina, dimensione, estendi, dove);
-}
-
-int bloccaShm(sqlite3_file* file, int da, int n, int flag) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xShmLock(f->sotto, da, n, flag);
-}
-
 void barrieraShm(sqlite3_file* file) {
     File* f = di(file);
     metodiSotto(f)->xShmBarrier(f->sotto);
 }
 
-int liberaShm(sqlite3_file* file, int elimina) {
-    File* f = di(file);
-    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-    return metodiSotto(f)->xShmUnmap(f->sotto, elimina);
-}
-
 // Version 1 for a file below without shared memory, version 2 with it; never
 // version 3, the memory map.
+using M = sqlite3_io_methods;
 const sqlite3_io_methods kMetodi[2] = {
-    {1, chiudi, leggi, scrivi, tronca, sincronizza, dimensione, blocca, sblocca, riservato, controllo, settore,
-     caratteristiche, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {2, chiudi, leggi, scrivi, tronca, sincronizza, dimensione, blocca, sblocca, riservato, controllo, settore,
-     caratteristiche, mappaShm, bloccaShm, barrieraShm, liberaShm, nullptr, nullptr},
+    {1, chiudi, dopo<&M::xRead>, scrivi, dopo<&M::xTruncate>, dopo<&M::xSync>, dopo<&M::xFileSize>, dopo<&M::xLock>, sblocca,
+     dopo<&M::xCheckReservedLock>, dopo<&M::xFileControl>, settore, caratteristiche, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {2, chiudi, dopo<&M::xRead>, scrivi, dopo<&M::xTruncate>, dopo<&M::xSync>, dopo<&M::xFileSize>, dopo<&M::xLock>, sblocca,
+     dopo<&M::xCheckReservedLock>, dopo<&M::xFileControl>, settore, caratteristiche, dopo<&M::xShmMap>, dopo<&M::xShmLock>,
+     barrieraShm, dopo<&M::xShmUnmap>, nullptr, nullptr},
 };
 
 int apri(sqlite3_vfs* vfs, const char* nome, sqlite3_file* file, int flag, int* flagUsciti) {
