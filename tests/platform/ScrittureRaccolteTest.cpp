@@ -157,14 +157,14 @@ TEST(ScrittureRaccolte, TheErrorOfAGatheredWriteIsAnsweredByTheCallThatHandsItOv
 
 // ---- a process killed during a commit -------------------------------------
 
-// A layer above the game's that kills the process at a chosen call of those
-// that write or order writes (counted once `conta` is set).
 // The layer's methods (one set for files with locks, one without) and
 // their copies that count.
 struct Metodi {
     const sqlite3_io_methods* originali = nullptr;
     sqlite3_io_methods nostri{};
 };
+// A layer above the game's that kills the process at a chosen call of those
+// that write or order writes (counted once `conta` is set).
 struct Assassino {
     static inline sqlite3_vfs vfs{};
     static inline Metodi metodi[2];
@@ -218,6 +218,10 @@ struct Assassino {
 // A raw key: no key derivation, each of the many openings is quick.
 const QString kChiave = QStringLiteral("x'2DD29CA851E7B56E4697B0E1F08507293D761A05CE4D1B628663F411A8086D99'");
 const char* const kStato = "SELECT count(*) || '/' || total(length(v)) || '/' || total(v LIKE 'b%') FROM T";
+// Pages changed, pages added, a row removed from the start.
+const char* const kCommit =
+    "BEGIN; UPDATE T SET v = 'b' || v WHERE id BETWEEN 300 AND 500;"
+    "INSERT INTO T (v) SELECT 'b' || v FROM T WHERE id <= 120; DELETE FROM T WHERE id = 1; COMMIT";
 
 QString statoDi(const QString& percorso, QString* difetti) {
     auto db = Database::apri(percorso, kChiave);
@@ -238,6 +242,14 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
         t.conferma();
         prima = db->scalar(kStato).toString();
     }
+    {
+        const QString copia = dir.filePath("atteso.sav");
+        ASSERT_TRUE(QFile::copy(modello, copia));
+        auto db = Database::apri(copia, kChiave);
+        db->script(kCommit);
+        dopo = db->scalar(kStato).toString();
+        ASSERT_NE(dopo, prima);
+    }
     const char* vfs = Assassino::registra();
     int uccisiPrima = 0, uccisiDopo = 0, ripristinati = 0;
     for (int bersaglio = 1;; ++bersaglio) {
@@ -257,12 +269,7 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
             if (rc == SQLITE_OK) rc = sqlite3_exec(h, "SELECT count(*) FROM T", nullptr, nullptr, nullptr);
             Assassino::conta = true;
             Assassino::bersaglio = bersaglio;
-            // Pages changed, pages added, a row removed from the start.
-            if (rc == SQLITE_OK)
-                rc = sqlite3_exec(h,
-                                  "BEGIN; UPDATE T SET v = 'b' || v WHERE id BETWEEN 300 AND 500;"
-                                  "INSERT INTO T (v) SELECT 'b' || v FROM T WHERE id <= 120; DELETE FROM T WHERE id = 1; COMMIT",
-                                  nullptr, nullptr, nullptr);
+            if (rc == SQLITE_OK) rc = sqlite3_exec(h, kCommit, nullptr, nullptr, nullptr);
             Assassino::conta = false;
             // The commit came back: the process dies all the same, unclosed.
             const char esito = rc == SQLITE_OK ? 'C' : 'E';
@@ -283,18 +290,14 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
         EXPECT_EQ(difetti, QString());
         if (risposta) {
             // Killed after the commit returned: nothing of it is lost.
-            if (dopo.isEmpty()) dopo = ora;
-            EXPECT_NE(ora, prima);
             EXPECT_EQ(ora, dopo);
             break;
         }
         if (ora == prima) {
             ++uccisiPrima;
             ripristinati += toccato;
-        }
-        else {
+        } else {
             ++uccisiDopo;
-            if (dopo.isEmpty()) dopo = ora;
             EXPECT_EQ(ora, dopo);
         }
         ASSERT_LT(bersaglio, 2000) << "the commit never ends";
@@ -304,7 +307,6 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
     EXPECT_GT(uccisiPrima, 10);
     EXPECT_GE(ripristinati, 1);
     EXPECT_GE(uccisiDopo, 1);
-    EXPECT_EQ(dopo.section('/', 0, 0).toInt(), 1500 + 120 - 1);
 }
 
 }  // namespace
