@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/Funzioni.h"
+#include "platform/db/ScrittureRaccolte.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -155,7 +156,8 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     sqlite3* h = nullptr;
     // One thread uses a connection: SQLite need not lock it for every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);
-    int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, nullptr);
+    // Runs of writes to the file and its journal go to the disk in one write.
+    int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, ScrittureRaccolte());
     if (rc != SQLITE_OK) {
         const QString det = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
         sqlite3_close_v2(h);

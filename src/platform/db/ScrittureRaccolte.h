@@ -1,0 +1,27 @@
+#pragma once
+// The file layer the game's connections open their files through: SQLite's
+// own, except that the writes to a database file and to its rollback journal
+// that follow one another (each starting where the one before ended) are
+// gathered in memory and handed to the file in one write.
+//
+// A transaction writes every page it changes three times to the journal
+// (page number, page, checksum) and once to the file, each a system call of
+// its own; gathered, a run of them is one. The gathered bytes reach the file
+// before any other operation on it (a read, its size, a sync, a truncation,
+// a lock change, a file control, closing it) and before a write elsewhere in
+// it, so whatever SQLite asks of the file sees them and the order of the
+// writes is kept; an error of the gathered write is the answer of the
+// operation that hands it over. SQLite syncs the journal before it changes
+// a page of the database, so the journal is whole on disk before then, as
+// before: the files after a crash are the same ones.
+//
+// A run is handed over when it passes 64 KB. Memory-mapped reads are not
+// offered (they would read around the gathered bytes).
+
+namespace corvana {
+
+// The layer's name for sqlite3_open_v2 (registered on the first call, never
+// as the default), or null if SQLite refused it: the default layer then.
+const char* ScrittureRaccolte();
+
+}  // namespace corvana
