@@ -773,6 +773,19 @@ template <CodiceRimbalzo codice>
 void Partita::Scegli() {
     // Each try draws the choice again (a slot nobody can take, the user's
     // bench): a return ends the choice, a continue draws it again.
+    // The defender `k` of side `D` drawn for a rebound or a block: credited
+    // with `conteggio`; true when he must be drawn again.
+    const auto alDifensore = [this](int k, int D, double CifreRiga::*conteggio, void (*cronaca)(Partita&, const RigaGara&, int)) {
+        GiocatoreRimbalzo = k;
+        if (PartitaLive && k > 5 && UtenteInDifesa) return true;
+        const int d = k + D;
+        if (!Occupato(d)) return false;
+        if (!Disponibile(d)) return true;
+        RigaGara& g = TabellaGara[d];
+        g.Conta(conteggio);
+        if (CronacaAttiva) cronaca(*this, g, D);
+        return false;
+    };
     for (int tentativo = 0; tentativo < MaxTentativi; ++tentativo) {
         if (PartitaLive && Opzioni.CambiAutomatici) {
             UtenteInAttacco = UtenteAttacca();
@@ -838,28 +851,14 @@ void Partita::Scegli() {
                 else if (R >= 996) k = 10;
                 else k = 1;
             }
-            GiocatoreRimbalzo = k;
-            if (PartitaLive && k > 5 && UtenteInDifesa) continue;
-            const int d = k + D;
-            if (!Occupato(d)) return;
-            if (!Disponibile(d)) continue;
-            RigaGara& g = TabellaGara[d];
-            g.Conta(&RigaGara::RI);
-            if (CronacaAttiva) CronacaRimbalzo(*this, g, D);
+            if (alDifensore(k, D, &RigaGara::RI, CronacaRimbalzo)) continue;
             return;
         }
         case CodiceRimbalzo::ST: {
             const int D = 12 - SquadraInAttacco;
             int k = Scorciatoia(Stoppatori[D], D, 150, R);
             if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {340, 5}, {570, 4}, {800, 3}, {900, 2}}}, 1);
-            GiocatoreRimbalzo = k;
-            if (PartitaLive && k > 5 && UtenteInDifesa) continue;
-            const int d = k + D;
-            if (!Occupato(d)) return;
-            if (!Disponibile(d)) continue;
-            RigaGara& g = TabellaGara[d];
-            g.Conta(&RigaGara::ST);
-            if (CronacaAttiva) CronacaStoppata(*this, g, D);
+            if (alDifensore(k, D, &RigaGara::ST, CronacaStoppata)) continue;
             return;
         }
         case CodiceRimbalzo::R:
