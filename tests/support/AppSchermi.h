@@ -48,6 +48,12 @@ inline void SalvaSchermata(QWidget* w, const QString& nome) {
     QDir().mkpath(cartella);
     w->grab().save(QDir(cartella).filePath(nome));
 }
+// The picture of a screen a test reached, once its pending events have run.
+inline void FotografaSchermo(QWidget* w, const QString& nome) {
+    ASSERT_NE(w, nullptr) << nome.toStdString();
+    Elabora();
+    SalvaSchermata(w, nome);
+}
 
 // A left click in the middle of a widget, as the player makes it, then the
 // events it queued.

@@ -21,12 +21,6 @@ using namespace corvana;
 
 namespace {
 
-void salva(QWidget* w, const QString& nome) {
-    ASSERT_NE(w, nullptr) << nome.toStdString();
-    test::Elabora();
-    test::SalvaSchermata(w, nome);
-}
-
 void Schermate();
 
 TEST(SchermateSquadra, Schermate) {
@@ -57,40 +51,40 @@ void Schermate() {
     g.visita([](MDIMain& frame) {
         auto* r = test::ApriDallaSquadra<Rosa>(frame, 0, "Rosa");
         ASSERT_NE(r, nullptr);
-        salva(r, "1_rosa_campo.png");
+        test::FotografaSchermo(r, "1_rosa_campo.png");
         test::CliccaSquadra(r->Sezioni[Rosa::Disposizione]);
-        salva(r, "2_rosa_attributi.png");
+        test::FotografaSchermo(r, "2_rosa_attributi.png");
         test::CliccaSquadra(r->Sezioni[Rosa::Campionato]);
-        salva(r, "3_rosa_statistiche.png");
+        test::FotografaSchermo(r, "3_rosa_statistiche.png");
         test::EsciDallaSquadra(frame, r, "Rosa");
         ASSERT_TRUE(frame.tag() == QLatin1String("SI"));  // the match day: its opponent to look at
         r = test::ApriDallaSquadra<Rosa>(frame, 1, "Rosa");
         ASSERT_NE(r, nullptr);
-        salva(r, "4_rosa_avversario.png");
+        test::FotografaSchermo(r, "4_rosa_avversario.png");
         test::EsciDallaSquadra(frame, r, "Rosa");
 
         auto* n = test::ApriDallaSquadra<Numeri>(frame, 3, "Numeri");
         ASSERT_NE(n, nullptr);
-        salva(n, "5_numeri.png");
+        test::FotografaSchermo(n, "5_numeri.png");
         test::CliccaSquadra(n->Posti[0].Numero);
         auto* a = frame.desk()->findChild<AssegnaNumero*>(QStringLiteral("AssegnaNumero"));
         ASSERT_NE(a, nullptr);
-        salva(a, "6_assegna_numero.png");
+        test::FotografaSchermo(a, "6_assegna_numero.png");
         test::CliccaSquadra(a->SSCommand10);
         test::EsciDallaSquadra(frame, n, "Numeri");
 
         auto* i = test::ApriDallaSquadra<Infortuni>(frame, 4, "Infortuni");
         ASSERT_NE(i, nullptr);
-        salva(i, "7_infortuni.png");
+        test::FotografaSchermo(i, "7_infortuni.png");
         test::EsciDallaSquadra(frame, i, "Infortuni");
 
         auto* s = test::ApriDallaSquadra<Schemi>(frame, 2, "Schemi");
         ASSERT_NE(s, nullptr);
-        salva(s, "8_schemi.png");
+        test::FotografaSchermo(s, "8_schemi.png");
         // the month's camp, still to be done on this day
         ASSERT_TRUE(s->cmdAllenamenti->isVisible());
         test::CliccaSquadra(s->cmdAllenamenti);
-        salva(frame.desk()->findChild<QWidget*>(QStringLiteral("Allenamenti")), "9_allenamenti.png");
+        test::FotografaSchermo(frame.desk()->findChild<QWidget*>(QStringLiteral("Allenamenti")), "9_allenamenti.png");
     });
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 }

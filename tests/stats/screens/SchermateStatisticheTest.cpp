@@ -33,12 +33,6 @@ TEST(SchermateStatistiche, Schermate) {
     test::NelCicloDegliEventi(Schermate);
 }
 
-void Salva(QWidget* w, const QString& nome) {
-    ASSERT_NE(w, nullptr) << nome.toStdString();
-    test::Elabora();
-    test::SalvaSchermata(w, nome);
-}
-
 // The competitions submenu from the side bar, and its button `voce`.
 template <class Schermo>
 Schermo* ApriDalleCompetizioni(MDIMain& f, int voce, const char* nome) {
@@ -61,14 +55,14 @@ void Schermate() {
 
     g.visita([](MDIMain& f) {
         auto* m = ApriDalleCompetizioni<Migliori>(f, 9, "Migliori");
-        Salva(m, "1_migliori_giocatori.png");
+        test::FotografaSchermo(m, "1_migliori_giocatori.png");
         test::PremiSinistro(m->Stat[0]);
         EXPECT_EQ(m->categoria(), 0);
-        Salva(m, "2_migliori_tiri.png");
+        test::FotografaSchermo(m, "2_migliori_tiri.png");
         test::PremiSinistro(m->Tipo);
         test::PremiSinistro(m->Stat[3]);
         EXPECT_FALSE(m->individuale());
-        Salva(m, "3_migliori_squadre.png");
+        test::FotografaSchermo(m, "3_migliori_squadre.png");
         test::PremiSinistro(m->SSCommand10);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("Migliori")), nullptr);
     });
@@ -112,11 +106,11 @@ void Schermate() {
         auto* t = qobject_cast<DatiTeam*>(test::SchermoSulDesk(f, QStringLiteral("DatiTeam")));
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->scheda().Id, utente);
-        Salva(t, "4_scheda_rosa.png");
+        test::FotografaSchermo(t, "4_scheda_rosa.png");
         test::PremiSinistro(t->Base_Cl[1]);
-        Salva(t, "5_scheda_storia.png");
+        test::FotografaSchermo(t, "5_scheda_storia.png");
         test::PremiSinistro(t->Base_Cl[2]);
-        Salva(t, "6_scheda_trasferimenti.png");
+        test::FotografaSchermo(t, "6_scheda_trasferimenti.png");
         test::PremiSinistro(t->Image1);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("DatiTeam")), nullptr);
         test::PremiSinistro(cl->SSCommand10);
@@ -133,7 +127,7 @@ void Schermate() {
         auto* c = qobject_cast<DatiGioc*>(test::SchermoSulDesk(f, QStringLiteral("DatiGioc")));
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->testata().Id, ids[0]);
-        Salva(c, "7_scheda_giocatore.png");
+        test::FotografaSchermo(c, "7_scheda_giocatore.png");
         test::PremiSinistro(c->Image1);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("DatiGioc")), nullptr);
         test::PremiSinistro(mk->SSCommand10);

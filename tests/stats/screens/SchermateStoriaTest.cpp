@@ -29,12 +29,6 @@ TEST(SchermateStoria, Schermate) {
     test::NelCicloDegliEventi(Schermate);
 }
 
-void Salva(QWidget* w, const QString& nome) {
-    ASSERT_NE(w, nullptr) << nome.toStdString();
-    test::Elabora();
-    test::SalvaSchermata(w, nome);
-}
-
 void Schermate() {
     test::Giocatore g(5);
     g.iniziaCarriera();
@@ -68,13 +62,13 @@ void Schermate() {
 
     g.visita([&](MDIMain& f) {
         auto* p = test::ApriDallaStoria<Palmares>(f, 0, "Palmares");
-        Salva(p, "1_palmares.png");
+        test::FotografaSchermo(p, "1_palmares.png");
         test::EsciDallaStoria(f, p, "Palmares");
         auto* a = test::ApriDallaStoria<Albo>(f, 1, "Albo");
-        Salva(a, "2_albo.png");
+        test::FotografaSchermo(a, "2_albo.png");
         test::EsciDallaStoria(f, a, "Albo");
         auto* t = test::ApriDallaStoria<AlboTop>(f, 2, "AlboTop");
-        Salva(t, "3_albo_top.png");
+        test::FotografaSchermo(t, "3_albo_top.png");
         test::EsciDallaStoria(f, t, "AlboTop");
 
         // The career of the roster's first player, from his detail button.
@@ -91,7 +85,7 @@ void Schermate() {
         auto* c = test::SchermoStoria<Carriera>(f, "Carriera");
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->id(), id);
-        Salva(c, "4_carriera.png");
+        test::FotografaSchermo(c, "4_carriera.png");
         test::Clicca(c->SSCommand10);
         r = test::SchermoStoria<Rosa>(f, "Rosa");
         ASSERT_NE(r, nullptr);
