@@ -111,6 +111,7 @@ void apriSalvataggio() {
     Contesto& c = ctx();
     c.DbSalvataggio.reset();
     auto db = Database::apri(PercorsoSalvataggio(), c.PasswordDb);
+    db->scritturaAnticipata();
     db->attach(PercorsoBase(), QStringLiteral("base"), c.PasswordDb);
     c.DbSalvataggio = std::move(db);
 }

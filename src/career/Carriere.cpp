@@ -170,8 +170,8 @@ EsitoCaricamento CaricaCarriera(int slot) {
         prima.ripristina();
         throw;
     }
-    // Compaction in place: VACUUM rebuilds the file through the journal, so
-    // the only copy of the careers is never at risk.
+    // Compaction in place: VACUUM rebuilds the file through the save's log,
+    // so the only copy of the careers is never at risk.
     db.svuotaCache();
     try {
         db.exec(QStringLiteral("VACUUM"));

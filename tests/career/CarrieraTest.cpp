@@ -425,4 +425,24 @@ TEST_F(Carriera, DeleteRemovesOneCareerAndNothingElse) {
     EXPECT_TRUE(ElencoCarriere().empty());
 }
 
+// During the session the save writes ahead to its log; the load compacts it
+// all the same, and closing the game folds the log back into the file,
+// which keeps its rollback journal outside the game.
+TEST_F(Carriera, TheSaveWritesAheadDuringTheSessionAndTheLoadStillCompactsIt) {
+    const QString salvataggio = PercorsoSalvataggio();
+    EXPECT_EQ(db().scalar("PRAGMA main.journal_mode").toString(), "wal");
+    const int a = crea("C", clubDi("C1F"));
+    const int b = crea("C", clubDi("C1G"));
+    EliminaCarriera(a);
+    ASSERT_GT(conta("PRAGMA main.freelist_count"), 0);
+    ASSERT_EQ(CaricaCarriera(b), EsitoCaricamento::Caricata);
+    EXPECT_EQ(conta("PRAGMA main.freelist_count"), 0);
+    EXPECT_EQ(db().scalar("PRAGMA main.journal_mode").toString(), "wal");
+    ChiudiDatabase();
+    EXPECT_FALSE(QFileInfo::exists(salvataggio + "-wal"));
+    auto file = Database::apri(salvataggio, PasswordGioco());
+    EXPECT_EQ(file->scalar("PRAGMA main.journal_mode").toString(), "delete");
+    EXPECT_EQ(file->scalar("SELECT count(*) FROM UTENTI WHERE ID = ?", {b}).toInt(), 1);
+}
+
 }  // namespace

@@ -319,6 +319,10 @@ TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cal())).toInt(),
               DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(cal())).toInt());
     EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM UTENTI").toInt(), 1);  // the live database is untouched
+    // Taken from a save that writes ahead to its log, the copy is one file.
+    EXPECT_EQ(DbSav().scalar("PRAGMA main.journal_mode").toString(), "wal");
+    EXPECT_EQ(db->scalar("PRAGMA main.journal_mode").toString(), "delete");
+    EXPECT_FALSE(QFile::exists(copia + "-wal"));
 }
 
 TEST_F(GiornataTest, TheDayCommitsWholeBeforeItsResultsScreenShowsAndTheScreensWriteNothing) {

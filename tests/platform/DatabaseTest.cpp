@@ -450,3 +450,46 @@ TEST_F(DatabaseTest, CopyWhileOpenGivesAKeyedTwin) {
     EXPECT_EQ(twin->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
 }
 }  // namespace
+
+namespace {
+// Writing ahead to the log lasts as long as the connection: commits, copies
+// and compaction work through it, and once closed the file is back to its
+// rollback journal with nothing beside it and nothing lost.
+TEST_F(DatabaseTest, WritingAheadLastsAsLongAsTheConnectionAndLeavesTheFileAsBefore) {
+    const auto modo = [](Database& d) { return d.scalar("PRAGMA main.journal_mode").toString(); };
+    const QString log = percorso() + "-wal";
+    db.reset();
+    ASSERT_EQ(modo(*Database::apri(percorso(), kPassword)), "delete");
+    db = Database::apri(percorso(), kPassword);
+    db->scritturaAnticipata();
+    EXPECT_EQ(modo(*db), "wal");
+    EXPECT_EQ(db->scalar("PRAGMA main.synchronous").toInt(), 1);  // NORMAL: synced when folded back
+    {
+        Transazione t(*db);
+        for (int id = 3; id <= 400; ++id) db->exec("INSERT INTO Giocatori_7 (Id, Cognome) VALUES (?, ?)", {id, QString(60, u'x')});
+        t.conferma();
+    }
+    EXPECT_TRUE(QFile::exists(log));
+    // Another connection reads the commit through the log.
+    EXPECT_EQ(Database::apri(percorso(), kPassword)->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 400);
+    // The backup copy is whole and keeps the rollback journal.
+    const QString copia = dir.filePath("copia.bak");
+    db->copia(copia, kPassword);
+    EXPECT_FALSE(QFile::exists(copia + "-wal"));
+    EXPECT_EQ(modo(*Database::apri(copia, kPassword)), "delete");
+    EXPECT_EQ(Database::apri(copia, kPassword)->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 400);
+    // Compaction gives the freed pages back.
+    db->exec("DELETE FROM Giocatori_7 WHERE Id > 2");
+    ASSERT_GT(db->scalar("PRAGMA main.freelist_count").toInt(), 0);
+    db->svuotaCache();
+    db->exec("VACUUM");
+    EXPECT_EQ(db->scalar("PRAGMA main.freelist_count").toInt(), 0);
+    db->exec("INSERT INTO Giocatori_7 (Id) VALUES (9)");
+    db.reset();
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_FALSE(QFile::exists(percorso() + "-shm"));
+    db = Database::apri(percorso(), kPassword);
+    EXPECT_EQ(modo(*db), "delete");
+    EXPECT_EQ(db->scalar("SELECT group_concat(Id) FROM Giocatori_7").toString(), "1,2,9");
+}
+}  // namespace

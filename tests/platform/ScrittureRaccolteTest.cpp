@@ -164,7 +164,7 @@ struct Metodi {
     sqlite3_io_methods nostri{};
 };
 // A layer above the game's that kills the process at a chosen call of those
-// that write or order writes (counted once `conta` is set).
+// that write, order writes or lock (counted once `conta` is set).
 struct Assassino {
     static inline sqlite3_vfs vfs{};
     static inline Metodi metodi[2];
@@ -193,6 +193,9 @@ struct Assassino {
             m->nostri.xClose = [](sqlite3_file* f) { forse(); return o(f)->xClose(f); };
             m->nostri.xLock = [](sqlite3_file* f, int l) { forse(); return o(f)->xLock(f, l); };
             m->nostri.xUnlock = [](sqlite3_file* f, int l) { forse(); return o(f)->xUnlock(f, l); };
+            // The log's locks, taken and released around its commit.
+            if (m->originali->iVersion >= 2 && m->originali->xShmLock)
+                m->nostri.xShmLock = [](sqlite3_file* f, int da, int n, int fl) { forse(); return o(f)->xShmLock(f, da, n, fl); };
         }
         f->pMethods = &m->nostri;
         return rc;
@@ -229,6 +232,8 @@ QString statoDi(const QString& percorso, QString* difetti) {
     return db->scalar(kStato).toString();
 }
 
+// With the rollback journal and with the write-ahead log the game keeps
+// during a session alike.
 TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeOrAfterIt) {
     QTemporaryDir dir;
     const QString modello = dir.filePath("modello.sav");
@@ -251,62 +256,70 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
         ASSERT_NE(dopo, prima);
     }
     const char* vfs = Assassino::registra();
-    int uccisiPrima = 0, uccisiDopo = 0, ripristinati = 0;
-    for (int bersaglio = 1;; ++bersaglio) {
-        SCOPED_TRACE(bersaglio);
-        QFile::remove(p);
-        QFile::remove(p + "-journal");
-        ASSERT_TRUE(QFile::copy(modello, p));
-        int tubo[2];
-        ASSERT_EQ(::pipe(tubo), 0);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
+    const struct {
+        const char* modo;
+        const char* imposta;
+    } modi[] = {{"journal", ""}, {"log", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"}};
+    for (const auto& m : modi) {
+        SCOPED_TRACE(m.modo);
+        int uccisiPrima = 0, uccisiDopo = 0, ripristinati = 0;
+        for (int bersaglio = 1;; ++bersaglio) {
+            SCOPED_TRACE(bersaglio);
+            for (const char* accanto : {"", "-journal", "-wal", "-shm"}) QFile::remove(p + accanto);
+            ASSERT_TRUE(QFile::copy(modello, p));
+            int tubo[2];
+            ASSERT_EQ(::pipe(tubo), 0);
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(tubo[0]);
+                sqlite3* h = nullptr;
+                const QByteArray chiave = kChiave.toUtf8();
+                int rc = sqlite3_open_v2(p.toLocal8Bit().constData(), &h, SQLITE_OPEN_READWRITE, vfs);
+                if (rc == SQLITE_OK) rc = sqlite3_key(h, chiave.constData(), static_cast<int>(chiave.size()));
+                if (rc == SQLITE_OK) rc = sqlite3_exec(h, "SELECT count(*) FROM T", nullptr, nullptr, nullptr);
+                if (rc == SQLITE_OK) rc = sqlite3_exec(h, m.imposta, nullptr, nullptr, nullptr);
+                Assassino::conta = true;
+                Assassino::bersaglio = bersaglio;
+                if (rc == SQLITE_OK) rc = sqlite3_exec(h, kCommit, nullptr, nullptr, nullptr);
+                Assassino::conta = false;
+                // The commit came back: the process dies all the same, unclosed.
+                const char esito = rc == SQLITE_OK ? 'C' : 'E';
+                if (::write(tubo[1], &esito, 1) != 1) ::_exit(3);
+                ::raise(SIGKILL);
+                ::_exit(4);
+            }
+            ::close(tubo[1]);
+            char esito = 0;
+            const bool risposta = ::read(tubo[0], &esito, 1) == 1;
             ::close(tubo[0]);
-            sqlite3* h = nullptr;
-            const QByteArray chiave = kChiave.toUtf8();
-            int rc = sqlite3_open_v2(p.toLocal8Bit().constData(), &h, SQLITE_OPEN_READWRITE, vfs);
-            if (rc == SQLITE_OK) rc = sqlite3_key(h, chiave.constData(), static_cast<int>(chiave.size()));
-            if (rc == SQLITE_OK) rc = sqlite3_exec(h, "SELECT count(*) FROM T", nullptr, nullptr, nullptr);
-            Assassino::conta = true;
-            Assassino::bersaglio = bersaglio;
-            if (rc == SQLITE_OK) rc = sqlite3_exec(h, kCommit, nullptr, nullptr, nullptr);
-            Assassino::conta = false;
-            // The commit came back: the process dies all the same, unclosed.
-            const char esito = rc == SQLITE_OK ? 'C' : 'E';
-            if (::write(tubo[1], &esito, 1) != 1) ::_exit(3);
-            ::raise(SIGKILL);
-            ::_exit(4);
+            int stato = 0;
+            ::waitpid(pid, &stato, 0);
+            ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
+            ASSERT_TRUE(!risposta || esito == 'C') << "the commit failed";
+            const bool toccato = suDisco(p) != suDisco(modello);
+            const QString ora = statoDi(p, &difetti);
+            EXPECT_EQ(difetti, QString());
+            if (risposta) {
+                // Killed after the commit returned: nothing of it is lost.
+                EXPECT_EQ(ora, dopo);
+                break;
+            }
+            if (ora == prima) {
+                ++uccisiPrima;
+                ripristinati += toccato;
+            } else {
+                ++uccisiDopo;
+                EXPECT_EQ(ora, dopo);
+            }
+            ASSERT_LT(bersaglio, 2000) << "the commit never ends";
         }
-        ::close(tubo[1]);
-        char esito = 0;
-        const bool risposta = ::read(tubo[0], &esito, 1) == 1;
-        ::close(tubo[0]);
-        int stato = 0;
-        ::waitpid(pid, &stato, 0);
-        ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
-        ASSERT_TRUE(!risposta || esito == 'C') << "the commit failed";
-        const bool toccato = suDisco(p) != suDisco(modello);
-        const QString ora = statoDi(p, &difetti);
-        EXPECT_EQ(difetti, QString());
-        if (risposta) {
-            // Killed after the commit returned: nothing of it is lost.
-            EXPECT_EQ(ora, dopo);
-            break;
-        }
-        if (ora == prima) {
-            ++uccisiPrima;
-            ripristinati += toccato;
-        } else {
-            ++uccisiDopo;
-            EXPECT_EQ(ora, dopo);
-        }
-        ASSERT_LT(bersaglio, 2000) << "the commit never ends";
+        // Killed before the commit was whole on disk (the journal gone, or
+        // the log's last frame written), the commit is undone; after, it
+        // holds. The journal's undoing reads pages back into the file.
+        EXPECT_GT(uccisiPrima, 10);
+        EXPECT_GE(uccisiDopo, 1);
+        if (m.imposta[0] == 0) EXPECT_GE(ripristinati, 1);
     }
-    // Killed before the journal was gone, the commit is undone (read back
-    // from the journal once pages of the file were written); after, it holds.
-    EXPECT_GT(uccisiPrima, 10);
-    EXPECT_GE(ripristinati, 1);
-    EXPECT_GE(uccisiDopo, 1);
 }
 
 }  // namespace

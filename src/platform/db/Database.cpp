@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace corvana {
@@ -28,6 +29,12 @@ QString messaggioApertura(const QString& percorso, int rc, const QString& dettag
     if (rc == SQLITE_CANTOPEN)
         return QStringLiteral("Il file %1 non esiste o non si può aprire.").arg(nome);
     return QStringLiteral("Errore del database nel file %1: %2").arg(nome, dettaglio);
+}
+
+// The connections writing ahead to their logs, for the process's exit.
+std::vector<Database*>& anticipate() {
+    static std::vector<Database*> v;
+    return v;
 }
 
 }  // namespace
@@ -143,7 +150,23 @@ Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move
 
 Database::~Database() {
     svuotaCache();
+    ripiega();
     sqlite3_close_v2(db_);
+}
+
+void Database::ripiega() {
+    if (!anticipata_) return;
+    anticipata_ = false;
+    auto& v = anticipate();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    // Refused while a transaction or a statement is open: the file then
+    // keeps its log, which the next opening reads.
+    svuotaCache();
+    sqlite3_exec(db_, "PRAGMA main.journal_mode=DELETE", nullptr, nullptr, nullptr);
+}
+
+void Database::ripiegaTutte() {
+    while (!anticipate().empty()) anticipate().back()->ripiega();
 }
 
 std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea) {
@@ -333,6 +356,9 @@ QString Database::difetti(const QString& schema) {
 
 bool Database::scrivibile() {
     if (sqlite3_db_readonly(db_, "main") == 1) return false;
+    // Writing ahead, the log is already there; the folder must still take
+    // it away at the end and make it again at the next opening.
+    if (anticipata_ && !QFileInfo(QFileInfo(percorso_).absolutePath()).isWritable()) return false;
     // A write that needs the journal beside the file, then undone.
     try {
         Transazione t(*this);
@@ -372,6 +398,25 @@ void Database::copia(const QString& percorso, const QString& password) {
         throw;
     }
     detach(schema);
+}
+
+void Database::scritturaAnticipata() {
+    try {
+        // A file that cannot have its log (read-only, busy) keeps the rollback journal.
+        const QString modo = scalar(QStringLiteral("PRAGMA main.journal_mode=WAL")).toString();
+        if (modo.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) return;
+        // Folding the log back writes encrypted pages: at the process's exit
+        // it comes before the encryption library's own exit handler, which
+        // was registered when the first key was set, before this one.
+        // The list goes before the handler, so that it outlives it.
+        auto& elenco = anticipate();
+        static const bool allUscita = std::atexit(&Database::ripiegaTutte) == 0;
+        (void)allUscita;
+        if (!anticipata_) elenco.push_back(this);
+        anticipata_ = true;
+        exec(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+    } catch (const ErroreDb&) {
+    }
 }
 
 const QString& Database::testoBreve(const char* byte, int lunghezza) {

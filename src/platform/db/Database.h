@@ -100,6 +100,14 @@ public:
     // A complete copy of the main database into a new keyed file, while
     // this connection stays open and in use.
     void copia(const QString& percorso, const QString& password);
+    // For as long as this connection lives, commits to the main file go to a
+    // write-ahead log beside it (`-wal`), which is synced only when it is
+    // folded back into the file. What a commit wrote is in the system's
+    // hands when it returns, so a process killed after it loses nothing;
+    // only a power cut can take the last commits, never the file's
+    // integrity. Closing the connection folds the log back and returns the
+    // file to its rollback journal: outside the game the file is as before.
+    void scritturaAnticipata();
 
     int64_t ultimoId() const;
     int righeModificate() const;
@@ -186,6 +194,11 @@ private:
     std::array<TestoBreve, 256> brevi_;
     const QString& testoBreve(const char* byte, int lunghezza);
     void nuovaVersione(const char* tabella);
+    bool anticipata_ = false;  // the main file writes ahead to its log
+    // The log folded back into the file, which returns to its rollback
+    // journal; for every such connection still open at the process's exit.
+    void ripiega();
+    static void ripiegaTutte();
     int livello_ = 0;  // nested transaction depth
     int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
 };

@@ -15,6 +15,9 @@
 // a page of the database, so the journal is whole on disk before then, as
 // before: the files after a crash are the same ones.
 //
+// The write-ahead log (`-wal`) is written as it comes: a commit is in the
+// system's hands when it returns.
+//
 // A run is handed over when it passes 64 KB. Memory-mapped reads are not
 // offered (they would read around the gathered bytes).
 

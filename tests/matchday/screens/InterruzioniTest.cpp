@@ -280,8 +280,8 @@ protected:
     }
 
     void ripristina() {
-        for (const char* f : {"DATA/CORVANA.sav", "DATA/CORVANA.sav-journal", "DATA/corvana.bak", "DATA/corvana.bak.tmp",
-                              "DATA/corvana.bak.tmp-journal", "DATA/pref.vrn"})
+        for (const char* f : {"DATA/CORVANA.sav", "DATA/CORVANA.sav-journal", "DATA/CORVANA.sav-wal", "DATA/CORVANA.sav-shm",
+                              "DATA/corvana.bak", "DATA/corvana.bak.tmp", "DATA/corvana.bak.tmp-journal", "DATA/pref.vrn"})
             QFile::remove(cartella.file(QLatin1String(f)));
         ASSERT_TRUE(QFile::copy(iniziale, cartella.file("DATA/CORVANA.sav")));
     }
@@ -338,7 +338,7 @@ TEST_F(Interruzioni, KilledOrEndedAtEachScreenOfTheDayTheCareerIsAtTheDayBeforeO
     // The whole day, played to the desk: the state after.
     ripristina();
     const Esito intero = figlio(QStringLiteral("nessuno:esci"));
-    ASSERT_FALSE(intero.ucciso);
+    ASSERT_FALSE(intero.ucciso) << intero.uscita.toStdString();
     ASSERT_EQ(intero.codice, 0) << intero.uscita.toStdString();
     const Impronte dopo = caricaEImpronta();
     ASSERT_NE(dopo, prima);
