@@ -27,7 +27,9 @@ inline uint64_t Tempera(uint64_t z) {
 void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
 }  // namespace
 
-void Motore::rigenera() {
+// Built twice, the machine's wider vector instructions chosen when the
+// program starts where it has them: the same words either way.
+__attribute__((target_clones("avx2", "default"))) void Motore::rigenera() {
 #pragma GCC unroll 4
     for (std::size_t i = 0; i < N - M; ++i) {
         const uint64_t v = Passo(stato_[i], stato_[i + 1], stato_[i + M]);

@@ -415,6 +415,9 @@ void Database::scritturaAnticipata() {
         if (!anticipata_) elenco.push_back(this);
         anticipata_ = true;
         exec(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+        // Folded back once it holds 8 MB rather than 1 MB: the pages every
+        // day rewrites (players, standings) reach the file a quarter as often.
+        exec(QStringLiteral("PRAGMA main.wal_autocheckpoint=8192"));
     } catch (const ErroreDb&) {
     }
 }
