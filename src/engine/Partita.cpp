@@ -1000,21 +1000,34 @@ void Partita::GestisciCambi() {
     ContatoreRotazione = 0;
     // Each side's five most active slots since the last rotation, the most
     // active first, on equal gains the lower slot: one whole-number key per
-    // slot (gain, then slot reversed), every key above the starting floor.
+    // slot (gain, then slot reversed).
     const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
-        // p0 > p1 > ... > p4, held in registers: a key takes the place of the
-        // first one below it, which moves down with the ones after it.
-        int64_t p0, p1, p2, p3, p4;
-        p0 = p1 = p2 = p3 = p4 = std::numeric_limits<int64_t>::min();
-        for (int s = lato + 1; s <= lato + 12; ++s) {
+        int64_t chiavi[12];
+        for (int i = 0; i < 12; ++i) {
+            const int s = lato + 1 + i;
             RigaGara& g = TabellaGara[s];
             const bool presente = g.Presente;
             const int azioni = g.Azioni;
             int aumento = g.InfortunatoInGara == 0 ? azioni - g.AzioniAlCambio : -1;
             aumento = presente ? aumento : 0;
             g.AzioniAlCambio = presente ? azioni : g.AzioniAlCambio;
-            const int64_t chiave = static_cast<int64_t>(aumento) * 32 + (31 - s);
+            chiavi[i] = static_cast<int64_t>(aumento) * 32 + (31 - s);
+        }
+        // The first five slots are the five on the court, in no order: they
+        // are sorted without a branch (p0 > p1 > ... > p4, in registers).
+        int64_t p0 = chiavi[0], p1 = chiavi[1], p2 = chiavi[2], p3 = chiavi[3], p4 = chiavi[4];
+        const auto ordina = [](int64_t& a, int64_t& b) {
+            const int64_t alta = std::max(a, b);
+            b = std::min(a, b);
+            a = alta;
+        };
+        ordina(p0, p1), ordina(p3, p4), ordina(p2, p4), ordina(p2, p3), ordina(p1, p4);
+        ordina(p0, p3), ordina(p0, p2), ordina(p1, p3), ordina(p1, p2);
+        // A later key above the fifth takes the place of the first one below
+        // it, which moves down with the ones after it.
+        for (int i = 5; i < 12; ++i) {
+            const int64_t chiave = chiavi[i];
             if (chiave < p4) continue;
             if (chiave < p3) { p4 = chiave; continue; }
             p4 = p3;

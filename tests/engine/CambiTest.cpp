@@ -3,6 +3,10 @@
 #include "FixtureGara.h"
 #include "engine/Partita.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -171,6 +175,53 @@ TEST(Rotazione, FaticaEMinuti) {
     p.TabellaGara[3].Condizione = 1;
     p.GestisciCambi();
     EXPECT_EQ(p.Riga(3).Condizione, 0);
+}
+
+// The five on the court are the five most active since the last rotation,
+// the most active first and the lower slot first on equal activity; an
+// injured player ranks below every idle one. Each takes the rotation's
+// draws in that order, so the draw that injures names the rank.
+TEST(Rotazione, ICinquePiuAttiviPrendonoLeEstrazioniInOrdine) {
+    struct Caso {
+        const char* nome;
+        std::array<int, 12> azioni;
+        int infortunato;
+        std::array<int, 5> ordine;
+    };
+    const Caso casi[] = {
+        {"i cinque in campo", {3, 7, 7, 1, 5}, 0, {2, 3, 5, 1, 4}},
+        {"uno dalla panchina", {1, 2, 3, 4, 5, 0, 0, 0, 10}, 0, {9, 5, 4, 3, 2}},
+        {"due dalla panchina, in fondo", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 6}, 0, {11, 12, 1, 2, 3}},
+        {"tutti fermi", {}, 0, {1, 2, 3, 4, 5}},
+        {"un infortunato sotto i fermi", {}, 2, {1, 3, 4, 5, 6}},
+        {"tre dalla panchina tra quelli in campo", {2, 0, 9, 0, 2, 0, 4, 0, 2, 0, 0, 8}, 0, {3, 12, 7, 1, 5}},
+    };
+    for (const Caso& c : casi) {
+        for (int rango = 0; rango < 5; ++rango) {
+            SCOPED_TRACE(std::string(c.nome) + ", rango " + std::to_string(rango));
+            Partita p = Pronta(true);  // the user's side keeps its injured player where he is
+            for (int s = 1; s <= 12; ++s) {
+                p.TabellaGara[s].Azioni = c.azioni[s - 1];
+                p.TabellaGara[s].AzioniAlCambio = 0;
+                p.TabellaGara[s].InfortunatoInGara = s == c.infortunato ? 1 : 0;
+            }
+            std::optional<DrawScriptati> d;
+            switch (rango) {
+            case 0: d.emplace(std::initializer_list<double>{0.99999}, 0.0); break;
+            case 1: d.emplace(std::initializer_list<double>{0, 0.99999}, 0.0); break;
+            case 2: d.emplace(std::initializer_list<double>{0, 0, 0.99999}, 0.0); break;
+            case 3: d.emplace(std::initializer_list<double>{0, 0, 0, 0.99999}, 0.0); break;
+            default: d.emplace(std::initializer_list<double>{0, 0, 0, 0, 0.99999}, 0.0); break;
+            }
+            p.MinutoGara = 5;
+            p.GestisciCambi();
+            for (int s = 1; s <= 12; ++s) {
+                const bool inCampo = std::find(c.ordine.begin(), c.ordine.end(), s) != c.ordine.end();
+                EXPECT_EQ(p.Riga(s).InfortunatoInGara, s == c.ordine[rango] || s == c.infortunato ? 1 : 0) << s;
+                EXPECT_EQ(p.Riga(s).Min, inCampo ? 1 : 0) << s;
+            }
+        }
+    }
 }
 
 TEST(Rotazione, StanchiSostituitiOgniOttoPassi) {
