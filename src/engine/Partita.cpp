@@ -1004,15 +1004,14 @@ void Partita::GestisciCambi() {
     const auto slotDi = [](int64_t chiave) { return 31 - static_cast<int>(chiave & 31); };
     for (int lato : {0, 12}) {
         int64_t chiavi[12];
-        for (int i = 0; i < 12; ++i) {
-            const int s = lato + 1 + i;
-            RigaGara& g = TabellaGara[s];
-            const bool presente = g.Presente;
-            const int azioni = g.Azioni;
-            int aumento = g.InfortunatoInGara == 0 ? azioni - g.AzioniAlCambio : -1;
+        RigaGara* g = &TabellaGara[lato + 1];
+        for (int i = 0; i < 12; ++i, ++g) {
+            const bool presente = g->Presente;
+            const int azioni = g->Azioni;
+            int aumento = g->InfortunatoInGara == 0 ? azioni - g->AzioniAlCambio : -1;
             aumento = presente ? aumento : 0;
-            g.AzioniAlCambio = presente ? azioni : g.AzioniAlCambio;
-            chiavi[i] = static_cast<int64_t>(aumento) * 32 + (31 - s);
+            g->AzioniAlCambio = presente ? azioni : g->AzioniAlCambio;
+            chiavi[i] = static_cast<int64_t>(aumento) * 32 + (30 - lato - i);  // 31 less the slot, lato + 1 + i
         }
         // The first five slots are the five on the court, in no order: they
         // are sorted without a branch (p0 > p1 > ... > p4, in registers).
