@@ -19,10 +19,12 @@ struct Banda {
     double fino;
     int slot;
 };
+// The bounds rise, so the band is the count of bounds at or below R: worked
+// out without a branch, since R is a fresh draw and no guess holds.
 int SlotDaBande(double R, const std::array<Banda, 9>& bande, int altrimenti) {
-    for (const Banda& b : bande)
-        if (R < b.fino) return b.slot;
-    return altrimenti;
+    int sotto = 0;
+    for (const Banda& b : bande) sotto += R >= b.fino;
+    return sotto < static_cast<int>(bande.size()) ? bande[sotto].slot : altrimenti;
 }
 
 bool Contiene(const QString& testo, QChar lettera) { return testo.contains(lettera, Qt::CaseInsensitive); }
@@ -754,6 +756,7 @@ inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
     l.C4 = l.C5 + w[4];
     l.C3 = l.C4 + w[3];
     l.C2 = l.C3 + w[2];
+    l.crescenti = 0 <= l.C5 && l.C5 <= l.C4 && l.C4 <= l.C3 && l.C3 <= l.C2 && l.C2 <= 880;
     l.pronti = true;
     return l;
 }
@@ -807,16 +810,16 @@ void Partita::Scegli() {
                 if (Opzioni.Isolamento) L1 = 225;
                 else if (Opzioni.PickRoll) { L3 = 600; L4 = 810; }
             }
+            // The bounds rise (L1 < 420 < L3 < L4 whatever the options), so
+            // each choice counts the bounds at or below the draw, without a
+            // branch a fresh draw would make a guess of.
             if (R < 660) {
                 R = Draw1000();
-                k = R < L1 ? 1 : R < 420 ? 2 : R < L3 ? 3 : R < L4 ? 4 : 5;
+                k = 1 + (R >= L1) + (R >= 420) + (R >= L3) + (R >= L4);
             } else if (R <= 910) {
                 R = Draw1000();
-                if (R < 51) k = 9;
-                else if (R < 100) k = 10;
-                else if (R < 400) k = 6;
-                else if (R < 700) k = 7;
-                else k = 8;
+                static constexpr int panchina[] = {9, 10, 6, 7, 8};
+                k = panchina[(R >= 51) + (R >= 100) + (R >= 400) + (R >= 700)];
             } else {
                 GiocatoreAzione = Terminale(A);
                 return;
@@ -839,7 +842,13 @@ void Partita::Scegli() {
             if (!k) {
                 const LimitiRimbalzo& l = LimitiDiRimbalzo(D);
                 const double C5 = l.C5, C4 = l.C4, C3 = l.C3, C2 = l.C2;
-                if (R >= 0 && R < C5) k = 5;
+                // Rising bounds (the usual case: no weight below zero) give
+                // the band as the count of bounds at or below the draw.
+                static constexpr int perBanda[] = {5, 4, 3, 2, 1, 6, 7, 8, 9, 10};
+                if (l.crescenti && R >= 0)
+                    k = perBanda[(R >= C5) + (R >= C4) + (R >= C3) + (R >= C2) + (R >= 880) + (R >= 930) + (R >= 960) +
+                                 (R >= 990) + (R >= 996)];
+                else if (R >= 0 && R < C5) k = 5;
                 else if (R >= C5 && R < C4) k = 4;
                 else if (R >= C4 && R < C3) k = 3;
                 else if (R >= C3 && R < C2) k = 2;

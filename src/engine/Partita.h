@@ -371,6 +371,7 @@ private:
         std::array<bool, 5> presenti{};
         std::array<double, 5> altezze{};
         double C5 = 0, C4 = 0, C3 = 0, C2 = 0;
+        bool crescenti = false;  // 0 <= C5 <= C4 <= C3 <= C2 <= 880
     };
     const LimitiRimbalzo& LimitiDiRimbalzo(int lato);
     std::array<LimitiRimbalzo, 2> Limiti{};

@@ -196,6 +196,10 @@ TEST(Bande, RimbalziEStoppate) {
         const double h[5] = {180, 190, 200, 205, 210};
         for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[k - 1];
     };
+    auto corto = [](Partita& p) {
+        const double h[5] = {160, 190, 200, 205, 210};
+        for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[k - 1];
+    };
     auto rimbalzo = [](int slot) { return [slot](const Partita& p) { return p.Riga(slot).RI == 1; }; };
     auto stoppata = [](int slot) { return [slot](const Partita& p) { return p.Riga(slot).ST == 1; }; };
     Esegui({
@@ -221,6 +225,11 @@ TEST(Bande, RimbalziEStoppate) {
         {"880.1 panchina 6", {0.8801, 0.5}, altezze, rimb, rimbalzo(18)},
         {"995.9 panchina 9", {0.9959, 0.5}, altezze, rimb, rimbalzo(21)},
         {"996.1 panchina 10", {0.9961, 0.5}, altezze, rimb, rimbalzo(22)},
+        // A short first player weighs below zero: limits 302, 568, 798 and 957,
+        // past 880. The bands are then taken in order, as they come.
+        {"corto: 899.9 indice 2", {0.8999, 0.5}, corto, rimb, rimbalzo(14)},
+        {"corto: 956.9 indice 2", {0.9569, 0.5}, corto, rimb, rimbalzo(14)},
+        {"corto: 957.1 panchina 7", {0.9571, 0.5}, corto, rimb, rimbalzo(19)},
         // Block bands.
         {"stoppata 99.9 panchina 10", {0.9, 0.1, 0.0999}, {}, tiro2, stoppata(22)},
         {"stoppata 100.1 indice 5", {0.9, 0.1, 0.1001}, {}, tiro2, stoppata(17)},
