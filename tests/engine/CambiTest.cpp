@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <gtest/gtest.h>
 
@@ -196,6 +195,9 @@ TEST(Rotazione, ICinquePiuAttiviPrendonoLeEstrazioniInOrdine) {
         {"un infortunato sotto i fermi", {}, 2, {1, 3, 4, 5, 6}},
         {"tre dalla panchina tra quelli in campo", {2, 0, 9, 0, 2, 0, 4, 0, 2, 0, 0, 8}, 0, {3, 12, 7, 1, 5}},
     };
+    // The draw of rank r injures: r harmless draws before it.
+    const std::initializer_list<double> estrazioni[5] = {
+        {0.99999}, {0, 0.99999}, {0, 0, 0.99999}, {0, 0, 0, 0.99999}, {0, 0, 0, 0, 0.99999}};
     for (const Caso& c : casi) {
         for (int rango = 0; rango < 5; ++rango) {
             SCOPED_TRACE(std::string(c.nome) + ", rango " + std::to_string(rango));
@@ -205,14 +207,7 @@ TEST(Rotazione, ICinquePiuAttiviPrendonoLeEstrazioniInOrdine) {
                 p.TabellaGara[s].AzioniAlCambio = 0;
                 p.TabellaGara[s].InfortunatoInGara = s == c.infortunato ? 1 : 0;
             }
-            std::optional<DrawScriptati> d;
-            switch (rango) {
-            case 0: d.emplace(std::initializer_list<double>{0.99999}, 0.0); break;
-            case 1: d.emplace(std::initializer_list<double>{0, 0.99999}, 0.0); break;
-            case 2: d.emplace(std::initializer_list<double>{0, 0, 0.99999}, 0.0); break;
-            case 3: d.emplace(std::initializer_list<double>{0, 0, 0, 0.99999}, 0.0); break;
-            default: d.emplace(std::initializer_list<double>{0, 0, 0, 0, 0.99999}, 0.0); break;
-            }
+            DrawScriptati d(estrazioni[rango], 0.0);
             p.MinutoGara = 5;
             p.GestisciCambi();
             for (int s = 1; s <= 12; ++s) {

@@ -259,7 +259,8 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
     const struct {
         const char* modo;
         const char* imposta;
-    } modi[] = {{"journal", ""}, {"log", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"}};
+        bool riportaIndietro;  // an undone commit reads pages back into the file
+    } modi[] = {{"journal", "", true}, {"log", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", false}};
     for (const auto& m : modi) {
         SCOPED_TRACE(m.modo);
         int uccisiPrima = 0, uccisiDopo = 0, ripristinati = 0;
@@ -315,10 +316,12 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
         }
         // Killed before the commit was whole on disk (the journal gone, or
         // the log's last frame written), the commit is undone; after, it
-        // holds. The journal's undoing reads pages back into the file.
+        // holds.
         EXPECT_GT(uccisiPrima, 10);
         EXPECT_GE(uccisiDopo, 1);
-        if (m.imposta[0] == 0) EXPECT_GE(ripristinati, 1);
+        if (m.riportaIndietro) {
+            EXPECT_GE(ripristinati, 1);
+        }
     }
 }
 
