@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs, when any is missing.
 set -euo pipefail
 pacchetti=(cmake ninja-build g++ pkg-config ccache
-  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libsqlcipher-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libsqlcipher-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 mancanti=()
 for p in "${pacchetti[@]}"; do

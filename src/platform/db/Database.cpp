@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "platform/db/Cifratura.h"
 #include "platform/db/Funzioni.h"
 #include "platform/db/ScrittureRaccolte.h"
 
@@ -172,10 +173,9 @@ void Database::ripiegaTutte() {
 std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea) {
     if (!crea && !QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
-    // SQLite's own count of the memory it holds is never read: without it
-    // an allocation takes no process-wide lock. Set once, before SQLite starts.
-    static const int senzaConteggio = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    (void)senzaConteggio;
+    // SQLite's process-wide options and the pages' encryption, before the
+    // first connection.
+    PreparaCifratura();
     sqlite3* h = nullptr;
     // One thread uses a connection: SQLite need not lock it for every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);

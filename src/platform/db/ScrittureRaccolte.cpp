@@ -18,6 +18,7 @@ struct File {
     sqlite3_file base;  // first: SQLite sees this
     sqlite3_file* sotto;
     bool raccoglie;      // a database file or its journal
+    bool registro;       // a write-ahead log
     unsigned char* dati;  // the run not yet written
     int lunghezza;
     int capacita;
@@ -63,29 +64,47 @@ int chiudi(sqlite3_file* file) {
     return rc != SQLITE_OK ? rc : rcChiusura;
 }
 
-int scrivi(sqlite3_file* file, const void* byte, int n, sqlite3_int64 da) {
-    File* f = di(file);
-    if (!f->raccoglie) return metodiSotto(f)->xWrite(f->sotto, byte, n, da);
-    // A write that does not continue the run, or would make it too long,
-    // hands the run over first.
-    if (f->lunghezza > 0 && (da != f->inizio + f->lunghezza || f->lunghezza + n > kLimite))
-        if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
+// Adds the bytes to the run (starting it at `da` when empty); false when
+// they do not fit in a run or there is no memory for them.
+bool accoda(File* f, const void* byte, int n, sqlite3_int64 da) {
     if (f->lunghezza + n > f->capacita) {
         int capacita = f->capacita > 0 ? f->capacita : 4096;
         while (capacita < f->lunghezza + n && capacita < kLimite) capacita *= 2;
         void* nuovi = capacita >= f->lunghezza + n ? sqlite3_realloc(f->dati, capacita) : nullptr;
-        if (!nuovi) {
-            // Longer than a run, or no memory: written as it comes.
-            if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
-            return metodiSotto(f)->xWrite(f->sotto, byte, n, da);
-        }
+        if (!nuovi) return false;
         f->dati = static_cast<unsigned char*>(nuovi);
         f->capacita = capacita;
     }
     if (f->lunghezza == 0) f->inizio = da;
     std::memcpy(f->dati + f->lunghezza, byte, static_cast<size_t>(n));
     f->lunghezza += n;
-    return SQLITE_OK;
+    return true;
+}
+
+// A frame of the log is its header, then its page, written by SQLite one
+// right after the other (a frame is never a header alone): the header waits
+// for the page, and the two reach the log in one write, whose error is the
+// page's answer. Any other call on the log hands a waiting header over first.
+constexpr int kTestataFrame = 24;
+int scriviRegistro(File* f, const void* byte, int n, sqlite3_int64 da) {
+    if (f->lunghezza > 0 && da == f->inizio + f->lunghezza && accoda(f, byte, n, da)) return consegna(f);
+    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
+    if (n == kTestataFrame && accoda(f, byte, n, da)) return SQLITE_OK;
+    return metodiSotto(f)->xWrite(f->sotto, byte, n, da);
+}
+
+int scrivi(sqlite3_file* file, const void* byte, int n, sqlite3_int64 da) {
+    File* f = di(file);
+    if (f->registro) return scriviRegistro(f, byte, n, da);
+    if (!f->raccoglie) return metodiSotto(f)->xWrite(f->sotto, byte, n, da);
+    // A write that does not continue the run, or would make it too long,
+    // hands the run over first.
+    if (f->lunghezza > 0 && (da != f->inizio + f->lunghezza || f->lunghezza + n > kLimite))
+        if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
+    if (accoda(f, byte, n, da)) return SQLITE_OK;
+    // Longer than a run, or no memory: written as it comes.
+    if (const int rc = consegna(f); rc != SQLITE_OK) return rc;
+    return metodiSotto(f)->xWrite(f->sotto, byte, n, da);
 }
 
 // The lock is released even when the run could not be written.
@@ -132,6 +151,7 @@ int apri(sqlite3_vfs* vfs, const char* nome, sqlite3_file* file, int flag, int* 
     File* f = di(file);
     f->sotto = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kSpazio);
     f->raccoglie = (flag & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL)) != 0;
+    f->registro = (flag & SQLITE_OPEN_WAL) != 0;
     f->dati = nullptr;
     f->lunghezza = 0;
     f->capacita = 0;

@@ -15,8 +15,10 @@
 // a page of the database, so the journal is whole on disk before then, as
 // before: the files after a crash are the same ones.
 //
-// The write-ahead log (`-wal`) is written as it comes: a commit is in the
-// system's hands when it returns.
+// The write-ahead log (`-wal`) is written as it comes, a commit being in the
+// system's hands when it returns, except that each frame's header waits for
+// the page that follows it: the frame is one write instead of two, made
+// within the same call of SQLite that writes the frame.
 //
 // A run is handed over when it passes 64 KB. Memory-mapped reads are not
 // offered (they would read around the gathered bytes).

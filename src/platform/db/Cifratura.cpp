@@ -1,0 +1,283 @@
+#include "platform/db/Cifratura.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <openssl/core_names.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/params.h>
+#include <openssl/rand.h>
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+extern "C" {
+// SQLCipher 3's table of crypto steps, laid out as the library lays it out
+// (its development package installs no header for it).
+struct FornitoreSqlcipher {
+    int (*activate)(void* ctx);
+    int (*deactivate)(void* ctx);
+    const char* (*get_provider_name)(void* ctx);
+    int (*add_random)(void* ctx, void* buffer, int length);
+    int (*random)(void* ctx, void* buffer, int length);
+    int (*hmac)(void* ctx, unsigned char* hmac_key, int key_sz, unsigned char* in, int in_sz, unsigned char* in2, int in2_sz,
+                unsigned char* out);
+    int (*kdf)(void* ctx, const unsigned char* pass, int pass_sz, unsigned char* salt, int salt_sz, int workfactor, int key_sz,
+               unsigned char* key);
+    int (*cipher)(void* ctx, int mode, unsigned char* key, int key_sz, unsigned char* iv, unsigned char* in, int in_sz,
+                  unsigned char* out);
+    int (*set_cipher)(void* ctx, const char* cipher_name);
+    const char* (*get_cipher)(void* ctx);
+    int (*get_key_sz)(void* ctx);
+    int (*get_iv_sz)(void* ctx);
+    int (*get_block_sz)(void* ctx);
+    int (*get_hmac_sz)(void* ctx);
+    int (*ctx_copy)(void* target_ctx, void* source_ctx);
+    int (*ctx_cmp)(void* c1, void* c2);
+    int (*ctx_init)(void** ctx);
+    int (*ctx_free)(void** ctx);
+    int (*fips_status)(void* ctx);
+    const char* (*get_provider_version)(void* ctx);
+};
+int sqlcipher_register_provider(FornitoreSqlcipher* p);
+FornitoreSqlcipher* sqlcipher_get_provider(void);
+void sqlcipher_activate(void);
+void* sqlcipher_malloc(int sz);
+}
+
+namespace corvana {
+
+namespace {
+
+// The provider's own steps, as the library set them up.
+FornitoreSqlcipher originale{};
+
+// One lock for the contexts and the reserve of random bytes: SQLite may
+// encrypt on any thread that uses a connection.
+std::mutex guardia;
+
+constexpr size_t kChiaveMassima = 64;
+
+// A key as the provider hands it over, compared byte by byte.
+struct Chiave {
+    std::array<unsigned char, kChiaveMassima> byte{};
+    int lunghezza = 0;
+    bool uguale(const unsigned char* k, int n) const { return n == lunghezza && std::memcmp(byte.data(), k, static_cast<size_t>(n)) == 0; }
+};
+
+struct LiberaCifra {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+struct LiberaMac {
+    void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
+};
+
+// A cipher context with its key schedule, for one algorithm, key and direction.
+struct ContestoCifra {
+    std::string algoritmo;
+    int modo = 0;
+    Chiave chiave;
+    std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra> ctx;
+};
+
+// An HMAC-SHA1 context holding its key's padded states.
+struct ContestoHmac {
+    Chiave chiave;
+    std::unique_ptr<EVP_MAC_CTX, LiberaMac> ctx;
+};
+
+// A connection has a key for reading and one for writing, and the game keeps
+// two databases open: a few contexts. A process that somehow used more starts
+// the list again.
+constexpr size_t kContestiMassimi = 16;
+std::vector<ContestoCifra> cifrari;
+std::vector<ContestoHmac> firme;
+
+EVP_CIPHER_CTX* contestoCifra(const char* algoritmo, int modo, const unsigned char* chiave, int lunghezza) {
+    for (ContestoCifra& c : cifrari)
+        if (c.modo == modo && c.chiave.uguale(chiave, lunghezza) && c.algoritmo == algoritmo) return c.ctx.get();
+    if (lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
+    std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cifra(EVP_CIPHER_fetch(nullptr, algoritmo, nullptr), &EVP_CIPHER_free);
+    if (!cifra || EVP_CIPHER_get_key_length(cifra.get()) != lunghezza) return nullptr;
+    ContestoCifra nuovo{algoritmo, modo, {}, std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra>(EVP_CIPHER_CTX_new())};
+    if (!nuovo.ctx || EVP_CipherInit_ex(nuovo.ctx.get(), cifra.get(), nullptr, chiave, nullptr, modo) != 1 ||
+        EVP_CIPHER_CTX_set_padding(nuovo.ctx.get(), 0) != 1)
+        return nullptr;
+    std::memcpy(nuovo.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
+    nuovo.chiave.lunghezza = lunghezza;
+    if (cifrari.size() >= kContestiMassimi) cifrari.clear();
+    return cifrari.emplace_back(std::move(nuovo)).ctx.get();
+}
+
+EVP_MAC_CTX* contestoHmac(const unsigned char* chiave, int lunghezza) {
+    for (ContestoHmac& c : firme)
+        if (c.chiave.uguale(chiave, lunghezza)) return c.ctx.get();
+    if (lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
+    static EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    if (!hmac) return nullptr;
+    ContestoHmac nuovo{{}, std::unique_ptr<EVP_MAC_CTX, LiberaMac>(EVP_MAC_CTX_new(hmac))};
+    char sha1[] = "SHA1";
+    const OSSL_PARAM parametri[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha1, 0), OSSL_PARAM_construct_end()};
+    if (!nuovo.ctx || EVP_MAC_init(nuovo.ctx.get(), chiave, static_cast<size_t>(lunghezza), parametri) != 1) return nullptr;
+    std::memcpy(nuovo.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
+    nuovo.chiave.lunghezza = lunghezza;
+    if (firme.size() >= kContestiMassimi) firme.clear();
+    return firme.emplace_back(std::move(nuovo)).ctx.get();
+}
+
+// A page through the cipher: the context of its key, with the page's vector.
+int cifra(void* ctx, int modo, unsigned char* chiave, int lunghezza, unsigned char* iv, unsigned char* in, int n, unsigned char* out) {
+    const char* algoritmo = originale.get_cipher(ctx);
+    if (!algoritmo) return SQLITE_ERROR;
+    const std::lock_guard<std::mutex> l(guardia);
+    EVP_CIPHER_CTX* c = contestoCifra(algoritmo, modo, chiave, lunghezza);
+    int parte = 0, fine = 0;
+    if (!c || EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, modo) != 1 || EVP_CipherUpdate(c, out, &parte, in, n) != 1 ||
+        EVP_CipherFinal_ex(c, out + parte, &fine) != 1 || parte + fine != n)
+        return SQLITE_ERROR;
+    return SQLITE_OK;
+}
+
+// A page's signature: the context of its key, started again from the key.
+int firma(void*, unsigned char* chiave, int lunghezza, unsigned char* in, int n, unsigned char* in2, int n2, unsigned char* out) {
+    const std::lock_guard<std::mutex> l(guardia);
+    EVP_MAC_CTX* c = contestoHmac(chiave, lunghezza);
+    size_t scritti = 0;
+    if (!c || EVP_MAC_init(c, nullptr, 0, nullptr) != 1 || EVP_MAC_update(c, in, static_cast<size_t>(n)) != 1 ||
+        EVP_MAC_update(c, in2, static_cast<size_t>(n2)) != 1 || EVP_MAC_final(c, out, &scritti, EVP_MAC_CTX_get_mac_size(c)) != 1)
+        return SQLITE_ERROR;
+    return SQLITE_OK;
+}
+
+// The generator's bytes, drawn a reserve at a time. A child process never
+// hands out its parent's reserve: a fork empties it there.
+struct Riserva {
+    std::array<unsigned char, 4096> byte{};
+    size_t usati = 4096;
+};
+Riserva riserva;
+
+int casuale(void*, void* buffer, int n) {
+    const std::lock_guard<std::mutex> l(guardia);
+    auto* d = static_cast<unsigned char*>(buffer);
+    size_t resto = n > 0 ? static_cast<size_t>(n) : 0;
+    while (resto > 0) {
+        if (riserva.usati == riserva.byte.size()) {
+            if (RAND_bytes(riserva.byte.data(), static_cast<int>(riserva.byte.size())) != 1) return SQLITE_ERROR;
+            riserva.usati = 0;
+        }
+        const size_t k = std::min(resto, riserva.byte.size() - riserva.usati);
+        std::memcpy(d, riserva.byte.data() + riserva.usati, k);
+        OPENSSL_cleanse(riserva.byte.data() + riserva.usati, k);
+        riserva.usati += k;
+        d += k;
+        resto -= k;
+    }
+    return SQLITE_OK;
+}
+
+// Each replacement against the provider's own step, on a few pages in a row
+// (so that a context used again is checked too), both ways.
+bool stessiRisultati() {
+    void* ctx = nullptr;
+    if (originale.ctx_init(&ctx) != SQLITE_OK || !ctx) return false;
+    const auto libera = [&ctx] { originale.ctx_free(&ctx); };
+    // The cipher every database of the game uses (SQLCipher's default).
+    if (originale.set_cipher(ctx, "aes-256-cbc") != SQLITE_OK) {
+        libera();
+        return false;
+    }
+    const int chiave = originale.get_key_sz(ctx), vettore = originale.get_iv_sz(ctx), blocco = originale.get_block_sz(ctx),
+              hmac = originale.get_hmac_sz(ctx);
+    if (chiave <= 0 || chiave > static_cast<int>(kChiaveMassima) || vettore <= 0 || blocco <= 0 || hmac <= 0 || hmac > EVP_MAX_MD_SIZE) {
+        libera();
+        return false;
+    }
+    const int pagina = blocco * 61;  // a page less its reserve, as SQLCipher ciphers it
+    std::vector<unsigned char> k(static_cast<size_t>(chiave)), iv(static_cast<size_t>(vettore)), in(static_cast<size_t>(pagina)),
+        atteso(in.size()), ottenuto(in.size());
+    std::array<unsigned char, 4> numero{};
+    std::array<unsigned char, EVP_MAX_MD_SIZE> firmaAttesa{}, firmaOttenuta{};
+    bool uguali = RAND_bytes(k.data(), chiave) == 1;
+    for (int modo : {1, 0}) {
+        for (int i = 0; uguali && i < 3; ++i) {
+            uguali = RAND_bytes(iv.data(), vettore) == 1 && RAND_bytes(in.data(), pagina) == 1 && RAND_bytes(numero.data(), 4) == 1 &&
+                     originale.cipher(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, atteso.data()) == SQLITE_OK &&
+                     cifra(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, ottenuto.data()) == SQLITE_OK &&
+                     atteso == ottenuto &&
+                     originale.hmac(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaAttesa.data()) == SQLITE_OK &&
+                     firma(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaOttenuta.data()) == SQLITE_OK &&
+                     std::memcmp(firmaAttesa.data(), firmaOttenuta.data(), static_cast<size_t>(hmac)) == 0;
+        }
+    }
+    uguali = uguali && casuale(ctx, in.data(), pagina) == SQLITE_OK;
+    libera();
+    return uguali;
+}
+
+// SQLCipher's version, as its pragma gives it.
+std::string versioneSqlcipher() {
+    sqlite3* db = nullptr;
+    std::string v;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA cipher_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            if (const auto* t = sqlite3_column_text(st, 0)) v = reinterpret_cast<const char*>(t);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return v;
+}
+
+// A fresh copy of a table for SQLCipher, which frees the one it replaces.
+bool registra(const FornitoreSqlcipher& tavola) {
+    auto* copia = static_cast<FornitoreSqlcipher*>(sqlcipher_malloc(sizeof(FornitoreSqlcipher)));
+    if (!copia) return false;
+    *copia = tavola;
+    return sqlcipher_register_provider(copia) == SQLITE_OK;
+}
+
+FornitoreSqlcipher nostra() {
+    FornitoreSqlcipher t = originale;
+    t.random = casuale;
+    t.hmac = firma;
+    t.cipher = cifra;
+    return t;
+}
+
+bool installa() {
+    // SQLite's own count of the memory it holds is never read: without it an
+    // allocation takes no process-wide lock. Set before SQLite starts.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    if (sqlite3_initialize() != SQLITE_OK) return false;
+    // The table above is SQLCipher 3's.
+    if (versioneSqlcipher().rfind("3.", 0) != 0) return false;
+    // Kept active for the whole process, SQLCipher keeps the table registered
+    // here instead of setting its own up again after the last connection.
+    sqlcipher_activate();
+    FornitoreSqlcipher* attuale = sqlcipher_get_provider();
+    if (!attuale || !attuale->get_provider_name || std::strcmp(attuale->get_provider_name(nullptr), "openssl") != 0) return false;
+    originale = *attuale;
+    if (pthread_atfork(nullptr, nullptr, [] { riserva.usati = riserva.byte.size(); }) != 0) return false;
+    return stessiRisultati() && registra(nostra());
+}
+
+}  // namespace
+
+bool PreparaCifratura() {
+    static const bool installata = installa();
+    return installata;
+}
+
+void CifraturaDellaLibreria(bool libreria) {
+    if (PreparaCifratura()) registra(libreria ? originale : nostra());
+}
+
+}  // namespace corvana

@@ -1,0 +1,31 @@
+#pragma once
+// The page encryption of the game's databases, set up once per key.
+//
+// SQLCipher hands each page to its crypto provider: a random initialisation
+// vector, AES-256-CBC with the database's key, and an HMAC-SHA1 of the
+// result. Its OpenSSL provider builds a cipher and an HMAC context for every
+// page, looks the algorithms up again in OpenSSL each time, and draws every
+// vector with a call of its own to the generator; on a commit of a few
+// hundred pages that is most of the encryption's time.
+//
+// PreparaCifratura() replaces those three steps of the provider with ones
+// that keep a context per key (the key schedule and the HMAC's padded key
+// worked out once) and draw the vectors from the same generator a few
+// kilobytes at a time. The algorithms, the keys and the bytes of every page
+// are the same: before it takes the provider's place, each replacement is
+// checked against the provider's own on sample pages, and any difference
+// leaves the provider as it was.
+
+namespace corvana {
+
+// Sets SQLite up (its process-wide options first) and, with SQLCipher 3,
+// installs the steps above before any database is opened. True when they are
+// installed. Called once; later calls return the first answer.
+bool PreparaCifratura();
+
+// For the tests that compare the two: the connections opened from now on use
+// the provider's own steps (true) or the ones above (false). Nothing when
+// they are not installed.
+void CifraturaDellaLibreria(bool libreria);
+
+}  // namespace corvana
