@@ -6,6 +6,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
 #include "platform/base/Numeri.h"
+#include "squad/Formazione.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,8 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
 
-// The assignments' texts, in the order of their kinds.
+// The assignments' texts, in the order of their kinds. The strength and the
+// form written are handed back as the connection's notes (Assegnazioni::Nota).
 const QString& testoParte(unsigned indice) {
     static const QString testi[] = {
         QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
@@ -29,12 +31,12 @@ const QString& testoParte(unsigned indice) {
                        "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
                        "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
                        "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ?"),
-        QStringLiteral("Forza = CASE WHEN Posiz < 6 THEN Forza + ? ELSE Forza END"),
-        QStringLiteral("Forza = CASE WHEN Posiz > 5 THEN Forza + ? ELSE Forza END"),
-        QStringLiteral("Forma = max(Forma - ?, 0)"),
-        QStringLiteral("Forma = CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END"),
-        QStringLiteral("Forma = CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END"),
-        QStringLiteral("TipoInf = ?, Forma = 0, DataInf = ?"),
+        QStringLiteral("Forza = Annota(0, CASE WHEN Posiz < 6 THEN Forza + ? ELSE Forza END)"),
+        QStringLiteral("Forza = Annota(0, CASE WHEN Posiz > 5 THEN Forza + ? ELSE Forza END)"),
+        QStringLiteral("Forma = Annota(1, max(Forma - ?, 0))"),
+        QStringLiteral("Forma = Annota(1, CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END)"),
+        QStringLiteral("Forma = Annota(1, CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END)"),
+        QStringLiteral("TipoInf = ?, Forma = Annota(1, 0), DataInf = ?"),
         QStringLiteral("MVP = COALESCE(MVP, 0) + 1"),
     };
     return testi[indice];
@@ -80,6 +82,16 @@ const QString& Assegnazioni::aggiornamento(const QString& tabella, const QString
         testo = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(tabella, assegnazioni.join(QStringLiteral(", ")), chiave);
     }
     return testo;
+}
+
+void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegnazioni& a) {
+    const size_t segno = db.righeNominate(tabella);
+    db.prendiNota(Assegnazioni::NotaForza);
+    db.prendiNota(Assegnazioni::NotaForma);
+    a.scrivi(db, tabella, QStringLiteral("rowid"), static_cast<long long>(rowid));
+    const Valore forza = db.prendiNota(Assegnazioni::NotaForza);
+    const Valore forma = db.prendiNota(Assegnazioni::NotaForma);
+    RigaGiocatoreScritta(db, segno, rowid, forza, forma);
 }
 
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta) {

@@ -89,7 +89,7 @@ void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore
 // exactly one, by Id (every row of his) otherwise.
 void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, Assegnazioni& a) {
     if (g.righe != 1) return scrivi(tabella, id, a);
-    a.scrivi(DbSav(), tabella, QStringLiteral("rowid"), g.rowid);
+    ScriviRigaRosa(DbSav(), tabella, g.rowid, a);
 }
 
 void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {

@@ -294,8 +294,13 @@ Riga riga(const Cursore& r) {
 
 // The rows of the roster table as they are now: those named as written read
 // again, or every row when they cannot all be named or are many.
-Specchio& specchio(Database& db) {
+Specchio& specchioInMemoria() {
     static Specchio m;
+    return m;
+}
+
+Specchio& specchio(Database& db) {
+    Specchio& m = specchioInMemoria();
     const QString tabella = giocatori();
     if (m.db != &db || m.tabella != tabella) {
         m = Specchio{};
@@ -399,6 +404,23 @@ void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
         for (int n = quanti(squadra); n > 18; --n) SvincolaPiuDebole(squadra);
     }
     t.conferma();
+}
+
+void RigaGiocatoreScritta(Database& db, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma) {
+    Specchio& m = specchioInMemoria();
+    if (m.db != &db || m.tabella != giocatori()) return;
+    const auto it = m.righe.find(rowid);
+    const auto scritto = [](const Valore& v) { return v.tipo() != Valore::Tipo::Empty; };
+    if (it == m.righe.end() || (scritto(forza) && !forza.isNumero()) || (scritto(forma) && !forma.isNumero())) return;
+    // As reading it again would find it: the new values, no place given.
+    Riga scritta = it->second;
+    if (scritto(forza)) {
+        scritta.numero = true;
+        scritta.voce.forza = forza.toDouble();
+    }
+    if (scritto(forma)) scritta.voce.forma = forma.toInt();
+    scritta.voce.posiz = 0;
+    if (db.ritiraRiga(m.tabella, segno, rowid)) m.aggiorna(rowid, &scritta);
 }
 
 void ImpostaFormazioni(const std::vector<int>& squadre) {

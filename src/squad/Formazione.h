@@ -2,9 +2,14 @@
 // The automatic line-up: the depth chart (Posiz) of one club's players.
 // 1-5 the starters by role (PM, G, AP, AG, C), 6-12 the bench, 13-18 the
 // rest, 0 no place. The match takes each club's fit players in this order.
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace corvana {
+
+class Database;
+class Valore;
 
 // Sets the line-up of club `squadra` of the loaded career: cuts the roster to
 // 18 (the weakest go to the free-agent pool 999), picks the five starters by
@@ -23,6 +28,14 @@ void ImpostaFormazione(int squadra, bool controlloNazionalita = false);
 // are still the ones it was given keeps them without being worked out again.
 // Only the places that change are written.
 void ImpostaFormazioni(const std::vector<int>& squadre);
+
+// The roster row `rowid` was just written by the caller alone (the written
+// rows named since the mark `segno`, Database::righeNominate, are that row),
+// changing at most its strength and form, to `forza` and `forma` unless
+// Empty (not written). The line-ups take the row as written instead of
+// reading it again; when they hold no such row, or a value is not a number,
+// they read it.
+void RigaGiocatoreScritta(Database& db, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma);
 
 // Sends the club's weakest player to the pool 999 with no place.
 void SvincolaPiuDebole(int squadra);

@@ -43,6 +43,27 @@ TEST_F(DatabaseTest, TextRoundTripsThroughBoundParameters) {
     EXPECT_TRUE(db->esisteTabella("giocatori_7"));
 }
 
+// Annota(n, x) is x in the statement, and hands x back as note n, typed as
+// the statement worked it out; a note taken is empty until written again.
+TEST_F(DatabaseTest, AStatementHandsBackTheValuesItWorksOutAsNotes) {
+    db->exec("UPDATE Giocatori_7 SET Forza = Annota(0, Forza + ?), Nota = Annota(1, Nota) WHERE Id = 1", {1.5});
+    const Valore forza = db->prendiNota(0), nota = db->prendiNota(1);
+    EXPECT_EQ(forza.tipo(), Valore::Tipo::Reale);
+    EXPECT_EQ(forza.toDouble(), 814.0);
+    EXPECT_EQ(nota.tipo(), Valore::Tipo::Null);
+    EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toDouble(), 814.0);
+    EXPECT_EQ(db->prendiNota(0).tipo(), Valore::Tipo::Empty);
+    EXPECT_EQ(db->prendiNota(1).tipo(), Valore::Tipo::Empty);
+
+    EXPECT_EQ(db->scalar("SELECT Annota(3, ?) || Annota(-1, 'b') || Annota(4, 'c')", {QStringLiteral("Nicolò Ferrè")}).toString(),
+              QStringLiteral("Nicolò Ferrèbc"));
+    EXPECT_EQ(db->prendiNota(3).toString(), QStringLiteral("Nicolò Ferrè"));
+    EXPECT_EQ(db->prendiNota(4).tipo(), Valore::Tipo::Empty);
+    // Each row's call keeps its own value: the last row's stays.
+    db->exec("UPDATE Giocatori_7 SET Forza = Annota(2, Id * 10) WHERE Id IN (1, 2)");
+    EXPECT_EQ(db->prendiNota(2).toLong(), 20);
+}
+
 // Short texts read again are shared, not made again: more of them than the
 // connection keeps, of the same lengths, each reads back as itself.
 TEST_F(DatabaseTest, ManyShortTextsReadBackEachAsItself) {

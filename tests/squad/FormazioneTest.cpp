@@ -1,3 +1,4 @@
+#include "aftermath/Condizione.h"
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
 #include "squad/Formazione.h"
@@ -30,6 +31,14 @@ protected:
         f.giocatore(id, club, QString::fromLatin1(ruolo), forza, {{"Forma", forma}, {"Stato", QString::fromLatin1(stato)}});
     }
     int posiz(int id) { return f.valore(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
+    int64_t rowid(int id) { return f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toLong(); }
+    // A match's update of the player's row, as the match writes it.
+    void dopoLaPartita(int id, int posto, int variazione, float estrazione, bool riposo) {
+        Assegnazioni a;
+        AssegnaForza(a, posto, variazione);
+        AssegnaForma(a, estrazione, riposo);
+        ScriviRigaRosa(f.sav(), f.tab("Giocatori_"), rowid(id), a);
+    }
     int squadraDi(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
     // Slot → player id for a club.
     std::map<int, int> schieramento(int club) {
@@ -198,6 +207,31 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
              esegui("UPDATE %1 SET Forza = 841 WHERE Id = 7");
          }},
         {"the form restore allowed again", [] { ctx().SquadraCurata = false; }},
+        {"a match's updates, told to the line-ups: a bench player stronger, a starter injured, a rest",
+         [&] {
+             dopoLaPartita(6, 6, 1, 100, false);
+             dopoLaPartita(6, 6, 1, 100, false);
+             dopoLaPartita(11, 1, -2, 995, false);
+             dopoLaPartita(12, 2, 1, 950, true);
+         }},
+        {"a match's update told, then the row written again by another hand",
+         [&] {
+             dopoLaPartita(13, 3, 1, 100, false);
+             esegui("UPDATE %1 SET Forza = 700 WHERE Id = 13");
+         }},
+        {"another hand first, then a match's update told",
+         [&] {
+             esegui("UPDATE %1 SET Ruolo = 'C' WHERE Id = 14");
+             dopoLaPartita(14, 4, 1, 100, false);
+         }},
+        {"a match's update of a strength that is not a number",
+         [&] {
+             esegui("UPDATE %1 SET Forza = NULL WHERE Id = 21");
+             ImpostaFormazioni(club);
+             dopoLaPartita(21, 1, 1, 100, false);
+             esegui("UPDATE %1 SET Forza = 910 WHERE Id = 21");
+             dopoLaPartita(21, 1, 1, 100, false);
+         }},
         {"many rows written at once, one of them removed, one signed from the pool",
          [&] {
              esegui("UPDATE %1 SET Forma = Forma WHERE Squadra = 999 AND Id < 1040");
@@ -243,6 +277,42 @@ TEST_F(Formazione, TheNextDayReadsOnlyTheRowsWrittenSince) {
     ASSERT_EQ(letture.size(), 1u);
     const std::string attesa = "WHERE rowid IN (" + rowid + ")";
     EXPECT_EQ(letture[0].substr(letture[0].size() - std::min(attesa.size(), letture[0].size())), attesa) << letture[0];
+}
+
+// A match's update of a row, told to the line-ups, is not read again: the
+// next day reads nothing of the roster, and its places are the ones worked
+// out from the stored rows.
+TEST_F(Formazione, AMatchsUpdateToldToTheLineUpsIsNotReadAgain) {
+    quintetto(1, kClub, 900);
+    gioc(6, kClub, "PM", 899);
+    quintetto(11, 51, 900);
+    gioc(16, 51, "G", 850);
+    ImpostaFormazioni({kClub, 51});
+    dopoLaPartita(6, 6, 1, 100, false);   // the bench PM now above the starting one (900)
+    dopoLaPartita(6, 6, 1, 100, false);
+    dopoLaPartita(12, 2, 0, 999, false);  // a starter injured: no form left
+    std::vector<std::string> letture;
+    sqlite3_trace_v2(
+        f.sav().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* c, void* p, void*) {
+            const std::string testo = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+            if (testo.rfind("SELECT", 0) == 0 && testo.find("Giocatori_") != std::string::npos)
+                static_cast<std::vector<std::string>*>(c)->push_back(testo);
+            return 0;
+        },
+        &letture);
+    ImpostaFormazioni({kClub, 51});
+    sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
+    EXPECT_TRUE(letture.empty()) << letture.front();
+    EXPECT_EQ(posiz(6), 1);
+    EXPECT_EQ(posiz(1), 6);
+    EXPECT_EQ(posiz(16), 2);
+    EXPECT_EQ(posiz(12), 6);  // unfit: after the others
+    const std::map<int, int> giornata[] = {schieramento(kClub), schieramento(51)};
+    ImpostaFormazione(kClub);
+    ImpostaFormazione(51);
+    EXPECT_EQ(giornata[0], schieramento(kClub));
+    EXPECT_EQ(giornata[1], schieramento(51));
 }
 
 TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {

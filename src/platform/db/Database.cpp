@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace corvana {
 
@@ -131,7 +132,14 @@ Valore Cursore::operator[](QAnyStringView campo) const {
 Valore Cursore::valore(int c) const {
     if (!st_ || !riga_ || c < 0 || c >= colonne()) return {};
     // The field itself, read once: the connection serves one thread.
-    sqlite3_value* v = sqlite3_column_value(st_, c);
+    return db_->valoreDi(sqlite3_column_value(st_, c));
+}
+
+// --------------------------------------------------------------- Database ----
+
+Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)) {}
+
+Valore Database::valoreDi(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
     case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_value_int64(v)));
     case SQLITE_FLOAT: return Valore(sqlite3_value_double(v));
@@ -139,15 +147,20 @@ Valore Cursore::valore(int c) const {
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const int n = sqlite3_value_bytes(v);
-        if (n > 0 && n <= static_cast<int>(sizeof(Database::TestoBreve::byte))) return Valore(db_->testoBreve(t, n));
+        if (n > 0 && n <= static_cast<int>(sizeof(TestoBreve::byte))) return Valore(testoBreve(t, n));
         return Valore(QString::fromUtf8(t, n));
     }
     }
 }
 
-// --------------------------------------------------------------- Database ----
+void Database::annota(sqlite3_context* c, int, sqlite3_value** a) {
+    auto* d = static_cast<Database*>(sqlite3_user_data(c));
+    const sqlite3_int64 n = sqlite3_value_int64(a[0]);
+    if (n >= 0 && n < kNote) d->note_[static_cast<size_t>(n)] = d->valoreDi(a[1]);
+    sqlite3_result_value(c, a[1]);
+}
 
-Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)) {}
+Valore Database::prendiNota(int n) { return n >= 0 && n < kNote ? std::exchange(note_[static_cast<size_t>(n)], Valore()) : Valore(); }
 
 Database::~Database() {
     svuotaCache();
@@ -203,6 +216,8 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     // savepoints' own journals, sorting) never reaches the disk.
     sqlite3_exec(h, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     RegistraFunzioni(h);
+    // Not deterministic: each call keeps its value.
+    sqlite3_create_function_v2(h, "Annota", 2, SQLITE_UTF8, db.get(), &Database::annota, nullptr, nullptr, nullptr);
     sqlite3_update_hook(h, &Database::scritta, db.get());
     return db;
 }

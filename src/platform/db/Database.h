@@ -13,7 +13,9 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_context;
 struct sqlite3_stmt;
+struct Mem;  // SQLite's sqlite3_value
 
 namespace corvana {
 
@@ -135,6 +137,11 @@ public:
     // (the reader's own write, whose result it knows), that naming is taken
     // back; true when so.
     bool ritiraRiga(const QString& tabella, size_t segno, int64_t rowid);
+    // A statement can hand back a value it works out: the SQL function
+    // `Annota(n, x)` is x, and keeps x as the connection's note n (0 to 3)
+    // until the note is taken or written again. A note not written since it
+    // was last taken is empty.
+    Valore prendiNota(int n);
     QString percorso() const { return percorso_; }
     sqlite3* handle() const { return db_; }
     void svuotaCache();
@@ -183,6 +190,11 @@ private:
     Sorvegliata* sorvegliata(const QString& tabella);
     static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);
     static void annullata(void* db);
+    static void annota(sqlite3_context* c, int n, Mem** a);
+    static constexpr int kNote = 4;
+    std::array<Valore, kNote> note_;
+    // A value of SQLite's as the game reads it.
+    Valore valoreDi(Mem* v);
     static int autorizza(void* db, int azione, const char* a, const char* b, const char* schema, const char* origine);
     // The short texts read last (codes, roles, letters), by their bytes: a
     // text read again is shared instead of made again.
