@@ -91,7 +91,7 @@ void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegna
     a.scrivi(db, tabella, QStringLiteral("rowid"), static_cast<long long>(rowid));
     const Valore forza = db.prendiNota(Assegnazioni::NotaForza);
     const Valore forma = db.prendiNota(Assegnazioni::NotaForma);
-    RigaGiocatoreScritta(db, segno, rowid, forza, forma);
+    RigaGiocatoreScritta(db, tabella, segno, rowid, forza, forma);
 }
 
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta) {

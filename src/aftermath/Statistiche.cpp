@@ -8,8 +8,10 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "engine/Partita.h"
+#include "squad/Formazione.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace corvana {
@@ -55,11 +57,16 @@ const PostoGiocatore* postoInScheda(const PostiGiocatori* posti, int id) {
 // each (the sheet's, nothing having moved a player since).
 bool righeDallaScheda(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids,
                       const PostiGiocatori& posti) {
+    std::vector<int> numeri;
+    numeri.reserve(righe.size());
     for (RigheGiocatore& g : righe) {
         const PostoGiocatore* scheda = postoInScheda(&posti, g.id);
         if (!scheda) return false;
         g = {g.id, scheda->posiz, scheda->riga, 1};
+        numeri.push_back(g.id);
     }
+    // The line-ups' copy of the table knows, when they hold one.
+    if (const std::optional<bool> una = UnaRigaPerGiocatore(db, tabella, numeri)) return *una;
     const Valore n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
     return n.toLong() == static_cast<long long>(righe.size());
 }

@@ -203,10 +203,11 @@ struct Riga {
     int squadra = 0;
     bool numero = true;  // the strength is a number
     Voce voce;           // as stored; `posiz` is the place its club's last line-up gave it
+    bool idIntero = true;  // the Id is a whole number, as a look-up by Id finds it
 
     bool stessiDati(const Riga& o) const {
-        return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && voce.forza == o.voce.forza &&
-               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato;
+        return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && idIntero == o.idIntero &&
+               voce.forza == o.voce.forza && voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato;
     }
 };
 
@@ -221,6 +222,7 @@ struct Specchio {
     QString tabella;
     std::unordered_map<int64_t, Riga> righe;
     QHash<int, Club> club;
+    std::unordered_map<int, int> perId;  // rows by Id, of those whose Id is a whole number
     int nonNumeri = 0;  // rows whose strength is not a number
     // Every club's nationality, by id (the first row of an id), and the
     // clubs' table's version it was read at.
@@ -242,6 +244,7 @@ struct Specchio {
             c.corrente = false;
             c.righe.erase(std::find(c.righe.begin(), c.righe.end(), rowid));
             if (!vecchia.numero) --nonNumeri;
+            contaId(vecchia, -1);
             if (!nuova) {
                 righe.erase(it);
                 return;
@@ -256,6 +259,13 @@ struct Specchio {
         c.corrente = false;
         c.righe.push_back(rowid);
         if (!nuova->numero) ++nonNumeri;
+        contaId(*nuova, 1);
+    }
+
+    void contaId(const Riga& r, int quanti) {
+        if (!r.idIntero) return;
+        const auto n = perId.try_emplace(r.voce.id, 0).first;
+        if ((n->second += quanti) == 0) perId.erase(n);
     }
 
     // Whether every row of the club holds the place its line-up gave it.
@@ -289,6 +299,7 @@ Riga riga(const Cursore& r) {
     const Valore forza = r.valore(3);
     Riga g{r.valore(1).toInt(), forza.isNumero(), voce(r, 2, forza)};
     g.voce.rowid = r.valore(0).toLong();
+    g.idIntero = r.valore(2).tipo() == Valore::Tipo::Intero;
     return g;
 }
 
@@ -299,14 +310,10 @@ Specchio& specchioInMemoria() {
     return m;
 }
 
-Specchio& specchio(Database& db) {
-    Specchio& m = specchioInMemoria();
-    const QString tabella = giocatori();
-    if (m.db != &db || m.tabella != tabella) {
-        m = Specchio{};
-        m.db = &db;
-        m.tabella = tabella;
-    }
+// The rows written since the last look, read again (all of them when they
+// cannot all be named, the clubs' nationalities then too).
+void aggiornaRighe(Database& db, Specchio& m) {
+    const QString& tabella = m.tabella;
     const Database::RigheScritte scritte = db.righeScritte(tabella);
     // A row looked up by rowid costs about twice a row of the whole walk.
     if (scritte.tutte || scritte.rowid.size() > m.righe.size() / 2) {
@@ -348,9 +355,21 @@ Specchio& specchio(Database& db) {
                 if (std::find(trovate.begin(), trovate.end(), nominate[i + k]) == trovate.end()) m.aggiorna(nominate[i + k], nullptr);
         }
     }
+    if (scritte.tutte) m.statiLetti = false;
+}
+
+Specchio& specchio(Database& db) {
+    Specchio& m = specchioInMemoria();
+    const QString tabella = giocatori();
+    if (m.db != &db || m.tabella != tabella) {
+        m = Specchio{};
+        m.db = &db;
+        m.tabella = tabella;
+    }
+    aggiornaRighe(db, m);
     const QString squadre = Tab(QStringLiteral("Squadre_"));
     const uint64_t versione = db.versioneTabella(squadre);
-    if (scritte.tutte || !m.statiLetti || versione != m.versioneStati) {
+    if (!m.statiLetti || versione != m.versioneStati) {
         m.stati.clear();
         Cursore r = db.query(QStringLiteral("SELECT Id, Stato FROM %1 ORDER BY rowid").arg(squadre));
         while (r.next())
@@ -406,9 +425,9 @@ void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
     t.conferma();
 }
 
-void RigaGiocatoreScritta(Database& db, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma) {
+void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma) {
     Specchio& m = specchioInMemoria();
-    if (m.db != &db || m.tabella != giocatori()) return;
+    if (m.db != &db || m.tabella != tabella) return;
     const auto it = m.righe.find(rowid);
     const auto scritto = [](const Valore& v) { return v.tipo() != Valore::Tipo::Empty; };
     if (it == m.righe.end() || (scritto(forza) && !forza.isNumero()) || (scritto(forma) && !forma.isNumero())) return;
@@ -421,6 +440,16 @@ void RigaGiocatoreScritta(Database& db, size_t segno, int64_t rowid, const Valor
     if (scritto(forma)) scritta.voce.forma = forma.toInt();
     scritta.voce.posiz = 0;
     if (db.ritiraRiga(m.tabella, segno, rowid)) m.aggiorna(rowid, &scritta);
+}
+
+std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids) {
+    Specchio& m = specchioInMemoria();
+    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return std::nullopt;
+    aggiornaRighe(db, m);
+    return std::all_of(ids.begin(), ids.end(), [&m](int id) {
+        const auto n = m.perId.find(id);
+        return n != m.perId.end() && n->second == 1;
+    });
 }
 
 void ImpostaFormazioni(const std::vector<int>& squadre) {

@@ -2,8 +2,10 @@
 // The automatic line-up: the depth chart (Posiz) of one club's players.
 // 1-5 the starters by role (PM, G, AP, AG, C), 6-12 the bench, 13-18 the
 // rest, 0 no place. The match takes each club's fit players in this order.
+#include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace corvana {
@@ -29,13 +31,18 @@ void ImpostaFormazione(int squadra, bool controlloNazionalita = false);
 // Only the places that change are written.
 void ImpostaFormazioni(const std::vector<int>& squadre);
 
-// The roster row `rowid` was just written by the caller alone (the written
-// rows named since the mark `segno`, Database::righeNominate, are that row),
-// changing at most its strength and form, to `forza` and `forma` unless
-// Empty (not written). The line-ups take the row as written instead of
-// reading it again; when they hold no such row, or a value is not a number,
-// they read it.
-void RigaGiocatoreScritta(Database& db, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma);
+// The row `rowid` of the career's roster table `tabella` was just written by
+// the caller alone (the written rows named since the mark `segno`,
+// Database::righeNominate, are that row), changing at most its strength and
+// form, to `forza` and `forma` unless Empty (not written). The line-ups take
+// the row as written instead of reading it again; when they hold no such
+// row, or a value is not a number, they read it.
+void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma);
+
+// Whether each of the players `ids` has exactly one row in the career's
+// roster table `tabella`, as the line-ups' copy of the table, brought up to
+// date first, says; nullopt when they hold no copy of that table yet.
+std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids);
 
 // Sends the club's weakest player to the pool 999 with no place.
 void SvincolaPiuDebole(int squadra);

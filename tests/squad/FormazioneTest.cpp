@@ -5,7 +5,9 @@
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <sqlcipher/sqlite3.h>
 #include <string>
 #include <map>
@@ -313,6 +315,33 @@ TEST_F(Formazione, AMatchsUpdateToldToTheLineUpsIsNotReadAgain) {
     ImpostaFormazione(51);
     EXPECT_EQ(giornata[0], schieramento(kClub));
     EXPECT_EQ(giornata[1], schieramento(51));
+}
+
+// The line-ups' copy of the roster table answers whether each player has a
+// single row, as a count by Id would, with the rows written since read first.
+TEST_F(Formazione, TheLineUpsCopyTellsWhetherEachPlayerHasASingleRow) {
+    quintetto(1, kClub, 900);
+    const QString g = f.tab("Giocatori_");
+    const auto esegui = [&](const QString& sql) { f.sav().exec(sql.arg(g)); };
+    ImpostaFormazioni({kClub});
+    EXPECT_EQ(UnaRigaPerGiocatore(f.sav(), QStringLiteral("Giocatori_99"), {1}), std::nullopt);
+    const std::pair<const char*, std::function<void()>> casi[] = {
+        {"as read", [] {}},
+        {"a second row", [&] { esegui("INSERT INTO %1 SELECT * FROM %1 WHERE Id = 2"); }},
+        {"the second row gone", [&] { esegui("DELETE FROM %1 WHERE rowid = (SELECT max(rowid) FROM %1)"); }},
+        {"an Id that is not a number", [&] { esegui("UPDATE %1 SET Id = '3 bis' WHERE Id = 3"); }},
+        {"an Id changed to another's", [&] { esegui("UPDATE %1 SET Id = 4 WHERE Id = 5"); }},
+        {"a NULL Id and a new row", [&] { esegui("UPDATE %1 SET Id = NULL WHERE Id = 1"); gioc(9, kClub, "C", 700); }},
+    };
+    for (const auto& [nome, cambia] : casi) {
+        cambia();
+        for (const std::vector<int>& ids : {std::vector<int>{1, 2, 3}, {4}, {5, 9}, {9}, {}}) {
+            const bool attesa = std::all_of(ids.begin(), ids.end(), [&](int id) {
+                return f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Id = ?").arg(g), {id}).toInt() == 1;
+            });
+            EXPECT_EQ(UnaRigaPerGiocatore(f.sav(), g, ids), attesa) << nome << " " << ids.size();
+        }
+    }
 }
 
 TEST_F(Formazione, AComputerClubIsHealedOnceThenGetsGeneratedPlayers) {
