@@ -21,8 +21,9 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
 
-// The assignments' texts, in the order of their kinds. The strength and the
-// form written are handed back as the connection's notes (Assegnazioni::Nota).
+// The assignments' texts, in the order of their kinds. The strength, the form
+// and the return date written are handed back as the connection's notes
+// (Assegnazioni::Nota).
 const QString& testoParte(unsigned indice) {
     static const QString testi[] = {
         QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
@@ -36,7 +37,7 @@ const QString& testoParte(unsigned indice) {
         QStringLiteral("Forma = Annota(1, max(Forma - ?, 0))"),
         QStringLiteral("Forma = Annota(1, CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END)"),
         QStringLiteral("Forma = Annota(1, CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END)"),
-        QStringLiteral("TipoInf = ?, Forma = Annota(1, 0), DataInf = ?"),
+        QStringLiteral("TipoInf = ?, Forma = Annota(1, 0), DataInf = Annota(2, ?)"),
         QStringLiteral("MVP = COALESCE(MVP, 0) + 1"),
     };
     return testi[indice];
@@ -88,10 +89,12 @@ void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegna
     const size_t segno = db.righeNominate(tabella);
     db.prendiNota(Assegnazioni::NotaForza);
     db.prendiNota(Assegnazioni::NotaForma);
+    db.prendiNota(Assegnazioni::NotaRitorno);
     a.scrivi(db, tabella, QStringLiteral("rowid"), static_cast<long long>(rowid));
     const Valore forza = db.prendiNota(Assegnazioni::NotaForza);
     const Valore forma = db.prendiNota(Assegnazioni::NotaForma);
-    RigaGiocatoreScritta(db, tabella, segno, rowid, forza, forma);
+    const Valore ritorno = db.prendiNota(Assegnazioni::NotaRitorno);
+    RigaGiocatoreScritta(db, tabella, segno, rowid, forza, forma, ritorno);
 }
 
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta) {

@@ -48,9 +48,9 @@ struct Assegnazioni {
         Infortunio = 64,     // injured: his type and return date, no form left
         Mvp = 128,           // one MVP award more
     };
-    // The connection's notes (Database::prendiNota) that hold the strength
-    // and the form an update wrote, when it wrote them.
-    enum Nota { NotaForza = 0, NotaForma = 1 };
+    // The connection's notes (Database::prendiNota) that hold the strength,
+    // the form and the return date an update wrote, when it wrote them.
+    enum Nota { NotaForza = 0, NotaForma = 1, NotaRitorno = 2 };
     unsigned parti = 0;
     Parametri valori;
     template <class... V>
@@ -69,8 +69,8 @@ private:
     void segna(Parte parte);
 };
 // The update of the roster row `rowid` of `tabella` (a player's only row):
-// the line-ups learn the strength and form it wrote instead of reading the
-// row again.
+// the line-ups learn the strength, form and return date it wrote instead of
+// reading the row again.
 void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegnazioni& a);
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with

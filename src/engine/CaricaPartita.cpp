@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Morale.h"
 #include "platform/db/Database.h"
+#include "squad/Formazione.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@ namespace {
 struct TestiScheda {
     int slot = -1;
     QString squadra;
+    QString tabella;  // the roster table
     std::array<QString, 2> giocatori;
 };
 const TestiScheda& Testi(int slot) {
@@ -24,7 +26,8 @@ const TestiScheda& Testi(int slot) {
     if (t.slot != slot) {
         t.squadra = "SELECT Squadra, Citta FROM " + NomeTabella("Squadre_", slot) + " WHERE Id = ?";
         const QString campi = "SELECT rowid, Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Posiz, DATAINF";
-        const QString da = " FROM " + NomeTabella("Giocatori_", slot) + " WHERE Squadra = ?";
+        t.tabella = NomeTabella("Giocatori_", slot);
+        const QString da = " FROM " + t.tabella + " WHERE Squadra = ?";
         t.giocatori = {campi + da, campi + ", Stato, Nascita" + da};
         t.slot = slot;
     }
@@ -42,34 +45,37 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
             throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
         sq.Nome = c.valore(0).toString() + " " + c.valore(1).toString();
     }
-    // The players in stored order: read by the club's index, then sorted.
+    // The players in stored order: from the line-ups' copy of the roster
+    // when it holds one (flags aside), else read by the club's index and sorted.
     sq.Giocatori.reserve(20);
-    {
-        Cursore c = db.query(Testi(slot).giocatori[bandiere ? 1 : 0], {idSquadra});
-        while (c.next()) {
-            GiocatoreScheda& g = sq.Giocatori.emplace_back();
-            g.Riga = c.valore(0).toLong();
-            g.Id = c.valore(1).toInt();
-            g.Cognome = c.valore(2).toString();
-            g.Nome = c.valore(3).toString();
-            g.Forza = c.valore(4).toDouble();
-            g.Forma = c.valore(5).toDouble();
-            g.Eta = c.valore(6).toDouble();
-            g.Ruolo = c.valore(7).toString();
-            g.cm = c.valore(8).toDouble();
-            g.kg = c.valore(9).toDouble();
-            g.Spec = c.valore(10).toString();
-            g.Posiz = c.valore(11).toInt();
-            g.Infortunato = !c.valore(12).vuoto();
-            if (bandiere) {
-                g.Stato = c.valore(13).toString();
-                g.Nascita = c.valore(14).toString();
+    if (bandiere || !GiocatoriScheda(db, Testi(slot).tabella, idSquadra, sq.Giocatori)) {
+        {
+            Cursore c = db.query(Testi(slot).giocatori[bandiere ? 1 : 0], {idSquadra});
+            while (c.next()) {
+                GiocatoreScheda& g = sq.Giocatori.emplace_back();
+                g.Riga = c.valore(0).toLong();
+                g.Id = c.valore(1).toInt();
+                g.Cognome = c.valore(2).toString();
+                g.Nome = c.valore(3).toString();
+                g.Forza = c.valore(4).toDouble();
+                g.Forma = c.valore(5).toDouble();
+                g.Eta = c.valore(6).toDouble();
+                g.Ruolo = c.valore(7).toString();
+                g.cm = c.valore(8).toDouble();
+                g.kg = c.valore(9).toDouble();
+                g.Spec = c.valore(10).toString();
+                g.Posiz = c.valore(11).toInt();
+                g.Infortunato = !c.valore(12).vuoto();
+                if (bandiere) {
+                    g.Stato = c.valore(13).toString();
+                    g.Nascita = c.valore(14).toString();
+                }
             }
         }
+        // The club's index gives them by place, mostly out of stored order.
+        const auto prima = [](const GiocatoreScheda& a, const GiocatoreScheda& b) { return a.Riga < b.Riga; };
+        if (!std::is_sorted(sq.Giocatori.begin(), sq.Giocatori.end(), prima)) std::sort(sq.Giocatori.begin(), sq.Giocatori.end(), prima);
     }
-    // The club's index gives them by place, mostly out of stored order.
-    const auto prima = [](const GiocatoreScheda& a, const GiocatoreScheda& b) { return a.Riga < b.Riga; };
-    if (!std::is_sorted(sq.Giocatori.begin(), sq.Giocatori.end(), prima)) std::sort(sq.Giocatori.begin(), sq.Giocatori.end(), prima);
     if (morale)
         for (GiocatoreScheda& g : sq.Giocatori) g.Morale = morale(g.Id);
     return sq;

@@ -3,12 +3,14 @@
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "engine/Partita.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -199,11 +201,24 @@ std::vector<Voce> rosa(Database& db, int squadra) {
 // database through the rows it names as written. A club whose rows did not
 // change since its line-up was worked out, and whose stored places are still
 // the ones it was given, has that line-up again: it is not worked out anew.
+// The rest of a player's row as a match sheet reads it.
+struct DatiScheda {
+    QString cognome, nome, spec;
+    double forma = 0, eta = 0, cm = 0, kg = 0;
+    int posiz = 0;               // the stored place
+    bool infortunato = false;    // a return date is set
+};
+
+// The club of a row whose club number is not a whole number: a look-up by
+// club never finds it.
+constexpr int kNessunClub = std::numeric_limits<int>::min();
+
 struct Riga {
-    int squadra = 0;
+    int squadra = 0;     // kNessunClub when not a whole number
     bool numero = true;  // the strength is a number
     Voce voce;           // as stored; `posiz` is the place its club's last line-up gave it
     bool idIntero = true;  // the Id is a whole number, as a look-up by Id finds it
+    DatiScheda scheda;
 
     bool stessiDati(const Riga& o) const {
         return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && idIntero == o.idIntero &&
@@ -238,6 +253,7 @@ struct Specchio {
             Riga& vecchia = it->second;
             if (nuova && vecchia.stessiDati(*nuova)) {
                 vecchia.voce.scritto = nuova->voce.scritto;
+                vecchia.scheda = nuova->scheda;
                 return;
             }
             Club& c = club[vecchia.squadra];
@@ -294,12 +310,29 @@ struct Specchio {
     }
 };
 
-// A row read from `rowid, Squadra` and the line-up's columns on.
+// The columns the copy of the table reads: `rowid, Squadra`, the line-up's,
+// then the rest of the match sheet's.
+QString colonneRiga() { return QStringLiteral("rowid, Squadra, %1, Cognome, Nome, Eta, cm, kg, spec, DATAINF").arg(colonneVoce()); }
+
 Riga riga(const Cursore& r) {
     const Valore forza = r.valore(3);
-    Riga g{r.valore(1).toInt(), forza.isNumero(), voce(r, 2, forza)};
+    Riga g;
+    const Valore squadra = r.valore(1);
+    g.squadra = squadra.tipo() == Valore::Tipo::Intero ? squadra.toInt() : kNessunClub;
+    g.numero = forza.isNumero();
+    g.voce = voce(r, 2, forza);
     g.voce.rowid = r.valore(0).toLong();
     g.idIntero = r.valore(2).tipo() == Valore::Tipo::Intero;
+    DatiScheda& d = g.scheda;
+    d.forma = r.valore(5).toDouble();
+    d.posiz = r.valore(7).toInt();
+    d.cognome = r.valore(8).toString();
+    d.nome = r.valore(9).toString();
+    d.eta = r.valore(10).toDouble();
+    d.cm = r.valore(11).toDouble();
+    d.kg = r.valore(12).toDouble();
+    d.spec = r.valore(13).toString();
+    d.infortunato = !r.valore(14).vuoto();
     return g;
 }
 
@@ -320,7 +353,7 @@ void aggiornaRighe(Database& db, Specchio& m) {
         std::vector<int64_t> viste;
         viste.reserve(m.righe.size());
         {
-            Cursore r = db.query(QStringLiteral("SELECT rowid, Squadra, %1 FROM %2 ORDER BY rowid").arg(colonneVoce(), tabella));
+            Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(colonneRiga(), tabella));
             while (r.next()) {
                 const Riga g = riga(r);
                 viste.push_back(g.voce.rowid);
@@ -344,7 +377,7 @@ void aggiornaRighe(Database& db, Specchio& m) {
             const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<qsizetype>(n - 1));
             trovate.clear();
             {
-                Cursore r = db.query(QStringLiteral("SELECT rowid, Squadra, %1 FROM %2 WHERE rowid IN (%3)").arg(colonneVoce(), tabella, segnaposti), p);
+                Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(), tabella, segnaposti), p);
                 while (r.next()) {
                     const Riga g = riga(r);
                     trovate.push_back(g.voce.rowid);
@@ -425,7 +458,8 @@ void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {
     t.conferma();
 }
 
-void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma) {
+void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
+                          const Valore& ritorno) {
     Specchio& m = specchioInMemoria();
     if (m.db != &db || m.tabella != tabella) return;
     const auto it = m.righe.find(rowid);
@@ -437,9 +471,44 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
         scritta.numero = true;
         scritta.voce.forza = forza.toDouble();
     }
-    if (scritto(forma)) scritta.voce.forma = forma.toInt();
+    if (scritto(forma)) {
+        scritta.voce.forma = forma.toInt();
+        scritta.scheda.forma = forma.toDouble();
+    }
+    if (scritto(ritorno)) scritta.scheda.infortunato = !ritorno.vuoto();
     scritta.voce.posiz = 0;
     if (db.ritiraRiga(m.tabella, segno, rowid)) m.aggiorna(rowid, &scritta);
+}
+
+bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori) {
+    Specchio& m = specchioInMemoria();
+    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return false;
+    aggiornaRighe(db, m);
+    giocatori.clear();
+    const auto club = m.club.constFind(squadra);
+    if (club == m.club.cend()) return true;
+    std::vector<const Riga*> righe;
+    righe.reserve(club->righe.size());
+    for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));
+    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return a->voce.rowid < b->voce.rowid; });
+    for (const Riga* r : righe) {
+        GiocatoreScheda& g = giocatori.emplace_back();
+        const DatiScheda& d = r->scheda;
+        g.Riga = r->voce.rowid;
+        g.Id = r->voce.id;
+        g.Cognome = d.cognome;
+        g.Nome = d.nome;
+        g.Forza = r->voce.forza;
+        g.Forma = d.forma;
+        g.Eta = d.eta;
+        g.Ruolo = r->voce.ruolo;
+        g.cm = d.cm;
+        g.kg = d.kg;
+        g.Spec = d.spec;
+        g.Posiz = d.posiz;
+        g.Infortunato = d.infortunato;
+    }
+    return true;
 }
 
 std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids) {
@@ -501,7 +570,11 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
             if (v.scritto == v.posiz) continue;
             const size_t segno = db.righeNominate(m.tabella);
             db.exec(posto, {v.posiz, v.id});
-            if (db.ritiraRiga(m.tabella, segno, v.rowid)) m.righe.at(v.rowid).voce.scritto = v.posiz;
+            if (db.ritiraRiga(m.tabella, segno, v.rowid)) {
+                Riga& r = m.righe.at(v.rowid);
+                r.voce.scritto = v.posiz;
+                r.scheda.posiz = v.posiz;
+            }
         }
         // Worked out on the players alone (every starting place taken), the
         // line-up stands while its rows and the club's nationality stay.

@@ -12,6 +12,7 @@ namespace corvana {
 
 class Database;
 class Valore;
+struct GiocatoreScheda;
 
 // Sets the line-up of club `squadra` of the loaded career: cuts the roster to
 // 18 (the weakest go to the free-agent pool 999), picks the five starters by
@@ -33,11 +34,19 @@ void ImpostaFormazioni(const std::vector<int>& squadre);
 
 // The row `rowid` of the career's roster table `tabella` was just written by
 // the caller alone (the written rows named since the mark `segno`,
-// Database::righeNominate, are that row), changing at most its strength and
-// form, to `forza` and `forma` unless Empty (not written). The line-ups take
-// the row as written instead of reading it again; when they hold no such
-// row, or a value is not a number, they read it.
-void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma);
+// Database::righeNominate, are that row), changing at most its strength,
+// form and return date, to `forza`, `forma` and `ritorno` unless Empty (not
+// written). The line-ups take the row as written instead of reading it
+// again; when they hold no such row, or the strength or form is not a
+// number, they read it.
+void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
+                          const Valore& ritorno);
+
+// The players of club `squadra` as a match sheet reads them from the roster
+// table `tabella` (the rows of that club number, in stored order, without
+// flags or morale), from the line-ups' copy of the table brought up to date;
+// false, and nothing read, when they hold no copy of that table yet.
+bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori);
 
 // Whether each of the players `ids` has exactly one row in the career's
 // roster table `tabella`, as the line-ups' copy of the table, brought up to

@@ -1,6 +1,8 @@
 #include "aftermath/Condizione.h"
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
+#include "engine/CaricaPartita.h"
+#include "platform/base/Data.h"
 #include "squad/Formazione.h"
 #include "support/FixtureCarriera.h"
 
@@ -40,6 +42,23 @@ protected:
         AssegnaForza(a, posto, variazione);
         AssegnaForma(a, estrazione, riposo);
         ScriviRigaRosa(f.sav(), f.tab("Giocatori_"), rowid(id), a);
+    }
+    // Each club's match sheet from the line-ups' copy of the table is the one
+    // read from the table itself (the flags' read, which never uses the copy).
+    void schedeComeLette(const std::vector<int>& club, const std::string& nome) {
+        for (int id : club) {
+            std::vector<GiocatoreScheda> copia;
+            ASSERT_TRUE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), id, copia)) << nome;
+            const std::vector<GiocatoreScheda> letti = LeggiSquadraScheda(f.sav(), 7, id, {}, true).Giocatori;
+            ASSERT_EQ(copia.size(), letti.size()) << nome << ", club " << id;
+            for (size_t i = 0; i < copia.size(); ++i) {
+                const GiocatoreScheda &a = copia[i], &b = letti[i];
+                EXPECT_TRUE(a.Riga == b.Riga && a.Id == b.Id && a.Cognome == b.Cognome && a.Nome == b.Nome && a.Forza == b.Forza &&
+                            a.Forma == b.Forma && a.Eta == b.Eta && a.Ruolo == b.Ruolo && a.cm == b.cm && a.kg == b.kg && a.Spec == b.Spec &&
+                            a.Posiz == b.Posiz && a.Infortunato == b.Infortunato)
+                    << nome << ", club " << id << ", player " << b.Id;
+            }
+        }
     }
     int squadraDi(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
     // Slot → player id for a club.
@@ -226,6 +245,19 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
              esegui("UPDATE %1 SET Ruolo = 'C' WHERE Id = 14");
              dopoLaPartita(14, 4, 1, 100, false);
          }},
+        {"what only the match sheet reads: names, age, size, speciality, a return date, places and a club not whole",
+         [&] {
+             esegui("UPDATE %1 SET Cognome = 'Nuovo', Nome = NULL, Eta = 31.5, cm = '201', kg = 99, spec = 'RM' WHERE Id = 1");
+             esegui("UPDATE %1 SET DATAINF = '2008-01-10', Forma = 72.5 WHERE Id = 2");
+             esegui("UPDATE %1 SET DATAINF = NULL WHERE Id = 2");
+             esegui("UPDATE %1 SET Posiz = '4 bis' WHERE Id = 22");
+             esegui("UPDATE %1 SET Squadra = 52.5 WHERE Id = 23");
+         }},
+        {"a match's update told: an injury with its return date",
+         [&] {
+             ctx().DataCorrente = Data(2008, 1, 6);
+             dopoLaPartita(4, 4, 1, 996, false);
+         }},
         {"a match's update of a strength that is not a number",
          [&] {
              esegui("UPDATE %1 SET Forza = NULL WHERE Id = 21");
@@ -246,6 +278,7 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
     for (const auto& [nome, cambia] : casi) {
         cambia();
         ImpostaFormazioni(club);
+        schedeComeLette(club, nome);
         std::vector<std::map<int, int>> giornata, daCapo;
         for (int id : club) giornata.push_back(schieramento(id));
         for (int id : club) ImpostaFormazione(id);
