@@ -68,10 +68,12 @@ struct Assegnazioni {
 private:
     void segna(Parte parte);
 };
+
 // The update of the roster row `rowid` of `tabella` (a player's only row):
 // the line-ups learn the strength, form and return date it wrote instead of
 // reading the row again.
 void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegnazioni& a);
+
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with
 // `riposo` the form back of a player who did not play; above 990 the

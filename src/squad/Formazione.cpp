@@ -197,15 +197,15 @@ std::vector<Voce> rosa(Database& db, int squadra) {
     return voci;
 }
 
-// The roster table's rows as the line-ups read them, kept in step with the
-// database through the rows it names as written. A club whose rows did not
-// change since its line-up was worked out, and whose stored places are still
-// the ones it was given, has that line-up again: it is not worked out anew.
-// The rest of a player's row as a match sheet reads it.
+// The rest of a player's row as a match sheet reads it. The form and the
+// place come with the line-up's columns; the others (`nota`) are read with
+// a club's first sheet, and kept up to date from then on.
 struct DatiScheda {
-    QString cognome, nome, spec;
-    double forma = 0, eta = 0, cm = 0, kg = 0;
+    double forma = 0;
     int posiz = 0;               // the stored place
+    bool nota = false;
+    QString cognome, nome, spec;
+    double eta = 0, cm = 0, kg = 0;
     bool infortunato = false;    // a return date is set
 };
 
@@ -213,6 +213,13 @@ struct DatiScheda {
 // club never finds it.
 constexpr int kNessunClub = std::numeric_limits<int>::min();
 
+// The roster table's rows as the line-ups read them, kept in step with the
+// database through the rows it names as written, and through what a match
+// tells of its own writes. A club whose rows did not change since its
+// line-up was worked out, and whose stored places are still the ones it was
+// given, has that line-up again: it is not worked out anew. The same copy
+// gives the match sheets their players and says whether a player has a
+// single row.
 struct Riga {
     int squadra = 0;     // kNessunClub when not a whole number
     bool numero = true;  // the strength is a number
@@ -311,10 +318,12 @@ struct Specchio {
 };
 
 // The columns the copy of the table reads: `rowid, Squadra`, the line-up's,
-// then the rest of the match sheet's.
-QString colonneRiga() { return QStringLiteral("rowid, Squadra, %1, Cognome, Nome, Eta, cm, kg, spec, DATAINF").arg(colonneVoce()); }
+// and with `scheda` the rest of the match sheet's.
+QString colonneRiga(bool scheda) {
+    return QStringLiteral("rowid, Squadra, %1%2").arg(colonneVoce(), scheda ? QStringLiteral(", Cognome, Nome, Eta, cm, kg, spec, DATAINF") : QString());
+}
 
-Riga riga(const Cursore& r) {
+Riga riga(const Cursore& r, bool scheda) {
     const Valore forza = r.valore(3);
     Riga g;
     const Valore squadra = r.valore(1);
@@ -326,6 +335,8 @@ Riga riga(const Cursore& r) {
     DatiScheda& d = g.scheda;
     d.forma = r.valore(5).toDouble();
     d.posiz = r.valore(7).toInt();
+    d.nota = scheda;
+    if (!scheda) return g;
     d.cognome = r.valore(8).toString();
     d.nome = r.valore(9).toString();
     d.eta = r.valore(10).toDouble();
@@ -353,9 +364,10 @@ void aggiornaRighe(Database& db, Specchio& m) {
         std::vector<int64_t> viste;
         viste.reserve(m.righe.size());
         {
-            Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(colonneRiga(), tabella));
+            // The line-up's columns only: the sheets read a club's rest with its next sheet.
+            Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(colonneRiga(false), tabella));
             while (r.next()) {
-                const Riga g = riga(r);
+                const Riga g = riga(r, false);
                 viste.push_back(g.voce.rowid);
                 m.aggiorna(g.voce.rowid, &g);
             }
@@ -377,9 +389,9 @@ void aggiornaRighe(Database& db, Specchio& m) {
             const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<qsizetype>(n - 1));
             trovate.clear();
             {
-                Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(), tabella, segnaposti), p);
+                Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(true), tabella, segnaposti), p);
                 while (r.next()) {
-                    const Riga g = riga(r);
+                    const Riga g = riga(r, true);
                     trovate.push_back(g.voce.rowid);
                     m.aggiorna(g.voce.rowid, &g);
                 }
@@ -485,6 +497,14 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
     if (m.db != &db || m.tabella != tabella || m.righe.empty()) return false;
     aggiornaRighe(db, m);
     giocatori.clear();
+    const auto ignota = [&m](int64_t rowid) { return !m.righe.at(rowid).scheda.nota; };
+    if (const auto c = m.club.constFind(squadra); c != m.club.cend() && std::any_of(c->righe.begin(), c->righe.end(), ignota)) {
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ?").arg(colonneRiga(true), tabella), {squadra});
+        while (r.next()) {
+            const Riga g = riga(r, true);
+            m.aggiorna(g.voce.rowid, &g);
+        }
+    }
     const auto club = m.club.constFind(squadra);
     if (club == m.club.cend()) return true;
     std::vector<const Riga*> righe;

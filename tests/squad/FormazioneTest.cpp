@@ -60,6 +60,24 @@ protected:
             }
         }
     }
+    // The reads of the roster table `azione` makes, with their values.
+    std::vector<std::string> lettureDellaRosa(const std::function<void()>& azione) {
+        std::vector<std::string> letture;
+        sqlite3_trace_v2(
+            f.sav().handle(), SQLITE_TRACE_STMT,
+            [](unsigned, void* c, void* p, void*) {
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
+                const std::string testo = sql ? sql : "";
+                sqlite3_free(sql);
+                if (testo.rfind("SELECT", 0) == 0 && testo.find("Giocatori_") != std::string::npos)
+                    static_cast<std::vector<std::string>*>(c)->push_back(testo);
+                return 0;
+            },
+            &letture);
+        azione();
+        sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
+        return letture;
+    }
     int squadraDi(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
     // Slot → player id for a club.
     std::map<int, int> schieramento(int club) {
@@ -294,20 +312,7 @@ TEST_F(Formazione, TheNextDayReadsOnlyTheRowsWrittenSince) {
     quintetto(11, 51, 900);
     ImpostaFormazioni({kClub, 51});
     f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 950 WHERE Id = 5").arg(f.tab("Giocatori_")));
-    std::vector<std::string> letture;
-    sqlite3_trace_v2(
-        f.sav().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* c, void* p, void*) {
-            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(p));
-            const std::string testo = sql ? sql : "";
-            sqlite3_free(sql);
-            if (testo.rfind("SELECT", 0) == 0 && testo.find("Giocatori_") != std::string::npos)
-                static_cast<std::vector<std::string>*>(c)->push_back(testo);
-            return 0;
-        },
-        &letture);
-    ImpostaFormazioni({kClub, 51});
-    sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
+    const std::vector<std::string> letture = lettureDellaRosa([] { ImpostaFormazioni({kClub, 51}); });
     const std::string rowid = std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toLong());
     ASSERT_EQ(letture.size(), 1u);
     const std::string attesa = "WHERE rowid IN (" + rowid + ")";
@@ -326,18 +331,7 @@ TEST_F(Formazione, AMatchsUpdateToldToTheLineUpsIsNotReadAgain) {
     dopoLaPartita(6, 6, 1, 100, false);   // the bench PM now above the starting one (900)
     dopoLaPartita(6, 6, 1, 100, false);
     dopoLaPartita(12, 2, 0, 999, false);  // a starter injured: no form left
-    std::vector<std::string> letture;
-    sqlite3_trace_v2(
-        f.sav().handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* c, void* p, void*) {
-            const std::string testo = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
-            if (testo.rfind("SELECT", 0) == 0 && testo.find("Giocatori_") != std::string::npos)
-                static_cast<std::vector<std::string>*>(c)->push_back(testo);
-            return 0;
-        },
-        &letture);
-    ImpostaFormazioni({kClub, 51});
-    sqlite3_trace_v2(f.sav().handle(), 0, nullptr, nullptr);
+    const std::vector<std::string> letture = lettureDellaRosa([] { ImpostaFormazioni({kClub, 51}); });
     EXPECT_TRUE(letture.empty()) << letture.front();
     EXPECT_EQ(posiz(6), 1);
     EXPECT_EQ(posiz(1), 6);
