@@ -132,28 +132,34 @@ EVP_MAC_CTX* contestoHmac(const unsigned char* chiave, int lunghezza) {
     return firme.emplace_back(std::move(nuovo)).ctx.get();
 }
 
+// SQLCipher 3 does not look at what its cipher and signature steps answer:
+// should one of ours fail (no memory for a context, an error of OpenSSL's),
+// the provider's own step does that page instead.
+
 // A page through the cipher: the context of its key, with the page's vector.
 int cifra(void* ctx, int modo, unsigned char* chiave, int lunghezza, unsigned char* iv, unsigned char* in, int n, unsigned char* out) {
-    const char* algoritmo = originale.get_cipher(ctx);
-    if (!algoritmo) return SQLITE_ERROR;
-    const std::lock_guard<std::mutex> l(guardia);
-    EVP_CIPHER_CTX* c = contestoCifra(algoritmo, modo, chiave, lunghezza);
-    int parte = 0, fine = 0;
-    if (!c || EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, modo) != 1 || EVP_CipherUpdate(c, out, &parte, in, n) != 1 ||
-        EVP_CipherFinal_ex(c, out + parte, &fine) != 1 || parte + fine != n)
-        return SQLITE_ERROR;
-    return SQLITE_OK;
+    if (const char* algoritmo = originale.get_cipher(ctx)) {
+        const std::lock_guard<std::mutex> l(guardia);
+        EVP_CIPHER_CTX* c = contestoCifra(algoritmo, modo, chiave, lunghezza);
+        int parte = 0, fine = 0;
+        if (c && EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, modo) == 1 && EVP_CipherUpdate(c, out, &parte, in, n) == 1 &&
+            EVP_CipherFinal_ex(c, out + parte, &fine) == 1 && parte + fine == n)
+            return SQLITE_OK;
+    }
+    return originale.cipher(ctx, modo, chiave, lunghezza, iv, in, n, out);
 }
 
 // A page's signature: the context of its key, started again from the key.
-int firma(void*, unsigned char* chiave, int lunghezza, unsigned char* in, int n, unsigned char* in2, int n2, unsigned char* out) {
-    const std::lock_guard<std::mutex> l(guardia);
-    EVP_MAC_CTX* c = contestoHmac(chiave, lunghezza);
-    size_t scritti = 0;
-    if (!c || EVP_MAC_init(c, nullptr, 0, nullptr) != 1 || EVP_MAC_update(c, in, static_cast<size_t>(n)) != 1 ||
-        EVP_MAC_update(c, in2, static_cast<size_t>(n2)) != 1 || EVP_MAC_final(c, out, &scritti, EVP_MAC_CTX_get_mac_size(c)) != 1)
-        return SQLITE_ERROR;
-    return SQLITE_OK;
+int firma(void* ctx, unsigned char* chiave, int lunghezza, unsigned char* in, int n, unsigned char* in2, int n2, unsigned char* out) {
+    {
+        const std::lock_guard<std::mutex> l(guardia);
+        EVP_MAC_CTX* c = contestoHmac(chiave, lunghezza);
+        size_t scritti = 0;
+        if (c && EVP_MAC_init(c, nullptr, 0, nullptr) == 1 && EVP_MAC_update(c, in, static_cast<size_t>(n)) == 1 &&
+            EVP_MAC_update(c, in2, static_cast<size_t>(n2)) == 1 && EVP_MAC_final(c, out, &scritti, EVP_MAC_CTX_get_mac_size(c)) == 1)
+            return SQLITE_OK;
+    }
+    return originale.hmac(ctx, chiave, lunghezza, in, n, in2, n2, out);
 }
 
 // The generator's bytes, drawn a reserve at a time. A child process never
