@@ -97,8 +97,13 @@ struct ContestoHmac {
 // two databases open: a few contexts. A process that somehow used more starts
 // the list again.
 constexpr size_t kContestiMassimi = 16;
-std::vector<ContestoCifra> cifrari;
-std::vector<ContestoHmac> firme;
+
+// The contexts are never destroyed: OpenSSL cleans up in one of the process's
+// exit handlers, a connection folded back at exit (in another, which runs
+// first) still encrypts through them, and a static's destructor would run
+// after both.
+std::vector<ContestoCifra>& cifrari = *new std::vector<ContestoCifra>;
+std::vector<ContestoHmac>& firme = *new std::vector<ContestoHmac>;
 
 EVP_CIPHER_CTX* contestoCifra(const char* algoritmo, int modo, const unsigned char* chiave, int lunghezza) {
     for (ContestoCifra& c : cifrari)
