@@ -492,10 +492,18 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
     if (db.ritiraRiga(m.tabella, segno, rowid)) m.aggiorna(rowid, &scritta);
 }
 
-bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori) {
+// The copy of `tabella` brought up to date, when it holds one of that table.
+Specchio* specchioDi(Database& db, const QString& tabella) {
     Specchio& m = specchioInMemoria();
-    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return false;
+    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return nullptr;
     aggiornaRighe(db, m);
+    return &m;
+}
+
+bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori) {
+    Specchio* copia = specchioDi(db, tabella);
+    if (!copia) return false;
+    Specchio& m = *copia;
     giocatori.clear();
     const auto ignota = [&m](int64_t rowid) { return !m.righe.at(rowid).scheda.nota; };
     if (const auto c = m.club.constFind(squadra); c != m.club.cend() && std::any_of(c->righe.begin(), c->righe.end(), ignota)) {
@@ -532,12 +540,11 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
 }
 
 std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids) {
-    Specchio& m = specchioInMemoria();
-    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return std::nullopt;
-    aggiornaRighe(db, m);
-    return std::all_of(ids.begin(), ids.end(), [&m](int id) {
-        const auto n = m.perId.find(id);
-        return n != m.perId.end() && n->second == 1;
+    const Specchio* m = specchioDi(db, tabella);
+    if (!m) return std::nullopt;
+    return std::all_of(ids.begin(), ids.end(), [m](int id) {
+        const auto n = m->perId.find(id);
+        return n != m->perId.end() && n->second == 1;
     });
 }
 

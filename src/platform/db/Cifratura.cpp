@@ -137,33 +137,38 @@ EVP_MAC_CTX* contestoHmac(const unsigned char* chiave, int lunghezza) {
     return firme.emplace_back(std::move(nuovo)).ctx.get();
 }
 
-// SQLCipher 3 does not look at what its cipher and signature steps answer:
-// should one of ours fail (no memory for a context, an error of OpenSSL's),
-// the provider's own step does that page instead.
-
 // A page through the cipher: the context of its key, with the page's vector.
-int cifra(void* ctx, int modo, unsigned char* chiave, int lunghezza, unsigned char* iv, unsigned char* in, int n, unsigned char* out) {
-    if (const char* algoritmo = originale.get_cipher(ctx)) {
-        const std::lock_guard<std::mutex> l(guardia);
-        EVP_CIPHER_CTX* c = contestoCifra(algoritmo, modo, chiave, lunghezza);
-        int parte = 0, fine = 0;
-        if (c && EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, modo) == 1 && EVP_CipherUpdate(c, out, &parte, in, n) == 1 &&
-            EVP_CipherFinal_ex(c, out + parte, &fine) == 1 && parte + fine == n)
-            return SQLITE_OK;
-    }
-    return originale.cipher(ctx, modo, chiave, lunghezza, iv, in, n, out);
+bool cifraConContesto(void* ctx, int modo, const unsigned char* chiave, int lunghezza, const unsigned char* iv, const unsigned char* in, int n,
+                      unsigned char* out) {
+    const char* algoritmo = originale.get_cipher(ctx);
+    if (!algoritmo) return false;
+    const std::lock_guard<std::mutex> l(guardia);
+    EVP_CIPHER_CTX* c = contestoCifra(algoritmo, modo, chiave, lunghezza);
+    int parte = 0, fine = 0;
+    return c && EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, modo) == 1 && EVP_CipherUpdate(c, out, &parte, in, n) == 1 &&
+           EVP_CipherFinal_ex(c, out + parte, &fine) == 1 && parte + fine == n;
 }
 
 // A page's signature: the context of its key, started again from the key.
+bool firmaConContesto(const unsigned char* chiave, int lunghezza, const unsigned char* in, int n, const unsigned char* in2, int n2,
+                      unsigned char* out) {
+    const std::lock_guard<std::mutex> l(guardia);
+    EVP_MAC_CTX* c = contestoHmac(chiave, lunghezza);
+    size_t scritti = 0;
+    return c && EVP_MAC_init(c, nullptr, 0, nullptr) == 1 && EVP_MAC_update(c, in, static_cast<size_t>(n)) == 1 &&
+           EVP_MAC_update(c, in2, static_cast<size_t>(n2)) == 1 && EVP_MAC_final(c, out, &scritti, EVP_MAC_CTX_get_mac_size(c)) == 1;
+}
+
+// The steps as SQLCipher calls them. SQLCipher 3 does not look at what its
+// cipher and signature steps answer: should one of ours fail (no memory for
+// a context, an error of OpenSSL's), the provider's own step does that page.
+int cifra(void* ctx, int modo, unsigned char* chiave, int lunghezza, unsigned char* iv, unsigned char* in, int n, unsigned char* out) {
+    if (cifraConContesto(ctx, modo, chiave, lunghezza, iv, in, n, out)) return SQLITE_OK;
+    return originale.cipher(ctx, modo, chiave, lunghezza, iv, in, n, out);
+}
+
 int firma(void* ctx, unsigned char* chiave, int lunghezza, unsigned char* in, int n, unsigned char* in2, int n2, unsigned char* out) {
-    {
-        const std::lock_guard<std::mutex> l(guardia);
-        EVP_MAC_CTX* c = contestoHmac(chiave, lunghezza);
-        size_t scritti = 0;
-        if (c && EVP_MAC_init(c, nullptr, 0, nullptr) == 1 && EVP_MAC_update(c, in, static_cast<size_t>(n)) == 1 &&
-            EVP_MAC_update(c, in2, static_cast<size_t>(n2)) == 1 && EVP_MAC_final(c, out, &scritti, EVP_MAC_CTX_get_mac_size(c)) == 1)
-            return SQLITE_OK;
-    }
+    if (firmaConContesto(chiave, lunghezza, in, n, in2, n2, out)) return SQLITE_OK;
     return originale.hmac(ctx, chiave, lunghezza, in, n, in2, n2, out);
 }
 
@@ -195,7 +200,8 @@ int casuale(void*, void* buffer, int n) {
 }
 
 // Each replacement against the provider's own step, on a few pages in a row
-// (so that a context used again is checked too), both ways.
+// (so that a context used again is checked too), both ways. Our own path is
+// checked, without the fall-back to the provider's step.
 bool stessiRisultati() {
     void* ctx = nullptr;
     if (originale.ctx_init(&ctx) != SQLITE_OK || !ctx) return false;
@@ -221,10 +227,10 @@ bool stessiRisultati() {
         for (int i = 0; uguali && i < 3; ++i) {
             uguali = RAND_bytes(iv.data(), vettore) == 1 && RAND_bytes(in.data(), pagina) == 1 && RAND_bytes(numero.data(), 4) == 1 &&
                      originale.cipher(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, atteso.data()) == SQLITE_OK &&
-                     cifra(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, ottenuto.data()) == SQLITE_OK &&
+                     cifraConContesto(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, ottenuto.data()) &&
                      atteso == ottenuto &&
                      originale.hmac(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaAttesa.data()) == SQLITE_OK &&
-                     firma(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaOttenuta.data()) == SQLITE_OK &&
+                     firmaConContesto(k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaOttenuta.data()) &&
                      std::memcmp(firmaAttesa.data(), firmaOttenuta.data(), static_cast<size_t>(hmac)) == 0;
         }
     }
