@@ -13,5 +13,7 @@ for a in "$@"; do
     *) obiettivi+=(--target "$a") ;;
   esac
 done
+# CI builds with warnings as errors.
+[ "${CI:-}" = "true" ] && opzioni+=(-DCORVANA_WERROR=ON)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${opzioni[@]+"${opzioni[@]}"} >/dev/null
 cmake --build build -j "$(nproc)" ${obiettivi[@]+"${obiettivi[@]}"}
