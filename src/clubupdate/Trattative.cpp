@@ -130,7 +130,8 @@ void VerificaOfferte() {
         if (d == Decadenza::CedenteCorto) {
             InserisciNews(3, QStringLiteral("Offerta rifiutata"),
                           QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(venditore).toString() +
-                              QStringLiteral(" ha rifiutato la vostra offerta per il giocatore ") + giocatore.trimmed() + QStringLiteral(": ") + MotivoDecadenza(d));
+                              QStringLiteral(" ha rifiutato la vostra offerta per il giocatore ") + giocatore.trimmed() + QStringLiteral(": ") +
+                              MotivoDecadenza(d));
         } else if (d != Decadenza::Nessuna) {
             InserisciNews(3, QStringLiteral("Trattativa saltata"),
                           QStringLiteral("La trattativa per il giocatore ") + giocatore.trimmed() + QString::fromUtf8(" è saltata: ") + MotivoDecadenza(d));

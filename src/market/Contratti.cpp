@@ -167,7 +167,8 @@ bool TagliaGiocatore(int idGiocatore) {
     const int utente = ctx().IdSquadraUtente;
     Database& db = DbSav();
     Transazione t(db);
-    SvincolaGiocatore(idGiocatore, utente, QStringLiteral("Taglio giocatore"), QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
+    SvincolaGiocatore(idGiocatore, utente, QStringLiteral("Taglio giocatore"),
+                      QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
     // Released with his penalty paid: fit, and a new contract's three years.
     db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?").arg(giocatori()), {idGiocatore});
     RegistraMovimento(QStringLiteral("Taglio Giocatori"), -(r->stipendioAnnuo * 4 / 10) / 1000);

@@ -116,12 +116,11 @@ void OffertaDelMese() {
     // month for the strongest player his cash affords.
     if (NumeroTrattative() > 0) return;
     const double cassa = CassaSquadra();
-    const QSet<int> aperte = GiocatoriInTrattativa();
     std::optional<RigaMercato> scelto;
     bool conScambio = false;
     const auto considera = [&](const std::vector<RigaMercato>& righe) {
         for (const RigaMercato& r : righe) {
-            if ((scelto && r.forza <= scelto->forza) || aperte.contains(r.id)) continue;
+            if (scelto && r.forza <= scelto->forza) continue;
             const bool soloSoldi = !SoloConScambio(r.tipo) && r.prezzo <= cassa;
             const bool scambio = debole && r.tipo != TipoAffare::Prestito && r.tipo != TipoAffare::Svincolato && r.prezzo - debole->valore <= cassa;
             if (!soloSoldi && !scambio) continue;

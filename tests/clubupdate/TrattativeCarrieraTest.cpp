@@ -179,7 +179,8 @@ TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakes
     QString cognome;
     double forza = 0;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, rowid LIMIT 1").arg(Tab("Giocatori_")), {utente});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, rowid LIMIT 1").arg(Tab("Giocatori_")), {utente});
         ASSERT_TRUE(c.next());
         debole = c.valore(0).toInt();
         cognome = c.valore(1).toString();
