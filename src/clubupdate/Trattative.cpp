@@ -3,10 +3,13 @@
 #include "clubupdate/Collegamenti.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
+#include "core/Letture.h"
 #include "core/News.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "market/Mercato.h"
+#include "market/Offerta.h"
 #include "market/TrattativeInCorso.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
@@ -26,20 +29,56 @@ struct Offerta {
     QString chiave() const { return QString::number(g1) + u'_' + QString::number(g2); }
 };
 
+QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+
 int massimaPosizione(int squadra) {
-    return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
+    return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
+}
+
+long long giocatoriDi(int squadra) {
+    return DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong();
+}
+
+// Why a negotiation cannot be concluded with today's figures, the checks of
+// the offer made again; Nessuna when it can be answered.
+Decadenza verifica(const Offerta& o, const Valore& clubChiesto, int venditore, bool conScambio) {
+    Database& db = DbSav();
+    const int utente = ctx().IdSquadraUtente;
+    // Gone to another club, to the unattached or to the user himself.
+    if ((!clubChiesto.vuoto() && clubChiesto.toInt() != venditore) || venditore == utente || venditore == 999 || venditore == 995)
+        return Decadenza::AltraSocieta;
+    // The seller keeps at least its ten players; one given in exchange makes up for him.
+    if (giocatoriDi(venditore) - 1 + (conScambio ? 1 : 0) < kMinimoGiocatoriCedente) return Decadenza::CedenteCorto;
+    if (o.conguaglio > 0 && CassaSquadra() < o.conguaglio) return Decadenza::Fondi;
+    if (!conScambio &&
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori()), {utente, utente}).toLong() >=
+            kMassimoContratti)
+        return Decadenza::Contratti;
+    return Decadenza::Nessuna;
 }
 
 }  // namespace
 
+QString MotivoDecadenza(Decadenza d) {
+    switch (d) {
+    case Decadenza::Fondi: return QStringLiteral("non ci sono fondi sufficienti!");
+    case Decadenza::Contratti: return QString::fromUtf8("avete già 24 giocatori sotto contratto!");
+    case Decadenza::AltraSocieta: return QString::fromUtf8("il giocatore non fa più parte della società a cui era stata fatta l'offerta.");
+    case Decadenza::CedenteCorto: return QString::fromUtf8("non può restare con meno di 10 giocatori.");
+    case Decadenza::Nessuna: break;
+    }
+    return {};
+}
+
 void VerificaOfferte() {
     Database& db = DbSav();
     const QString mercato = Tab(QStringLiteral("Mercato_"));
-    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
 
     for (;;) {
+        // Each answer on its own: should it fail, the negotiation and the
+        // money stay as they were.
+        Transazione t(db);
         Offerta o;
         {
             Cursore c = db.query(
@@ -51,58 +90,86 @@ void VerificaOfferte() {
             o.conguaglio = c.valore(3).toDouble();
         }
         const QString chiave = o.chiave();
-        const double rapporto =
-            db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
-                      {chiave})
-                .toDouble();
+        // The ratio, and the club the offer was made to (older offers have none).
+        double rapporto = 0;
+        Valore clubChiesto;
+        {
+            Cursore c = db.query(QStringLiteral("SELECT Valore, Descr FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ? ORDER BY rowid LIMIT 1")
+                                     .arg(Tab(QStringLiteral("Tab_"))),
+                                 {chiave});
+            if (c.next()) {
+                rapporto = c.valore(0).toDouble();
+                if (!c.valore(1).vuoto() && !c.valore(1).toString().isEmpty()) clubChiesto = c.valore(1);
+            }
+        }
 
         QString cognome, nome;
         double forza = 0;
+        int venditore = 0;
         {
-            Cursore c = db.query(QStringLiteral("SELECT Cognome, Nome, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {o.g2});
+            Cursore c = db.query(QStringLiteral("SELECT Cognome, Nome, Forza, Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {o.g2});
             if (!c.next()) {
                 // The wanted player no longer exists: the offer lapses.
                 CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
+                t.conferma();
                 continue;
             }
             cognome = c.valore(0).toString();
             nome = c.valore(1).toString();
             forza = c.valore(2).toDouble();
+            venditore = c.valore(3).toInt();
+        }
+        const QString giocatore = cognome + u' ' + nome;
+
+        // An exchange player who is no longer the user's cannot be given.
+        const Valore squadraScambio = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {o.g1});
+        const bool conScambio = !squadraScambio.isEmpty();
+        const bool scambioValido = conScambio && squadraScambio.toInt() == utente;
+
+        const Decadenza d = verifica(o, clubChiesto, venditore, scambioValido);
+        if (d == Decadenza::CedenteCorto) {
+            InserisciNews(3, QStringLiteral("Offerta rifiutata"),
+                          QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(venditore).toString() +
+                              QStringLiteral(" ha rifiutato la vostra offerta per il giocatore ") + giocatore.trimmed() + QStringLiteral(": ") +
+                              MotivoDecadenza(d));
+        } else if (d != Decadenza::Nessuna) {
+            InserisciNews(3, QStringLiteral("Trattativa saltata"),
+                          QStringLiteral("La trattativa per il giocatore ") + giocatore.trimmed() + QString::fromUtf8(" è saltata: ") + MotivoDecadenza(d));
+        }
+        if (d != Decadenza::Nessuna) {
+            CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
+            t.conferma();
+            continue;
         }
 
         const float r = static_cast<float>(Rnd() * 1000 / 3);
         const double valoreOfferta = rapporto * 500 * (staff().StelleGM / 100.0 + 1);
         bool accettata = valoreOfferta >= forza / 2 + r || rapporto > 1.1;
-
-        // An exchange player who is no longer the user's cannot be given.
-        const Valore squadraScambio = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {o.g1});
-        const bool conScambio = !squadraScambio.isEmpty();
-        if (conScambio && squadraScambio.toInt() != utente) accettata = false;
+        if (conScambio && !scambioValido) accettata = false;
 
         if (!accettata) {
             InserisciNews(3, QStringLiteral("Offerta rifiutata"),
-                          QStringLiteral("Il giocatore ") + cognome + u' ' + nome + QStringLiteral(" ha rifiutato la vostra offerta di contratto."));
+                          QStringLiteral("Il giocatore ") + giocatore + QStringLiteral(" ha rifiutato la vostra offerta di contratto."));
             CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
+            t.conferma();
             continue;
         }
 
-        InserisciNews(4, QStringLiteral("Ingaggio giocatore"), QStringLiteral("Hai ingaggiato il giocatore ") + cognome + u' ' + nome);
+        InserisciNews(4, QStringLiteral("Ingaggio giocatore"), QStringLiteral("Hai ingaggiato il giocatore ") + giocatore);
         RegistraMovimento(QStringLiteral("Mercato"), -o.conguaglio);
 
         if (conScambio) {
             const int n = massimaPosizione(utente) + 1;
             ArchiviaStatisticheGiocatore(o.g1, 0, 0);
-            const int altro = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(giocatori), {o.g2}).toInt();
-            RegistraTrasferimento(o.g1, utente, altro, 0);
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori), {altro, n, o.g1});
-            FormazioneClub(altro);
+            RegistraTrasferimento(o.g1, utente, venditore, 0);
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()), {venditore, n, o.g1});
+            FormazioneClub(venditore);
         }
 
-        const int venditore = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(giocatori), {o.g2}).toInt();
         const int n = massimaPosizione(venditore) + 1;
         ArchiviaStatisticheGiocatore(o.g2, 0, 0);
         RegistraTrasferimento(o.g2, venditore, utente, o.conguaglio);
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori), {utente, n, o.g2});
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()), {utente, n, o.g2});
         FormazioneClub(utente);
 
         // The answered offer and every other one that names a player who moved.
@@ -110,6 +177,7 @@ void VerificaOfferte() {
             CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 IN (?, ?) OR Giocatore2 IN (?, ?)"), {o.rowid, o.g2, o.g1, o.g2, o.g1});
         else
             CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 = ? OR Giocatore2 = ?"), {o.rowid, o.g2, o.g2});
+        t.conferma();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/News.h"
+#include "core/Offerte.h"
 #include "core/Porte.h"
 #include "core/Trasferimenti.h"
 #include "platform/base/Casuale.h"
@@ -34,16 +36,37 @@ void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno) {
     if (archiviatore()) archiviatore()(idGiocatore, fineStagione, anno);
 }
 
+int ClubUtente() {
+    if (ctx().ModalitaNazionale) {
+        const Valore v =
+            DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+        if (!v.vuoto()) return v.toInt();
+    }
+    return ctx().IdSquadraUtente;
+}
+
+void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, const QString& descrizione) {
+    Database& db = DbSav();
+    Transazione t(db);
+    ArchiviaStatisticheGiocatore(idGiocatore, 0, 0);
+    CancellaOfferta(idGiocatore);
+    // A request for him lapses with his leaving: Mercato 0, and the loan
+    // club it named in SqPrestito with it.
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, "
+                           "SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, Mercato = 0 WHERE Id = ?")
+                .arg(Tab(QStringLiteral("Giocatori_"))),
+            {idGiocatore});
+    RegistraTrasferimento(idGiocatore, squadra, 999, 0);
+    if (squadra == ctx().IdSquadraUtente || squadra == ClubUtente()) InserisciNews(4, oggetto, descrizione);
+    t.conferma();
+}
+
 void SvincolaEccedenti(bool fineStagione) {
     Database& db = DbSav();
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
     // While the user coaches a national team, his club is the one kept in the SQUADRA row.
-    int clubUtente = utente;
-    if (ctx().ModalitaNazionale) {
-        const Valore v = db.scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
-        if (!v.vuoto()) clubUtente = v.toInt();
-    }
+    const int clubUtente = ClubUtente();
 
     // The walk reads a private list of the players' ids, taken before any
     // release; a player's club and role are read when his draw picks him.

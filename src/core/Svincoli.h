@@ -1,6 +1,7 @@
 #pragma once
 // Release of surplus players: the computer clubs shed players of a size
 // group they hold too many of into the unattached pool 999.
+#include <QString>
 #include <functional>
 
 namespace corvana {
@@ -15,6 +16,17 @@ namespace corvana {
 // each candidate. Each release is logged in Trasferimenti_ (fee 0). At the
 // season's end the progress window shows the walk on the first fifth of its bar.
 void SvincolaEccedenti(bool fineStagione);
+
+// The user's club: while he coaches a national team, the club kept in the
+// SQUADRA row of Tab_.
+int ClubUtente();
+
+// A player leaves `squadra` for the unattached pool 999 as every release
+// does: his statistics so far archived, any club's request for him lapsed
+// (with the loan it named), a transfer-log row (fee 0) and, when he leaves
+// the user's club, the news item `oggetto` / `descrizione` (type 4). Money
+// is the caller's.
+void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, const QString& descrizione);
 
 // During the season a released player's statistics are first archived by the
 // season-end archiving (player id, season's-end flag 0, year 0). The season

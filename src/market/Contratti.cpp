@@ -167,18 +167,11 @@ bool TagliaGiocatore(int idGiocatore) {
     const int utente = ctx().IdSquadraUtente;
     Database& db = DbSav();
     Transazione t(db);
-    ArchiviaStatisticheGiocatore(idGiocatore, 0, 0);
-    CancellaOfferta(idGiocatore);
-    // A request for him lapses with his leaving: Mercato 0, and the loan
-    // club it named in SqPrestito with it.
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3, "
-                           "SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, Mercato = 0 "
-                           "WHERE Id = ?")
-                .arg(giocatori()),
-            {idGiocatore});
-    RegistraTrasferimento(idGiocatore, utente, 999, 0);
+    SvincolaGiocatore(idGiocatore, utente, QStringLiteral("Taglio giocatore"),
+                      QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
+    // Released with his penalty paid: fit, and a new contract's three years.
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?").arg(giocatori()), {idGiocatore});
     RegistraMovimento(QStringLiteral("Taglio Giocatori"), -(r->stipendioAnnuo * 4 / 10) / 1000);
-    InserisciNews(4, QStringLiteral("Taglio giocatore"), QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
     t.conferma();
     return true;
 }

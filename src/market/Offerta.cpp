@@ -103,7 +103,9 @@ void memorizza(const Affare& a, double offertaMigliaia, double saldoEuro, double
     DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (?, ?, ?, ?)").arg(Tab(QStringLiteral("Mercato_"))),
                  {a.scambio, a.obiettivo, offertaMigliaia, Casuale(7)});
     const double rapporto = saldoEuro > 0 ? offertaEuro / saldoEuro : 1.0;
-    AggiungiImpostazione(QStringLiteral("MERXATO"), TestoNumero(rapporto), QString::number(a.scambio) + u'_' + QString::number(a.obiettivo));
+    // with the club asked: the answer is given only while he is still there
+    AggiungiImpostazione(QStringLiteral("MERXATO"), TestoNumero(rapporto), QString::number(a.scambio) + u'_' + QString::number(a.obiettivo),
+                         QString::number(LeggiSquadraGiocatore(a.obiettivo).toInt()));
     t.conferma();
 }
 
@@ -204,13 +206,21 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
         return EsitoOfferta::Memorizzata;
     }
 
+    // A club never lets a player go when it would be left with fewer than
+    // ten: it turns the offer down as any refused deal.
+    const int club = LeggiSquadraGiocatore(a.obiettivo).toInt();
+    const bool cedenteCorto =
+        a.tipo != TipoAffare::Svincolato &&
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {club}).toLong() - 1 + (a.scambio != 0 ? 1 : 0) <
+            kMinimoGiocatoriCedente;
+
     // Money against price, helped by the general manager; a balance of 0
     // weighs as an offer equal to the price.
     const double quoziente = saldoEuro > 0 ? a.offerta / saldoEuro : 1.0;
     const double rapporto = quoziente * (1 + staff().StelleGM / 100.0);
-    if (!accetta(rapporto)) {
+    if (cedenteCorto || !accetta(rapporto)) {
         toglieDalMercato(a.obiettivo);
-        MostraMessaggio(QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(LeggiSquadraGiocatore(a.obiettivo)).toString() +
+        MostraMessaggio(QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(club).toString() +
                             QStringLiteral(" considera la vostra offerta di Mercato inadeguata alla contrattazione"),
                         QStringLiteral("Merc"), QStringLiteral("Mercato"));
         return EsitoOfferta::Rifiutata;

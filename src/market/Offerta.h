@@ -52,6 +52,8 @@ enum class EsitoOfferta {
 };
 constexpr int kMassimoTrattative = 4;
 constexpr int kMassimoContratti = 24;
+// A computer club sells or lends nobody when it would be left with fewer.
+constexpr int kMinimoGiocatoriCedente = 10;
 
 // The confirmation question of a deal.
 QString DomandaOfferta(const Affare& a);

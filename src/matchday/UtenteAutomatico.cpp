@@ -6,6 +6,7 @@
 #include "core/Letture.h"
 #include "market/Offerta.h"
 #include "market/RispostaOfferta.h"
+#include "market/TrattativeInCorso.h"
 #include "squad/Infortuni.h"
 #include "squad/Numeri.h"
 #include "squad/Programma.h"
@@ -56,16 +57,65 @@ OfferteUtente& offerteUtente() {
     return o;
 }
 
+namespace {
+
+void conta(EsitoOfferta e) {
+    switch (e) {
+    case EsitoOfferta::Conclusa: ++offerteUtente().concluse; break;
+    case EsitoOfferta::Rifiutata: ++offerteUtente().rifiutate; break;
+    case EsitoOfferta::Memorizzata: ++offerteUtente().memorizzate; break;
+    default: ++offerteUtente().fermate; break;
+    }
+}
+
+}  // namespace
+
 void OffertaDelMese() {
     static QString ultimoMese;
     const QString mese = ctx().DataCorrente.iso().left(7);
     if (mese == ultimoMese) return;
     ultimoMese = mese;
-    const double cassa = CassaSquadra();
     // his weakest player who may be given, for a deal his cash alone cannot pay
     std::optional<RigaPropria> debole;
     for (const RigaPropria& p : RosaPropria())
         if (p.offribile() && (!debole || p.forza < debole->forza)) debole = p;
+    // First negotiations with the clubs of his league, while fewer than four
+    // are open: two a month, each for the strongest player (stronger than
+    // his weakest) whose price his cash alone pays today, so that the answers
+    // meet the cash the others left; or, failing that, whose balance with his
+    // weakest player free to be given it pays.
+    for (int k = 0; k < 2 && NumeroTrattative() < kMassimoTrattative; ++k) {
+        const QSet<int> aperte = GiocatoriInTrattativa();
+        const double soldi = CassaSquadra();
+        std::optional<RigaPropria> dato;
+        for (const RigaPropria& p : RosaPropria())
+            if (p.offribile() && (!dato || p.forza < dato->forza)) dato = p;
+        std::optional<RigaMercato> obiettivo;
+        bool conScambio = false;
+        for (const SquadraMercato& s : SquadreLega(LegaDellaSerie(LeggiSerieSquadra(ctx().IdSquadraUtente).toString())))
+            for (const RigaMercato& r : GiocatoriSquadra(s.id)) {
+                if (r.tipo != TipoAffare::Trattativa || aperte.contains(r.id) || (debole && r.forza <= debole->forza)) continue;
+                const bool soloSoldi = r.prezzo <= soldi;
+                const bool scambio = dato && r.prezzo - dato->valore <= soldi;
+                if (!soloSoldi && !scambio) continue;
+                // money alone before an exchange, then the strongest
+                if (obiettivo && (soloSoldi == !conScambio ? r.forza <= obiettivo->forza : !soloSoldi)) continue;
+                obiettivo = r;
+                conScambio = !soloSoldi;
+            }
+        if (!obiettivo) break;
+        Affare a;
+        ScegliObiettivo(a, *obiettivo);
+        if (conScambio) ScegliScambio(a, *dato);
+        const EsitoOfferta e = InviaOfferta(a);
+        conta(e);
+        if (e != EsitoOfferta::Memorizzata) break;
+    }
+
+    // Then, with no negotiation waiting for its answer, the offer of the
+    // month for the strongest player his cash affords.
+    if (NumeroTrattative() > 0) return;
+    const double cassa = CassaSquadra();
     std::optional<RigaMercato> scelto;
     bool conScambio = false;
     const auto considera = [&](const std::vector<RigaMercato>& righe) {
@@ -84,12 +134,7 @@ void OffertaDelMese() {
     Affare a;
     ScegliObiettivo(a, *scelto);
     if (conScambio) ScegliScambio(a, *debole);
-    switch (InviaOfferta(a)) {
-    case EsitoOfferta::Conclusa: ++offerteUtente().concluse; break;
-    case EsitoOfferta::Rifiutata: ++offerteUtente().rifiutate; break;
-    case EsitoOfferta::Memorizzata: ++offerteUtente().memorizzate; break;
-    default: ++offerteUtente().fermate; break;
-    }
+    conta(InviaOfferta(a));
 }
 
 void ImpostaUtenteAttento() {

@@ -12,11 +12,16 @@ namespace corvana {
 // stays (a national team's players keep their club's numbers).
 void PreparaPartitaUtente();
 
-// Once a month the careful user makes one offer, as on the market screen,
-// for the strongest player his cash affords among the transfer list, the
-// loans, the free agents and the rosters of his own league (a negotiation
-// for those), offering the price, or the balance with his weakest player
-// when the cash alone does not reach it. The count of his offers by road:
+// Once a month the careful user first stores, while fewer than four are
+// open, up to two negotiations with clubs of his league, each for the
+// strongest player (stronger than his weakest) whose price his cash alone
+// pays that day, or else whose balance with his weakest player free to be
+// given it pays. Then, when none is waiting for its answer, he makes one
+// offer, as on the market screen, for the strongest player his cash affords
+// among the transfer list, the loans, the free agents and the rosters of
+// his own league (a negotiation for those), offering the price, or the
+// balance with his weakest player when the cash alone does not reach it.
+// The count of his offers by road:
 struct OfferteUtente {
     bool attivo = false;  // the careful user's habit (ImpostaUtenteAttento)
     int concluse = 0, rifiutate = 0, memorizzate = 0, fermate = 0;

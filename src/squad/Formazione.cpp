@@ -3,6 +3,7 @@
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "engine/Partita.h"
 
 #include <QHash>
@@ -451,9 +452,26 @@ Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
 
 void SvincolaPiuDebole(int squadra) {
     Database& db = DbSav();
-    const Valore id = db.scalar(QStringLiteral("SELECT rowid FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, rowid LIMIT 1").arg(giocatori()), {squadra});
-    if (id.isEmpty()) return;
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE rowid = ?").arg(giocatori()), {id});
+    Valore rowid;
+    int id = 0;
+    QString nome;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, rowid LIMIT 1").arg(giocatori()),
+                             {squadra});
+        if (!c.next()) return;
+        rowid = c.valore(0);
+        id = c.valore(1).toInt();
+        nome = (c.valore(2).toString() + u' ' + c.valore(3).toString()).trimmed();
+    }
+    // National teams (901 on) and the All-Star squads only lend their places:
+    // nobody is signed or released there.
+    if (squadra > 900) {
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE rowid = ?").arg(giocatori()), {rowid});
+        return;
+    }
+    SvincolaGiocatore(id, squadra, QStringLiteral("Giocatore svincolato"),
+                      QStringLiteral("Il giocatore ") + nome +
+                          QString::fromUtf8(" è stato svincolato per fare posto in rosa: la squadra non può avere più di 18 giocatori."));
 }
 
 void ImpostaFormazione(int squadra, bool /*controlloNazionalita*/) {

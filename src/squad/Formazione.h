@@ -53,7 +53,9 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
 // date first, says; nullopt when they hold no copy of that table yet.
 std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids);
 
-// Sends the club's weakest player to the pool 999 with no place.
+// Sends the club's weakest player to the pool 999 with no place; from a
+// club (not a national team nor an All-Star squad) he leaves as every
+// release does (core/Svincoli: statistics, log, the user's news).
 void SvincolaPiuDebole(int squadra);
 
 }  // namespace corvana

@@ -37,6 +37,12 @@ private:
     std::shared_ptr<Stato> stato_;
 };
 
+// Club 4 of the sample holds 4 players (7-10): weak ones from id 304 give
+// it `giocatori`, 12 by default, so that it may let one go and keep ten.
+inline void RosaCedente(FixtureCarriera& f, int giocatori = 12) {
+    for (int i = 4; i < giocatori; ++i) f.giocatore(300 + i, 4, "AP", 500);
+}
+
 // A club with `n` Italian players from id `primo`: the first `piccoli` of
 // the small group (PM, G, AP in turn), the rest centres and forwards.
 inline void SquadraConGiocatori(FixtureCarriera& fx, int id, const QString& serie, int primo, int n, int piccoli, double forza,

@@ -198,6 +198,7 @@ TEST_F(GiornataClub, MaintenanceKeepsItsFraction) {
 }
 
 TEST_F(GiornataClub, OffersAndProposalsCountDownAndAreAnswered) {
+    RosaCedente(fx);
     fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 100.0}, {"Settimane", 2}});
     fx.impostazione(QStringLiteral("MERXATO"), QStringLiteral("2"), QStringLiteral("0_7"));
     fx.impostazione(QStringLiteral("PROLUNG_1"), QStringLiteral("5000"), QStringLiteral("2"), QStringLiteral("2"));

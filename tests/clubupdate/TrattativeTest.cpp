@@ -7,6 +7,7 @@
 #include "core/Staff.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace corvana::test {
 namespace {
@@ -16,6 +17,7 @@ protected:
     void SetUp() override {
         RipristinaCollegamenti();
         staff().StelleGM = 3;
+        RosaCedente(fx);
     }
     void offerta(int g1, int g2, double conguaglio, const QString& rapporto, int settimane = 0) {
         fx.inserisci(fx.tab(QStringLiteral("Mercato_")),
@@ -54,6 +56,7 @@ TEST_F(Offerte, ExchangeByTheDraw) {
         FixtureCarriera f;
         RipristinaCollegamenti();
         staff().StelleGM = 3;
+        RosaCedente(f);
         f.inserisci(f.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 6}, {"Giocatore2", 8}, {"conguaglio", 40.0}, {"Settimane", 0}});
         f.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1"), QStringLiteral("6_8"));
         Estrazioni e({c.estrazione});
@@ -107,6 +110,89 @@ TEST_F(Offerte, NegativeBalanceIsIncome) {
     offerta(6, 8, -30, QStringLiteral("2"));
     VerificaOfferte();
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), 30);
+}
+
+TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNothing) {
+    struct Caso {
+        const char* nome;
+        std::function<void(FixtureCarriera&)> prepara;
+        int g1;  // 0: cash only
+        double conguaglio;
+        const char* oggetto;
+        const char* testo;  // empty: answered (accepted at this ratio)
+    };
+    const auto prestati = [](int n) {
+        return [n](FixtureCarriera& f) {
+            for (int i = 0; i < n; ++i) f.giocatore(400 + i, 21, "AP", 500, {{"SqPrestito", 3}});
+        };
+    };
+    const auto esegui = [](const char* sql) {
+        return [sql](FixtureCarriera& f) { f.sav().exec(QString::fromLatin1(sql).arg(f.tab(QStringLiteral("Giocatori_")))); };
+    };
+    const auto niente = [](FixtureCarriera&) {};
+    const Caso casi[] = {
+        {"cash short", niente, 0, 5001, "Trattativa saltata",
+         "La trattativa per il giocatore Giocatore 7 è saltata: non ci sono fondi sufficienti!"},
+        {"cash enough", niente, 0, 5000, "Ingaggio giocatore", ""},
+        {"24 contracts", prestati(18), 0, 100, "Trattativa saltata",
+         "La trattativa per il giocatore Giocatore 7 è saltata: avete già 24 giocatori sotto contratto!"},
+        {"23 contracts", prestati(17), 0, 100, "Ingaggio giocatore", ""},
+        {"24 contracts, an exchange", prestati(18), 6, 100, "Ingaggio giocatore", ""},
+        {"gone to another club", esegui("UPDATE %1 SET Squadra = 21 WHERE Id = 7"), 0, 100, "Trattativa saltata",
+         "La trattativa per il giocatore Giocatore 7 è saltata: il giocatore non fa più parte della società a cui era stata fatta l'offerta."},
+        {"released", esegui("UPDATE %1 SET Squadra = 999 WHERE Id = 7"), 0, 100, "Trattativa saltata",
+         "La trattativa per il giocatore Giocatore 7 è saltata: il giocatore non fa più parte della società a cui era stata fatta l'offerta."},
+        {"seller with ten", esegui("UPDATE %1 SET Squadra = 995 WHERE Id IN (310, 311)"), 0, 100, "Offerta rifiutata",
+         "La Società Delfini Napoli ha rifiutato la vostra offerta per il giocatore Giocatore 7: non può restare con meno di 10 giocatori."},
+        {"seller with eleven", esegui("UPDATE %1 SET Squadra = 995 WHERE Id = 311"), 0, 100, "Ingaggio giocatore", ""},
+        {"seller with ten, an exchange", esegui("UPDATE %1 SET Squadra = 995 WHERE Id IN (310, 311)"), 6, 100, "Ingaggio giocatore", ""},
+    };
+    for (const Caso& c : casi) {
+        FixtureCarriera f;
+        RipristinaCollegamenti();
+        staff().StelleGM = 3;
+        RosaCedente(f);
+        // offered to club 4, where he was
+        f.inserisci(f.tab(QStringLiteral("Mercato_")), {{"Giocatore1", c.g1}, {"Giocatore2", 7}, {"conguaglio", c.conguaglio}, {"Settimane", 0}});
+        f.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1.2"), QStringLiteral("%1_7").arg(c.g1), QStringLiteral("4"));
+        c.prepara(f);
+        const int dove = Campo(f, "Squadra", 7).toInt();
+        Estrazioni e({0.5});
+        VerificaOfferte();
+        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Mercato_"))), 0) << c.nome;
+        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0) << c.nome;
+        const QStringList n = Notizie(f, c.oggetto);
+        ASSERT_EQ(n.size(), 1) << c.nome;
+        if (*c.testo == 0) {
+            EXPECT_EQ(Campo(f, "Squadra", 7).toInt(), 3) << c.nome;
+            EXPECT_DOUBLE_EQ(Movimenti(f, "Mercato"), -c.conguaglio) << c.nome;
+            continue;
+        }
+        EXPECT_EQ(n[0], QString::fromUtf8(c.testo)) << c.nome;
+        EXPECT_EQ(e.usate(), 0u) << c.nome;  // not answered: no draw
+        EXPECT_EQ(Campo(f, "Squadra", 7).toInt(), dove) << c.nome;
+        EXPECT_EQ(ContaMovimenti(f, "Mercato"), 0) << c.nome;
+        EXPECT_DOUBLE_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_")))).toDouble(), 5000) << c.nome;
+        EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_"))), 0) << c.nome;
+    }
+}
+
+TEST_F(Offerte, AnAnswerThatFailsHalfWayLeavesTheNegotiationAndTheMoneyAsTheyWere) {
+    offerta(0, 7, 500, QStringLiteral("1.2"));
+    fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER guasto BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disco pieno'); END")
+                      .arg(fx.tab(QStringLiteral("Trasferimenti_"))));
+    EXPECT_ANY_THROW(VerificaOfferte());
+    fx.sav().exec(QStringLiteral("DROP TRIGGER temp.guasto"));
+    EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 4);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(), 5000);
+    EXPECT_EQ(ContaMovimenti(fx, "Mercato"), 0);
+    EXPECT_TRUE(Notizie(fx, "Ingaggio giocatore").isEmpty());
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 1);
+    // and answered whole the next time
+    VerificaOfferte();
+    EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
+    EXPECT_EQ(trasferimenti(7, 4, 3, 500), 1);
 }
 
 class Rinnovi : public ::testing::Test {

@@ -3,6 +3,8 @@
 #include "Rapporto.h"
 
 #include "core/Contesto.h"
+#include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "league/Classifica.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Formato.h"
@@ -39,6 +41,46 @@ TEST(RapportoSimulatore, LeagueAveragesComeFromTheGamesEvenWhenPlayersLeave) {
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QString& riga) { return riga.startsWith(attesa); }))
         << attesa.toStdString() << "\n" << r.join('\n').toStdString();
     agganciGiornata().partitaFinita = nullptr;
+    test::ChiudiCarrieraDiProva();
+}
+
+TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
+    test::CartellaGioco cartella{true};
+    const int utente = test::AvviaCarrieraDiProva();
+    Database& db = DbSav();
+    const QString gioc = Tab("Giocatori_");
+    const auto uno = [&](const char* ordine) {
+        return db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY %2 LIMIT 1").arg(gioc, QLatin1String(ordine)), {utente}).toInt();
+    };
+    QSet<int> corti;
+
+    // A player moved out by a bare update: neither logged nor told.
+    sim::FotoMercato prima = sim::FotografaMercato();
+    const int muto = uno("Forza");
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(gioc), {muto});
+    EXPECT_EQ(sim::AnomalieGiornataMercato(prima, corti),
+              QStringList({QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza riga nei trasferimenti").arg(muto),
+                           QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza notizia").arg(muto)}));
+
+    // Released as every release is: nothing to say. Lent out: still his.
+    prima = sim::FotografaMercato();
+    const int svincolato = uno("Forza DESC");
+    SvincolaGiocatore(svincolato, utente, QStringLiteral("Giocatore svincolato"),
+                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(svincolato).toString() + QStringLiteral(" lascia la squadra."));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995, SqPrestito = ? WHERE Id = ?").arg(gioc), {utente, uno("Forza")});
+    EXPECT_TRUE(sim::AnomalieGiornataMercato(prima, corti).isEmpty());
+
+    // A league club left with nine, told once.
+    const int club = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Id LIMIT "
+                           "(SELECT count(*) - 9 FROM %1 WHERE Squadra = ?))")
+                .arg(gioc),
+            {club, club});
+    prima = sim::FotografaMercato();
+    const QStringList a = sim::AnomalieGiornataMercato(prima, corti);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_TRUE(a[0].startsWith(QStringLiteral("club %1 con 9 giocatori").arg(club))) << a[0].toStdString();
+    EXPECT_TRUE(sim::AnomalieGiornataMercato(prima, corti).isEmpty());
     test::ChiudiCarrieraDiProva();
 }
 

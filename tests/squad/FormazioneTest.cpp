@@ -113,6 +113,26 @@ TEST_F(Formazione, ARosterAboveEighteenShedsItsWeakestToThePool) {
     EXPECT_EQ(s.at(5), 5);  // C
 }
 
+TEST_F(Formazione, APlayerCutToMakeRoomLeavesAsEveryReleaseDoes) {
+    // The user's club and a computer club, 19 players each: each cut is
+    // logged; only the user is told, with the player's name.
+    for (int club : {3, kClub}) {
+        const int primo = club * 100;
+        quintetto(primo, club, 900);
+        for (int i = 0; i < 14; ++i) gioc(primo + 10 + i, club, "AP", 800 - i);  // primo + 23 the weakest
+        ImpostaFormazione(club);
+        const int debole = primo + 23;
+        EXPECT_EQ(squadraDi(debole), 999) << club;
+        EXPECT_EQ(posiz(debole), 0) << club;
+        EXPECT_EQ(f.conta(f.tab("Trasferimenti_"), QStringLiteral("Gioc = ? AND Da = ? AND A = 999 AND Cifra = 0"), {debole, club}), 1) << club;
+    }
+    EXPECT_EQ(f.conta(f.tab("Trasferimenti_")), 2);
+    ASSERT_EQ(f.conta(f.tab("News_")), 1);
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Oggetto FROM %1").arg(f.tab("News_"))).toString(), "Giocatore svincolato");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1").arg(f.tab("News_"))).toString(),
+              QString::fromUtf8("Il giocatore Giocatore 323 è stato svincolato per fare posto in rosa: la squadra non può avere più di 18 giocatori."));
+}
+
 TEST_F(Formazione, StartingPassesAndTheBigMenSwap) {
     // An AG/C stronger than the C plays centre in the first pass; the C takes
     // the open power-forward place in the second, and the two then swap.

@@ -1,5 +1,6 @@
 #include "Rapporto.h"
 
+#include "clubupdate/Trattative.h"
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "league/Classifica.h"
@@ -128,19 +129,104 @@ QStringList AnomalieMercato() {
     return r;
 }
 
+namespace {
+long long& primaNotiziaStagione() {
+    static long long n = 0;
+    return n;
+}
+}  // namespace
+
+void AzzeraOfferte() {
+    const bool attivo = offerteUtente().attivo;
+    offerteUtente() = OfferteUtente{};
+    offerteUtente().attivo = attivo;
+    primaNotiziaStagione() = DbSav().scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
+}
+
 QString RigaOfferte() {
     const OfferteUtente& o = offerteUtente();
-    const auto notizie = [](const char* oggetto) {
-        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Oggetto = ?").arg(Tab(QStringLiteral("News_"))), {QLatin1String(oggetto)}).toInt();
+    const auto notizie = [](const char* oggetto, Decadenza d = Decadenza::Nessuna) {
+        return DbSav()
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Oggetto = ? AND instr(Descrizione, ?) > 0").arg(Tab(QStringLiteral("News_"))),
+                    {primaNotiziaStagione(), QLatin1String(oggetto), MotivoDecadenza(d)})
+            .toInt();
     };
-    return QStringLiteral("Offerte dell'utente: immediate %1 (concluse %2, rifiutate %3), trattative %4 (accettate %5, rifiutate %6), fermate %7")
+    const int cedenteCorto = notizie("Offerta rifiutata", Decadenza::CedenteCorto);
+    return QStringLiteral("Offerte dell'utente: immediate %1 (concluse %2, rifiutate %3), trattative %4 (accettate %5, rifiutate %6, "
+                          "rifiutate dal club con 10 giocatori %7, saltate per fondi %8, per 24 contratti %9, per cambio di società %10), "
+                          "fermate %11")
         .arg(o.concluse + o.rifiutate)
         .arg(o.concluse)
         .arg(o.rifiutate)
         .arg(o.memorizzate)
         .arg(notizie("Ingaggio giocatore"))
-        .arg(notizie("Offerta rifiutata"))
+        .arg(notizie("Offerta rifiutata") - cedenteCorto)
+        .arg(cedenteCorto)
+        .arg(notizie("Trattativa saltata", Decadenza::Fondi))
+        .arg(notizie("Trattativa saltata", Decadenza::Contratti))
+        .arg(notizie("Trattativa saltata", Decadenza::AltraSocieta))
         .arg(o.fermate);
+}
+
+FotoMercato FotografaMercato() {
+    Database& db = DbSav();
+    FotoMercato f;
+    const int utente = ctx().IdSquadraUtente;
+    Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(Tab(QStringLiteral("Giocatori_"))), {utente, utente});
+    while (c.next()) f.rosa.insert(c.valore(0).toInt());
+    f.trasferimenti = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("Trasferimenti_")))).toLong();
+    f.notizie = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
+    return f;
+}
+
+QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCorti) {
+    QStringList r;
+    Database& db = DbSav();
+    const int utente = ctx().IdSquadraUtente;
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const QString trasferimenti = Tab(QStringLiteral("Trasferimenti_"));
+    const FotoMercato dopo = FotografaMercato();
+    // A news item of the day that names the player.
+    const auto nominato = [&](int id) {
+        return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND instr(Descrizione, (SELECT Cognome FROM %2 WHERE Id = ?)) > 0")
+                             .arg(Tab(QStringLiteral("News_")), giocatori),
+                         {prima.notizie, id})
+                   .toInt() > 0;
+    };
+    // The All-Star squads (997, 998) only borrow players for their game.
+    QSet<int> allStar;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (997, 998)").arg(giocatori));
+        while (c.next()) allStar.insert(c.valore(0).toInt());
+    }
+    for (int id : prima.rosa) {
+        if (dopo.rosa.contains(id) || allStar.contains(id)) continue;
+        const bool registrato =
+            db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Gioc = ? AND Da = ?").arg(trasferimenti), {prima.trasferimenti, id, utente})
+                .toInt() > 0;
+        // Given in exchange: the news of the deal names the player who came for him.
+        bool detto = nominato(id);
+        if (!detto) {
+            Cursore c = db.query(QStringLiteral("SELECT T.Gioc FROM %1 T JOIN %2 G ON G.Id = ? WHERE T.rowid > ? AND T.A = ? AND T.Da = G.Squadra")
+                                     .arg(trasferimenti, giocatori),
+                                 {id, prima.trasferimenti, utente});
+            while (!detto && c.next()) detto = nominato(c.valore(0).toInt());
+        }
+        if (!registrato) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza riga nei trasferimenti").arg(id);
+        if (!detto) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza notizia").arg(id);
+    }
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) + "
+                                           "(SELECT count(*) FROM %4 T WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' AND T.Formula = S.Id) AS n "
+                                           "FROM %2 S WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
+                                .arg(giocatori, sq(), gironi(), Tab(QStringLiteral("Tab_"))),
+                            {utente});
+    while (rose.next()) {
+        const int id = rose["Id"].toInt();
+        if (rose["n"].toInt() >= 10 || clubCorti.contains(id)) continue;
+        clubCorti.insert(id);
+        r << QStringLiteral("club %1 con %2 giocatori il %3").arg(id).arg(rose["n"].toInt()).arg(ctx().DataCorrente.testo());
+    }
+    return r;
 }
 
 QStringList Rapporto() {

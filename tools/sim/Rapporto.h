@@ -2,6 +2,7 @@
 // What the simulator prints about a career: champions, cup winners, the
 // user's standings, league-wide averages and the anomalies found.
 #include <QString>
+#include <QSet>
 #include <QStringList>
 
 namespace corvana::sim {
@@ -16,8 +17,24 @@ QStringList Anomalie();
 // The market: a player named in two pending negotiations, a computer club of
 // a league whose squad is outside 10-18 players.
 QStringList AnomalieMercato();
-// The user's offers by road and the answers to his negotiations.
+// The user's offers by road and the answers to his negotiations: signed,
+// refused, and lapsed for each reason, since the last AzzeraOfferte (the
+// season's start).
+void AzzeraOfferte();
 QString RigaOfferte();
+
+// The day's watch on the market. Taken before a day (before the user's
+// offers): the user's players and the last rows of the transfer log and the
+// news.
+struct FotoMercato {
+    QSet<int> rosa;  // at the club or lent out by it
+    long long trasferimenti = 0, notizie = 0;
+};
+FotoMercato FotografaMercato();
+// After the day: each player who left the user's contracts with no row of
+// the transfer log or no news item since, and each league club but the
+// user's left with fewer than ten players (once a club).
+QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCorti);
 
 // The report lines (champions, winners, standings, averages).
 QStringList Rapporto();

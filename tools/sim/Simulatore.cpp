@@ -254,6 +254,7 @@ int main(int argc, char** argv) {
             ++stagioniFinite;
             // The next season's figures start afresh.
             sim::OsservaPartite();
+            sim::AzzeraOfferte();
             statoGiornata().blocchiMensili.clear();
             cassaIniziale = sim::LeggiCassa();
         };
@@ -310,10 +311,12 @@ int main(int argc, char** argv) {
             tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
         }
         cassaIniziale = sim::LeggiCassa();
+        sim::AzzeraOfferte();
 
         fase.start();
         if (o.profiloSql) sim::AvviaProfiloSql(DbSav());
         bool regolareFinita = false;
+        QSet<int> clubCorti;  // league clubs already found short
         for (;;) {
             if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
             // A season end's summer tournament is played out before the run stops.
@@ -326,11 +329,16 @@ int main(int argc, char** argv) {
             if (o.stagioni == 0 && ctx().StagioneFinita) break;
             const Pannelli p = RicostruisciPannelli();
             if (!p.dataTrovata) break;
+            const sim::FotoMercato mercato = sim::FotografaMercato();
+            const int finitePrima = stagioniFinite;
             if (p.partita.giocaOggi) PreparaPartitaUtente();
             const int messaggi = static_cast<int>(autopilota().messaggi().size());
             const Data oggi = ctx().DataCorrente;
             const bool torneoInCorso = TorneoInCorso();
             const EsitoProsegui e = ProseguiGiornata();
+            // A day of the season (not its end, nor a summer tournament's).
+            if (stagioniFinite == finitePrima && !torneoInCorso && !TorneoInCorso())
+                anomalie << sim::AnomalieGiornataMercato(mercato, clubCorti);
             if (torneoInCorso && !TorneoInCorso()) {
                 // The tournament's last day: its champion, and everyone home.
                 scrivi(sim::RigaTorneoNazionale());

@@ -101,7 +101,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         Puls[i] = cella(this, QLatin1String(schede[i]), QRect(12, 60 + i * 40, 116, 32), Qt::AlignCenter);
         Puls[i]->setObjectName(QStringLiteral("Puls%1").arg(i));
         Puls[i]->setCursor(Qt::PointingHandCursor);
-        connect(Puls[i], &Cella::sinistro, this, [this, i] { Puls_Click(i); });
+        // the selected tab's own picture takes its click: the lists only, the browsed club stays
+        connect(Puls[i], &Cella::sinistro, this, [this, i] { i == scheda_ ? Img_Click(i) : Puls_Click(i); });
     }
 
     const QRect contenuto(140, 44, 808, 372);
@@ -227,6 +228,12 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
 // ---- tabs and lists -----------------------------------------------------------
 
 void Mercato::Puls_Click(int i) {
+    Img_Click(i);
+    // the club browser starts again at the first Serie A club
+    Lega_Click(Lega::A);
+}
+
+void Mercato::Img_Click(int i) {
     scheda_ = i;
     for (int j = 0; j < 5; ++j)
         Puls[j]->setStyleSheet(j == i ? QStringLiteral("color: #1B2A3A; background: #F5A623; font-weight: bold; border-radius: 4px;")
@@ -249,8 +256,6 @@ void Mercato::Puls_Click(int i) {
         Ricerca_ = riempi(scorriRicerca, ricerca_, kRigheRicerca, kRicerca);
     }
     InizializzaSquadra();
-    // the club browser starts again at the first Serie A club
-    Lega_Click(Lega::A);
 }
 
 void Mercato::Lega_Click(Lega l) {

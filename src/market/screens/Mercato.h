@@ -45,7 +45,11 @@ public:
         Immagine* Lock = nullptr;
     };
 
+    // A tab chosen: its panel and list, and the club browser back at the
+    // first Serie A club. Img_Click does the first part alone (a click on the
+    // tab already selected).
     void Puls_Click(int i);
+    void Img_Click(int i);
     void Carica_Avv();
     void Carica_Mercato();
     void Carica_Ricerca();

@@ -112,6 +112,35 @@ TEST_F(MercatoSchermo, TabsBrowseTheLeaguesAndTheLists) {
     EXPECT_TRUE(m->Ricerca_.empty());
 }
 
+TEST_F(MercatoSchermo, ClickingTheSelectedTabKeepsTheBrowsedClub) {
+    SquadraConGiocatori(fx, 50, QStringLiteral("A2"), 100, 12, 5, 720);
+    auto* m = apri<Mercato>("Mercato");
+    ASSERT_NE(m, nullptr);
+    CliccaMercato(m->LegaPuls[1]);  // A2: Club50, then Falchi
+    CliccaMercato(m->SSCommand2);
+    ASSERT_EQ(m->Label8->text(), "Falchi Pavia");
+    CliccaMercato(m->Puls[0]);  // already selected
+    EXPECT_EQ(m->Label8->text(), "Falchi Pavia");
+    EXPECT_EQ(m->squadraCorrente(), 1);
+    EXPECT_TRUE(m->PanelContatta->isVisible());
+
+    // a selected list tab clicked again reloads its list and keeps the club too
+    CliccaMercato(m->Puls[1]);
+    EXPECT_EQ(m->Label8->text(), "Delfini Napoli");
+    CliccaMercato(m->Puls[0]);
+    CliccaMercato(m->LegaPuls[1]);
+    CliccaMercato(m->SSCommand2);
+    CliccaMercato(m->Puls[0]);
+    CliccaMercato(m->Puls[0]);
+    EXPECT_EQ(m->Label8->text(), "Falchi Pavia");
+    // another tab and back: the browser starts again
+    CliccaMercato(m->Puls[4]);
+    CliccaMercato(m->Puls[4]);
+    EXPECT_TRUE(m->pnlRicerca->isVisible());
+    CliccaMercato(m->Puls[0]);
+    EXPECT_EQ(m->Label8->text(), "Delfini Napoli");
+}
+
 TEST_F(MercatoSchermo, FiltersNarrowTheListsAndNameTheChoice) {
     imposta(7, "Mercato = 1");
     imposta(8, "Mercato = 1, Ruolo = 'C'");
