@@ -1,6 +1,7 @@
 #include "club/Affluenza.h"
 
 #include "core/Contesto.h"
+#include "platform/base/Numeri.h"
 
 namespace corvana {
 
@@ -16,6 +17,12 @@ ScalaAffluenza ScalaPerRecord(std::optional<long long> record) {
                 s.divisioni = ampiezza / passo;
                 break;
             }
+    }
+    // A ceiling of one thousand, or one no step divides: round steps of its own.
+    if (!s.divisioni || *s.divisioni < 2) {
+        const ScalaTonda t = ScalaSuPassiTondi(s.minimo, s.massimo, 8);
+        s.massimo = static_cast<int>(t.massimo);
+        s.divisioni = t.divisioni;
     }
     return s;
 }

@@ -13,15 +13,16 @@ constexpr int kSlotAffluenza = 40;
 struct ScalaAffluenza {
     int minimo = 0;
     int massimo = 10000;
-    // Major divisions of the value axis; empty when no step fits the ceiling
-    // (the chart then keeps its own).
+    // Major divisions of the value axis.
     std::optional<int> divisioni;
 };
 
 // The scale for a record attendance (none: 0 to 10,000): the record rounded up
 // to the next thousand, a whole thousand moving up one; one division a
 // thousand below 8,000, else the first of the steps 2,000, 1,500, 2,500,
-// 3,000 that divides the ceiling.
+// 3,000 that divides the ceiling; a ceiling of 1,000, or one none of them
+// divides, takes round steps (1, 2 or 5 times a power of ten) and is raised
+// to a whole step.
 ScalaAffluenza ScalaPerRecord(std::optional<long long> record);
 
 struct GraficoAffluenza {

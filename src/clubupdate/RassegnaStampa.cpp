@@ -32,12 +32,14 @@ bool unoDi(const QString& s, std::initializer_list<const char*> valori) {
 }
 
 // An article as it is written: sentences appended in turn, each counted, so
-// an article whose rows gave no sentence after its opening is not posted.
+// an article whose rows gave no sentence after its opening is not posted. A
+// sentence that follows another on the same line is parted from it by a blank.
 struct Testo {
     QString titolo, testo;
     int frasi = 0;
     void apri(const QString& s) { testo += s; }
     void frase(const QString& s) {
+        if (!testo.isEmpty() && !testo.back().isSpace() && !s.isEmpty() && !s.front().isSpace()) testo += u' ';
         testo += s;
         ++frasi;
     }
@@ -263,7 +265,7 @@ std::optional<ArticoloStampa> delusioni(const QString& serie) {
                 (basso[0].Delt < -2 ? QStringLiteral("ma probabilmente qualcosa in più ce lo si poteva aspettare,")
                                     : QStringLiteral("ma già da inizio campionato la squadra sapeva che quest'anno sarebbe stato difficile "
                                                      "conquistare la salvezza,")) +
-                QStringLiteral(" e la stessa sorte e capitata alla ") + club(basso[1].Id) + "," +
+                QStringLiteral(" e la stessa sorte e capitata alla ") + club(basso[1].Id) + ", " +
                 (basso[1].Delt < -2 ? QStringLiteral("con una rosa che le poteva garantire una salvezza sicura.")
                                     : QStringLiteral("con una rosa che lasciava poco spazio ad altri obiettivi.")));
     }

@@ -69,14 +69,17 @@ QString GruppoNazionalita(const QString& codice) {
     return t.isEmpty() ? kGruppoBase : t;
 }
 
-QString GeneraNome(const QString& codice) {
+NomeGenerato GeneraNomeCognome(const QString& codice) {
     const QString gruppo = GruppoNazionalita(codice);
     const double rNome = Rnd();
     const double rCognome = Rnd();
-    const QString nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
-    const QString cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"));
-    return cognome + u' ' + nome;
+    NomeGenerato n;
+    n.nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
+    n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"));
+    return n;
 }
+
+QString GeneraNome(const QString& codice) { return GeneraNomeCognome(codice).completo(); }
 
 QString CartellaRitratto(const QString& gruppo, double x) {
     const std::array<int, 5>& soglie = bandeDi(gruppo.toUpper());

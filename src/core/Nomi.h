@@ -15,6 +15,14 @@ QString GruppoNazionalita(const QString& codice);
 // is "Rossi Mario".
 QString GeneraNome(const QString& codice);
 
+// The same draws, kept apart: a player's record stores the surname in
+// Cognome and the first name in Nome, as every player of the base data.
+struct NomeGenerato {
+    QString cognome, nome;
+    QString completo() const { return cognome + u' ' + nome; }
+};
+NomeGenerato GeneraNomeCognome(const QString& codice);
+
 // Portrait folder ("bi", "bl", "br", "ca", "ne") for a draw x in [0, 1000)
 // and a group, by the group's per-mille bands (upper limit included). An
 // unknown group uses the ITA bands; x = 0 falls in the first band.

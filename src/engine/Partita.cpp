@@ -478,12 +478,20 @@ void Partita::CatturaQuarto(bool fineQuarto) {
         PeriodoRadio = 3 + (TempoCorrente - 1) * 2 + (MinutoGara == 80 ? 1 : 0);
 }
 
+void Partita::SegnaMarcatore(int slot, int punti) {
+    if (!PartitaLive) return;
+    MarcatoreSlot = slot;
+    MarcatorePunti = punti;
+    MarcatoreNome = Riga(slot).NomeGiocatore;
+}
+
 bool Partita::Passo() {
     if (PartitaFinita) return false;
     if (PeriodoDaIniziare) InizioPeriodo();
     Sosta = false;
     Animazione = false;
     MarcatoreSlot = MarcatorePunti = 0;
+    MarcatoreNome.clear();
     if (PartitaLive) {
         // The event of the step before stays readable until the next step.
         TitoloAzione.clear();
@@ -953,7 +961,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
         if (segnato) {
             g.TLS += 1;
             PuntiSegnati[lato] += 1;
-            if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 1; }
+            SegnaMarcatore(S, 1);
         }
         if (CronacaAttiva) CronacaTiroLibero(*this, g, A, primo, segnato);
         if (!segnato && !primo) Scegli<CodiceRimbalzo::RI>();
@@ -968,7 +976,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             PuntiSegnati[lato] += 2;
             TiroSegnato = true;
             tiro("2S", " tiro da 2 Punti segnato", "Ha realizzato un tiro da due punti.", "realizza un canestro da due punti");
-            if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 2; }
+            SegnaMarcatore(S, 2);
         } else {
             TiroSegnato = false;
             tiro("2T", " tiro da 2 Punti sbagliato", "Ha sbagliato un tiro da due punti.", "sbaglia un tiro da due punti.");
@@ -992,7 +1000,7 @@ void Partita::EseguiTiro(CodiceTiro codice) {
             PuntiSegnati[lato] += 3;
             TiroSegnato = true;
             tiro("3S", " tiro da 3 Punti segnato", "Ha realizzato un tiro da tre punti.", "realizza un canestro da tre punti!");
-            if (PartitaLive) { MarcatoreSlot = S; MarcatorePunti = 3; }
+            SegnaMarcatore(S, 3);
         } else {
             TiroSegnato = false;
             tiro("3T", " tiro da 3 Punti sbagliato", "Ha sbagliato un tiro da tre punti.", "sbaglia un tiro da tre punti.");
@@ -1192,6 +1200,7 @@ void Partita::ScegliMvp() {
 
 void Partita::ChiudiPartita() {
     ScegliMvp();
+    if (PartitaLive && AggiornaSchermo) AggiornaSchermo();
     if (!Conseguenze) return;
     ConseguenzePartita& c = *Conseguenze;
     if (PartitaLive) c.RiepilogoLive(*this);

@@ -10,6 +10,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -284,6 +285,7 @@ public:
     void RegistraFallo();
     void GestisciRimbalzo(CodiceRimbalzo codice);
     void EseguiTiro(CodiceTiro codice);
+    void SegnaMarcatore(int slot, int punti);
     void GestisciCambi();
     void CalcolaPunteggio();
     void AggiornaTabellino();
@@ -298,6 +300,9 @@ public:
 
     OpzioniGara Opzioni;
     ConseguenzePartita* Conseguenze = nullptr;
+    // The live screen's refresh: run when the match closes, before the
+    // closing steps, so that whatever they open shows over the final score.
+    std::function<void()> AggiornaSchermo;
 
     int IdCasa = 0, IdOspiti = 0;
     int IdSquadraUtente = 0;
@@ -333,8 +338,10 @@ public:
     int IdGiocatoreAzione = 0;
     int ValutazioneMVP = 0, IdMVP = 0, SlotMVP = 0;
 
-    // The latest basket of the user's match, for the scorer panel.
+    // The latest basket of the user's match, for the scorer panel: the name is
+    // the scorer's own, whoever takes his row before the panel is drawn.
     int MarcatoreSlot = 0, MarcatorePunti = 0;
+    QString MarcatoreNome;
 
     // Quarter scores [side 0 home / 1 away][quarter 0-3] and each period's
     // points (halves, then every overtime).

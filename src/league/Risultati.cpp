@@ -65,6 +65,8 @@ GironiSerie GironiClassifica(const QString& s) {
 QString TitoloRisultati(const QString& serie, const QString& descrizione, int gio) {
     if (codiceCampionato(serie)) return QStringLiteral("%1 %2 Giornata").arg(descrizione).arg(gio);
     if (codicePlayoff(serie)) return QStringLiteral("%1 Gara %2").arg(descrizione).arg(gio);
+    // a single-game round (the final eight's) has no round number
+    if (gio < 1) return descrizione;
     return QStringLiteral("%1 %2").arg(descrizione).arg(gio);
 }
 

@@ -41,7 +41,8 @@ struct VistaRisultati {
 // Serie A once; when that has none either the list stays empty.
 VistaRisultati CaricaRisultati(Database& db, const QString& serie);
 
-// The title of a game: by competition family, from its description and round.
+// The title of a game: by competition family, from its description and round
+// (a cup round without a number: the description alone).
 QString TitoloRisultati(const QString& serie, const QString& descrizione, int gio);
 
 }  // namespace corvana

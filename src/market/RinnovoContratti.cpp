@@ -72,7 +72,7 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
         cm = c.valore(2);
         kg = c.valore(3);
     }
-    const QString nome = GeneraNome(QStringLiteral("ITA"));
+    const NomeGenerato nome = GeneraNomeCognome(QStringLiteral("ITA"));
     const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(giocatori())).toLong()) + 1;
     const double forzaGiovane = forza * 0.75;
     const double stipendio = std::max(500.0, (forzaGiovane - 600) / 20 * 1000);
@@ -87,12 +87,12 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
         colonne += QStringLiteral(", ") + z;
         valori += QStringLiteral(", 0");
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Ruolo, Stato, Nascita, Nazionale, Forza, Forma, cm, kg, DATAINF, TIPOINF, "
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Nazionale, Forza, Forma, cm, kg, DATAINF, TIPOINF, "
                            "TERAPIA, Anno, Eta, Stipendio, Durata, EtaMax, Giovane, Ritiro, Nascosto, foto%2) "
-                           "VALUES (?, ?, 0, ?, ?, 'ITA', 'ITA', 'ITA', ?, 100, ?, ?, NULL, 0, 0, 0, 18, ?, 3, ?, 1, 0, 0, ?%3)")
+                           "VALUES (?, ?, 0, ?, ?, ?, 'ITA', 'ITA', 'ITA', ?, 100, ?, ?, NULL, 0, 0, 0, 18, ?, 3, ?, 1, 0, 0, ?%3)")
                 .arg(giocatori(), colonne, valori),
-            {id, ctx().IdSquadraUtente, nome, ruolo, forzaGiovane, cm, kg, stipendio, etaMax, foto.isEmpty() ? Valore::null() : Valore(foto)});
-    return nome;
+            {id, ctx().IdSquadraUtente, nome.cognome, nome.nome, ruolo, forzaGiovane, cm, kg, stipendio, etaMax, foto.isEmpty() ? Valore::null() : Valore(foto)});
+    return nome.cognome;
 }
 
 QString InterrompiTrattativa(int idGiocatore) {

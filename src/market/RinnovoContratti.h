@@ -48,7 +48,7 @@ QString InterrompiTrattativa(int idGiocatore);
 // club in place of the player who leaves it: his role, height and weight,
 // three quarters of his strength, a three-year contract, a retirement age
 // drawn from `etaMaxMinima` to `etaMaxMinima` + 4. In the caller's
-// transaction; returns the youth's name (empty, nothing written, when the
+// transaction; returns the youth's surname (empty, nothing written, when the
 // player does not exist).
 QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima);
 

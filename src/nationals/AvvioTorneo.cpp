@@ -87,7 +87,7 @@ bool AvviaTorneoNazionali(const QString& formula) {
     if (const int offerta = NazioneOfferta(LeggiSerieSquadra(club).toString())) {
         x.RispostaMsg.clear();
         MostraMessaggio(TestoOfferta(*t, offerta), QStringLiteral("attSiNo"), QStringLiteral("Competizioni Internazionali"));
-        if (x.RispostaMsg != QLatin1String("NO")) gestita = offerta;
+        if (x.RispostaMsg == QLatin1String("SI")) gestita = offerta;
     }
     {
         Database& db = DbSav();

@@ -281,11 +281,12 @@ void SostituisciConGiovane(int idGiocatore) {
     double stipendio = (forza - 600) / 20 * 1000;
     if (stipendio < 0) stipendio = 500;
     const QString foto = ScegliRitratto(v->nascita);
-    // His name is a new one, surname and first name in Cognome.
-    db.exec(QStringLiteral("UPDATE %1 SET Forza = ?, Stipendio = ?, Cognome = ?, Nome = NULL, Posiz = 0, Forma = 100, DATAINF = NULL, "
+    // His name is a new one.
+    const NomeGenerato nome = GeneraNomeCognome(v->nascita);
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = ?, Stipendio = ?, Cognome = ?, Nome = ?, Posiz = 0, Forma = 100, DATAINF = NULL, "
                            "TERAPIA = 0, TIPOINF = 0, Durata = 0, Ritiro = 0, Squadra = ?, foto = ?, Eta = 18, Giovane = 1 WHERE Id = ?")
                 .arg(giocatori()),
-            {forza, stipendio, GeneraNome(v->nascita), v->squadra, foto.isEmpty() ? Valore::null() : Valore(foto), id});
+            {forza, stipendio, nome.cognome, nome.nome, v->squadra, foto.isEmpty() ? Valore::null() : Valore(foto), id});
     ImpostaFormazione(v->squadra, false);
 }
 

@@ -138,7 +138,7 @@ TabellaCarriera CaricaTabellaCarriera(int id) {
                          {id});
     h.next();
     const ColonnaCarriera massimi[] = {cPt, cA, cPR, cPP, cRI, cFF, cFs, cST, cVALU, cMin, cVOTO};
-    for (int k = 0; k < 11; ++k) t.High.Celle[massimi[k]] = h.valore(k).toString();
+    for (int k = 0; k < 11; ++k) t.High.Celle[massimi[k]] = h.valore(k).vuoto() ? QString() : FormatoValore(h.valore(k).toDouble());
     const ColonnaCarriera coppie[] = {cT2, cT3, cTL};
     for (int k = 0; k < 3; ++k) {
         const Valore fatti = h.valore(11 + 2 * k), tentati = h.valore(12 + 2 * k);
@@ -166,6 +166,7 @@ GraficoValutazioni CaricaGraficoValutazioni(int id) {
     }
     g.Massimo = massimo && *massimo > 18 ? *massimo + 2 : 20;
     g.Minimo = minimo && *minimo < 0 ? *minimo : 0;
+    g.Asse = ScalaSuPassiTondi(g.Minimo, g.Massimo, 7);
     g.Visibile = !g.Punti.empty();
     if (g.Visibile && g.Punti.size() < 30) g.Punti.resize(30, 0.0);
     return g;

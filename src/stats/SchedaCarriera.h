@@ -4,6 +4,7 @@
 // the career averages and this season's best single-match figures, the chart
 // of his valuations match by match, and his contract status (transferable,
 // available for loan), the one thing the screen changes.
+#include "platform/base/Numeri.h"
 #include "stats/SchedaGiocatore.h"
 
 #include <QString>
@@ -63,6 +64,7 @@ TabellaCarriera CaricaTabellaCarriera(int id);
 struct GraficoValutazioni {
     std::vector<double> Punti;  // one per recorded match in order, filled with 0 up to 30
     double Minimo = 0, Massimo = 20;
+    ScalaTonda Asse;            // the value axis drawn: Minimo to Massimo on round steps
     bool Visibile = false;      // hidden without a recorded match
 };
 // This season's valuations of the player match by match.

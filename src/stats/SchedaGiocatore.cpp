@@ -59,8 +59,10 @@ QString foto(int id) {
     return !ritratto.isEmpty() && !RisolviFile(ritratto).isEmpty() ? ritratto : QString();
 }
 
-// The competition named beside a club on a career line.
-QString etichetta(int team, int anno) {
+// The competition named beside a club on a career line: for a club of the
+// game's leagues, the league of that stint as its row archived it (the club
+// may have gone up or down since); the running season's row holds today's.
+QString etichetta(int team, int anno, QString lega) {
     const QString s = LeggiSerieSquadra(team).toString();
     QString e;
     if (s.startsWith(QLatin1String("NAZ"))) {
@@ -84,7 +86,8 @@ QString etichetta(int team, int anno) {
         else if (codice.startsWith(QLatin1String("FE"))) e = QStringLiteral("Coppa FEC");
         else e = codice;
     } else {
-        e = s;
+        if (lega.endsWith(QLatin1String("_@"))) lega.chop(2);
+        e = lega.isEmpty() ? s : lega;
     }
     return e.isEmpty() ? QStringLiteral("n.d.") : e;
 }
@@ -151,14 +154,15 @@ CarrieraGiocatore CaricaCarrieraGiocatore(int id, bool daRinnovi) {
     // One line per stint: the league and cup rows of one archiving share Progr.
     Cursore c = DbSav().query(QStringLiteral("SELECT Anno, Team, Progr, SUM(PG) AS QPG, SUM(PT) AS QPT, SUM(T2) AS QT2, SUM(S2) AS QS2, "
                                              "SUM(T3) AS QT3, SUM(S3) AS QS3, SUM(TLT) AS QTLT, SUM(TLS) AS QTLS, SUM(A) AS QA, "
-                                             "SUM(PR) AS QPR, SUM(RI) AS QRI, SUM(VAL) AS QVAL, SUM(MINU) AS QMIN "
+                                             "SUM(PR) AS QPR, SUM(RI) AS QRI, SUM(VAL) AS QVAL, SUM(MINU) AS QMIN, "
+                                             "MAX(CASE WHEN Serie NOT LIKE 'COP%' THEN Serie END) AS Lega "
                                              "FROM temp.TmpStoricoGiocatore GROUP BY Anno, Team, Progr ORDER BY Anno, Progr, Team"));
     while (c.next()) {
         RigaCarriera x;
         const auto v = [&](const char* n) { return c[QLatin1String(n)].toDouble(); };
         x.Anno = c[QStringLiteral("Anno")].toInt();
         const int team = c[QStringLiteral("Team")].toInt();
-        x.Squadra = LeggiNomeCompletoSquadra(team).toString().trimmed() + QStringLiteral(" (") + etichetta(team, x.Anno) + u')';
+        x.Squadra = LeggiNomeCompletoSquadra(team).toString().trimmed() + QStringLiteral(" (") + etichetta(team, x.Anno, c[QStringLiteral("Lega")].toString()) + u')';
         x.BandieraSquadra = ImmagineBandiera(LeggiStatoSquadra(team).toString());
         const double pg = v("QPG");
         x.PG = QString::number(static_cast<long long>(pg));

@@ -178,11 +178,11 @@ TEST_F(Rassegna, SeasonBestByRealAverages) {
     EXPECT_EQ(testo(5), "Parecchi gli spunti che emergono guardando le prestazioni dei giocatori della serie A di quest'anno." + CRLF +
                             "All'unanimità si può considerare Giocatore 1031 (" + club(103) +
                             ") come il miglior giocatore del campionato, con la bellezza di oltre 21 punti di media a partita." +
-                            "Scontata la leadership sotto le plance per Giocatore 1020 colonna della " + club(102) +
+                            " Scontata la leadership sotto le plance per Giocatore 1020 colonna della " + club(102) +
                             " che in parecchie occasioni ha visto la doppia cifra nella casella delle carambole." +
-                            "Una nota di merito a coach Coach103 che ha saputo dare le giuste indicazioni per la perfetta regia di Giocatore 1031 "
+                            " Una nota di merito a coach Coach103 che ha saputo dare le giuste indicazioni per la perfetta regia di Giocatore 1031 "
                             "che ha guidato il gioco offensivo della " +
-                            club(103) + " superando la media di 7 assist per gara." + "Splendida stagione per il giovane Giocatore 1050, il 21enne "
+                            club(103) + " superando la media di 7 assist per gara." + " Splendida stagione per il giovane Giocatore 1050, il 21enne "
                             "giocatore della " +
                             club(105) + " è un sicuro talento del campionato, e presto lo vedremo a livelli ancora più alti.");
 
@@ -211,7 +211,7 @@ TEST_F(Rassegna, DisappointmentsArticle) {
                             " ha inciso in modo inequivocabile sul risultato finale, e da una squadra che sognava quantomeno i playoff ci "
                             "siamo ritrovati ad una in continua lotta per la zona salvezza della classifica." +
                             CRLF + "La " + club(113) + " si ritrova retrocessa, ma probabilmente qualcosa in più ce lo si poteva aspettare," +
-                            " e la stessa sorte e capitata alla " + club(116) + ",con una rosa che lasciava poco spazio ad altri obiettivi." +
+                            " e la stessa sorte e capitata alla " + club(116) + ", con una rosa che lasciava poco spazio ad altri obiettivi." +
                             CRLF + "Complimenti invece alla formazione guidata da Coach118, la " + club(118) +
                             " era data da molti per spacciata, con poche speranze di permanenza nella serie, invece l'anno prossimo la "
                             "ritroveremo qui ai blocchi di partenza.");

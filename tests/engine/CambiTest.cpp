@@ -234,6 +234,25 @@ TEST(Rotazione, StanchiSostituitiOgniOttoPassi) {
     }
 }
 
+TEST(Rotazione, NelLiveLaRotazioneNonToccaLaSquadraDellUtente) {
+    // The user's tired starter stays on, automatic changes or not: on the live
+    // screen the user makes his own side's changes; the computer's is changed.
+    for (const bool automatici : {false, true}) {
+        Partita p = Pronta(true);
+        ASSERT_TRUE(p.PartitaLive);
+        p.Opzioni.CambiAutomatici = automatici;
+        DrawScriptati d({}, 0.0);
+        p.TempoCorrente = 2;
+        p.MinutoGara = 32;
+        p.TabellaGara[1].Condizione = 10;
+        p.TabellaGara[13].Condizione = 10;
+        const int utente = p.Riga(1).Id, computer = p.Riga(13).Id;
+        p.GestisciCambi();
+        EXPECT_EQ(p.Riga(1).Id, utente) << automatici;
+        EXPECT_NE(p.Riga(13).Id, computer) << automatici;
+    }
+}
+
 TEST(Rotazione, InfortunioInPartita) {
     // A draw above 3998 of 4000 injures the player: the computer replaces him.
     Partita p = Pronta();

@@ -100,6 +100,22 @@ TEST_F(AvvioTorneo, RefusingKeepsTheClubAndGoesStraightToTheDraw) {
     EXPECT_TRUE(ctx().ModalitaNazionale);  // the draw's Continue
 }
 
+TEST_F(AvvioTorneo, OnlyAYesTakesTheNationalTeam) {
+    // Anything but a yes (a box closed unanswered, a stray answer) keeps the club.
+    for (const QString& risposta : {QString(), QStringLiteral("ANNULLA")}) {
+        test::OpzioniTorneo o;
+        o.italia = true;
+        o.risposta = risposta;
+        const int club = test::AvviaTorneoDiProva(o);
+        ASSERT_GT(club, 0) << risposta.toStdString();
+        EXPECT_EQ(autopilota().messaggi().front().tipo, QStringLiteral("attSiNo"));
+        EXPECT_EQ(ctx().IdSquadraUtente, club) << risposta.toStdString();
+        EXPECT_EQ(SquadraGestita(), club) << risposta.toStdString();
+        EXPECT_FALSE(schermi().contains(QStringLiteral("Convocazioni"))) << risposta.toStdString();
+        test::ChiudiCarrieraDiProva();
+    }
+}
+
 TEST_F(AvvioTorneo, AcceptingMakesTheUserTheNationsCoachByHisOwnName) {
     test::OpzioniTorneo o;
     o.italia = true;

@@ -19,6 +19,26 @@ TEST(Formato, ItalianNumbersAndMoney) {
     EXPECT_EQ(FormatoNumero(0.4), "0");
     EXPECT_EQ(FormatoNumero(-0.4), "0");
     EXPECT_EQ(FormatoPercentuale(0.456), "46%");
+    EXPECT_EQ(FormatoValore(8.5), "8,5");
+    EXPECT_EQ(FormatoValore(31), "31");
+    EXPECT_EQ(FormatoValore(-2), "-2");
+    EXPECT_EQ(FormatoValore(1040), "1040");
+}
+
+TEST(Numeri, ChartAxesTakeRoundSteps) {
+    struct Caso { double minimo, massimo; int limite; double basso, alto, passo; int divisioni; };
+    const Caso casi[] = {
+        {0, 28, 7, 0, 30, 5, 6},         {-3, 27, 7, -5, 30, 5, 7},     {0, 20, 7, 0, 20, 5, 4},  {0, 1000, 8, 0, 1000, 200, 5},
+        {0, 11000, 8, 0, 12000, 2000, 6}, {0, 0.7, 8, 0, 0.7, 0.1, 7},   {0, 10, 1, 0, 10, 10, 1},
+    };
+    for (const Caso& c : casi) {
+        const ScalaTonda s = ScalaSuPassiTondi(c.minimo, c.massimo, c.limite);
+        SCOPED_TRACE(testing::Message() << c.minimo << ".." << c.massimo);
+        EXPECT_NEAR(s.minimo, c.basso, 1e-9);
+        EXPECT_NEAR(s.massimo, c.alto, 1e-9);
+        EXPECT_NEAR(s.passo, c.passo, 1e-9);
+        EXPECT_EQ(s.divisioni, c.divisioni);
+    }
 }
 
 TEST(Formato, TypedFiguresReadInItalianNotationOnly) {

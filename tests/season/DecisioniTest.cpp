@@ -327,7 +327,7 @@ TEST_F(DecisioniContratti, ARetiringPlayerLeavesAnItalianYouthOfThreeQuartersHis
         // he stays in the table, retired, among the unattached
         EXPECT_EQ(Campo(fx, "Ritiro", 3).toInt(), 1);
         EXPECT_EQ(Campo(fx, "Squadra", 3).toInt(), 999);
-        Cursore g = fx.sav().query(QStringLiteral("SELECT Squadra, Posiz, Cognome, Ruolo, cm, kg, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
+        Cursore g = fx.sav().query(QStringLiteral("SELECT Squadra, Posiz, Cognome, Nome, Ruolo, cm, kg, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
                                                   "EtaMax, Giovane, Ritiro, Forma FROM %1 WHERE Id = ?")
                                        .arg(fx.tab("Giocatori_")),
                                    {nuovo});
@@ -346,6 +346,9 @@ TEST_F(DecisioniContratti, ARetiringPlayerLeavesAnItalianYouthOfThreeQuartersHis
         EXPECT_EQ(g["Giovane"].toInt(), 1);
         EXPECT_EQ(g["Ritiro"].toInt(), 0);
         EXPECT_EQ(g["Forma"].toInt(), 100);
+        // surname and first name each in its field
+        EXPECT_FALSE(g["Cognome"].toString().contains(u' '));
+        EXPECT_FALSE(g["Nome"].toString().isEmpty());
         EXPECT_EQ(messaggio, "Il giocatore Giocatore 3 abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa " +
                                  g["Cognome"].toString());
     }

@@ -299,8 +299,9 @@ TEST_F(Ritiri, ConLaRigenerazioneSpentaUnGiovaneNePrendeIlPosto) {
     EXPECT_EQ(campo("Ruolo", giovane).toString(), "AG");
     EXPECT_EQ(campo("Stato", giovane).toString(), "SWE");
     EXPECT_EQ(campo("EtaMax", giovane).toInt(), 35);
-    EXPECT_EQ(campo("Cognome", giovane).toString(), "Svensson Lars");  // a name of his country of birth
-    EXPECT_TRUE(campo("Nome", giovane).isNull());
+    // a name of his country of birth, surname and first name each in its field
+    EXPECT_EQ(campo("Cognome", giovane).toString(), "Svensson");
+    EXPECT_EQ(campo("Nome", giovane).toString(), "Lars");
     EXPECT_EQ(campo("foto", giovane).toString(), "sv1.jpg");
     EXPECT_GT(campo("Posiz", giovane).toInt(), 0);  // the club's line-up has him
     EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = ?", {giovane}), 0);

@@ -467,8 +467,8 @@ TEST(GiocatoriGenerati, RoleCodesAndTheNewcomerRecord) {
 
     const int id = CreaGiocatore(5, 50);
     EXPECT_EQ(id, 41);
-    Cursore c = f.sav().query(QStringLiteral("SELECT Squadra, Posiz, Ruolo, Stato, Forza, Forma, Eta, Stipendio, cm, kg, EtaMax, Nazionale, Cognome "
-                                             "FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")),
+    Cursore c = f.sav().query(QStringLiteral("SELECT Squadra, Posiz, Ruolo, Stato, Forza, Forma, Eta, Stipendio, cm, kg, EtaMax, Nazionale, Cognome, "
+                                             "Nome FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")),
                               {id});
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c["Squadra"].toInt(), 50);
@@ -485,6 +485,9 @@ TEST(GiocatoriGenerati, RoleCodesAndTheNewcomerRecord) {
     EXPECT_LE(c["EtaMax"].toInt(), 35);
     EXPECT_EQ(c["Nazionale"].toString(), "ITA");
     EXPECT_FALSE(c["Cognome"].toString().isEmpty());
+    // A surname of the pool in Cognome, a first name in Nome (ITA pool: Mario Rossi, Luca Bianchi, Paolo Verdi).
+    EXPECT_TRUE(QStringList({"Rossi", "Bianchi", "Verdi"}).contains(c["Cognome"].toString())) << c["Cognome"].toString().toStdString();
+    EXPECT_TRUE(QStringList({"Mario", "Luca", "Paolo"}).contains(c["Nome"].toString())) << c["Nome"].toString().toStdString();
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(SchedaCarrieraTest, HighsOfThisSeasonWithTheClub) {
     Statistiche(f, 2, {{"PG", 3}, {"PT", 1040}, {"VAL", 30}});
     gara(2, {{"PG", 1}, {"PT", 22}, {"S2", 7}, {"T2", 9}, {"TLT", 3}, {"A", 4}, {"VAL", -2}});
     gara(2, {{"PG", 1}, {"PT", 18}, {"S2", 8}, {"T2", 12}, {"TLT", 2}, {"T3", 1}, {"MINU", 31}});
-    gara(2, {{"PG", 1}, {"PT", 1000}});
+    gara(2, {{"PG", 1}, {"PT", 1000}, {"VOTO", 8.5}});
     gara(5, {{"PG", 1}, {"PT", 40}, {"TLS", 9}, {"TLT", 9}});  // another player
     const TabellaCarriera t = CaricaTabellaCarriera(2);
     EXPECT_EQ(t.High.Celle[cPt], "1000");
@@ -132,6 +132,7 @@ TEST_F(SchedaCarrieraTest, HighsOfThisSeasonWithTheClub) {
     EXPECT_EQ(t.High.Celle[cA], "4");
     EXPECT_EQ(t.High.Celle[cVALU], "-2");  // the other games have no valuation
     EXPECT_EQ(t.High.Celle[cMin], "31");
+    EXPECT_EQ(t.High.Celle[cVOTO], "8,5");  // a mark with its Italian decimal comma
     EXPECT_EQ(t.TotPres, "3");
     EXPECT_EQ(t.TotPts, "1.040");
     // A career line but no game with the club this season: the separators alone, totals 0.
@@ -158,6 +159,10 @@ TEST_F(SchedaCarrieraTest, ValuationChartOfTheSeasonInRecordedOrder) {
     EXPECT_EQ(std::vector<double>(g.Punti.begin(), g.Punti.begin() + 6), (std::vector<double>{8, 12, 25, -3, 0, 0}));
     EXPECT_EQ(g.Minimo, -3);
     EXPECT_EQ(g.Massimo, 27);
+    // The axis drawn takes round steps: -5 to 30 by 5, not 27 in five uneven parts.
+    EXPECT_EQ(g.Asse.minimo, -5);
+    EXPECT_EQ(g.Asse.massimo, 30);
+    EXPECT_EQ(g.Asse.divisioni, 7);
     struct Caso { int massimo; double asse; };
     for (const Caso& c : {Caso{18, 20}, {19, 21}}) {
         f.sav().exec("DELETE FROM Giocatori_Carriera_7");

@@ -122,6 +122,18 @@ TEST_F(SchedaGiocatoreTest, LineFiguresAndCompetitionLabels) {
     EXPECT_EQ(c.Righe[0].Pts, "");
 }
 
+TEST_F(SchedaGiocatoreTest, PastSeasonsShowTheLeagueOfTheirOwnStint) {
+    // The club plays in A today; its earlier seasons were in A2 and C1.
+    Archivio(f, 1, "A2_@", 2004, 3, 1, {{"PG", 30}});
+    Archivio(f, 1, "COP_@", 2004, 3, 1, {{"PG", 2}});
+    Archivio(f, 1, "C1A", 2005, 3, 2, {{"PG", 8}});  // left in the winter
+    Archivio(f, 1, "COP", 2006, 3, 3, {{"PG", 1}});  // a stint archived with its cup row only
+    const CarrieraGiocatore c = CaricaCarrieraGiocatore(1, false);
+    EXPECT_EQ(squadre(c), (std::vector<QString>{"2004 Aquile Bologna (A2)", "2005 Aquile Bologna (C1A)", "2006 Aquile Bologna (A)",
+                                                "2007 Aquile Bologna (A)"}));
+    EXPECT_EQ(c.Righe[0].PG, "32");
+}
+
 TEST_F(SchedaGiocatoreTest, TrophiesThroughTheSeasonEndRows) {
     struct Caso { const char* serie; int anno; int team; std::array<int, 8> trofei; };
     albo("A", "2009", 3);

@@ -75,10 +75,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -111,6 +113,17 @@ inline void CliccaCambio(Gara* g, std::pair<int, int> cambio) {
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
     }
 }
+
+// The roads a walk may take where the player says no: each refusal is
+// made by a click on the screen or the message box that asks.
+struct StradeDelNo {
+    bool tvDalRifiuto = false;     // the ledger left without the TV rights: the first match day's refusal opens them
+    bool coppaB = false;           // the lower-series cup's display left on in the preferences
+    bool rifiutaOfferta = false;   // after thinking the first offer over, the next one refused
+    bool rifiutaSorteggi = false;  // a European draw watched once, declined when asked again
+    bool restaNelClub = false;     // the other clubs' offers at the season's end declined
+    bool rifiutaTorneo = false;    // a national team's offer declined
+};
 
 // The player. Its steps are its members, one per screen.
 class Giocatore {
@@ -207,6 +220,14 @@ public:
     const QStringList& schermiVisti() const { return schermiVisti_; }
     int partiteGiocate() const { return partite_; }
     int offerteRisposte() const { return offerte_; }
+    // The roads where the player says no (set before iniziaCarriera()).
+    void prendi(const StradeDelNo& s) { strade_ = s; }
+    // How many times a screen's step ran; how many times a modal window of
+    // that name was shown.
+    int passiEseguiti(const QString& schermo) const { return passiEseguiti_.value(schermo); }
+    int modaliAperte(const QString& nome) const { return modaliAperte_.value(nome); }
+    // The refusals made, each as "what: the question or the screen".
+    const QStringList& rifiuti() const { return rifiuti_; }
 
     // The game starts: the frame's load shows the menu.
     void avvia() { ASSERT_TRUE(frame_->carica()); }
@@ -382,6 +403,7 @@ private:
             return;
         }
         visto(nome);
+        passiEseguiti_[nome] += 1;
         QPointer<QWidget> prima = s;
         traccia(nome);
         it->second(s);
@@ -457,11 +479,21 @@ private:
     void rispondiModale() {
         QWidget* m = QApplication::activeModalWidget();
         if (!m || !m->isVisible() || inCorso_) return;
+        if (m != ultimaModale_) {
+            ultimaModale_ = m;
+            modaliAperte_[m->objectName()] += 1;
+        }
         if (osserva_ && osserva_(m)) return;
         if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
-            messaggi_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
-            // a yes/no question: yes (the fine for the nationality limits is paid)
+            const QString testo = b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            messaggi_ << testo;
+            // a yes/no question: yes (the fine for the nationality limits is
+            // paid), unless the walk takes the road of a no
             QWidget* tasto = b->cmdYes->isVisible() ? static_cast<QWidget*>(b->cmdYes) : b->Command1;
+            if (b->cmdYes->isVisible() && diceNo(b->Titolo->text(), b->msg->text())) {
+                rifiuti_ << testo;
+                tasto = b->cmdNo;
+            }
             poi([tasto = QPointer<QWidget>(tasto)] { clic(tasto); });
         } else if (auto* g = qobject_cast<Gara*>(m)) {
             gara(g);
@@ -491,6 +523,19 @@ private:
             fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
             m->hide();
         }
+    }
+
+    // The questions the walk answers no: a European draw it has watched
+    // before, a national team's offer.
+    bool diceNo(const QString& titolo, const QString& testo) {
+        if (strade_.rifiutaSorteggi && testo.startsWith(QLatin1String("Volete assistere al sorteggio"))) {
+            if (sorteggiGuardati_.contains(titolo)) return true;
+            sorteggiGuardati_.insert(titolo);
+            return false;
+        }
+        if (strade_.rifiutaTorneo && titolo == QLatin1String("Competizioni Internazionali") && testo.endsWith(QLatin1String("Accettate l'invito?")))
+            return true;
+        return false;
     }
 
     // ---- the steps, one per screen --------------------------------------------------
@@ -523,14 +568,16 @@ private:
         clic(s->SSCommand10);
     }
 
-    // Until the lower-series cup has its screen, its days are only simulated.
+    // The lower-series cup's display switched off (its days then only
+    // simulated), unless the walk keeps its screens.
     void opzioni(Preferenze* s) {
-        if (Immagine* cob = s->casella(QStringLiteral("COB")); cob && cob->tag() == QLatin1String("1")) clic(cob);
+        if (Immagine* cob = s->casella(QStringLiteral("COB")); !strade_.coppaB && cob && cob->tag() == QLatin1String("1")) clic(cob);
         clic(s->SSCommand1);
     }
 
-    // The ledger leads to the TV rights until they are signed, then back to the desk.
-    void finanze(Finanze* s) { clic(TVFirmata() ? s->SSCommand10 : s->SSCommand3); }
+    // The ledger leads to the TV rights until they are signed, then back to
+    // the desk; on the road of the refusal it is left as it is.
+    void finanze(Finanze* s) { clic(TVFirmata() || strade_.tvDalRifiuto ? s->SSCommand10 : s->SSCommand3); }
 
     void dirittiTV(DirittiTV* s) {
         clic(s->SSRibbon1[3]);  // the highlighted offer is the one signed
@@ -585,8 +632,13 @@ private:
 
     // The first club that offers a job is taken (Continue twice when the
     // club answers with its counter-offer); without offers the coach stays.
+    // On the road of the no, every offer is declined: no club ticked, he stays.
     void cambiaSquadra(CambiaSquadra* s) {
-        if (s->CasaImg[1]->isVisible() && !s->ok[1]->isVisible()) clic(s->CasaImg[1]);
+        if (s->CasaImg[1]->isVisible() && strade_.restaNelClub) {
+            rifiuti_ << QStringLiteral("CambiaSquadra: ") + s->SquadraL[1]->text();
+        } else if (s->CasaImg[1]->isVisible() && !s->ok[1]->isVisible()) {
+            clic(s->CasaImg[1]);
+        }
         clic(s->SSCommand10);
     }
 
@@ -628,6 +680,9 @@ private:
         if (!pensato_) {
             pensato_ = true;
             tasto = v->Command3;
+        } else if (strade_.rifiutaOfferta && !offertaRifiutata_) {
+            offertaRifiutata_ = true;  // Command2 refuses
+            rifiuti_ << QStringLiteral("Offerta: ") + v->msg->text();
         } else if (frame_ && squadra() > 13) {
             tasto = v->Command1;
         }
@@ -654,6 +709,13 @@ private:
     int partite_ = 0;
     int offerte_ = 0;
     bool pensato_ = false;
+    StradeDelNo strade_;
+    bool offertaRifiutata_ = false;
+    QSet<QString> sorteggiGuardati_;
+    QStringList rifiuti_;
+    QHash<QString, int> passiEseguiti_;
+    QHash<QString, int> modaliAperte_;
+    QPointer<QWidget> ultimaModale_;
     int stessoSchermo_ = 0;
     Data giornoPrima_;
     qsizetype messaggiPrima_ = 0;

@@ -23,6 +23,15 @@
 
 namespace corvana::test {
 
+// The calendar button's tooltip for the running tournament.
+inline QString TooltipCalendarioNazionale() {
+    const Torneo* t = TorneoDelMenu();
+    if (!t) return {};
+    return QLatin1String(t->prefisso) == QLatin1String("NE")   ? QStringLiteral("Calendario Campionati Europei")
+           : QLatin1String(t->prefisso) == QLatin1String("NM") ? QStringLiteral("Calendario Campionati Mondiali")
+                                                                : QStringLiteral("Calendario Torneo Olimpico");
+}
+
 // Opens the national menu of side-bar button `k` (0 calendar, 1 squad).
 inline SottoMenu* ApriMenuNazionale(MDIMain& frame, int k) {
     CliccaTabellone(frame.lato()->Image1[static_cast<size_t>(k)]);
@@ -45,6 +54,7 @@ inline void VisitaNazionali(MDIMain& frame) {
     EXPECT_EQ(m->pulsante(2)->tag(), QLatin1String(t->prefisso) == QLatin1String("NE")   ? QStringLiteral("NEU")
                                      : QLatin1String(t->prefisso) == QLatin1String("NM") ? QStringLiteral("NMO")
                                                                                           : QStringLiteral("NOL"));
+    EXPECT_EQ(m->pulsante(2)->toolTip(), TooltipCalendarioNazionale());
     CliccaTabellone(m->pulsante(2));
     auto* c = frame.desk()->findChild<CalendarioNazionale*>(nome);
     ASSERT_NE(c, nullptr);

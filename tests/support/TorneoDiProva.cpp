@@ -19,7 +19,7 @@ int AvviaTorneoDiProva(const OpzioniTorneo& o) {
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
     if (o.italia) db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab(QStringLiteral("Albo_"))));
     if (o.prima) o.prima();
-    autopilota().impostaRisposta(o.rifiuta ? QStringLiteral("NO") : QStringLiteral("SI"));
+    autopilota().impostaRisposta(o.risposta ? *o.risposta : o.rifiuta ? QStringLiteral("NO") : QStringLiteral("SI"));
     const bool avviato = AvviaTorneoNazionaleDovuto();
     autopilota().impostaRisposta(QStringLiteral("SI"));
     return avviato ? club : 0;

@@ -7,6 +7,7 @@
 // already hold the built base (test::CartellaGioco with the base).
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace corvana::test {
 
@@ -16,6 +17,8 @@ struct OpzioniTorneo {
     // Italy is offered (and accepted unless `rifiuta`). Otherwise a C1 club.
     bool italia = false;
     bool rifiuta = false;
+    // When set, the answer given instead (a box closed unanswered: empty).
+    std::optional<QString> risposta;
     unsigned long long seme = 11;
     // Runs on the new career just before the start.
     std::function<void()> prima;

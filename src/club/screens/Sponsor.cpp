@@ -2,6 +2,8 @@
 
 #include "club/ContrattiStagione.h"
 #include "club/screens/SchermiContratti.h"
+#include "core/Letture.h"
+#include "eurocups/CalendarioCoppe.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 
@@ -46,13 +48,16 @@ Sponsor::Sponsor(QWidget* parent) : QWidget(parent) {
         ContrattoSoldi[i] = EtichettaContratti(this, QString(), QRect(x[6], y, 95, 20));
         CoppeSoldi[i] = EtichettaContratti(this, QString(), QRect(x[7], y, 95, 20));
     }
-    const char* note[] = {"Contratto: incasso alla 5ta giornata, data massima per la scelta degli sponsor",
-                          "Campionato: incasso alla 17ma e alla 34ma giornata se raggiunta la posizione",
-                          "Final Eight: incasso al termine della coppa solo in caso di vittoria finale, LegaDue 50%",
-                          "PlayOff: incasso al termine del campionato solo in caso di raggiungimento obiettivo",
-                          "Coppe: incasso in caso di vittoria, per la ULEB il premio è ridotto del 50%"};
+    // The competitions by the names the base data gives them.
+    const QString note[] = {QStringLiteral("Contratto: incasso alla 5ta giornata, data massima per la scelta degli sponsor"),
+                            QStringLiteral("Campionato: incasso alla 17ma e alla 34ma giornata se raggiunta la posizione"),
+                            QStringLiteral("Final Eight: incasso al termine della coppa solo in caso di vittoria finale, ") +
+                                LeggiDescrizioneSerie(QStringLiteral("A2")).toString() + QStringLiteral(" 50%"),
+                            QStringLiteral("PlayOff: incasso al termine del campionato solo in caso di raggiungimento obiettivo"),
+                            QStringLiteral("Coppe: incasso in caso di vittoria, per il ") + kTrofeoContinentale +
+                                QStringLiteral(" il premio è ridotto del 50%")};
     for (int n = 0; n < 5; ++n) {
-        QLabel* l = EtichettaContratti(this, QString::fromUtf8(note[n]), QRect(30, 360 + n * 22, 600, 20));
+        QLabel* l = EtichettaContratti(this, note[n], QRect(30, 360 + n * 22, 600, 20));
         l->setStyleSheet(QStringLiteral("color: #c8d2e0; font-size: 11px;"));
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(650, 500, 110, 40));

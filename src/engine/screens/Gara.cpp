@@ -76,12 +76,16 @@ void scrivi(QTableWidget* t, int r, int c, const QString& s) {
 
 }  // namespace
 
+Gara::~Gara() { p_.AggiornaSchermo = nullptr; }
+
 void Gara::impostaRiproduzione(std::function<void(const Partita&, const SceltaAnimazione&)> f) { riproduzione() = std::move(f); }
 
 Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     setObjectName(QStringLiteral("Gara"));
     setWindowTitle(p.TitoloPartita.isEmpty() ? p.NomeSquadraCasa + QStringLiteral(" - ") + p.NomeSquadraOspiti : p.TitoloPartita);
     costruisci();
+    // The final score is on the screen before the match's closing opens anything over it.
+    p_.AggiornaSchermo = [this] { aggiorna(); };
     // The jerseys of the scorer panel.
     if (dbAperto()) {
         try {
@@ -746,7 +750,7 @@ void Gara::aggiorna() {
         const int s = p_.MarcatoreSlot;
         const QString maglia = maglie_[s <= 12 ? 0 : 1];
         JerseyLato->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia + (s <= 12 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO")));
-        Nominativo->setText(p_.Riga(s).NomeGiocatore);
+        Nominativo->setText(p_.MarcatoreNome);
         Punti->setText(QStringLiteral("+%1").arg(p_.MarcatorePunti));
         Realizzato->show();
     }

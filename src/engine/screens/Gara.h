@@ -26,6 +26,7 @@ class Gara : public QDialog {
     Q_OBJECT
 public:
     explicit Gara(Partita& p, QWidget* parent = nullptr);
+    ~Gara() override;
     Partita& partita() const { return p_; }
 
     // What the controls run.

@@ -1,5 +1,6 @@
 #include "matchday/screens/Preferenze.h"
 
+#include "core/Letture.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "matchday/Preferenze.h"
@@ -35,7 +36,7 @@ const Casella caselle[] = {
     {"COB", "chkCOB", "Coppa Serie B (B1 e B2)", 3720, 4200, true},
     {"EU", "chkEU", "Coppa dei Club Europei", 3720, 4560, true},
     {"UL", "chkUL", "Trofeo Continentale", 3720, 4920, true},
-    {"FEC", "chkFEC", "FIBA EuroCup", 3720, 5280, false},
+    {"FEC", "chkFEC", nullptr, 3720, 5280, false},  // captioned with the base's name of that level
 };
 
 QLabel* testo(QWidget* p, const QString& t, int l, int top, int w, int h, bool grassetto = false) {
@@ -71,7 +72,8 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
         ImpostaCheck(b, false, false);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &Immagine::cliccato, this, [b] { ImpostaCheck(b, true, false); });
-        QLabel* l = testo(this, QString::fromUtf8(c.testo), c.left + 360, c.top, c.left < 1000 && c.top < 3000 ? 6200 : 2900, 300);
+        const QString didascalia = c.testo ? QString::fromUtf8(c.testo) : LeggiDescrizioneSerie(QLatin1String(c.codice)).toString();
+        QLabel* l = testo(this, didascalia, c.left + 360, c.top, c.left < 1000 && c.top < 3000 ? 6200 : 2900, 300);
         if (!c.visibile) {
             b->hide();
             l->hide();

@@ -37,8 +37,8 @@ QWidget* apriMenu(const SottoMenu::Definizione& d, QWidget* desk, const Parametr
 
 const std::vector<SottoMenu::Voce>& VociMenuNazionali() {
     static const std::vector<SottoMenu::Voce> v{
-        {2, 240, 120, "Calendario Campionato Europeo", "coppa_NEU_over.gif", "CalendarioEuropei", nullptr, "NEU"},
-        {2, 240, 120, "Calendario Campionato Mondiale", "coppa_NMO_over.gif", "CalendarioMondiali", nullptr, "NMO"},
+        {2, 240, 120, "Calendario Campionati Europei", "coppa_NEU_over.gif", "CalendarioEuropei", nullptr, "NEU"},
+        {2, 240, 120, "Calendario Campionati Mondiali", "coppa_NMO_over.gif", "CalendarioMondiali", nullptr, "NMO"},
         {2, 240, 120, "Calendario Torneo Olimpico", "coppa_NOL_over.gif", "CalendarioOlimpiadi", nullptr, "NOL"},
         {9, 960, 120, "I migliori", "Migliori_Over.gif", "Migliori", nullptr},
         {0, 240, 120, "Gestione Squadra", "Rosa_Over.gif", "Rosa", "ModoRosa=0"},

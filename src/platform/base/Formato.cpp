@@ -24,6 +24,11 @@ QString FormatoNumero(double valore, int decimali) {
     return negativo ? u'-' + r : r;
 }
 
+QString FormatoValore(double valore) {
+    if (!std::isfinite(valore)) return QStringLiteral("-");
+    return QString::number(valore, 'g', 15).replace(u'.', u',');
+}
+
 QString FormatoSoldi(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(".000 €"); }
 
 QString FormatoPercentuale(double frazione, int decimali) { return FormatoNumero(frazione * 100.0, decimali) + u'%'; }

@@ -10,6 +10,8 @@ namespace corvana {
 QString FormatoNumero(double valore, int decimali = 0);  // "#,##0" → "1.234.567"
 QString FormatoSoldi(double migliaia);                    // 1234567 → "1.234.567.000 €"
 QString FormatoPercentuale(double frazione, int decimali = 0);  // 0.456 → "46%"
+// A stored figure as it stands, without grouping: 8.5 → "8,5", 31 → "31".
+QString FormatoValore(double valore);
 // A figure the player typed, read in Italian notation whatever the locale:
 // digits, grouped by "." in threes or not grouped at all, then optionally
 // "," and decimals ("360.000", "360000", "1.234,5"); blanks at the ends are

@@ -29,4 +29,24 @@ inline double Round(double x, int cifre = 0) {
 // A ratio that never divides by zero: `seZero` when the divisor is 0.
 inline double Rapporto(double a, double b, double seZero = 0.0) { return b == 0.0 ? seZero : a / b; }
 
+// A chart's value axis on round steps (1, 2 or 5 times a power of ten): the
+// range from `minimo` to `massimo` widened to whole steps, in the fewest
+// divisions not above `divisioniMassime`, so that every label is a round figure.
+struct ScalaTonda {
+    double minimo = 0, massimo = 1, passo = 1;
+    int divisioni = 1;
+};
+inline ScalaTonda ScalaSuPassiTondi(double minimo, double massimo, int divisioniMassime = 8) {
+    if (divisioniMassime < 1) divisioniMassime = 1;
+    if (!(massimo > minimo)) massimo = minimo + 1;
+    double potenza = std::pow(10.0, std::floor(std::log10((massimo - minimo) / divisioniMassime)));
+    for (;; potenza *= 10)
+        for (double m : {1.0, 2.0, 5.0}) {
+            const double passo = m * potenza;
+            const double basso = std::floor(minimo / passo) * passo, alto = std::ceil(massimo / passo) * passo;
+            const int divisioni = static_cast<int>(std::lround((alto - basso) / passo));
+            if (divisioni <= divisioniMassime) return {basso, alto, passo, std::max(1, divisioni)};
+        }
+}
+
 }  // namespace corvana

@@ -182,8 +182,8 @@ void Carriera::creaGrafico() {
     asseGare->setLabelsFont(piccolo);
     asseGare->setTruncateLabels(false);
     auto* asse = new QValueAxis;
-    asse->setRange(grafico_.Minimo, grafico_.Massimo);
-    asse->setTickCount(6);  // five major divisions
+    asse->setRange(grafico_.Asse.minimo, grafico_.Asse.massimo);
+    asse->setTickCount(grafico_.Asse.divisioni + 1);
     asse->setLabelFormat(QStringLiteral("%d"));
     asse->setLabelsFont(piccolo);
     asse->setTruncateLabels(false);

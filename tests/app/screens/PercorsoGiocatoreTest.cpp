@@ -10,8 +10,11 @@
 // member taking the screen) and register it in its constructor with
 // passo("Name", ...). A modal window is answered in its rispondiModale().
 //
-// Until the lower-series cup has its screen, the walk switches that cup's
-// display off in the preferences, as a player can.
+// The walk also takes the roads where the player says no: the TV rights
+// left unsigned until the first match day refuses to start, an offer for a
+// player refused, a European draw declined the second time it is offered,
+// the other clubs' offers at the season's end declined; the lower-series
+// cup's screens stay on.
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "club/ContrattiStagione.h"
@@ -31,6 +34,7 @@
 #include "support/Supporto.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -57,11 +61,14 @@ void PercorsoFinoAFineStagione() {
     QElapsedTimer orologio;
     orologio.start();
     Giocatore g(2008);
+    test::StradeDelNo no;
+    no.tvDalRifiuto = no.coppaB = no.rifiutaOfferta = no.rifiutaSorteggi = no.restaNelClub = no.rifiutaTorneo = true;
+    g.prendi(no);
 
     // The menu, a new career of a C1 club, the friendlies: then the desk,
-    // where the lower-series cup's display is switched off (it has no screen
-    // yet) and the TV rights are signed from the ledger of the club submenu;
-    // the other contracts come from the day's refusals, each back to the ledger.
+    // where the preferences are looked at (the lower-series cup's display
+    // stays on) and the ledger of the club submenu is left without signing
+    // anything: every contract comes from the day's refusals.
     g.iniziaCarriera();
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     ASSERT_GT(ctx().SlotCarriera, 0);
@@ -69,9 +76,10 @@ void PercorsoFinoAFineStagione() {
     ASSERT_TRUE(girone.startsWith(QLatin1String("C1"))) << girone.toStdString();
     EXPECT_EQ(ctx().NomeAllenatore, "Mario Rossi");
     EXPECT_GT(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'FRIE'").arg(Tab("Calendario_"))).toInt(), 0);
-    EXPECT_TRUE(preferenze().NascondiCOB);
-    ASSERT_TRUE(g.schermiVisti().contains("DirittiTV"));
-    EXPECT_TRUE(TVFirmata());
+    EXPECT_FALSE(preferenze().NascondiCOB);
+    EXPECT_TRUE(g.schermiVisti().contains("Finanze"));
+    EXPECT_FALSE(g.schermiVisti().contains("DirittiTV"));
+    EXPECT_FALSE(TVFirmata());
 
     // The season: match days through the pre-match screen and the live
     // match, results and standings, offers answered on the contracts screen.
@@ -83,9 +91,15 @@ void PercorsoFinoAFineStagione() {
               << g.schermiVisti().join(", ").toStdString() << std::endl;
     for (const QString& m : g.messaggi()) std::cout << "[percorso]   " << m.toStdString() << std::endl;
 
-    // The contracts were signed by clicks before the first match.
+    // The contracts were signed by clicks before the first match, the TV
+    // rights on the screen its refusal opened.
     EXPECT_TRUE(TVFirmata() && SponsorFirmati() && TecnicoFirmato());
-    for (const char* s : {"Sponsor", "Tecnico"}) EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
+    for (const char* s : {"DirittiTV", "Sponsor", "Tecnico"}) EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
+    EXPECT_TRUE(g.messaggi().contains(QStringLiteral("Finanze: E' necessario stipulare il contratto per i diritti televisivi!")));
+    // An offer refused on its dialog; the lower-series cup's screen after its days.
+    EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) { return r.startsWith(QLatin1String("Offerta: ")); }))
+        << g.rifiuti().join(u'\n').toStdString();
+    EXPECT_TRUE(g.schermiVisti().contains(QStringLiteral("CoppaItaliaB")));
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
     EXPECT_EQ(nonGiocate(girone), 0);
     for (const char* s : {"Menu", "Modalita", "NuovaCarriera", "Amichevoli", "Preferenze", "Finanze", "DirittiTV", "Sponsor", "Tecnico", "Numeri", "PrePartita",
@@ -124,6 +138,25 @@ void PercorsoFinoAFineStagione() {
             2000);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
     EXPECT_TRUE(TVFirmata() && SponsorFirmati() && TecnicoFirmato());
+    // Past the awards: the summer's draw, then season 2's friendlies planner.
+    EXPECT_LT(g.schermiVisti().indexOf(QStringLiteral("PremiAnnuali")), g.schermiVisti().indexOf(QStringLiteral("SorteggioOlimpiadi")));
+    EXPECT_GE(g.passiEseguiti(QStringLiteral("Amichevoli")), 2);
+    // The other clubs' offers declined: he coaches the same club.
+    EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) { return r.startsWith(QLatin1String("CambiaSquadra: ")); }))
+        << g.rifiuti().join(u'\n').toStdString();
+    EXPECT_EQ(club, clubPrima);
+
+    // Season 2 on to its European draws: watched last season, declined now;
+    // the groups are drawn all the same and no draw screen opens.
+    const int sorteggiVisti = g.modaliAperte(QStringLiteral("Sorteggio")) + g.modaliAperte(QStringLiteral("SorteggioUleb"));
+    g.gioca([&] { return g.rifiuti().filter(QStringLiteral("Volete assistere al sorteggio")).size() >= 2; }, 400);
+    EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
+    EXPECT_EQ(g.rifiuti().filter(QStringLiteral("Volete assistere al sorteggio")).size(), 2) << g.rifiuti().join(u'\n').toStdString();
+    EXPECT_EQ(g.modaliAperte(QStringLiteral("Sorteggio")) + g.modaliAperte(QStringLiteral("SorteggioUleb")), sorteggiVisti);
+    for (const char* gironi : {"EU1%", "UL1%"})
+        EXPECT_GT(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND Data > '2008-08-01'").arg(Tab("Calendario_")),
+                                 {QLatin1String(gironi)}).toInt(), 0) << gironi;
+    for (const QString& r : g.rifiuti()) std::cout << "[percorso] no: " << r.toStdString() << std::endl;
     std::cout << "[percorso] fine stagione: " << orologio.elapsed() / 1000.0 << " s, club " << clubPrima << " -> " << club << " (" << nuovoGirone.toStdString()
               << "), fino al " << ctx().DataCorrente.testo().toStdString() << "; schermi: " << g.schermiVisti().join(", ").toStdString() << std::endl;
 

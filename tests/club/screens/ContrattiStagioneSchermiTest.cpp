@@ -73,6 +73,19 @@ TEST_F(SchermiContrattiTest, TechnicalSponsorSignsTheHighlightedOfferForTheSeaso
     EXPECT_EQ(firmati("Tecnico_", "Id"), "3");
 }
 
+TEST_F(SchermiContrattiTest, SponsorNotesNameTheCompetitionsAsTheGameDoes) {
+    auto* s = apri<Sponsor>("Sponsor");
+    ASSERT_NE(s, nullptr);
+    QStringList note;
+    for (const QLabel* l : s->findChildren<QLabel*>())
+        if (l->text().contains(u':') && l->text().contains(QStringLiteral("incasso"))) note << l->text();
+    ASSERT_EQ(note.size(), 5) << note.join(u'|').toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("Final Eight: incasso al termine della coppa solo in caso di vittoria finale, Serie A2 50%")))
+        << note.join(u'|').toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("Coppe: incasso in caso di vittoria, per il Trofeo Continentale il premio è ridotto del 50%")))
+        << note.join(u'|').toStdString();
+}
+
 TEST_F(SchermiContrattiTest, SponsorsRefuseTwoAndFourTicksAndSignThree) {
     auto* s = apri<Sponsor>("Sponsor");
     ASSERT_NE(s, nullptr);

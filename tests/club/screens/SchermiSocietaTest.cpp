@@ -213,9 +213,10 @@ TEST_F(SchermiSocieta, ChartHasFortyCategoriesAndTheStatedAxis) {
     struct Caso {
         const char* record;
         int massimo;
-        int tacche;  // divisions + 1; 5 is the axis' own count
+        int tacche;  // divisions + 1
     };
-    for (const Caso& c : {Caso{"8200", 9000, 7}, Caso{"10500", 11000, 5}, Caso{"2300", 3000, 4}}) {
+    // 10,500 and 650: ceilings no listed step divides, or of a thousand, on round steps of 2,000 and 200
+    for (const Caso& c : {Caso{"8200", 9000, 7}, Caso{"10500", 12000, 7}, Caso{"2300", 3000, 4}, Caso{"650", 1000, 6}}) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab("Tab_")));
         fx.impostazione("HI_SP", c.record);
         p = apri<Palazzetto>("Palazzetto");

@@ -259,6 +259,56 @@ TEST_F(GaraTest, AManualSwapMovesTheWholeRowsAndOnlyOnTheUsersSide) {
     EXPECT_EQ(p.TerminaleCasa, 4);
 }
 
+TEST_F(GaraTest, TheScorerPanelNamesTheScorerAfterHisRowChangesHands) {
+    Partita p;
+    prepara(p, 8, opzioni(20));
+    Gara g(p, desk.desk());
+    // On to a basket of a user's player on court.
+    for (int i = 0; i < 400 && !(p.MarcatoreSlot >= 1 && p.MarcatoreSlot <= 5) && !p.Finita(); ++i) g.Continua();
+    const int slot = p.MarcatoreSlot;
+    ASSERT_TRUE(slot >= 1 && slot <= 5);
+    const QString marcatore = p.Riga(slot).NomeGiocatore;
+    const QString punti = g.Punti->text();
+    EXPECT_EQ(g.Nominativo->text(), marcatore);
+    // He goes to the bench: the panel still names him for his basket.
+    const QString entra = p.Riga(8).NomeGiocatore;
+    g.CliccaNome(8);
+    g.CliccaNome(slot);
+    ASSERT_EQ(p.Riga(slot).NomeGiocatore, entra);
+    EXPECT_EQ(g.Nominativo->text(), marcatore);
+    EXPECT_EQ(g.Punti->text(), punti);
+}
+
+TEST_F(GaraTest, TheAllStarResultOpensOverTheFinalScore) {
+    // What the screen showed when the closing steps opened the result card.
+    struct Chiusura : ConseguenzePartita {
+        Gara* g = nullptr;
+        QString casa, ospiti;
+        void FineAllStar(const Partita&) override {
+            casa = g->Label7->text();
+            ospiti = g->Label8->text();
+        }
+    } chiusura;
+    SchedaPartita sc = scheda();
+    sc.SerieCorrente = QStringLiteral("STAR");
+    ImpostaSeme(5);
+    Partita p;
+    p.Opzioni = opzioni(40);  // a stop at every half: the second half in one stretch
+    p.Prepara(sc);
+    p.Conseguenze = &chiusura;
+    Gara g(p, desk.desk());
+    chiusura.g = &g;
+    for (int i = 0; i < 2000 && !g.terminata(); ++i) {
+        const auto prima = autopilota().messaggi().size();
+        g.Continua();
+        if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+    }
+    ASSERT_TRUE(p.Finita());
+    ASSERT_FALSE(chiusura.casa.isEmpty());
+    EXPECT_EQ(chiusura.casa.toDouble(), p.PuntiCasa);
+    EXPECT_EQ(chiusura.ospiti.toDouble(), p.PuntiOspiti);
+}
+
 TEST_F(GaraTest, TacticSwitchesReachTheEngineAndCaptionsActAsTheirSwitch) {
     // The switches set before the first possession give the same match as a
     // headless engine with those options.

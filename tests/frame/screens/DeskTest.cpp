@@ -209,6 +209,8 @@ TEST_F(Desk, DeskSubmenuOpensThePreferences) {
     EXPECT_EQ(Figlio<Immagine>(pref, "chkRigenera")->tag(), QStringLiteral("0"));
     EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("1"));
     EXPECT_FALSE(Figlio<Immagine>(pref, "chkFEC")->isVisibleTo(pref));
+    // the captions name the competitions by the game's own names
+    for (const QLabel* l : pref->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains(QStringLiteral("FIBA"))) << l->text().toStdString();
     Clicca(Figlio<Immagine>(pref, "chkEU"));
     EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("0"));
     Clicca(Figlio<Immagine>(pref, "SSCommand1"));

@@ -285,6 +285,7 @@ TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
     EXPECT_EQ(TitoloRisultati("C1A", "Serie C1", 12), QStringLiteral("Serie C1 12 Giornata"));
     EXPECT_EQ(TitoloRisultati("B2QP", "Play-off", 3), QStringLiteral("Play-off Gara 3"));
     EXPECT_EQ(TitoloRisultati("CI", "Coppa", 1), QStringLiteral("Coppa 1"));
+    EXPECT_EQ(TitoloRisultati("CIQ", "Coppa di Lega - Quarti di finale", 0), QStringLiteral("Coppa di Lega - Quarti di finale"));
     RigaClassifica r;
     r.Diff = 5;
     EXPECT_EQ(r.TestoDiff(), QStringLiteral("+5"));

@@ -55,6 +55,7 @@ protected:
     // Returns the user's club, 0 on a failure.
     int avvia(const test::OpzioniTorneo& o) {
         giocatore = std::make_unique<test::Giocatore>(o.seme);
+        giocatore->prendi(strade);
         // the drop-downs are answered by the tests' own clicks
         giocatore->osservaModali([](QWidget* m) { return qobject_cast<Tendina*>(m) != nullptr; });
         // The pre-match screen: the match on TV, then Continue clicked from the
@@ -84,6 +85,8 @@ protected:
         EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
         return giocatore->errore().isEmpty() ? ctx().IdSquadraUtente : 0;
     }
+    // The roads where the player says no, for the next avvia().
+    test::StradeDelNo strade;
     template <class S>
     S* schermo(const char* nome) {
         return qobject_cast<S*>(giocatore->schermo(QLatin1String(nome)));
@@ -313,6 +316,16 @@ TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithT
     o.formula = QStringLiteral("MOND");
     inizia(o);
     const Torneo& t = *TorneoDaFormula("MOND");
+    // The calendar menu names the championship as the game does.
+    giocatore->visita([](MDIMain& frame) {
+        SottoMenu* m = test::ApriMenuNazionale(frame, 0);
+        ASSERT_NE(m, nullptr);
+        ASSERT_NE(m->pulsante(2), nullptr);
+        EXPECT_EQ(m->pulsante(2)->toolTip(), QStringLiteral("Calendario Campionati Mondiali"));
+        test::CliccaTabellone(m->chiusura());
+        QPointer<SottoMenu> chiuso(m);
+        ASSERT_TRUE(QTest::qWaitFor([&] { test::Elabora(); return chiuso.isNull(); }, 5000));
+    });
     CalendarioNazionale* c = giorno(t);
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(c->pnlF1Butt->isVisible());
@@ -351,6 +364,22 @@ TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithT
 }
 
 // The path from the desk: the national menus and the screens they open.
+TEST_F(SchermiNazionali, TheNationalTeamsOfferRefusedOnTheMessageBoxKeepsTheClub) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    strade.rifiutaTorneo = true;
+    const int club = avvia(o);
+    ASSERT_GT(club, 0);
+    ASSERT_EQ(giocatore->rifiuti().size(), 1) << giocatore->rifiuti().join(u'|').toStdString();
+    EXPECT_TRUE(giocatore->rifiuti().front().startsWith(QStringLiteral("Competizioni Internazionali: Congratulazioni!")));
+    // He stays with his club and watches the draw as its coach.
+    EXPECT_LT(club, 901);
+    EXPECT_EQ(ctx().IdSquadraUtente, club);
+    EXPECT_EQ(SquadraGestita(), club);
+    EXPECT_FALSE(giocatore->schermiVisti().contains(QStringLiteral("Convocazioni")));
+    EXPECT_NE(schermo<SorteggioNazionale>("SorteggioEuropei"), nullptr);
+}
+
 TEST_F(SchermiNazionali, TheNationalMenusOpenTheirScreensFromTheDesk) {
     test::OpzioniTorneo o;
     o.italia = true;
