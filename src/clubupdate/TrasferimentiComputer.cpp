@@ -498,40 +498,35 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
         while (c.next())
             if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) liberi.push_back(*g);
     }
-    // Each player's clubs as the market would send him there, by his country
-    // (a foreigner never to B1, B2 or C1; an Italian of 890 or less only to
-    // an Italian club), among those still short: first the clubs at a level
-    // for him, at random; then, for the players left, the club whose level
-    // is nearest to his strength.
+    // Each player, the strongest first, goes where the market would send him
+    // by his country (a foreigner never to B1, B2 or C1; an Italian of 890 or
+    // less only to an Italian club), among the clubs still short: at random
+    // among those at a level for him, else to the one whose level is nearest
+    // to his strength.
     int firmati = 0;
-    std::vector<bool> firmato(liberi.size(), false);
-    for (const bool alLivello : {true, false}) {
-        for (size_t i = 0; i < liberi.size() && !mancano.empty(); ++i) {
-            if (firmato[i]) continue;
-            const DatiGiocatore& g = liberi[i];
-            const bool italiano = g.stato.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0;
-            const Candidati k{!italiano || g.forza > 890, !italiano, false};
-            const QString paese = ChiaveNocase(g.stato);
-            std::vector<int> adatti;
-            int vicino = 0;
-            double distanza = 0;
-            for (const auto& [club, posti] : mancano) {
-                const auto livelli = m.livelli.find(club);
-                if (livelli == m.livelli.end() || livelli->second.empty() || !candidato(m, club, k, paese)) continue;
-                const double livello = livelli->second.front().livello;
-                if (livello >= g.forza - 15 && livello <= g.forza + 70) adatti.push_back(club);
-                if (vicino == 0 || std::abs(livello - g.forza) < distanza) {
-                    vicino = club;
-                    distanza = std::abs(livello - g.forza);
-                }
+    for (const DatiGiocatore& g : liberi) {
+        if (mancano.empty()) break;
+        const bool italiano = g.stato.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0;
+        const Candidati k{!italiano || g.forza > 890, !italiano, false};
+        const QString paese = ChiaveNocase(g.stato);
+        std::vector<int> adatti;
+        int vicino = 0;
+        double distanza = 0;
+        for (const auto& [club, posti] : mancano) {
+            const auto livelli = m.livelli.find(club);
+            if (livelli == m.livelli.end() || livelli->second.empty() || !candidato(m, club, k, paese)) continue;
+            const double livello = livelli->second.front().livello;
+            if (livello >= g.forza - 15 && livello <= g.forza + 70) adatti.push_back(club);
+            if (vicino == 0 || std::abs(livello - g.forza) < distanza) {
+                vicino = club;
+                distanza = std::abs(livello - g.forza);
             }
-            const int destinazione = alLivello ? (adatti.empty() ? 0 : scegli(adatti)) : vicino;
-            if (destinazione == 0) continue;
-            sposta(g, destinazione);
-            firmato[i] = true;
-            ++firmati;
-            if (--mancano[destinazione] == 0) mancano.erase(destinazione);
         }
+        const int destinazione = adatti.empty() ? vicino : scegli(adatti);
+        if (destinazione == 0) continue;
+        sposta(g, destinazione);
+        ++firmati;
+        if (--mancano[destinazione] == 0) mancano.erase(destinazione);
     }
     return firmati;
 }

@@ -68,10 +68,9 @@ void SvincolaOltreRosa(const std::map<int, int>& rose);
 // goes, as the market would send him, to a club still short that admits his
 // country (a foreigner never to B1, B2 or C1; an Italian of 890 or less only
 // to an Italian club), at random among those at a level for him (from 15
-// below to 70 above his strength); the players no such club takes then go,
-// strongest first, to the short club whose level is nearest to their
-// strength. The user's club and the pools sign nobody. The moves are logged
-// and give line-ups as the market's do. Returns the players signed.
+// below to 70 above his strength), else to the one whose level is nearest to
+// his strength. The user's club and the pools sign nobody. The moves are
+// logged and give line-ups as the market's do. Returns the players signed.
 int IngaggiaSvincolati(const std::map<int, int>& rose);
 
 // While one lives, the moves made here (and the players released for want of
