@@ -23,9 +23,11 @@ void CediMigliori(int idSquadra, int quanti, bool fineStagione) {
     TrasferisciGiocatore(migliori[0], -1);
     if (quanti == 2 && migliori.size() > 1) TrasferisciGiocatore(migliori[1], fineStagione ? -1 : 0);
 
-    if (db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {idSquadra}).toLong() < 12) {
-        AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
-        AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
+    const int rosa = static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {idSquadra}).toLong());
+    if (rosa < 12) {
+        // Two newcomers: free players that suit the club when there are any,
+        // else youths made up on the spot.
+        for (int k = IngaggiaSvincolati({{idSquadra, rosa + 2}}); k < 2; ++k) AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
     }
 }
 

@@ -13,7 +13,9 @@ void BilanciaSquadre(bool includiUtente);
 
 // Gives away the one or two strongest players of a computer club (never the
 // user's) to other computer clubs; when fewer than 12 players are left, two
-// generated players of random roles join. `fineStagione` goes with the
+// newcomers join: free players signed as IngaggiaSvincolati signs them while
+// one suits the club, generated players of random roles for the rest.
+// `fineStagione` goes with the
 // second player (it matters only when nobody takes him).
 void CediMigliori(int idSquadra, int quanti, bool fineStagione);
 

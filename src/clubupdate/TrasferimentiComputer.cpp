@@ -5,6 +5,7 @@
 #include "core/Letture.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "core/LivelliMercato.h"
 #include "engine/Partita.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
@@ -13,6 +14,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -429,6 +431,104 @@ void AggiornaSvincolati() {
         statoSessione->conteggi.erase(995);
         statoSessione->conteggi.erase(999);
     }
+}
+
+std::map<int, int> RoseIniziali() {
+    std::map<int, int> r;
+    Cursore c = DbSav().query(QStringLiteral("SELECT G.Squadra, count(*) FROM base.GIOCATORI_BASE G JOIN %1 S ON S.Id = G.Squadra "
+                                             "WHERE S.Serie IN (%2) AND S.Id <> ? GROUP BY G.Squadra ORDER BY G.Squadra")
+                                  .arg(Tab(QStringLiteral("Squadre_")), SerieMercato()),
+                              {ctx().IdSquadraUtente});
+    while (c.next()) r[c.valore(0).toInt()] = c.valore(1).toInt();
+    return r;
+}
+
+void SvincolaOltreRosa(const std::map<int, int>& rose) {
+    const SessioneTrasferimenti sessione;
+    Database& db = DbSav();
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    const int utente = ctx().IdSquadraUtente;
+    for (const auto& [club, n] : rose) {
+        if (club == utente || SquadraFittizia(club)) continue;
+        int troppi = contaSquadra(club).giocatori - n;
+        if (troppi <= 0) continue;
+        Conteggi conti = leggiConteggi(club);
+        std::vector<DatiGiocatore> rosa;
+        {
+            Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) ORDER BY Forza, Id").arg(giocatori),
+                                 {club});
+            while (c.next())
+                if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) rosa.push_back(*g);
+        }
+        bool svincolati = false;
+        for (const DatiGiocatore& g : rosa) {
+            if (troppi == 0) break;
+            if (!eccedenzaNelGruppo(conti, g.ruolo)) continue;
+            archivia(g.id, 0);
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori), {g.id});
+            aggiornaTabelle(g, 999);
+            const Data giorno = dataEstiva().valida() ? dataEstiva() : DataTrasferimento();
+            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+                    {giorno.iso(), g.id, club});
+            conta(conti, g.club, -1);
+            --troppi;
+            svincolati = true;
+        }
+        if (svincolati) FormazioneClub(club);
+    }
+}
+
+int IngaggiaSvincolati(const std::map<int, int>& rose) {
+    const SessioneTrasferimenti sessione;
+    StatoMercato& m = *standingSessione();
+    const int utente = ctx().IdSquadraUtente;
+    std::map<int, int> mancano;  // the clubs still short, by how many
+    for (const auto& [club, n] : rose) {
+        if (club == utente || SquadraFittizia(club)) continue;
+        const int posti = std::min(n, 18) - contaSquadra(club).giocatori;
+        if (posti > 0) mancano[club] = posti;
+    }
+    if (mancano.empty()) return 0;
+    std::vector<DatiGiocatore> liberi;
+    {
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+                                                 "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "
+                                                 "ORDER BY Forza DESC, Id")
+                                      .arg(Tab(QStringLiteral("Giocatori_"))));
+        while (c.next())
+            if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) liberi.push_back(*g);
+    }
+    // Each player, the strongest first, goes where the market would send him
+    // by his country (a foreigner never to B1, B2 or C1; an Italian of 890 or
+    // less only to an Italian club), among the clubs still short: at random
+    // among those at a level for him, else to the one whose level is nearest
+    // to his strength.
+    int firmati = 0;
+    for (const DatiGiocatore& g : liberi) {
+        if (mancano.empty()) break;
+        const bool italiano = g.stato.compare(QLatin1String("ITA"), Qt::CaseInsensitive) == 0;
+        const Candidati k{!italiano || g.forza > 890, !italiano, false};
+        const QString paese = ChiaveNocase(g.stato);
+        std::vector<int> adatti;
+        int vicino = 0;
+        double distanza = 0;
+        for (const auto& [club, posti] : mancano) {
+            const auto livelli = m.livelli.find(club);
+            if (livelli == m.livelli.end() || livelli->second.empty() || !candidato(m, club, k, paese)) continue;
+            const double livello = livelli->second.front().livello;
+            if (livello >= g.forza - 15 && livello <= g.forza + 70) adatti.push_back(club);
+            if (vicino == 0 || std::abs(livello - g.forza) < distanza) {
+                vicino = club;
+                distanza = std::abs(livello - g.forza);
+            }
+        }
+        const int destinazione = adatti.empty() ? vicino : scegli(adatti);
+        if (destinazione == 0) continue;
+        sposta(g, destinazione);
+        ++firmati;
+        if (--mancano[destinazione] == 0) mancano.erase(destinazione);
+    }
+    return firmati;
 }
 
 MercatoDopoStagione::MercatoDopoStagione(const Data& data) { dataEstiva() = data; }

@@ -65,8 +65,11 @@ void ChiudiTorneoNazionali() {
         while (c.next()) rientri.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
     std::set<int> club;
+    // The summer's games go under the summer's year: the calendar already
+    // holds the next season, whose latest date is a year later.
+    const int anno = AnnoTorneo();
     for (const Rientro& r : rientri) {
-        ArchiviaStatisticheGiocatore(r.id, -1, 0);
+        ArchiviaStatisticheGiocatore(r.id, -1, anno);
         if (r.club != 0) {
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {r.id});
             club.insert(r.club);

@@ -168,10 +168,20 @@ void ChiudiPrestiti() {
     db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0").arg(giocatori()));
 }
 
+const QString& ChiaveGiaInvecchiati() {
+    static const QString k = QStringLiteral("INVECCHIATO");
+    return k;
+}
+
 void ContoRovesciaContratti() {
     Database& db = DbSav();
     const int u = ctx().IdSquadraUtente;
     db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra = ?").arg(giocatori()), {u});
+    // Those who leave the club before the others age (renewals,
+    // registration) must not age twice: they are remembered until then.
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(Tab(QStringLiteral("Tab_"))), {ChiaveGiaInvecchiati()});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) SELECT ?, CAST(Id AS TEXT) FROM %2 WHERE Squadra = ?").arg(Tab(QStringLiteral("Tab_")), giocatori()),
+            {ChiaveGiaInvecchiati(), u});
     db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(giocatori()), {u});
     db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(giocatori()), {u});
 }

@@ -35,8 +35,12 @@ void RiscattiPrestiti();
 void ChiudiPrestiti();
 
 // The user's players one year older, one contract year less, no longer
-// transferable. In the caller's transaction.
+// transferable. In the caller's transaction. Each one aged here is also
+// written as a `Tab_` row (Chiave ChiaveGiaInvecchiati(), Valore his id), so
+// that the ageing of everybody else passes him over should he have left the
+// club in between.
 void ContoRovesciaContratti();
+const QString& ChiaveGiaInvecchiati();
 
 // The next expired contract of the user's club still to be dealt with
 // (empty when none is left).

@@ -15,10 +15,12 @@
 #include "league/Classifica.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
+#include "season/DecisioniFineStagione.h"
 #include "squad/Formazione.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -211,22 +213,31 @@ void MercatoEstivo(int anno) {
     CalcolaMercato();
     {
         const MercatoDopoStagione estate(Data(anno, 8, 1));
-        const SessioneTrasferimenti sessione;
-        const size_t n = elenco.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (i % 500 == 499) barra(20 + static_cast<int>(66 * i / n));
-            const int id = elenco[i];
-            const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
-            if (squadra.vuoto()) continue;
-            const float r = static_cast<float>(1000 * Rnd());
-            const float soglia = squadra.toInt() == 999 ? 950.0f : squadra.toInt() == 995 ? 900.0f : 820.0f;
-            // A player just listed never moves in the same pass.
-            if (r < 60) db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(giocatori()), {id});
-            if (r > soglia && squadra.toInt() != u) TrasferimentoDiMercato(id);
+        {
+            const SessioneTrasferimenti sessione;
+            const size_t n = elenco.size();
+            for (size_t i = 0; i < n; ++i) {
+                if (i % 500 == 499) barra(20 + static_cast<int>(66 * i / n));
+                const int id = elenco[i];
+                const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+                if (squadra.vuoto()) continue;
+                const float r = static_cast<float>(1000 * Rnd());
+                const float soglia = squadra.toInt() == 999 ? 950.0f : squadra.toInt() == 995 ? 900.0f : 820.0f;
+                // A player just listed never moves in the same pass.
+                if (r < 60) db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(giocatori()), {id});
+                if (r > soglia && squadra.toInt() != u) TrasferimentoDiMercato(id);
+            }
+            barra(86);
+            AggiornaSvincolati();
+            BilanciaSquadre(true);
         }
-        barra(86);
-        AggiornaSvincolati();
-        BilanciaSquadre(true);
+        // The market's moves and releases would otherwise pile players up at
+        // some clubs and thin the others year after year: every computer
+        // club goes back to the squad size it had when the career began,
+        // signing the best free players where it is short.
+        const std::map<int, int> rose = RoseIniziali();
+        SvincolaOltreRosa(rose);
+        IngaggiaSvincolati(rose);
         completaRose();
     }
 }
@@ -234,7 +245,12 @@ void MercatoEstivo(int anno) {
 void InvecchiaERitira() {
     Database& db = DbSav();
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ?").arg(giocatori()), {u});
+    // Whoever left the user's club after his countdown aged there already.
+    const QString tab = Tab(QStringLiteral("Tab_"));
+    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ? AND Id NOT IN (SELECT CAST(Valore AS INTEGER) FROM %2 WHERE Chiave = ?)")
+                .arg(giocatori(), tab),
+            {u, ChiaveGiaInvecchiati()});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tab), {ChiaveGiaInvecchiati()});
     const bool sostituisci = rigenerazioneSpenta();
     // The players as they stand now: the youths made on the way are not visited.
     struct Riga {

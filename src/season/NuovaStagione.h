@@ -31,7 +31,8 @@ void FissaSupercoppa(int anno);
 // screen's bar (the progress port's window "PremiAnnuali").
 void MercatoEstivo(int anno);
 
-// Every player outside the user's club one year older; those at their
+// Every player outside the user's club one year older (but for those the
+// user's countdown aged already); those at their
 // retirement age retire, replaced by a youth or regenerated.
 void InvecchiaERitira();
 // The two ways a player outside the user's club retires.

@@ -8,6 +8,7 @@
 #include "core/Svincoli.h"
 #include "nationals/FineTorneo.h"
 #include "nationals/TorneoNazionale.h"
+#include "season/ArchivioStagione.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,17 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     autopilota().svuota();
     EXPECT_FALSE(ChiudiCalendarioNazionale());
     EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'NAEU' AND Anno = '2008'"), 1);
+}
+
+TEST_F(FineTorneo, TheTournamentGoesIntoTheHistoryUnderItsSummersYear) {
+    // The real archive, and the next season's calendar already written.
+    ImpostaArchiviaGiocatore(StoricizzaGiocatore);
+    f.partita("2008-09-09", "NEFI", 902, 901, 70, 81, {{"Gio", 1}});
+    f.partita("2009-06-12", "FP", 3, 4);
+    ASSERT_TRUE(ChiudiCalendarioNazionale());
+    const QString storico = f.tab("Giocatori_Storico_");
+    EXPECT_EQ(f.conta(storico, "Id IN (1, 2, 7, 19) AND Team = 901"), 4);
+    EXPECT_EQ(f.conta(storico, "Team = 901 AND Anno <> 2008"), 0);
 }
 
 TEST_F(FineTorneo, AnotherNationWinsTheUserCoachedNone) {

@@ -8,6 +8,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "season/DecisioniFineStagione.h"
+#include "season/NuovaStagione.h"
 
 #include <map>
 
@@ -276,6 +277,41 @@ TEST_F(DecisioniContratti, TheCountdownAgesTheUsersPlayersOnly) {
     EXPECT_EQ(Campo(fx, "Eta", 7).toInt(), 25);
     EXPECT_EQ(Campo(fx, "Durata", 7).toInt(), 3);
     EXPECT_EQ(Campo(fx, "Cedibile", 7).toInt(), 1);
+}
+
+TEST_F(DecisioniContratti, WhoeverLeavesTheClubAfterTheCountdownAgesOnceThatSummer) {
+    imposta(4, "Eta = 34, EtaMax = 35");
+    contoRovescia();
+    // Between the countdown and everybody else's ageing: 4 retires at the
+    // renewal, 2 is let go at it, 5 is left out at the registration.
+    {
+        Transazione t(fx.sav());
+        VerificaRitiro(4);
+        t.conferma();
+    }
+    InterrompiTrattativa(2);
+    std::vector<int> tenuti;
+    for (const GiocatoreTesserabile& g : RosaDaTesserare())
+        if (g.id != 5) tenuti.push_back(g.id);
+    {
+        Transazione t(fx.sav());
+        Tessera(tenuti);
+        t.conferma();
+    }
+    ASSERT_EQ(Campo(fx, "Squadra", 5).toInt(), 999);
+    {
+        Transazione t(fx.sav());
+        InvecchiaERitira();
+        t.conferma();
+    }
+    const struct {
+        int id, eta;
+        const char* chi;
+    } casi[] = {{1, 26, "stayed"}, {2, 26, "let go at the renewal"}, {4, 35, "retired at the renewal"}, {5, 26, "left out at the registration"},
+                {7, 26, "another club's"}, {19, 26, "a free agent"}};
+    for (const auto& c : casi) EXPECT_EQ(Campo(fx, "Eta", c.id).toInt(), c.eta) << c.chi;
+    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), "Squadra = 3 AND Eta = 18"), 2);  // the two youths signed in their places
+    EXPECT_EQ(fx.conta(fx.tab("Tab_"), "Chiave = ?", {ChiaveGiaInvecchiati()}), 0);
 }
 
 TEST_F(DecisioniContratti, AnExpiredContractAtTheRetirementAgeRetiresOtherwiseItIsRenewed) {

@@ -130,6 +130,40 @@ TEST_F(Estate, UnaSquadraRimastaSottoIDieciLiCompletaConIGiovani) {
     EXPECT_EQ(GiocatoriDi(fx, 31), 10);
 }
 
+TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
+    // The squads the career began with: the user's 14, club 30 thirteen,
+    // 31 ten, 33 thirteen.
+    int base = 9000;
+    for (const auto& [club, n] : {std::pair{3, 14}, {30, 13}, {31, 10}, {33, 13}})
+        for (int k = 0; k < n; ++k) fx.inserisci("base.GIOCATORI_BASE", {{"Id", base++}, {"Squadra", club}});
+    // Club 33 holds fifteen: eight guards, seven big men, two of them weaker.
+    SquadraConGiocatori(fx, 33, "A", 360, 15, 8, 800);
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 700 + Id - 370 WHERE Id IN (370, 371)").arg(giocatori()));
+    LivelloMercato(fx, 33, 800, 800);
+    // Free players besides the guards of 800 in 995: a stronger Italian above
+    // every club's level, an American no club of Italians takes, a hidden
+    // one.
+    fx.giocatore(530, 995, "PM", 850);
+    fx.giocatore(531, 995, "C", 900, {{"Stato", "USA"}, {"Nascita", "USA"}});
+    fx.giocatore(532, 995, "G", 950, {{"Nascosto", 1}});
+    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    estate();
+    // 33 lets its two weakest big men go; 30 signs the strongest Italian
+    // (the only club short, the nearest to him), then the first guard of its
+    // level.
+    for (const auto& [club, n] : {std::pair{3, 12}, {30, 13}, {31, 10}, {33, 13}}) EXPECT_EQ(GiocatoriDi(fx, club), n) << club;
+    EXPECT_EQ(squadra(370), 999);
+    EXPECT_EQ(squadra(371), 999);
+    EXPECT_EQ(squadra(530), 30);
+    EXPECT_EQ(squadra(500), 30);
+    for (int id : {501, 531, 532}) EXPECT_EQ(squadra(id), 995) << id;
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 33 AND A = 999 AND Cifra = 0 AND Gioc IN (370, 371)"), 2);
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 995 AND A = 30 AND Gioc IN (530, 500)"), 2);
+    EXPECT_TRUE(archiviati.empty());
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (30, 33) AND Posiz = 0"), 0);
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (995, 999) AND Posiz <> 0"), 0);
+}
+
 TEST_F(Estate, LaBarraDeiPremiVaDalVentiAllOttantaseiPerCento) {
     Estrazioni e({}, 0.5);
     estate();

@@ -5,6 +5,7 @@
 #include "Nazionali.h"
 #include "ProfiloSql.h"
 #include "Rapporto.h"
+#include "RoseStagione.h"
 #include "Stagioni.h"
 
 #include "career/Avvio.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 using namespace corvana;
@@ -216,6 +218,8 @@ int main(int argc, char** argv) {
         // A summer's national tournament starts at the season end's last
         // screen: the new season is whole (every player back) only after it.
         int annoDaControllare = 0;
+        // The new career's first season, when a tournament comes before it.
+        int primaStagione = 0;
         QList<qint64> tempiFine;
         // The season's own report, as its last final leaves it: the same
         // lines whether the run ends there or goes on into the next season.
@@ -240,8 +244,23 @@ int main(int argc, char** argv) {
             if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) nuove << a;
             for (const QString& a : nuove) anomalie << prefisso + a;
         };
+        // Each season's line, printed when the next one starts (or at the
+        // run's end): its squads as it started and the seconds it took.
+        std::optional<sim::RoseStagione> stagioneInCorso;
+        QElapsedTimer orologioStagione;
+        const auto rigaStagione = [&](std::optional<double> secondi) {
+            if (stagioneInCorso) scrivi(sim::RigaStagione(*stagioneInCorso, secondi, sim::MemoriaMassimaMb()));
+            stagioneInCorso.reset();
+        };
+        const auto inizioStagione = [&](int anno) {
+            if (o.stagioni == 0) return;
+            rigaStagione(orologioStagione.elapsed() / 1000.0);
+            stagioneInCorso = sim::LeggiRoseStagione(anno);
+            orologioStagione.start();
+        };
         const auto controllaNuovaStagione = [&](int anno) {
             for (const QString& a : sim::AnomalieNuovaStagione(anno)) anomalie << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
+            inizioStagione(anno);
         };
         // A season end that has just finished: what it did and the new season it left.
         const auto fineConclusa = [&](const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
@@ -308,6 +327,8 @@ int main(int argc, char** argv) {
             }
             // The friendlies planner (after the tournament, if one is played): its default choice.
             if (!torneoAvviato) MostraAmichevoli();
+            primaStagione = DbSav().scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_")))).toInt();
+            if (!torneoAvviato) inizioStagione(std::exchange(primaStagione, 0));
             tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
         }
         cassaIniziale = sim::LeggiCassa();
@@ -344,6 +365,7 @@ int main(int argc, char** argv) {
                 scrivi(sim::RigaTorneoNazionale());
                 for (const QString& a : sim::AnomalieTorneoNazionale()) anomalie << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
                 if (annoDaControllare != 0) controllaNuovaStagione(std::exchange(annoDaControllare, 0));
+                else if (primaStagione != 0) inizioStagione(std::exchange(primaStagione, 0));
             }
             if (e != EsitoProsegui::Giocato) {
                 const auto& m = autopilota().messaggi();
@@ -364,6 +386,7 @@ int main(int argc, char** argv) {
             }
             if (stagioniFinite < o.stagioni && (o.giorni < 0 || giorniGiocati < o.giorni))
                 anomalie << QStringLiteral("%1 fini stagione su %2").arg(stagioniFinite).arg(o.stagioni);
+            rigaStagione(std::nullopt);
             scrivi(QStringLiteral("Stagioni concluse: %1").arg(stagioniFinite));
         } else {
             tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase.elapsed());
