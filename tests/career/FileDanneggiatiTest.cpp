@@ -327,6 +327,15 @@ TEST_F(FileDanneggiati, TheBackupPutBackBesideAStaleLogStartsWithTheBackupsState
     EXPECT_EQ(DbSav().scalar("SELECT group_concat(v) FROM Segno").toString(), QStringLiteral("copia"));
     EXPECT_EQ(leggi(sav + "-wal.estraneo"), crash.registro);
     EXPECT_EQ(leggi(sav + "-wal.estraneo2"), crash.registro);
+    ChiudiDatabase();
+    // The message's other advice: the save moved away, its log left behind.
+    // The new save starts empty, the log kept aside.
+    QFile::remove(sav);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    EXPECT_EQ(AvviaGioco(), MessaggioRegistriDaParte({sav + "-wal.estraneo3"}));
+    EXPECT_EQ(DbSav().difetti(), QString());
+    EXPECT_FALSE(DbSav().esisteTabella("Segno"));
+    EXPECT_EQ(leggi(sav + "-wal.estraneo3"), crash.registro);
 }
 
 TEST_F(FileDanneggiati, TheSavesOwnLogIsAppliedAtTheNextStart) {
