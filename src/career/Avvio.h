@@ -9,17 +9,28 @@
 
 namespace corvana {
 
-// Runs the whole start-up in the installation folder already set. Both
-// database files are checked first (a regular file, the password, the quick
-// integrity check, the game's tables) and the save must be writable; a file
-// that fails is refused untouched. Throws ErroreDb with the game's message
-// (which file, what to do) when a database cannot be created or used.
-void AvviaGioco();
+// Runs the whole start-up in the installation folder already set. The
+// process takes the DATA folder for itself: a second game or simulator on
+// the same folder is refused until this one closes its databases or ends.
+// Both database files are checked first (a regular file, the password, the
+// quick integrity check, the game's tables) and the save must be writable; a
+// file that fails is refused untouched: no log beside it is applied, folded
+// in or deleted. A log that belongs to another file (the file is whole only
+// without it) is set aside under a name of its own, never applied. Throws
+// ErroreDb with the game's message (which file, what to do) when a database
+// cannot be created or used; returns the notice of the logs set aside, or an
+// empty text.
+QString AvviaGioco();
+
+// The notice of logs set aside at start-up, by their paths.
+QString MessaggioRegistriDaParte(const QStringList& nomi);
 
 // The game's messages for a database file it cannot use: what is wrong and
 // what the player can do (the save's one names the backup when it exists).
 QString MessaggioSalvataggioDanneggiato();
 QString MessaggioBaseDanneggiata();
+QString MessaggioSolaLettura();     // the save or DATA cannot be written
+QString MessaggioCartellaInUso();   // another process holds DATA
 
 // The check of both files on the open save connection before a career is
 // read: the message for the first damaged one, or an empty text.
@@ -29,9 +40,16 @@ QString DifettiFileGioco();
 // renamed only when complete, so a half-made file never counts as a save.
 void CreaSav(const QString& percorso, const QString& password);
 
+// How the save's commits reach the disk from the next opening on: by
+// default each is synced before the action that made it returns, so a power
+// cut loses nothing the player saw done; `veloci` syncs them only when the
+// log is folded back into the file (the simulator, which says so).
+void ImpostaCommitVeloci(bool veloci);
+
 // Closes and reopens the save database (same path and password), attaching
 // the base database again.
 void RiapriSalvataggio();
+// Closes both databases and gives the DATA folder up.
 void ChiudiDatabase();
 
 // The version caption, the same on every screen that shows it ("Versione 1.1").

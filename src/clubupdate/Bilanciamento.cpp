@@ -41,7 +41,7 @@ void BilanciaSquadre(bool includiUtente) {
     std::vector<Obiettivo> obiettivi;
     {
         Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(Tab(QStringLiteral("Tab_"))));
-        while (c.next()) obiettivi.push_back({static_cast<int>(Val(c.valore(0).toString())), Val(c.valore(1).toString())});
+        while (c.next()) obiettivi.push_back({Satura<int>(std::trunc(Val(c.valore(0).toString()))), Val(c.valore(1).toString())});
     }
     for (const Obiettivo& o : obiettivi) {
         if (o.club == ctx().IdSquadraUtente && !includiUtente) continue;

@@ -201,7 +201,7 @@ void VerificaRinnovi() {
             proposta = c.valore(2).toDouble();
             anni = static_cast<int>(c.valore(3).toLong());
         }
-        const int id = static_cast<int>(Val(chiave.mid(8)));
+        const int id = Satura<int>(std::trunc(Val(chiave.mid(8))));
 
         QString cognome;
         double eta = 0, etaMax = 0, stipendio = 0, forza = 0;

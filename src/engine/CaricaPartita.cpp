@@ -1,4 +1,5 @@
 #include "engine/CaricaPartita.h"
+#include "platform/base/Numeri.h"
 
 #include "core/Contesto.h"
 #include "core/Morale.h"
@@ -99,7 +100,7 @@ TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
     }
     Cursore c = db.query("SELECT Valore, Descr FROM " + NomeTabella("Tab_", slot) + " WHERE Chiave = 'SCHEMA'");
     while (c.next()) {
-        const int i = static_cast<int>(Val(c["Valore"].toString()));
+        const int i = Satura<int>(std::trunc(Val(c["Valore"].toString())));
         if (i >= 0 && i <= 10) t.LivelliSchemi[i] = Val(c["Descr"].toString());
     }
     return t;

@@ -145,8 +145,12 @@ void TogliScambio(Affare& a) {
     azzeraOfferta(a);
 }
 
+QString MessaggioOffertaMassima() {
+    return QStringLiteral("L'importo offerto non può superare ") + FormatoNumero(kOffertaMassima) + QString::fromUtf8(" €.");
+}
+
 bool ImpostaOfferta(Affare& a, double euro) {
-    if (!std::isfinite(euro) || euro < 0) return false;
+    if (!std::isfinite(euro) || euro < 0 || euro > kOffertaMassima) return false;
     a.offerta = static_cast<double>(CLng(euro));
     return true;
 }

@@ -40,7 +40,12 @@ void TogliObiettivo(Affare& a);
 // negotiation) or the target is a loan or a free agent.
 bool ScegliScambio(Affare& a, const RigaPropria& r);
 void TogliScambio(Affare& a);
-// The amount typed in the offer dialog, euro; a negative one is refused.
+// The largest amount a club can offer, euro (no club holds more), and the
+// game's message for a typed amount past it.
+constexpr double kOffertaMassima = 999999999999.0;
+QString MessaggioOffertaMassima();
+// The amount typed in the offer dialog, euro; a negative one, or one past
+// kOffertaMassima, is refused.
 bool ImpostaOfferta(Affare& a, double euro);
 
 enum class EsitoOfferta {

@@ -11,7 +11,7 @@ namespace corvana {
 
 namespace {
 
-QString modello(const QString& testo) { return u'%' + EscapeLike(testo) + u'%'; }
+QString modello(const QString& testo) { return u'%' + EscapeLike(testo.left(kLunghezzaRicerca)) + u'%'; }
 
 // "?, ?" for the codes, appended to `p`.
 QString segni(const std::vector<QString>& codici, Parametri& p) {

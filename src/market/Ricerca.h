@@ -19,6 +19,9 @@ struct RisultatoRicerca {
     std::optional<double> forzaMedia;  // a club's average strength; none without players
 };
 constexpr int kRisultatiRicerca = 12;
+// The longest text searched: as long as a name (50 characters) and as much
+// as the search box shows. A longer text is searched by its start.
+constexpr int kLunghezzaRicerca = 50;
 
 // Not retired players of clubs outside DALT whose surname holds the text
 // (the text matched as typed: quotes, % and _ are plain characters).

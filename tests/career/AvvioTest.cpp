@@ -72,6 +72,30 @@ TEST(Avvio, FreshStartCreatesASaveDatabaseThatReopensWithThePassword) {
     ResetContesto();
 }
 
+// On screen every commit of the save is synced before the action returns;
+// the simulator's faster setting syncs the log only when it is folded back.
+TEST(Avvio, TheGameSyncsEveryCommitAndTheSimulatorMayNot) {
+    test::CartellaGioco g;
+    CreaBaseMinima(g);
+    const struct {
+        bool veloci;
+        int sincronia;  // SQLite's synchronous: 2 FULL, 1 NORMAL
+    } casi[] = {{false, 2}, {true, 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.veloci);
+        ResetContesto();
+        ImpostaCommitVeloci(c.veloci);
+        AvviaGioco();
+        EXPECT_EQ(DbSav().scalar("PRAGMA main.journal_mode").toString(), QStringLiteral("wal"));
+        EXPECT_EQ(DbSav().scalar("PRAGMA main.synchronous").toInt(), c.sincronia);
+        RiapriSalvataggio();
+        EXPECT_EQ(DbSav().scalar("PRAGMA main.synchronous").toInt(), c.sincronia);
+        ChiudiDatabase();
+    }
+    ImpostaCommitVeloci(false);
+    ResetContesto();
+}
+
 TEST(Avvio, MissingOrDamagedDatabasesGiveAClearErrorAndCreateNothingHalfMade) {
     test::CartellaGioco g;
     ResetContesto();

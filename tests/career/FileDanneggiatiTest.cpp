@@ -204,16 +204,17 @@ TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
     }
 }
 
-// Runs `f` in a child process without the right to write what the test made
-// read-only (as root, the child becomes the unprivileged user: root writes
-// anywhere). Returns what `f` returned.
-QString comeUtenteNormale(const std::function<QString()>& f) {
+// Runs `f` in a child process (a second process of the game's), with
+// `utenteNormale` without the right to write what the test made read-only
+// (as root, the child becomes the unprivileged user: root writes anywhere).
+// Returns what `f` returned.
+QString inUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
     int tubo[2];
     if (::pipe(tubo) != 0) return QStringLiteral("pipe");
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tubo[0]);
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        if (utenteNormale && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
         const QByteArray r = f().toUtf8();
         const bool scritto = ::write(tubo[1], r.constData(), static_cast<size_t>(r.size())) == r.size();
         ::_exit(scritto ? 0 : 3);
@@ -228,6 +229,7 @@ QString comeUtenteNormale(const std::function<QString()>& f) {
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(stato);
     return QString::fromUtf8(r);
 }
+QString comeUtenteNormale(const std::function<QString()>& f) { return inUnFiglio(f, true); }
 
 void permessi(const QString& percorso, int modo) { ASSERT_EQ(::chmod(percorso.toLocal8Bit().constData(), static_cast<mode_t>(modo)), 0); }
 
@@ -277,6 +279,138 @@ TEST_F(FileDanneggiati, AReadOnlySaveOrFolderIsReportedAtStartUpAndAtLoadInOneMe
     });
     permessi(g.file("DATA"), 0777);
     EXPECT_TRUE(caricamento.contains(solaLettura)) << caricamento.toStdString();
+}
+
+// ---- logs beside the save --------------------------------------------------
+
+// The save as a crash leaves it: the file and its write-ahead log, copied
+// while the game still had it open, with the rows `Segno` held then.
+struct SalvataggioInterrotto {
+    QByteArray file, registro;
+};
+SalvataggioInterrotto interrompi(const test::CartellaGioco& g) {
+    const QString sav = g.file("DATA/CORVANA.sav");
+    EXPECT_EQ(ctx().DbSalvataggio->scalar("PRAGMA main.journal_mode").toString(), QStringLiteral("wal"));
+    SalvataggioInterrotto r{leggi(sav), leggi(sav + "-wal")};
+    EXPECT_FALSE(r.registro.isEmpty());
+    return r;
+}
+
+TEST_F(FileDanneggiati, TheBackupPutBackBesideAStaleLogStartsWithTheBackupsStateAndTheLogKeptAside) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const QString sav = g.file("DATA/CORVANA.sav");
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("INSERT INTO Segno VALUES ('copia')");
+    DbSav().copia(g.file("DATA/corvana.bak"), PasswordGioco());
+    // The session goes on, and the game crashes with its log beside the save.
+    DbSav().exec("UPDATE Segno SET v = 'dopo'");
+    for (int i = 0; i < 300; ++i) DbSav().exec("INSERT INTO Segno VALUES (?)", {QString(200, QChar(u'a' + i % 26))});
+    const SalvataggioInterrotto crash = interrompi(g);
+    ChiudiDatabase();
+    ResetContesto();
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    // The damaged-save message's advice: the backup copied over the save.
+    g.scrivi("DATA/CORVANA.sav", leggi(g.file("DATA/corvana.bak")));
+    QString avviso;
+    ASSERT_NO_THROW(avviso = AvviaGioco());
+    EXPECT_EQ(avviso, MessaggioRegistriDaParte({sav + "-wal.estraneo"}));
+    EXPECT_TRUE(avviso.contains("DATA/CORVANA.sav-wal.estraneo")) << avviso.toStdString();
+    EXPECT_EQ(DbSav().difetti(), QString());
+    EXPECT_EQ(DbSav().scalar("SELECT group_concat(v) FROM Segno").toString(), QStringLiteral("copia"));
+    EXPECT_EQ(leggi(sav + "-wal.estraneo"), crash.registro);
+    ChiudiDatabase();
+    // A second stale log beside it later is kept under a name of its own too.
+    g.scrivi("DATA/CORVANA.sav", leggi(g.file("DATA/corvana.bak")));
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    EXPECT_EQ(AvviaGioco(), MessaggioRegistriDaParte({sav + "-wal.estraneo2"}));
+    EXPECT_EQ(DbSav().scalar("SELECT group_concat(v) FROM Segno").toString(), QStringLiteral("copia"));
+    EXPECT_EQ(leggi(sav + "-wal.estraneo"), crash.registro);
+    EXPECT_EQ(leggi(sav + "-wal.estraneo2"), crash.registro);
+    ChiudiDatabase();
+    // The message's other advice: the save moved away, its log left behind.
+    // The new save starts empty, the log kept aside.
+    QFile::remove(sav);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    EXPECT_EQ(AvviaGioco(), MessaggioRegistriDaParte({sav + "-wal.estraneo3"}));
+    EXPECT_EQ(DbSav().difetti(), QString());
+    EXPECT_FALSE(DbSav().esisteTabella("Segno"));
+    EXPECT_EQ(leggi(sav + "-wal.estraneo3"), crash.registro);
+}
+
+TEST_F(FileDanneggiati, TheSavesOwnLogIsAppliedAtTheNextStart) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("INSERT INTO Segno VALUES ('prima')");
+    DbSav().exec("UPDATE Segno SET v = 'dopo'");
+    const SalvataggioInterrotto crash = interrompi(g);
+    ChiudiDatabase();
+    g.scrivi("DATA/CORVANA.sav", crash.file);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    EXPECT_EQ(AvviaGioco(), QString());
+    EXPECT_EQ(DbSav().scalar("SELECT v FROM Segno").toString(), QStringLiteral("dopo"));
+    EXPECT_FALSE(QFileInfo::exists(g.file("DATA/CORVANA.sav-wal.estraneo")));
+}
+
+TEST_F(FileDanneggiati, ARefusedSaveWithALogBesideItIsLeftByteForByte) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    for (int i = 0; i < 300; ++i) DbSav().exec("INSERT INTO Segno VALUES (?)", {QString(200, QChar(u'a' + i % 26))});
+    const SalvataggioInterrotto crash = interrompi(g);
+    ChiudiDatabase();
+    for (const auto& [guasto, nome] : kGuasti) {
+        if (guasto == Guasto::PaginaDanneggiata) continue;  // the log may hold that page whole
+        SCOPED_TRACE(nome);
+        for (const char* f : {"DATA/CORVANA.sav-wal", "DATA/CORVANA.sav-shm"}) QFile::remove(g.file(f));
+        g.scrivi("DATA/CORVANA.sav", rovina(crash.file, guasto, g.file("DATA"), false));
+        g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+        const auto prima = statoDati(g);
+        EXPECT_EQ(avvio(), MessaggioSalvataggioDanneggiato());
+        EXPECT_EQ(statoDati(g), prima);
+        EXPECT_EQ(leggi(g.file("DATA/CORVANA.sav-wal")), crash.registro);
+    }
+}
+
+// ---- one process owns the save ---------------------------------------------
+
+// A second process of the game started on the same folder: it starts with
+// nothing open (the connections it inherits are left to the first).
+QString secondoProcesso() {
+    return inUnFiglio(
+        [] {
+            (void)ctx().DbSalvataggio.release();
+            (void)ctx().DbBase.release();
+            try {
+                AvviaGioco();
+            } catch (const ErroreDb& e) {
+                return e.messaggio();
+            }
+            return QString();
+        },
+        false);
+}
+
+TEST_F(FileDanneggiati, ASecondProcessOnTheSameDataFolderIsRefusedAndTheFirstGoesOn) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    const QString secondo = secondoProcesso();
+    EXPECT_TRUE(secondo.contains("è già in uso da un'altra finestra di Corvana o dal simulatore")) << secondo.toStdString();
+    // The first plays on, and the second never wrote.
+    EXPECT_NO_THROW(DbSav().exec("INSERT INTO Segno VALUES ('primo')"));
+    EXPECT_EQ(DbSav().scalar("SELECT group_concat(v) FROM Segno").toString(), QStringLiteral("primo"));
+    // Started again, the first still owns the folder.
+    ASSERT_EQ(avvio(), QString());
+    EXPECT_TRUE(secondoProcesso().contains("già in uso"));
+    // Once the first has closed, the next one starts.
+    ChiudiDatabase();
+    EXPECT_EQ(secondoProcesso(), QString());
+    // Another folder is another save.
+    ASSERT_EQ(avvio(), QString());
+    test::CartellaGioco altra(true);
+    EXPECT_EQ(secondoProcesso(), QString());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ void controlla(const QString& percorso, int ultimo) {
 // each reads what the other wrote, in the rollback journal and in the log,
 // and a page changed on disk is still refused.
 TEST(Cifratura, EachProviderReadsWhatTheOtherWrote) {
-    ASSERT_TRUE(PreparaCifratura()) << "SQLCipher 3 with OpenSSL: the game's steps should be installed";
+    if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): the library's own encrypt";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString a = dir.filePath("a.sav"), b = dir.filePath("b.sav");
@@ -84,4 +86,50 @@ TEST(Cifratura, EachProviderReadsWhatTheOtherWrote) {
             db->scalar("SELECT sum(length(Cognome)) FROM Giocatori");
         },
         ErroreDb);
+}
+
+// The game's steps run only on the library version they are declared for,
+// and the switch in the environment leaves the library's own: either way the
+// process says which on stderr, and the tests of the steps skip.
+TEST(Cifratura, TheStepsRunOnlyOnTheirVersionAndCanBeSwitchedOff) {
+    QTemporaryDir dir;
+    const QString versione = Database::apri(dir.filePath("v.sav"), kPassword, true)->scalar("PRAGMA cipher_version").toString();
+    const bool dichiarata = versione == QLatin1String("3.4.1");
+    const bool spenta = !qEnvironmentVariable("CORVANA_CIFRATURA_LIBRERIA", QStringLiteral("0")).isEmpty() &&
+                        qEnvironmentVariable("CORVANA_CIFRATURA_LIBRERIA", QStringLiteral("0")) != QLatin1String("0");
+    EXPECT_EQ(PreparaCifratura(), dichiarata && !spenta) << versione.toStdString();
+
+    QProcess figlio;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANA_CIFRATURA_LIBRERIA"), QStringLiteral("1"));
+    figlio.setProcessEnvironment(env);
+    figlio.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=Cifratura.EachProviderReadsWhatTheOtherWrote")});
+    ASSERT_TRUE(figlio.waitForFinished(120000));
+    EXPECT_EQ(figlio.exitCode(), 0);
+    const QString errori = QString::fromUtf8(figlio.readAllStandardError()), uscita = QString::fromUtf8(figlio.readAllStandardOutput());
+    EXPECT_TRUE(errori.contains(QStringLiteral("Cifratura delle pagine: passi della libreria"))) << errori.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("[  SKIPPED ] 1 test"))) << uscita.toStdString();
+}
+
+// The contexts holding a key are dropped (the key wiped) when the
+// connections that used them close; one still open keeps its own.
+TEST(Cifratura, AClosedConnectionsKeysAreDropped) {
+    if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): no contexts of theirs";
+    QTemporaryDir dir;
+    const size_t prima = ContestiCifratura();
+    auto a = Database::apri(dir.filePath("a.sav"), kPassword, true);
+    a->exec("CREATE TABLE Giocatori (Id INTEGER, Cognome TEXT, Forza REAL)");
+    riempi(*a, 1, 50);
+    const size_t conA = ContestiCifratura();
+    EXPECT_GT(conA, prima);
+    {
+        auto b = Database::apri(dir.filePath("b.sav"), kPassword, true);
+        b->exec("CREATE TABLE Giocatori (Id INTEGER, Cognome TEXT, Forza REAL)");
+        riempi(*b, 1, 50);
+        EXPECT_GT(ContestiCifratura(), conA);  // another salt: other keys
+    }
+    EXPECT_EQ(ContestiCifratura(), conA);
+    EXPECT_EQ(a->scalar("SELECT count(*) FROM Giocatori").toInt(), 50);
+    a.reset();
+    EXPECT_EQ(ContestiCifratura(), prima);
 }

@@ -400,6 +400,19 @@ TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
     EXPECT_TRUE(db->scalar("SELECT Year(NULL)").isNull());
 }
 
+// Stored texts and figures past any whole type: the conversions give the
+// range's end, Val the figure itself.
+TEST_F(DatabaseTest, GameConversionsOfHugeFiguresSaturate) {
+    struct Caso { const char* sql; Valore atteso; };
+    const Caso casi[] = {
+        {"SELECT CLng(1e30)", static_cast<long long>(INT64_MAX)}, {"SELECT CLng(-1e30)", static_cast<long long>(INT64_MIN)},
+        {"SELECT CInt('1e30')", static_cast<long long>(INT64_MAX)}, {"SELECT Int(-1e300)", static_cast<long long>(INT64_MIN)},
+        {"SELECT Val('1e30') = 1e30", 1},                          {"SELECT Val(?) > 9e18", 1},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(std::string(c.sql).find('?') != std::string::npos ? db->scalar(c.sql, {QString(30, u'9')}) : db->scalar(c.sql), c.atteso) << c.sql;
+}
+
 TEST_F(DatabaseTest, ValReadsTheLeadingNumberOfAnyTextInCodeAndInSql) {
     struct Caso { const char* testo; double atteso; };
     const Caso casi[] = {
@@ -482,7 +495,7 @@ TEST_F(DatabaseTest, WritingAheadLastsAsLongAsTheConnectionAndLeavesTheFileAsBef
     db.reset();
     ASSERT_EQ(modo(*Database::apri(percorso(), kPassword)), "delete");
     db = Database::apri(percorso(), kPassword);
-    db->scritturaAnticipata();
+    db->scritturaAnticipata(Database::Sincronia::Ripiego);
     EXPECT_EQ(modo(*db), "wal");
     EXPECT_EQ(db->scalar("PRAGMA main.synchronous").toInt(), 1);  // NORMAL: synced when folded back
     {

@@ -4,6 +4,7 @@
 #include "platform/base/Numeri.h"
 
 #include <QLocale>
+#include <limits>
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -105,6 +106,34 @@ TEST(Numeri, RoundingFollowsTheGameRules) {
     EXPECT_DOUBLE_EQ(Round(0.125, 2), 0.12);
     EXPECT_DOUBLE_EQ(Round(0.375, 2), 0.38);
     EXPECT_EQ(Rapporto(3, 0), 0.0);
+}
+
+// A figure read from a typed or stored text may be any double: each
+// conversion gives the nearest end of its range, and 0 for not a number.
+TEST(Numeri, FiguresBeyondTheRangeSaturate) {
+    constexpr long long lMax = std::numeric_limits<long long>::max(), lMin = std::numeric_limits<long long>::min();
+    constexpr int iMax = std::numeric_limits<int>::max(), iMin = std::numeric_limits<int>::min();
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    struct Caso { double x; int cint; long long clng, intero, fix; };
+    const Caso casi[] = {
+        {9.3e18, iMax, lMax, lMax, lMax},  // thirty typed digits and more
+        {1e30, iMax, lMax, lMax, lMax},
+        {-1e30, iMin, lMin, lMin, lMin},
+        {inf, iMax, lMax, lMax, lMax},
+        {-inf, iMin, lMin, lMin, lMin},
+        {nan, 0, 0, 0, 0},
+        {2147483647.4, iMax, 2147483647LL, 2147483647LL, 2147483647LL},
+        {2147483647.5, iMax, 2147483648LL, 2147483647LL, 2147483647LL},
+        {-2147483648.5, iMin, -2147483648LL, -2147483649LL, -2147483648LL},
+        {3e9, iMax, 3000000000LL, 3000000000LL, 3000000000LL},
+        {-9223372036854775808.0, iMin, lMin, lMin, lMin},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(CInt(c.x), c.cint) << c.x;
+        EXPECT_EQ(CLng(c.x), c.clng) << c.x;
+        EXPECT_EQ(Int(c.x), c.intero) << c.x;
+        EXPECT_EQ(Fix(c.x), c.fix) << c.x;
+    }
 }
 
 TEST(Casuale, SeededRunsRepeatAndLaterRandomizeChangesNothing) {

@@ -12,6 +12,9 @@
 #include <csignal>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
@@ -165,12 +168,36 @@ struct Metodi {
 };
 // A layer above the game's that kills the process at a chosen call of those
 // that write, order writes or lock (counted once `conta` is set).
+//
+// With `blackout`, it also keeps beside each file what of it has reached the
+// disk (`.sincronizzato`: the file as its last sync left it), so that the
+// test can then take the power away: every file back to what was synced.
 struct Assassino {
     static inline sqlite3_vfs vfs{};
     static inline Metodi metodi[2];
     static inline bool conta = false;
     static inline int contati = 0;
     static inline int bersaglio = 0;
+    static inline bool blackout = false;
+    static inline std::map<const sqlite3_file*, QString> nomi;
+
+    static QString sincronizzato(const QString& nome) { return nome + QStringLiteral(".sincronizzato"); }
+    static void sincronizza(const sqlite3_file* f) {
+        const auto n = nomi.find(f);
+        if (!blackout || n == nomi.end()) return;
+        QFile::remove(sincronizzato(n->second));
+        QFile::copy(n->second, sincronizzato(n->second));
+    }
+    // The power taken away: each file as its last sync left it; a file
+    // never synced is gone, and so is the log's shared memory.
+    static void togliCorrente(const QString& percorso) {
+        QFile::remove(percorso + QStringLiteral("-shm"));
+        for (const char* accanto : {"", "-journal", "-wal"}) {
+            const QString f = percorso + QLatin1String(accanto);
+            QFile::remove(f);
+            QFile::rename(sincronizzato(f), f);
+        }
+    }
 
     static void forse() {
         if (conta && ++contati == bersaglio) ::raise(SIGKILL);
@@ -188,9 +215,18 @@ struct Assassino {
             m->originali = f->pMethods;
             m->nostri = *f->pMethods;
             m->nostri.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 da) { forse(); return o(f)->xWrite(f, b, n, da); };
-            m->nostri.xSync = [](sqlite3_file* f, int fl) { forse(); return o(f)->xSync(f, fl); };
+            m->nostri.xSync = [](sqlite3_file* f, int fl) {
+                forse();
+                const int rc = o(f)->xSync(f, fl);
+                if (rc == SQLITE_OK) sincronizza(f);
+                return rc;
+            };
             m->nostri.xTruncate = [](sqlite3_file* f, sqlite3_int64 d) { forse(); return o(f)->xTruncate(f, d); };
-            m->nostri.xClose = [](sqlite3_file* f) { forse(); return o(f)->xClose(f); };
+            m->nostri.xClose = [](sqlite3_file* f) {
+                forse();
+                nomi.erase(f);
+                return o(f)->xClose(f);
+            };
             m->nostri.xLock = [](sqlite3_file* f, int l) { forse(); return o(f)->xLock(f, l); };
             m->nostri.xUnlock = [](sqlite3_file* f, int l) { forse(); return o(f)->xUnlock(f, l); };
             // The log's locks, taken and released around its commit.
@@ -198,12 +234,16 @@ struct Assassino {
                 m->nostri.xShmLock = [](sqlite3_file* f, int da, int n, int fl) { forse(); return o(f)->xShmLock(f, da, n, fl); };
         }
         f->pMethods = &m->nostri;
+        if (nome) nomi[f] = QString::fromLocal8Bit(nome);
         return rc;
     }
-    static int elimina(sqlite3_vfs*, const char* nome, int sincronizza) {
+    // A file removed stays removed.
+    static int elimina(sqlite3_vfs*, const char* nome, int sincronizzaCartella) {
         forse();
         sqlite3_vfs* sotto = sqlite3_vfs_find(ScrittureRaccolte());
-        return sotto->xDelete(sotto, nome, sincronizza);
+        const int rc = sotto->xDelete(sotto, nome, sincronizzaCartella);
+        if (blackout) QFile::remove(sincronizzato(QString::fromLocal8Bit(nome)));
+        return rc;
     }
     static const char* registra() {
         if (!vfs.zName) {
@@ -233,7 +273,9 @@ QString statoDi(const QString& percorso, QString* difetti) {
 }
 
 // With the rollback journal and with the write-ahead log the game keeps
-// during a session alike.
+// during a session alike, the process killed; then with the log as the game
+// keeps it on screen and as the simulator keeps it, the power taken away
+// too (every file back to what its last sync left on the disk).
 TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeOrAfterIt) {
     QTemporaryDir dir;
     const QString modello = dir.filePath("modello.sav");
@@ -256,28 +298,51 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
         ASSERT_NE(dopo, prima);
     }
     const char* vfs = Assassino::registra();
+    using S = Database::Sincronia;
     const struct {
         const char* modo;
         const char* imposta;
+        std::optional<S> sincronia;  // the game's own connection writing ahead so
+        bool blackout;
         bool riportaIndietro;  // an undone commit reads pages back into the file
-    } modi[] = {{"journal", "", true}, {"log", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", false}};
+    } modi[] = {
+        {"journal", "", {}, false, true},
+        {"log", "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", {}, false, false},
+        {"log sullo schermo, corrente tolta", "", S::Commit, true, false},
+        {"log del simulatore, corrente tolta", "", S::Ripiego, true, false},
+    };
     for (const auto& m : modi) {
         SCOPED_TRACE(m.modo);
         int uccisiPrima = 0, uccisiDopo = 0, ripristinati = 0;
         for (int bersaglio = 1;; ++bersaglio) {
             SCOPED_TRACE(bersaglio);
-            for (const char* accanto : {"", "-journal", "-wal", "-shm"}) QFile::remove(p + accanto);
+            for (const char* accanto : {"", "-journal", "-wal", "-shm"}) {
+                QFile::remove(p + accanto);
+                QFile::remove(Assassino::sincronizzato(p + accanto));
+            }
             ASSERT_TRUE(QFile::copy(modello, p));
+            if (m.blackout) {
+                ASSERT_TRUE(QFile::copy(modello, Assassino::sincronizzato(p)));
+            }
             int tubo[2];
             ASSERT_EQ(::pipe(tubo), 0);
             const pid_t pid = ::fork();
             if (pid == 0) {
                 ::close(tubo[0]);
+                Assassino::blackout = m.blackout;
+                std::unique_ptr<Database> db;
                 sqlite3* h = nullptr;
-                const QByteArray chiave = kChiave.toUtf8();
-                int rc = sqlite3_open_v2(p.toLocal8Bit().constData(), &h, SQLITE_OPEN_READWRITE, vfs);
-                if (rc == SQLITE_OK) rc = sqlite3_key(h, chiave.constData(), static_cast<int>(chiave.size()));
-                if (rc == SQLITE_OK) rc = sqlite3_exec(h, "SELECT count(*) FROM T", nullptr, nullptr, nullptr);
+                int rc = SQLITE_OK;
+                if (m.sincronia) {
+                    db = Database::apri(p, kChiave, false, vfs);
+                    db->scritturaAnticipata(*m.sincronia);
+                    h = db->handle();
+                } else {
+                    const QByteArray chiave = kChiave.toUtf8();
+                    rc = sqlite3_open_v2(p.toLocal8Bit().constData(), &h, SQLITE_OPEN_READWRITE, vfs);
+                    if (rc == SQLITE_OK) rc = sqlite3_key(h, chiave.constData(), static_cast<int>(chiave.size()));
+                    if (rc == SQLITE_OK) rc = sqlite3_exec(h, "SELECT count(*) FROM T", nullptr, nullptr, nullptr);
+                }
                 if (rc == SQLITE_OK) rc = sqlite3_exec(h, m.imposta, nullptr, nullptr, nullptr);
                 Assassino::conta = true;
                 Assassino::bersaglio = bersaglio;
@@ -297,12 +362,15 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
             ::waitpid(pid, &stato, 0);
             ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
             ASSERT_TRUE(!risposta || esito == 'C') << "the commit failed";
+            if (m.blackout) Assassino::togliCorrente(p);
             const bool toccato = suDisco(p) != suDisco(modello);
             const QString ora = statoDi(p, &difetti);
             EXPECT_EQ(difetti, QString());
             if (risposta) {
-                // Killed after the commit returned: nothing of it is lost.
-                EXPECT_EQ(ora, dopo);
+                // Killed after the commit returned: nothing of it is lost,
+                // but for the power cut of the simulator's faster setting,
+                // which takes the commits its log had not yet folded back.
+                EXPECT_EQ(ora, m.sincronia == S::Ripiego ? prima : dopo);
                 break;
             }
             if (ora == prima) {
@@ -318,7 +386,9 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
         // the log's last frame written), the commit is undone; after, it
         // holds.
         EXPECT_GT(uccisiPrima, 10);
-        EXPECT_GE(uccisiDopo, 1);
+        if (m.sincronia != S::Ripiego) {
+            EXPECT_GE(uccisiDopo, 1);
+        }
         if (m.riportaIndietro) {
             EXPECT_GE(ripristinati, 1);
         }

@@ -1,6 +1,7 @@
 // The simulator refuses what it cannot run with a message and a status
 // that says so, and never reports success for a career it could not keep.
 #include "platform/db/Database.h"
+#include "career/Avvio.h"
 #include "core/Contesto.h"
 #include "support/Supporto.h"
 
@@ -62,6 +63,22 @@ TEST(Simulatore, ACareerThatCannotBeKeptIsAFailure) {
     auto db = Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco());
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toInt(), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("tenuto/CORVANA.sav.tmp"))));
+}
+
+// The game holding a DATA folder: the simulator on the same folder is
+// refused before it reads or writes anything, and the game goes on.
+TEST(Simulatore, IsRefusedOnTheDataFolderOfARunningGame) {
+    test::CartellaGioco g(true);
+    ResetContesto();
+    AvviaGioco();
+    DbSav().exec(QStringLiteral("CREATE TABLE Segno (v TEXT)"));
+    const Uscita u = simula(g.percorso(), {QStringLiteral("--folder"), g.percorso(), QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")});
+    EXPECT_EQ(u.codice, 1);
+    EXPECT_TRUE(u.errori.contains(MessaggioCartellaInUso())) << u.errori.toStdString();
+    EXPECT_NO_THROW(DbSav().exec(QStringLiteral("INSERT INTO Segno VALUES ('gioco')")));
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM Segno")).toInt(), 1);
+    ChiudiDatabase();
+    ResetContesto();
 }
 
 }  // namespace

@@ -85,7 +85,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("corvana-sim"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulatore di Corvana: gioca una carriera senza finestre."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Simulatore di Corvana: gioca una carriera senza finestre.\n"
+        "Per andare più veloce, il simulatore porta i salvataggi sul disco solo ogni 8 MB di registro, non a ogni azione come "
+        "il gioco: dopo una mancanza di corrente può perdere le ultime giornate (mai l'integrità del file). Con "
+        "--durable-commits salva come il gioco."));
     parser.addHelpOption();
     const QCommandLineOption seme(QStringLiteral("seed"), QStringLiteral("Seme del generatore."), QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption squadra(QStringLiteral("club"), QStringLiteral("Id della squadra dell'utente (predefinita: una squadra di C1)."), QStringLiteral("ID"));
@@ -108,7 +112,9 @@ int main(int argc, char** argv) {
     const QCommandLineOption torneo(QStringLiteral("tournament"),
                                     QStringLiteral("Gioca il torneo nazionale indicato nell'estate della prima stagione, prima delle amichevoli."),
                                     QStringLiteral("EURO|MOND|OLIM"));
-    parser.addOptions({seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql, torneo});
+    const QCommandLineOption durevoli(QStringLiteral("durable-commits"),
+                                      QStringLiteral("Porta sul disco ogni azione prima di proseguire, come il gioco sullo schermo (più lento)."));
+    parser.addOptions({seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql, torneo, durevoli});
     parser.process(app);
 
     Opzioni o;
@@ -150,6 +156,7 @@ int main(int argc, char** argv) {
     o.conserva = parser.value(conserva);
     o.impronta = parser.value(impronta);
     o.profiloSql = parser.isSet(profiloSql);
+    ImpostaCommitVeloci(!parser.isSet(durevoli));
     if (parser.isSet(torneo)) {
         o.torneo = parser.value(torneo).toUpper();
         if (!TorneoDaFormula(o.torneo)) { std::fputs("--tournament vuole EURO, MOND o OLIM\n", stderr); return 2; }
@@ -192,7 +199,7 @@ int main(int argc, char** argv) {
     QStringList anomalie;
     fase.start();
     try {
-        AvviaGioco();
+        if (const QString avviso = AvviaGioco(); !avviso.isEmpty()) std::fprintf(stderr, "%s\n", avviso.toUtf8().constData());
         if (!o.riprendi) {
             if (o.squadra == 0) o.squadra = squadraPredefinita();
             if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o.squadra}).toInt() == 0) {

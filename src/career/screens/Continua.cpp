@@ -1,4 +1,5 @@
 #include "career/screens/Continua.h"
+#include "platform/base/Numeri.h"
 #include "career/Avvio.h"
 
 #include "career/Carriere.h"
@@ -156,7 +157,7 @@ void Continua::scegli(int k) {
 }
 
 void Continua::carica() {
-    const int n = static_cast<int>(Val(Id[6]->text()));
+    const int n = Satura<int>(std::trunc(Val(Id[6]->text())));
     if (n == 0) return;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     SSCommand10->repaint();
@@ -173,7 +174,7 @@ void Continua::carica() {
 
 void Continua::elimina() {
     SSCommand5->impostaImmagine(QString());
-    const int n = static_cast<int>(Val(Id[6]->text()));
+    const int n = Satura<int>(std::trunc(Val(Id[6]->text())));
     if (n == 0) return;  // nothing selected: nothing to ask
     MostraMessaggio(QStringLiteral("Siete sicuri di voler cancellare la partita?"), QStringLiteral("attSiNo"), QStringLiteral("Corvana 2008"));
     if (ctx().RispostaMsg != QLatin1String("SI")) {

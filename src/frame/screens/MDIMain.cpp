@@ -64,8 +64,9 @@ MDIMain* MDIMain::corrente() { return frameCorrente(); }
 
 bool MDIMain::carica() {
     ctx().MusicaAttiva = AudioDisponibile();
+    QString avviso;
     try {
-        AvviaGioco();
+        avviso = AvviaGioco();
     } catch (const ErroreDb& e) {
         MostraMessaggio(e.messaggio(), QStringLiteral("att"), QStringLiteral("Corvana"));
         return false;
@@ -75,6 +76,7 @@ bool MDIMain::carica() {
     showMaximized();
     AvviaMusica(this);
     ApriSchermo(QStringLiteral("Menu"));
+    if (!avviso.isEmpty()) MostraMessaggio(avviso, QStringLiteral("att"), QStringLiteral("Corvana"));
     return true;
 }
 

@@ -9,13 +9,16 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace corvana {
 
 MsgBoxxo::MsgBoxxo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("MsgBoxxo"));
     setModal(true);
     setFixedSize(Tw(6000), Tw(2595));
-    auto* sfondo = new Immagine(this);
+    sfondo = new Immagine(this);
+    sfondo->setScaledContents(true);
     sfondo->setGeometry(TwRect(0, 0, 6000, 2595));
     sfondo->impostaImmagine(QStringLiteral("Graphics\\Form\\MsgBox.gif"));
 
@@ -61,6 +64,15 @@ MsgBoxxo::MsgBoxxo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 void MsgBoxxo::imposta(const QString& testo, const QString& tipo, const QString& titolo) {
     Titolo->setText(titolo);
     msg->setText(testo);
+    // A text longer than the designed box makes the box taller (its picture
+    // stretched with it), the buttons moving down: no line is ever cut off.
+    const int altezzaTesto = msg->heightForWidth(msg->width());
+    const int crescita = std::max(0, altezzaTesto - Tw(1095));
+    msg->resize(msg->width(), Tw(1095) + crescita);
+    for (QWidget* p : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(cmdYes), static_cast<QWidget*>(cmdNo)})
+        p->move(p->x(), Tw(1920) + crescita);
+    setFixedSize(Tw(6000), Tw(2595) + crescita);
+    sfondo->resize(size());
     Immag->impostaImmagine(ImmagineMessaggio(tipo));
     if (MessaggioSiNo(tipo)) {
         Command1->hide();

@@ -16,6 +16,7 @@ class MsgBoxxo : public QDialog {
     Q_OBJECT
 public:
     explicit MsgBoxxo(QWidget* parent = nullptr);
+    // The box grows taller to show the whole text.
     void imposta(const QString& testo, const QString& tipo, const QString& titolo);
     // Escape and the window's close do nothing: the box closes only through
     // its buttons, so a question is never left without an answer.
@@ -27,6 +28,9 @@ public:
     PulsanteImmagine* Command1;
     PulsanteImmagine* cmdYes;
     PulsanteImmagine* cmdNo;
+
+private:
+    Immagine* sfondo;
 };
 
 // The message port on screen: a modal MsgBoxxo per message.

@@ -25,6 +25,7 @@ Cerca::Cerca(QWidget* parent) : QWidget(parent) {
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(70, 50, 200, 26);
+    Text1->setMaxLength(kLunghezzaRicerca);
     DettGio = NuovoPulsante(this, "DettGio", "Cerca.gif", QRect(280, 46, 120, 34));
     DettGio->setToolTip(QStringLiteral("Cerca Giocatore"));
     Image3 = NuovoPulsante(this, "Image3", "CercaSquadra.gif", QRect(410, 46, 120, 34));

@@ -1,5 +1,7 @@
 #include "market/screens/MsgOfferta.h"
 
+#include "core/Messaggi.h"
+#include "market/Offerta.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
 
@@ -18,6 +20,8 @@ MsgOfferta::MsgOfferta(double offerta, QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(64, 90, 200, 26);
     Text1->setAlignment(Qt::AlignRight);
+    // The largest offer with its separators, and a few more characters.
+    Text1->setMaxLength(static_cast<int>(FormatoNumero(kOffertaMassima).size()) + 5);
     Command1 = pulsante("Command1", "Effettua.gif", 0, 1);
     connect(Command1, &Immagine::cliccato, this, &MsgOfferta::conferma);
     connect(Text1, &QLineEdit::returnPressed, this, &MsgOfferta::conferma);
@@ -26,6 +30,11 @@ MsgOfferta::MsgOfferta(double offerta, QWidget* parent)
 void MsgOfferta::conferma() {
     const std::optional<double> v = LeggiNumero(Text1->text());
     if (!v || !std::isfinite(*v)) {
+        Text1->setFocus();
+        return;
+    }
+    if (*v > kOffertaMassima) {
+        MostraMessaggio(MessaggioOffertaMassima(), QStringLiteral("att"), QStringLiteral("Mercato"));
         Text1->setFocus();
         return;
     }

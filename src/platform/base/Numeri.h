@@ -3,6 +3,7 @@
 // half to even, Int floors, Fix truncates toward zero.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace corvana {
 
@@ -12,15 +13,27 @@ inline double ArrotondaPari(double x) {
     if (x > -9.0e18 && x < 9.0e18 && static_cast<double>(static_cast<int64_t>(x)) == x) return x;
     return std::nearbyint(x);
 }
-inline int64_t CLng(double x) { return static_cast<int64_t>(ArrotondaPari(x)); }
-// Below 2^51 in size, adding and taking away 1.5 × 2^52 leaves the nearest
-// whole number, half to even, without a call.
-inline int CInt(double x) {
-    if (x > -0x1p51 && x < 0x1p51) return static_cast<int>((x + 0x1.8p52) - 0x1.8p52);
-    return static_cast<int>(ArrotondaPari(x));
+// A whole double brought into the range of T: beyond it, the nearest end of
+// the range; not a number, 0. Never the undefined conversion.
+template <typename T>
+inline T Satura(double intero) {
+    constexpr double minimo = static_cast<double>(std::numeric_limits<T>::min());
+    constexpr double oltre = -minimo;  // 2^31 or 2^63: the first value past the top
+    if (intero >= minimo && intero < oltre) return static_cast<T>(intero);
+    if (std::isnan(intero)) return 0;
+    return intero < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
-inline int64_t Int(double x) { return static_cast<int64_t>(std::floor(x)); }
-inline int64_t Fix(double x) { return static_cast<int64_t>(std::trunc(x)); }
+// The conversions of stored or typed figures saturate: a figure beyond the
+// range gives the range's end.
+inline int64_t CLng(double x) { return Satura<int64_t>(ArrotondaPari(x)); }
+// Where the nearest whole number fits an int, adding and taking away
+// 1.5 × 2^52 leaves it, half to even, without a call.
+inline int CInt(double x) {
+    if (x >= -2147483648.5 && x < 2147483647.5) return static_cast<int>((x + 0x1.8p52) - 0x1.8p52);
+    return Satura<int>(ArrotondaPari(x));
+}
+inline int64_t Int(double x) { return Satura<int64_t>(std::floor(x)); }
+inline int64_t Fix(double x) { return Satura<int64_t>(std::trunc(x)); }
 // Round(x, cifre): half to even at the given number of decimals.
 inline double Round(double x, int cifre = 0) {
     const double f = std::pow(10.0, cifre);

@@ -12,15 +12,21 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+// The one SQLCipher version whose table of crypto steps is declared below:
+// with any other, the library keeps its own steps.
+#define CORVANA_SQLCIPHER_DICHIARATA "3.4.1"
+
 extern "C" {
-// SQLCipher 3's table of crypto steps, laid out as the library lays it out
-// (its development package installs no header for it).
+// SQLCipher 3.4.1's table of crypto steps, laid out as the library lays it
+// out (its development package installs no header for it).
 struct FornitoreSqlcipher {
     int (*activate)(void* ctx);
     int (*deactivate)(void* ctx);
@@ -65,10 +71,15 @@ std::mutex guardia;
 
 constexpr size_t kChiaveMassima = 64;
 
-// A key as the provider hands it over, compared byte by byte.
+// A key as the provider hands it over, compared byte by byte; wiped when
+// dropped.
 struct Chiave {
     std::array<unsigned char, kChiaveMassima> byte{};
     int lunghezza = 0;
+    Chiave() = default;
+    Chiave(const Chiave&) = default;
+    Chiave& operator=(const Chiave&) = default;
+    ~Chiave() { OPENSSL_cleanse(byte.data(), byte.size()); }
     bool uguale(const unsigned char* k, int n) const { return n == lunghezza && std::memcmp(byte.data(), k, static_cast<size_t>(n)) == 0; }
 };
 
@@ -79,39 +90,55 @@ struct LiberaMac {
     void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
 };
 
+// SQLCipher's contexts (one per key of a connection) that used a context
+// of ours: when the last of them is freed, the connection is gone and ours
+// is dropped, its key wiped (OpenSSL wipes the key schedule it frees).
+using Proprietari = std::vector<const void*>;
+
 // A cipher context with its key schedule, for one algorithm, key and direction.
 struct ContestoCifra {
     std::string algoritmo;
     int modo = 0;
     Chiave chiave;
     std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra> ctx;
+    Proprietari proprietari;
 };
 
 // An HMAC-SHA1 context holding its key's padded states.
 struct ContestoHmac {
     Chiave chiave;
     std::unique_ptr<EVP_MAC_CTX, LiberaMac> ctx;
+    Proprietari proprietari;
 };
+
+void aggiungiProprietario(Proprietari& p, const void* ctx) {
+    if (std::find(p.begin(), p.end(), ctx) == p.end()) p.push_back(ctx);
+}
 
 // A connection has a key for reading and one for writing, and the game keeps
 // two databases open: a few contexts. A process that somehow used more starts
 // the list again.
 constexpr size_t kContestiMassimi = 16;
 
-// The contexts are never destroyed: OpenSSL cleans up in one of the process's
-// exit handlers, a connection folded back at exit (in another, which runs
-// first) still encrypts through them, and a static's destructor would run
-// after both.
+// The lists are never destroyed by a static's destructor: OpenSSL cleans up
+// in one of the process's exit handlers, a connection folded back at exit (in
+// another, which runs first) still encrypts through them, and a connection
+// closed after OpenSSL's clean-up drops its contexts then. OpenSSL's
+// clean-up first frees and wipes them all, and no context is made after it.
 std::vector<ContestoCifra>& cifrari = *new std::vector<ContestoCifra>;
 std::vector<ContestoHmac>& firme = *new std::vector<ContestoHmac>;
+bool opensslChiuso = false;
 
-EVP_CIPHER_CTX* contestoCifra(const char* algoritmo, int modo, const unsigned char* chiave, int lunghezza) {
+EVP_CIPHER_CTX* contestoCifra(const void* proprietario, const char* algoritmo, int modo, const unsigned char* chiave, int lunghezza) {
     for (ContestoCifra& c : cifrari)
-        if (c.modo == modo && c.chiave.uguale(chiave, lunghezza) && c.algoritmo == algoritmo) return c.ctx.get();
-    if (lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
+        if (c.modo == modo && c.chiave.uguale(chiave, lunghezza) && c.algoritmo == algoritmo) {
+            aggiungiProprietario(c.proprietari, proprietario);
+            return c.ctx.get();
+        }
+    if (opensslChiuso || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
     std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cifra(EVP_CIPHER_fetch(nullptr, algoritmo, nullptr), &EVP_CIPHER_free);
     if (!cifra || EVP_CIPHER_get_key_length(cifra.get()) != lunghezza) return nullptr;
-    ContestoCifra nuovo{algoritmo, modo, {}, std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra>(EVP_CIPHER_CTX_new())};
+    ContestoCifra nuovo{algoritmo, modo, {}, std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra>(EVP_CIPHER_CTX_new()), {proprietario}};
     if (!nuovo.ctx || EVP_CipherInit_ex(nuovo.ctx.get(), cifra.get(), nullptr, chiave, nullptr, modo) != 1 ||
         EVP_CIPHER_CTX_set_padding(nuovo.ctx.get(), 0) != 1)
         return nullptr;
@@ -121,13 +148,16 @@ EVP_CIPHER_CTX* contestoCifra(const char* algoritmo, int modo, const unsigned ch
     return cifrari.emplace_back(std::move(nuovo)).ctx.get();
 }
 
-EVP_MAC_CTX* contestoHmac(const unsigned char* chiave, int lunghezza) {
+EVP_MAC_CTX* contestoHmac(const void* proprietario, const unsigned char* chiave, int lunghezza) {
     for (ContestoHmac& c : firme)
-        if (c.chiave.uguale(chiave, lunghezza)) return c.ctx.get();
-    if (lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
+        if (c.chiave.uguale(chiave, lunghezza)) {
+            aggiungiProprietario(c.proprietari, proprietario);
+            return c.ctx.get();
+        }
+    if (opensslChiuso || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
     static EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
     if (!hmac) return nullptr;
-    ContestoHmac nuovo{{}, std::unique_ptr<EVP_MAC_CTX, LiberaMac>(EVP_MAC_CTX_new(hmac))};
+    ContestoHmac nuovo{{}, std::unique_ptr<EVP_MAC_CTX, LiberaMac>(EVP_MAC_CTX_new(hmac)), {proprietario}};
     char sha1[] = "SHA1";
     const OSSL_PARAM parametri[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha1, 0), OSSL_PARAM_construct_end()};
     if (!nuovo.ctx || EVP_MAC_init(nuovo.ctx.get(), chiave, static_cast<size_t>(lunghezza), parametri) != 1) return nullptr;
@@ -143,20 +173,38 @@ bool cifraConContesto(void* ctx, int modo, const unsigned char* chiave, int lung
     const char* algoritmo = originale.get_cipher(ctx);
     if (!algoritmo) return false;
     const std::lock_guard<std::mutex> l(guardia);
-    EVP_CIPHER_CTX* c = contestoCifra(algoritmo, modo, chiave, lunghezza);
+    EVP_CIPHER_CTX* c = contestoCifra(ctx, algoritmo, modo, chiave, lunghezza);
     int parte = 0, fine = 0;
     return c && EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, modo) == 1 && EVP_CipherUpdate(c, out, &parte, in, n) == 1 &&
            EVP_CipherFinal_ex(c, out + parte, &fine) == 1 && parte + fine == n;
 }
 
 // A page's signature: the context of its key, started again from the key.
-bool firmaConContesto(const unsigned char* chiave, int lunghezza, const unsigned char* in, int n, const unsigned char* in2, int n2,
-                      unsigned char* out) {
+bool firmaConContesto(const void* ctx, const unsigned char* chiave, int lunghezza, const unsigned char* in, int n, const unsigned char* in2,
+                      int n2, unsigned char* out) {
     const std::lock_guard<std::mutex> l(guardia);
-    EVP_MAC_CTX* c = contestoHmac(chiave, lunghezza);
+    EVP_MAC_CTX* c = contestoHmac(ctx, chiave, lunghezza);
     size_t scritti = 0;
     return c && EVP_MAC_init(c, nullptr, 0, nullptr) == 1 && EVP_MAC_update(c, in, static_cast<size_t>(n)) == 1 &&
            EVP_MAC_update(c, in2, static_cast<size_t>(n2)) == 1 && EVP_MAC_final(c, out, &scritti, EVP_MAC_CTX_get_mac_size(c)) == 1;
+}
+
+// SQLCipher's context `proprietario` freed: the contexts of ours it alone
+// used are dropped.
+template <typename Contesto>
+void lascia(std::vector<Contesto>& v, const void* proprietario) {
+    for (Contesto& c : v) c.proprietari.erase(std::remove(c.proprietari.begin(), c.proprietari.end(), proprietario), c.proprietari.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Contesto& c) { return c.proprietari.empty(); }), v.end());
+}
+void lasciaContesti(const void* proprietario) {
+    const std::lock_guard<std::mutex> l(guardia);
+    lascia(cifrari, proprietario);
+    lascia(firme, proprietario);
+}
+
+int liberaContesto(void** ctx) {
+    if (ctx && *ctx) lasciaContesti(*ctx);
+    return originale.ctx_free(ctx);
 }
 
 // The steps as SQLCipher calls them. SQLCipher 3 does not look at what its
@@ -168,7 +216,7 @@ int cifra(void* ctx, int modo, unsigned char* chiave, int lunghezza, unsigned ch
 }
 
 int firma(void* ctx, unsigned char* chiave, int lunghezza, unsigned char* in, int n, unsigned char* in2, int n2, unsigned char* out) {
-    if (firmaConContesto(chiave, lunghezza, in, n, in2, n2, out)) return SQLITE_OK;
+    if (firmaConContesto(ctx, chiave, lunghezza, in, n, in2, n2, out)) return SQLITE_OK;
     return originale.hmac(ctx, chiave, lunghezza, in, n, in2, n2, out);
 }
 
@@ -230,11 +278,12 @@ bool stessiRisultati() {
                      cifraConContesto(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, ottenuto.data()) &&
                      atteso == ottenuto &&
                      originale.hmac(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaAttesa.data()) == SQLITE_OK &&
-                     firmaConContesto(k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaOttenuta.data()) &&
+                     firmaConContesto(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaOttenuta.data()) &&
                      std::memcmp(firmaAttesa.data(), firmaOttenuta.data(), static_cast<size_t>(hmac)) == 0;
         }
     }
     uguali = uguali && casuale(ctx, in.data(), pagina) == SQLITE_OK;
+    lasciaContesti(ctx);
     libera();
     return uguali;
 }
@@ -266,7 +315,17 @@ FornitoreSqlcipher nostra() {
     t.random = casuale;
     t.hmac = firma;
     t.cipher = cifra;
+    t.ctx_free = liberaContesto;
     return t;
+}
+
+// Why the library's own steps are used, or null when ours can be.
+const char* motivoLibreria() {
+    // The table above is that version's, no other's.
+    if (versioneSqlcipher() != CORVANA_SQLCIPHER_DICHIARATA) return "versione diversa da " CORVANA_SQLCIPHER_DICHIARATA;
+    if (const char* v = std::getenv("CORVANA_CIFRATURA_LIBRERIA"); v && *v && std::strcmp(v, "0") != 0)
+        return "CORVANA_CIFRATURA_LIBRERIA impostata";
+    return nullptr;
 }
 
 bool installa() {
@@ -274,16 +333,33 @@ bool installa() {
     // allocation takes no process-wide lock. Set before SQLite starts.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     if (sqlite3_initialize() != SQLITE_OK) return false;
-    // The table above is SQLCipher 3's.
-    if (versioneSqlcipher().rfind("3.", 0) != 0) return false;
+    const std::string versione = versioneSqlcipher();
+    const auto annuncia = [&versione](const char* quali) {
+        std::fprintf(stderr, "Cifratura delle pagine: %s (SQLCipher %s)\n", quali, versione.empty() ? "?" : versione.c_str());
+    };
+    if (const char* motivo = motivoLibreria()) {
+        annuncia((std::string("passi della libreria, ") + motivo).c_str());
+        return false;
+    }
     // Kept active for the whole process, SQLCipher keeps the table registered
     // here instead of setting its own up again after the last connection.
     sqlcipher_activate();
     FornitoreSqlcipher* attuale = sqlcipher_get_provider();
-    if (!attuale || !attuale->get_provider_name || std::strcmp(attuale->get_provider_name(nullptr), "openssl") != 0) return false;
+    if (!attuale || !attuale->get_provider_name || std::strcmp(attuale->get_provider_name(nullptr), "openssl") != 0) {
+        annuncia("passi della libreria, fornitore diverso da OpenSSL");
+        return false;
+    }
     originale = *attuale;
-    if (pthread_atfork(nullptr, nullptr, [] { riserva.usati = riserva.byte.size(); }) != 0) return false;
-    return stessiRisultati() && registra(nostra());
+    const bool pronta = pthread_atfork(nullptr, nullptr, [] { riserva.usati = riserva.byte.size(); }) == 0 &&
+                        OPENSSL_atexit([] {
+                            const std::lock_guard<std::mutex> l(guardia);
+                            opensslChiuso = true;
+                            cifrari.clear();
+                            firme.clear();
+                        }) == 1 &&
+                        stessiRisultati() && registra(nostra());
+    annuncia(pronta ? "passi del gioco" : "passi della libreria, i passi del gioco non danno gli stessi risultati");
+    return pronta;
 }
 
 }  // namespace
@@ -295,6 +371,11 @@ bool PreparaCifratura() {
 
 void CifraturaDellaLibreria(bool libreria) {
     if (PreparaCifratura()) registra(libreria ? originale : nostra());
+}
+
+size_t ContestiCifratura() {
+    const std::lock_guard<std::mutex> l(guardia);
+    return cifrari.size() + firme.size();
 }
 
 }  // namespace corvana

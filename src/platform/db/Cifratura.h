@@ -15,10 +15,22 @@
 // are the same: before it takes the provider's place, each replacement is
 // checked against the provider's own on sample pages, and any difference
 // leaves the provider as it was.
+//
+// What this relies on: the layout of SQLCipher's table of steps, which the
+// library does not publish. It is declared for SQLCipher 3.4.1 and used
+// only when the library says it is exactly that version; with any other, or
+// with the environment variable CORVANA_CIFRATURA_LIBRERIA set (not "0"),
+// the library keeps its own steps. Which steps are in use is written on
+// stderr when the first database is opened.
+//
+// The contexts keep copies of the page keys: a context is dropped, its key
+// wiped, when the last SQLCipher context that used it is freed (its
+// connection closed), and all are at OpenSSL's own clean-up.
+#include <cstddef>
 
 namespace corvana {
 
-// Sets SQLite up (its process-wide options first) and, with SQLCipher 3,
+// Sets SQLite up (its process-wide options first) and, with SQLCipher 3.4.1,
 // installs the steps above before any database is opened. True when they are
 // installed. Called once; later calls return the first answer.
 bool PreparaCifratura();
@@ -27,5 +39,8 @@ bool PreparaCifratura();
 // the provider's own steps (true) or the ones above (false). Nothing when
 // they are not installed.
 void CifraturaDellaLibreria(bool libreria);
+
+// How many contexts of the steps above (each holding a key) are kept.
+size_t ContestiCifratura();
 
 }  // namespace corvana

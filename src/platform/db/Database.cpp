@@ -183,7 +183,7 @@ void Database::ripiegaTutte() {
     while (!anticipate().empty()) anticipate().back()->ripiega();
 }
 
-std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea) {
+std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea, const char* strato) {
     if (!crea && !QFileInfo::exists(percorso))
         throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
     // SQLite's process-wide options and the pages' encryption, before the
@@ -193,7 +193,7 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     // One thread uses a connection: SQLite need not lock it for every call.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (crea ? SQLITE_OPEN_CREATE : 0);
     // Runs of writes to the file and its journal go to the disk in one write.
-    int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, ScrittureRaccolte());
+    int rc = sqlite3_open_v2(percorso.toUtf8().constData(), &h, flags, strato ? strato : ScrittureRaccolte());
     if (rc != SQLITE_OK) {
         const QString det = h ? QString::fromUtf8(sqlite3_errmsg(h)) : QString();
         sqlite3_close_v2(h);
@@ -415,7 +415,7 @@ void Database::copia(const QString& percorso, const QString& password) {
     detach(schema);
 }
 
-void Database::scritturaAnticipata() {
+void Database::scritturaAnticipata(Sincronia sincronia) {
     try {
         // A file that cannot have its log (read-only, busy) keeps the rollback journal.
         const QString modo = scalar(QStringLiteral("PRAGMA main.journal_mode=WAL")).toString();
@@ -429,7 +429,7 @@ void Database::scritturaAnticipata() {
         (void)allUscita;
         if (!anticipata_) elenco.push_back(this);
         anticipata_ = true;
-        exec(QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+        exec(sincronia == Sincronia::Commit ? QStringLiteral("PRAGMA main.synchronous=FULL") : QStringLiteral("PRAGMA main.synchronous=NORMAL"));
         // Folded back once it holds 8 MB rather than 1 MB: the pages every
         // day rewrites (players, standings) reach the file a quarter as often.
         exec(QStringLiteral("PRAGMA main.wal_autocheckpoint=8192"));

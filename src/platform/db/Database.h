@@ -75,7 +75,10 @@ public:
     // Opens (or creates, when `crea`) a keyed database file. A wrong password,
     // a damaged or truncated file, or a missing file throw ErroreDb with a
     // clear message; the first read checks the key.
-    static std::unique_ptr<Database> apri(const QString& percorso, const QString& password, bool crea = false);
+    // `strato` names the file layer to open it through, for the tests that
+    // watch the file calls; null, the game's own (ScrittureRaccolte).
+    static std::unique_ptr<Database> apri(const QString& percorso, const QString& password, bool crea = false,
+                                          const char* strato = nullptr);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -102,14 +105,22 @@ public:
     // A complete copy of the main database into a new keyed file, while
     // this connection stays open and in use.
     void copia(const QString& percorso, const QString& password);
+    // How the write-ahead log of scritturaAnticipata() reaches the disk.
+    enum class Sincronia {
+        // Synced at every commit: a commit that has returned is on the disk
+        // and survives a power cut. What the game does on screen.
+        Commit,
+        // Synced only when the log is folded back into the file (every 8 MB
+        // of log): a commit is in the system's hands when it returns, so a
+        // process killed after it loses nothing, but a power cut can take the
+        // commits since the last folding, never the file's integrity.
+        Ripiego,
+    };
     // For as long as this connection lives, commits to the main file go to a
-    // write-ahead log beside it (`-wal`), which is synced only when it is
-    // folded back into the file. What a commit wrote is in the system's
-    // hands when it returns, so a process killed after it loses nothing;
-    // only a power cut can take the last commits, never the file's
-    // integrity. Closing the connection folds the log back and returns the
-    // file to its rollback journal: outside the game the file is as before.
-    void scritturaAnticipata();
+    // write-ahead log beside it (`-wal`), synced as `sincronia` says.
+    // Closing the connection folds the log back and returns the file to its
+    // rollback journal: outside the game the file is as before.
+    void scritturaAnticipata(Sincronia sincronia = Sincronia::Commit);
 
     int64_t ultimoId() const;
     int righeModificate() const;

@@ -23,7 +23,7 @@ double numero(sqlite3_value* v) {
 
 void fVal(sqlite3_context* c, int, sqlite3_value** a) {
     const double d = numero(a[0]);
-    if (d == static_cast<double>(static_cast<int64_t>(d)) && std::abs(d) < 9e15)
+    if (std::abs(d) < 9e15 && d == static_cast<double>(static_cast<int64_t>(d)))
         sqlite3_result_int64(c, static_cast<int64_t>(d));
     else
         sqlite3_result_double(c, d);

@@ -22,6 +22,17 @@
 //
 // A run is handed over when it passes 64 KB. Memory-mapped reads are not
 // offered (they would read around the gathered bytes).
+//
+// What this relies on: one connection reads and writes a database file.
+// A checkpoint copies pages from the log into the file (gathered here) and
+// then publishes how far it got in the log's shared memory, which SQLite
+// writes directly, not through this layer; the gathered pages reach the file
+// only at the checkpoint's next call on it (the sync or truncation that ends
+// a whole checkpoint, or the release of its lock). A second connection
+// reading the file in between would take pages from the file that are not
+// there yet. The game opens one connection to its save at a time, and one
+// process owns the save (start-up refuses a second game or simulator on the
+// same DATA folder), so no other connection reads it during a checkpoint.
 
 namespace corvana {
 

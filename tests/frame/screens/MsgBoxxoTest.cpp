@@ -1,7 +1,10 @@
+#include "career/Avvio.h"
 #include "core/Contesto.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "platform/ui/Immagine.h"
+#include "market/Offerta.h"
 #include "support/AppSchermi.h"
+#include "support/Supporto.h"
 
 #include <QLabel>
 #include <QTest>
@@ -80,3 +83,45 @@ TEST(MsgBoxxo, ReleasingOutsideAButtonDoesNotClose) {
 }
 
 }  // namespace
+
+namespace corvana {
+namespace {
+
+// Every game message shows whole: the box grows to the text, the buttons
+// below it, and the box still fits a 1280×800 screen.
+TEST(MsgBoxxo, EveryMessageFitsItsBoxWhole) {
+    test::Applicazione();
+    test::CartellaGioco g;
+    const QString senzaCopia = MessaggioSalvataggioDanneggiato();
+    g.scrivi("DATA/corvana.bak", "x");
+    const struct {
+        const char* nome;
+        QString testo;
+    } casi[] = {
+        {"salvataggio danneggiato, con la copia", MessaggioSalvataggioDanneggiato()},
+        {"salvataggio danneggiato, senza copia", senzaCopia},
+        {"base danneggiata", MessaggioBaseDanneggiata()},
+        {"sola lettura", MessaggioSolaLettura()},
+        {"cartella in uso", MessaggioCartellaInUso()},
+        {"registri messi da parte", MessaggioRegistriDaParte({g.file("DATA/CORVANA.sav-wal.estraneo"), g.file("DATA/CORVANA.sav-journal.estraneo")})},
+        {"offerta massima", MessaggioOffertaMassima()},
+        {"una riga", QStringLiteral("Manca il contratto TV.")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tipo : {"att", "attSiNo"}) {
+            MsgBoxxo box;
+            box.imposta(c.testo, tipo, QStringLiteral("Corvana"));
+            EXPECT_GE(box.msg->height(), box.msg->heightForWidth(box.msg->width()));
+            for (QWidget* p : {static_cast<QWidget*>(box.Command1), static_cast<QWidget*>(box.cmdYes), static_cast<QWidget*>(box.cmdNo)}) {
+                EXPECT_GE(p->y(), box.msg->geometry().bottom());
+                EXPECT_LE(p->geometry().bottom(), box.height());
+            }
+            EXPECT_LE(box.height(), 800 - 100);
+            EXPECT_EQ(box.width(), 400);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvana

@@ -15,6 +15,8 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/News.h"
 #include "frame/screens/SchermiFrame.h"
+#include "market/Offerta.h"
+#include "market/Ricerca.h"
 #include "market/RinnovoContratti.h"
 #include "market/screens/DettFiltro.h"
 #include "market/screens/MsgOfferta.h"
@@ -22,6 +24,7 @@
 #include "market/screens/SchermiMercato.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -372,6 +375,47 @@ TEST_F(MercatoSchermo, EveryOpenerReachesItsScreen) {
         w->close();
         Elabora();
     }
+}
+
+// Thirty digits in the amount box give the game's message and keep the
+// dialog open; the largest offer is taken.
+TEST_F(MercatoSchermo, ATypedAmountPastAnyClubsMoneyGivesTheGamesMessage) {
+    auto* m = apri<Mercato>("Mercato");
+    CliccaMercato(m->Rosa[0].Nome);
+    bool aperto = false;
+    QList<MessaggioRegistrato> visti;
+    auto r = RispostaModale::quando<MsgOfferta>([&](MsgOfferta* d) {
+        d->Text1->clear();
+        QTest::keyClicks(d->Text1, QString(30, u'9'));
+        autopilota().svuota();
+        CliccaMercato(d->Command1);
+        aperto = d->isVisible();
+        visti = autopilota().messaggi();
+        d->Text1->setText(QStringLiteral("999.999.999.999"));  // the largest offer
+        CliccaMercato(d->Command1);
+    });
+    CliccaMercato(m->Image13);
+    EXPECT_TRUE(aperto);
+    ASSERT_EQ(visti.size(), 1);
+    EXPECT_EQ(visti[0].testo, MessaggioOffertaMassima());
+    EXPECT_EQ(m->affare().offerta, kOffertaMassima);
+    Affare a = m->affare();
+    EXPECT_FALSE(ImpostaOfferta(a, 1e30));
+    EXPECT_EQ(a.offerta, kOffertaMassima);
+}
+
+// A search text of any length is cut to what the box holds and searched:
+// nothing found, never the database's own error.
+TEST_F(MercatoSchermo, ASearchTextOfAnyLengthIsCutToTheBox) {
+    auto* c = apri<Cerca>("Cerca");
+    for (Immagine* pulsante : {c->DettGio, c->Image3}) {
+        c->Text1->setText(QString(100000, QChar(0x00E8)));  // "è": two bytes each
+        EXPECT_EQ(c->Text1->text().size(), kLunghezzaRicerca);
+        EXPECT_NO_THROW(CliccaMercato(pulsante));
+        EXPECT_TRUE(c->pnlNiente->isVisible());
+    }
+    EXPECT_NO_THROW(EXPECT_TRUE(CercaGiocatori(QString(100000, u'%')).empty()));
+    EXPECT_NO_THROW(EXPECT_TRUE(CercaSquadre(QString(100000, u'_')).empty()));
 }
 
 // From the desk by clicks, with the game's own message box.
