@@ -116,6 +116,8 @@ void PremiAnnuali::impostaBarra(int twips) {
     SSCommand10->setVisible(pieno);
     SSCommand10->setEnabled(pieno);
     Verdino->setVisible(!pieno);
+    // the progress panel goes with the work it shows
+    StoricP->setVisible(!pieno);
 }
 
 // The rollover's stages each open their own progress: the bar, empty when
