@@ -201,6 +201,8 @@ public:
     }
 
     void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
+    // Every screen in front is shown to `osserva` before its step acts on it.
+    void osservaSchermi(Passo osserva) { osservaSchermi_ = std::move(osserva); }
     MDIMain* frame() const { return frame_.get(); }
     const QString& errore() const { return errore_; }
     const QStringList& messaggi() const { return messaggi_; }
@@ -384,6 +386,7 @@ private:
         visto(nome);
         QPointer<QWidget> prima = s;
         traccia(nome);
+        if (osservaSchermi_) osservaSchermi_(s);
         it->second(s);
         test::Elabora();
         if (prima && prima->isVisible() && prima == schermoDavanti() && errore_.isEmpty() && ++stessoSchermo_ > 5)
@@ -644,6 +647,7 @@ private:
     std::map<QString, Passo> passi_;
     QTimer sorveglianza_;
     std::function<bool(QWidget*)> osserva_;
+    Passo osservaSchermi_;
     QString fermaA_;
     bool soloTV_ = true;
     bool inCorso_ = false;
