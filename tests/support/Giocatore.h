@@ -560,6 +560,8 @@ private:
         if (p.PuntiCasa + p.PuntiOspiti > 20) visto(QStringLiteral("Gara"));
         if (g->terminata()) {
             ++partite_;
+            // the live match is shown to the observer as it ends, its figures whole
+            if (osservaSchermi_) osservaSchermi_(g);
             poi([b = QPointer<QWidget>(g->SSCommand10)] { clic(b); });
             return;
         }

@@ -178,6 +178,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                            .arg(Nome(t))
                            .arg(t->rowCount() - t->verticalScrollBar()->maximum())
                            .arg(t->rowCount());
+        if (t->horizontalScrollBar()->maximum() > 0) difetti << QStringLiteral("columns past the right edge: %1").arg(Nome(t));
         const QHeaderView* h = t->horizontalHeader();
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c)) continue;

@@ -78,6 +78,7 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Amichevoli", Quando::Percorso},
         {"PrePartita", Quando::Percorso},
         {"RiepilogoGara", Quando::Percorso},
+        {"Gara", Quando::Percorso},
     };
     return s;
 }
