@@ -1,5 +1,7 @@
 #include "prematch/screens/Amichevoli.h"
 
+#include <tuple>
+
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
@@ -42,10 +44,15 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     Team[kPosti]->setGeometry(20, 420, 520, 20);
     Team[kPosti]->setStyleSheet(QStringLiteral("color: #c8d2e0;"));
 
-    auto* intestazione = new QLabel(QStringLiteral("      Data           Avversario                                                Luogo"), this);
-    intestazione->setObjectName(QStringLiteral("Label10"));
-    intestazione->setGeometry(20, 450, 600, 20);
-    intestazione->setStyleSheet(QStringLiteral("color: white;"));
+    // One heading over each column of the list below.
+    const std::tuple<const char*, const char*, int, int> intestazioni[] = {
+        {"Label10", "Data", 20, 90}, {"Label10_Avversario", "Avversario", 176, 276}, {"Label10_Luogo", "Luogo", 456, 180}};
+    for (const auto& [nome, testo, x, larghezza] : intestazioni) {
+        auto* intestazione = new QLabel(QLatin1String(testo), this);
+        intestazione->setObjectName(QLatin1String(nome));
+        intestazione->setGeometry(x, 450, larghezza, 20);
+        intestazione->setStyleSheet(QStringLiteral("color: white;"));
+    }
     for (int r = 0; r < kRighe; ++r) {
         const int y = 475 + r * 30;
         Dat[r] = new QLabel(this);
