@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QWidget>
+#include <cmath>
 #include <vector>
 
 namespace corvana::test {
@@ -128,7 +129,21 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (!Visibile(l, s)) continue;
         const QString testo = TestoMostrato(l);
         if (testo.trimmed().isEmpty()) {
-            if (auto* i = qobject_cast<PulsanteImmagine*>(l)) pulsanti.push_back(i);
+            if (auto* i = qobject_cast<PulsanteImmagine*>(l)) {
+                pulsanti.push_back(i);
+                // a button's picture keeps its shape (a round button no ellipse)
+                const QSize px = i->pixmap().size();
+                if (!px.isEmpty() && i->hasScaledContents()) {
+                    const double forma = double(px.width()) / px.height(), posto = double(i->width()) / std::max(1, i->height());
+                    if (std::abs(posto / forma - 1.0) > 0.25)
+                        difetti << QStringLiteral("button stretched: %1 picture %2x%3 in %4x%5")
+                                       .arg(Nome(i))
+                                       .arg(px.width())
+                                       .arg(px.height())
+                                       .arg(i->width())
+                                       .arg(i->height());
+                }
+            }
             else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
             // a picture (a logo, a flag) whole inside the windows around it
             const QRect propria(l->mapTo(s, QPoint(0, 0)), l->size());

@@ -112,14 +112,15 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     const char* leghe[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Euro.gif", "Uleb.gif", "Fiba.gif"};
     const char* nomiLeghe[] = {"Command1", "Command4", "Command6", "Image10", "ImageC1", "cmdEuro", "cmdUleb", "Image11"};
     for (int i = 0; i < 8; ++i) {
-        LegaPuls[i] = NuovoPulsante(PanelContatta, nomiLeghe[i], leghe[i], QRect(i * 100, 0, 96, 28));
+        // the league pictures square, as drawn; the rest of the tab below them
+        LegaPuls[i] = NuovoPulsante(PanelContatta, nomiLeghe[i], leghe[i], QRect(i * 100 + 30, 0, 38, 38));
         connect(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
     }
-    SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 34, 28, 28));
-    CasaImg = icona(PanelContatta, {}, QRect(34, 32, 32, 32));
+    SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 44, 28, 28));
+    CasaImg = icona(PanelContatta, {}, QRect(34, 42, 32, 32));
     CasaImg->setScaledContents(true);
-    SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 34, 28, 28));
-    Label8 = testo(PanelContatta, QString(), QRect(110, 34, 500, 28));
+    SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 44, 28, 28));
+    Label8 = testo(PanelContatta, QString(), QRect(110, 44, 500, 28));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     connect(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
@@ -129,9 +130,9 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         const T titoli[] = {{"Roster Squadra", 40, 110}, {"€", 150, 55}, {"Val", 226, 32}, {"Stato", 330, 34}, {"Ruo", 366, 40}, {"Età", 406, 26},
                             {"PG", 470, 26},  {"Pts", 498, 34}, {"Val", 534, 34}, {"Min", 570, 34}, {"%2", 606, 34}, {"%3", 642, 34},
                             {"%tl", 678, 34}, {"As", 714, 30}, {"Pr", 746, 30}, {"Ri", 778, 30}};
-        for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 68, t.w, 18));
+        for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 78, t.w, 18));
     }
-    scorriRosa = area(PanelContatta, QRect(0, 88, 828, 284));
+    scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
 
     // tabs 1-3: the sales lists
     PanelVendita = new QWidget(this);
