@@ -214,6 +214,8 @@ public:
     }
 
     void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
+    // Every screen in front is shown to `osserva` before its step acts on it.
+    void osservaSchermi(Passo osserva) { osservaSchermi_ = std::move(osserva); }
     MDIMain* frame() const { return frame_.get(); }
     const QString& errore() const { return errore_; }
     const QStringList& messaggi() const { return messaggi_; }
@@ -406,6 +408,7 @@ private:
         passiEseguiti_[nome] += 1;
         QPointer<QWidget> prima = s;
         traccia(nome);
+        if (osservaSchermi_) osservaSchermi_(s);
         it->second(s);
         test::Elabora();
         if (prima && prima->isVisible() && prima == schermoDavanti() && errore_.isEmpty() && ++stessoSchermo_ > 5)
@@ -604,6 +607,8 @@ private:
         if (p.PuntiCasa + p.PuntiOspiti > 20) visto(QStringLiteral("Gara"));
         if (g->terminata()) {
             ++partite_;
+            // the live match is shown to the observer as it ends, its figures whole
+            if (osservaSchermi_) osservaSchermi_(g);
             poi([b = QPointer<QWidget>(g->SSCommand10)] { clic(b); });
             return;
         }
@@ -699,6 +704,7 @@ private:
     std::map<QString, Passo> passi_;
     QTimer sorveglianza_;
     std::function<bool(QWidget*)> osserva_;
+    Passo osservaSchermi_;
     QString fermaA_;
     bool soloTV_ = true;
     bool inCorso_ = false;

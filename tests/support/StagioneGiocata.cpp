@@ -38,10 +38,10 @@ int Simula(const QStringList& argomenti, QString* uscita) {
     return p.exitCode();
 }
 
-QString StagioneGiocata(int seme, QString* errore) {
+QString StagioneGiocata(int seme, QString* errore, int squadra) {
     // The same build of the simulator gives the same season.
     const QFileInfo sim(simulatore());
-    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(seme).arg(sim.lastModified().toMSecsSinceEpoch()).arg(sim.size());
+    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(squadra ? QStringLiteral("%1-%2").arg(seme).arg(squadra) : QString::number(seme)).arg(sim.lastModified().toMSecsSinceEpoch()).arg(sim.size());
     const QString radice = CartellaGiocoCostruita() + QStringLiteral("../prove/");
     const QString cartella = radice + nome;
     const QString pronto = cartella + QStringLiteral("/DATA/CORVANA.sav");
@@ -57,9 +57,10 @@ QString StagioneGiocata(int seme, QString* errore) {
     const QString temporanea = cartella + QStringLiteral(".tmp");
     QDir(temporanea).removeRecursively();
     QString uscita;
-    const int codice = Simula({QStringLiteral("--seed"), QString::number(seme), QStringLiteral("--until"), QStringLiteral("playoffs-end"),
-                               QStringLiteral("--folder"), temporanea},
-                              &uscita);
+    QStringList argomenti{QStringLiteral("--seed"), QString::number(seme), QStringLiteral("--until"), QStringLiteral("playoffs-end"),
+                          QStringLiteral("--folder"), temporanea};
+    if (squadra) argomenti << QStringLiteral("--club") << QString::number(squadra) << QStringLiteral("--mode") << QStringLiteral("N");
+    const int codice = Simula(argomenti, &uscita);
     if (codice != 0 || !QDir().rename(temporanea, cartella)) {
         if (errore) *errore = QStringLiteral("simulatore uscito con %1:\n%2").arg(codice).arg(uscita.right(2000));
         return {};
@@ -67,8 +68,8 @@ QString StagioneGiocata(int seme, QString* errore) {
     return cartella;
 }
 
-bool CopiaStagioneGiocata(int seme, const QString& cartella) {
-    const QString origine = StagioneGiocata(seme);
+bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra) {
+    const QString origine = StagioneGiocata(seme, nullptr, squadra);
     if (origine.isEmpty()) return false;
     QDir().mkpath(cartella + QStringLiteral("/DATA"));
     for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav"}) {

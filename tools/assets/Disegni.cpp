@@ -309,10 +309,13 @@ QImage Tabellone(const Voce& v) {
     const int squadre = std::max(2, v.valore(QStringLiteral("squadre"), QStringLiteral("8")).toInt());
     int turni = 0;
     while ((1 << turni) < squadre) ++turni;
-    // Two halves facing each other, the final in the middle.
+    // Two halves facing each other, the final in the middle. Without the
+    // slots (caselle=no) the screen frames its own club cells where it puts
+    // them, and the picture keeps the cup and the title.
     const double colonna = r.width() / (2 * turni + 1);
+    const bool caselle = v.valore(QStringLiteral("caselle"), QStringLiteral("si")) != QLatin1String("no");
     p.setPen(QPen(Bordo, 2));
-    for (int lato = 0; lato < 2; ++lato) {
+    for (int lato = 0; lato < 2 && caselle; ++lato) {
         for (int t = 0; t < turni; ++t) {
             const int caselle = (squadre / 2) >> t;
             const double passo = (r.height() - 20) / caselle;
@@ -332,7 +335,7 @@ QImage Tabellone(const Voce& v) {
     }
     const double d = std::min(colonna, r.height() * 0.3);
     DisegnaSimbolo(p, QStringLiteral("coppa"), QRectF(r.center().x() - d / 2, r.center().y() - d * 0.9, d, d), Oro);
-    Piastra(p, QRectF(r.center().x() - colonna / 2 + 4, r.center().y() + 6, colonna - 8, 18), Pannello.lighter(120), Arancio, 3);
+    if (caselle) Piastra(p, QRectF(r.center().x() - colonna / 2 + 4, r.center().y() + 6, colonna - 8, 18), Pannello.lighter(120), Arancio, 3);
     TestoAdattato(p, QRectF(0, r.height() - 20, r.width(), 18), v.valore(QStringLiteral("titolo")), Grigio, corpo::Piccolo);
     return img;
 }

@@ -173,9 +173,9 @@ void Continua::carica() {
 }
 
 void Continua::elimina() {
-    SSCommand5->impostaImmagine(QString());
     const int n = Satura<int>(std::trunc(Val(Id[6]->text())));
-    if (n == 0) return;  // nothing selected: nothing to ask
+    if (n == 0) return;  // nothing selected: nothing to ask, the button as it was
+    SSCommand5->impostaImmagine(QString());
     MostraMessaggio(QStringLiteral("Siete sicuri di voler cancellare la partita?"), QStringLiteral("attSiNo"), QStringLiteral("Corvana 2008"));
     if (ctx().RispostaMsg != QLatin1String("SI")) {
         SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));

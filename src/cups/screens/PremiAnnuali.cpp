@@ -21,7 +21,10 @@ const std::array<const char*, 8> kTitoli{"Serie A", "Serie A2", "Serie B1", "Ser
                                          "", "Serie C1"};
 // Where each block stands: column (0-3) and row (0 top, 1 bottom).
 const std::array<std::pair<int, int>, 8> kPosti{{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, 1}, {0, 1}, {2, 1}, {3, 1}}};
-const std::array<int, 4> kColonne{1920, 5520, 9120, 12660};
+// Four columns with a gap between one block's logos and the next block's
+// captions, the last one's logos clear of the window's frame.
+const std::array<int, 4> kColonne{1920, 5580, 9240, 12900};
+constexpr int kAllargamento = 480;  // beyond the designed width
 
 QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false) {
     return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kScuro);
@@ -45,7 +48,7 @@ void logo(Immagine* i, int squadra) {
 
 PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PremiAnnuali"));
-    setFixedSize(Tw(15000), Tw(7500));
+    setFixedSize(Tw(15000 + kAllargamento), Tw(7500));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\PremiAnnuali.gif"));
     const std::array<std::array<QLabel*, 8>*, 7> nomi{&PM, &G, &AP, &AG, &C, &MVP, &COACH};
     const std::array<std::array<Immagine*, 8>*, 6> bandiere{&Flag_PM, &Flag_G, &Flag_AP, &Flag_AG, &Flag_C, &Flag_MVP};
@@ -70,7 +73,7 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     Blocco[6]->hide();  // the third European cup has no awards
 
     StoricP = new QWidget(this);
-    StoricP->setGeometry(TwRect(9720, 6490, 3495, 615));
+    StoricP->setGeometry(TwRect(9720 + kAllargamento, 6490, 3495, 615));
     StoricP->setStyleSheet(QStringLiteral("background: rgb(240, 240, 236);"));
     QLabel* didascalia = testo(StoricP, 150, 0, 3300);
     didascalia->setText(QStringLiteral("Aggiornamento Giocatori in corso...."));
@@ -78,9 +81,9 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     Perc = figura(StoricP, 150, 255, kLarghezzaBarra, 165);
     Perc->impostaImmagine(QStringLiteral("Graphics\\Form\\PercPremi.gif"));
     Verdino = new QLabel(this);
-    Verdino->setGeometry(TwRect(13920, 6690, 690, 690));
+    Verdino->setGeometry(TwRect(13920 + kAllargamento, 6690, 690, 690));
     Verdino->setStyleSheet(QStringLiteral("background: rgb(96, 176, 96); border-radius: 23px;"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(13920, 6690, 690, 690));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(13920 + kAllargamento, 6690, 690, 690));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &PremiAnnuali::Continua);
 
@@ -116,6 +119,8 @@ void PremiAnnuali::impostaBarra(int twips) {
     SSCommand10->setVisible(pieno);
     SSCommand10->setEnabled(pieno);
     Verdino->setVisible(!pieno);
+    // the progress panel goes with the work it shows
+    StoricP->setVisible(!pieno);
 }
 
 // The rollover's stages each open their own progress: the bar, empty when

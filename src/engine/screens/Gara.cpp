@@ -132,7 +132,7 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
 }
 
 void Gara::costruisci() {
-    resize(1180, 760);
+    resize(1210, 760);  // the two box scores side by side, without scrolling
     auto* v = new QVBoxLayout(this);
     // Scoreboard.
     auto* tab = new QGridLayout;
@@ -212,7 +212,8 @@ void Gara::costruisci() {
         t->viewport()->installEventFilter(this);
         t->horizontalHeader()->setMinimumSectionSize(18);
         for (int c = 0; c < cNumero; ++c)
-            t->setColumnWidth(c, c == cNome ? 124 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : 26);
+            // a long first name and surname whole, a three-figure team rating
+            t->setColumnWidth(c, c == cNome ? 136 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         for (int r = 0; r < 12; ++r) {
             auto* bar = new QProgressBar(t);

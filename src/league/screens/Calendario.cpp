@@ -31,7 +31,8 @@ Calendario::Calendario(QWidget* parent) : QWidget(parent) {
     TitoloVerde->setObjectName(QStringLiteral("TitoloVerde"));
     TitoloVerde->setGeometry(TwRect(360, 240, 7200, 330));
     TitoloVerde->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14px;"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(7800, 6360, 1500, 600));
+    // round, at its picture's shape
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8700, 6360, 600, 600));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &Calendario::Continua);
 

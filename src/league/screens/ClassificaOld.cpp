@@ -66,7 +66,11 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     Tabella->verticalHeader()->hide();
     Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int c = 0; c < cNumero; ++c) Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 36 : c == cSerie ? 52 : c == cGC || c == cGF ? 56 : 36);
+    // room for four-figure points and a signed three-figure difference
+    for (int c = 0; c < cNumero; ++c)
+        Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 36 : c == cSerie ? 52 : c == cGC || c == cGF ? 56 : c == cPF || c == cPS || c == cDiff ? 46 : 36);
+    // eighteen clubs without scrolling
+    Tabella->verticalHeader()->setDefaultSectionSize(26);
     Tabella->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Tabella, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex i = Tabella->indexAt(pos);
@@ -99,7 +103,7 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     connect(SSCommand10, &Immagine::cliccato, this, &ClassificaOld::Continua);
     basso->addWidget(SSCommand10);
     v->addLayout(basso);
-    resize(1000, 640);
+    resize(1000, 700);
     CentraForm(this);
     Carica(SerieInizialeClassifica(statoFrame().SerieUtente));
 }

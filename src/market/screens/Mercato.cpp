@@ -92,7 +92,7 @@ QString euro(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(
 Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Mercato"));
     setWindowTitle(QStringLiteral("Corvana"));
-    setFixedSize(960, 720);
+    setFixedSize(980, 720);  // the lists' last column clear of their scroll bar
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Mercato.gif"));
     TitoloSchermo(this, QStringLiteral("Mercato"), QRect(20, 8, 300, 24));
 
@@ -105,7 +105,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         connect(Puls[i], &Cella::sinistro, this, [this, i] { i == scheda_ ? Img_Click(i) : Puls_Click(i); });
     }
 
-    const QRect contenuto(140, 44, 808, 372);
+    const QRect contenuto(140, 44, 828, 372);
     // tab 0: the clubs league by league
     PanelContatta = new QWidget(this);
     PanelContatta->setObjectName(QStringLiteral("PanelContatta"));
@@ -113,14 +113,15 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     const char* leghe[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Euro.gif", "Uleb.gif", "Fiba.gif"};
     const char* nomiLeghe[] = {"Command1", "Command4", "Command6", "Image10", "ImageC1", "cmdEuro", "cmdUleb", "Image11"};
     for (int i = 0; i < 8; ++i) {
-        LegaPuls[i] = NuovoPulsante(PanelContatta, nomiLeghe[i], leghe[i], QRect(i * 100, 0, 96, 28));
+        // the league pictures square, as drawn; the rest of the tab below them
+        LegaPuls[i] = NuovoPulsante(PanelContatta, nomiLeghe[i], leghe[i], QRect(i * 100 + 30, 0, 38, 38));
         connect(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
     }
-    SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 34, 28, 28));
-    CasaImg = icona(PanelContatta, {}, QRect(34, 32, 32, 32));
+    SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 44, 28, 28));
+    CasaImg = icona(PanelContatta, {}, QRect(34, 42, 32, 32));
     CasaImg->setScaledContents(true);
-    SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 34, 28, 28));
-    Label8 = testo(PanelContatta, QString(), QRect(110, 34, 500, 28));
+    SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 44, 28, 28));
+    Label8 = testo(PanelContatta, QString(), QRect(110, 44, 500, 28));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     connect(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
@@ -130,9 +131,9 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         const T titoli[] = {{"Roster Squadra", 40, 110}, {"€", 150, 55}, {"Val", 226, 32}, {"Stato", 330, 34}, {"Ruo", 366, 40}, {"Età", 406, 26},
                             {"PG", 470, 26},  {"Pts", 498, 34}, {"Val", 534, 34}, {"Min", 570, 34}, {"%2", 606, 34}, {"%3", 642, 34},
                             {"%tl", 678, 34}, {"As", 714, 30}, {"Pr", 746, 30}, {"Ri", 778, 30}};
-        for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 68, t.w, 18));
+        for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 78, t.w, 18));
     }
-    scorriRosa = area(PanelContatta, QRect(0, 88, 808, 284));
+    scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
 
     // tabs 1-3: the sales lists
     PanelVendita = new QWidget(this);
@@ -148,11 +149,11 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     }
     {
         struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 566, 30},
-                            {"Ruo", 598, 42},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 562, 34},
+                            {"Ruo", 600, 40},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
         for (const T& t : titoli) testo(PanelVendita, QString::fromUtf8(t.t), QRect(t.x, 30, t.w, 18));
     }
-    scorriVendita = area(PanelVendita, QRect(0, 50, 808, 322));
+    scorriVendita = area(PanelVendita, QRect(0, 50, 828, 322));
 
     // tab 4: the search
     pnlRicerca = new QWidget(this);
@@ -182,11 +183,11 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     connect(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
     {
         struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 566, 30},
-                            {"Ruo", 598, 42},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 562, 34},
+                            {"Ruo", 600, 40},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
         for (const T& t : titoli) testo(pnlRicerca, QString::fromUtf8(t.t), QRect(t.x, 42, t.w, 18));
     }
-    scorriRicerca = area(pnlRicerca, QRect(0, 60, 808, 312));
+    scorriRicerca = area(pnlRicerca, QRect(0, 60, 828, 312));
 
     // the own roster, three columns of six
     testo(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
@@ -210,7 +211,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Image8 = NuovoPulsante(this, "Image8", "offerte_over.gif", QRect(180, 644, 48, 48));
     Image8->setToolTip(QStringLiteral("Trattative in corso"));
     Picture6 = NuovoPulsante(this, "Picture6", "faiofferta.gif", QRect(640, 650, 138, 36));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(830, 8, 110, 40));
+    // below the lists, clear of the title bar and the league tabs
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(850, 650, 110, 40));
     connect(Image13, &Immagine::cliccato, this, &Mercato::Image13_Click);
     connect(cmdCerca, &Immagine::cliccato, this, &Mercato::cmdCerca_Click);
     connect(Image8, &Immagine::cliccato, this, &Mercato::Image8_Click);
@@ -346,8 +348,8 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(405, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             testo(lista, QString::number(static_cast<int>(g.forza)), QRect(462, y, 32, kAltezza));
             barra(lista, g.forza, 496, y);
-            testo(lista, QString::number(g.forma), QRect(566, y, 30, kAltezza));
-            testo(lista, g.ruolo, QRect(598, y, 42, kAltezza));
+            testo(lista, QString::number(g.forma), QRect(562, y, 34, kAltezza));
+            testo(lista, g.ruolo, QRect(600, y, 40, kAltezza));
             testo(lista, QString::number(g.eta), QRect(642, y, 26, kAltezza));
             testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(670, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)

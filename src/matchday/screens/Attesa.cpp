@@ -18,6 +18,12 @@ namespace {
 
 // Left edge of the flag column of the player table (twips).
 constexpr int BandiereTabella = 3480;
+// The player table: the name wide enough for a long first name and surname,
+// the made/attempted pairs, then one column per figure, bold headings apart.
+constexpr int kLarghezzaNome = 1800;
+constexpr int kCoppie = 4200 + kLarghezzaNome;
+constexpr int kCifre = kCoppie + 3 * 600, kColonnaCifre = 405;
+constexpr int kLarghezzaRiepilogo = kCifre + 10 * kColonnaCifre + 150;
 
 int larghezza(int fatto, int totale, int piena) {
     if (totale <= 0) totale = 1;  // no division by an empty run
@@ -89,7 +95,7 @@ void AttesaLeggera::paintEvent(QPaintEvent*) { pannello(this, QColor(248, 248, 2
 Wait::Wait(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Wait"));
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(Tw(11355), Tw(9645));
+    resize(Tw(kLarghezzaRiepilogo), Tw(9645));
     // Player of the Game
     crea(QStringLiteral("TitoloMvp"), 240, 480, 3000, QStringLiteral("Player of the Game"), true);
     PlayPic = new Immagine(this);
@@ -157,21 +163,21 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     // Dettaglio Giocatori
     crea(QStringLiteral("TitoloGiocatori"), 4200, 3720, 3000, QStringLiteral("Dettaglio Giocatori"), true);
     const char* intest[] = {"2p", "3p", "tl", "Pt", "Min", "A", "Rec", "Per", "Rim", "St", "Ff", "Fs", "Val"};
-    crea(QStringLiteral("Label1_0"), 4200, 3960, 1800, QStringLiteral("Giocatore"), true);
+    crea(QStringLiteral("Label1_0"), 4200, 3960, kLarghezzaNome, QStringLiteral("Giocatore"), true);
     for (int c = 0; c < 13; ++c)
-        crea(QStringLiteral("Intest%1").arg(c), c < 3 ? 5700 + 600 * c : 7500 + 360 * (c - 3), 3960, c < 3 ? 600 : 360,
+        crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + 600 * c : kCifre + kColonnaCifre * (c - 3), 3960, c < 3 ? 600 : kColonnaCifre,
              QLatin1String(intest[c]), true);
     const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
     for (int r = 1; r <= 12; ++r) {
         const int t = 3960 + 240 * r;
-        crea(QStringLiteral("Label1_%1").arg(r), 4200, t, 1500);
+        crea(QStringLiteral("Label1_%1").arg(r), 4200, t, kLarghezzaNome - 120);
         // the columns under their headings: A, Rec, Per, Rim (the figures come A, RI, PR, PP)
         static const int posto[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13, 14, 15};
         for (int c = 0; c < 16; ++c) {
             // made and attempted in pairs, then one column per figure
             const int d = posto[c];
-            const int l = d < 6 ? 5700 + 600 * (d / 2) + (d % 2) * 300 : 7500 + 360 * (d - 6);
-            crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), l, t, c < 6 ? 300 : 360);
+            const int l = d < 6 ? kCoppie + 600 * (d / 2) + (d % 2) * 300 : kCifre + kColonnaCifre * (d - 6);
+            crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), l, t, c < 6 ? 300 : kColonnaCifre);
         }
     }
     for (int i = 0; i < 26; ++i) {
@@ -305,7 +311,7 @@ void Wait::riempi(const RiepilogoGara& r) {
     const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
     for (int i = 0; i < 12; ++i) {
         const RigaRiepilogo& riga = r.righe[static_cast<size_t>(i)];
-        scrivi(QStringLiteral("Label1_%1").arg(i + 1), riga.nome);
+        if (QLabel* nome = campo(QStringLiteral("Label1_%1").arg(i + 1))) TestoAccorciato(nome, riga.nome);
         Immagine* naz = Flag[static_cast<size_t>(i + 1)];
         Immagine* nascita = Flag[static_cast<size_t>(i + 13)];
         if (!riga.vuota) {

@@ -31,12 +31,12 @@ const Casella caselle[] = {
     {"PLA1", "chkPLA1", "Playoff Serie A", 360, 4560, true},
     {"PLALTRI", "chkPLAltri", "Playoff/Playout Serie A2, B1, B2 e C1", 360, 4920, true},
     {"PLC1", "chkPLC1", "Playoff Serie C1", 360, 5280, false},
-    {"COA1", "chkCOA1", "Final Eight Coppa di Lega", 3720, 3480, true},
-    {"COA2", "chkCOA2", "Final Four Serie A2", 3720, 3840, true},
-    {"COB", "chkCOB", "Coppa Serie B (B1 e B2)", 3720, 4200, true},
-    {"EU", "chkEU", "Coppa dei Club Europei", 3720, 4560, true},
-    {"UL", "chkUL", "Trofeo Continentale", 3720, 4920, true},
-    {"FEC", "chkFEC", nullptr, 3720, 5280, false},  // captioned with the base's name of that level
+    {"COA1", "chkCOA1", "Final Eight Coppa di Lega", 3960, 3480, true},
+    {"COA2", "chkCOA2", "Final Four Serie A2", 3960, 3840, true},
+    {"COB", "chkCOB", "Coppa Serie B (B1 e B2)", 3960, 4200, true},
+    {"EU", "chkEU", "Coppa dei Club Europei", 3960, 4560, true},
+    {"UL", "chkUL", "Trofeo Continentale", 3960, 4920, true},
+    {"FEC", "chkFEC", nullptr, 3960, 5280, false},  // captioned with the base's name of that level
 };
 
 QLabel* testo(QWidget* p, const QString& t, int l, int top, int w, int h, bool grassetto = false) {
@@ -73,7 +73,7 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &Immagine::cliccato, this, [b] { ImpostaCheck(b, true, false); });
         const QString didascalia = c.testo ? QString::fromUtf8(c.testo) : LeggiDescrizioneSerie(QLatin1String(c.codice)).toString();
-        QLabel* l = testo(this, didascalia, c.left + 360, c.top, c.left < 1000 && c.top < 3000 ? 6200 : 2900, 300);
+        QLabel* l = testo(this, didascalia, c.left + 360, c.top, c.left < 1000 && c.top < 3000 ? 6200 : c.left < 1000 ? 3180 : 2700, 300);
         if (!c.visibile) {
             b->hide();
             l->hide();

@@ -190,7 +190,10 @@ QString gironeBlu(const QString& lettera) {
     return nomi.value(lettera.isEmpty() ? 0 : lettera.at(0).unicode() - u'A');
 }
 
-const QRect kPannello = TwRect(240, 1440, 10815, 5535);
+// The eighth-finals' boxes are wider than designed, each half by half of
+// this, so that the longest nation's name stands whole beside its score.
+constexpr int kAllargamento = 900, kMezzo = kAllargamento / 2;
+const QRect kPannello = TwRect(240, 1440, 10815 + kAllargamento, 5535);
 
 // The bracket drawn over a knockout panel's background: a box behind every
 // team line and the lines that lead each pair to the next round (twips).
@@ -237,7 +240,7 @@ private:
 
 CalendarioNazionale::CalendarioNazionale(const Torneo& torneo, QWidget* parent) : QWidget(parent), torneo_(torneo) {
     setObjectName(QLatin1String(torneo.calendario));
-    setFixedSize(Tw(11400), Tw(7980));
+    setFixedSize(Tw(11400 + kAllargamento), Tw(7980));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\%1.gif").arg(QLatin1String(torneo.calendario)));
     if (MDIMain* f = MDIMain::corrente()) f->NascondiPannelli();
 
@@ -266,7 +269,7 @@ CalendarioNazionale::CalendarioNazionale(const Torneo& torneo, QWidget* parent) 
         testo(this, x - 300, 1020, 1290, f.didascalia, false, Qt::AlignHCenter | Qt::AlignTop, 420)->setWordWrap(true);
         x += 1440;
     }
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10440, 7140, 720, 720));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10440 + kAllargamento, 7140, 720, 720));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &CalendarioNazionale::Continua);
 
@@ -304,7 +307,7 @@ void CalendarioNazionale::costruisciGironi() {
     }
     pnlF1 = new QWidget(this);
     pnlF1->setObjectName(QStringLiteral("pnlF1"));
-    pnlF1->setGeometry(e ? kPannello : TwRect(240, 2220, 10815, 4755));
+    pnlF1->setGeometry(e ? kPannello : TwRect(240, 2220, 10815 + kAllargamento, 4755));
     const int gruppi = e ? 4 : 1, gare = torneo_.perGirone * (torneo_.perGirone - 1) / 2, perGiorno = torneo_.perGirone / 2;
     gareF1.assign(static_cast<size_t>(gruppi), {});
     tabelleF1.assign(static_cast<size_t>(gruppi), {});
@@ -367,30 +370,31 @@ void CalendarioNazionale::costruisciSecondaFase() {
         return;
     }
     // The World eighth-finals: eight games, two columns, each with its qualifier.
-    Immagine* sfondo = figura(pnlF2, QStringLiteral("GRAPHICS\\Form\\Ottavi.gif"), TwRect(120, -15, 10500, 5250));
+    Immagine* sfondo = figura(pnlF2, QStringLiteral("GRAPHICS\\Form\\Ottavi.gif"), TwRect(120, -15, 10500 + kAllargamento, 5250));
     sfondo->setObjectName(QStringLiteral("Image4"));
     auto* disegno = new Disegno(pnlF2);
     for (size_t k = 0; k < 8; ++k) {
         const int r = static_cast<int>(k % 4), yc = 255 + 1080 * r, yo = 855 + 1080 * r, yq = 555 + 1080 * r;
         SlotGara s;
+        // the names between flag and score, clear of both
         if (k < 4) {
-            disegno->casella(180, yc, 2445);
-            disegno->casella(180, yo, 2445);
-            disegno->casella(2700, yq, 5000);
-            disegno->coppia(2445, 2570, 2700, yc + 120, yo + 120);
-            s = slotGara(pnlF2, false, 260, 600, 1215, 2040, yc, yo);
-            s.Os->resize(Tw(1575), s.Os->height());
-            s.Pas = bandiera(pnlF2, 2760, 540 + 1080 * r);
-            s.Passa = testo(pnlF2, 3120, yq, 1815, {}, false, Qt::AlignLeft | Qt::AlignVCenter, 255);
+            disegno->casella(180, yc, 2445 + kMezzo);
+            disegno->casella(180, yo, 2445 + kMezzo);
+            disegno->casella(2700 + kMezzo, yq, 5000 + kMezzo);
+            disegno->coppia(2445 + kMezzo, 2570 + kMezzo, 2700 + kMezzo, yc + 120, yo + 120);
+            s = slotGara(pnlF2, false, 260, 600, 1215 + kMezzo, 2040 + kMezzo, yc, yo);
+            s.Pas = bandiera(pnlF2, 2760 + kMezzo, 540 + 1080 * r);
+            s.Passa = testo(pnlF2, 3120 + kMezzo, yq, 1815, {}, false, Qt::AlignLeft | Qt::AlignVCenter, 255);
         } else {
-            disegno->casella(8270, yc, 10505);
-            disegno->casella(8270, yo, 10505);
-            disegno->casella(5600, yq, 8000);
-            disegno->coppia(8270, 8145, 8000, yc + 120, yo + 120);
-            s = slotGara(pnlF2, true, 10205, 8645, 1455, 8330, yc, yo);
-            s.Pas = bandiera(pnlF2, 7700, 540 + 1080 * r);
-            s.Passa = r == 3 ? testo(pnlF2, 5775, yq, 1815, {}, false, Qt::AlignRight | Qt::AlignVCenter, 255)
-                             : testo(pnlF2, 5655, yq, 1935, {}, false, Qt::AlignRight | Qt::AlignVCenter, 255);
+            const int d = kAllargamento;
+            disegno->casella(8270 + kMezzo, yc, 10505 + d);
+            disegno->casella(8270 + kMezzo, yo, 10505 + d);
+            disegno->casella(5600 + kMezzo, yq, 8000 + kMezzo);
+            disegno->coppia(8270 + kMezzo, 8145 + kMezzo, 8000 + kMezzo, yc + 120, yo + 120);
+            s = slotGara(pnlF2, true, 10205 + d, 8645 + kMezzo + 120, 1455 + kMezzo - 120, 8330 + kMezzo, yc, yo);
+            s.Pas = bandiera(pnlF2, 7700 + kMezzo, 540 + 1080 * r);
+            s.Passa = r == 3 ? testo(pnlF2, 5775 + kMezzo, yq, 1815, {}, false, Qt::AlignRight | Qt::AlignVCenter, 255)
+                             : testo(pnlF2, 5655 + kMezzo, yq, 1935, {}, false, Qt::AlignRight | Qt::AlignVCenter, 255);
         }
         ottavi[k] = s;
     }

@@ -22,12 +22,13 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
 
     Etichetta(this, QStringLiteral("Serie"), 240, 600, 5400, 300, QStringLiteral("Giocatori a disposizione"))
         ->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 10pt;"));
-    Label15[0] = Etichetta(this, QStringLiteral("Label15_0"), 240, 990, 1620, 270, QStringLiteral("Ruolo da visualizzare"));
-    cmbImmag = Figura(this, QStringLiteral("cmbImmag"), 1920, 990, 1800, 270);
+    Label15[0] = Etichetta(this, QStringLiteral("Label15_0"), 240, 990, 1800, 270, QStringLiteral("Ruolo da visualizzare"));
+    // the drop-down a little narrower, so that its caption stands whole beside it
+    cmbImmag = Figura(this, QStringLiteral("cmbImmag"), 2100, 990, 1680, 270);
     cmbImmag->setScaledContents(true);
     cmbImmag->impostaImmagine(QStringLiteral("Graphics\\Button\\Combo.gif"));
     cmbImmag->setCursor(Qt::PointingHandCursor);
-    lblCombo = Etichetta(this, QStringLiteral("lblCombo"), 1980, 990, 1380, 270);
+    lblCombo = Etichetta(this, QStringLiteral("lblCombo"), 2160, 990, 1260, 270);
     lblCombo->setCursor(Qt::PointingHandCursor);
     lblCombo->installEventFilter(this);
     connect(cmbImmag, &Immagine::cliccato, this, &Convocazioni::ApriTendina);

@@ -95,7 +95,8 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
     imgCage->setCursor(Qt::PointingHandCursor);
     imgCage->setToolTip(QStringLiteral("SorteggioNazionale"));
     connect(imgCage, &Immagine::cliccato, this, &SorteggioNazionale::Avvia);
-    Label11[3] = etichetta(this, TwRect(2280, d.ruotaTop + 1020, 5250, 300),
+    // between the wheel and the Continue button's place
+    Label11[3] = etichetta(this, TwRect(2280, d.ruotaTop + 1020, d.larghezza - 900 - 120 - 2280, 300),
                            QStringLiteral("color: rgb(0, 128, 0); font-weight: bold; background: transparent;"), Qt::AlignCenter);
     Label11[3]->setText(QStringLiteral("Premere la ruota per iniziare il sorteggio"));
 

@@ -1,6 +1,7 @@
 #include "platform/ui/Immagine.h"
 #include "platform/files/Percorsi.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -184,6 +185,14 @@ void CentraForm(QWidget* s) {
     const int x = area.x() + (area.width() - s->width()) / 2;
     const int y = area.y() + std::max(0, (area.height() - s->height()) / 2);
     s->move(x, y);
+}
+
+void TestoAccorciato(QLabel* l, const QString& testo) {
+    const QFontMetrics fm(l->font());
+    const int spazio = l->contentsRect().width() - 2 * l->margin();
+    const bool entra = fm.horizontalAdvance(testo) <= spazio;
+    l->setText(entra ? testo : fm.elidedText(testo, Qt::ElideRight, spazio));
+    l->setToolTip(entra ? QString() : testo);
 }
 
 }  // namespace corvana

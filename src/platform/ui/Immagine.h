@@ -75,6 +75,11 @@ QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
 QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r,
                          const char* stile = "color: white;");
 
+// Shows `testo` in `l` whole when it fits the label's width; otherwise cut
+// at its end with "…" (the start of a name always shows) and whole in the
+// tooltip.
+void TestoAccorciato(QLabel* l, const QString& testo);
+
 // A named picture button on `padre`, its normal picture under Graphics/Button.
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);
 

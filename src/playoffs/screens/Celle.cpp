@@ -30,6 +30,14 @@ Immagine* LogoTabellone(QWidget* padre, const QRect& r, int cornice) {
     return i;
 }
 
+QLabel* CasellaTabellone(QWidget* padre, const QRect& r) {
+    auto* c = new QLabel(padre);
+    c->setObjectName(QStringLiteral("Casella"));
+    c->setGeometry(TwRect(r.x(), r.y(), r.width(), r.height()));
+    c->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 16); border: 1px solid rgb(92, 104, 124); border-radius: 4px;"));
+    return c;
+}
+
 void TitoloConOmbra(QWidget* padre, const QRect& titolo, QLabel*& verde, QLabel*& ombra) {
     // Room to the left for the longer titles: both are right-aligned.
     const QRect r(titolo.x() - 1500, titolo.y(), titolo.width() + 1500, titolo.height());
@@ -45,8 +53,8 @@ void ScriviTitolo(QLabel* verde, QLabel* ombra, const QString& testo) {
 }
 
 void MostraClub(const ClubTabellone& c, Immagine* logo, QLabel* nome, QLabel* citta, bool piccolo) {
-    if (nome) nome->setText(c.nome);
-    if (citta) citta->setText(c.citta);
+    if (nome) TestoAccorciato(nome, c.nome);
+    if (citta) TestoAccorciato(citta, c.citta);
     if (!logo) return;
     if (c.id == 0 || c.logo.isEmpty()) {  // no club, or one without a row
         logo->clear();

@@ -19,11 +19,14 @@ QLabel* EtichettaTabellone(QWidget* padre, const QRect& r, bool grassetto = fals
 // A logo place at `r` (twips), the picture scaled into it; with a frame of
 // `cornice` twips around it.
 Immagine* LogoTabellone(QWidget* padre, const QRect& r, int cornice = 0);
+// The frame of a club's slot at `r` (twips), under the cell placed on it.
+QLabel* CasellaTabellone(QWidget* padre, const QRect& r);
 // The title (white, bold) and its dark grey shadow 45 twips right and 30 lower.
 void TitoloConOmbra(QWidget* padre, const QRect& titolo, QLabel*& verde, QLabel*& ombra);
 // Sets the title; the shadow always reads the same.
 void ScriviTitolo(QLabel* verde, QLabel* ombra, const QString& testo);
-// Fills or empties a club cell; the logo from Graphics/Loghi (or its Small folder).
+// Fills or empties a club cell (a name longer than its place cut at its
+// end, whole in the tooltip); the logo from Graphics/Loghi (or its Small folder).
 void MostraClub(const ClubTabellone& c, Immagine* logo, QLabel* nome, QLabel* citta, bool piccolo = false);
 
 }  // namespace corvana

@@ -15,7 +15,7 @@ Playout::Playout(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Playout"));
     setFixedSize(Tw(11115), Tw(6525));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Playout.gif"));
-    TitoloConOmbra(this, QRect(2235, 405, 3735, 375), TitoloVerde, TitoloOmbra);
+    TitoloConOmbra(this, QRect(2235, 75, 3735, 450), TitoloVerde, TitoloOmbra);  // in the title band, over its line
     const QString giallo = QStringLiteral("rgb(255, 212, 59)");
     for (int k = 0; k < 4; ++k) {
         const size_t i = static_cast<size_t>(k);

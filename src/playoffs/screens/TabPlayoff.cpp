@@ -1,5 +1,7 @@
 #include "playoffs/screens/TabPlayoff.h"
 
+#include <algorithm>
+
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/Schermi.h"
@@ -36,11 +38,15 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     Image6->setGeometry(TwRect(240, 840, 11625, 5250));
     Image6->setScaledContents(true);
     Image6->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\TabPlayoff.gif"));
-    TitoloConOmbra(this, QRect(2160, 405, 3735, 375), TitoloVerde, TitoloOmbra);
+    TitoloConOmbra(this, QRect(2160, 75, 3735, 450), TitoloVerde, TitoloOmbra);  // in the title band, over its line
 
     // Serie A and A2: quarter-finals down both edges, semi-finals inside,
     // the final in the middle. A club cell: logo, name, town below.
+    // The cell stands in a slot frame of its own, drawn under it: the names
+    // never float beside an empty slot.
     const auto cella = [this](Immagine*& logo, QLabel*& nome, QLabel*& citta, bool sinistra, int top, int xLogo, int xNome, int largo) {
+        const int inizio = std::min(xLogo, xNome), fine = std::max(xLogo + 870, xNome + largo);
+        CasellaTabellone(this, QRect(inizio - 45, top - 45, fine - inizio + 90, 570));
         logo = LogoTabellone(this, QRect(xLogo, top, 870, 480));
         const QRect r(xNome, top, largo, 240);
         const Qt::Alignment a = (sinistra ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
@@ -50,7 +56,7 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     const int righe[] = {1410, 2460, 3510, 4560};
     for (size_t k = 0; k < 8; ++k) {
         const bool sinistra = k < 4;
-        cella(QuartiImg[k], Quarti[k], QuartiLu[k], sinistra, righe[k % 4], sinistra ? 270 : 10890, sinistra ? 1200 : 8760, 2100);
+        cella(QuartiImg[k], Quarti[k], QuartiLu[k], sinistra, righe[k % 4], sinistra ? 270 : 10890, sinistra ? 1200 : 9570, 1290);
     }
     const QString giallo = QStringLiteral("rgb(255, 212, 59)");
     const QPoint posQuarti[] = {{1320, 2040}, {1440, 4080}, {10200, 2040}, {10200, 4200}};
@@ -58,7 +64,8 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
         Label2[k] = EtichettaTabellone(this, QRect(posQuarti[k].x() - 300, posQuarti[k].y(), 900, 270), true, Qt::AlignCenter, 8.25, giallo);
     for (size_t k = 0; k < 4; ++k) {
         const bool sinistra = k < 2;
-        cella(SemifinaliImg[k], Semifinali[k], SemifinaliLu[k], sinistra, k % 2 ? 4065 : 1920, sinistra ? 2610 : 8550, sinistra ? 3525 : 6790, 1700);
+        cella(SemifinaliImg[k], Semifinali[k], SemifinaliLu[k], sinistra, k % 2 ? 4065 : 1920, sinistra ? 2610 : 8550, sinistra ? 3525 : 7160,
+              sinistra ? 1500 : 1330);
     }
     Label3[0] = EtichettaTabellone(this, QRect(3420, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
     Label3[1] = EtichettaTabellone(this, QRect(7620, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);

@@ -1,5 +1,7 @@
 #include "prematch/screens/Amichevoli.h"
 
+#include <tuple>
+
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
@@ -42,10 +44,15 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     Team[kPosti]->setGeometry(20, 420, 520, 20);
     Team[kPosti]->setStyleSheet(QStringLiteral("color: #c8d2e0;"));
 
-    auto* intestazione = new QLabel(QStringLiteral("      Data           Avversario                                                Luogo"), this);
-    intestazione->setObjectName(QStringLiteral("Label10"));
-    intestazione->setGeometry(20, 450, 600, 20);
-    intestazione->setStyleSheet(QStringLiteral("color: white;"));
+    // One heading over each column of the list below.
+    const std::tuple<const char*, const char*, int, int> intestazioni[] = {
+        {"Label10", "Data", 20, 90}, {"Label10_Avversario", "Avversario", 176, 276}, {"Label10_Luogo", "Luogo", 456, 180}};
+    for (const auto& [nome, testo, x, larghezza] : intestazioni) {
+        auto* intestazione = new QLabel(QLatin1String(testo), this);
+        intestazione->setObjectName(QLatin1String(nome));
+        intestazione->setGeometry(x, 450, larghezza, 20);
+        intestazione->setStyleSheet(QStringLiteral("color: white;"));
+    }
     for (int r = 0; r < kRighe; ++r) {
         const int y = 475 + r * 30;
         Dat[r] = new QLabel(this);
@@ -86,14 +93,15 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
         return NuovoPulsante(this, nome, immagine, r);
     };
-    Command1 = pulsante("Command1", "A.gif", QRect(20, 15, 56, 36));
-    Command4 = pulsante("Command4", "A2.gif", QRect(80, 15, 56, 36));
-    Image2 = pulsante("Image2", "B1.gif", QRect(140, 15, 56, 36));
-    Command6 = pulsante("Command6", "B2.gif", QRect(200, 15, 56, 36));
-    Image1 = pulsante("Image1", "C1.gif", QRect(260, 15, 56, 36));
-    cmdEuro = pulsante("cmdEuro", "Euro.gif", QRect(320, 15, 56, 36));
-    cmdUleb = pulsante("cmdUleb", "Uleb.gif", QRect(380, 15, 56, 36));
-    Image11 = pulsante("Image11", "Fiba.gif", QRect(440, 15, 56, 36));
+    // the league pictures square, as drawn
+    Command1 = pulsante("Command1", "A.gif", QRect(28, 15, 40, 40));
+    Command4 = pulsante("Command4", "A2.gif", QRect(88, 15, 40, 40));
+    Image2 = pulsante("Image2", "B1.gif", QRect(148, 15, 40, 40));
+    Command6 = pulsante("Command6", "B2.gif", QRect(208, 15, 40, 40));
+    Image1 = pulsante("Image1", "C1.gif", QRect(268, 15, 40, 40));
+    cmdEuro = pulsante("cmdEuro", "Euro.gif", QRect(328, 15, 40, 40));
+    cmdUleb = pulsante("cmdUleb", "Uleb.gif", QRect(388, 15, 40, 40));
+    Image11 = pulsante("Image11", "Fiba.gif", QRect(448, 15, 40, 40));
     ab = pulsante("ab", "AB.gif", QRect(560, 85, 50, 30));
     CD = pulsante("CD", "cd.gif", QRect(615, 85, 50, 30));
     EF = pulsante("EF", "EF.gif", QRect(670, 85, 50, 30));

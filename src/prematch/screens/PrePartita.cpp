@@ -114,6 +114,7 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     piu->setText(QStringLiteral(" + "));
     lblMinuti = new QLabel(this);
     lblSecondi = new QLabel(this);
+    lblDuePunti = new QLabel(QStringLiteral(":"), this);
     lblVelocita = new QLabel(this);
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
@@ -123,7 +124,7 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     for (Immagine* b : {cmdScore, CmdAzioni, SoloQui, cmdRadio}) b->setFixedSize(32, 32);
     SSCommand1->setFixedSize(32, 32);
     SSCommand10->setFixedSize(48, 48);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdScore, Label2, meno, lblMinuti, new QLabel(QStringLiteral(":"), this), lblSecondi,
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdScore, Label2, meno, lblMinuti, lblDuePunti, lblSecondi,
                                                       lblVelocita, piu, CmdAzioni, SoloQui, cmdRadio, Image11})
         opz->addWidget(w);
     opz->addStretch(1);
@@ -280,6 +281,7 @@ void PrePartita::mostraModo() {
         Label2->setText(QStringLiteral("Step"));
     }
     lblMinuti->setVisible(!modoTV_);
+    lblDuePunti->setVisible(!modoTV_);
     lblSecondi->setVisible(!modoTV_);
     lblVelocita->setVisible(modoTV_);
     lblVelocita->setText(NomiVelocita()[indiceVelocita_ - 1]);

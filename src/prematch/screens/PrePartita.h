@@ -51,6 +51,7 @@ public:
     QLabel* Luogo = nullptr;
     QLabel* Label2 = nullptr;      // "Tv" / "Step"
     QLabel* lblMinuti = nullptr;
+    QLabel* lblDuePunti = nullptr;  // between minutes and seconds
     QLabel* lblSecondi = nullptr;
     QLabel* lblVelocita = nullptr;
     Immagine* cmdScore = nullptr;

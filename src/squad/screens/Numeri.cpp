@@ -17,6 +17,11 @@ namespace corvana {
 
 namespace {
 
+// A column of the shirts: room for a first name and surname of the real
+// rosters (the longest cut at their end, whole in the tooltip).
+constexpr int kColonna = 1560;
+constexpr int kAllargamento = kColonna - 1440;  // beyond the designed column
+
 QString figuraMaglia() {
     const Valore m = LeggiMagliaSquadra(ctx().IdSquadraUtente);
     return m.vuoto() ? QString() : QStringLiteral("GRAPHICS\\JERSEY\\") + m.toString() + QStringLiteral(".ICO");
@@ -43,27 +48,27 @@ QColor ColoreNumeroMaglia(const QString& maglia) {
 
 Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Numeri"));
-    resize(Tw(9000), Tw(6600));
+    resize(Tw(9000 + 6 * kAllargamento), Tw(6600));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Numeri.gif"));
     Label1 = Etichetta(this, QStringLiteral("Label1"), 360, 540, 6000, 300, QStringLiteral("Cliccare sulla maglia per assegnare il numero"));
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
-        const int left = 300 + (i % 6) * 1440, top = 960 + (i / 6) * 1740;
+        const int left = 300 + (i % 6) * kColonna, top = 960 + (i / 6) * 1740;
         const QString n = QString::number(i);
-        maglia(this, n, left + 420, top, p.Maglia, p.Numero);
+        maglia(this, n, left + 420 + kAllargamento / 2, top, p.Maglia, p.Numero);
         connect(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
-        p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left, top + 630, 1440, 240);
+        p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left, top + 630, kColonna, 240);
         p.Nome->setAlignment(Qt::AlignCenter);
         QFont piccolo = p.Nome->font();
         piccolo.setPixelSize(10);
         p.Nome->setFont(piccolo);
-        p.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, left, top + 870, 1440, 240);
+        p.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, left, top + 870, kColonna, 240);
         p.Ruolo->setAlignment(Qt::AlignCenter);
     }
-    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(7560, 6000, 480, 480));
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(7560 + 6 * kAllargamento, 6000, 480, 480));
     SSCommand1->setToolTip(QStringLiteral("Assegna i numeri automaticamente"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280, 6000, 480, 480));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280 + 6 * kAllargamento, 6000, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
     connect(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
@@ -80,7 +85,7 @@ void Numeri::Carica() {
         const PostoNumero x = pieno ? posti_[static_cast<size_t>(i)] : PostoNumero{};
         p.Numero->setText(x.numero > 0 ? QString::number(x.numero) : QString());
         p.Numero->impostaTag(pieno ? QString::number(x.id) : QString());
-        p.Nome->setText(x.nome);
+        TestoAccorciato(p.Nome, x.nome);
         p.Ruolo->setText(x.ruolo);
         ImpostaBandiera(p.Flag, x.stato);
         p.Maglia->setVisible(pieno);

@@ -20,7 +20,11 @@ namespace corvana {
 
 namespace {
 
-constexpr int kLarghezza = 12480, kAltezza = 7440;
+// The right-hand block is wide enough for four-digit attributes, heights and
+// weights with their units, each with a gap to its neighbours.
+constexpr int kLarghezzaBlocco = 6195;
+constexpr int kAllargamento = kLarghezzaBlocco - 5655;  // beyond the designed width
+constexpr int kLarghezza = 12480 + kAllargamento, kAltezza = 7440;
 constexpr int kDestra = 6720;  // left of the right-hand block
 
 // Groups of rows: first row, rows, top of the header, top of the first row.
@@ -40,9 +44,9 @@ struct Colonna {
     int left, width;
     const char* titolo;
 };
-constexpr Colonna kInfo[12] = {{0, 640, "Alt"},     {640, 620, "Peso"}, {1260, 420, "Pas"}, {1680, 420, "Vel"},
-                               {2100, 420, "Dif"},  {2520, 420, "T2"},  {2940, 420, "T3"},  {3360, 420, "Rim"},
-                               {3780, 420, "Res"},  {4200, 420, "Exp"}, {4620, 1035, "Stip/Anni"}, {5400, 255, ""}};
+constexpr Colonna kInfo[12] = {{0, 690, "Alt"},     {690, 600, "Peso"}, {1290, 480, "Pas"}, {1770, 480, "Vel"},
+                               {2250, 480, "Dif"},  {2730, 480, "T2"},  {3210, 480, "T3"},  {3690, 480, "Rim"},
+                               {4170, 480, "Res"},  {4650, 480, "Exp"}, {5130, 1065, "Stip/Anni"}, {5940, 255, ""}};
 constexpr Colonna kStat[13] = {{0, 360, "PG"},     {360, 480, "Pts"},  {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
                                {2280, 480, "%2"},  {2760, 480, "%3"},  {3240, 480, "%tl"}, {3720, 360, "As"},  {4080, 360, "Pr"},
                                {4440, 360, "Pp"},  {4800, 360, "St"},  {5160, 495, "Ri"}};
@@ -96,7 +100,7 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     const auto blocco = [this](const char* nome, int g, int top, int altezza) {
         auto* w = new QWidget(this);
         w->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(nome)).arg(g));
-        w->setGeometry(TwRect(kDestra, top, 5655, altezza));
+        w->setGeometry(TwRect(kDestra, top, kLarghezzaBlocco, altezza));
         return w;
     };
     for (int g = 0; g < 3; ++g) {
@@ -117,12 +121,12 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         PanelInfo[i] = blocco("PanelInfo", g, k.alto, 240 * k.righe);
         PanelStat[i] = blocco("PanelStat", g, k.alto, 240 * k.righe);
     }
-    TitoloCampo = Etichetta(this, QStringLiteral("TitoloCampo"), kDestra, kGruppi[0].testata, 5655, 300);
+    TitoloCampo = Etichetta(this, QStringLiteral("TitoloCampo"), kDestra, kGruppi[0].testata, kLarghezzaBlocco, 300);
     TitoloCampo->setFont(Gruppi[0]->font());
     for (int r = 0; r < RigheRosa; ++r) creaRiga(r);
     creaCampo();
 
-    TitoloSezione = Etichetta(this, QStringLiteral("Label10_3"), kDestra, 6540, 5655, 300);
+    TitoloSezione = Etichetta(this, QStringLiteral("Label10_3"), kDestra, 6540, kLarghezzaBlocco, 300);
     TitoloSezione->setFont(Gruppi[0]->font());
     TitoloSezione->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int s = 0; s < 4; ++s) {
@@ -133,14 +137,15 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         connect(b, &Immagine::cliccato, this, [this, s] { MostraSezione(static_cast<Sezione>(s)); });
         Sezioni[static_cast<size_t>(s)] = b;
     }
-    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950, 6900, 360, 360));
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950 + kAllargamento, 6900, 360, 360));
     SSCommand1->setToolTip(QStringLiteral("Ordinamento Automatico Squadra"));
-    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445, 6900, 360, 360));
+    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445 + kAllargamento, 6900, 360, 360));
     SSCommand11->setToolTip(QStringLiteral("Situazione Contratti"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940, 6900, 360, 360));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940 + kAllargamento, 6900, 360, 360));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920, 6900, 960, 360);
-    Verdino->setStyleSheet(QStringLiteral("background: #2f8f4f; border-radius: 4px;"));
+    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920 + kAllargamento, 6900, 960, 360);
+    // a flat patch where the buttons of the own squad stand: nothing to press
+    Verdino->setStyleSheet(QStringLiteral("background: rgba(47, 143, 79, 90); border: none;"));
     connect(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);
     connect(SSCommand11, &Immagine::cliccato, this, &Rosa::Contratti);
     connect(SSCommand10, &Immagine::cliccato, this, &Rosa::Continua);
@@ -199,8 +204,9 @@ void Rosa::creaRiga(int r) {
     w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), 4290, t + 30, 180);
     w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, 4290, t, 500);
     w.PercForma->setAlignment(Qt::AlignCenter);
-    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4830, t, 450);
-    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5280, t, 255);
+    // room for a double role ("AP/AG") and a gap before the age
+    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4800, t, 525);
+    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5370, t, 210);
     w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 5580, t + 22, 195);
     const int g = gruppo(r);
     const int tp = 240 * (r - kGruppi[g].prima);

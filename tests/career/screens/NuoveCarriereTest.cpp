@@ -171,6 +171,7 @@ TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
 
     Clicca(s->SSCommand5);  // nothing selected: no question
     EXPECT_TRUE(autopilota().messaggi().isEmpty());
+    EXPECT_FALSE(s->SSCommand5->immagine().isEmpty()) << "the delete button keeps its picture";
     Clicca(s->SSCommand10);
     EXPECT_EQ(desk->schermo(QStringLiteral("Continua")), s);
 

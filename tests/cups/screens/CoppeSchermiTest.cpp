@@ -265,6 +265,7 @@ TEST_F(SchermiCoppe, TheAwardsSevenBlocksAndContinueOnlyOnceTheBarIsFull) {
     progressoGui().avanzamento(40, 100, QString());
     EXPECT_EQ(s->larghezzaBarra(), 1314);
     EXPECT_FALSE(s->SSCommand10->isVisible());
+    EXPECT_TRUE(s->StoricP->isVisible());
     test::Clicca(s->SSCommand10);  // hidden: nothing
     EXPECT_NE(desk.schermo("PremiAnnuali"), nullptr);
     progressoGui().fine(QStringLiteral("PremiAnnuali"));
@@ -275,11 +276,23 @@ TEST_F(SchermiCoppe, TheAwardsSevenBlocksAndContinueOnlyOnceTheBarIsFull) {
     EXPECT_EQ(s->larghezzaBarra(), PremiAnnuali::kLarghezzaBarra);
     EXPECT_TRUE(s->SSCommand10->isVisible());
     EXPECT_FALSE(s->Verdino->isVisible());
+    EXPECT_FALSE(s->StoricP->isVisible()) << "the progress panel outlives its work";
     autopilota().svuota();
     test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk.schermo("PremiAnnuali"), nullptr);
     ASSERT_FALSE(autopilota().schermi().isEmpty());
     EXPECT_EQ(autopilota().schermi().front().nome, "Amichevoli");
+}
+
+// Opened once the rollover is over, as the season's end opens it: ready at
+// once, with no progress left on top.
+TEST_F(SchermiCoppe, TheAwardsOpenedAfterTheRolloverShowNoProgress) {
+    auto* s = qobject_cast<PremiAnnuali*>(RegistroSchermi::istanza().crea(QStringLiteral("PremiAnnuali"), {}));
+    ASSERT_NE(s, nullptr);
+    test::Elabora();
+    EXPECT_TRUE(s->SSCommand10->isVisible());
+    EXPECT_FALSE(s->StoricP->isVisible());
+    EXPECT_FALSE(s->Verdino->isVisible());
 }
 
 TEST_F(SchermiCoppe, TheWinnerPopUpListsTheFirstFifteenOfSeventeen) {

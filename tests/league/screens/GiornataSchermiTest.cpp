@@ -321,6 +321,9 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     PrePartita pre(utente, altro, "FRIE", desk.desk());
     EXPECT_EQ(pre.Label2->text(), QStringLiteral("Tv"));
     EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
+    // the TV speed alone: no time, nor the colon between its minutes and seconds
+    EXPECT_FALSE(pre.lblMinuti->isVisibleTo(&pre));
+    EXPECT_FALSE(pre.lblDuePunti->isVisibleTo(&pre));
     EXPECT_EQ(pre.SoloQui->toolTip(), QStringLiteral("Cambi automatici: OFF"));
     // A friendly: no radio page whatever the file says.
     EXPECT_FALSE(pre.cmdRadio->isEnabled());
@@ -338,6 +341,7 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     EXPECT_FALSE(o.ModoRadio);
     // Interval mode keeps row 2; at "01_00" minus does nothing.
     pre.CambiaModo();
+    EXPECT_TRUE(pre.lblDuePunti->isVisibleTo(&pre));
     EXPECT_EQ(pre.lblMinuti->text() + pre.lblSecondi->text(), QStringLiteral("0200"));
     pre.Meno();
     pre.Meno();

@@ -17,6 +17,7 @@
 #include "platform/ui/Twips.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
+#include "support/Impaginazione.h"
 #include "support/Giocatore.h"
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
@@ -360,6 +361,9 @@ TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithT
     EXPECT_LT(c->ottavi[0].Ca->x(), c->ottavi[4].Ca->x());
     EXPECT_LT(c->ottavi[0].Ca->y(), c->ottavi[3].Ca->y());
     EXPECT_EQ(c->ottavi[0].Ca->y(), c->ottavi[4].Ca->y());
+    // every nation's name whole ("Bosnia ed Erzegovina" among them), none run into a score
+    const QStringList difetti = test::DifettiImpaginazione(c);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 

@@ -107,6 +107,36 @@ TEST_F(Tabelloni, SerieAPrimaDuranteEFinale) {
     EXPECT_EQ(s->Label3[0]->text(), "0 - 3");
 }
 
+// Every club cell of the Serie A bracket (logo, name, town) stands inside a
+// slot frame of its own, and the titles in their band above the line.
+TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
+    AvanzaPlayoffA();
+    t.vinciTurno("QP");
+    AvanzaPlayoffA();
+    auto* s = apri({{"serie", "QP"}});
+    ASSERT_NE(s, nullptr);
+    s->Carica("A");
+    test::Elabora();
+    const QList<QLabel*> caselle = s->findChildren<QLabel*>(QStringLiteral("Casella"));
+    const auto riquadro = [s](QWidget* w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
+    int celle = 0;
+    for (size_t k = 0; k < 12; ++k) {
+        Immagine* logo = k < 8 ? s->QuartiImg[k] : s->SemifinaliImg[k - 8];
+        QLabel* nome = k < 8 ? s->Quarti[k] : s->Semifinali[k - 8];
+        QLabel* citta = k < 8 ? s->QuartiLu[k] : s->SemifinaliLu[k - 8];
+        if (nome->text().isEmpty()) continue;
+        ++celle;
+        const QRect cella = riquadro(logo) | riquadro(nome) | riquadro(citta);
+        int dentro = 0;
+        for (QLabel* c : caselle) dentro += c->isVisible() && riquadro(c).contains(cella);
+        EXPECT_EQ(dentro, 1) << nome->text().toStdString();
+    }
+    EXPECT_EQ(celle, 12);
+    // the screen's title band is 40 pixels high, its line under it
+    EXPECT_LE(riquadro(s->TitoloVerde).bottom(), 40);
+    EXPECT_LE(riquadro(s->TitoloOmbra).bottom(), 40);
+}
+
 TEST_F(Tabelloni, TabellaB1) {
     CreaTurno("B1QP");
     t.vinciTurno("B1QP");

@@ -42,6 +42,18 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     EXPECT_EQ(s->NomeLocalit[1]->text(), "Napoli");  // a new friendly is away
     Clicca(s->Localit[1]);
     EXPECT_EQ(s->NomeLocalit[1]->text(), "Bologna");
+    // Each heading stands over its column's values.
+    const std::pair<const char*, QWidget*> colonne[] = {
+        {"Data", s->Dat[1]}, {"Avversario", s->TeamScelto[1]}, {"Luogo", s->NomeLocalit[1]}};
+    for (const auto& [titolo, valore] : colonne) {
+        QLabel* intestazione = nullptr;
+        for (QLabel* l : s->findChildren<QLabel*>())
+            if (l->text() == QLatin1String(titolo)) intestazione = l;
+        ASSERT_NE(intestazione, nullptr) << titolo;
+        const QFontMetrics fm(intestazione->font());
+        const int da = intestazione->x(), a = da + fm.horizontalAdvance(intestazione->text());
+        EXPECT_TRUE(da < valore->x() + valore->width() && a > valore->x()) << titolo << " far from its values";
+    }
     EXPECT_FALSE(s->Elimina[3]->isVisible());
     EXPECT_TRUE(s->Elimina[4]->isVisible());
     Clicca(s->Elimina[4]);

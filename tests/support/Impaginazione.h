@@ -1,0 +1,258 @@
+#pragma once
+// What a player can read on a screen: every visible caption whole inside its
+// control and inside the windows around it, and no two captions (nor a
+// caption and a clickable picture) drawn over each other. For screen tests:
+// DifettiImpaginazione(screen) lists what is cut or overlapping, one line
+// each, naming the control and its text. With CORVANA_IMPAGINAZIONE_TRACCIA
+// set, every caption and where it is drawn goes to the log.
+#include "platform/ui/Immagine.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QWidget>
+#include <cmath>
+#include <vector>
+
+namespace corvana::test {
+
+namespace impaginazione {
+
+// A caption as drawn: where its text lies (in the screen's coordinates) and
+// the room its control gives it.
+struct Scritta {
+    QWidget* controllo = nullptr;
+    QString testo;
+    QRect testoRect;  // the text's own box, aligned as the control aligns it
+};
+
+inline QString Nome(const QWidget* w) {
+    QString n = w->objectName();
+    if (n.isEmpty()) n = QString::fromLatin1(w->metaObject()->className());
+    return n;
+}
+
+inline QString Descrivi(const QWidget* w, const QString& testo) {
+    return QStringLiteral("%1 \"%2\"").arg(Nome(w), testo.left(60));
+}
+
+// The part of the screen `s` where `w` can be seen: its own rectangle cut by
+// every window around it up to the screen. `scorrendo` false: a list that
+// scrolls does not cut (its rows scroll into view), only the windows do.
+// The screen's own frame (its border line) is no room for a caption or a logo.
+constexpr int kCornice = 3;
+
+inline QRect AreaVisibile(const QWidget* w, const QWidget* s, bool scorrendo = true) {
+    QRect area(w->mapTo(s, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != s; p = p->parentWidget()) {
+        // a scrolling list's viewport and its frame
+        const auto* lista = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+        const bool vista = (lista && lista->viewport() == p) || qobject_cast<const QAbstractScrollArea*>(p);
+        // a row scrolled half into view is no cut: the list stops looking
+        if (!scorrendo && vista) break;
+        area &= QRect(p->mapTo(s, QPoint(0, 0)), p->size());
+    }
+    return area & (scorrendo ? s->rect() : s->rect().adjusted(kCornice, kCornice, -kCornice, -kCornice));
+}
+
+inline bool Visibile(const QWidget* w, const QWidget* s) { return w->isVisibleTo(s) && !AreaVisibile(w, s).isEmpty(); }
+
+// The plain text a label shows.
+inline QString TestoMostrato(const QLabel* l) {
+    const QString t = l->text();
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t))) {
+        QTextDocument d;
+        d.setHtml(t);
+        return d.toPlainText();
+    }
+    return t;
+}
+
+// True when `a` is painted after (over) `b`: siblings paint in the order of
+// their parent's children, a child after its parent.
+inline bool DipintoSopra(const QWidget* a, const QWidget* b) {
+    const auto catena = [](const QWidget* w) {
+        std::vector<const QWidget*> c;
+        for (; w; w = w->parentWidget()) c.insert(c.begin(), w);
+        return c;
+    };
+    const auto ca = catena(a), cb = catena(b);
+    size_t i = 0;
+    while (i < ca.size() && i < cb.size() && ca[i] == cb[i]) ++i;
+    if (i == ca.size()) return false;  // a holds b
+    if (i == cb.size()) return true;   // b holds a
+    const QObjectList& figli = ca[i - 1]->children();
+    return figli.indexOf(ca[i]) > figli.indexOf(cb[i]);
+}
+
+}  // namespace impaginazione
+
+// Cut or overlapping captions of the visible screen `s`: labels (and the
+// picture controls that show a text), text buttons, table headers and cells.
+// A text shortened with "…" is fine when its tooltip holds it whole.
+inline QStringList DifettiImpaginazione(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    std::vector<Scritta> scritte;
+    std::vector<QWidget*> pulsanti;  // clickable pictures without a text
+    std::vector<QWidget*> macchie;   // pictures and plain coloured patches
+
+    const auto taglio = [&](QWidget* w, const QString& testo, const QRect& testoRect) {
+        const QRect area = AreaVisibile(w, s, false);
+        if (!area.contains(testoRect)) {
+            QString dove;
+            if (testoRect.left() < area.left()) dove += QStringLiteral(" left");
+            if (testoRect.right() > area.right()) dove += QStringLiteral(" right");
+            if (testoRect.top() < area.top()) dove += QStringLiteral(" top");
+            if (testoRect.bottom() > area.bottom()) dove += QStringLiteral(" bottom");
+            difetti << QStringLiteral("cut (%1): %2, text %3x%4 in %5x%6")
+                           .arg(dove.trimmed(), Descrivi(w, testo))
+                           .arg(testoRect.width())
+                           .arg(testoRect.height())
+                           .arg(area.width())
+                           .arg(area.height());
+        }
+    };
+    const auto accorciato = [&](QWidget* w, const QString& testo) {
+        if (testo.contains(QChar(0x2026)) && w->toolTip().isEmpty())
+            difetti << QStringLiteral("shortened without a tooltip: %1").arg(Descrivi(w, testo));
+    };
+
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+        if (!Visibile(l, s)) continue;
+        const QString testo = TestoMostrato(l);
+        if (testo.trimmed().isEmpty()) {
+            if (auto* i = qobject_cast<PulsanteImmagine*>(l)) {
+                pulsanti.push_back(i);
+                // a button's picture keeps its shape (a round button no ellipse)
+                const QSize px = i->pixmap().size();
+                if (!px.isEmpty() && i->hasScaledContents()) {
+                    const double forma = double(px.width()) / px.height(), posto = double(i->width()) / std::max(1, i->height());
+                    if (std::abs(posto / forma - 1.0) > 0.25)
+                        difetti << QStringLiteral("button stretched: %1 picture %2x%3 in %4x%5")
+                                       .arg(Nome(i))
+                                       .arg(px.width())
+                                       .arg(px.height())
+                                       .arg(i->width())
+                                       .arg(i->height());
+                }
+            }
+            else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
+            // a picture (a logo, a flag) whole inside the windows around it
+            const QRect propria(l->mapTo(s, QPoint(0, 0)), l->size());
+            const bool sfondo = propria.width() * 2 > s->width() || propria.height() * 2 > s->height();
+            if (!l->pixmap().isNull() && !sfondo && !AreaVisibile(l, s, false).contains(propria))
+                difetti << QStringLiteral("picture cut: %1 at %2,%3 %4x%5")
+                               .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()))
+                               .arg(propria.x())
+                               .arg(propria.y())
+                               .arg(propria.width())
+                               .arg(propria.height());
+            continue;
+        }
+        const QFontMetrics fm(l->font());
+        const QRect cr = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+        QRect br;
+        if (l->wordWrap()) {
+            br = fm.boundingRect(QRect(cr.topLeft(), QSize(cr.width(), 100000)), int(l->alignment()) | Qt::TextWordWrap, testo);
+            br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), br.size(), cr);
+        } else {
+            int larga = 0;
+            const QStringList righe = testo.split(u'\n');
+            for (const QString& r : righe) larga = std::max(larga, fm.horizontalAdvance(r));
+            const int alta = fm.ascent() + fm.descent() + (static_cast<int>(righe.size()) - 1) * fm.lineSpacing();
+            br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(larga, alta), cr);
+        }
+        br.translate(l->mapTo(s, QPoint(0, 0)));
+        // a pixel of the font's own leading is no cut
+        taglio(l, testo, br.adjusted(1, 1, -1, -1));
+        accorciato(l, testo);
+        scritte.push_back({l, testo, br & AreaVisibile(l, s)});
+        if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
+            qInfo("%s %d,%d %dx%d", qPrintable(Descrivi(l, testo)), br.x(), br.y(), br.width(), br.height());
+    }
+    for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
+        if (!Visibile(b, s) || b->text().isEmpty()) continue;
+        const QFontMetrics fm(b->font());
+        const int larga = fm.horizontalAdvance(QString(b->text()).remove(u'&')) + b->iconSize().width() * !b->icon().isNull();
+        if (larga > b->width())
+            difetti << QStringLiteral("cut: %1, text %2 px in %3 px").arg(Descrivi(b, b->text())).arg(larga).arg(b->width());
+    }
+    for (QTableWidget* t : s->findChildren<QTableWidget*>()) {
+        if (!Visibile(t, s)) continue;
+        // a table of a league's or a group's size shows every row
+        if (t->rowCount() <= 20 && t->verticalScrollBar()->maximum() > 0)
+            difetti << QStringLiteral("rows below the fold: %1 shows %2 of %3 rows")
+                           .arg(Nome(t))
+                           .arg(t->rowCount() - t->verticalScrollBar()->maximum())
+                           .arg(t->rowCount());
+        if (t->horizontalScrollBar()->maximum() > 0) difetti << QStringLiteral("columns past the right edge: %1").arg(Nome(t));
+        const QHeaderView* h = t->horizontalHeader();
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (t->isColumnHidden(c)) continue;
+            const int spazio = t->columnWidth(c) - 4;  // the cell's own margins
+            if (h->isVisible()) {
+                const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
+                const QFontMetrics fm(h->font());
+                if (!titolo.isEmpty() && fm.horizontalAdvance(titolo) > spazio)
+                    difetti << QStringLiteral("header cut: %1 column %2 \"%3\", %4 px in %5 px")
+                                   .arg(Nome(t))
+                                   .arg(c)
+                                   .arg(titolo)
+                                   .arg(fm.horizontalAdvance(titolo))
+                                   .arg(spazio);
+            }
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QTableWidgetItem* it = t->item(r, c);
+                if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
+                const QFontMetrics fm(it->font());
+                if (fm.horizontalAdvance(it->text()) > spazio && it->toolTip().isEmpty())
+                    difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
+                                   .arg(Nome(t))
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(it->text())
+                                   .arg(fm.horizontalAdvance(it->text()))
+                                   .arg(spazio);
+            }
+        }
+    }
+
+    // Overlaps: two captions (a shadow, the same text one pixel aside, is
+    // one caption) drawn over each other or run together (less than the
+    // width of a thin space between them on a line), or a caption over a
+    // clickable picture.
+    const auto sopra = [](const QRect& a, const QRect& b) {
+        const QRect i = a & b;
+        return i.width() > 1 && i.height() > 1;
+    };
+    const auto attaccate = [](const QRect& a, const QRect& b) {
+        const QRect i = a.adjusted(-1, 0, 2, 0) & b.adjusted(-1, 0, 2, 0);
+        return !i.isEmpty() && i.height() > 1;
+    };
+    for (size_t i = 0; i < pulsanti.size(); ++i)
+        for (size_t j = i + 1; j < pulsanti.size(); ++j)
+            if (sopra(AreaVisibile(pulsanti[i], s), AreaVisibile(pulsanti[j], s)))
+                difetti << QStringLiteral("buttons over each other: %1 and %2").arg(Nome(pulsanti[i]), Nome(pulsanti[j]));
+    for (size_t i = 0; i < scritte.size(); ++i) {
+        for (size_t j = i + 1; j < scritte.size(); ++j)
+            if (scritte[i].testo != scritte[j].testo && attaccate(scritte[i].testoRect, scritte[j].testoRect))
+                difetti << QStringLiteral("overlap or run together: %1 and %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo));
+        for (QWidget* p : pulsanti)
+            if (p->parentWidget() != scritte[i].controllo && sopra(scritte[i].testoRect, AreaVisibile(p, s)))
+                difetti << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
+        for (QWidget* m : macchie)
+            if (DipintoSopra(m, scritte[i].controllo) && sopra(scritte[i].testoRect, AreaVisibile(m, s)))
+                difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
+    }
+    return difetti;
+}
+
+}  // namespace corvana::test
