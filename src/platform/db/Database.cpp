@@ -406,6 +406,15 @@ void Database::copia(const QString& percorso, const QString& password) {
     // ATTACH opens with this connection's flags, which do not create files.
     Database::apri(percorso, password, true);
     exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
+    // The export runs its statements with the trace hook half unset: no
+    // trace while it runs.
+    if (traccia_) sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+    struct Ripristino {
+        Database& d;
+        ~Ripristino() {
+            if (d.traccia_) sqlite3_trace_v2(d.db_, d.tracciaMaschera_, d.traccia_, d.tracciaContesto_);
+        }
+    } ripristino{*this};
     try {
         scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
     } catch (...) {
@@ -413,6 +422,13 @@ void Database::copia(const QString& percorso, const QString& password) {
         throw;
     }
     detach(schema);
+}
+
+void Database::impostaTraccia(unsigned maschera, Traccia funzione, void* contesto) {
+    tracciaMaschera_ = funzione ? maschera : 0;
+    traccia_ = funzione;
+    tracciaContesto_ = funzione ? contesto : nullptr;
+    sqlite3_trace_v2(db_, tracciaMaschera_, traccia_, tracciaContesto_);
 }
 
 void Database::scritturaAnticipata() {
