@@ -212,9 +212,12 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     }
     sqlite3_busy_timeout(h, 2000);
     sqlite3_exec(h, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
-    // Every page read once stays decrypted in memory; scratch work (the
-    // savepoints' own journals, sorting) never reaches the disk.
-    sqlite3_exec(h, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+    // Up to 8 MB of pages stay decrypted in memory: a season's working set
+    // (a new career's whole file) fits, while the seasons behind, which the
+    // backup copy and the history screens read, do not make the memory grow
+    // with the career. Scratch work (the savepoints' own journals, sorting)
+    // never reaches the disk.
+    sqlite3_exec(h, "PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     RegistraFunzioni(h);
     // Not deterministic: each call keeps its value.
     sqlite3_create_function_v2(h, "Annota", 2, SQLITE_UTF8, db.get(), &Database::annota, nullptr, nullptr, nullptr);
