@@ -107,7 +107,10 @@ const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
 const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},
                                         {"Calen_Key", {"Data", "Vista", "PF"}},
                                         {"Calen_Key_Bis", {"Data", "Vista", "PF", "Serie"}},
-                                        {"Giocate", {"Data", "PF"}, false, "PF <> 0"}};
+                                        {"Giocate", {"Data", "PF"}, false, "PF <> 0"},
+                                        {"Serie", {"Serie"}},
+                                        {"DaGiocare", {"PF", "Data"}, false, "PF = 0"},
+                                        {"NonGiocate", {"Data"}, false, "PF < 1"}};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "core/Letture.h"
+#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "platform/base/Data.h"
 #include "platform/files/Percorsi.h"
@@ -83,6 +84,11 @@ Valore DescriviSpecialita(const QString& lettera) {
     if (lettera == QLatin1String("A")) return Valore(QStringLiteral("Eccezionale Assist-man"));
     if (lettera == QLatin1String("S")) return Valore(QStringLiteral("Grande Difensore"));
     return {};
+}
+
+Valore PrimaDataNonGiocata() {
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    return DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)));
 }
 
 Valore CalcolaFrazioneStagione(int slotCarriera) {

@@ -54,6 +54,9 @@ Valore DescriviSpecialita(const QString& lettera);
 // unplayed game: Sep–Oct 11/11 … July 6/11, August Empty; 5/11 when every
 // game has been played.
 Valore CalcolaFrazioneStagione(int slotCarriera);
+// The date of the earliest game still to play (PF < 1), Empty when none is
+// left: through the index of those games, whatever the seasons behind.
+Valore PrimaDataNonGiocata();
 Valore CalcolaFrazioneStagione();  // the loaded career
 
 // The latest played date of the loaded career's calendar, every competition

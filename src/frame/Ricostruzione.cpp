@@ -53,10 +53,6 @@ bool codiceGironeEuropeo(const QString& s) {
     return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
 }
 
-// The first date of a game still to play.
-Valore primaDataDaGiocare(Database& db, const QString& cal) {
-    return db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal));
-}
 
 QString nomeCompleto(const Valore& squadra, const Valore& citta) {
     return squadra.toString() + u' ' + citta.toString();
@@ -132,7 +128,7 @@ ProssimaPartita partitaUtente(const Data& data, const Valore* primaData) {
     if (!m.giocaOggi) {
         // The first game still to play, in order of date, competition and
         // row: one without a date comes first, as in any order by date.
-        const Valore prima = primaData ? *primaData : primaDataDaGiocare(db, cal);
+        const Valore prima = primaData ? *primaData : PrimaDataNonGiocata();
         const auto primaDel = [&](const Valore& giorno) {
             auto c = db.query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data IS ? AND PF < 1 ORDER BY Serie, rowid LIMIT 1").arg(cal),
                               {giorno});
@@ -167,7 +163,7 @@ Pannelli RicostruisciPannelli() {
     p.nazionale = cx.ModalitaNazionale;
 
     // The current date: the first date with an unplayed game.
-    const Valore minimo = primaDataDaGiocare(db, cal);
+    const Valore minimo = PrimaDataNonGiocata();
     if (!minimo.vuoto()) {
         if (const auto d = Data::daIso(minimo.toString())) {
             cx.DataCorrente = *d;

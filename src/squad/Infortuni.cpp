@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Finanze.h"
+#include "core/Letture.h"
 #include "core/Staff.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
@@ -18,7 +19,7 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 // Today in the calendar: the first date with an unplayed game.
 Data oggi() {
-    const auto d = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(Tab(QStringLiteral("Calendario_")))).toString());
+    const auto d = Data::daIso(PrimaDataNonGiocata().toString());
     return d ? *d : ctx().DataCorrente;
 }
 

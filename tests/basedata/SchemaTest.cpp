@@ -3,7 +3,10 @@
 // live side by side in one file.
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Data.h"
 #include "platform/db/Database.h"
+
+#include <sqlcipher/sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +59,8 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
     EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
     EXPECT_EQ(indici("Calendario_7"),
-              (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_Giocate", "Calendario_7_PrimaryKey"}));
+              (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare", "Calendario_7_Giocate",
+                           "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey", "Calendario_7_Serie"}));
     // The played games' index holds those rows only: the latest played date is read from it.
     EXPECT_TRUE(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'Calendario_7_Giocate'").toString().endsWith("WHERE PF <> 0"));
     {
@@ -116,6 +120,59 @@ TEST(Schema, IModelliDellaBaseSiCopianoNelleTabelleDiCarriera) {
     EXPECT_EQ(db->scalar("SELECT MIN(Data) FROM Calendario_3 WHERE Serie = 'A'").toString(), "2007-10-07");
     EXPECT_EQ(db->scalar("SELECT TIPOGIO FROM T_SERIE WHERE ID = 'fp'").toString(), "Gara %");
     EXPECT_GT(db->scalar("SELECT COUNT(*) FROM Tab_3 WHERE Chiave = 'stati'").toInt(), 50);
+}
+
+// The calendar keeps every season. The games still to play and a code's own
+// rows (the new season's template under its temporary code, a final's
+// series) are reached through their indexes: a statement of the day or of
+// the season end does the same work with ten seasons of other games behind
+// it as with none.
+TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);   // the first season
+    CreaTabelleCarriera(*db, 12);  // the same season, ten played ones behind it
+    const auto partita = [&](int slot, const QString& data, const QString& serie, int casa, int ospiti, int pf) {
+        db->exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS, Vista) VALUES (?, 1, ?, ?, ?, ?, ?, 0)")
+                     .arg(NomeTabella(QStringLiteral("Calendario_"), slot)),
+                 {data, serie, casa, ospiti, pf, pf == 0 ? 0 : 70});
+    };
+    db->exec("BEGIN");
+    for (int anno = 2007; anno < 2017; ++anno)
+        for (int k = 0; k < 1500; ++k)
+            partita(12, Data(anno, 9, 1).piuGiorni(k % 280).iso(), k % 3 == 0 ? "A" : k % 3 == 1 ? "A2" : "CIQ", k % 18 + 1, (k + 5) % 18 + 1, 80);
+    for (int slot : {7, 12}) {
+        for (int k = 0; k < 400; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k % 280).iso(), "A", k % 18 + 1, (k + 5) % 18 + 1, 0);
+        for (int k = 0; k < 60; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k).iso(), "TMP", 1001 + k % 14, 1001 + (k + 3) % 14, 0);
+        for (int k = 0; k < 6; ++k) partita(slot, Data(2018, 5, 1).piuGiorni(k).iso(), "FP", 3, 4, 0);
+    }
+    db->exec("COMMIT");
+    const auto passi = [&](const QString& modello, int slot) {
+        const QString cal = NomeTabella(QStringLiteral("Calendario_"), slot);
+        const QByteArray sql = QString(modello).replace(QLatin1String("%1"), cal).replace(QLatin1String("%2"), NomeIndice("NonGiocate", cal)).toUtf8();
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+        const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
+        sqlite3_finalize(st);
+        return n;
+    };
+    const char* istruzioni[] = {
+        "SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1",
+        "SELECT MIN(Data) FROM %1 WHERE PF = 0",
+        "SELECT 1 FROM %1 WHERE PF = 0 LIMIT 1",
+        "SELECT Data FROM %1 WHERE Casa = 3 AND Ospiti = 4 AND PF = 0 ORDER BY Data, rowid LIMIT 1",
+        "UPDATE %1 SET Casa = 7 WHERE Serie = 'TMP' AND Casa = 1003",
+        "UPDATE %1 SET Ospiti = 7 WHERE Serie = 'TMP' AND Ospiti = 1004",
+        "UPDATE %1 SET Data = date(Data, '-1 day') WHERE Serie = 'TMP' AND PF = 0",
+        "DELETE FROM %1 WHERE Serie = 'FP' AND Casa IN (3, 4) AND Ospiti IN (3, 4) AND PF < 1 AND Data > '2018-05-04'",
+        "UPDATE %1 SET Vista = 3 WHERE PF < 1 AND (Casa = 3 OR Ospiti = 3)",
+    };
+    for (const char* sql : istruzioni) {
+        const int primo = passi(QLatin1String(sql), 7), undicesimo = passi(QLatin1String(sql), 12);
+        EXPECT_LE(undicesimo, primo + primo / 10 + 20) << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
+    }
 }
 
 }  // namespace

@@ -301,6 +301,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
         return r;
     };
     const QStringList prima = impronta();
+    // A save of an older build lacks the calendar's later indexes: the load makes them.
+    const QString cal = NomeTabella("Calendario_", n);
+    for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"}) db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
 
     RiapriSalvataggio();
     ResetContesto();
@@ -324,6 +327,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_TRUE(etaMax >= 33 && etaMax <= 37) << etaMax;
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice("PrimaryKey", NomeTabella("Calendario_", n))}), 1);
+    for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"})
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {NomeIndice(QLatin1String(indice), cal)}), 1)
+            << indice;
     (void)n2;
 }
 

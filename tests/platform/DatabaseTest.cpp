@@ -527,3 +527,24 @@ TEST_F(DatabaseTest, WritingAheadLastsAsLongAsTheConnectionAndLeavesTheFileAsBef
     EXPECT_EQ(db->scalar("SELECT group_concat(Id) FROM Giocatori_7").toString(), "1,2,9");
 }
 }  // namespace
+
+namespace {
+// A statement trace (the simulator's SQL profile) stays on across a backup
+// copy: the copy is whole, and the statements after it are traced again.
+TEST_F(DatabaseTest, ACopyUnderAStatementTraceIsWholeAndTheTraceGoesOn) {
+    static int tracciate = 0;
+    tracciate = 0;
+    db->impostaTraccia(SQLITE_TRACE_PROFILE, [](unsigned, void*, void*, void*) { return ++tracciate, 0; }, nullptr);
+    db->exec("INSERT INTO Giocatori_7 (Id) VALUES (3)");
+    EXPECT_EQ(tracciate, 1);
+    const QString copia = dir.filePath("copia.bak");
+    db->copia(copia, kPassword);
+    EXPECT_EQ(Database::apri(copia, kPassword)->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 3);
+    const int dopoLaCopia = tracciate;
+    db->exec("INSERT INTO Giocatori_7 (Id) VALUES (4)");
+    EXPECT_EQ(tracciate, dopoLaCopia + 1);
+    db->impostaTraccia(0, nullptr, nullptr);
+    db->exec("INSERT INTO Giocatori_7 (Id) VALUES (5)");
+    EXPECT_EQ(tracciate, dopoLaCopia + 1);
+}
+}  // namespace

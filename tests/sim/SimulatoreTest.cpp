@@ -3,12 +3,14 @@
 #include "platform/db/Database.h"
 #include "career/Avvio.h"
 #include "core/Contesto.h"
+#include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -79,6 +81,44 @@ TEST(Simulatore, IsRefusedOnTheDataFolderOfARunningGame) {
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM Segno")).toInt(), 1);
     ChiudiDatabase();
     ResetContesto();
+}
+
+}  // namespace
+
+namespace {
+
+// What a run of the simulator says of itself, for the cases below.
+struct Caso {
+    const char* nome;
+    std::function<QStringList(const QString& cartella)> argomenti;
+};
+
+// Runs that must end cleanly, each over the checks it used to trip: a career
+// kept from its own folder; a resumed career's earlier titles (their pop-ups
+// were another run's); a best-of-three round still being played when the
+// run stops.
+TEST(Simulatore, RunsThatEndCleanly) {
+    const Caso casi[] = {
+        {"kept from its own folder",
+         [](const QString& d) { return QStringList{"--days", "0", "--folder", d + "/carriera", "--keep", d + "/tenuto"}; }},
+        {"resumed after a season with titles",
+         [](const QString& d) {
+             EXPECT_TRUE(test::CopiaStagioneGiocata(7, d));
+             return QStringList{"--folder", d, "--resume", "--seasons", "2"};
+         }},
+        {"stopped inside a round", [](const QString&) { return QStringList{"--days", "100", "--seed", "3"}; }},
+    };
+    for (const Caso& c : casi) {
+        QTemporaryDir dir;
+        QString uscita;
+        const int codice = test::Simula(c.argomenti(dir.path()), &uscita);
+        EXPECT_EQ(codice, 0) << c.nome << "\n" << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral("anomalies=0"))) << c.nome << "\n" << uscita.right(3000).toStdString();
+        if (QFile::exists(dir.filePath(QStringLiteral("tenuto/CORVANA.sav"))))
+            EXPECT_EQ(Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco())->scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toInt(), 1);
+        else
+            EXPECT_NE(QString::fromLatin1(c.nome), QStringLiteral("kept from its own folder")) << "nothing kept";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 
+#include <QHash>
+
 namespace corvana::sim {
 
 namespace {
@@ -16,6 +18,12 @@ int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(s
 // The titles of `codice` won in this career (after the past seasons' copy).
 int titoli(const QString& codice) {
     return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE)").arg(albo()), {codice});
+}
+
+// The titles of each cup when the pop-ups began to be counted.
+QHash<QString, int>& titoliOsservati() {
+    static QHash<QString, int> t;
+    return t;
 }
 
 int popup(const QString& codice) {
@@ -53,7 +61,7 @@ int righe(const QString& modello) { return conta(QStringLiteral("SELECT count(*)
 QString controllaSerieAlMeglioDiTre(const QString& serie) {
     struct Confronto { int a = 0, b = 0, vinteA = 0, vinteB = 0, giocate = 0; };
     std::vector<Confronto> confronti;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY Data, rowid").arg(cal(), kUltimaStagione.arg(cal())), {serie});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE %2 ORDER BY Data, rowid").arg(cal(), kUltimaStagione.arg(cal())), {serie});
     while (c.next()) {
         const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
         Confronto* x = nullptr;
@@ -63,7 +71,12 @@ QString controllaSerieAlMeglioDiTre(const QString& serie) {
             confronti.push_back({casa, ospiti});
             x = &confronti.back();
         }
-        if (pf == 0) return QStringLiteral("%1: partita non giocata").arg(serie);
+        if (pf == 0) {
+            // A game not due yet: the round is still being played.
+            const Data oggi = ctx().DataCorrente;
+            if (oggi.valida() && c.valore(4).toString() >= oggi.iso()) return {};
+            return QStringLiteral("%1: partita non giocata").arg(serie);
+        }
         ++x->giocate;
         ++((pf > ps) == (casa == x->a) ? x->vinteA : x->vinteB);
     }
@@ -148,8 +161,9 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
         const int giocata = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0").arg(cal()), {QLatin1String(c.turni.back().first)});
         if (giocata != titoli(QLatin1String(c.codice)))
             r << QStringLiteral("%1: %2 finali giocate, %3 titoli").arg(QLatin1String(c.codice)).arg(giocata).arg(titoli(QLatin1String(c.codice)));
-        if (popup(QLatin1String(c.codice)) != titoli(QLatin1String(c.codice)))
-            r << QStringLiteral("%1: %2 titoli, %3 annunci").arg(QLatin1String(c.codice)).arg(titoli(QLatin1String(c.codice))).arg(popup(QLatin1String(c.codice)));
+        const int nuovi = titoli(QLatin1String(c.codice)) - titoliOsservati().value(QLatin1String(c.codice));
+        if (popup(QLatin1String(c.codice)) != nuovi)
+            r << QStringLiteral("%1: %2 titoli, %3 annunci").arg(QLatin1String(c.codice)).arg(nuovi).arg(popup(QLatin1String(c.codice)));
     }
     if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(cal())) == 0) {
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STAR'").arg(Tab(QStringLiteral("Tab_")))) > 0)
@@ -158,6 +172,11 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
             r << QStringLiteral("giocatori rimasti nelle selezioni All Star");
     }
     return r;
+}
+
+void OsservaTitoli() {
+    titoliOsservati().clear();
+    for (const Coppa& c : coppe()) titoliOsservati().insert(QLatin1String(c.codice), titoli(QLatin1String(c.codice)));
 }
 
 }  // namespace corvana::sim

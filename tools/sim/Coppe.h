@@ -15,5 +15,9 @@ QStringList RapportoCoppe();
 // season is over, a title recorded twice in a year or without its pop-up, an
 // All-Star game that left players away from home.
 QStringList AnomalieCoppe(bool stagioneRegolareFinita);
+// From now on the pop-ups recorded by the autopilot are compared with the
+// titles won from now on: at the start of the run (a resumed career has
+// titles of earlier runs) and whenever the autopilot's records are cleared.
+void OsservaTitoli();
 
 }  // namespace corvana::sim

@@ -43,11 +43,11 @@ bool salvataggio(const std::string& sql) {
 
 void AvviaProfiloSql(Database& db) {
     voci().clear();
-    sqlite3_trace_v2(db.handle(), SQLITE_TRACE_PROFILE, traccia, nullptr);
+    db.impostaTraccia(SQLITE_TRACE_PROFILE, traccia, nullptr);
 }
 
 void StampaProfiloSql(Database& db, std::FILE* out, int giorni, int righe) {
-    sqlite3_trace_v2(db.handle(), 0, nullptr, nullptr);
+    db.impostaTraccia(0, nullptr, nullptr);
     std::vector<std::pair<std::string, Voce>> elenco(voci().begin(), voci().end());
     long long istruzioni = 0, savepoint = 0, ns = 0, passi = 0;
     for (const auto& [sql, v] : elenco) {

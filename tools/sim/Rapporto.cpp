@@ -75,12 +75,15 @@ QString AnomaliaBilancio(const Cassa& inizio, const Cassa& fine) {
 QStringList Anomalie() {
     QStringList r;
     Database& db = DbSav();
+    // The games of the last thirteen months: a report a season covers the
+    // whole calendar once, whatever the seasons behind.
+    const Data oggi = ctx().DataCorrente;
     Cursore doppie = db.query(QStringLiteral(
-        "SELECT Data, Id, count(*) AS n FROM (SELECT Data, Casa AS Id FROM %1 UNION ALL SELECT Data, Ospiti FROM %1) "
-        "GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id").arg(cal()));
+        "SELECT Data, Id, count(*) AS n FROM (SELECT Data, Casa AS Id FROM %1 WHERE Data >= ?1 UNION ALL SELECT Data, Ospiti FROM %1 WHERE Data >= ?1) "
+        "GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id").arg(cal()),
+        {oggi.valida() ? oggi.piuMesi(-13).iso() : QString()});
     while (doppie.next())
         r << QStringLiteral("club %1 due volte il %2").arg(doppie["Id"].toInt()).arg(doppie["Data"].toString());
-    const Data oggi = ctx().DataCorrente;
     if (oggi.valida()) {
         Cursore arretrate = db.query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti FROM %1 WHERE PF = 0 AND Data < ? ORDER BY Data").arg(cal()),
                                      {oggi.iso()});
@@ -118,9 +121,11 @@ QStringList AnomalieMercato() {
     while (doppi.next()) r << QStringLiteral("giocatore %1 in due trattative").arg(doppi.valore(0).toInt());
     // At most 18 players at a club; at least ten of its own, a player lent out
     // still counting (he comes back at the season's end).
-    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n, "
-                                           "(SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id OR G.SqPrestito = S.Id) AS propri FROM %2 S "
-                                           "WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
+    // Counted in one walk of the players: those of the club, and those it lent out.
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, IFNULL(R.n, 0) AS n, IFNULL(R.n, 0) + IFNULL(P.n, 0) AS propri FROM %2 S "
+                                           "LEFT JOIN (SELECT Squadra AS Id, count(*) AS n FROM %1 GROUP BY Squadra) R ON R.Id = S.Id "
+                                           "LEFT JOIN (SELECT SqPrestito AS Id, count(*) AS n FROM %1 WHERE Squadra IS NOT SqPrestito GROUP BY SqPrestito) P "
+                                           "ON P.Id = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
                                 .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
                             {ctx().IdSquadraUtente});
     while (rose.next())

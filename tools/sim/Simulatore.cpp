@@ -250,6 +250,9 @@ int main(int argc, char** argv) {
             scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
             if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) nuove << a;
             for (const QString& a : nuove) anomalie << prefisso + a;
+            // The season's records are checked: the next season's start afresh.
+            autopilota().svuota();
+            sim::OsservaTitoli();
         };
         // Each season's line, printed when the next one starts (or at the
         // run's end): its squads as it started and the seconds it took.
@@ -318,6 +321,8 @@ int main(int argc, char** argv) {
             }
             fineConclusa(prima, annoPrima, t.elapsed());
             tempi << QStringLiteral("caricamento %1 ms").arg(fase.elapsed());
+            // The titles of the earlier runs had their pop-ups there.
+            sim::OsservaTitoli();
         } else {
             const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
             ctx().SlotCarriera = slot;
@@ -424,7 +429,7 @@ int main(int argc, char** argv) {
         const QString temporaneo = dest + QStringLiteral(".tmp");
         QFile::remove(temporaneo);
         std::error_code errore;
-        conservato = QDir().mkpath(o.conserva) && QFile::copy(temp.filePath(QStringLiteral("DATA/CORVANA.sav")), temporaneo);
+        conservato = QDir().mkpath(o.conserva) && QFile::copy(salvataggio, temporaneo);
         if (conservato)
             std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
         if (!conservato || errore) {

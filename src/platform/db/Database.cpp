@@ -212,9 +212,12 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
     }
     sqlite3_busy_timeout(h, 2000);
     sqlite3_exec(h, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
-    // Every page read once stays decrypted in memory; scratch work (the
-    // savepoints' own journals, sorting) never reaches the disk.
-    sqlite3_exec(h, "PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
+    // Up to 8 MB of pages stay decrypted in memory: a season's working set
+    // (a new career's whole file) fits, while the seasons behind, which the
+    // backup copy and the history screens read, do not make the memory grow
+    // with the career. Scratch work (the savepoints' own journals, sorting)
+    // never reaches the disk.
+    sqlite3_exec(h, "PRAGMA cache_size=-8192; PRAGMA temp_store=MEMORY", nullptr, nullptr, nullptr);
     RegistraFunzioni(h);
     // Not deterministic: each call keeps its value.
     sqlite3_create_function_v2(h, "Annota", 2, SQLITE_UTF8, db.get(), &Database::annota, nullptr, nullptr, nullptr);
@@ -406,6 +409,15 @@ void Database::copia(const QString& percorso, const QString& password) {
     // ATTACH opens with this connection's flags, which do not create files.
     Database::apri(percorso, password, true);
     exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
+    // The export runs its statements with the trace hook half unset: no
+    // trace while it runs.
+    if (traccia_) sqlite3_trace_v2(db_, 0, nullptr, nullptr);
+    struct Ripristino {
+        Database& d;
+        ~Ripristino() {
+            if (d.traccia_) sqlite3_trace_v2(d.db_, d.tracciaMaschera_, d.traccia_, d.tracciaContesto_);
+        }
+    } ripristino{*this};
     try {
         scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
     } catch (...) {
@@ -413,6 +425,13 @@ void Database::copia(const QString& percorso, const QString& password) {
         throw;
     }
     detach(schema);
+}
+
+void Database::impostaTraccia(unsigned maschera, Traccia funzione, void* contesto) {
+    tracciaMaschera_ = funzione ? maschera : 0;
+    traccia_ = funzione;
+    tracciaContesto_ = funzione ? contesto : nullptr;
+    sqlite3_trace_v2(db_, tracciaMaschera_, traccia_, tracciaContesto_);
 }
 
 void Database::scritturaAnticipata(Sincronia sincronia) {

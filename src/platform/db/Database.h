@@ -121,6 +121,12 @@ public:
     // Closing the connection folds the log back and returns the file to its
     // rollback journal: outside the game the file is as before.
     void scritturaAnticipata(Sincronia sincronia = Sincronia::Commit);
+    // SQLite's statement trace (sqlite3_trace_v2) on this connection; a null
+    // `funzione` takes it off. Set through here, copia() can take it off
+    // around the export, whose inner statements would call the hook the
+    // library leaves half unset there.
+    using Traccia = int (*)(unsigned, void*, void*, void*);
+    void impostaTraccia(unsigned maschera, Traccia funzione, void* contesto);
 
     int64_t ultimoId() const;
     int righeModificate() const;
@@ -197,6 +203,9 @@ private:
         int64_t dati = -1;
     };
     std::vector<Sorvegliata> sorvegliate_;
+    unsigned tracciaMaschera_ = 0;
+    Traccia traccia_ = nullptr;
+    void* tracciaContesto_ = nullptr;
     bool scartata_ = false;  // the last authorisation asked was a watched table's drop
     Sorvegliata* sorvegliata(const QString& tabella);
     static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);
