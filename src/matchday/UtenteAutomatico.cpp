@@ -9,6 +9,7 @@
 #include "squad/Infortuni.h"
 #include "squad/Numeri.h"
 #include "squad/Programma.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -56,8 +57,16 @@ OfferteUtente& offerteUtente() {
     return o;
 }
 
+namespace {
+// The month of the last monthly offer.
+QString ultimoMese;
+const AzzeraStato azzeraOfferte([] {
+    offerteUtente() = OfferteUtente{};
+    ultimoMese.clear();
+});
+}  // namespace
+
 void OffertaDelMese() {
-    static QString ultimoMese;
     const QString mese = ctx().DataCorrente.iso().left(7);
     if (mese == ultimoMese) return;
     ultimoMese = mese;
