@@ -6,8 +6,9 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
 #include "platform/base/Numeri.h"
-#include "squad/Formazione.h"
+#include "squad/CopiaRosa.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -24,6 +25,13 @@ void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), Q
 // The assignments' texts, in the order of their kinds. The strength, the form
 // and the return date written are handed back as the connection's notes
 // (Assegnazioni::Nota).
+// Contract with the line-ups' copy of the roster (squad/CopiaRosa.h): these
+// updates reach the copy through RigaGiocatoreScritta, not as rows read
+// again, so of the columns the copy keeps (ColonneCopiaRosa) they may write
+// only the strength, the form and the return date (ColonneScrittePartita),
+// each handed back as its note. Another of its columns written here leaves a
+// day's line-ups different from ones worked out from scratch: a test reads
+// these texts (ColonneAssegnate) and fails.
 const QString& testoParte(unsigned indice) {
     static const QString testi[] = {
         QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
@@ -47,6 +55,17 @@ constexpr unsigned kParti = 8;
 int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
 }  // namespace
+
+QStringList ColonneAssegnate() {
+    static const QRegularExpression assegnazione(QStringLiteral("(?:^|,\\s*)(\\w+)\\s*=\\s"));
+    QStringList colonne;
+    for (unsigned i = 0; i < kParti; ++i)
+        for (auto m = assegnazione.globalMatch(testoParte(i)); m.hasNext();) {
+            const QString c = m.next().captured(1);
+            if (!colonne.contains(c, Qt::CaseInsensitive)) colonne << c;
+        }
+    return colonne;
+}
 
 void Assegnazioni::segna(Parte parte) {
     if (parti >= parte) throw std::logic_error("assegnazioni fuori ordine");

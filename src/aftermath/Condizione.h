@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace corvana {
 
@@ -73,6 +74,10 @@ private:
 // the line-ups learn the strength, form and return date it wrote instead of
 // reading the row again.
 void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegnazioni& a);
+// The columns of a roster row that the assignments' texts write, every kind
+// of them, as the texts name them (the contract with the line-ups' copy of
+// the roster is checked on them).
+QStringList ColonneAssegnate();
 
 void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with

@@ -6,12 +6,16 @@
 #include "core/Letture.h"
 #include "core/News.h"
 #include "platform/base/Numeri.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
 ResocontoPartita& resoconto() {
     static ResocontoPartita r;
     return r;
+}
+namespace {
+const AzzeraStato azzeraResoconto([] { resoconto() = ResocontoPartita{}; });
 }
 
 void ResetResoconto() { resoconto() = ResocontoPartita{}; }

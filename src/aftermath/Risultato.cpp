@@ -5,6 +5,7 @@
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "platform/base/Data.h"
+#include "platform/base/Stato.h"
 
 #include <vector>
 
@@ -43,8 +44,14 @@ struct RigheDelGiorno {
     std::vector<Riga> righe;
 };
 
-RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data& data) {
+RigheDelGiorno& righeDelGiornoInMemoria() {
     static RigheDelGiorno g;
+    return g;
+}
+const AzzeraStato azzeraRigheDelGiorno([] { righeDelGiornoInMemoria() = RigheDelGiorno{}; });
+
+RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data& data) {
+    RigheDelGiorno& g = righeDelGiornoInMemoria();
     const uint64_t versione = db.versioneTabella(tabella);
     if (g.db == &db && g.tabella == tabella && g.data == data && g.versione == versione) return g;
     g = RigheDelGiorno{&db, tabella, data, versione,

@@ -8,7 +8,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "engine/Partita.h"
-#include "squad/Formazione.h"
+#include "squad/CopiaRosa.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "aftermath/Vincitore.h"
 
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/News.h"
@@ -17,6 +18,7 @@ std::function<void(int)>& rassegna() {
 }  // namespace
 
 void ImpostaRassegnaStampa(std::function<void(int fase)> pubblica) { rassegna() = std::move(pubblica); }
+bool RassegnaStampaImpostata() { return static_cast<bool>(rassegna()); }
 
 TitoloAlbo TitoloDaCodice(const QString& codice) {
     static const QHash<QString, TitoloAlbo> titoli{
@@ -74,7 +76,7 @@ bool MostraVincitore(const QString& codice) {
         nome = c.valore(1).toString();
         citta = c.valore(2).toString();
     }
-    if (codice == QLatin1String("SUP") && rassegna()) rassegna()(0);
+    if (codice == QLatin1String("SUP")) ChiamaAggancio("rassegnaStampa (albo)", rassegna(), 0);
 
     const QString squadra = nome + u' ' + citta;
     InserisciNews(11, titolo.Titolo, squadra + titolo.Finale);

@@ -31,8 +31,9 @@ bool RegistraVincitore(const QString& codice, const QString& anno, int idSquadra
 // season-start press review.
 bool MostraVincitore(const QString& codice);
 
-// Who publishes the press review of a phase (the daily update's module sets
-// it; unset, no review is published).
+// Who publishes the press review of a phase (a hook set by the wiring,
+// core/Agganci.h).
 void ImpostaRassegnaStampa(std::function<void(int fase)> pubblica);
+bool RassegnaStampaImpostata();
 
 }  // namespace corvana

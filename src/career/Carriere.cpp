@@ -162,7 +162,7 @@ EsitoCaricamento CaricaCarriera(int slot) {
             }
             for (int id : senza) {
                 x.SquadraCurata = false;
-                ImpostaFormazione(id, false);
+                ImpostaFormazione(id);
             }
         }
         t.conferma();

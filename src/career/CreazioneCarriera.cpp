@@ -154,7 +154,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
         }
         for (int id : squadre) {
             c.SquadraCurata = false;
-            ImpostaFormazione(id, false);
+            ImpostaFormazione(id);
         }
         segnaGareUtente(db);
         CreaMorale(0);

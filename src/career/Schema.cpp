@@ -141,8 +141,6 @@ QString SqlCreaTabella(const DefTabella& t, const QString& nome, const QString& 
     return QStringLiteral("CREATE TABLE %1%2 (%3)").arg(prefisso(schema), n, cols.join(QStringLiteral(", ")));
 }
 
-QString NomeIndice(const QString& indice, const QString& nomeTabella) { return nomeTabella + u'_' + indice; }
-
 namespace {
 QString sqlIndice(const Indice& i, const QString& n, const QString& schema) {
     return QStringLiteral("CREATE %1INDEX %2%3 ON %4 (%5)%6")

@@ -45,8 +45,7 @@ QString SqlCreaIndice(const DefTabella& t, const QString& indice, const QString&
                       const QString& schema = {});
 // DROP INDEX IF EXISTS for the index `indice` of table `nome`.
 QString SqlEliminaIndice(const QString& indice, const QString& nome, const QString& schema = {});
-// The stored name of an index: table name + "_" + short name.
-QString NomeIndice(const QString& indice, const QString& nomeTabella);
+// The stored name of an index: NomeIndice (core/Contesto.h).
 
 // Creates the table and its indexes on `db` (no transaction of its own).
 void CreaTabella(Database& db, const DefTabella& t, const QString& nome = {}, const QString& schema = {});

@@ -6,9 +6,9 @@
 #include "core/News.h"
 #include "core/Nomi.h"
 #include "core/Staff.h"
+#include "platform/base/Diagnostica.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace corvana {
 
@@ -65,7 +65,7 @@ bool IngaggiaStaff(int ruolo, long long riga) {
         Cursore c = db.query(QStringLiteral("SELECT Nome, stelle FROM %1 WHERE rowid = ? AND Tipo = ? AND Scelto = 0").arg(tabella),
                              {riga, codice});
         if (codice.isEmpty() || !c.next()) {
-            std::fprintf(stderr, "Staff: la riga %lld non è un candidato del ruolo %d, nessun ingaggio\n", riga, ruolo);
+            qCWarning(logSocieta, "Staff: la riga %lld non è un candidato del ruolo %d, nessun ingaggio", riga, ruolo);
             return false;
         }
         nome = c.valore(0).toString();

@@ -5,8 +5,8 @@
 #include "core/Finanze.h"
 #include "core/Messaggi.h"
 #include "platform/base/Formato.h"
+#include "platform/base/Diagnostica.h"
 
-#include <cstdio>
 
 namespace corvana {
 
@@ -55,7 +55,7 @@ SituazioneArticolo CaricaArticolo(int articolo) {
 bool ProduciMerchandising(int articolo, int lotto) {
     const LottoMerchandising l = LottoProduzione(articolo, lotto);
     if (l.quantita == 0) {
-        std::fprintf(stderr, "Merchandising: articolo %d o lotto %d inesistente, nessuna produzione\n", articolo, lotto);
+        qCWarning(logSocieta, "Merchandising: articolo %d o lotto %d inesistente, nessuna produzione", articolo, lotto);
         return false;
     }
     MostraMessaggio(QStringLiteral("Confermi la produzione dell'articolo?"), QStringLiteral("MercSiNo"), QStringLiteral("Merchandising"));

@@ -35,7 +35,7 @@ void FormazioneClub(int idSquadra) {
     if (formazione())
         formazione()(idSquadra);
     else
-        ImpostaFormazione(idSquadra, false);
+        ImpostaFormazione(idSquadra);
 }
 
 void FormazioniClub(const std::vector<int>& squadre) {

@@ -10,6 +10,7 @@
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
+#include "platform/base/Stato.h"
 
 #include <QHash>
 #include <QStringList>
@@ -354,6 +355,12 @@ Data& dataEstiva() {
     static Data d;
     return d;
 }
+
+const AzzeraStato azzeraMercato([] {
+    sessioni = 0;
+    statoSessione.reset();
+    dataEstiva() = Data{};
+});
 
 // A player leaving his club in the season has his statistics archived first.
 void archivia(int id, int fineStagione) {

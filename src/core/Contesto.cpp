@@ -1,4 +1,5 @@
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -12,6 +13,9 @@ Contesto& istanza() {
 Contesto& ctx() { return istanza(); }
 
 void ResetContesto() { istanza() = Contesto{}; }
+namespace {
+const AzzeraStato azzeraContesto(ResetContesto);
+}
 
 Database& DbSav() {
     if (!ctx().DbSalvataggio) throw ErroreDb(QStringLiteral("Il database dei salvataggi non è aperto."));
@@ -24,6 +28,7 @@ Database& DbBas() {
 }
 
 QString NomeTabella(const QString& stem, int slot) { return stem + QString::number(slot); }
+QString NomeIndice(const QString& indice, const QString& nomeTabella) { return nomeTabella + u'_' + indice; }
 QString Tab(const QString& stem) { return NomeTabella(stem, ctx().SlotCarriera); }
 
 QString PasswordGioco() { return QStringLiteral("Vr3!Corvana#08"); }

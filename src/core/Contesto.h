@@ -50,6 +50,9 @@ Database& DbBas();
 
 // The name of a career table: stem + career number ("Giocatori_" → "Giocatori_7").
 QString NomeTabella(const QString& stem, int slot);
+// The stored name of an index (SQLite's index names are global): table name
+// + "_" + short name.
+QString NomeIndice(const QString& indice, const QString& nomeTabella);
 QString Tab(const QString& stem);  // with the loaded career's number
 
 // The game's 14-character database password.

@@ -1,8 +1,8 @@
 #include "core/Finanze.h"
 #include "core/Contesto.h"
+#include "platform/base/Diagnostica.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace corvana {
 
@@ -10,7 +10,7 @@ void RegistraMovimento(const QString& tipo, double importo) {
     // A figure that is not a number would be stored as nothing and wipe the
     // club's money with it: it is refused, the books stay as they were.
     if (!std::isfinite(importo)) {
-        std::fprintf(stderr, "Movimento \"%s\" non registrato: l'importo non è un numero\n", tipo.toUtf8().constData());
+        qCWarning(logFinanze).noquote() << QStringLiteral("Movimento \"%1\" non registrato: l'importo non è un numero").arg(tipo);
         return;
     }
     Database& db = DbSav();

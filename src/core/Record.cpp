@@ -1,5 +1,4 @@
 #include "core/Record.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
 

@@ -1,5 +1,6 @@
 #include "core/Staff.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -9,6 +10,9 @@ StaffCarriera& staff() {
 }
 
 void ResetStaff() { staff() = StaffCarriera{}; }
+namespace {
+const AzzeraStato azzeraStaff(ResetStaff);
+}
 
 void CaricaStaff() {
     StaffCarriera nuovo;

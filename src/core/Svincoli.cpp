@@ -1,4 +1,5 @@
 #include "core/Svincoli.h"
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/News.h"
@@ -31,9 +32,10 @@ bool piccolo(const QString& ruolo) {
 }  // namespace
 
 void ImpostaArchiviaGiocatore(ArchiviaGiocatore f) { archiviatore() = std::move(f); }
+bool ArchiviaGiocatoreImpostato() { return static_cast<bool>(archiviatore()); }
 
 void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno) {
-    if (archiviatore()) archiviatore()(idGiocatore, fineStagione, anno);
+    ChiamaAggancio("archiviaGiocatore", archiviatore(), idGiocatore, fineStagione, anno);
 }
 
 int ClubUtente() {

@@ -32,9 +32,10 @@ void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, con
 // season-end archiving (player id, season's-end flag 0, year 0). The season
 // subsystem registers it; until then nothing is archived.
 // Every move of a player during the season (releases, sales, computer
-// trades) archives through the same hook.
+// trades) archives through the same hook (set by the wiring, core/Agganci.h).
 using ArchiviaGiocatore = std::function<void(int idGiocatore, int fineStagione, int anno)>;
 void ImpostaArchiviaGiocatore(ArchiviaGiocatore f);
+bool ArchiviaGiocatoreImpostato();
 void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno);
 
 }  // namespace corvana

@@ -95,7 +95,7 @@ bool ConvocaAllStar() {
     }
     for (const int s : {kStranieri, kItaliani}) {
         c.SquadraCurata = false;
-        ImpostaFormazione(s, false);
+        ImpostaFormazione(s);
     }
     PortaSch().apri(QStringLiteral("AllStar"), {});
     return true;
@@ -123,7 +123,7 @@ void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (997, 998)").arg(g));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
     ctx().SquadraCurata = false;
-    ImpostaFormazione(ctx().IdSquadraUtente, true);
+    ImpostaFormazione(ctx().IdSquadraUtente);
 }
 
 }  // namespace corvana

@@ -1,5 +1,6 @@
 #include "cups/PremiStagione.h"
 
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "cups/FiltriRuolo.h"
@@ -133,10 +134,11 @@ QString TorneoNazionaleDovuto() {
 }
 
 void ImpostaAvvioTorneoNazionale(std::function<bool(const QString& formula)> avvia) { avvioTorneo() = std::move(avvia); }
+bool AvvioTorneoNazionaleImpostato() { return static_cast<bool>(avvioTorneo()); }
 
 void ContinuaPremiAnnuali() {
     const QString formula = TorneoNazionaleDovuto();
-    if (!formula.isEmpty() && avvioTorneo() && avvioTorneo()(formula)) return;
+    if (!formula.isEmpty() && ChiamaAggancio("avvioTorneoNazionale", avvioTorneo(), formula)) return;
     MostraAmichevoli();
 }
 

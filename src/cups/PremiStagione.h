@@ -53,9 +53,10 @@ void RegistraPremiStagione();
 // unless the user has switched the tournaments off; empty otherwise.
 QString TorneoNazionaleDovuto();
 // The awards screen's Continue: the tournament due through the hook set by
-// the national teams (when it is set and starts it), else the friendlies
-// planner.
+// the national teams (a hook set by the wiring, core/Agganci.h; when it
+// starts one), else the friendlies planner.
 void ContinuaPremiAnnuali();
 void ImpostaAvvioTorneoNazionale(std::function<bool(const QString& formula)> avvia);
+bool AvvioTorneoNazionaleImpostato();
 
 }  // namespace corvana

@@ -4,7 +4,7 @@
 #include "core/Contesto.h"
 #include "core/Morale.h"
 #include "platform/db/Database.h"
-#include "squad/Formazione.h"
+#include "squad/CopiaRosa.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #include "frame/Ricostruzione.h"
 
 #include "career/Carriere.h"
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Record.h"
@@ -8,6 +9,7 @@
 #include "matchday/Preferenze.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
+#include "platform/base/Stato.h"
 
 #include <algorithm>
 
@@ -16,6 +18,9 @@ namespace corvana {
 StatoFrame& statoFrame() {
     static StatoFrame s;
     return s;
+}
+namespace {
+const AzzeraStato azzeraFrame([] { statoFrame() = StatoFrame{}; });
 }
 
 AgganciFrame& agganciFrame() {
@@ -176,9 +181,8 @@ Pannelli RicostruisciPannelli() {
     // Second-level play-off: the semi-finals follow the fourth decided quarter-final.
     const QString po = Tab("Playoff_");
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2QP' AND Passa <> 0").arg(po)).toInt() == 4 &&
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2SP' AND Passa <> 0").arg(po)).toInt() == 0 &&
-        agganciFrame().creaSemifinaliA2)
-        agganciFrame().creaSemifinaliA2();
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'A2SP' AND Passa <> 0").arg(po)).toInt() == 0)
+        ChiamaAggancio("creaSemifinaliA2", agganciFrame().creaSemifinaliA2);
 
     ProssimaPartita& m = p.partita;
     m = partitaUtente(cx.DataCorrente, &minimo);

@@ -73,11 +73,11 @@ StatoFrame& statoFrame();
 
 // Hooks to the parts of the game built elsewhere: the creation of the
 // second-level play-off semi-finals (called when four quarter-final series
-// are decided and no semi-final series is), and the day advance itself
-// (`automatico` true when continue-until runs). Unset hooks do nothing.
+// are decided and no semi-final series is), and the day advance itself. Both are set by the wiring
+// (core/Agganci.h): one reached unset is reported.
 struct AgganciFrame {
     std::function<void()> creaSemifinaliA2;
-    std::function<void(bool automatico)> proseguiGiornata;
+    std::function<void()> proseguiGiornata;
 };
 AgganciFrame& agganciFrame();
 

@@ -1,6 +1,7 @@
 #include "frame/Sonoro.h"
 
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,6 +65,9 @@ int Playlist::scegli() {
 Playlist& playlist() {
     static Playlist p;
     return p;
+}
+namespace {
+const AzzeraStato azzeraPlaylist([] { playlist() = Playlist{}; });
 }
 
 int ProssimaFolla(int indice) { return indice >= 6 || indice < 1 ? 1 : indice + 1; }

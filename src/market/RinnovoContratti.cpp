@@ -1,6 +1,7 @@
 #include "market/RinnovoContratti.h"
 
 #include "career/Schema.h"
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
@@ -134,9 +135,8 @@ std::function<void()>& dopo() {
 }  // namespace
 
 void ImpostaDopoRinnovo(std::function<void()> f) { dopo() = std::move(f); }
-void DopoRinnovo() {
-    if (dopo()) dopo()();
-}
+bool DopoRinnovoImpostato() { return static_cast<bool>(dopo()); }
+void DopoRinnovo() { ChiamaAggancio("dopoRinnovo", dopo()); }
 
 bool ConduciRinnovo(const ParametriSchermo& p) {
     TrattativaRinnovo t = TrattativaRinnovo::daParametri(p);

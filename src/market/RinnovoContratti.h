@@ -60,8 +60,9 @@ void AnnunciaRifiutoDefinitivo(int idGiocatore);
 void ChiudiSenzaAccordo(int idGiocatore);
 
 // What runs once the talks are over (the season end goes on to the next
-// contract); nothing by default.
+// contract): a hook set by the wiring (core/Agganci.h).
 void ImpostaDopoRinnovo(std::function<void()> f);
+bool DopoRinnovoImpostato();
 void DopoRinnovo();
 
 // Without a window: the default years are proposed, a refusal is put to the

@@ -4,6 +4,7 @@
 #include "aftermath/Cronaca.h"
 #include "aftermath/Vincitore.h"
 #include "career/Avvio.h"
+#include "core/Agganci.h"
 #include "clubupdate/GiornataClub.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
@@ -21,6 +22,7 @@
 #include "matchday/Preferenze.h"
 #include "platform/files/Percorsi.h"
 #include "squad/Numeri.h"
+#include "platform/base/Stato.h"
 
 #include <QFile>
 #include <filesystem>
@@ -37,6 +39,10 @@ AgganciGiornata& agganciGiornata() {
     static AgganciGiornata a;
     return a;
 }
+
+void GiocaSenzaFinestra(Partita& p) { p.GiocaTutta(); }
+void NessunDeskDaRicostruire() {}
+void NessunaPartitaDaOsservare(const Partita&) {}
 
 namespace {
 
@@ -110,10 +116,6 @@ void aggiornaClassificaDelGiorno() {
 void chiudiGiornata() {
     elaboraGiornata();
     aggiornaClassificaDelGiorno();
-}
-
-void chiama(const std::function<void()>& f) {
-    if (f) f();
 }
 
 // The roll-of-honour row of the winner of the last played game of `serie`
@@ -218,42 +220,38 @@ void triggerStagioneRegolare(const QString& S, int gio) {
     const AgganciGiornata& a = agganciGiornata();
     const bool altreLeghe = uguale(S, "A2") || inizia(S, "B1") || inizia(S, "B2");
     const bool postStagione = finisce(S, "QP") || finisce(S, "O1") || finisce(S, "O2") || finisce(S, "SP") || finisce(S, "FP");
-    if (gio == 3 && (uguale(S, "A") || altreLeghe) && !postStagione) chiama(a.sorteggiEuropei);
+    if (gio == 3 && (uguale(S, "A") || altreLeghe) && !postStagione) ChiamaAggancio("sorteggiEuropei", a.sorteggiEuropei);
     if (inizia(S, "EU") && gio == 7) {
         chiudiAttese();
-        chiama(a.convocaAllStar);
+        ChiamaAggancio("convocaAllStar", a.convocaAllStar);
     }
     const bool meta = (uguale(S, "A") && gio == 17) || (gio == 15 && altreLeghe);
     if (meta) {
         s.ClassificaAggiornata = true;
         AggiornaClassifica();
-        chiama(a.turniCoppeMeta);
+        ChiamaAggancio("turniCoppeMeta", a.turniCoppeMeta);
     }
     // Squad balancing of the computer clubs (rounds 8 and 17 of Serie A, 7 and 15 of the others).
     if (((uguale(S, "A") && gio == 8) || (gio == 7 && altreLeghe)) || meta)
         BilanciamentoDelGiorno(GiornoDaCalendario(s.DataGiornata.valida() ? s.DataGiornata : ctx().DataCorrente));
-    if (meta && a.rassegnaStampa) a.rassegnaStampa(1);
+    if (meta) ChiamaAggancio("rassegnaStampa", a.rassegnaStampa, 1);
     if ((uguale(S, "A") && gio == 31) || (uguale(S, "A2") && gio == 29)) {
         s.ClassificaAggiornata = true;
         AggiornaClassifica();
-        chiama(a.playoutPrimoTurno);
-        if (a.rassegnaStampa) a.rassegnaStampa(2);
+        ChiamaAggancio("playoutPrimoTurno", a.playoutPrimoTurno);
+        ChiamaAggancio("rassegnaStampa", a.rassegnaStampa, 2);
     }
     if ((uguale(S, "A") && gio == 33) || (gio == 30 && altreLeghe)) {
         s.ClassificaAggiornata = true;
         AggiornaClassifica();
-        chiama(a.quartiPlayoff);
-        if (a.rassegnaStampa) a.rassegnaStampa(3);
+        ChiamaAggancio("quartiPlayoff", a.quartiPlayoff);
+        ChiamaAggancio("rassegnaStampa", a.rassegnaStampa, 3);
     }
     if (uguale(S, "A") && gio == 34) {
         s.ClassificaAggiornata = true;
         AggiornaClassifica();
-        chiama(a.avanzaPlayoffA);
-        if (a.rassegnaStampa) {
-            a.rassegnaStampa(4);
-            a.rassegnaStampa(5);
-            a.rassegnaStampa(6);
-        }
+        ChiamaAggancio("avanzaPlayoffA", a.avanzaPlayoffA);
+        for (int fase : {4, 5, 6}) ChiamaAggancio("rassegnaStampa", a.rassegnaStampa, fase);
         statoFrame().ContinuaFinoAllaFine = false;  // the regular season is over
     }
 }
@@ -289,8 +287,8 @@ void fineOrdinaria(const QString& S, int gio) {
         return;
     }
     // The same work whether the day's screens show or not; they only show it.
-    if (unoDi(S, "A24F", "A24S")) chiama(agganciGiornata().avanzaFinalFour);
-    if (unoDi(S, "CIS", "CIQ", "CIF")) chiama(agganciGiornata().avanzaFinalEight);
+    if (unoDi(S, "A24F", "A24S")) ChiamaAggancio("avanzaFinalFour", agganciGiornata().avanzaFinalFour);
+    if (unoDi(S, "CIS", "CIQ", "CIF")) ChiamaAggancio("avanzaFinalEight", agganciGiornata().avanzaFinalEight);
     chiudiGiornata();
     if (!GiornataNascosta(S, gio, statoFrame().SerieUtente, preferenze()) && !ctx().ModalitaNazionale)
         MostraAFineGiornata(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
@@ -300,6 +298,12 @@ void fineOrdinaria(const QString& S, int gio) {
 
 // Set by the dispatch on the day the season ends.
 bool fineStagioneOggi = false;
+
+const AzzeraStato azzeraGiornata([] {
+    statoGiornata() = StatoGiornata{};
+    fineGiornata = FineGiornata{};
+    cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = false;
+});
 
 void dispatch() {
     Database& db = DbSav();
@@ -315,7 +319,7 @@ void dispatch() {
     const AgganciGiornata& a = agganciGiornata();
 
     triggerStagioneRegolare(S, gio);
-    if (a.playoff && a.playoff(S, gio)) {
+    if (ChiamaAggancio("playoff", a.playoff, S, gio)) {
         // The last final: no report, no results screen, no daily update.
         chiudiAttese();
         fineStagioneOggi = true;
@@ -330,8 +334,8 @@ void dispatch() {
         aggiornaPannelli();
         return;
     }
-    if (a.nazionali && a.nazionali(S, gio)) return;
-    if (a.coppeEuropee && a.coppeEuropee(S, gio)) return;
+    if (ChiamaAggancio("nazionali", a.nazionali, S, gio)) return;
+    if (ChiamaAggancio("coppeEuropee", a.coppeEuropee, S, gio)) return;
     // Opening steps of every other day.
     chiudiAttese();
     pubblicaCronaca();
@@ -378,8 +382,12 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     p.Conseguenze = &conseguenze;
     if (utente) {
         s.IncassiUtente = conseguenze.Incassi();
-        if (agganciGiornata().partitaLive) agganciGiornata().partitaLive(p);
-        else p.GiocaTutta();
+        if (agganciGiornata().partitaLive) {
+            agganciGiornata().partitaLive(p);
+        } else {
+            AggancioMancante("partitaLive");
+            p.GiocaTutta();  // the user's match is played all the same
+        }
         s.PartitaUtenteGiocata = true;
     } else {
         ++s.IndiceRadio;
@@ -394,7 +402,7 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
     s.SquadraInAttacco = p.SquadraInAttacco;
     ++s.partiteGiocate;
     if (idCasa == c.IdSquadraUtente || idOspiti == c.IdSquadraUtente) squadraUtenteInCampo = true;
-    if (agganciGiornata().partitaFinita) agganciGiornata().partitaFinita(p);
+    ChiamaAggancio("partitaFinita", agganciGiornata().partitaFinita, p);
 }
 
 // ---- the driver -------------------------------------------------------------------
@@ -468,12 +476,11 @@ void GiocaGiornata() {
     if (fineStagioneOggi) {
         ctx().StagioneFinita = true;
         statoFrame().ContinuaFinoAllaFine = false;
-        if (agganciGiornata().fineStagione) agganciGiornata().fineStagione();
-        else chiama(agganciGiornata().aggiornaPannelli);
+        ChiamaAggancio("fineStagione", agganciGiornata().fineStagione);
     } else if (!fine.schermo.isEmpty()) {
         PortaSch().apri(fine.schermo, fine.parametri);
     } else if (fine.pannelli) {
-        chiama(agganciGiornata().aggiornaPannelli);
+        ChiamaAggancio("aggiornaPannelli", agganciGiornata().aggiornaPannelli);
     }
 }
 
@@ -524,7 +531,7 @@ bool giornoGiocato(const Data& giorno) {
 }
 }  // namespace
 
-EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
+EsitoProsegui ProseguiGiornata() {
     Contesto& c = ctx();
     StatoGiornata& s = statoGiornata();
     StatoFrame& f = statoFrame();
@@ -538,7 +545,7 @@ EsitoProsegui ProseguiGiornata(bool /*automatico*/) {
     const QString g = giocatori();
 
     // The season's end comes first: its steps, screens and questions.
-    if (agganciGiornata().riprendiFineStagione && agganciGiornata().riprendiFineStagione()) return EsitoProsegui::Fermato;
+    if (ChiamaAggancio("riprendiFineStagione", agganciGiornata().riprendiFineStagione)) return EsitoProsegui::Fermato;
 
     s.PartitaUtenteGiocata = false;
     f.InizioGiornataBatch = true;
@@ -640,7 +647,7 @@ int ContinuaFinoAllaProssimaPartita() {
     int giorni = 0;
     for (;;) {
         const Data prima = ctx().DataCorrente;
-        const EsitoProsegui e = ProseguiGiornata(true);
+        const EsitoProsegui e = ProseguiGiornata();
         if (e != EsitoProsegui::Giocato) break;
         ++giorni;
         const Pannelli p = RicostruisciPannelli();

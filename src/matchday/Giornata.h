@@ -46,15 +46,17 @@ struct StatoGiornata {
 };
 StatoGiornata& statoGiornata();
 
-// The steps of competitions built elsewhere that the day reaches. Each is
-// set by the part of the game that owns it; an unset step does nothing.
-// The branches return true when they ended the day (the driver stops).
+// The steps of competitions built elsewhere that the day reaches. Every one
+// is set by CollegaLogicaGioco() (matchday/CollegaGioco.h); one reached unset
+// is reported as a fault of the wiring (core/Agganci.h), never skipped in
+// silence. The branches return true when they ended the day (the driver stops).
 struct AgganciGiornata {
-    // The user's match played live (the match screen). Unset: it is played
-    // through without a window, as the autopilot does.
+    // The user's match: played through without a window (GiocaSenzaFinestra,
+    // the wiring's own), or live on the match screen, which the screens'
+    // wiring puts in its place.
     std::function<void(Partita&)> partitaLive;
     // Every finished match of the day, before the next one is set up (the
-    // simulator's league figures).
+    // simulator's league figures; nothing by the wiring's own).
     std::function<void(const Partita&)> partitaFinita;
     // Regular-season triggers of later competitions.
     std::function<void()> sorteggiEuropei;     // both European cups' groups (round 3)
@@ -72,17 +74,24 @@ struct AgganciGiornata {
     std::function<bool(const QString& serie, int gio)> coppeEuropee;
     std::function<void()> avanzaFinalFour;
     std::function<void()> avanzaFinalEight;
-    // The frame rebuild at the end of a day (the desk on screen). The
-    // continue-until loop rebuilds the frame itself.
+    // The frame rebuild at the end of a day (the desk on screen; nothing
+    // without windows). The continue-until loop rebuilds the frame itself.
     std::function<void()> aggiornaPannelli;
     // The season end, called once after the commit of the day the season is
-    // over (StagioneFinita set). Unset: the desk is rebuilt.
+    // over (StagioneFinita set).
     std::function<void()> fineStagione;
     // A season end due or under way, taken up again in place of the day's
     // advance (true: the advance stops there).
     std::function<bool()> riprendiFineStagione;
 };
 AgganciGiornata& agganciGiornata();
+
+// The wiring's own steps for the hooks that the screens replace: the user's
+// match played through without a window, no desk to rebuild, no figures of
+// a finished match.
+void GiocaSenzaFinestra(Partita& p);
+void NessunDeskDaRicostruire();
+void NessunaPartitaDaOsservare(const Partita& p);
 
 enum class EsitoProsegui {
     Fermato,     // a check failed: its message has been shown, nothing played
@@ -93,7 +102,7 @@ enum class EsitoProsegui {
 // The advance action: the checks before the user's match, the backup before
 // game 1 of the Serie A final, then the pre-match screen (the user plays
 // today) or the day at once.
-EsitoProsegui ProseguiGiornata(bool automatico = false);
+EsitoProsegui ProseguiGiornata();
 
 // The match-day driver: every unplayed game of the current date, the
 // dispatch by the last played game's competition and round, and the end of

@@ -2,12 +2,16 @@
 
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
 FlagPreferenze& preferenze() {
     static FlagPreferenze f;
     return f;
+}
+namespace {
+const AzzeraStato azzeraPreferenze([] { preferenze() = FlagPreferenze{}; });
 }
 
 const QStringList& CodiciPreferenze() {

@@ -10,6 +10,7 @@
 #include "squad/Infortuni.h"
 #include "squad/Numeri.h"
 #include "squad/Programma.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -58,6 +59,12 @@ OfferteUtente& offerteUtente() {
 }
 
 namespace {
+// The month of the last monthly offer.
+QString ultimoMese;
+const AzzeraStato azzeraOfferte([] {
+    offerteUtente() = OfferteUtente{};
+    ultimoMese.clear();
+});
 
 void conta(EsitoOfferta e) {
     switch (e) {
@@ -71,7 +78,6 @@ void conta(EsitoOfferta e) {
 }  // namespace
 
 void OffertaDelMese() {
-    static QString ultimoMese;
     const QString mese = ctx().DataCorrente.iso().left(7);
     if (mese == ultimoMese) return;
     ultimoMese = mese;

@@ -10,8 +10,8 @@
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
 #include "season/FineStagione.h"
+#include "platform/base/Diagnostica.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace corvana {
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kItalia = 901;
 
-void annota(const QString& motivo) { std::fprintf(stderr, "Torneo nazionale non disputato: %s\n", motivo.toUtf8().constData()); }
+void annota(const QString& motivo) { qCWarning(logNazionali).noquote() << "Torneo nazionale non disputato:" << motivo; }
 
 // The nation can fill the call-up screen's twelve slots.
 bool puoConvocareDodici(int nazione) { return GiocatoriDisponibili(nazione, kTuttiIRuoli, {}, kConvocati).size() == kConvocati; }

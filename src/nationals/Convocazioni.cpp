@@ -116,7 +116,7 @@ void ConvocaNazionali() {
         if (convocati.empty()) continue;  // nothing to line up
         ScriviConvocati(n, convocati);
         ctx().SquadraCurata = false;
-        ImpostaFormazione(n, false);
+        ImpostaFormazione(n);
     }
 }
 
@@ -189,7 +189,7 @@ bool ConfermaConvocazioni(const std::vector<Convocato>& convocati) {
         Transazione t(DbSav());
         ScriviConvocati(nazione, ordinati);
         ctx().SquadraCurata = false;
-        ImpostaFormazione(nazione, false);
+        ImpostaFormazione(nazione);
         t.conferma();
     }
     if (const Torneo* torneo = UltimoTorneo()) PortaSch().apri(QLatin1String(torneo->sorteggio), {});

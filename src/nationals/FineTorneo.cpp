@@ -96,7 +96,7 @@ void ChiudiTorneoNazionali() {
     for (int id : club) {
         if (id == 999 || id == 995 || Nazionale(id)) continue;
         x.SquadraCurata = false;
-        ImpostaFormazione(id, false);
+        ImpostaFormazione(id);
     }
     QStringList azzera;
     for (const QString& colonna : ColonneStatistiche() + QStringList{QStringLiteral("RO")}) azzera << colonna + QStringLiteral(" = 0");

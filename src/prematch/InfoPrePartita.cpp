@@ -232,11 +232,14 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) 
     d.Precedenti = ContaPrecedenti(db, idCasa, idOspiti);
     // The opponent's line-up is made afresh for the match; the user's stays.
     const int avversario = ctx().IdSquadraUtente != idCasa ? idCasa : idOspiti;
-    ImpostaFormazione(avversario, false);
+    ImpostaFormazione(avversario);
     d.Casa = CaricaPannello(db, idCasa, true);
     d.Ospiti = CaricaPannello(db, idOspiti, false);
     d.Confronto = CalcolaConfronto(db, idCasa, idOspiti);
     d.Arbitri = VerificaArbitri(db, serie);
+    d.Giornata = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))),
+                           {ctx().DataCorrente.iso(), idCasa, idOspiti})
+                     .toInt();
     return d;
 }
 

@@ -74,6 +74,7 @@ struct DatiPrePartita {
     std::array<int, 2> Precedenti{};
     ConfrontoSquadre Confronto;
     std::array<QString, 3> Arbitri;
+    int Giornata = 0;  // the round of the match today between the two clubs, 0 without one
 };
 DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie);
 

@@ -16,6 +16,7 @@
 #include "season/NuovaStagione.h"
 #include "season/RiepilogoStagione.h"
 #include "squad/Formazione.h"
+#include "platform/base/Stato.h"
 
 #include <utility>
 
@@ -79,6 +80,13 @@ bool dopoRinnovo = false;
 // the game: the summer (the tournament or the friendlies planner) is open,
 // and the season end is over once it starts.
 std::pair<int, int> premiContinuati{0, 0};
+
+const AzzeraStato azzeraFineStagione([] {
+    prova() = Prova{};
+    ultimoRinnovo = 0;
+    dopoRinnovo = false;
+    premiContinuati = {0, 0};
+});
 
 bool passoDiCoda(PassoFineStagione p) {
     return p == PassoFineStagione::MercatoEstivo || p == PassoFineStagione::Ritiri || p == PassoFineStagione::Azzeramenti;
@@ -230,7 +238,7 @@ void ProseguiFineStagione() {
         case PassoFineStagione::Formazione:
             esegui(p, Y, [] {
                 ctx().SquadraCurata = false;
-                ImpostaFormazione(ctx().IdSquadraUtente, false);
+                ImpostaFormazione(ctx().IdSquadraUtente);
             });
             break;
         case PassoFineStagione::MercatoEstivo:

@@ -199,7 +199,7 @@ void MercatoEstivo(int anno) {
     }
     for (int id : club) {
         ctx().SquadraCurata = false;
-        ImpostaFormazione(id, false);
+        ImpostaFormazione(id);
     }
 
     std::vector<int> elenco;
@@ -303,7 +303,7 @@ void SostituisciConGiovane(int idGiocatore) {
                            "TERAPIA = 0, TIPOINF = 0, Durata = 0, Ritiro = 0, Squadra = ?, foto = ?, Eta = 18, Giovane = 1 WHERE Id = ?")
                 .arg(giocatori()),
             {forza, stipendio, nome.cognome, nome.nome, v->squadra, foto.isEmpty() ? Valore::null() : Valore(foto), id});
-    ImpostaFormazione(v->squadra, false);
+    ImpostaFormazione(v->squadra);
 }
 
 void RigeneraGiocatore(int idGiocatore) {
@@ -315,7 +315,7 @@ void RigeneraGiocatore(int idGiocatore) {
                 .arg(giocatori()),
             {idGiocatore});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Storico_"))), {idGiocatore});
-    ImpostaFormazione(v->squadra, false);
+    ImpostaFormazione(v->squadra);
 }
 
 void AzzeramentiNuovaStagione() {

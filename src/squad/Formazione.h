@@ -20,38 +20,16 @@ struct GiocatoreScheda;
 // club's nationality among the first twelve when it has them, and writes
 // every player's place. A computer club that cannot field five starters gets
 // its form restored once (ctx().SquadraCurata), then generated players while
-// it has fewer than 18. The pools 999 and 995 are left alone. The second
-// argument is kept for the callers and changes nothing.
-void ImpostaFormazione(int squadra, bool controlloNazionalita = false);
+// it has fewer than 18. The pools 999 and 995 are left alone.
+void ImpostaFormazione(int squadra);
 
 // The line-ups of the clubs `squadre`, in that order, each as
 // ImpostaFormazione sets it. The roster table is kept in memory from one call
-// to the next, and only its rows written since are read again: a club none
+// to the next (squad/CopiaRosa.h), and only its rows written since are read again: a club none
 // of whose players changed, whose nationality is the same and whose places
 // are still the ones it was given keeps them without being worked out again.
 // Only the places that change are written.
 void ImpostaFormazioni(const std::vector<int>& squadre);
-
-// The row `rowid` of the career's roster table `tabella` was just written by
-// the caller alone (the written rows named since the mark `segno`,
-// Database::righeNominate, are that row), changing at most its strength,
-// form and return date, to `forza`, `forma` and `ritorno` unless Empty (not
-// written). The line-ups take the row as written instead of reading it
-// again; when they hold no such row, or the strength or form is not a
-// number, they read it.
-void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
-                          const Valore& ritorno);
-
-// The players of club `squadra` as a match sheet reads them from the roster
-// table `tabella` (the rows of that club number, in stored order, without
-// flags or morale), from the line-ups' copy of the table brought up to date;
-// false, and nothing read, when they hold no copy of that table yet.
-bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori);
-
-// Whether each of the players `ids` has exactly one row in the career's
-// roster table `tabella`, as the line-ups' copy of the table, brought up to
-// date first, says; nullopt when they hold no copy of that table yet.
-std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids);
 
 // Sends the club's weakest player to the pool 999 with no place; from a
 // club (not a national team nor an All-Star squad) he leaves as every

@@ -253,6 +253,22 @@ TEST_F(DatabaseTest, AWatchedTableNamesTheRowsWrittenSinceItWasLastAskedOrSaysAl
     EXPECT_FALSE(db->esisteTabella("Giocatori_7"));
 }
 
+// A table's written rows have one reader: a second one is refused, and the
+// first still gets every row written since its last look.
+TEST_F(DatabaseTest, ASecondReaderOfATablesWrittenRowsIsRefused) {
+    db->exec("CREATE TABLE Squadre_7 (Id INTEGER)");
+    const int primo = 0, secondo = 0;
+    db->righeScritte("Giocatori_7", &primo);
+    db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 2");
+    EXPECT_THROW(db->righeScritte("giocatori_7", &secondo), ErroreDb);
+    EXPECT_THROW(db->righeScritte("Giocatori_7"), ErroreDb);
+    const Database::RigheScritte r = db->righeScritte("Giocatori_7", &primo);
+    EXPECT_FALSE(r.tutte);
+    EXPECT_EQ(r.rowid, std::vector<int64_t>{2});
+    // Another table may have another reader.
+    EXPECT_TRUE(db->righeScritte("Squadre_7", &secondo).tutte);
+}
+
 TEST_F(DatabaseTest, AJoinedBlockHasNoSavepointAndAnUnconfirmedOneUndoesTheWholeAction) {
     int savepoint = 0;
     sqlite3_trace_v2(

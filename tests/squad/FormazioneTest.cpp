@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "engine/CaricaPartita.h"
 #include "platform/base/Data.h"
+#include "squad/CopiaRosa.h"
 #include "squad/Formazione.h"
 #include "support/FixtureCarriera.h"
 

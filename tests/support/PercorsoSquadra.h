@@ -59,10 +59,7 @@ inline int& RitorniAlDesk() {
 }
 inline void ContaRitorniAlDesk() {
     RitorniAlDesk() = 0;
-    RegistroSchermi::istanza().registra(QStringLiteral("AggiornaPannelli"), [](QWidget*, const ParametriSchermo&) -> QWidget* {
-        ++RitorniAlDesk();
-        return nullptr;
-    });
+    RegistroSchermi::istanza().impostaAggiornaPannelli([] { ++RitorniAlDesk(); });
 }
 
 inline int PosizGiocatore(int id) {

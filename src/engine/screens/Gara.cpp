@@ -90,10 +90,7 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     if (dbAperto()) {
         try {
             for (int l = 0; l < 2; ++l)
-                maglie_[static_cast<size_t>(l)] =
-                    DbSav().scalar(QStringLiteral("SELECT Maglia FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                                   {l == 0 ? p.IdCasa : p.IdOspiti})
-                        .toString();
+                maglie_[static_cast<size_t>(l)] = LeggiMagliaSquadra(l == 0 ? p.IdCasa : p.IdOspiti).toString();
         } catch (const ErroreDb&) {
         }
     }

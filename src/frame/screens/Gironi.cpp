@@ -2,6 +2,7 @@
 
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "platform/base/Stato.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@ QString& ultimoGirone() {
     static QString g;
     return g;
 }
+const AzzeraStato azzeraGirone([] { ultimoGirone().clear(); });
 }  // namespace
 
 Gironi::Gironi(const QString& nome, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), nome_(nome) {

@@ -1,5 +1,6 @@
 #include "frame/screens/MDIMain.h"
 #include "career/Avvio.h"
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
@@ -162,7 +163,7 @@ void MDIMain::AggiornaPannelli() {
         QTimer::singleShot(0, this, [this] {
             if (!giornoInCoda_) return;
             giornoInCoda_ = false;
-            if (agganciFrame().proseguiGiornata) agganciFrame().proseguiGiornata(true);
+            ChiamaAggancio("proseguiGiornata", agganciFrame().proseguiGiornata);
         });
         return;
     }
@@ -224,15 +225,15 @@ void MDIMain::apriSottoMenu(int k) {
     AbilitaBarre(false);
 }
 
-void MDIMain::Avanza() {
-    if (!agganciFrame().proseguiGiornata) return;
-    agganciFrame().proseguiGiornata(false);
-}
+void MDIMain::Avanza() { ChiamaAggancio("proseguiGiornata", agganciFrame().proseguiGiornata); }
 
 void MDIMain::ContinuaFino() {
-    if (!agganciFrame().proseguiGiornata) return;
+    if (!agganciFrame().proseguiGiornata) {
+        AggancioMancante("proseguiGiornata");
+        return;
+    }
     AvviaContinuaFino();
-    agganciFrame().proseguiGiornata(true);
+    agganciFrame().proseguiGiornata();
 }
 
 void MDIMain::TornaAlMenu() {

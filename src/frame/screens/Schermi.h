@@ -17,6 +17,14 @@ public:
 
     static RegistroSchermi& istanza();
     void registra(const QString& nome, Fabbrica f) { fabbriche_.insert(nome, std::move(f)); }
+    // A screen that takes parameters names them (`chiavi`), and its factory
+    // reads them with Parametro(): opening it with another name (a misspelt
+    // key, which would read as 0) is a fault, reported on stderr and in the
+    // game's message box.
+    void registra(const QString& nome, QStringList chiavi, Fabbrica f) {
+        chiavi_.insert(nome, std::move(chiavi));
+        registra(nome, std::move(f));
+    }
     // A screen the game may ask for again while it is open (the season end's
     // screens, when the chain is taken up again): the open one comes to the
     // front instead of a second one.
@@ -25,6 +33,10 @@ public:
         uniche_.insert(nome);
     }
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
+    // The desk's rebuild, which screens and logic ask for by the name
+    // "AggiornaPannelli" where a next screen would go: an action of the
+    // frame, not a screen. Without one the name goes to the autopilot.
+    void impostaAggiornaPannelli(std::function<void()> azione) { aggiornaPannelli_ = std::move(azione); }
     // Creates and shows the screen; returns it (nullptr for an unknown name).
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
     // Opens a registered screen; a name without a screen goes to the autopilot.
@@ -35,9 +47,29 @@ public:
 
 private:
     QHash<QString, Fabbrica> fabbriche_;
+    std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
+    QHash<QString, QStringList> chiavi_;
     QPointer<QWidget> desk_;
 };
+
+// The parameter `chiave` of a screen's parameters; a key the parameters do
+// not hold reads as `predefinito`, a value that is not a `T` is a fault
+// (reported, and read as `predefinito`).
+template <class T>
+T Parametro(const ParametriSchermo& p, const char* chiave, T predefinito = T{});
+void ParametroErrato(const char* chiave, const QVariant& valore);
+
+template <class T>
+T Parametro(const ParametriSchermo& p, const char* chiave, T predefinito) {
+    const auto it = p.constFind(QLatin1String(chiave));
+    if (it == p.constEnd()) return predefinito;
+    if (!it->canConvert<T>()) {
+        ParametroErrato(chiave, *it);
+        return predefinito;
+    }
+    return it->value<T>();
+}
 
 // Opens a screen by name through the screen port.
 void ApriSchermo(const QString& nome, const ParametriSchermo& p = {});

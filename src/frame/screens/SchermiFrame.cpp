@@ -1,5 +1,6 @@
 #include "frame/screens/SchermiFrame.h"
 
+#include "core/Agganci.h"
 #include "core/Autopilota.h"
 #include "core/Messaggi.h"
 #include "engine/Partita.h"
@@ -28,11 +29,11 @@ bool soloDesk(QWidget* desk) {
 // The advance buttons: the day itself is the day driver's. The desk comes
 // back with a rebuild unless a screen now stands over it or the next day of
 // continue-until is already on its way.
-void prosegui(bool automatico) {
+void prosegui() {
     MDIMain* f = MDIMain::corrente();
     if (f) f->NascondiPannelli();
     try {
-        const EsitoProsegui e = ProseguiGiornata(automatico);
+        const EsitoProsegui e = ProseguiGiornata();
         if (e == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
     } catch (const Interruzione&) {
         return;  // the game is ending: the day has been rolled back
@@ -53,10 +54,9 @@ void RegistraSchermiFrame() {
     r.registra(QStringLiteral("News"), [](QWidget* desk, const ParametriSchermo&) { return new News(desk); });
     r.registra(QStringLiteral("Preferenze"), [](QWidget* desk, const ParametriSchermo&) { return new Preferenze(desk); });
     // Logic that asks for the desk back (a career created or loaded, the
-    // friendlies planned) opens it by this name.
-    r.registra(QStringLiteral("AggiornaPannelli"), [](QWidget*, const ParametriSchermo&) -> QWidget* {
+    // friendlies planned) asks for it by the name "AggiornaPannelli".
+    r.impostaAggiornaPannelli([] {
         if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
-        return nullptr;
     });
     porte().progresso = &progressoGui();
 
@@ -64,11 +64,11 @@ void RegistraSchermiFrame() {
     CollegaLogicaGioco();
     agganciFrame().proseguiGiornata = prosegui;
     AgganciGiornata& g = agganciGiornata();
-    if (!g.aggiornaPannelli)
+    if (AggancioPredefinito(g.aggiornaPannelli, &NessunDeskDaRicostruire))
         g.aggiornaPannelli = [] {
             if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
         };
-    if (!g.partitaLive)
+    if (AggancioPredefinito(g.partitaLive, &GiocaSenzaFinestra))
         g.partitaLive = [](Partita& p) {
             p.GiocaTutta();
             MostraRiepilogoGara(p);

@@ -10,9 +10,9 @@ namespace corvana {
 
 void RegistraSchermiLega() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Programma"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new Programma(p.value(QStringLiteral("chiamante")).toString(), p.value(QStringLiteral("serie")).toString(),
-                             p.value(QStringLiteral("titolo")).toString(), p.value(QStringLiteral("periodo")).toInt(), desk);
+    r.registra(QStringLiteral("Programma"), {"chiamante", "serie", "titolo", "periodo"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
+                             Parametro<int>(p, "periodo"), desk);
     });
     r.registra(QStringLiteral("Calendario"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Calendario(desk); });
     r.registra(QStringLiteral("Schedule"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schedule(desk); });

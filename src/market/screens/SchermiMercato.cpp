@@ -12,8 +12,8 @@ namespace corvana {
 
 void RegistraSchermiMercato() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Contratti"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new Contratti(p.value(QStringLiteral("ChiamanteContratti"), QStringLiteral("P")).toString(), desk);
+    r.registra(QStringLiteral("Contratti"), {"ChiamanteContratti"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        return new Contratti(Parametro<QString>(p, "ChiamanteContratti", QStringLiteral("P")), desk);
     });
     r.registra(QStringLiteral("Mercato"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Mercato(desk); });
     r.registra(QStringLiteral("Offerte"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Offerte(desk); });

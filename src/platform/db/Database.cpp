@@ -537,11 +537,14 @@ bool Database::ritiraRiga(const QString& tabella, size_t segno, int64_t rowid) {
     return true;
 }
 
-Database::RigheScritte Database::righeScritte(const QString& tabella) {
+Database::RigheScritte Database::righeScritte(const QString& tabella, const void* lettore) {
     Sorvegliata* s = sorvegliata(tabella);
+    if (s && s->lettore != lettore)
+        throw ErroreDb(QStringLiteral("Le righe scritte della tabella %1 hanno già un lettore: un secondo ne prenderebbe le righe.").arg(tabella));
     if (!s) {
         s = &sorvegliate_.emplace_back();
         s->nome = tabella.toUtf8();
+        s->lettore = lettore;
         // Setting the hooks again also expires the prepared statements: each
         // is prepared again as a watched table needs.
         sqlite3_set_authorizer(db_, &Database::autorizza, this);

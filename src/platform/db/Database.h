@@ -141,12 +141,15 @@ public:
     // call, a rollback, a change of the file's schema or a write by another
     // connection since the last call, too many rows, or a unique index on
     // the table (a replacing write removes rows unseen). Each table has one
-    // reader: a call takes the rows the previous one left.
+    // reader, `lettore` (any address its reader owns), since a call takes
+    // the rows the previous one left: the first call names the table's
+    // reader, and a call by another one is refused (ErroreDb) instead of
+    // silently taking the first reader's rows.
     struct RigheScritte {
         bool tutte = true;
         std::vector<int64_t> rowid;
     };
-    RigheScritte righeScritte(const QString& tabella);
+    RigheScritte righeScritte(const QString& tabella, const void* lettore = nullptr);
     // A mark for ritiraRiga(): how many rows of the watched `tabella` were
     // named so far.
     size_t righeNominate(const QString& tabella);
@@ -201,6 +204,7 @@ private:
         bool rowidMossi = false;  // a statement moving its rows to other rowids was prepared
         int64_t schema = -1;
         int64_t dati = -1;
+        const void* lettore = nullptr;  // the one reader of its written rows
     };
     std::vector<Sorvegliata> sorvegliate_;
     unsigned tracciaMaschera_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/ui/Immagine.h"
 #include "platform/files/Percorsi.h"
+#include "platform/base/Diagnostica.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ QPixmap CaricaImmagine(const QString& relativo) {
     QPixmap px;
     if ((p.isEmpty() || !px.load(p)) && !mancanti().contains(relativo)) {
         mancanti() << relativo;
-        qWarning().noquote() << "Immagine mancante:" << relativo;
+        qCWarning(logImmagini).noquote() << "Immagine mancante:" << relativo;
     }
     return px;
 }

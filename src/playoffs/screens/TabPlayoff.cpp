@@ -138,12 +138,11 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     connect(Command3, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("B1")); });
     connect(Image5, &Immagine::cliccato, this, [this] { scegliGirone(Image5, "ABCD", QStringLiteral("B2")); });
     connect(Image1, &Immagine::cliccato, this, [this] { scegliGirone(Image1, "ABCDEFGH", QStringLiteral("C1")); });
-    if (parametri.value(QStringLiteral("TabPlayoffDaMenu")).toInt() != 1)
+    if (Parametro<int>(parametri, "TabPlayoffDaMenu") != 1)
         for (PulsanteImmagine* b : {Command1, Command2, Command3, Image5, Image1}) b->hide();
 
     CentraForm(this);
-    const QString inizio = parametri.contains(QStringLiteral("serie")) ? parametri.value(QStringLiteral("serie")).toString()
-                                                                        : statoFrame().SerieUtente;
+    const QString inizio = Parametro<QString>(parametri, "serie", statoFrame().SerieUtente);
     Carica(SerieTabelloneIniziale(inizio));
 }
 

@@ -61,9 +61,7 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     f.setBold(true);
     TitoloVerde->setFont(f);
     const QString descr = testo(LeggiDescrizioneSerie(serie));
-    const int gio = DbSav().scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))),
-                                   {ctx().DataCorrente.iso(), idCasa, idOspiti})
-                        .toInt();
+    const int gio = dati_.Giornata;
     TitoloVerde->setText(gio > 0 ? QStringLiteral("%1 - %2ª giornata").arg(descr.isEmpty() ? serie : descr).arg(gio) : (descr.isEmpty() ? serie : descr));
     Luogo = new QLabel(testo(LeggiCittaSquadra(idCasa)) + QStringLiteral(" - ") + DataEstesaConGiorno(ctx().DataCorrente), this);
     auto* testa = new QHBoxLayout;

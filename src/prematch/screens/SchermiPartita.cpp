@@ -10,12 +10,11 @@ namespace corvana {
 
 void RegistraSchermiPartita() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("PrePartita"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new PrePartita(p.value(QStringLiteral("casa")).toInt(), p.value(QStringLiteral("ospiti")).toInt(),
-                              p.value(QStringLiteral("serie")).toString(), desk);
+    r.registra(QStringLiteral("PrePartita"), {"casa", "ospiti", "serie"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        return new PrePartita(Parametro<int>(p, "casa"), Parametro<int>(p, "ospiti"), Parametro<QString>(p, "serie"), desk);
     });
-    r.registra(QStringLiteral("Risultati"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new Risultati(p.value(QStringLiteral("serie")).toString(), desk);
+    r.registra(QStringLiteral("Risultati"), {"serie"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        return new Risultati(Parametro<QString>(p, "serie"), desk);
     });
     r.registra(QStringLiteral("ClassificaOld"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new ClassificaOld(desk); });
     CollegaGaraLive();

@@ -10,14 +10,14 @@ namespace corvana {
 
 void RegistraSchermiSquadra() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Rosa"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+    r.registra(QStringLiteral("Rosa"), {"ModoRosa"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         // Back from the screens it stood behind: the same view, the roster reloaded.
         if (desk)
             if (auto* aperta = desk->findChild<Rosa*>(QStringLiteral("Rosa"), Qt::FindDirectChildrenOnly)) {
                 Q_EMIT aperta->txtRosa();
                 return aperta;
             }
-        return new Rosa(p.value(QStringLiteral("ModoRosa")).toInt(), desk);
+        return new Rosa(Parametro<int>(p, "ModoRosa"), desk);
     });
     r.registra(QStringLiteral("Numeri"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Numeri(desk); });
     r.registra(QStringLiteral("Infortuni"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Infortuni(desk); });

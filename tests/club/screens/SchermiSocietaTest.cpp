@@ -4,6 +4,7 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/PercorsoSocieta.h"
+#include "support/FixtureSchermi.h"
 
 #include "club/screens/Finanze.h"
 #include "club/screens/Merchandising.h"
@@ -339,11 +340,7 @@ TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
     PortaMessaggiGui messaggi;
     porte().messaggi = &messaggi;
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab("Staff_")));
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    RegistroSchermi::istanza().impostaDesk(frame->desk());
-    frame->AggiornaPannelli();
+    auto frame = test::FrameSulDesk();
     test::VisitaSocieta(*frame);
     EXPECT_EQ(fx.conta(fx.tab("Lavori_"), "Posti = 100"), 1);
     EXPECT_EQ(fx.conta(fx.tab("Merch_"), "Tipo = '1' AND Qta = 250"), 1);

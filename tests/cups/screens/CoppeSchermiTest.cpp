@@ -25,6 +25,7 @@
 #include "support/FixturePlayoff.h"
 #include "support/Modali.h"
 #include "support/PercorsoCoppe.h"
+#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -319,11 +320,7 @@ TEST(SchermiCoppeDalDesk, TheSubmenuOpensEachCupScreenAndContinueGivesTheDeskBac
     RegistraSchermiCoppe();
     RegistraSchermiFrame();
     autopilota().svuota();
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    RegistroSchermi::istanza().impostaDesk(frame->desk());
-    frame->AggiornaPannelli();
+    auto frame = test::FrameSulDesk();
     test::VisitaCoppe(*frame);
     frame.reset();
 }

@@ -23,6 +23,7 @@
 #include "support/FixtureCoppeEuropee.h"
 #include "support/Modali.h"
 #include "support/PercorsoCoppeEuropee.h"
+#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <QTest>
@@ -366,11 +367,7 @@ TEST(SchermiCoppeEuropeeDalDesk, TheSubmenuOpensBothCupScreensOnAViewAndContinue
     const std::vector<int> e = t.iscritte("EUR");
     t.girone(QStringLiteral("EU1A"), {e.begin(), e.begin() + 8}, Data(2007, 11, 1), 10, {}, 3);
     autopilota().svuota();
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    RegistroSchermi::istanza().impostaDesk(frame->desk());
-    frame->AggiornaPannelli();
+    auto frame = test::FrameSulDesk();
     auto* s = test::ApriDalSottomenu<CoppeEuro>(*frame, 3, "CoppeEuro");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GironeCorrente, "EU1A");  // opened from the submenu, on the latest phase played

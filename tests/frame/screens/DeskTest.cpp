@@ -12,6 +12,7 @@
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
+#include "support/FixtureSchermi.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -34,40 +35,13 @@ T* Figlio(QWidget* padre, const QString& nome) {
     return padre ? padre->findChild<T*>(nome) : nullptr;
 }
 
-class Desk : public ::testing::Test {
+class Desk : public test::FixtureSchermi {
 protected:
-    void SetUp() override {
-        test::Applicazione();
-        statoFrame() = StatoFrame{};
-        preferenze() = FlagPreferenze{};
-        frame = std::make_unique<MDIMain>();
-        frame->resize(1280, 800);
-        frame->show();
-        porte().schermi = &RegistroSchermi::istanza();
-        porte().messaggi = &autopilota();
-        RegistraSchermiFrame();
-        autopilota().svuota();
-    }
-    void TearDown() override {
-        frame.reset();
-        porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        statoFrame() = StatoFrame{};
-        preferenze() = FlagPreferenze{};
-        test::Elabora();
-    }
-    QWidget* schermo(const QString& nome) {
-        test::Elabora();
-        for (QWidget* w : frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) return w;
-        return nullptr;
-    }
     QString testo(QWidget* padre, const QString& nome) {
         auto* l = Figlio<QLabel>(padre, nome);
         return l ? l->text() : QStringLiteral("<manca>");
     }
     CarrieraFrame c;
-    std::unique_ptr<MDIMain> frame;
 };
 
 TEST_F(Desk, DayWithoutAMatch) {

@@ -20,6 +20,7 @@
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/FixtureCarriera.h"
 #include "support/PercorsoLega.h"
+#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -28,18 +29,11 @@ using namespace corvana;
 
 namespace {
 
-class PagineLegaSchermi : public ::testing::Test {
+class PagineLegaSchermi : public test::FixtureSchermi {
 protected:
+    PagineLegaSchermi() : FixtureSchermi(860) {}
     void SetUp() override {
-        test::Applicazione();
-        statoFrame() = StatoFrame{};
-        statoGiornata() = StatoGiornata{};
-        frame = std::make_unique<MDIMain>();
-        frame->resize(1280, 860);
-        frame->show();
-        porte().schermi = &RegistroSchermi::istanza();
-        porte().messaggi = &autopilota();
-        RegistraSchermiFrame();
+        FixtureSchermi::SetUp();
         RegistraSchermiPartita();
         RegistraSchermiStatistiche();
         RegistraSchermiLega();
@@ -66,20 +60,9 @@ protected:
         statoFrame().SerieUtente = QStringLiteral("A");
         frame->AggiornaPannelli();
     }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w)) w->close();
-        frame.reset();
-        porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        statoFrame() = StatoFrame{};
-        statoGiornata() = StatoGiornata{};
-        test::Elabora();
-    }
     QWidget* schermo(const char* nome) { return test::SchermoLega(*frame, QLatin1String(nome)); }
 
     test::FixtureCarriera f;
-    std::unique_ptr<MDIMain> frame;
 };
 
 TEST_F(PagineLegaSchermi, TheScreensFromTheirSubmenus) {

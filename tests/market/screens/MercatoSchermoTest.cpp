@@ -7,6 +7,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
 #include "support/PercorsoMercato.h"
+#include "support/FixtureSchermi.h"
 
 #include "clubupdate/AiutoClub.h"
 #include "core/Autopilota.h"
@@ -423,11 +424,7 @@ TEST_F(MercatoSchermo, DalDeskAlMercato) {
     RegistraSchermiFrame();
     PortaMessaggiGui messaggi;
     porte().messaggi = &messaggi;
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    RegistroSchermi::istanza().impostaDesk(frame->desk());
-    frame->AggiornaPannelli();
+    auto frame = test::FrameSulDesk();
     VisitaMercato(*frame);
     frame.reset();
     RegistroSchermi::istanza().impostaDesk(desk.desk());

@@ -18,6 +18,7 @@
 #include "support/AppSchermi.h"
 #include "support/FixturePlayoff.h"
 #include "support/PercorsoTabelloni.h"
+#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <QTest>
@@ -241,11 +242,7 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
     RegistraSchermiFrame();
     CreaQuartiPlayoff();
     CreaPlayoutPrimoTurno();
-    auto frame = std::make_unique<MDIMain>();
-    frame->resize(1280, 800);
-    frame->show();
-    RegistroSchermi::istanza().impostaDesk(frame->desk());
-    frame->AggiornaPannelli();
+    auto frame = test::FrameSulDesk();
 
     auto* s = test::ApriDalSottomenu<TabPlayoff>(*frame, 2, "TabPlayoff");
     ASSERT_NE(s, nullptr);

@@ -11,6 +11,7 @@
 #include "season/screens/Ranking.h"
 #include "support/FixtureCarriera.h"
 #include "support/PercorsoStoria.h"
+#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -20,38 +21,24 @@ using test::FixtureCarriera;
 
 namespace {
 
-class RankingSchermo : public ::testing::Test {
+class RankingSchermo : public test::FixtureSchermi {
 protected:
-    RankingSchermo() : f(FixtureCarriera::Opzioni{7, 1, false}) {
+    RankingSchermo() : FixtureSchermi(860), f(FixtureCarriera::Opzioni{7, 1, false}) {
         // Clubs 3-16, with logos of the built game.
         for (int i = 3; i <= 16; ++i) f.squadra(i, QStringLiteral("S%1").arg(i), "X", "A", {{"Posizione", i}});
         f.partita("2007-10-07", "A", 3, 4);
-        test::Applicazione();
         ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
         AzzeraImmaginiMancanti();
-        statoFrame() = StatoFrame{};
-        frame = std::make_unique<MDIMain>();
-        frame->resize(1280, 860);
-        frame->show();
-        porte().schermi = &RegistroSchermi::istanza();
-        porte().messaggi = &autopilota();
-        RegistraSchermiFrame();
+        apriFrame();
         RegistraRanking();
         autopilota().svuota();
         frame->AggiornaPannelli();
     }
-    ~RankingSchermo() override {
-        frame.reset();
-        porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        statoFrame() = StatoFrame{};
-        test::Elabora();
-    }
+    void SetUp() override {}  // the frame is shown by the constructor
     void punti(int anno, int club, int p) {
         f.inserisci(f.tab("Tab_"), {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
     }
     FixtureCarriera f;
-    std::unique_ptr<MDIMain> frame;
 };
 
 TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {

@@ -18,6 +18,7 @@
 #include "support/AppSchermi.h"
 #include "support/PercorsoSquadra.h"
 #include "support/FixtureCarriera.h"
+#include "support/FixtureSchermi.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -28,35 +29,12 @@ using corvana::test::FixtureCarriera;
 
 namespace {
 
-class AperturaSquadra : public ::testing::Test {
+class AperturaSquadra : public test::FixtureSchermi {
 protected:
     void SetUp() override {
-        test::Applicazione();
-        statoFrame() = StatoFrame{};
-        preferenze() = FlagPreferenze{};
-        frame = std::make_unique<MDIMain>();
-        frame->resize(1280, 800);
-        frame->show();
-        porte().schermi = &RegistroSchermi::istanza();
-        porte().messaggi = &autopilota();
-        RegistraSchermiFrame();
+        FixtureSchermi::SetUp();
         RegistraSchermiSquadra();
-        autopilota().svuota();
         frame->AggiornaPannelli();  // today: the user at home to Napoli
-    }
-    void TearDown() override {
-        frame.reset();
-        porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        statoFrame() = StatoFrame{};
-        preferenze() = FlagPreferenze{};
-        test::Elabora();
-    }
-    QWidget* schermo(const QString& nome) {
-        test::Elabora();
-        for (QWidget* w : frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) return w;
-        return nullptr;
     }
     // Opens the squad submenu and presses its button k.
     void sottoMenu(int k) { test::ApriDallaSquadra<QWidget>(*frame, k, ""); }
@@ -69,7 +47,6 @@ protected:
         EXPECT_TRUE(frame->lato()->isVisible());
     }
     FixtureCarriera f;
-    std::unique_ptr<MDIMain> frame;
 };
 
 TEST_F(AperturaSquadra, TheSquadSubmenuOpensItsFiveScreens) {

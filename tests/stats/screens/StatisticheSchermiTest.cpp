@@ -23,6 +23,7 @@
 #include "support/PercorsoStatistiche.h"
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/AppSchermi.h"
+#include "support/FixtureSchermi.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -51,32 +52,17 @@ void ClickDestro(QWidget* w) {
     test::Elabora();
 }
 
-class StatisticheSchermi : public ::testing::Test {
+class StatisticheSchermi : public test::FixtureSchermi {
 protected:
+    StatisticheSchermi() : FixtureSchermi(860) {}
     void SetUp() override {
-        test::Applicazione();
-        statoFrame() = StatoFrame{};
-        frame = std::make_unique<MDIMain>();
-        frame->resize(1280, 860);
-        frame->show();
-        porte().schermi = &RegistroSchermi::istanza();
-        porte().messaggi = &autopilota();
-        RegistraSchermiFrame();
+        FixtureSchermi::SetUp();
         RegistraSchermiPartita();
         RegistraSchermiStatistiche();
         autopilota().svuota();
         // A few figures: Serie A players 1-5 and 7-8, the clubs 3 and 4.
         const int pt[] = {0, 120, 90, 150, 60, 30, 0, 100, 80};
         for (int id : {1, 2, 3, 4, 5, 7, 8}) Statistiche(f, id, {{"PG", 2}, {"PT", pt[id]}, {"S2", id}, {"T2", 10}});
-    }
-    void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QDialog*>(w)) w->close();
-        frame.reset();
-        porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        statoFrame() = StatoFrame{};
-        test::Elabora();
     }
     QWidget* schermo(const QString& nome) {
         test::Elabora();
@@ -102,7 +88,6 @@ protected:
         return qobject_cast<Migliori*>(schermo("Migliori"));
     }
     FixtureCarriera f;
-    std::unique_ptr<MDIMain> frame;
 };
 
 TEST_F(StatisticheSchermi, LeadersFromTheSubmenuWithEveryChoice) {

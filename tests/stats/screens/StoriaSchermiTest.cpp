@@ -17,6 +17,7 @@
 #include "stats/AiutoStatistiche.h"
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/PercorsoStoria.h"
+#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -32,35 +33,21 @@ using corvana::test::Statistiche;
 
 namespace {
 
-class StoriaSchermi : public ::testing::Test {
+class StoriaSchermi : public test::FixtureSchermi {
 protected:
+    StoriaSchermi() : FixtureSchermi(860) {}
     void SetUp() override {
-        test::Applicazione();
-        statoFrame() = StatoFrame{};
-        frame = std::make_unique<MDIMain>();
-        frame->resize(1280, 860);
-        frame->show();
-        porte().schermi = &RegistroSchermi::istanza();
-        porte().messaggi = &autopilota();
-        RegistraSchermiFrame();
+        FixtureSchermi::SetUp();
         RegistraSchermiSquadra();
         RegistraSchermiMercato();
         RegistraSchermiStatistiche();
         autopilota().svuota();
         frame->AggiornaPannelli();
     }
-    void TearDown() override {
-        frame.reset();
-        porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        statoFrame() = StatoFrame{};
-        test::Elabora();
-    }
     void albo(const QString& serie, int anno, int id, int player = 0) {
         f.inserisci(f.tab("Albo_"), {{"Serie", serie}, {"Anno", QString::number(anno)}, {"Id", id}, {"Player", player}});
     }
     FixtureCarriera f;
-    std::unique_ptr<MDIMain> frame;
 };
 
 TEST_F(StoriaSchermi, ClubHistoryPagesFourteenSeasonsAndGivesTheDeskBack) {

@@ -1,0 +1,243 @@
+#include "squad/CopiaRosa.h"
+
+#include "core/Contesto.h"
+#include "engine/Partita.h"
+#include "platform/base/Stato.h"
+#include "platform/db/Database.h"
+
+namespace corvana {
+
+namespace copiarosa {
+
+QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, CASE WHEN Stato = 'ITA' COLLATE BINARY THEN 0 ELSE Stato END, Posiz"); }
+
+QString statoVoce(const Valore& v) {
+    static const QString italia = QStringLiteral("ITA");
+    return v.tipo() == Valore::Tipo::Intero ? italia : v.toString();
+}
+
+Voce voce(const Cursore& r, int primo, const Valore& forza) {
+    const Valore scritto = r.valore(primo + 5);
+    return {r.valore(primo).toInt(),
+            forza.toDouble(),
+            r.valore(primo + 2).toString(),
+            r.valore(primo + 3).toInt(),
+            statoVoce(r.valore(primo + 4)),
+            scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
+}
+
+Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 1)); }
+
+}  // namespace copiarosa
+
+using namespace copiarosa;
+
+namespace {
+
+QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+
+// The columns of a match sheet that a line-up does not read.
+const QStringList kColonneScheda{"Cognome", "Nome", "Eta", "cm", "kg", "spec", "DATAINF"};
+
+// The columns the copy of the table reads: `rowid, Squadra`, the line-up's,
+// and with `scheda` the rest of the match sheet's.
+QString colonneRiga(bool scheda) {
+    return QStringLiteral("rowid, Squadra, %1%2").arg(colonneVoce(), scheda ? QStringLiteral(", ") + kColonneScheda.join(QStringLiteral(", ")) : QString());
+}
+
+Riga riga(const Cursore& r, bool scheda) {
+    const Valore forza = r.valore(3);
+    Riga g;
+    const Valore squadra = r.valore(1);
+    g.squadra = squadra.tipo() == Valore::Tipo::Intero ? squadra.toInt() : kNessunClub;
+    g.numero = forza.isNumero();
+    g.voce = voce(r, 2, forza);
+    g.voce.rowid = r.valore(0).toLong();
+    g.idIntero = r.valore(2).tipo() == Valore::Tipo::Intero;
+    DatiScheda& d = g.scheda;
+    d.forma = r.valore(5).toDouble();
+    d.posiz = r.valore(7).toInt();
+    d.nota = scheda;
+    if (!scheda) return g;
+    d.cognome = r.valore(8).toString();
+    d.nome = r.valore(9).toString();
+    d.eta = r.valore(10).toDouble();
+    d.cm = r.valore(11).toDouble();
+    d.kg = r.valore(12).toDouble();
+    d.spec = r.valore(13).toString();
+    d.infortunato = !r.valore(14).vuoto();
+    return g;
+}
+
+// The rows of the roster table as they are now: those named as written read
+// again, or every row when they cannot all be named or are many.
+Specchio& specchioInMemoria() {
+    static Specchio m;
+    return m;
+}
+const AzzeraStato azzeraSpecchio([] { specchioInMemoria() = Specchio{}; });
+
+// The rows written since the last look, read again (all of them when they
+// cannot all be named, the clubs' nationalities then too).
+void aggiornaRighe(Database& db, Specchio& m) {
+    const QString& tabella = m.tabella;
+    const Database::RigheScritte scritte = db.righeScritte(tabella, &specchioInMemoria());
+    // A row looked up by rowid costs about twice a row of the whole walk.
+    if (scritte.tutte || scritte.rowid.size() > m.righe.size() / 2) {
+        std::vector<int64_t> viste;
+        viste.reserve(m.righe.size());
+        {
+            // The line-up's columns only: the sheets read a club's rest with its next sheet.
+            Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(colonneRiga(false), tabella));
+            while (r.next()) {
+                const Riga g = riga(r, false);
+                viste.push_back(g.voce.rowid);
+                m.aggiorna(g.voce.rowid, &g);
+            }
+        }
+        std::vector<int64_t> via;
+        for (const auto& [rowid, g] : m.righe)
+            if (!std::binary_search(viste.begin(), viste.end(), rowid)) via.push_back(rowid);
+        for (int64_t rowid : via) m.aggiorna(rowid, nullptr);
+    } else {
+        // Looked up a batch at a time: a statement's run costs about a row.
+        constexpr size_t kLotto = 32;
+        const auto& nominate = scritte.rowid;
+        std::vector<int64_t> trovate;
+        for (size_t i = 0; i < nominate.size(); i += kLotto) {
+            const size_t n = std::min(kLotto, nominate.size() - i);
+            Parametri p;
+            p.reserve(n);
+            for (size_t k = 0; k < n; ++k) p.emplace_back(static_cast<long long>(nominate[i + k]));
+            const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<qsizetype>(n - 1));
+            trovate.clear();
+            {
+                Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(true), tabella, segnaposti), p);
+                while (r.next()) {
+                    const Riga g = riga(r, true);
+                    trovate.push_back(g.voce.rowid);
+                    m.aggiorna(g.voce.rowid, &g);
+                }
+            }
+            for (size_t k = 0; k < n; ++k)
+                if (std::find(trovate.begin(), trovate.end(), nominate[i + k]) == trovate.end()) m.aggiorna(nominate[i + k], nullptr);
+        }
+    }
+    if (scritte.tutte) m.statiLetti = false;
+}
+
+}  // namespace
+
+Specchio& copiarosa::specchio(Database& db) {
+    Specchio& m = specchioInMemoria();
+    const QString tabella = giocatori();
+    if (m.db != &db || m.tabella != tabella) {
+        m = Specchio{};
+        m.db = &db;
+        m.tabella = tabella;
+    }
+    aggiornaRighe(db, m);
+    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const uint64_t versione = db.versioneTabella(squadre);
+    if (!m.statiLetti || versione != m.versioneStati) {
+        m.stati.clear();
+        Cursore r = db.query(QStringLiteral("SELECT Id, Stato FROM %1 ORDER BY rowid").arg(squadre));
+        while (r.next())
+            if (!m.stati.contains(r.valore(0).toInt())) m.stati.insert(r.valore(0).toInt(), r.valore(1).toString());
+        m.versioneStati = versione;
+        m.statiLetti = true;
+    }
+    return m;
+}
+
+const QStringList& ColonneCopiaRosa() {
+    static const QStringList c = QStringList{"Squadra", "Id", "Forza", "Ruolo", "Forma", "Stato", "Posiz"} + kColonneScheda;
+    return c;
+}
+
+const QStringList& ColonneScrittePartita() {
+    static const QStringList c{"Forza", "Forma", "DATAINF"};
+    return c;
+}
+
+void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
+                          const Valore& ritorno) {
+    Specchio& m = specchioInMemoria();
+    if (m.db != &db || m.tabella != tabella) return;
+    const auto it = m.righe.find(rowid);
+    const auto scritto = [](const Valore& v) { return v.tipo() != Valore::Tipo::Empty; };
+    if (it == m.righe.end() || (scritto(forza) && !forza.isNumero()) || (scritto(forma) && !forma.isNumero())) return;
+    // As reading it again would find it: the new values, no place given.
+    Riga scritta = it->second;
+    if (scritto(forza)) {
+        scritta.numero = true;
+        scritta.voce.forza = forza.toDouble();
+    }
+    if (scritto(forma)) {
+        scritta.voce.forma = forma.toInt();
+        scritta.scheda.forma = forma.toDouble();
+    }
+    if (scritto(ritorno)) scritta.scheda.infortunato = !ritorno.vuoto();
+    scritta.voce.posiz = 0;
+    if (db.ritiraRiga(m.tabella, segno, rowid)) m.aggiorna(rowid, &scritta);
+}
+
+namespace {
+// The copy of `tabella` brought up to date, when it holds one of that table.
+Specchio* specchioDi(Database& db, const QString& tabella) {
+    Specchio& m = specchioInMemoria();
+    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return nullptr;
+    aggiornaRighe(db, m);
+    return &m;
+}
+}  // namespace
+
+bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori) {
+    Specchio* copia = specchioDi(db, tabella);
+    if (!copia) return false;
+    Specchio& m = *copia;
+    giocatori.clear();
+    const auto ignota = [&m](int64_t rowid) { return !m.righe.at(rowid).scheda.nota; };
+    if (const auto c = m.club.constFind(squadra); c != m.club.cend() && std::any_of(c->righe.begin(), c->righe.end(), ignota)) {
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ?").arg(colonneRiga(true), tabella), {squadra});
+        while (r.next()) {
+            const Riga g = riga(r, true);
+            m.aggiorna(g.voce.rowid, &g);
+        }
+    }
+    const auto club = m.club.constFind(squadra);
+    if (club == m.club.cend()) return true;
+    std::vector<const Riga*> righe;
+    righe.reserve(club->righe.size());
+    for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));
+    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return a->voce.rowid < b->voce.rowid; });
+    for (const Riga* r : righe) {
+        GiocatoreScheda& g = giocatori.emplace_back();
+        const DatiScheda& d = r->scheda;
+        g.Riga = r->voce.rowid;
+        g.Id = r->voce.id;
+        g.Cognome = d.cognome;
+        g.Nome = d.nome;
+        g.Forza = r->voce.forza;
+        g.Forma = d.forma;
+        g.Eta = d.eta;
+        g.Ruolo = r->voce.ruolo;
+        g.cm = d.cm;
+        g.kg = d.kg;
+        g.Spec = d.spec;
+        g.Posiz = d.posiz;
+        g.Infortunato = d.infortunato;
+    }
+    return true;
+}
+
+std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids) {
+    const Specchio* m = specchioDi(db, tabella);
+    if (!m) return std::nullopt;
+    return std::all_of(ids.begin(), ids.end(), [m](int id) {
+        const auto n = m->perId.find(id);
+        return n != m->perId.end() && n->second == 1;
+    });
+}
+
+}  // namespace corvana

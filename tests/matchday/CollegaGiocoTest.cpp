@@ -1,0 +1,73 @@
+#include "aftermath/Vincitore.h"
+#include "core/Agganci.h"
+#include "core/Autopilota.h"
+#include "core/Svincoli.h"
+#include "cups/PremiStagione.h"
+#include "frame/Ricostruzione.h"
+#include "market/RinnovoContratti.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
+#include "support/CarrieraDiProva.h"
+#include "support/Supporto.h"
+
+#include <gtest/gtest.h>
+
+using namespace corvana;
+
+namespace {
+
+// Every table of hooks as a process starts, before any wiring.
+void SvuotaAgganci() {
+    agganciGiornata() = AgganciGiornata{};
+    agganciFrame() = AgganciFrame{};
+    ImpostaRassegnaStampa(nullptr);
+    ImpostaArchiviaGiocatore(nullptr);
+    ImpostaAvvioTorneoNazionale(nullptr);
+    ImpostaDopoRinnovo(nullptr);
+}
+
+TEST(CollegaLogicaGioco, SetsEveryHookOfEveryTable) {
+    SvuotaAgganci();
+    const QStringList prima = AgganciNonCollegati();
+    EXPECT_TRUE(prima.contains("agganciGiornata.playoff"));
+    EXPECT_TRUE(prima.contains("archiviaGiocatore"));
+    CollegaLogicaGioco();
+    EXPECT_TRUE(AgganciNonCollegati().isEmpty()) << AgganciNonCollegati().join(", ").toStdString();
+    // A second wiring (the screens' own after the logic's) leaves none unset either.
+    CollegaLogicaGioco();
+    EXPECT_TRUE(AgganciNonCollegati().isEmpty());
+}
+
+// A hook reached unset is reported by name on stderr and in the message
+// box; a branch then reports "not mine".
+TEST(CollegaLogicaGioco, AHookReachedUnsetIsReportedNotSkippedInSilence) {
+    autopilota().svuota();
+    testing::internal::CaptureStderr();
+    const std::function<bool(const QString&, int)> assente;
+    EXPECT_FALSE(ChiamaAggancio("playoff", assente, QStringLiteral("A"), 3));
+    const std::string errore = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errore.find("playoff"), std::string::npos) << errore;
+    ASSERT_EQ(autopilota().messaggi().size(), 1);
+    EXPECT_TRUE(autopilota().messaggi().front().testo.contains("\"playoff\""));
+    autopilota().svuota();
+}
+
+// The day itself: an advance that reaches the season end's hook unset says so.
+TEST(CollegaLogicaGioco, ADayThatReachesAnUnsetHookShowsTheFault) {
+    test::CartellaGioco cartella{true};
+    test::AvviaCarrieraDiProva();
+    agganciGiornata().riprendiFineStagione = nullptr;
+    autopilota().svuota();
+    testing::internal::CaptureStderr();
+    RicostruisciPannelli();
+    ProseguiGiornata();
+    const std::string errore = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errore.find("riprendiFineStagione"), std::string::npos) << errore;
+    bool mostrato = false;
+    for (const MessaggioRegistrato& m : autopilota().messaggi()) mostrato |= m.testo.contains("riprendiFineStagione");
+    EXPECT_TRUE(mostrato);
+    CollegaLogicaGioco();
+    test::ChiudiCarrieraDiProva();
+}
+
+}  // namespace
