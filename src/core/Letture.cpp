@@ -1,5 +1,4 @@
 #include "core/Letture.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "platform/base/Data.h"
 #include "platform/files/Percorsi.h"

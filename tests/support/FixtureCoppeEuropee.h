@@ -5,6 +5,8 @@
 // advance, score knockout games and read a cup's rows back in the order they
 // were written. The user's club is club 3 (a Serie A club) unless moved.
 #include "core/Contesto.h"
+#include "core/Svincoli.h"
+#include "season/ArchivioStagione.h"
 #include "support/FixtureCarriera.h"
 
 #include <vector>
@@ -17,7 +19,10 @@ public:
         Database& db = f.sav();
         db.exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
         db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.COPPE_BASE").arg(f.tab("Coppe_")));
+        // a player released by a cup day's line-ups is archived as in the game
+        ImpostaArchiviaGiocatore(StoricizzaGiocatore);
     }
+    ~FixtureCoppeEuropee() { ImpostaArchiviaGiocatore(nullptr); }
 
     // A cup's entrants ("EUR", "ULE") by id.
     std::vector<int> iscritte(const char* coppa) {

@@ -130,7 +130,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         struct T { const char* t; int x, w; };
         const T titoli[] = {{"Roster Squadra", 40, 110}, {"€", 150, 55}, {"Val", 226, 32}, {"Stato", 330, 34}, {"Ruo", 366, 40}, {"Età", 406, 26},
                             {"PG", 470, 26},  {"Pts", 498, 34}, {"Val", 534, 34}, {"Min", 570, 34}, {"%2", 606, 34}, {"%3", 642, 34},
-                            {"%tl", 678, 34}, {"As", 714, 30}, {"Pr", 746, 30}, {"Ri", 778, 30}};
+                            {"%tl", 678, 34}, {"As", 720, 30}, {"Pr", 752, 30}, {"Ri", 784, 30}};
         for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 78, t.w, 18));
     }
     scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
@@ -149,7 +149,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     }
     {
         struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 562, 34},
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53}, {"Val", 462, 32}, {"Stato", 562, 34},
                             {"Ruo", 600, 40},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
         for (const T& t : titoli) testo(PanelVendita, QString::fromUtf8(t.t), QRect(t.x, 30, t.w, 18));
     }
@@ -183,7 +183,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     connect(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
     {
         struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 405, 55}, {"Val", 462, 32}, {"Stato", 562, 34},
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53}, {"Val", 462, 32}, {"Stato", 562, 34},
                             {"Ruo", 600, 40},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
         for (const T& t : titoli) testo(pnlRicerca, QString::fromUtf8(t.t), QRect(t.x, 42, t.w, 18));
     }
@@ -337,7 +337,7 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
                 const double v[] = {g.punti, g.valutazione, g.minuti};
                 for (int c = 0; c < 3; ++c) testo(lista, decimale(v[c]), QRect(498 + c * 36, y, 34, kAltezza));
                 const double w[] = {g.assist, g.palleRubate, g.rimbalzi};
-                for (int c = 0; c < 3; ++c) testo(lista, decimale(w[c]), QRect(714 + c * 32, y, 30, kAltezza));
+                for (int c = 0; c < 3; ++c) testo(lista, decimale(w[c]), QRect(720 + c * 32, y, 30, kAltezza));
             }
             const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
             for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 36, y, 34, kAltezza));
@@ -345,7 +345,7 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             icona(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
             r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 232, kAltezza));
             connect(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
-            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(405, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(403, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             testo(lista, QString::number(static_cast<int>(g.forza)), QRect(462, y, 32, kAltezza));
             barra(lista, g.forza, 496, y);
             testo(lista, QString::number(g.forma), QRect(562, y, 34, kAltezza));

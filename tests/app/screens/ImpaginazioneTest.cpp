@@ -31,7 +31,7 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 2008;
+constexpr int kSeme = 2009;
 constexpr int kClub = 12;  // Felvetri Cantù, Serie A
 
 enum class Quando {
