@@ -3,6 +3,8 @@
 #include "FixtureGara.h"
 #include "engine/Partita.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <string>

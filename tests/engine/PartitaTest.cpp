@@ -4,6 +4,7 @@
 #include "engine/Partita.h"
 #include "platform/base/Casuale.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace corvana {

@@ -3,6 +3,7 @@
 // half to even, Int floors, Fix truncates toward zero.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 namespace corvana {
