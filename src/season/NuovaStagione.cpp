@@ -256,14 +256,17 @@ void InvecchiaERitira() {
     struct Riga {
         int id;
         bool ritira;
+        bool svincolato;  // in one of the pools of unattached players
     };
     std::vector<Riga> elenco;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax FROM %1 WHERE Squadra <> ? ORDER BY Id, rowid").arg(giocatori()), {u});
+        Cursore c = db.query(QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra FROM %1 WHERE Squadra <> ? ORDER BY Id, rowid").arg(giocatori()),
+                             {u});
         while (c.next()) {
-            const Valore eta = c.valore(2), etaMax = c.valore(3);
+            const Valore eta = c.valore(2), etaMax = c.valore(3), squadra = c.valore(4);
             const bool ritira = c.valore(1).toInt() != 1 && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
-            elenco.push_back({c.valore(0).toInt(), ritira});
+            const bool svincolato = !squadra.vuoto() && (squadra.toInt() == 995 || squadra.toInt() == 999);
+            elenco.push_back({c.valore(0).toInt(), ritira, svincolato});
         }
     }
     PortaProg().inizio(kFinestra, QString());
@@ -274,7 +277,11 @@ void InvecchiaERitira() {
         const int p = 90 + static_cast<int>(10 * i / n);
         if (p != ultimo) barra(ultimo = p);
         if (!elenco[i].ritira) continue;
-        if (sostituisci) SostituisciConGiovane(elenco[i].id);
+        // A free player who reaches his age just retires: no club's place is
+        // kept for a youth or for his younger self, and a pool refilled with
+        // youths would only grow by every newcomer the clubs make up.
+        if (elenco[i].svincolato) db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {elenco[i].id});
+        else if (sostituisci) SostituisciConGiovane(elenco[i].id);
         else RigeneraGiocatore(elenco[i].id);
     }
 }

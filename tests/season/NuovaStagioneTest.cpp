@@ -253,14 +253,16 @@ TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {
 class Ritiri : public NuovaStagione {
 protected:
     void SetUp() override {
-        // Club 4: 101 reaches his retirement age now, 102 next year, 103
-        // retired long ago; club 3 is the user's, whose players age elsewhere.
+        // Club 4: 101 and 106 reach their retirement age now, 102 next year,
+        // 103 retired long ago; 105 is unattached; club 3 is the user's,
+        // whose players age elsewhere.
         f.giocatore(101, 4, "AG", 760, {{"Eta", 34}, {"EtaMax", 35}, {"Posiz", 4}, {"Stato", "SWE"}, {"Nascita", "SWE"}, {"PT", 400},
                                         {"spec", "R"}, {"Nome", "Lars"}});
         f.giocatore(102, 4, "PM", 800, {{"Eta", 33}, {"EtaMax", 35}});
         f.giocatore(103, 999, "C", 700, {{"Eta", 44}, {"EtaMax", 36}, {"Ritiro", 1}});
         f.giocatore(104, 3, "G", 820, {{"Eta", 40}, {"EtaMax", 35}});
         f.giocatore(105, 995, "C", 740, {{"Eta", 35}, {"EtaMax", 36}});
+        f.giocatore(106, 4, "C", 740, {{"Eta", 35}, {"EtaMax", 36}});
         for (int i = 0; i < 4; ++i) f.giocatore(110 + i, 4, i < 2 ? "PM" : "C", 700, {{"Posiz", 1 + i}});
         for (int anno : {2006, 2007, 2008})
             f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", 101}, {"Anno", anno}, {"Progr", anno - 2005}, {"PG", 30}});
@@ -285,10 +287,11 @@ TEST_F(Ritiri, ConLaRigenerazioneSpentaUnGiovaneNePrendeIlPosto) {
     EXPECT_EQ(campo("Squadra", 101).toInt(), 999);
     EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = 101"), 3);  // his history stays with him
     EXPECT_EQ(campo("Ritiro", 105).toInt(), 1);
+    EXPECT_EQ(campo("Squadra", 105).toInt(), 999);
     ASSERT_EQ(nuovi(), 2);
 
     // The youth of club 4: a copy of the veteran, 18, four fifths as strong.
-    const int giovane = f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Id > 113 AND Squadra = 4").arg(g())).toInt();
+    const int giovane = f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Id > 113 AND Squadra = 4 ORDER BY Id LIMIT 1").arg(g())).toInt();
     EXPECT_EQ(giovane, 114);
     EXPECT_DOUBLE_EQ(campo("Forza", giovane).toDouble(), 608);
     EXPECT_DOUBLE_EQ(campo("Stipendio", giovane).toDouble(), 400);  // (608 - 600) / 20 × 1000: kept below 500
@@ -306,11 +309,13 @@ TEST_F(Ritiri, ConLaRigenerazioneSpentaUnGiovaneNePrendeIlPosto) {
     EXPECT_GT(campo("Posiz", giovane).toInt(), 0);  // the club's line-up has him
     EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = ?", {giovane}), 0);
 
-    // The youth of the pool starts in the pool, without a place.
-    const int libero = f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Id > 113 AND Squadra = 995").arg(g())).toInt();
-    EXPECT_DOUBLE_EQ(campo("Forza", libero).toDouble(), 592);
-    EXPECT_DOUBLE_EQ(campo("Stipendio", libero).toDouble(), 500);  // a negative result becomes 500
-    EXPECT_EQ(campo("Posiz", libero).toInt(), 0);
+    // The second youth of club 4, four fifths of 740.
+    const int secondo = f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Id > 113 AND Squadra = 4 ORDER BY Id DESC LIMIT 1").arg(g())).toInt();
+    EXPECT_EQ(secondo, 115);
+    EXPECT_DOUBLE_EQ(campo("Forza", secondo).toDouble(), 592);
+    EXPECT_DOUBLE_EQ(campo("Stipendio", secondo).toDouble(), 500);  // a negative result becomes 500
+    // The unattached veteran leaves nobody in the pools.
+    EXPECT_EQ(f.conta(g(), "Id > 113 AND Squadra IN (995, 999)"), 0);
 }
 
 TEST_F(Ritiri, ConLaRigenerazioneAccesaLoStessoGiocatoreRicominciaDaDiciotto) {
@@ -324,8 +329,47 @@ TEST_F(Ritiri, ConLaRigenerazioneAccesaLoStessoGiocatoreRicominciaDaDiciotto) {
     EXPECT_EQ(campo("Cognome", 101).toString(), "Giocatore 101");
     EXPECT_EQ(campo("spec", 101).toString(), "R");
     EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = 101"), 0);
-    EXPECT_EQ(campo("Eta", 105).toInt(), 18);
+    EXPECT_EQ(campo("Eta", 106).toInt(), 18);
+    EXPECT_EQ(campo("Ritiro", 106).toInt(), 0);
     EXPECT_EQ(campo("Ritiro", 103).toInt(), 1);
+    // The unattached veteran retires: no younger self in the pool.
+    EXPECT_EQ(campo("Eta", 105).toInt(), 36);
+    EXPECT_EQ(campo("Ritiro", 105).toInt(), 1);
+}
+
+// A free player who reaches his retirement age leaves the game, whichever
+// the option: the pools take in no youth nor a younger self, so they do not
+// keep every newcomer the clubs make up over the seasons.
+TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto) {
+    struct Caso {
+        int pool;
+        bool rigenerazioneSpenta;
+    };
+    for (const Caso& c : {Caso{995, true}, Caso{995, false}, Caso{999, true}, Caso{999, false}}) {
+        FixtureCarriera p(FixtureCarriera::Opzioni{7, 3, false});
+        p.squadra(3, "Aquile", "Bologna", "A");
+        p.squadra(995, "Svincolati", "", "SVIN");
+        p.squadra(999, "Liberi", "", "SVIN");
+        if (c.rigenerazioneSpenta) p.impostazione("BATCH", "RIGE");
+        p.giocatore(200, c.pool, "C", 740, {{"Eta", 35}, {"EtaMax", 36}, {"Mercato", 1}});
+        p.giocatore(201, c.pool, "G", 760, {{"Eta", 34}, {"EtaMax", 36}});  // a year short: plays on
+        {
+            Transazione t(p.sav());
+            InvecchiaERitira();
+            t.conferma();
+        }
+        const QString g = p.tab("Giocatori_");
+        const auto campoDi = [&](const char* campo, int id) { return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id}); };
+        const QString caso = QStringLiteral("pool %1, rigenerazione %2").arg(c.pool).arg(c.rigenerazioneSpenta ? "spenta" : "accesa");
+        EXPECT_EQ(p.conta(g), 2) << caso.toStdString();  // nobody new
+        EXPECT_EQ(campoDi("Ritiro", 200).toInt(), 1) << caso.toStdString();
+        EXPECT_EQ(campoDi("Squadra", 200).toInt(), 999) << caso.toStdString();
+        EXPECT_EQ(campoDi("Eta", 200).toInt(), 36) << caso.toStdString();
+        EXPECT_DOUBLE_EQ(campoDi("Forza", 200).toDouble(), 740) << caso.toStdString();
+        EXPECT_EQ(campoDi("Ritiro", 201).toInt(), 0) << caso.toStdString();
+        EXPECT_EQ(campoDi("Squadra", 201).toInt(), c.pool) << caso.toStdString();
+        EXPECT_EQ(campoDi("Eta", 201).toInt(), 35) << caso.toStdString();
+    }
 }
 
 }  // namespace
