@@ -38,7 +38,9 @@ public:
         QLabel* Coach = nullptr;
         QLabel* Serie = nullptr;
         Immagine* Forza = nullptr;
+        Immagine* Campo = nullptr;           // the court drawing the starters stand on
         std::vector<Immagine*> Maglie;       // court spots 0-4, Tag = player id
+        std::vector<Immagine*> Foto;         // the starters' photos beside their jerseys, Tag = player id
         std::vector<QLabel*> Disponibili;    // 12 rows
         std::vector<QLabel*> Indisponibili;  // 5 rows
         std::vector<Immagine*> Infortuni;    // 5 injury icons
@@ -68,6 +70,8 @@ protected:
 
 private:
     QWidget* pannello(int lato, const PannelloSquadra& s);
+    Immagine* campo(QWidget* padre, int lato, const PannelloSquadra& s);
+    QWidget* panchina(QWidget* padre, int lato, const PannelloSquadra& s);
     void mostraModo();
     void Carica_Tempo();
     void schedaGiocatore(Immagine* controllo);
