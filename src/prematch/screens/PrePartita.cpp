@@ -55,18 +55,19 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     dati_ = CaricaPrePartita(idCasa, idOspiti, serie);
 
     auto* v = new QVBoxLayout(this);
-    TitoloVerde = new QLabel(this);
+    const IntestazionePrePartita intestazione = CaricaIntestazione(idCasa, serie, dati_.Giornata, ctx().DataCorrente);
+    TitoloVerde = new QLabel(intestazione.TitoloVerde, this);
     QFont f = TitoloVerde->font();
     f.setPointSize(f.pointSize() + 4);
     f.setBold(true);
     TitoloVerde->setFont(f);
-    const QString descr = testo(LeggiDescrizioneSerie(serie));
-    const int gio = dati_.Giornata;
-    TitoloVerde->setText(gio > 0 ? QStringLiteral("%1 - %2ª giornata").arg(descr.isEmpty() ? serie : descr).arg(gio) : (descr.isEmpty() ? serie : descr));
-    Luogo = new QLabel(testo(LeggiCittaSquadra(idCasa)) + QStringLiteral(" - ") + DataEstesaConGiorno(ctx().DataCorrente), this);
+    Luogo = new QLabel(intestazione.Luogo, this);
+    DatP = new QLabel(intestazione.DatP, this);
     auto* testa = new QHBoxLayout;
     testa->addWidget(TitoloVerde, 1);
     testa->addWidget(Luogo);
+    testa->addSpacing(Tw(300));
+    testa->addWidget(DatP);
     v->addLayout(testa);
 
     auto* corpo = new QHBoxLayout;

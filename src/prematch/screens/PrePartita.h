@@ -50,7 +50,8 @@ public:
     std::array<QLabel*, 3> Arbitro{};
     std::array<QLabel*, 6> ConfrontoCasa{}, ConfrontoOspiti{};  // record, 2, 3, free throws, rebounds, assists
     QLabel* TitoloVerde = nullptr;
-    QLabel* Luogo = nullptr;
+    QLabel* Luogo = nullptr;  // the arena and its seats, or the round
+    QLabel* DatP = nullptr;   // the date
     QLabel* Label2 = nullptr;      // "Tv" / "Step"
     QLabel* lblMinuti = nullptr;
     QLabel* lblDuePunti = nullptr;  // between minutes and seconds

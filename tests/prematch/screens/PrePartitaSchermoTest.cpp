@@ -81,4 +81,36 @@ TEST_F(PrePartitaSchermo, StartersStandOnTheCourtInTheirClubsJerseys) {
     pre->close();
 }
 
+// The header as the desk's bars give it: the competition with the round
+// when the match has a place, the arena with its seats (or the round alone),
+// and the date; never a piece joined to a missing one.
+TEST_F(PrePartitaSchermo, TheHeaderNamesCompetitionRoundPlaceAndDate) {
+    struct Caso {
+        const char* nome;
+        const char* serie;
+        const char* citta;  // the home club's town
+        const char* arena;  // the home club's arena
+        const char* titolo;
+        const char* luogo;
+    };
+    const Caso casi[] = {
+        {"league day", "A", "Bologna", "Palasport Aquile", "Serie A, 1^ Giornata", "Palasport Aquile (3.000)"},
+        {"home club without a town", "A", "", "Palasport Aquile", "Serie A, 1^ Giornata", "Palasport Aquile (3.000)"},
+        {"home club without an arena", "A", "", "", "Serie A", "1^ Giornata"},
+        {"neutral ground", "CIQ", "Bologna", "Palasport Aquile", "Coppa Italia - Quarti, Quarti di Finale", "Campo neutro (3.000)"},
+        {"friendly", "FRIE", "Bologna", "Palasport Aquile", "Amichevole, Amichevole", "Palasport Aquile (3.000)"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ?, Luogo = ? WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_"))),
+                     {QString::fromUtf8(c.citta), QString::fromUtf8(c.arena)});
+        PrePartita* pre = apri(3, 4, QLatin1String(c.serie));
+        EXPECT_EQ(pre->TitoloVerde->text(), QString::fromUtf8(c.titolo));
+        EXPECT_EQ(pre->Luogo->text(), QString::fromUtf8(c.luogo));
+        EXPECT_EQ(pre->DatP->text(), QStringLiteral("21 ottobre 2007"));
+        pre->close();
+        test::Elabora();
+    }
+}
+
 }  // namespace
