@@ -194,7 +194,7 @@ void specialita(QWidget* parent, const QString& spec, const std::array<QPoint, 2
         auto* sp = new Immagine(parent);
         sp->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + spec[k] + QStringLiteral(".gif"));
         sp->setToolTip(testo(DescriviSpecialita(QString(spec[k]))));
-        sp->setGeometry(QRect(posti[static_cast<size_t>(k)], QSize(16, 16)));
+        sp->setGeometry(QRect(posti[static_cast<size_t>(k)], QSize(Tw(240), Tw(240))));
     }
 }
 
@@ -256,7 +256,7 @@ Immagine* PrePartita::campo(QWidget* padre, int lato, const PannelloSquadra& s) 
     p.Campo->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
     p.Campo->setFixedSize(Tw(kCampoLargo), Tw(kCampoAlto));
     const QString maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO"));
-    for (int r = 0; r < 12; ++r) p.Disponibili.push_back(nullptr);
+    p.Disponibili.assign(12, nullptr);  // rows 0-4 on the court, 5-11 on the bench
     for (int r = 0; r < 5; ++r) {
         const QPoint a = kPosti[static_cast<size_t>(r)];
         auto* m = new Immagine(p.Campo);
