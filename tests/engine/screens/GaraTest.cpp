@@ -620,6 +620,7 @@ TEST_F(GaraTest, TheStepByStepOfferLeavesThePauseButtonWhereItStands) {
     ASSERT_EQ(p.Minuti(), 37);
     ASSERT_FALSE(g.orologioInCorso());
     test::Elabora();
+    if (test::SchermateRichieste()) test::SalvaSchermata(&g, QStringLiteral("gara_3715.png"));
     EXPECT_EQ(QRect(g.cmdStop->mapTo(&g, QPoint(0, 0)), g.cmdStop->size()), prima);
     EXPECT_GE(g.cmdCambiaLive->width(), g.cmdCambiaLive->fontMetrics().horizontalAdvance(g.cmdCambiaLive->text()));
     // A click where the pause button stood before the offer resumes the clock.
