@@ -153,6 +153,16 @@ ProssimaPartita partitaUtente(const Data& data, const Valore* primaData) {
 
 ProssimaPartita PartitaUtenteDel(const Data& data) { return partitaUtente(data, nullptr); }
 
+QString CaptionGiornata(const QString& serie, int giornata) {
+    const Valore tipo = LeggiTipoGioco(serie);
+    return tipo.vuoto() ? QString() : tipo.toString().replace(u'%', QString::number(giornata));
+}
+
+QString LuogoPartita(const QString& serie, int idCasa) {
+    if (LeggiCampoNeutro(serie).toString() != QLatin1String("N")) return QStringLiteral("Campo neutro");
+    return DbSav().scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {idCasa}).toString();
+}
+
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
     StatoFrame& st = statoFrame();
@@ -188,22 +198,13 @@ Pannelli RicostruisciPannelli() {
     m = partitaUtente(cx.DataCorrente, &minimo);
     cx.SerieCorrente = m.serie;
 
-    const Valore tipo = LeggiTipoGioco(m.serie);
-    if (!tipo.vuoto()) m.captionGiornata = tipo.toString().replace(u'%', QString::number(m.giornata));
+    m.captionGiornata = CaptionGiornata(m.serie, m.giornata);
 
     // Both sides; the away side stays on "Nessuna Partita!" without a match.
     p.casa = leggiLato(m.idCasa, false, true);
     p.ospiti = leggiLato(m.idOspiti, true, m.giocaOggi);
     if (!m.giocaOggi) p.ospiti.nome = QStringLiteral("Nessuna Partita!");
-    if (m.giocaOggi) {
-        if (LeggiCampoNeutro(m.serie).toString() == QLatin1String("N")) {
-            m.luogo = DbSav()
-                          .scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {m.idCasa})
-                          .toString();
-        } else {
-            m.luogo = QStringLiteral("Campo neutro");
-        }
-    }
+    if (m.giocaOggi) m.luogo = LuogoPartita(m.serie, m.idCasa);
 
     // Competition of the bottom bar.
     if (cx.DbBase) {

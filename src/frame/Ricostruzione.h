@@ -97,6 +97,12 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie);
 // read or written); without one, the user's club at home against 0 and the
 // competition of the first unplayed game.
 ProssimaPartita PartitaUtenteDel(const Data& data);
+// The round caption of a competition: its TIPOGIO with "%" the round;
+// empty when the competition has none.
+QString CaptionGiornata(const QString& serie, int giornata);
+// The place of a match: the home club's arena, "Campo neutro" in a
+// competition played on neutral ground.
+QString LuogoPartita(const QString& serie, int idCasa);
 
 // The rebuild: reads the date and the next match, stamps the career's save
 // time, gathers the desk's contents, and decides whether continue-until goes

@@ -40,6 +40,9 @@ bool ChiudiCalendarioNazionale() {
         ChiudiTorneoNazionali();
         tr.conferma();
     }
+    // The desk's bars follow the user back to his club, beside the planner
+    // of its friendlies.
+    PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
     MostraAmichevoli();
     return true;
 }

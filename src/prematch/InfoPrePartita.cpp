@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Nomi.h"
+#include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
@@ -241,6 +242,28 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) 
                            {ctx().DataCorrente.iso(), idCasa, idOspiti})
                      .toInt();
     return d;
+}
+
+IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int giornata, const Data& data) {
+    const QString descrizione = LeggiDescrizioneSerie(serie).toString();
+    const QString competizione = descrizione.isEmpty() ? serie : descrizione;
+    // The bottom bar's round and place: a competition without rounds shows
+    // its place in the round's stead.
+    QString giornataG = CaptionGiornata(serie, giornata);
+    QString luogo = LuogoPartita(serie, idCasa);
+    if (giornataG.isEmpty()) std::swap(giornataG, luogo);
+    IntestazionePrePartita r;
+    if (luogo.isEmpty()) {
+        r.TitoloVerde = competizione;
+        r.Luogo = giornataG;
+    } else {
+        const double posti =
+            DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {idCasa}).toDouble();
+        r.TitoloVerde = competizione + QStringLiteral(", ") + giornataG;
+        r.Luogo = luogo + QStringLiteral(" (") + FormatoNumero(posti) + u')';
+    }
+    r.DatP = DataEstesa(data);
+    return r;
 }
 
 }  // namespace corvana

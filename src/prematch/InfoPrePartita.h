@@ -78,4 +78,13 @@ struct DatiPrePartita {
 };
 DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie);
 
+// The header of the screen as the day advance fills it from the desk's bars:
+// the title is the competition, with ", " and the round when the match has
+// a place; the place line is the place with the home arena's seats in
+// brackets, or the round alone; then the date.
+struct IntestazionePrePartita {
+    QString TitoloVerde, Luogo, DatP;
+};
+IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int giornata, const Data& data);
+
 }  // namespace corvana

@@ -284,6 +284,27 @@ TEST(AssetsInstallati, FaccePiuChiareNellaCartellaBiCheInNe) {
     EXPECT_GT(pelle(QStringLiteral("bl")), pelle(QStringLiteral("br")));
 }
 
+TEST(AssetsInstallati, IPulsantiDelPrePartitaSonoAccesiQuandoLOpzioneEAttiva) {
+    // Mean saturation of a button's opaque pixels: a lit button is coloured,
+    // an unlit one grey.
+    auto colore = [](const char* nome) {
+        const QImage img(Gioco() + QStringLiteral("Graphics/Button/%1.png").arg(QLatin1String(nome)));
+        double somma = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QColor c = img.pixelColor(x, y); c.alpha() > 128) {
+                    somma += c.hsvSaturationF();
+                    ++n;
+                }
+        return n ? somma / n : 0.0;
+    };
+    EXPECT_GT(colore("prep_live"), colore("prep_blank") + 0.1);  // replays on, off
+    EXPECT_GT(colore("prep_radio"), colore("Prep_radio_no") + 0.1);
+    // "Cambi automatici: ON" shows prep_soloquino, "Cambi automatici: OFF" prep_soloqui
+    EXPECT_GT(colore("prep_soloquino"), colore("prep_soloqui") + 0.1);
+}
+
 TEST(AssetsInstallati, SuoniDellaFollaSonoWavDa20a30Secondi) {
     for (int n = 1; n <= 6; ++n) {
         QFile f(Gioco() + QStringLiteral("Sound/%1.vr3").arg(n, 2, 10, QChar(u'0')));

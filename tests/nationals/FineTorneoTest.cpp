@@ -72,7 +72,10 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     EXPECT_EQ(popup.nome, QStringLiteral("AlboVincitore"));
     EXPECT_EQ(popup.parametri.value(QStringLiteral("Coach")).toString(), QStringLiteral("D'Amico"));
     EXPECT_EQ(popup.parametri.value(QStringLiteral("Giocatori")).toList().size(), 4);
-    EXPECT_EQ(autopilota().schermi().at(1).nome, QStringLiteral("Amichevoli"));
+    // then the desk rebuilt for the club, and the planner beside it
+    ASSERT_GE(autopilota().schermi().size(), 3);
+    EXPECT_EQ(autopilota().schermi().at(1).nome, QStringLiteral("AggiornaPannelli"));
+    EXPECT_EQ(autopilota().schermi().at(2).nome, QStringLiteral("Amichevoli"));
 
     // Back where they came from, their tournament archived while still called up.
     EXPECT_EQ(squadra(1), 3);

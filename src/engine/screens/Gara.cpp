@@ -376,6 +376,12 @@ void Gara::costruisci() {
     connect(SSCommand10, &Immagine::cliccato, this, &Gara::Continua);
     cmdCambiaLive = new Immagine(this);
     cmdCambiaLive->setText(QStringLiteral("Passa al Live Match!"));
+    // The offer comes and goes at 37:15; its place is kept meanwhile, so the
+    // pause button under it never moves from where the player clicks it.
+    cmdCambiaLive->setFixedWidth(std::max(Tw(2535), cmdCambiaLive->sizeHint().width()));
+    QSizePolicy tieniPosto = cmdCambiaLive->sizePolicy();
+    tieniPosto.setRetainSizeWhenHidden(true);
+    cmdCambiaLive->setSizePolicy(tieniPosto);
     connect(cmdCambiaLive, &Immagine::cliccato, this, &Gara::PassaAlLive);
     cmdRadio = new Immagine(this);
     cmdRadio->setFixedSize(32, 32);

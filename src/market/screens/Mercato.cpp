@@ -75,8 +75,11 @@ void specialita(QWidget* padre, const QString& spec, int x, int y) {
 QString decimale(double v) { return FormatoNumero(v, 1); }
 QString percento(const std::optional<double>& p) { return p ? FormatoNumero(*p * 100) + u'%' : QString(); }
 
-QScrollArea* area(QWidget* padre, const QRect& r) {
+// A list's window holds whole rows only: a row cut at its foot would lose
+// the tails of its commas ("2,6" read as "2.6").
+QScrollArea* area(QWidget* padre, QRect r) {
     auto* a = new QScrollArea(padre);
+    r.setHeight(r.height() / kAltezza * kAltezza);
     a->setGeometry(r);
     a->setFrameShape(QFrame::NoFrame);
     a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

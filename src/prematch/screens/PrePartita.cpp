@@ -55,18 +55,19 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     dati_ = CaricaPrePartita(idCasa, idOspiti, serie);
 
     auto* v = new QVBoxLayout(this);
-    TitoloVerde = new QLabel(this);
+    const IntestazionePrePartita intestazione = CaricaIntestazione(idCasa, serie, dati_.Giornata, ctx().DataCorrente);
+    TitoloVerde = new QLabel(intestazione.TitoloVerde, this);
     QFont f = TitoloVerde->font();
     f.setPointSize(f.pointSize() + 4);
     f.setBold(true);
     TitoloVerde->setFont(f);
-    const QString descr = testo(LeggiDescrizioneSerie(serie));
-    const int gio = dati_.Giornata;
-    TitoloVerde->setText(gio > 0 ? QStringLiteral("%1 - %2ª giornata").arg(descr.isEmpty() ? serie : descr).arg(gio) : (descr.isEmpty() ? serie : descr));
-    Luogo = new QLabel(testo(LeggiCittaSquadra(idCasa)) + QStringLiteral(" - ") + DataEstesaConGiorno(ctx().DataCorrente), this);
+    Luogo = new QLabel(intestazione.Luogo, this);
+    DatP = new QLabel(intestazione.DatP, this);
     auto* testa = new QHBoxLayout;
     testa->addWidget(TitoloVerde, 1);
     testa->addWidget(Luogo);
+    testa->addSpacing(Tw(300));
+    testa->addWidget(DatP);
     v->addLayout(testa);
 
     auto* corpo = new QHBoxLayout;
@@ -162,110 +163,188 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
         MescolaFolla();
         SuonaFolla();
     }
-    resize(1180, 720);
+    resize(1240, 720);  // both half courts and their bench columns whole
     CentraForm(this);
 }
+
+namespace {
+
+// The court drawing of one club's half and the five spots on it (twips).
+constexpr int kCampoLargo = 4200, kCampoAlto = 3000;
+// The anchor (the jersey's top left corner) of the spot of each starter row:
+// the playmaker at the top of the arc, guard and small forward on the wings,
+// power forward and centre under the basket.
+constexpr std::array<QPoint, 5> kPosti{QPoint(1740, 1900), QPoint(480, 1750), QPoint(3000, 1750), QPoint(1110, 420), QPoint(2370, 420)};
+constexpr int kMaglia = 480, kScatola = 1000;
+// The surname under a jersey: wider than the bar's box, as wide as the spots allow.
+constexpr int kCognome = 1220;
+// The column of the bench and of the unavailable players along the outer edge.
+constexpr int kColonnaLarga = 2400, kRiga = 480, kTitolo = 300;
+
+QLabel* cognome(QWidget* parent, const QRect& r, Qt::Alignment allineamento, const QString& testo) {
+    auto* l = new QLabel(parent);
+    l->setGeometry(r);
+    l->setAlignment(allineamento | Qt::AlignVCenter);
+    if (!testo.isEmpty()) TestoAccorciato(l, testo);
+    return l;
+}
+
+void specialita(QWidget* parent, const QString& spec, const std::array<QPoint, 2>& posti) {
+    for (int k = 0; k < std::min<int>(2, static_cast<int>(spec.size())); ++k) {
+        auto* sp = new Immagine(parent);
+        sp->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + spec[k] + QStringLiteral(".gif"));
+        sp->setToolTip(testo(DescriviSpecialita(QString(spec[k]))));
+        sp->setGeometry(QRect(posti[static_cast<size_t>(k)], QSize(Tw(240), Tw(240))));
+    }
+}
+
+// The nationality flag at `nazionale` and, when it differs, the birth-country
+// flag at `nascita`; a lone flag stands half a flag toward the empty place.
+void bandiere(QWidget* parent, const GiocatorePannello& g, QPoint nazionale, QPoint nascita) {
+    if (!g.DueBandiere()) nazionale.rx() += (nascita.x() - nazionale.x()) / 2;
+    bandiera(parent, g.Stato)->move(nazionale);
+    if (g.DueBandiere()) bandiera(parent, g.Nascita)->move(nascita);
+}
+
+}  // namespace
 
 QWidget* PrePartita::pannello(int lato, const PannelloSquadra& s) {
     auto* w = new QFrame(this);
     w->setFrameShape(QFrame::StyledPanel);
-    auto* g = new QGridLayout(w);
+    auto* v = new QVBoxLayout(w);
     Pannello& p = Pannelli[static_cast<size_t>(lato)];
+    const Qt::Alignment fuori = lato == 0 ? Qt::AlignLeft : Qt::AlignRight;
     p.Nome = new QLabel(QStringLiteral("<b>%1</b> %2").arg(s.Nome.toHtmlEscaped(), s.Citta.toHtmlEscaped()), w);
     p.Nome->setProperty("Tag", s.Id);
     p.Nome->installEventFilter(this);
     auto* testa = new QHBoxLayout;
     testa->addWidget(bandiera(w, s.Stato));
     testa->addWidget(p.Nome, 1);
-    g->addLayout(testa, 0, 0, 1, 4);
+    v->addLayout(testa);
     p.Forza = barra(w, QStringLiteral("GRAPHICS\\Form\\Forza100.gif"), s.BarraForza());
     p.Forza->setToolTip(QStringLiteral("Forza media %1").arg(FormatoNumero(s.Media, 0)));
-    g->addWidget(p.Forza, 1, 0, 1, 4);
+    v->addWidget(p.Forza, 0, fuori);
     p.Serie = new QLabel(s.Serie, w);
-    g->addWidget(p.Serie, 2, 0, 1, 4);
-    // The five court spots: photo (or portrait, or the jersey), surname, bar.
-    auto* campo = new QHBoxLayout;
-    const QString maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO"));
-    for (int r = 0; r < 12; ++r) p.Disponibili.push_back(new QLabel(w));
-    for (int r = 0; r < 5; ++r) {
-        auto* spot = new QVBoxLayout;
-        auto* m = new Immagine(w);
-        m->setFixedSize(40, 52);
-        m->setScaledContents(true);
-        QString figura = maglia;
-        if (r < static_cast<int>(s.Disponibili.size())) {
-            const GiocatorePannello& gp = s.Disponibili[static_cast<size_t>(r)];
-            m->impostaTag(QString::number(gp.Id));
-            const QString foto = FotoGiocatore(gp.Id);
-            if (!foto.isEmpty()) figura = foto;
-            p.Disponibili[static_cast<size_t>(r)]->setText(gp.Cognome);
-        }
-        m->impostaImmagine(figura);
-        m->installEventFilter(this);
-        p.Maglie.push_back(m);
-        spot->addWidget(m, 0, Qt::AlignHCenter);
-        spot->addWidget(p.Disponibili[static_cast<size_t>(r)], 0, Qt::AlignHCenter);
-        if (r < static_cast<int>(s.Disponibili.size()))
-            spot->addWidget(barra(w, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), s.Disponibili[static_cast<size_t>(r)].Barra()), 0, Qt::AlignHCenter);
-        campo->addLayout(spot);
+    v->addWidget(p.Serie, 0, fuori);
+
+    auto* corpo = new QHBoxLayout;
+    auto* campo = new QVBoxLayout;
+    campo->addWidget(this->campo(w, lato, s));
+    p.Coach = new QLabel(QStringLiteral("Coach: ") + s.Coach, w);
+    campo->addWidget(p.Coach, 0, Qt::AlignHCenter);
+    campo->addStretch(1);
+    auto* colonna = new QVBoxLayout;
+    colonna->addWidget(panchina(w, lato, s));
+    colonna->addStretch(1);
+    if (lato == 0) {
+        corpo->addLayout(colonna);
+        corpo->addLayout(campo);
+    } else {
+        corpo->addLayout(campo);
+        corpo->addLayout(colonna);
     }
-    g->addLayout(campo, 3, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("<b>A disposizione</b>"), w), 4, 0, 1, 4);
+    v->addLayout(corpo, 1);
+    return w;
+}
+
+// The court drawing with the five first fit players of the line-up on their
+// spots: the jersey, the photo at its left, the flags above it, the
+// specialities at its right, the surname and the strength bar under it.
+Immagine* PrePartita::campo(QWidget* padre, int lato, const PannelloSquadra& s) {
+    Pannello& p = Pannelli[static_cast<size_t>(lato)];
+    p.Campo = new Immagine(padre);
+    p.Campo->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
+    p.Campo->setFixedSize(Tw(kCampoLargo), Tw(kCampoAlto));
+    const QString maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO"));
+    p.Disponibili.assign(12, nullptr);  // rows 0-4 on the court, 5-11 on the bench
+    for (int r = 0; r < 5; ++r) {
+        const QPoint a = kPosti[static_cast<size_t>(r)];
+        auto* m = new Immagine(p.Campo);
+        m->impostaImmagine(maglia);
+        m->setGeometry(TwRect(a.x(), a.y(), kMaglia, kMaglia));
+        auto* foto = new Immagine(p.Campo);
+        foto->setGeometry(TwRect(a.x() - 375 - 30, a.y() - 15, 375, 495));
+        const QRect scatola = TwRect(a.x() + kMaglia / 2 - kScatola / 2, a.y() + kMaglia, kScatola, 225);  // the bar's
+        const bool giocatore = r < static_cast<int>(s.Disponibili.size());
+        const QRect sotto = TwRect(a.x() + kMaglia / 2 - kCognome / 2, a.y() + kMaglia, kCognome, 225);
+        p.Disponibili[static_cast<size_t>(r)] = cognome(p.Campo, sotto, Qt::AlignHCenter, giocatore ? s.Disponibili[static_cast<size_t>(r)].Cognome : QString());
+        if (giocatore) {
+            const GiocatorePannello& g = s.Disponibili[static_cast<size_t>(r)];
+            m->impostaTag(QString::number(g.Id));
+            foto->impostaTag(QString::number(g.Id));
+            foto->impostaImmagine(FotoGiocatore(g.Id));
+            bandiere(p.Campo, g, QPoint(Tw(a.x()), Tw(a.y() - 255)), QPoint(Tw(a.x() + 240), Tw(a.y() - 255)));
+            specialita(p.Campo, g.Spec, {QPoint(Tw(a.x() + kMaglia + 15), Tw(a.y() + 240)), QPoint(Tw(a.x() + kMaglia + 15), Tw(a.y()))});
+            // centred in its box, a bar wider than the box sticks out on both sides
+            Immagine* b = barra(p.Campo, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), g.Barra());
+            b->move(scatola.left() + (scatola.width() - b->width()) / 2, Tw(a.y() + kMaglia + 240));
+        }
+        m->installEventFilter(this);
+        foto->installEventFilter(this);
+        p.Maglie.push_back(m);
+        p.Foto.push_back(foto);
+    }
+    return p.Campo;
+}
+
+// The bench (rows 5 to 11 of the line-up) under "A disposizione" and the
+// unavailable players under "Indisponibili", one row every 480 twips on two
+// lines: the surname, then the flags, the strength bar and the specialities.
+// Home bars grow to the right from a fixed edge, away bars to the left.
+QWidget* PrePartita::panchina(QWidget* padre, int lato, const PannelloSquadra& s) {
+    Pannello& p = Pannelli[static_cast<size_t>(lato)];
+    auto* c = new QWidget(padre);
+    c->setFixedSize(Tw(kColonnaLarga), Tw(2 * kTitolo + 12 * kRiga));
+    const bool casa = lato == 0;
+    const Qt::Alignment fuori = casa ? Qt::AlignLeft : Qt::AlignRight;
+    const int barraCasa = 540, fineBarraOspiti = kColonnaLarga - 540;
+    const auto riga = [&](int y, const GiocatorePannello& g, bool panchina, QLabel*& nome, Immagine* infortunio) {
+        const int icona = infortunio ? 270 : 0;
+        nome = cognome(c, TwRect(casa ? 0 : icona, y, kColonnaLarga - icona, 240), fuori, g.Cognome);
+        if (infortunio) infortunio->setGeometry(TwRect(casa ? kColonnaLarga - 240 : 0, y, 240, 240));
+        const int w = g.Barra();
+        Immagine* b = barra(c, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), w);
+        const int yb = y + 240;
+        if (casa) {
+            bandiere(c, g, QPoint(0, Tw(yb)), QPoint(Tw(240), Tw(yb)));
+            b->move(Tw(barraCasa), Tw(yb + 22));
+            if (panchina) specialita(c, g.Spec, {QPoint(Tw(barraCasa + w + 25), Tw(yb)), QPoint(Tw(barraCasa + w + 280), Tw(yb))});
+        } else {
+            // away bench: the nationality flag outermost; away unavailable: innermost
+            const QPoint esterna(Tw(kColonnaLarga - 240), Tw(yb)), interna(Tw(kColonnaLarga - 480), Tw(yb));
+            bandiere(c, g, panchina ? esterna : interna, panchina ? interna : esterna);
+            b->move(Tw(fineBarraOspiti - w), Tw(yb + 22));
+            if (panchina) specialita(c, g.Spec, {QPoint(Tw(fineBarraOspiti - w - 250), Tw(yb)), QPoint(Tw(fineBarraOspiti - w - 500), Tw(yb))});
+        }
+    };
+    cognome(c, TwRect(0, 0, kColonnaLarga, kTitolo), fuori, QString())->setText(QStringLiteral("<b>A disposizione</b>"));
     for (int r = 5; r < 12; ++r) {
-        QLabel* nome = p.Disponibili[static_cast<size_t>(r)];
-        auto* riga = new QHBoxLayout;
-        if (r < static_cast<int>(s.Disponibili.size())) {
-            const GiocatorePannello& gp = s.Disponibili[static_cast<size_t>(r)];
-            nome->setText(gp.Cognome);
-            riga->addWidget(bandiera(w, gp.Stato));
-            if (gp.DueBandiere()) riga->addWidget(bandiera(w, gp.Nascita));
-            riga->addWidget(nome);
-            riga->addWidget(barra(w, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), gp.Barra()));
-            for (const QChar c : gp.Spec) {
-                auto* sp = new Immagine(w);
-                sp->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + c + QStringLiteral(".gif"));
-                sp->setToolTip(testo(DescriviSpecialita(QString(c))));
-                sp->setFixedSize(16, 16);
-                sp->setScaledContents(true);
-                riga->addWidget(sp);
+        const int y = kTitolo + (r - 5) * kRiga;
+        QLabel*& nome = p.Disponibili[static_cast<size_t>(r)];
+        if (r < static_cast<int>(s.Disponibili.size())) riga(y, s.Disponibili[static_cast<size_t>(r)], true, nome, nullptr);
+        else nome = cognome(c, TwRect(0, y, kColonnaLarga, 240), fuori, QString());
+    }
+    const int y0 = kTitolo + 7 * kRiga;
+    cognome(c, TwRect(0, y0, kColonnaLarga, kTitolo), fuori, QString())->setText(QStringLiteral("<b>Indisponibili</b>"));
+    for (int u = 0; u < 5; ++u) {
+        const int y = y0 + kTitolo + u * kRiga;
+        auto* inf = new Immagine(c);
+        inf->setGeometry(TwRect(0, y, 240, 240));
+        QLabel* nome = nullptr;
+        if (u < static_cast<int>(s.Indisponibili.size())) {
+            const GiocatorePannello& g = s.Indisponibili[static_cast<size_t>(u)];
+            riga(y, g, false, nome, inf);
+            if (g.Rientro) {
+                inf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
+                inf->setToolTip(QStringLiteral("Infortunato fino al ") + g.Rientro->testo());
             }
         } else {
-            riga->addWidget(nome);
+            nome = cognome(c, TwRect(0, y, kColonnaLarga, 240), fuori, QString());
         }
-        riga->addStretch(1);
-        g->addLayout(riga, r, 0, 1, 4);
-    }
-    g->addWidget(new QLabel(QStringLiteral("<b>Indisponibili</b>"), w), 17, 0, 1, 4);
-    for (int u = 0; u < 5; ++u) {
-        auto* nome = new QLabel(w);
-        auto* inf = new Immagine(w);
-        inf->setFixedSize(16, 16);
-        inf->setScaledContents(true);
         p.Indisponibili.push_back(nome);
         p.Infortuni.push_back(inf);
-        auto* riga = new QHBoxLayout;
-        if (u < static_cast<int>(s.Indisponibili.size())) {
-            const GiocatorePannello& gp = s.Indisponibili[static_cast<size_t>(u)];
-            nome->setText(gp.Cognome);
-            riga->addWidget(bandiera(w, gp.Stato));
-            if (gp.DueBandiere()) riga->addWidget(bandiera(w, gp.Nascita));
-            if (gp.Rientro) {
-                inf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
-                inf->setToolTip(QStringLiteral("Infortunato fino al ") + gp.Rientro->testo());
-            }
-            riga->addWidget(nome);
-            riga->addWidget(inf);
-            riga->addWidget(barra(w, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), gp.Barra()));
-        } else {
-            riga->addWidget(nome);
-        }
-        riga->addStretch(1);
-        g->addLayout(riga, 18 + u, 0, 1, 4);
     }
-    p.Coach = new QLabel(QStringLiteral("Coach: ") + s.Coach, w);
-    g->addWidget(p.Coach, 23, 0, 1, 4);
-    g->setRowStretch(24, 1);
-    return w;
+    return c;
 }
 
 void PrePartita::mostraModo() {

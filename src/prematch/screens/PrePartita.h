@@ -38,7 +38,9 @@ public:
         QLabel* Coach = nullptr;
         QLabel* Serie = nullptr;
         Immagine* Forza = nullptr;
+        Immagine* Campo = nullptr;           // the court drawing the starters stand on
         std::vector<Immagine*> Maglie;       // court spots 0-4, Tag = player id
+        std::vector<Immagine*> Foto;         // the starters' photos beside their jerseys, Tag = player id
         std::vector<QLabel*> Disponibili;    // 12 rows
         std::vector<QLabel*> Indisponibili;  // 5 rows
         std::vector<Immagine*> Infortuni;    // 5 injury icons
@@ -48,7 +50,8 @@ public:
     std::array<QLabel*, 3> Arbitro{};
     std::array<QLabel*, 6> ConfrontoCasa{}, ConfrontoOspiti{};  // record, 2, 3, free throws, rebounds, assists
     QLabel* TitoloVerde = nullptr;
-    QLabel* Luogo = nullptr;
+    QLabel* Luogo = nullptr;  // the arena and its seats, or the round
+    QLabel* DatP = nullptr;   // the date
     QLabel* Label2 = nullptr;      // "Tv" / "Step"
     QLabel* lblMinuti = nullptr;
     QLabel* lblDuePunti = nullptr;  // between minutes and seconds
@@ -68,6 +71,8 @@ protected:
 
 private:
     QWidget* pannello(int lato, const PannelloSquadra& s);
+    Immagine* campo(QWidget* padre, int lato, const PannelloSquadra& s);
+    QWidget* panchina(QWidget* padre, int lato, const PannelloSquadra& s);
     void mostraModo();
     void Carica_Tempo();
     void schedaGiocatore(Immagine* controllo);

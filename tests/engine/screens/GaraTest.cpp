@@ -593,3 +593,40 @@ TEST_F(GaraTest, AfterEveryReplayItsScoreIsTheMatchsScore) {
 }
 
 }  // namespace
+
+// The offer of the closing minutes step by step shows at 37:15 beside the
+// pause button: the player resumes the clock where the button always stands.
+TEST_F(GaraTest, TheStepByStepOfferLeavesThePauseButtonWhereItStands) {
+    Partita p;
+    prepara(p, 33, opzioni(99));
+    Gara g(p, desk.desk());
+    g.show();
+    test::Elabora();
+    const QRect prima(g.cmdStop->mapTo(&g, QPoint(0, 0)), g.cmdStop->size());
+    // The clock's ticks come from the test; at every stop the player resumes.
+    auto messaggi = autopilota().messaggi().size();
+    for (int i = 0; i < 100000 && !g.cmdCambiaLive->isVisibleTo(&g) && !g.terminata(); ++i) {
+        if (g.orologioInCorso()) {
+            g.Tick();
+            continue;
+        }
+        if (autopilota().messaggi().size() > messaggi) {
+            messaggi = autopilota().messaggi().size();
+            p.CambiObbligatoriUtente(false);
+        }
+        g.Pausa();
+    }
+    ASSERT_TRUE(g.cmdCambiaLive->isVisibleTo(&g));
+    ASSERT_EQ(p.Minuti(), 37);
+    ASSERT_FALSE(g.orologioInCorso());
+    test::Elabora();
+    if (test::SchermateRichieste()) test::SalvaSchermata(&g, QStringLiteral("gara_3715.png"));
+    EXPECT_EQ(QRect(g.cmdStop->mapTo(&g, QPoint(0, 0)), g.cmdStop->size()), prima);
+    EXPECT_GE(g.cmdCambiaLive->width(), g.cmdCambiaLive->fontMetrics().horizontalAdvance(g.cmdCambiaLive->text()));
+    // A click where the pause button stood before the offer resumes the clock.
+    QWidget* sotto = g.childAt(prima.center());
+    ASSERT_EQ(sotto, g.cmdStop);
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(&g, prima.center()));
+    EXPECT_TRUE(g.orologioInCorso());
+    g.Timer1->stop();
+}

@@ -116,6 +116,34 @@ TEST_F(MercatoSchermo, TabsBrowseTheLeaguesAndTheLists) {
     EXPECT_TRUE(m->Ricerca_.empty());
 }
 
+// Every list shows whole rows: a row cut at its foot by the list's edge
+// loses the tails of its commas, and "2,6" reads "2.6".
+TEST_F(MercatoSchermo, TheListsShowOnlyWholeRows) {
+    SquadraConGiocatori(fx, 50, QStringLiteral("A2"), 100, 20, 5, 720);
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Squadra = 50").arg(fx.tab(QStringLiteral("Giocatori_"))));
+    auto* m = apri<Mercato>("Mercato");
+    ASSERT_NE(m, nullptr);
+    const auto righeIntere = [](QScrollArea* a, const std::vector<Mercato::Riga>& righe, const char* lista) {
+        ASSERT_GT(righe.size(), 0u) << lista;
+        const QRect vista = a->viewport()->rect();
+        int intere = 0;
+        for (const Mercato::Riga& r : righe) {
+            const QRect cella(r.Nome->mapTo(a->viewport(), QPoint(0, 0)), r.Nome->size());
+            EXPECT_TRUE(vista.contains(cella) || !vista.intersects(cella)) << lista << ": row " << r.id << " cut by the list's edge";
+            intere += vista.contains(cella);
+        }
+        EXPECT_GE(intere, 13) << lista;
+    };
+    CliccaMercato(m->LegaPuls[1]);  // A2: Club50's twenty players
+    ASSERT_EQ(m->Rosa.size(), 20u);
+    righeIntere(m->scorriRosa, m->Rosa, "roster");
+    CliccaMercato(m->Puls[1]);
+    righeIntere(m->scorriVendita, m->Vendita, "listed players");
+    CliccaMercato(m->Puls[4]);
+    CliccaMercato(m->Image20);
+    righeIntere(m->scorriRicerca, m->Ricerca_, "search");
+}
+
 TEST_F(MercatoSchermo, ClickingTheSelectedTabKeepsTheBrowsedClub) {
     SquadraConGiocatori(fx, 50, QStringLiteral("A2"), 100, 12, 5, 720);
     auto* m = apri<Mercato>("Mercato");

@@ -8,6 +8,9 @@
 #include "frame/screens/Gironi.h"
 #include "nationals/AvvioTorneo.h"
 #include "nationals/Convocazioni.h"
+#include "core/Letture.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/Pannelli.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "nationals/screens/CalendarioNazionale.h"
@@ -308,6 +311,10 @@ TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsClo
         // The roll of honour (answered by the player), then the friendlies planner.
         EXPECT_NE(giocatore->giocaFinoA(QStringLiteral("Amichevoli"), 5), nullptr) << giocatore->errore().toStdString();
         EXPECT_TRUE(giocatore->schermiVisti().contains(QStringLiteral("AlboVincitore")));
+        // Beside the planner the top bar is the club's again, not the national team's.
+        ASSERT_NE(giocatore->frame()->alto(), nullptr);
+        EXPECT_EQ(giocatore->frame()->alto()->txtCasa->text().toStdString(), LeggiNomeCompletoSquadra(ctx().IdSquadraUtente).toString().toStdString());
+        EXPECT_FALSE(Nazionale(ctx().IdSquadraUtente));
     }
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }

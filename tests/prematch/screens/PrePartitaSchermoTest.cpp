@@ -1,0 +1,116 @@
+// The pre-match screen on a small career, as the player sees it: the two
+// clubs' starters standing on the court drawing in their jerseys, the header
+// of the match, and the automatic-substitution button.
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Immagine.h"
+#include "prematch/screens/PrePartita.h"
+#include "prematch/screens/SchermiPartita.h"
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+#include "support/FixtureSchermi.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace corvana;
+using corvana::test::FixtureCarriera;
+
+namespace {
+
+class PrePartitaSchermo : public test::FixtureSchermi {
+protected:
+    PrePartitaSchermo() : FixtureSchermi(1024) {}
+    void SetUp() override {
+        FixtureSchermi::SetUp();
+        f.cartella().collegaGrafica();
+        RegistraSchermiPartita();
+        autopilota().svuota();
+        ctx().DataCorrente = Data(2007, 10, 21);  // Aquile - Delfini, unplayed
+    }
+    // The screen of today's match, shown on the desk.
+    PrePartita* apri(int casa, int ospiti, const QString& serie = QStringLiteral("A")) {
+        auto* pre = new PrePartita(casa, ospiti, serie, frame->desk());
+        pre->show();
+        test::Elabora();
+        if (test::SchermateRichieste()) test::SalvaSchermata(pre, QStringLiteral("prepartita_%1_%2.png").arg(casa).arg(ospiti));
+        return pre;
+    }
+    // The rectangle of a widget in the screen's coordinates.
+    static QRect nelloSchermo(const QWidget* w, const QWidget* schermo) { return QRect(w->mapTo(schermo, QPoint(0, 0)), w->size()); }
+
+    FixtureCarriera f;
+};
+
+TEST_F(PrePartitaSchermo, StartersStandOnTheCourtInTheirClubsJerseys) {
+    PrePartita* pre = apri(3, 4);
+    for (int lato = 0; lato < 2; ++lato) {
+        const PrePartita::Pannello& p = pre->Pannelli[static_cast<size_t>(lato)];
+        const PannelloSquadra& s = lato == 0 ? pre->dati().Casa : pre->dati().Ospiti;
+        ASSERT_NE(p.Campo, nullptr);
+        EXPECT_TRUE(p.Campo->isVisible());
+        EXPECT_FALSE(p.Campo->pixmap().isNull()) << "no court drawing, side " << lato;
+        const QRect campo = nelloSchermo(p.Campo, pre);
+        EXPECT_TRUE(nelloSchermo(p.Campo->parentWidget(), pre).contains(campo)) << "the court cut by its panel, side " << lato;
+        EXPECT_TRUE(pre->rect().contains(campo));
+        ASSERT_EQ(p.Maglie.size(), 5u);
+        ASSERT_EQ(p.Foto.size(), 5u);
+        for (int r = 0; r < 5; ++r) {
+            Immagine* m = p.Maglie[static_cast<size_t>(r)];
+            EXPECT_TRUE(m->isVisible()) << lato << "/" << r;
+            // the club's own jersey, home kit on the left and away kit on the right
+            EXPECT_EQ(m->immagine(),
+                      QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO")));
+            EXPECT_FALSE(m->pixmap().isNull()) << lato << "/" << r;
+            const QRect rm = nelloSchermo(m, pre);
+            EXPECT_TRUE(campo.contains(rm)) << "jersey off the court " << lato << "/" << r;
+            // the photo beside it never hides it
+            EXPECT_FALSE(rm.intersects(nelloSchermo(p.Foto[static_cast<size_t>(r)], pre))) << lato << "/" << r;
+            for (int altro = 0; altro < r; ++altro)
+                EXPECT_FALSE(rm.intersects(nelloSchermo(p.Maglie[static_cast<size_t>(altro)], pre))) << lato << "/" << r;
+            if (r < static_cast<int>(s.Disponibili.size())) {
+                const QString id = QString::number(s.Disponibili[static_cast<size_t>(r)].Id);
+                EXPECT_EQ(m->tag(), id);
+                EXPECT_EQ(p.Foto[static_cast<size_t>(r)]->tag(), id);
+            } else {
+                EXPECT_TRUE(m->tag().isEmpty());  // a spot without a player keeps the jersey alone
+            }
+        }
+    }
+    pre->close();
+}
+
+// The header as the desk's bars give it: the competition with the round
+// when the match has a place, the arena with its seats (or the round alone),
+// and the date; never a piece joined to a missing one.
+TEST_F(PrePartitaSchermo, TheHeaderNamesCompetitionRoundPlaceAndDate) {
+    struct Caso {
+        const char* nome;
+        const char* serie;
+        const char* citta;  // the home club's town
+        const char* arena;  // the home club's arena
+        const char* titolo;
+        const char* luogo;
+    };
+    const Caso casi[] = {
+        {"league day", "A", "Bologna", "Palasport Aquile", "Serie A, 1^ Giornata", "Palasport Aquile (3.000)"},
+        {"home club without a town", "A", "", "Palasport Aquile", "Serie A, 1^ Giornata", "Palasport Aquile (3.000)"},
+        {"home club without an arena", "A", "", "", "Serie A", "1^ Giornata"},
+        {"neutral ground", "CIQ", "Bologna", "Palasport Aquile", "Coppa Italia - Quarti, Quarti di Finale", "Campo neutro (3.000)"},
+        {"friendly", "FRIE", "Bologna", "Palasport Aquile", "Amichevole, Amichevole", "Palasport Aquile (3.000)"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ?, Luogo = ? WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_"))),
+                     {QString::fromUtf8(c.citta), QString::fromUtf8(c.arena)});
+        PrePartita* pre = apri(3, 4, QLatin1String(c.serie));
+        EXPECT_EQ(pre->TitoloVerde->text(), QString::fromUtf8(c.titolo));
+        EXPECT_EQ(pre->Luogo->text(), QString::fromUtf8(c.luogo));
+        EXPECT_EQ(pre->DatP->text(), QStringLiteral("21 ottobre 2007"));
+        pre->close();
+        test::Elabora();
+    }
+}
+
+}  // namespace
