@@ -145,9 +145,11 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                 }
             }
             else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
-            // a picture (a logo, a flag) whole inside the windows around it
+            // a picture (a logo, a flag, a banner) whole inside the windows
+            // around it and inside the screen's frame; only the screen's own
+            // background covers the frame
             const QRect propria(l->mapTo(s, QPoint(0, 0)), l->size());
-            const bool sfondo = propria.width() * 2 > s->width() || propria.height() * 2 > s->height();
+            const bool sfondo = propria.contains(s->rect());
             if (!l->pixmap().isNull() && !sfondo && !AreaVisibile(l, s, false).contains(propria))
                 difetti << QStringLiteral("picture cut: %1 at %2,%3 %4x%5")
                                .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()))
