@@ -129,7 +129,9 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (!Visibile(l, s)) continue;
         const QString testo = TestoMostrato(l);
         if (testo.trimmed().isEmpty()) {
-            if (auto* i = qobject_cast<PulsanteImmagine*>(l)) {
+            // a picture button, or a picture the player clicks
+            auto* i = qobject_cast<Immagine*>(l);
+            if (i && (qobject_cast<PulsanteImmagine*>(l) || (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor))) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
                 const QSize px = i->pixmap().size();
