@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -103,6 +104,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
     std::vector<Scritta> scritte;
     std::vector<QWidget*> pulsanti;  // clickable pictures without a text
     std::vector<QWidget*> macchie;   // pictures and plain coloured patches
+    std::vector<QLabel*> semplici;   // captions the player clicks, drawn as plain text
 
     const auto taglio = [&](QWidget* w, const QString& testo, const QRect& testoRect) {
         const QRect area = AreaVisibile(w, s, false);
@@ -175,12 +177,33 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(larga, alta), cr);
         }
         br.translate(l->mapTo(s, QPoint(0, 0)));
+        const bool cliccabile = l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor;
+        const QString stile = l->styleSheet();
+        if (cliccabile && !l->autoFillBackground() && !stile.contains(QLatin1String("background")) && !stile.contains(QLatin1String("border")))
+            semplici.push_back(l);
         // a pixel of the font's own leading is no cut
         taglio(l, testo, br.adjusted(1, 1, -1, -1));
         accorciato(l, testo);
         scritte.push_back({l, testo, br & AreaVisibile(l, s)});
         if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
             qInfo("%s %d,%d %dx%d", qPrintable(Descrivi(l, testo)), br.x(), br.y(), br.width(), br.height());
+    }
+    // A caption the player clicks shows itself a control (a plate or a
+    // frame), unless it is a sign (a close cross) or a cell of a list: in a
+    // scrolling list, or a column of such captions.
+    for (QLabel* l : semplici) {
+        const QString t = TestoMostrato(l);
+        if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+        bool inLista = false;
+        for (const QWidget* p = l->parentWidget(); p && p != s && !inLista; p = p->parentWidget())
+            inLista = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
+        if (inLista) continue;
+        const QRect r(l->mapTo(s, QPoint(0, 0)), l->size());
+        const bool colonna = std::any_of(semplici.begin(), semplici.end(), [&](QLabel* a) {
+            const QRect ra(a->mapTo(s, QPoint(0, 0)), a->size());
+            return a != l && ra.left() == r.left() && ra.width() == r.width() && ra.top() != r.top();
+        });
+        if (!colonna) difetti << QStringLiteral("a control drawn as a plain caption: %1").arg(Descrivi(l, t));
     }
     for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
         if (!Visibile(b, s) || b->text().isEmpty()) continue;

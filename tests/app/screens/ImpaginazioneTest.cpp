@@ -64,6 +64,7 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"CoppeUleb", Quando::FineStagione},
         {"Mercato", Quando::FineStagione},
         {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); }, "Mercato/Free Agents"},
+        {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); }, "Mercato/Ricerca"},
         {"Preferenze", Quando::FineStagione},
         {"Migliori", Quando::FineStagione},
         {"Palazzetto", Quando::FineStagione},
