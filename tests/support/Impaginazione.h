@@ -19,6 +19,7 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -280,6 +281,23 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                 difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
     }
     return difetti;
+}
+
+// Whether screen `s` shows `titolo` as its title: a bold caption in its top
+// band, above everything else it writes.
+inline bool MostraTitolo(QWidget* s, const QString& titolo) {
+    using namespace impaginazione;
+    const QList<QLabel*> scritte = s->findChildren<QLabel*>();
+    for (QLabel* l : scritte) {
+        if (!Visibile(l, s) || TestoMostrato(l).trimmed() != titolo) continue;
+        const bool grassetto = l->font().bold() || l->styleSheet().contains(QLatin1String("bold"));
+        const int alto = l->mapTo(s, QPoint(0, 0)).y();
+        const bool sotto = std::all_of(scritte.cbegin(), scritte.cend(), [&](QLabel* a) {
+            return a == l || !Visibile(a, s) || TestoMostrato(a).trimmed().isEmpty() || a->mapTo(s, QPoint(0, 0)).y() > alto;
+        });
+        if (grassetto && alto < 48 && sotto) return true;
+    }
+    return false;
 }
 
 }  // namespace corvana::test
