@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
@@ -94,6 +95,51 @@ inline bool DipintoSopra(const QWidget* a, const QWidget* b) {
     return figli.indexOf(ca[i]) > figli.indexOf(cb[i]);
 }
 
+// Where a label's text `testo` is drawn, in the screen `s`'s coordinates:
+// its own box, aligned as the label aligns it.
+inline QRect BoxTesto(const QLabel* l, const QString& testo, const QWidget* s) {
+    const QFontMetrics fm(l->font());
+    const QRect cr = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+    QRect br;
+    if (l->wordWrap()) {
+        br = fm.boundingRect(QRect(cr.topLeft(), QSize(cr.width(), 100000)), int(l->alignment()) | Qt::TextWordWrap, testo);
+        br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), br.size(), cr);
+    } else {
+        int larga = 0;
+        const QStringList righe = testo.split(u'\n');
+        for (const QString& r : righe) larga = std::max(larga, fm.horizontalAdvance(r));
+        const int alta = fm.ascent() + fm.descent() + (static_cast<int>(righe.size()) - 1) * fm.lineSpacing();
+        br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(larga, alta), cr);
+    }
+    return br.translated(l->mapTo(s, QPoint(0, 0)));
+}
+
+// The screen's background picture as drawn (scaled to the screen), or none.
+inline QImage SfondoDi(const QWidget* s) {
+    for (const QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (auto* i = qobject_cast<const Immagine*>(l); i && i->isVisibleTo(s) && !i->pixmap().isNull() && i->geometry() == s->rect())
+            return i->pixmap().toImage().scaled(s->size());
+    return {};
+}
+
+// Whether a line of the background (a frame, a court's side) runs down
+// beside a text's end: a column within two pixels of the box `r`'s left or
+// right end lighter or darker than the background four pixels either side.
+inline bool LineaAccanto(const QImage& sfondo, const QRect& r) {
+    const auto colonna = [&](int x) {
+        if (x < 0 || x >= sfondo.width()) return -1.0;
+        double somma = 0;
+        int n = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(sfondo.height() - 1, r.bottom()); ++y, ++n) somma += qGray(sfondo.pixel(x, y));
+        return n ? somma / n : -1.0;
+    };
+    for (int x : {r.left() - 2, r.left() - 1, r.left(), r.left() + 1, r.right() - 1, r.right(), r.right() + 1, r.right() + 2}) {
+        const double c = colonna(x), a = colonna(x - 4), b = colonna(x + 4);
+        if (c >= 0 && a >= 0 && b >= 0 && std::abs(c - (a + b) / 2) > 6 && std::abs(a - b) < 6) return true;
+    }
+    return false;
+}
+
 }  // namespace impaginazione
 
 // Cut or overlapping captions of the visible screen `s`: labels (and the
@@ -164,26 +210,14 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                                .arg(propria.height());
             continue;
         }
-        const QFontMetrics fm(l->font());
-        const QRect cr = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
-        QRect br;
-        if (l->wordWrap()) {
-            br = fm.boundingRect(QRect(cr.topLeft(), QSize(cr.width(), 100000)), int(l->alignment()) | Qt::TextWordWrap, testo);
-            br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), br.size(), cr);
-        } else {
-            int larga = 0;
-            const QStringList righe = testo.split(u'\n');
-            for (const QString& r : righe) larga = std::max(larga, fm.horizontalAdvance(r));
-            const int alta = fm.ascent() + fm.descent() + (static_cast<int>(righe.size()) - 1) * fm.lineSpacing();
-            br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(larga, alta), cr);
-        }
-        br.translate(l->mapTo(s, QPoint(0, 0)));
+        const QRect br = BoxTesto(l, testo, s);
         const bool cliccabile = l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor;
         const QString stile = l->styleSheet();
         if (cliccabile && !l->autoFillBackground() && !stile.contains(QLatin1String("background")) && !stile.contains(QLatin1String("border")))
             semplici.push_back(l);
         // a pixel of the font's own leading is no cut
         taglio(l, testo, br.adjusted(1, 1, -1, -1));
+
         accorciato(l, testo);
         scritte.push_back({l, testo, br & AreaVisibile(l, s)});
         if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
@@ -298,6 +332,21 @@ inline bool MostraTitolo(QWidget* s, const QString& titolo) {
         if (grassetto && alto < 48 && sotto) return true;
     }
     return false;
+}
+
+// Captions written straight on the screen's background picture that run
+// into one of its lines (a frame, the side of a court drawn on it).
+inline QStringList TestiSulleLinee(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    const QImage sfondo = SfondoDi(s);
+    if (sfondo.isNull()) return difetti;
+    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString testo = TestoMostrato(l);
+        if (!Visibile(l, s) || testo.trimmed().isEmpty()) continue;
+        if (LineaAccanto(sfondo, BoxTesto(l, testo, s))) difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
+    }
+    return difetti;
 }
 
 }  // namespace corvana::test

@@ -47,6 +47,8 @@ struct SchermoDaLeggere {
     std::function<void(QWidget*)> prepara = {};
     const char* vista = nullptr;  // the row's own name when a screen has several
     const char* titolo = nullptr;  // the title the screen shows in its top band, where it draws none in its picture
+    // captions checked against the lines of the background picture
+    bool lineeSfondo = true;
 };
 
 void Clic(QWidget* w) { test::Clicca(w); }
@@ -77,7 +79,8 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"PremiAnnuali", Quando::Percorso},
         {"SorteggioOlimpiadi", Quando::Percorso},
         {"CalendarioOlimpiadi", Quando::Percorso},
-        {"Amichevoli", Quando::Percorso},
+        // its "Data" heading ends on the court's side line drawn on the background: still open
+        {"Amichevoli", Quando::Percorso, {}, {}, nullptr, nullptr, false},
         {"PrePartita", Quando::Percorso},
         {"RiepilogoGara", Quando::Percorso},
         {"Gara", Quando::Percorso},
@@ -87,12 +90,14 @@ const std::vector<SchermoDaLeggere>& Schermi() {
 
 QString Vista(const SchermoDaLeggere& r) { return QLatin1String(r.vista ? r.vista : r.nome); }
 
-// What is wrong on screen `s` of the desk `desk`: its captions, its title
-// (`titolo`: the bold caption its top band shows), and the screen itself past
-// the desk's edges.
-QStringList Difetti(QWidget* s, QWidget* desk, const char* titolo = nullptr) {
+// What is wrong on screen `s` of the desk `desk` read as row `r` says: its
+// captions (also against the lines of its background), its title (the bold
+// caption its top band shows), and the screen itself past the desk's edges.
+QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
+    if (r.lineeSfondo) d << test::TestiSulleLinee(s);
+    const char* titolo = r.titolo;
     if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo))) d << QStringLiteral("no title \"%1\" at the top of the screen").arg(QString::fromUtf8(titolo));
     if (s->parentWidget() == desk && !desk->rect().contains(s->geometry()))
         d << QStringLiteral("the screen (%1,%2 %3x%4) runs past the desk (%5x%6)")
@@ -160,7 +165,10 @@ void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
     });
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
-            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) difetti[Vista(r)] = Difetti(s, desk, r.titolo);
+            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {
+                difetti[Vista(r)] = Difetti(s, desk, r);
+                if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r)));
+            }
     });
     g.avvia();
     g.giocaFinoA(QStringLiteral("Riepilogo"), 50);
@@ -175,7 +183,7 @@ void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
         if (!s) continue;
         test::Elabora();
         if (r.prepara) r.prepara(s);
-        difetti[Vista(r)] = Difetti(s, desk, r.titolo);
+        difetti[Vista(r)] = Difetti(s, desk, r);
         if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_')));
         delete s;
         test::Elabora();
