@@ -373,7 +373,7 @@ void CalendarioNazionale::costruisciSecondaFase() {
         return;
     }
     // The World eighth-finals: eight games, two columns, each with its qualifier.
-    Immagine* sfondo = figura(pnlF2, QStringLiteral("GRAPHICS\\Form\\Ottavi.gif"), TwRect(120, -15, 10500 + kAllargamento, 5250));
+    Immagine* sfondo = figura(pnlF2, QStringLiteral("GRAPHICS\\Form\\Ottavi.gif"), TwRect(120, 0, 10500 + kAllargamento, 5250));
     sfondo->setObjectName(QStringLiteral("Image4"));
     auto* disegno = new Disegno(pnlF2);
     for (size_t k = 0; k < 8; ++k) {
