@@ -68,6 +68,7 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Mercato", Quando::FineStagione, {}, {}, nullptr, "Mercato"},
         {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); }, "Mercato/Free Agents"},
         {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); }, "Mercato/Ricerca"},
+        {"Trasferimenti", Quando::FineStagione, {}, {}, nullptr, "Trasferimenti"},
         {"Preferenze", Quando::FineStagione, {}, {}, nullptr, "Opzioni"},
         {"Migliori", Quando::FineStagione},
         {"Palazzetto", Quando::FineStagione},
