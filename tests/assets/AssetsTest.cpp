@@ -2,8 +2,10 @@
 // installation folder, loads, and has the size its control shows.
 #include "Azioni.h"
 #include "Club.h"
+#include "Disegni.h"
 #include "Generatore.h"
 #include "Manifesto.h"
+#include "Stile.h"
 #include "Uscita.h"
 
 #include "core/Contesto.h"
@@ -24,6 +26,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 using namespace corvana;
 using namespace corvana::assets;
@@ -647,5 +652,37 @@ TEST(AssetsBandiere, OgniNazioneProgettataHaUnaBandieraDisegnata) {
         for (int y = 0; y < 20; y += 2)
             for (int x = 0; x < 30; x += 2) colori.insert(img.pixel(x, y));
         EXPECT_GE(colori.size(), 2) << c.toStdString() << " is a plain field";
+    }
+}
+
+// The buttons that stand side by side on a screen write their captions at
+// one size, and a long single word does not drag its row down to the
+// smallest type: it breaks between syllables on two lines.
+TEST(AssetsManifesto, IPulsantiDiUnaFilaScrivonoLeDidascalieAUnaMisura) {
+    Manifesto m;
+    QString errore;
+    ASSERT_TRUE(Manifesto::leggi(Dati() + QStringLiteral("/manifesto.txt"), m, errore)) << errore.toStdString();
+    const struct {
+        const char* fila;
+        QStringList file;
+    } file[] = {
+        {"the second European cup's phases",
+         {"UL1A.gif", "UL1B.gif", "UL1C.gif", "UL1D.gif", "UL1E.gif", "UL1F.gif", "UL1G.gif", "UL1H.gif", "UL1I.gif", "ULP16.gif", "ULP8.gif", "ULFI.gif"}},
+        {"the first European cup's phases", {"EU1A.gif", "EU1B.gif", "EU1C.gif", "EU2D.gif", "EU2E.gif", "EU2F.gif", "EU2G.gif", "EUQU.gif"}},
+        {"the statistics' categories",
+         {"Best_2.gif", "Best_3.gif", "Best_tl.gif", "Best_pt.gif", "Best_a.gif", "Best_f.gif", "Best_ri.gif", "Best_v.gif", "Best_pr.gif", "Best_st.gif"}},
+        {"the series and the cups", {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Euro.gif", "Uleb.gif", "Fiba.gif"}},
+    };
+    const std::vector<Voce> voci = VociDaDisegnare(m);
+    for (const auto& f : file) {
+        SCOPED_TRACE(f.fila);
+        std::map<QString, double> corpi;
+        for (const Voce& v : voci)
+            if (v.cartella == QLatin1String("Graphics/Button") && f.file.contains(v.nome)) corpi[v.testo] = CorpoDidascalia(v);
+        ASSERT_EQ(corpi.size(), static_cast<size_t>(f.file.size()));
+        const auto [piccolo, grande] = std::minmax_element(corpi.begin(), corpi.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        EXPECT_EQ(piccolo->second, grande->second) << "\"" << piccolo->first.toStdString() << "\" at " << piccolo->second << " px, \""
+                                                   << grande->first.toStdString() << "\" at " << grande->second << " px";
+        EXPECT_GT(piccolo->second, corpo::Minimo) << "\"" << piccolo->first.toStdString() << "\" at the smallest size";
     }
 }

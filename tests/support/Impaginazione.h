@@ -1,16 +1,21 @@
 #pragma once
 // What a player can read on a screen: every visible caption whole inside its
 // control and inside the windows around it, and no two captions (nor a
-// caption and a clickable picture) drawn over each other. For screen tests:
-// DifettiImpaginazione(screen) lists what is cut or overlapping, one line
-// each, naming the control and its text. With CORVANA_IMPAGINAZIONE_TRACCIA
-// set, every caption and where it is drawn goes to the log.
+// caption and a clickable picture) drawn over each other; pictures inside the
+// screen's frame and in their own shape; a caption the player clicks drawn
+// as a control. For screen tests: DifettiImpaginazione(screen) lists what is
+// wrong, one line each, naming the control and its text; TestiSulleLinee
+// the captions that run into a line of the screen's background picture;
+// MostraTitolo whether the screen names itself at its top. With
+// CORVANA_IMPAGINAZIONE_TRACCIA set, every caption and where it is drawn goes
+// to the log.
 #include "platform/ui/Immagine.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStringList>
@@ -18,6 +23,8 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -92,6 +99,51 @@ inline bool DipintoSopra(const QWidget* a, const QWidget* b) {
     return figli.indexOf(ca[i]) > figli.indexOf(cb[i]);
 }
 
+// Where a label's text `testo` is drawn, in the screen `s`'s coordinates:
+// its own box, aligned as the label aligns it.
+inline QRect BoxTesto(const QLabel* l, const QString& testo, const QWidget* s) {
+    const QFontMetrics fm(l->font());
+    const QRect cr = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
+    QRect br;
+    if (l->wordWrap()) {
+        br = fm.boundingRect(QRect(cr.topLeft(), QSize(cr.width(), 100000)), int(l->alignment()) | Qt::TextWordWrap, testo);
+        br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), br.size(), cr);
+    } else {
+        int larga = 0;
+        const QStringList righe = testo.split(u'\n');
+        for (const QString& r : righe) larga = std::max(larga, fm.horizontalAdvance(r));
+        const int alta = fm.ascent() + fm.descent() + (static_cast<int>(righe.size()) - 1) * fm.lineSpacing();
+        br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(larga, alta), cr);
+    }
+    return br.translated(l->mapTo(s, QPoint(0, 0)));
+}
+
+// The screen's background picture as drawn (scaled to the screen), or none.
+inline QImage SfondoDi(const QWidget* s) {
+    for (const QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (auto* i = qobject_cast<const Immagine*>(l); i && i->isVisibleTo(s) && !i->pixmap().isNull() && i->geometry() == s->rect())
+            return i->pixmap().toImage().scaled(s->size());
+    return {};
+}
+
+// Whether a line of the background (a frame, a court's side) runs down
+// beside a text's end: a column within two pixels of the box `r`'s left or
+// right end lighter or darker than the background four pixels either side.
+inline bool LineaAccanto(const QImage& sfondo, const QRect& r) {
+    const auto colonna = [&](int x) {
+        if (x < 0 || x >= sfondo.width()) return -1.0;
+        double somma = 0;
+        int n = 0;
+        for (int y = std::max(0, r.top()); y <= std::min(sfondo.height() - 1, r.bottom()); ++y, ++n) somma += qGray(sfondo.pixel(x, y));
+        return n ? somma / n : -1.0;
+    };
+    for (int x : {r.left() - 2, r.left() - 1, r.left(), r.left() + 1, r.right() - 1, r.right(), r.right() + 1, r.right() + 2}) {
+        const double c = colonna(x), a = colonna(x - 4), b = colonna(x + 4);
+        if (c >= 0 && a >= 0 && b >= 0 && std::abs(c - (a + b) / 2) > 6 && std::abs(a - b) < 6) return true;
+    }
+    return false;
+}
+
 }  // namespace impaginazione
 
 // Cut or overlapping captions of the visible screen `s`: labels (and the
@@ -103,6 +155,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
     std::vector<Scritta> scritte;
     std::vector<QWidget*> pulsanti;  // clickable pictures without a text
     std::vector<QWidget*> macchie;   // pictures and plain coloured patches
+    std::vector<QLabel*> semplici;   // captions the player clicks, drawn as plain text
 
     const auto taglio = [&](QWidget* w, const QString& testo, const QRect& testoRect) {
         const QRect area = AreaVisibile(w, s, false);
@@ -129,7 +182,9 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (!Visibile(l, s)) continue;
         const QString testo = TestoMostrato(l);
         if (testo.trimmed().isEmpty()) {
-            if (auto* i = qobject_cast<PulsanteImmagine*>(l)) {
+            // a picture button, or a picture the player clicks
+            auto* i = qobject_cast<Immagine*>(l);
+            if (i && (qobject_cast<PulsanteImmagine*>(l) || (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor))) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
                 const QSize px = i->pixmap().size();
@@ -145,9 +200,11 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                 }
             }
             else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
-            // a picture (a logo, a flag) whole inside the windows around it
+            // a picture (a logo, a flag, a banner) whole inside the windows
+            // around it and inside the screen's frame; only the screen's own
+            // background covers the frame
             const QRect propria(l->mapTo(s, QPoint(0, 0)), l->size());
-            const bool sfondo = propria.width() * 2 > s->width() || propria.height() * 2 > s->height();
+            const bool sfondo = propria.contains(s->rect());
             if (!l->pixmap().isNull() && !sfondo && !AreaVisibile(l, s, false).contains(propria))
                 difetti << QStringLiteral("picture cut: %1 at %2,%3 %4x%5")
                                .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()))
@@ -157,26 +214,35 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                                .arg(propria.height());
             continue;
         }
-        const QFontMetrics fm(l->font());
-        const QRect cr = l->contentsRect().marginsRemoved(QMargins(l->margin(), l->margin(), l->margin(), l->margin()));
-        QRect br;
-        if (l->wordWrap()) {
-            br = fm.boundingRect(QRect(cr.topLeft(), QSize(cr.width(), 100000)), int(l->alignment()) | Qt::TextWordWrap, testo);
-            br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), br.size(), cr);
-        } else {
-            int larga = 0;
-            const QStringList righe = testo.split(u'\n');
-            for (const QString& r : righe) larga = std::max(larga, fm.horizontalAdvance(r));
-            const int alta = fm.ascent() + fm.descent() + (static_cast<int>(righe.size()) - 1) * fm.lineSpacing();
-            br = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(larga, alta), cr);
-        }
-        br.translate(l->mapTo(s, QPoint(0, 0)));
+        const QRect br = BoxTesto(l, testo, s);
+        const bool cliccabile = l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor;
+        const QString stile = l->styleSheet();
+        if (cliccabile && !l->autoFillBackground() && !stile.contains(QLatin1String("background")) && !stile.contains(QLatin1String("border")))
+            semplici.push_back(l);
         // a pixel of the font's own leading is no cut
         taglio(l, testo, br.adjusted(1, 1, -1, -1));
+
         accorciato(l, testo);
         scritte.push_back({l, testo, br & AreaVisibile(l, s)});
         if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
             qInfo("%s %d,%d %dx%d", qPrintable(Descrivi(l, testo)), br.x(), br.y(), br.width(), br.height());
+    }
+    // A caption the player clicks shows itself a control (a plate or a
+    // frame), unless it is a sign (a close cross) or a cell of a list: in a
+    // scrolling list, or a column of such captions.
+    for (QLabel* l : semplici) {
+        const QString t = TestoMostrato(l);
+        if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+        bool inLista = false;
+        for (const QWidget* p = l->parentWidget(); p && p != s && !inLista; p = p->parentWidget())
+            inLista = qobject_cast<const QAbstractScrollArea*>(p) != nullptr;
+        if (inLista) continue;
+        const QRect r(l->mapTo(s, QPoint(0, 0)), l->size());
+        const bool colonna = std::any_of(semplici.begin(), semplici.end(), [&](QLabel* a) {
+            const QRect ra(a->mapTo(s, QPoint(0, 0)), a->size());
+            return a != l && ra.left() == r.left() && ra.width() == r.width() && ra.top() != r.top();
+        });
+        if (!colonna) difetti << QStringLiteral("a control drawn as a plain caption: %1").arg(Descrivi(l, t));
     }
     for (QAbstractButton* b : s->findChildren<QAbstractButton*>()) {
         if (!Visibile(b, s) || b->text().isEmpty()) continue;
@@ -251,6 +317,38 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         for (QWidget* m : macchie)
             if (DipintoSopra(m, scritte[i].controllo) && sopra(scritte[i].testoRect, AreaVisibile(m, s)))
                 difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
+    }
+    return difetti;
+}
+
+// Whether screen `s` shows `titolo` as its title: a bold caption in its top
+// band, above everything else it writes.
+inline bool MostraTitolo(QWidget* s, const QString& titolo) {
+    using namespace impaginazione;
+    const QList<QLabel*> scritte = s->findChildren<QLabel*>();
+    for (QLabel* l : scritte) {
+        if (!Visibile(l, s) || TestoMostrato(l).trimmed() != titolo) continue;
+        const bool grassetto = l->font().bold() || l->styleSheet().contains(QLatin1String("bold"));
+        const int alto = l->mapTo(s, QPoint(0, 0)).y();
+        const bool sotto = std::all_of(scritte.cbegin(), scritte.cend(), [&](QLabel* a) {
+            return a == l || !Visibile(a, s) || TestoMostrato(a).trimmed().isEmpty() || a->mapTo(s, QPoint(0, 0)).y() > alto;
+        });
+        if (grassetto && alto < 48 && sotto) return true;
+    }
+    return false;
+}
+
+// Captions written straight on the screen's background picture that run
+// into one of its lines (a frame, the side of a court drawn on it).
+inline QStringList TestiSulleLinee(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    const QImage sfondo = SfondoDi(s);
+    if (sfondo.isNull()) return difetti;
+    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QString testo = TestoMostrato(l);
+        if (!Visibile(l, s) || testo.trimmed().isEmpty()) continue;
+        if (LineaAccanto(sfondo, BoxTesto(l, testo, s))) difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
     }
     return difetti;
 }

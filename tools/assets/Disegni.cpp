@@ -20,7 +20,7 @@ QColor Param(const Voce& v, const QString& chiave, const QColor& predefinito) {
 
 // Caption and pictogram inside `r`, laid out by the shape of the room.
 void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString& simbolo, const QColor& colore,
-               double pixel) {
+               double pixel, double tetto = 0, bool sillabe = false) {
     const bool haSimbolo = !simbolo.isEmpty();
     if (haSimbolo && testo.isEmpty()) {
         const double lato = std::min(r.width(), r.height()) * 0.72;
@@ -28,7 +28,7 @@ void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString
         return;
     }
     if (!haSimbolo) {
-        TestoAdattato(p, r, testo, colore, pixel);
+        TestoAdattato(p, r, testo, colore, pixel, Qt::AlignCenter, false, tetto, sillabe);
         return;
     }
     if (r.width() > r.height() * 1.8) {  // wide: pictogram left, caption right
@@ -104,7 +104,6 @@ QImage Pulsante(const Voce& v, Stato stato) {
         p.setPen(QPen(bordo, std::max(1.0, minimo / 24)));
         p.setBrush(riempi);
         p.drawEllipse(c.adjusted(1, 1, -1, -1));
-        r = c.adjusted(minimo * 0.12, minimo * 0.12, -minimo * 0.12, -minimo * 0.12);
     } else if (forma == u"nudo") {  // pictogram only, no plate
         if (stato == Stato::Normale && !v.param.contains(QStringLiteral("colore"))) inchiostro = Carta;
         if (stato == Stato::Sopra) inchiostro = accento;
@@ -115,11 +114,35 @@ QImage Pulsante(const Voce& v, Stato stato) {
         if (forma == u"scheda" && stato != Stato::Premuto)
             p.fillRect(QRectF(1, r.height() - 3, r.width() - 2, 2), accento);
     }
-    if (stato == Stato::Premuto) r.translate(0, 1);
-    const double margine = std::max(2.0, minimo * 0.1);
-    const double pixel = std::clamp(s.height() * 0.42, double(corpo::Minimo), double(corpo::Grande));
-    Contenuto(p, forma == u"tondo" ? r : r.adjusted(margine, 1, -margine, -1), v.testo, v.simbolo, inchiostro, pixel);
+    QRectF piena(0, 0, s.width(), s.height());
+    if (stato == Stato::Premuto) piena.translate(0, 1);
+    const StanzaTesto stanza = StanzaPulsante(v, piena);
+    // a caption alone on a button may split a long word
+    Contenuto(p, stanza.r, v.testo, v.simbolo, inchiostro, stanza.pixel, stanza.tetto, true);
     return img;
+}
+
+StanzaTesto StanzaPulsante(const Voce& v, const QRectF& piastra) {
+    const QSize s = v.dimensione;
+    const double minimo = std::min(s.width(), s.height());
+    QRectF r = piastra;
+    if (v.valore(QStringLiteral("forma"), QStringLiteral("rett")) == u"tondo") {
+        r = QRectF(piastra.center().x() - minimo / 2, piastra.center().y() - minimo / 2, minimo, minimo);
+        r.adjust(minimo * 0.12, minimo * 0.12, -minimo * 0.12, -minimo * 0.12);
+    } else {
+        const double margine = std::max(2.0, minimo * 0.1);
+        r.adjust(margine, 1, -margine, -1);
+    }
+    const double pixel = std::clamp(s.height() * 0.42, double(corpo::Minimo), double(corpo::Grande));
+    // a row's captions at one size (the row's smallest), set by the generator
+    bool ok = false;
+    const double riga = v.valore(QStringLiteral("corpo")).toDouble(&ok);
+    return {r, pixel, ok && riga > 0 ? riga : 0};
+}
+
+double CorpoDidascalia(const Voce& v) {
+    const StanzaTesto stanza = StanzaPulsante(v, QRectF(QPointF(0, 0), v.dimensione));
+    return v.simbolo.isEmpty() ? AdattaTesto(stanza.r, v.testo, stanza.pixel, Qt::AlignCenter, false, stanza.tetto, true).pixel : 0;
 }
 
 QImage Icona(const Voce& v) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QString>
 
 namespace corvana::assets {
@@ -17,6 +18,16 @@ Stato StatoDaNome(const QString& nome);
 QImage NuovaImmagine(QSize s, const QColor& fondo = Qt::transparent);
 
 QImage Pulsante(const Voce& v, Stato stato);
+// Where a button writes its caption inside `piastra` (the whole button) and
+// the size it starts from (its height's), capped by its row's (key corpo=).
+struct StanzaTesto {
+    QRectF r;
+    double pixel;
+    double tetto;  // 0: no cap
+};
+StanzaTesto StanzaPulsante(const Voce& v, const QRectF& piastra);
+// The size a caption-only button's caption is written at (0 with a pictogram).
+double CorpoDidascalia(const Voce& v);
 QImage Icona(const Voce& v);
 QImage Distintivo(const Voce& v);
 QImage Casella(const Voce& v);

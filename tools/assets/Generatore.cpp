@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QDateTime>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -104,8 +105,24 @@ void GeneraVoce(const Voce& v, Uscita& out, QStringList& note) {
 
 }  // namespace
 
+std::vector<Voce> VociDaDisegnare(const Manifesto& m) {
+    // The buttons of a row (key fila=) write their captions at one size: the
+    // smallest at which each of them fits alone.
+    QHash<QString, double> corpi;
+    for (const Voce& v : m.voci) {
+        const QString fila = v.valore(QStringLiteral("fila"));
+        const double c = v.tipo == u"pulsante" && !fila.isEmpty() ? CorpoDidascalia(v) : 0;
+        if (c > 0) corpi[fila] = corpi.contains(fila) ? std::min(corpi[fila], c) : c;
+    }
+    std::vector<Voce> voci = m.voci;
+    for (Voce& v : voci)
+        if (const auto it = corpi.constFind(v.valore(QStringLiteral("fila"))); it != corpi.constEnd())
+            v.param.insert(QStringLiteral("corpo"), QString::number(*it));
+    return voci;
+}
+
 void GeneraManifesto(const Arte& arte, Uscita& out, QStringList& note) {
-    for (const Voce& v : arte.manifesto.voci) GeneraVoce(v, out, note);
+    for (const Voce& v : VociDaDisegnare(arte.manifesto)) GeneraVoce(v, out, note);
 }
 
 bool LeggiBase(const QString& percorso, DatiBase& d, QString& errore) {

@@ -47,6 +47,9 @@ struct DatiBase {
 };
 bool LeggiBase(const QString& percorso, DatiBase& d, QString& errore);
 
+// The manifest's entries as they are drawn: each button of a row (fila=)
+// given its row's caption size (corpo=).
+std::vector<Voce> VociDaDisegnare(const Manifesto& m);
 void GeneraManifesto(const Arte& arte, Uscita& out, QStringList& note);
 void GeneraDaBase(const Arte& arte, const DatiBase& base, Uscita& out, QStringList& note);
 

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvana::assets {
 
@@ -43,36 +45,114 @@ double Luminanza(const QColor& c) {
     return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
 }
 
-void TestoAdattato(QPainter& p, const QRectF& r, const QString& testo, const QColor& colore,
-                   double pixel, int allinea, bool condensato) {
-    if (testo.isEmpty() || r.width() < 2 || r.height() < 2) return;
-    p.save();
-    p.setPen(colore);
+namespace {
+
+bool Vocale(QChar c) { return QStringLiteral("aeiouàèéìòóù").contains(c.toLower()); }
+
+// Where an Italian word may break between syllables: before a consonant that
+// opens a syllable (ca-sa), or between two consonants that do not start one
+// together (rim-bal-zi, stop-pa-te; not before the l or r of bl, tr..., nor
+// inside ch, gh, gn, sc or an s before a consonant). Each side keeps two
+// letters and a vowel.
+std::vector<int> PuntiDiSillaba(const QString& parola) {
+    std::vector<int> punti;
+    const int n = int(parola.size());
+    const auto lettera = [&](int i) { return i >= 0 && i < n && parola.at(i).isLetter(); };
+    for (int i = 2; i <= n - 2; ++i) {
+        if (!lettera(i - 1) || !lettera(i) || !lettera(i + 1)) continue;
+        const QChar a = parola.at(i - 1).toLower(), b = parola.at(i).toLower(), c = parola.at(i + 1).toLower();
+        bool ok = false;
+        if (!Vocale(b) && Vocale(c) && Vocale(a)) ok = true;  // ca-sa
+        else if (!Vocale(a) && !Vocale(b)) {
+            const bool liquida = (b == u'l' || b == u'r') && QStringLiteral("bcdfgptv").contains(a);
+            const bool unita = (b == u'h' && (a == u'c' || a == u'g')) || (a == u'g' && b == u'n') || a == u's';
+            ok = !liquida && !unita;
+        }
+        const auto haVocale = [](const QString& t) { return std::any_of(t.begin(), t.end(), [](QChar ch) { return Vocale(ch); }); };
+        if (ok && haVocale(parola.left(i)) && haVocale(parola.mid(i))) punti.push_back(i);
+    }
+    return punti;
+}
+
+// A single word on two lines, split with a hyphen where both lines are the
+// narrowest; empty when no split fits `larghezza`.
+QString Sillabata(const QString& parola, const QFontMetricsF& m, double larghezza) {
+    QString migliore;
+    double piuLarga = 0;
+    for (int i : PuntiDiSillaba(parola)) {
+        const QString prima = parola.left(i) + u'-', seconda = parola.mid(i);
+        const double w = std::max(m.horizontalAdvance(prima), m.horizontalAdvance(seconda));
+        if (w <= larghezza && (migliore.isEmpty() || w < piuLarga)) {
+            migliore = prima + u'\n' + seconda;
+            piuLarga = w;
+        }
+    }
+    return migliore;
+}
+
+}  // namespace
+
+Didascalia AdattaTesto(const QRectF& r, const QString& testo, double pixel, int allinea, bool condensato, double tetto,
+                       bool sillabe) {
+    Didascalia d;
+    d.testo = testo;
+    if (testo.isEmpty() || r.width() < 2 || r.height() < 2) return d;
+    // A single word split in two only when on one line it would have to
+    // shrink to the smallest sizes.
+    const bool parola = !testo.contains(u' ');
+    double unaRiga = 0;
+    for (double px = pixel; px >= corpo::Minimo - 0.5 && unaRiga == 0; px -= 0.5) {
+        const QFontMetricsF m(Carattere(px, true, condensato || px < pixel * 0.8));
+        if (m.horizontalAdvance(testo) <= r.width() && m.height() <= r.height()) unaRiga = px;
+    }
+    const bool sillaba = sillabe && parola && unaRiga < corpo::Piccolo;
     for (double px = pixel; px >= corpo::Minimo - 0.5; px -= 0.5) {
-        QFont f = Carattere(px, true, condensato || px < pixel * 0.8);
-        QFontMetricsF m(f);
+        if (tetto > 0 && px > tetto + 0.01) continue;
+        d.pixel = px;
+        d.condensato = condensato || px < pixel * 0.8;
+        QFontMetricsF m(Carattere(px, true, d.condensato));
         const bool entra1 = m.horizontalAdvance(testo) <= r.width() && m.height() <= r.height();
-        const bool puoDue = testo.contains(u' ') && m.height() * 2 <= r.height();
-        if (entra1 || (puoDue && m.boundingRect(r, int(allinea) | Qt::TextWordWrap, testo).height() <= r.height() &&
-                       m.boundingRect(r, int(allinea) | Qt::TextWordWrap, testo).width() <= r.width())) {
-            p.setFont(f);
-            p.drawText(r, int(allinea) | (entra1 ? 0 : int(Qt::TextWordWrap)), testo);
-            p.restore();
-            return;
+        const bool puoDue = m.height() * 2 <= r.height();
+        if (entra1) return d;
+        if (puoDue && !parola) {
+            const QRectF b = m.boundingRect(r, int(allinea) | Qt::TextWordWrap, testo);
+            if (b.height() <= r.height() && b.width() <= r.width()) {
+                d.aCapo = true;
+                return d;
+            }
+        }
+        if (puoDue && sillaba) {
+            const QString due = Sillabata(testo, m, r.width());
+            if (!due.isEmpty()) {
+                d.testo = due;
+                return d;
+            }
         }
     }
     // Still too long: the smallest condensed size, narrowed to fit (elided
     // only when even that is not enough).
-    QFont f = Carattere(corpo::Minimo, true, true);
-    p.setFont(f);
-    const double serve = QFontMetricsF(f).horizontalAdvance(testo) + 1;
-    const double k = r.width() / serve;
-    if (k >= 0.7) {
-        p.translate(r.center().x(), 0);
-        p.scale(k, 1);
-        p.drawText(QRectF(-serve / 2, r.top(), serve, r.height()), allinea, testo);
+    d.pixel = corpo::Minimo;
+    d.condensato = true;
+    const double serve = QFontMetricsF(Carattere(d.pixel, true, true)).horizontalAdvance(testo) + 1;
+    d.stretta = r.width() / serve;
+    if (d.stretta < 0.7) d.testo = QFontMetricsF(Carattere(d.pixel, true, true)).elidedText(testo, Qt::ElideRight, r.width());
+    return d;
+}
+
+void TestoAdattato(QPainter& p, const QRectF& r, const QString& testo, const QColor& colore,
+                   double pixel, int allinea, bool condensato, double tetto, bool sillabe) {
+    const Didascalia d = AdattaTesto(r, testo, pixel, allinea, condensato, tetto, sillabe);
+    if (d.pixel <= 0) return;
+    p.save();
+    p.setPen(colore);
+    p.setFont(Carattere(d.pixel, true, d.condensato));
+    if (d.stretta >= 1 || d.stretta < 0.7) {
+        p.drawText(r, int(allinea) | (d.aCapo ? int(Qt::TextWordWrap) : 0), d.testo);
     } else {
-        p.drawText(r, allinea, QFontMetricsF(f).elidedText(testo, Qt::ElideRight, r.width()));
+        const double serve = r.width() / d.stretta;
+        p.translate(r.center().x(), 0);
+        p.scale(d.stretta, 1);
+        p.drawText(QRectF(-serve / 2, r.top(), serve, r.height()), allinea, d.testo);
     }
     p.restore();
 }

@@ -38,10 +38,26 @@ QColor ColoreDa(const QString& testo);
 QColor Mescola(const QColor& a, const QColor& b, double t);
 double Luminanza(const QColor& c);
 
-// Writes `testo` centred (or by `allinea`) in `r`, shrinking the font from
-// `pixel` down to the minimum and breaking into two lines when that helps.
+// How a caption fits the room `r`: the largest size from `pixel` down at
+// which it stands on one line, or on two (at a blank, or, with `sillabe`, a
+// long word that would need the smallest sizes split between syllables with
+// a hyphen); below the minimum size it is narrowed
+// (`stretta` < 1) or, past 0.7, elided. A `tetto` caps the size (a row's
+// common size) without changing the steps and the condensed style of `pixel`.
+struct Didascalia {
+    double pixel = 0;  // 0: nothing to write
+    bool condensato = false;
+    QString testo;     // as written: may hold the hyphen and the line break
+    bool aCapo = false;  // wrapped at its blanks
+    double stretta = 1;
+};
+Didascalia AdattaTesto(const QRectF& r, const QString& testo, double pixel, int allinea = Qt::AlignCenter,
+                       bool condensato = false, double tetto = 0, bool sillabe = false);
+
+// Writes `testo` centred (or by `allinea`) in `r` as AdattaTesto fits it.
 void TestoAdattato(QPainter& p, const QRectF& r, const QString& testo, const QColor& colore,
-                   double pixel, int allinea = Qt::AlignCenter, bool condensato = false);
+                   double pixel, int allinea = Qt::AlignCenter, bool condensato = false, double tetto = 0,
+                   bool sillabe = false);
 
 // Rounded flat panel with a one-pixel border.
 void Piastra(QPainter& p, const QRectF& r, const QColor& riempi, const QColor& bordo, double raggio);

@@ -26,11 +26,13 @@ constexpr int kQuarto[4] = {1080, 720, 360, 1440};
 
 const QString kIntestazione = QStringLiteral("color: rgb(255, 214, 120);");
 
+constexpr int kLarghezza = 10755;
+
 }  // namespace
 
 CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CoppeEuro"));
-    setFixedSize(Tw(10755), Tw(7815));
+    setFixedSize(Tw(kLarghezza), Tw(7815));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CoppeEuro.gif"));
 
     auto* striscia = new QWidget(this);
@@ -50,7 +52,8 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
         Girone[static_cast<size_t>(i)] = NuovoPulsante(striscia, p.nome, p.immagine, TwRect(p.left, 0, 690, 690));
         connect(Girone[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Girone_Click(i); });
     }
-    auto* banner = FiguraCoppa(this, QRect(240, 1790, 10500, 510));
+    // the title's band inside the screen's frame, as far from its right edge as from its left
+    auto* banner = FiguraCoppa(this, QRect(240, 1790, kLarghezza - 2 * 240, 510));
     banner->impostaImmagine(QStringLiteral("Graphics\\Form\\BannerCoppa.gif"));
     Tit_Up = TestoCoppa(this, 360, 1920, 8535, true);
     Tit_Up->setObjectName(QStringLiteral("Tit_Up"));

@@ -38,6 +38,15 @@ Cella* cella(QWidget* padre, const QString& t, const QRect& r, Qt::Alignment a =
     return c;
 }
 
+// A filter's button: its caption on a plate, as the tabs are drawn, so that
+// the player sees a control and not a heading.
+Cella* filtro(QWidget* padre, const QString& t, const QRect& r) {
+    Cella* c = cella(padre, t, r, Qt::AlignCenter);
+    c->setCursor(Qt::PointingHandCursor);
+    c->setStyleSheet(QStringLiteral("color: white; background: #2F4A66; border: 1px solid #4F6F91; border-radius: 4px;"));
+    return c;
+}
+
 Immagine* icona(QWidget* padre, const QString& immagine, const QRect& r, const QString& suggerimento = {}) {
     auto* i = new Immagine(padre);
     i->setGeometry(r);
@@ -144,9 +153,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     PanelVendita->setGeometry(contenuto);
     const char* filtriVendita[] = {"Ruolo", "Nazionalità", "Forza"};
     for (int i = 0; i < 3; ++i) {
-        FiltriVendita[i] = cella(PanelVendita, QString::fromUtf8(filtriVendita[i]), QRect(i * 110, 0, 100, 24), Qt::AlignCenter);
+        FiltriVendita[i] = filtro(PanelVendita, QString::fromUtf8(filtriVendita[i]), QRect(i * 110, 0, 100, 24));
         FiltriVendita[i]->setObjectName(QStringLiteral("Image%1").arg(3 + i));
-        FiltriVendita[i]->setCursor(Qt::PointingHandCursor);
         FiltriVendita[i]->setToolTip(QStringLiteral("Filtra la lista"));
         connect(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
@@ -165,10 +173,9 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     const char* filtriRicerca[] = {"Ruolo", "Forza", "Nazionalità", "Età", "Stipendio"};
     QLabel** didascalie[] = {&lblRuoli, &lblForza, &lblPassaporto, &lblEta, &lblStipendio};
     for (int i = 0; i < 5; ++i) {
-        FiltriRicerca[i] = cella(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 124, 0, 120, 20), Qt::AlignCenter);
-        FiltriRicerca[i]->setCursor(Qt::PointingHandCursor);
+        FiltriRicerca[i] = filtro(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 114, 0, 110, 20));
         connect(FiltriRicerca[i], &Cella::sinistro, this, [this, i] { Filtro_Click(3 + i); });
-        *didascalie[i] = testo(pnlRicerca, QString(), QRect(i * 124, 20, 120, 18), Qt::AlignCenter);
+        *didascalie[i] = testo(pnlRicerca, QString(), QRect(i * 114, 20, 110, 18), Qt::AlignCenter);
         (*didascalie[i])->setStyleSheet(QStringLiteral("color: #FFD27F;"));
     }
     const char* nomiFiltri[] = {"Image14", "Image15", "Image17", "Image18", "Image19"};
@@ -178,9 +185,10 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     lblPassaporto->setObjectName(QStringLiteral("lblPassaporto"));
     lblEta->setObjectName(QStringLiteral("lblEta"));
     lblStipendio->setObjectName(QStringLiteral("lblStipendio"));
-    Image20 = NuovoPulsante(pnlRicerca, "Image20", "Cerca.gif", QRect(630, 2, 84, 36));
+    // the two buttons at their pictures' own width, beside the filters
+    Image20 = NuovoPulsante(pnlRicerca, "Image20", "Cerca.gif", QRect(580, 2, 138, 36));
     Image20->setToolTip(QStringLiteral("Cerca"));
-    Image21 = NuovoPulsante(pnlRicerca, "Image21", "Pulisci.gif", QRect(720, 2, 84, 36));
+    Image21 = NuovoPulsante(pnlRicerca, "Image21", "Pulisci.gif", QRect(724, 2, 84, 36));
     Image21->setToolTip(QStringLiteral("Pulisci la ricerca"));
     connect(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
     connect(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });

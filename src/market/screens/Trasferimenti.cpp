@@ -29,7 +29,8 @@ Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
     const char* pulsanti[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Fiba.gif"};
     const char* nomi[] = {"Command1", "Command4", "Command6", "Image1", "ImageC1", "cmdEuro"};
     for (int i = 0; i < 6; ++i) {
-        Leghe[static_cast<size_t>(i)] = NuovoPulsante(this, nomi[i], pulsanti[i], QRect(20 + i * 100, 44, 96, 28));
+        // the league pictures square, as drawn (as the market's tabs)
+        Leghe[static_cast<size_t>(i)] = NuovoPulsante(this, nomi[i], pulsanti[i], QRect(20 + i * 60, 42, 38, 38));
         connect(Leghe[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Lega_Click(i); });
     }
     Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(640, 40, 138, 36));

@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace corvana {
 
@@ -39,9 +40,13 @@ const Casella caselle[] = {
     {"FEC", "chkFEC", nullptr, 3960, 5280, false},  // captioned with the base's name of that level
 };
 
+// The title band along the top, as the desk's other pages have it; the
+// options below it.
+constexpr int kBanda = 540;
+
 QLabel* testo(QWidget* p, const QString& t, int l, int top, int w, int h, bool grassetto = false) {
     auto* e = new QLabel(t, p);
-    e->setGeometry(TwRect(l, top, w, h));
+    e->setGeometry(TwRect(l, kBanda + top, w, h));
     e->setWordWrap(true);
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
@@ -52,7 +57,13 @@ QLabel* testo(QWidget* p, const QString& t, int l, int top, int w, int h, bool g
 }  // namespace
 
 Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
-    resize(Tw(7050), Tw(6420));
+    resize(Tw(7050), Tw(kBanda + 6420));
+    QLabel* titolo = TitoloSchermo(this, QStringLiteral("Opzioni"), TwRect(240, 0, 6000, kBanda));
+    titolo->setObjectName(QStringLiteral("Titolo"));
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    titolo->setFont(f);
     testo(this, QStringLiteral("Opzioni generali"), 240, 360, 6500, 300, true)->setObjectName(QStringLiteral("Label1"));
     testo(this, QStringLiteral("Competizioni da visualizzare"), 240, 3000, 6500, 300, true)->setObjectName(QStringLiteral("Label2"));
     testo(this,
@@ -67,7 +78,7 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
     for (const Casella& c : caselle) {
         auto* b = new Immagine(this);
         b->setObjectName(QLatin1String(c.nome));
-        b->setGeometry(TwRect(c.left, c.top, 240, 240));
+        b->setGeometry(TwRect(c.left, kBanda + c.top, 240, 240));
         b->impostaTag(QStringLiteral("1"));
         ImpostaCheck(b, false, false);
         b->setCursor(Qt::PointingHandCursor);
@@ -82,7 +93,7 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
     }
     SSCommand1 = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\continua_big.gif"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-    SSCommand1->setGeometry(TwRect(6480, 5940, 360, 360));
+    SSCommand1->setGeometry(TwRect(6480, kBanda + 5940, 360, 360));
     connect(SSCommand1, &Immagine::cliccato, this, &Preferenze::continua);
     CentraForm(this);
     Carica();
@@ -119,8 +130,14 @@ void Preferenze::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(120, 125, 135), 1));
     p.setBrush(QColor(250, 250, 245));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    p.fillRect(QRect(Tw(120), Tw(300), width() - Tw(240), Tw(360)), QColor(38, 52, 74, 40));
-    p.fillRect(QRect(Tw(120), Tw(2940), width() - Tw(240), Tw(360)), QColor(38, 52, 74, 40));
+    // the title band, square below, under the panel's rounded top corners
+    QPainterPath banda;
+    banda.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    p.setClipPath(banda);
+    p.fillRect(QRect(0, 0, width(), Tw(kBanda)), QColor(38, 52, 74));
+    p.setClipping(false);
+    p.fillRect(QRect(Tw(120), Tw(kBanda + 300), width() - Tw(240), Tw(360)), QColor(38, 52, 74, 40));
+    p.fillRect(QRect(Tw(120), Tw(kBanda + 2940), width() - Tw(240), Tw(360)), QColor(38, 52, 74, 40));
 }
 
 }  // namespace corvana

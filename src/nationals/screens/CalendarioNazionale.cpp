@@ -190,9 +190,12 @@ QString gironeBlu(const QString& lettera) {
     return nomi.value(lettera.isEmpty() ? 0 : lettera.at(0).unicode() - u'A');
 }
 
-// The eighth-finals' boxes are wider than designed, each half by half of
-// this, so that the longest nation's name stands whole beside its score.
-constexpr int kAllargamento = 900, kMezzo = kAllargamento / 2;
+// The knockout views are wider than designed, so that the longest nation's
+// name ("Bosnia ed Erzegovina") stands whole beside its score: every name of
+// the bracket is this wide, and the eighth-finals' halves grow by half of the
+// screen's widening each.
+constexpr int kNomeTabellone = 1920;
+constexpr int kAllargamento = 2160, kMezzo = kAllargamento / 2;
 const QRect kPannello = TwRect(240, 1440, 10815 + kAllargamento, 5535);
 
 // The bracket drawn over a knockout panel's background: a box behind every
@@ -370,7 +373,7 @@ void CalendarioNazionale::costruisciSecondaFase() {
         return;
     }
     // The World eighth-finals: eight games, two columns, each with its qualifier.
-    Immagine* sfondo = figura(pnlF2, QStringLiteral("GRAPHICS\\Form\\Ottavi.gif"), TwRect(120, -15, 10500 + kAllargamento, 5250));
+    Immagine* sfondo = figura(pnlF2, QStringLiteral("GRAPHICS\\Form\\Ottavi.gif"), TwRect(120, 0, 10500 + kAllargamento, 5250));
     sfondo->setObjectName(QStringLiteral("Image4"));
     auto* disegno = new Disegno(pnlF2);
     for (size_t k = 0; k < 8; ++k) {
@@ -406,64 +409,70 @@ void CalendarioNazionale::costruisciTabellone() {
     pnlFF = new QWidget(this);
     pnlFF->setObjectName(QStringLiteral("pnlFF"));
     pnlFF->setGeometry(kPannello);
-    Immagine* sfondo = figura(pnlFF, QStringLiteral("GRAPHICS\\Form\\Europei.gif"), TwRect(120, 0, 10500, 5250));
+    const bool e = europei(torneo_);
+    // Four columns of boxes, each a flag, a name and a score: the
+    // quarter-finals at both edges, the semi-finals and the final's two sides
+    // in the middle, every name given the room of the longest nation's.
+    constexpr int N = kNomeTabellone, B = N + 900;
+    constexpr int qfS = 180, sfS = qfS + B + 255, sfD = sfS + B + 895, qfD = sfD + B + 290, fine = qfD + B;
+    static_assert(fine + 60 <= 10815 + kAllargamento, "the bracket fits its panel");
+    Immagine* sfondo = figura(pnlFF, QStringLiteral("GRAPHICS\\Form\\Europei.gif"), TwRect(120, 0, fine - 60, 5250));
     sfondo->setObjectName(QStringLiteral("Image3"));
     auto* disegno = new Disegno(pnlFF);
-    const bool e = europei(torneo_);
+    // A game's two lines in a column: on the left side the flag outside and
+    // the score inside (right), mirrored on the right side.
+    const auto slot = [&](bool destra, int box, int yCasa, int yOspiti) {
+        return destra ? slotGara(pnlFF, true, box + B - 300, box + B - 420 - N, N, box + 90, yCasa, yOspiti)
+                      : slotGara(pnlFF, false, box + 60, box + 420, N, box + 465 + N, yCasa, yOspiti);
+    };
     // Quarter-finals left and right, semi-finals in the middle, the final
     // below them with its two sides facing, the champion under the final.
     const int qf[2][2] = {{270, 870}, {1670, 2270}};
-    for (int lato = 0; lato < 2; ++lato)
-        for (int i = 0; i < 2; ++i) {
-            const int a = qf[i][0], b = qf[i][1];
-            if (lato == 0) {
-                disegno->casella(180, a, 2445);
-                disegno->casella(180, b, 2445);
-                disegno->coppia(2445, 2570, 2700, a + 120, b + 120);
-            } else {
-                disegno->casella(8270, a, 10500);
-                disegno->casella(8270, b, 10500);
-                disegno->coppia(8270, 8145, 7980, a + 120, b + 120);
-            }
+    for (int i = 0; i < 2; ++i) {
+        const int a = qf[i][0], b = qf[i][1];
+        for (int y : {a, b}) {
+            disegno->casella(qfS, y, qfS + B);
+            disegno->casella(qfD, y, qfD + B);
         }
-    disegno->casella(2700, 570, 4885);
-    disegno->casella(2700, 1950, 4885);
-    disegno->casella(5780, 570, 7980);
-    disegno->casella(5780, 1950, 7980);
-    disegno->coppia(4885, 5010, 5010, 690, 2070);
-    disegno->coppia(5780, 5655, 5655, 690, 2070);
-    disegno->linea(5010, 1380, 5010, 3630);
-    disegno->linea(5655, 1380, 5655, 3630);
-    disegno->casella(2700, 3510, 4885);
-    disegno->casella(5780, 3510, 7980);
-    disegno->evidenzia(4200, 4380, 6600, 4740);
-    tabellone[0] = slotGara(pnlFF, false, 240, 600, 1455, 2040, 270, 870);
-    tabellone[1] = slotGara(pnlFF, false, 240, 600, 1455, 2040, 1670, 2270);
-    tabellone[2] = slotGara(pnlFF, true, 10200, 8640, 1455, 8330, 270, 870);
-    tabellone[3] = slotGara(pnlFF, true, 10200, 8640, 1455, 8330, 1670, 2270);
-    tabellone[4] = slotGara(pnlFF, false, 2760, 3120, 1215, 4480, 570, 1950);
-    tabellone[5] = slotGara(pnlFF, true, 7680, 6120, 1455, 5840, 570, 1950);
+        disegno->coppia(qfS + B, qfS + B + 125, sfS, a + 120, b + 120);
+        disegno->coppia(qfD, qfD - 125, sfD + B, a + 120, b + 120);
+        tabellone[static_cast<size_t>(i)] = slot(false, qfS, a, b);
+        tabellone[static_cast<size_t>(i + 2)] = slot(true, qfD, a, b);
+    }
+    for (int y : {570, 1950, 3510}) {
+        disegno->casella(sfS, y, sfS + B);
+        disegno->casella(sfD, y, sfD + B);
+    }
+    disegno->coppia(sfS + B, sfS + B + 125, sfS + B + 125, 690, 2070);
+    disegno->coppia(sfD, sfD - 125, sfD - 125, 690, 2070);
+    disegno->linea(sfS + B + 125, 1380, sfS + B + 125, 3630);
+    disegno->linea(sfD - 125, 1380, sfD - 125, 3630);
+    tabellone[4] = slot(false, sfS, 570, 1950);
+    tabellone[5] = slot(true, sfD, 570, 1950);
     // The final: home side centre left, away side centre right, on one line.
-    SlotGara finale = slotGara(pnlFF, false, 2760, 3120, e ? 1215 : 1575, 4480, 3510, 3510);
-    finale.Ospiti->move(Tw(7680), Tw(3510));
-    finale.Os->setGeometry(TwRect(e ? 6120 : 5880, 3510, e ? 1455 : 1695, 255));
+    SlotGara finale = slot(false, sfS, 3510, 3510);
+    finale.Ospiti->move(Tw(sfD + B - 300), Tw(3510));
+    finale.Os->move(Tw(sfD + B - 420 - N), Tw(3510));
     finale.Os->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    finale.PF->move(Tw(5840), Tw(3540));
+    finale.PF->move(Tw(sfD + 90), Tw(3540));
     tabellone[6] = finale;
+    // The champion's box in the middle, as wide as a name.
+    const int centro = (sfS + B + sfD) / 2, larghezzaVi = std::max(1815, N + 240), leftVi = centro + 135 - larghezzaVi / 2;
+    disegno->evidenzia(leftVi - 360, 4380, leftVi + larghezzaVi + 120, 4740);
     disegno->lower();
     sfondo->lower();
-    Vincitori = bandiera(pnlFF, 4320, 4425);
+    Vincitori = bandiera(pnlFF, leftVi - 240, 4425);
     Vincitori->setObjectName(QStringLiteral("Vincitori"));
-    Vi = testo(pnlFF, 4560, 4440, 1815, {}, true, Qt::AlignCenter, 255);
+    Vi = testo(pnlFF, leftVi, 4440, larghezzaVi, {}, true, Qt::AlignCenter, 255);
     Vi->setObjectName(QStringLiteral("Vi"));
     const int i = static_cast<int>(&torneo_ - Tornei().data());
     const char* campioni[] = {"Campione d'Europa", "Campione del Mondo", "Campione Olimpico"};
-    QLabel* didascalia = testo(pnlFF, 4260, 4800, 2175, QLatin1String(campioni[i]), true, Qt::AlignCenter, 255);
+    QLabel* didascalia = testo(pnlFF, centro - 1072, 4800, 2175, QLatin1String(campioni[i]), true, Qt::AlignCenter, 255);
     didascalia->setObjectName(QStringLiteral("Label9_56"));
     didascalia->setStyleSheet(QStringLiteral("color: rgb(0, 160, 0); background: transparent; font-family: Tahoma; font-weight: bold;"));
     const char* trofei[] = {"Graphics\\Competizioni\\Blank_Europei.gif", "Graphics\\Competizioni\\Blank_Mondiali.gif",
                             "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
-    figura(pnlFF, QLatin1String(trofei[i]), TwRect(e ? 2400 : 2880, e ? 4200 : 4080, 1080, 1080))->setObjectName(QStringLiteral("Image2"));
+    figura(pnlFF, QLatin1String(trofei[i]), TwRect(centro + (e ? -2932 : -2452), e ? 4200 : 4080, 1080, 1080))->setObjectName(QStringLiteral("Image2"));
 }
 
 void CalendarioNazionale::mostraPannello(QWidget* p) {

@@ -25,6 +25,15 @@ QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false
     return EtichettaTabellone(padre, QRect(l, t, w, h), grassetto, allinea, 8.25, kScuro);
 }
 
+// A label wrapped at its width and made as tall as its lines (never less
+// than designed); its height in twips.
+int altezzaTesto(QLabel* l) {
+    l->setWordWrap(true);
+    l->ensurePolished();
+    l->resize(l->width(), std::max(l->height(), l->heightForWidth(l->width())));
+    return l->height() * 15;  // its pixels back in twips
+}
+
 // The legend: how a season's points are earned.
 const std::array<std::pair<const char*, const char*>, 5> kPunti{{{"- Vincitrice Campionato", "15 pts."},
                                                                   {"- Finalista Playoff", "8 pts."},
@@ -52,15 +61,20 @@ Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza
         lblSquadra[s] = testo(this, 1260, topRiga(k), 4200, kRiga);
         Punti[s] = testo(this, 5520, topRiga(k), 900, kRiga, true, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The explanation and the legend's lines as tall as their text takes in
+    // the font at hand, one below the other, the page as long as they need.
     QLabel* spiega = testo(this, 240, 4800, kLarghezza - 480, 720);
-    spiega->setWordWrap(true);
     spiega->setText(QStringLiteral("Le prime quattro squadre accedono alla Coppa dei Club Europei, le successive due al Trofeo Continentale. "
                                    "Vengono conteggiati i punti accumulati nelle ultime tre stagioni di campionato, con i seguenti metodi:"));
+    int top = 4800 + altezzaTesto(spiega) + 60;
     for (size_t i = 0; i < kPunti.size(); ++i) {
-        const int top = 5580 + 270 * static_cast<int>(i);
-        testo(this, 360, top, 2700, 270, true)->setText(QString::fromUtf8(kPunti[i].first));
-        testo(this, 3120, top, 3840, 270)->setText(QString::fromUtf8(kPunti[i].second));
+        QLabel* voce = testo(this, 360, top, 2700, 270, true);
+        voce->setText(QString::fromUtf8(kPunti[i].first));
+        QLabel* punti = testo(this, 3120, top, 3840, 270);
+        punti->setText(QString::fromUtf8(kPunti[i].second));
+        top += std::max(altezzaTesto(voce), altezzaTesto(punti));
     }
+    resize(width(), std::max(height(), Tw(top + 180)));
     CentraForm(this);
     Carica();
 }

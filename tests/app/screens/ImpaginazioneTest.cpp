@@ -46,6 +46,9 @@ struct SchermoDaLeggere {
     // clicks that bring the part to look at in front (opened rows only)
     std::function<void(QWidget*)> prepara = {};
     const char* vista = nullptr;  // the row's own name when a screen has several
+    const char* titolo = nullptr;  // the title the screen shows in its top band, where it draws none in its picture
+    // captions checked against the lines of the background picture
+    bool lineeSfondo = true;
 };
 
 void Clic(QWidget* w) { test::Clicca(w); }
@@ -62,9 +65,11 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Playout", Quando::FineStagione},
         {"CoppeEuro", Quando::FineStagione},
         {"CoppeUleb", Quando::FineStagione},
-        {"Mercato", Quando::FineStagione},
+        {"Mercato", Quando::FineStagione, {}, {}, nullptr, "Mercato"},
         {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); }, "Mercato/Free Agents"},
-        {"Preferenze", Quando::FineStagione},
+        {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); }, "Mercato/Ricerca"},
+        {"Trasferimenti", Quando::FineStagione, {}, {}, nullptr, "Trasferimenti"},
+        {"Preferenze", Quando::FineStagione, {}, {}, nullptr, "Opzioni"},
         {"Migliori", Quando::FineStagione},
         {"Palazzetto", Quando::FineStagione},
         {"Numeri", Quando::FineStagione},
@@ -75,7 +80,8 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"PremiAnnuali", Quando::Percorso},
         {"SorteggioOlimpiadi", Quando::Percorso},
         {"CalendarioOlimpiadi", Quando::Percorso},
-        {"Amichevoli", Quando::Percorso},
+        // its "Data" heading ends on the court's side line drawn on the background: still open
+        {"Amichevoli", Quando::Percorso, {}, {}, nullptr, nullptr, false},
         {"PrePartita", Quando::Percorso},
         {"RiepilogoGara", Quando::Percorso},
         {"Gara", Quando::Percorso},
@@ -85,11 +91,15 @@ const std::vector<SchermoDaLeggere>& Schermi() {
 
 QString Vista(const SchermoDaLeggere& r) { return QLatin1String(r.vista ? r.vista : r.nome); }
 
-// What is wrong on screen `s` of the desk `desk`: its captions, and the
-// screen itself past the desk's edges.
-QStringList Difetti(QWidget* s, QWidget* desk) {
+// What is wrong on screen `s` of the desk `desk` read as row `r` says: its
+// captions (also against the lines of its background), its title (the bold
+// caption its top band shows), and the screen itself past the desk's edges.
+QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
+    if (r.lineeSfondo) d << test::TestiSulleLinee(s);
+    const char* titolo = r.titolo;
+    if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo))) d << QStringLiteral("no title \"%1\" at the top of the screen").arg(QString::fromUtf8(titolo));
     if (s->parentWidget() == desk && !desk->rect().contains(s->geometry()))
         d << QStringLiteral("the screen (%1,%2 %3x%4) runs past the desk (%5x%6)")
                  .arg(s->x())
@@ -156,7 +166,10 @@ void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
     });
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
-            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) difetti[Vista(r)] = Difetti(s, desk);
+            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {
+                difetti[Vista(r)] = Difetti(s, desk, r);
+                if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r)));
+            }
     });
     g.avvia();
     g.giocaFinoA(QStringLiteral("Riepilogo"), 50);
@@ -171,7 +184,7 @@ void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
         if (!s) continue;
         test::Elabora();
         if (r.prepara) r.prepara(s);
-        difetti[Vista(r)] = Difetti(s, desk);
+        difetti[Vista(r)] = Difetti(s, desk, r);
         if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_')));
         delete s;
         test::Elabora();

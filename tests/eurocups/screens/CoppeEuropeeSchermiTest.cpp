@@ -24,6 +24,7 @@
 #include "support/Modali.h"
 #include "support/PercorsoCoppeEuropee.h"
 #include "support/FixtureSchermi.h"
+#include "support/Impaginazione.h"
 
 #include <QLabel>
 #include <QTest>
@@ -269,6 +270,44 @@ void estraiTutti(Sorteggio* s, const std::function<void(int)>& dopo = {}) {
         else s->TickBiglietto();
         if (dopo && s->estrazione() != prima) dopo(prima);
     }
+}
+
+// Every club named as the longest club of the base (a club, a blank, its
+// city): each knockout view of both cups shows the names whole, none run
+// into a score or a flag.
+TEST_F(SchermiCoppeEuropee, TheKnockoutViewsShowTheLongestClubNameWhole) {
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab("Squadre_")));
+    for (int k = 0; k < 4; ++k) t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
+    t.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
+    ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Quarti")));
+    const auto q = t.gare(QStringLiteral("EUQU"));
+    for (const auto& g : q) t.esito(QStringLiteral("EUQU"), g.casa, g.ospiti, 100, 99);
+    t.f.partita("2008-04-28", "EUF2", eur[0], eur[4], 100, 99, {{"Gio", Valore::null()}});
+    t.f.partita("2008-04-28", "EUF2", eur[8], eur[12], 100, 99, {{"Gio", Valore::null()}});
+    t.f.partita("2008-04-30", "EUF1", eur[0], eur[8], 100, 99, {{"Gio", Valore::null()}});
+    auto* e = apri<CoppeEuro>("CoppeEuro");
+    ASSERT_NE(e, nullptr);
+    test::Clicca(e->Girone[7]);
+    EXPECT_EQ(e->lblHome[10]->text(), QStringLiteral("Validea Barcellona Pozzo di Gotto"));
+    const QStringList difetti = test::DifettiImpaginazione(e);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    test::Clicca(e->SSCommand10);
+
+    for (size_t i = 0; i < 16; ++i) t.f.partita("2008-01-24", "ULP16", ule[2 * i], ule[2 * i + 1], 80, 75, {{"Gio", 1}});
+    for (size_t i = 0; i < 8; ++i) t.f.partita("2008-02-28", "ULP8", ule[2 * i], ule[2 * i + 1], 101, 99, {{"Gio", 1}});
+    for (size_t i = 0; i < 4; ++i) t.f.partita("2008-04-16", "ULP4", ule[2 * i], ule[2 * i + 1], 81, 80);
+    for (size_t i = 0; i < 2; ++i) t.f.partita("2008-04-17", "ULP2", ule[2 * i], ule[2 * i + 1], 81, 80);
+    t.f.partita("2008-04-18", "ULP1", ule[0], ule[4], 100, 98);
+    auto* u = apri<CoppeUleb>("CoppeUleb");
+    ASSERT_NE(u, nullptr);
+    for (size_t fase : {9u, 10u, 11u}) {  // round of 32, eighth-finals, final phase
+        SCOPED_TRACE(fase);
+        test::Clicca(u->Girone[fase]);
+        if (fase == 9) EXPECT_EQ(u->lblHomeOtt[8]->text(), QStringLiteral("Validea Barcellona Pozzo di Gotto"));
+        const QStringList difetti = test::DifettiImpaginazione(u);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
+    test::Clicca(u->SSCommand10);
 }
 
 TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnouncesTheUsersGroup) {

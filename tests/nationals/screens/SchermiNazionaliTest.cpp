@@ -319,6 +319,38 @@ TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsClo
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
+// The bracket with its champion, every nation given the longest name of the
+// base: each name whole beside its score, on the left side and on the right.
+TEST_F(SchermiNazionali, TheBracketShowsTheLongestNationsNameWholeOnBothSides) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    inizia(o);
+    const Torneo& t = *TorneoDaFormula("EURO");
+    CalendarioNazionale* c = nullptr;
+    for (int g = 1; g <= 9; ++g) {
+        c = giorno(t);
+        ASSERT_NE(c, nullptr);
+        if (g < 9) test::Clicca(c->SSCommand10);
+    }
+    Database& db = DbSav();
+    const QString squadre = Tab(QStringLiteral("Squadre_"));
+    const QString piuLungo =
+        db.scalar(QStringLiteral("SELECT TRIM(Squadra || ' ' || IFNULL(Citta, '')) AS n FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY LENGTH(n) DESC LIMIT 1")
+                      .arg(squadre))
+            .toString();
+    EXPECT_EQ(piuLungo, QStringLiteral("Bosnia ed Erzegovina"));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = '' WHERE Serie LIKE 'NAZ%'").arg(squadre), {piuLungo});
+    test::Clicca(c->Girone.at(1));
+    ASSERT_TRUE(c->Vi->isVisible());
+    for (const CalendarioNazionale::SlotGara& s : c->tabellone) {
+        EXPECT_EQ(s.Ca->text(), piuLungo);
+        EXPECT_EQ(s.Os->text(), piuLungo);
+    }
+    EXPECT_EQ(c->Vi->text(), piuLungo);
+    const QStringList difetti = test::DifettiImpaginazione(c);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+}
+
 TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithTheirQualifiers) {
     test::OpzioniTorneo o;
     o.formula = QStringLiteral("MOND");

@@ -12,6 +12,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/PercorsoStoria.h"
 #include "support/FixtureSchermi.h"
+#include "support/Impaginazione.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -80,6 +81,18 @@ TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {
         EXPECT_FALSE(r->Logo[s]->isVisible());
         EXPECT_TRUE(r->Label1[s]->isVisible());
     }
+    test::EsciDallaStoria(*frame, r, "Ranking");
+}
+
+// The explanation under the table and its legend whole, whatever wider face
+// a machine gives for the page's Tahoma: the page grows with its lines.
+TEST_F(RankingSchermo, TheExplanationAndItsLegendWholeInAWiderFace) {
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Mono"));
+    auto* r = test::ApriDallaStoria<Ranking>(*frame, 4, "Ranking");
+    QFont::removeSubstitutions(QStringLiteral("Tahoma"));
+    ASSERT_NE(r, nullptr);
+    const QStringList difetti = test::DifettiImpaginazione(r);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     test::EsciDallaStoria(*frame, r, "Ranking");
 }
 
