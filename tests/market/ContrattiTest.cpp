@@ -7,6 +7,7 @@
 #include "market/Contratti.h"
 #include "market/RispostaOfferta.h"
 #include "market/TrattativeInCorso.h"
+#include "matchday/CollegaGioco.h"
 #include "squad/Rosa.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 class ContrattiLogica : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
     }

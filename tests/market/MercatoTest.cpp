@@ -12,6 +12,7 @@
 #include "market/Ricerca.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
+#include "matchday/CollegaGioco.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 
@@ -26,6 +27,7 @@ namespace {
 class MercatoLogica : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         RipristinaCollegamenti();
         autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));

@@ -5,6 +5,7 @@
 #include "core/Autopilota.h"
 #include "core/Offerte.h"
 #include "market/RispostaOfferta.h"
+#include "matchday/CollegaGioco.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ namespace {
 class Risposta : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         RipristinaCollegamenti();
         autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
