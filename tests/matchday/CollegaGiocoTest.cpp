@@ -43,7 +43,7 @@ TEST(CollegaLogicaGioco, SetsEveryHookOfEveryTable) {
 // A hook reached unset is reported by name on stderr and in the message
 // box; a branch then reports "not mine".
 TEST(CollegaLogicaGioco, AHookReachedUnsetIsReportedNotSkippedInSilence) {
-    const test::AgganciMancantiAttesi attesi;
+    const test::ErroriInterniAttesi attesi;
     autopilota().svuota();
     testing::internal::CaptureStderr();
     const std::function<bool(const QString&, int)> assente;
@@ -60,7 +60,7 @@ TEST(CollegaLogicaGioco, ADayThatReachesAnUnsetHookShowsTheFault) {
     test::CartellaGioco cartella{true};
     test::AvviaCarrieraDiProva();
     agganciGiornata().riprendiFineStagione = nullptr;
-    const test::AgganciMancantiAttesi attesi;
+    const test::ErroriInterniAttesi attesi;
     autopilota().svuota();
     testing::internal::CaptureStderr();
     RicostruisciPannelli();

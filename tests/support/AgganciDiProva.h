@@ -1,10 +1,11 @@
 #pragma once
 // The game's hooks in tests. Every test binary runs under a watch
-// (support/ambiente/VigilanzaAgganci.cpp): a hook of the game reached unset
-// fails the test that reached it, so a test that forgets to wire the logic
-// (CollegaLogicaGioco()) cannot pass while it plays without play-offs, cups
-// or archives. A test that reaches an unset hook on purpose says so with
-// AgganciMancantiAttesi; a test that puts its own step in a hook gives the
+// (support/ambiente/VigilanzaAgganci.cpp): a hook of the game reached unset,
+// or a screen opened with a parameter it does not name, fails the test that
+// did it, so a test that forgets to wire the logic (CollegaLogicaGioco())
+// cannot pass while it plays without play-offs, cups or archives. A test
+// that causes such an internal error on purpose says so with
+// ErroriInterniAttesi; a test that puts its own step in a hook gives the
 // wired one back with AggancioSostituito (a hook of a table, for a scope) or
 // RicollegaLogica (when it is done).
 #include "frame/Ricostruzione.h"
@@ -17,14 +18,15 @@
 
 namespace corvana::test {
 
-// Within its scope, a hook reached unset is what the test expects: it is
-// reported as the game reports it, and the test does not fail for it.
-class AgganciMancantiAttesi {
+// Within its scope, an internal error (a hook reached unset, a screen's
+// parameter it does not name) is what the test expects: it is reported as
+// the game reports it, and the test does not fail for it.
+class ErroriInterniAttesi {
 public:
-    AgganciMancantiAttesi() { ++attesi(); }
-    ~AgganciMancantiAttesi() { --attesi(); }
-    AgganciMancantiAttesi(const AgganciMancantiAttesi&) = delete;
-    AgganciMancantiAttesi& operator=(const AgganciMancantiAttesi&) = delete;
+    ErroriInterniAttesi() { ++attesi(); }
+    ~ErroriInterniAttesi() { --attesi(); }
+    ErroriInterniAttesi(const ErroriInterniAttesi&) = delete;
+    ErroriInterniAttesi& operator=(const ErroriInterniAttesi&) = delete;
     static bool attivi() { return attesi() > 0; }
 
 private:

@@ -1,10 +1,12 @@
 #include "core/Autopilota.h"
 #include "frame/screens/Schermi.h"
 #include "nationals/screens/SchermiNazionali.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -21,6 +23,7 @@ struct Caso {
 // with each case's parameters: a key the screen does not name is reported
 // on stderr, by the screen's name, and in the message box.
 void VerificaParametri(const char* nome, const std::function<int(const ParametriSchermo&)>& apri, std::initializer_list<Caso> casi) {
+    const test::ErroriInterniAttesi attesi;
     for (const Caso& c : casi) {
         autopilota().svuota();
         testing::internal::CaptureStderr();
@@ -91,6 +94,15 @@ TEST(ParametriSchermo, AnAutopilotHandlerReportsAMisspeltKeyAsItsScreenDoes) {
                           {{}, 7, false},
                           {{{"ModoProv", 2}}, 7, true},
                       });
+}
+
+// In the tests themselves a screen opened with a key it does not name is no
+// report to read past: it fails the test that opened it.
+TEST(ParametriSchermo, InATestAKeyTheScreenDoesNotNameFailsTheTest) {
+    testing::internal::CaptureStderr();
+    EXPECT_NONFATAL_FAILURE(ControllaParametri(QStringLiteral("ProvaVigilanza"), {"Left"}, {{"Lft", 1}}), "ProvaVigilanza");
+    testing::internal::GetCapturedStderr();
+    autopilota().svuota();
 }
 
 TEST(ParametriSchermo, TheDesksRebuildIsAnActionNotAScreen) {

@@ -1,7 +1,8 @@
 // Joins every test binary: a hook of the game reached unset (reported on the
-// category "corvana.collegamenti") fails the test that reached it, unless
-// the test expects it (test::AgganciMancantiAttesi). The report still goes
-// where it went, so a test that reads stderr finds it.
+// category "corvana.collegamenti") or a screen's parameter that the screen
+// does not name or cannot read ("corvana.schermi") fails the test that
+// caused it, unless the test expects it (test::ErroriInterniAttesi). The
+// report still goes where it went, so a test that reads stderr finds it.
 #include "support/AgganciDiProva.h"
 
 #include <QMessageLogContext>
@@ -13,10 +14,15 @@ namespace {
 
 QtMessageHandler precedente = nullptr;
 
+bool errore(const QMessageLogContext& contesto, const char* categoria) {
+    return contesto.category && std::strcmp(contesto.category, categoria) == 0;
+}
+
 void vigila(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-    if (tipo == QtCriticalMsg && contesto.category && std::strcmp(contesto.category, "corvana.collegamenti") == 0 &&
-        !corvana::test::AgganciMancantiAttesi::attivi())
-        ADD_FAILURE() << "a hook of the game was reached unset: " << testo.toStdString();
+    if (tipo == QtCriticalMsg && !corvana::test::ErroriInterniAttesi::attivi()) {
+        if (errore(contesto, "corvana.collegamenti")) ADD_FAILURE() << "a hook of the game was reached unset: " << testo.toStdString();
+        if (errore(contesto, "corvana.schermi")) ADD_FAILURE() << "a screen's parameters are not its own: " << testo.toStdString();
+    }
     if (precedente) precedente(tipo, contesto, testo);
 }
 
