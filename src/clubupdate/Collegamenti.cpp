@@ -1,7 +1,6 @@
 #include "clubupdate/Collegamenti.h"
 
 #include "clubupdate/GiocatoriGenerati.h"
-#include "core/Svincoli.h"
 #include "squad/Formazione.h"
 
 namespace corvana {
@@ -24,7 +23,6 @@ void ImpostaGeneraGiocatore(GeneraGiocatoreClub f) { generatore() = std::move(f)
 
 void RipristinaCollegamenti() {
     formazione() = nullptr;
-    ImpostaArchiviaGiocatore(nullptr);
     generatore() = nullptr;
 }
 

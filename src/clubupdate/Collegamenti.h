@@ -17,7 +17,8 @@ using GeneraGiocatoreClub = std::function<void(int idSquadra, int indiceRuolo)>;
 
 void ImpostaFormazioneAutomatica(FormazioneAutomatica f);
 void ImpostaGeneraGiocatore(GeneraGiocatoreClub f);
-// Back to the game's own steps (tests).
+// Back to the game's own line-up and generated player (tests). The
+// archiving hook is the wiring's (CollegaLogicaGioco()) and stays as it is.
 void RipristinaCollegamenti();
 
 void FormazioneClub(int idSquadra);

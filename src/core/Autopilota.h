@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 namespace corvana {
@@ -36,6 +37,12 @@ public:
     void impostaRisposta(const QString& siNo);
     // What to run when the logic opens the named screen.
     void registraSchermo(const QString& nome, Gestore g) { gestori_.insert(nome, std::move(g)); }
+    // A handler that reads the screen's parameters names them, as the
+    // screen does: opening it with another name is reported.
+    void registraSchermo(const QString& nome, QStringList chiavi, Gestore g) {
+        chiavi_.insert(nome, std::move(chiavi));
+        registraSchermo(nome, std::move(g));
+    }
 
     const QList<MessaggioRegistrato>& messaggi() const { return messaggi_; }
     const QList<SchermoRegistrato>& schermi() const { return schermi_; }
@@ -44,6 +51,7 @@ public:
 private:
     Politica politica_;
     QHash<QString, Gestore> gestori_;
+    QHash<QString, QStringList> chiavi_;
     QList<MessaggioRegistrato> messaggi_;
     QList<SchermoRegistrato> schermi_;
 };

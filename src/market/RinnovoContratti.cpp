@@ -6,6 +6,7 @@
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Nomi.h"
+#include "core/Parametri.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
@@ -20,11 +21,16 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 TrattativaRinnovo TrattativaRinnovo::daParametri(const ParametriSchermo& p) {
     TrattativaRinnovo t;
-    t.id = p.value(QStringLiteral("id")).toInt();
-    t.richiestaAnno = p.value(QStringLiteral("richiesta")).toDouble();
-    t.anni = std::clamp(p.value(QStringLiteral("anni"), 1).toInt(), 1, 3);
+    t.id = Parametro<int>(p, "id");
+    t.richiestaAnno = Parametro<double>(p, "richiesta");
+    t.anni = std::clamp(Parametro<int>(p, "anni", 1), 1, 3);
     t.richiesta = RichiestaPerAnni(t.richiestaAnno, t.anni);
     return t;
+}
+
+const QStringList& ChiaviRinnovo() {
+    static const QStringList chiavi{"id", "richiesta", "anni", "eta", "forza", "partite", "punti", "stipendioAttuale"};
+    return chiavi;
 }
 
 double RichiestaPerAnni(double richiestaAnno, int anni) {

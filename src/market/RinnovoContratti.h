@@ -9,6 +9,7 @@
 #include "core/Porte.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace corvana {
@@ -24,6 +25,11 @@ struct TrattativaRinnovo {
     // The talks as the season end opens them ("id", "richiesta", "anni").
     static TrattativaRinnovo daParametri(const ParametriSchermo& p);
 };
+
+// The renewal screen's parameters: the talks' own three and the player's
+// figures the screen shows ("eta", "forza", "partite", "punti",
+// "stipendioAttuale").
+const QStringList& ChiaviRinnovo();
 
 // The asked salary for `anni` years: 1 the asked one, 2 × 1.03, 3 × 1.05,
 // to whole euros.

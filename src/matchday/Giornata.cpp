@@ -7,6 +7,7 @@
 #include "core/Agganci.h"
 #include "clubupdate/GiornataClub.h"
 #include "core/Autopilota.h"
+#include "core/Parametri.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Letture.h"
@@ -660,8 +661,8 @@ int ContinuaFinoAllaProssimaPartita() {
 void CollegaAutopilotaGiornata() {
     Autopilota& a = autopilota();
     a.registraSchermo(QStringLiteral("PrePartita"), [](const ParametriSchermo&) { GiocaGiornata(); });
-    a.registraSchermo(QStringLiteral("Risultati"), [](const ParametriSchermo& p) {
-        ContinuaRisultati(p.value(QStringLiteral("serie")).toString());
+    a.registraSchermo(QStringLiteral("Risultati"), {"serie"}, [](const ParametriSchermo& p) {
+        ContinuaRisultati(Parametro<QString>(p, "serie"));
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
+#include "core/Parametri.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
@@ -295,12 +296,12 @@ void CollegaFineStagione() {
     });
     Autopilota& a = autopilota();
     a.registraSchermo(QStringLiteral("Riepilogo"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::Riepilogo); });
-    a.registraSchermo(QStringLiteral("RinnContratti"), [](const ParametriSchermo& p) {
+    a.registraSchermo(QStringLiteral("RinnContratti"), ChiaviRinnovo(), [](const ParametriSchermo& p) {
         ConduciRinnovo(p);
         DopoRinnovo();
     });
-    a.registraSchermo(QStringLiteral("PremiAnnuali"), [](const ParametriSchermo& p) {
-        if (!p.value(QStringLiteral("InCorso")).toBool()) ContinuaDopoPremi();
+    a.registraSchermo(QStringLiteral("PremiAnnuali"), {"InCorso"}, [](const ParametriSchermo& p) {
+        if (!Parametro<bool>(p, "InCorso")) ContinuaDopoPremi();
     });
     // The person's side of the user's club's decisions: by default he stays
     // and keeps his squad (the decisions' own policy replaces these).

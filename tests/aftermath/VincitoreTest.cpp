@@ -3,6 +3,7 @@
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
         f.inserisci(f.tab("News_"), {{"prog", 1}, {"Tipo", 14}, {"Oggetto", "Rassegna"}});
     });
     EXPECT_TRUE(MostraVincitore("SUP"));
-    ImpostaRassegnaStampa({});
+    test::RicollegaLogica();
     EXPECT_EQ(fasi, std::vector<int>{0});
     // The press review comes first, then the winner's news.
     EXPECT_EQ(f.valore("SELECT Descrizione FROM News_7 ORDER BY rowid DESC LIMIT 1").toString(),

@@ -6,6 +6,7 @@
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/GiornataClub.h"
 #include "core/Staff.h"
+#include "matchday/CollegaGioco.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 class GiornataClub : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         // The sample's clubs are too short for a real line-up, which would
         // restore their form: the daily steps are tested without it.
         ImpostaFormazioneAutomatica([](int) {});

@@ -8,6 +8,8 @@
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/TrasferimentiComputer.h"
 #include "core/Staff.h"
+#include "matchday/CollegaGioco.h"
+#include "support/AgganciDiProva.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -17,8 +19,14 @@ namespace {
 
 class MercatoComputer : public ::testing::Test {
 protected:
-    void SetUp() override { RipristinaCollegamenti(); }
-    void TearDown() override { RipristinaCollegamenti(); }
+    void SetUp() override {
+        CollegaLogicaGioco();
+        RipristinaCollegamenti();
+    }
+    void TearDown() override {
+        RipristinaCollegamenti();
+        RicollegaLogica();
+    }
     QString giocatori() const { return fx.tab(QStringLiteral("Giocatori_")); }
     void aggiorna(const QString& set, int id) { fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(giocatori(), set), {id}); }
     FixtureCarriera fx;
@@ -377,6 +385,7 @@ TEST_F(MercatoComputer, BalancingPullsClubsTowardTheirTarget) {
 
 TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBeforeGeneratedOnes) {
     FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+    CollegaLogicaGioco();
     fx.squadra(3, "Utente", "Bologna", "A");
     fx.squadra(995, "Svincolati", "", "SVIN");
     fx.squadra(999, "Liberi", "", "SVIN");

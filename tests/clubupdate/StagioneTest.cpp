@@ -5,6 +5,7 @@
 #include "clubupdate/BloccoMensile.h"
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/GiornataClub.h"
+#include "matchday/CollegaGioco.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace {
 
 TEST(StagioneClub, RegularSeasonKeepsSquadsLegalAndRunsEachMonthOnce) {
     FixtureCarriera fx;
+    CollegaLogicaGioco();
     RipristinaCollegamenti();
     ImpostaSeme(5);
     const std::vector<int> club{30, 31, 32, 33, 34, 35};

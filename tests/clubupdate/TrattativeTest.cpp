@@ -5,6 +5,7 @@
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/Trattative.h"
 #include "core/Staff.h"
+#include "matchday/CollegaGioco.h"
 
 #include <gtest/gtest.h>
 #include <functional>
@@ -15,6 +16,7 @@ namespace {
 class Offerte : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         RipristinaCollegamenti();
         staff().StelleGM = 3;
         RosaCedente(fx);

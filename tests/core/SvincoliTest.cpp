@@ -2,6 +2,7 @@
 #include "core/Porte.h"
 #include "core/Svincoli.h"
 #include "platform/base/Casuale.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
         porte().progresso = &progresso;
     }
     void TearDown() override {
-        ImpostaArchiviaGiocatore({});
+        test::RicollegaLogica();
         porte().progresso = nullptr;
     }
     std::set<int> liberati() {

@@ -4,7 +4,9 @@
 #include "core/Contesto.h"
 #include "cups/AllStar.h"
 #include "frame/Ricostruzione.h"
+#include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@ namespace {
 class AllStar : public ::testing::Test {
 protected:
     explicit AllStar(int utente = 3) : f(FixtureCarriera::Opzioni{7, utente, false}) {
+        CollegaLogicaGioco();
         f.squadra(3, "Aquile", "Bologna", "A");
         f.squadra(4, "Delfini", "Napoli", "A");
         f.squadra(5, "Falchi", "Pavia", "A2");
@@ -130,12 +133,13 @@ TEST_F(AllStar, AfterTheGameEveryoneIsHomeAndTheTotalsAreTheScore) {
     ASSERT_GT(f.conta(f.tab("Giocatori_"), "Squadra = 997"), 2);  // generated players joined
 
     int ricostruzioni = 0;
-    agganciGiornata().aggiornaPannelli = [&] { ++ricostruzioni; };
-    autopilota().svuota();
-    ctx().DataCorrente = Data(2007, 12, 11);
-    statoFrame().InizioGiornataBatch = true;
-    GiocaGiornata();
-    agganciGiornata().aggiornaPannelli = {};
+    {
+        const test::AggancioSostituito ricostruisci(agganciGiornata().aggiornaPannelli, [&] { ++ricostruzioni; });
+        autopilota().svuota();
+        ctx().DataCorrente = Data(2007, 12, 11);
+        statoFrame().InizioGiornataBatch = true;
+        GiocaGiornata();
+    }
 
     EXPECT_EQ(ricostruzioni, 1);
     const int pf = f.valore(QStringLiteral("SELECT PF FROM %1 WHERE Serie = 'STAR'").arg(f.tab("Calendario_"))).toInt();

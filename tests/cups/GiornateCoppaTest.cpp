@@ -8,6 +8,7 @@
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/Preferenze.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixturePlayoff.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ Esito giocaFinalEight(bool nascosta) {
     while (a.next()) e.righe << QStringLiteral("%1 %2 %3").arg(a.valore(0).toString(), a.valore(1).toString()).arg(a.valore(2).toInt());
     for (const SchermoRegistrato& s : autopilota().schermi()) e.schermi << s.nome;
     preferenze().NascondiCOA1 = false;
-    agganciGiornata() = AgganciGiornata{};
+    test::RicollegaLogica();
     autopilota().svuota();
     return e;
 }

@@ -3,6 +3,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "cups/PremiStagione.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST(PremiAnnualiContinua, TheTournamentOfTheNewSeasonsYearUnlessSwitchedOffElse
         });
         autopilota().svuota();
         ContinuaPremiAnnuali();
-        ImpostaAvvioTorneoNazionale({});
+        test::RicollegaLogica();
         EXPECT_EQ(avviato, QString::fromLatin1(c.torneo));
         const bool amichevoli = !autopilota().schermi().isEmpty() && autopilota().schermi().front().nome == "Amichevoli";
         EXPECT_EQ(amichevoli, avviato.isEmpty());

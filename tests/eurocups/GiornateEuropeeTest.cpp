@@ -10,6 +10,7 @@
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/Preferenze.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCoppeEuropee.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +65,7 @@ TEST(GiornateEuropee, AFinalsTitleIsWrittenOnceAndTheUsersWinPaysHisSponsorsCupP
         // the day's result flags
         EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "V + P <> 1"), 0);
     }
-    agganciGiornata() = AgganciGiornata{};
+    test::RicollegaLogica();
 }
 
 TEST(GiornateEuropee, APhaseThatCannotBeMadeIsToldAndTheDayGoesOn) {
@@ -115,7 +116,7 @@ TEST(GiornateEuropee, BothDrawsAreMadeWhateverTheAnswerAndOnlyOnceASeason) {
     EXPECT_EQ(t.conta("EU%"), 3 * 56);
     EXPECT_EQ(t.conta("UL%"), 9 * 30);
     autopilota().impostaPolitica({});
-    agganciGiornata() = AgganciGiornata{};
+    test::RicollegaLogica();
 }
 
 // A semi-final day played by the driver: the final is written whether the
@@ -144,7 +145,7 @@ EsitoGiornata giocaSemifinali(bool nascosta) {
     r.righe << QStringLiteral("flags %1").arg(t.f.conta(t.f.tab("Calendario_"), "Serie = 'EUF2' AND V + P = 1"));
     r.schermi = schermi();
     preferenze().NascondiEU = false;
-    agganciGiornata() = AgganciGiornata{};
+    test::RicollegaLogica();
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "eurocups/Uleb.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
+#include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"
 #include "support/FixtureCoppeEuropee.h"
 #include "support/Supporto.h"
@@ -133,7 +134,7 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
     SorteggiEuropei();
     EXPECT_EQ(conta(QStringLiteral("1 = 1"), {}), prima);
     EXPECT_TRUE(autopilota().messaggi().isEmpty());
-    agganciGiornata() = AgganciGiornata{};
+    test::RicollegaLogica();
     test::ChiudiCarrieraDiProva();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/Ricostruzione.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Orologio.h"
+#include "support/AgganciDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
         preferenze() = FlagPreferenze{};
     }
     void TearDown() override {
-        agganciFrame() = AgganciFrame{};
+        test::RicollegaLogica();
         preferenze() = FlagPreferenze{};
         ImpostaAdesso(std::nullopt);
     }

@@ -1,8 +1,7 @@
 // The contracts of the user's club: status of each row, wage bill, release
 // and extension proposals.
-#include "clubupdate/AiutoClub.h"
+#include "market/FixtureMercato.h"
 
-#include "core/Autopilota.h"
 #include "core/Offerte.h"
 #include "market/Contratti.h"
 #include "market/RispostaOfferta.h"
@@ -14,13 +13,8 @@
 namespace corvana::test {
 namespace {
 
-class ContrattiLogica : public ::testing::Test {
+class ContrattiLogica : public FixtureMercato {
 protected:
-    void SetUp() override {
-        autopilota().svuota();
-        autopilota().impostaRisposta(QStringLiteral("SI"));
-    }
-    void TearDown() override { autopilota().svuota(); }
     void imposta(int id, const QString& campi, const Parametri& p = {}) {
         fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab(QStringLiteral("Giocatori_")), campi).arg(id), p);
     }
@@ -34,7 +28,6 @@ protected:
         return fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = ? AND Descr = ?"),
                         {QStringLiteral("PROLUNG_%1").arg(id), QLatin1String(descr)});
     }
-    FixtureCarriera fx;
 };
 
 TEST_F(ContrattiLogica, StatusOfEachRowAndItsIcons) {

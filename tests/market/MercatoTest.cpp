@@ -1,10 +1,8 @@
 // The market's logic: the lists and their filters, the search and the
 // transfer log, the deal and its submission by both roads, the pending
 // negotiations.
-#include "clubupdate/AiutoClub.h"
+#include "market/FixtureMercato.h"
 
-#include "clubupdate/Collegamenti.h"
-#include "core/Autopilota.h"
 #include "core/Staff.h"
 #include "market/FiltriMercato.h"
 #include "market/Mercato.h"
@@ -23,17 +21,8 @@
 namespace corvana::test {
 namespace {
 
-class MercatoLogica : public ::testing::Test {
+class MercatoLogica : public FixtureMercato {
 protected:
-    void SetUp() override {
-        RipristinaCollegamenti();
-        autopilota().svuota();
-        autopilota().impostaRisposta(QStringLiteral("SI"));
-    }
-    void TearDown() override {
-        RipristinaCollegamenti();
-        autopilota().svuota();
-    }
     QString g() const { return fx.tab(QStringLiteral("Giocatori_")); }
     void imposta(int id, const QString& campi) { fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(g(), campi), {id}); }
     // Every row of the tables a deal may write, to show a refusal wrote nothing.
@@ -68,7 +57,6 @@ protected:
         ADD_FAILURE() << "no own row " << id;
         return {};
     }
-    FixtureCarriera fx;
 };
 
 // ---- lists ---------------------------------------------------------------------

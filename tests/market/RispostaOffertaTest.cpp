@@ -1,8 +1,6 @@
 // The user's answer to a computer club's offer or loan request.
-#include "clubupdate/AiutoClub.h"
+#include "market/FixtureMercato.h"
 
-#include "clubupdate/Collegamenti.h"
-#include "core/Autopilota.h"
 #include "core/Offerte.h"
 #include "market/RispostaOfferta.h"
 
@@ -11,25 +9,14 @@
 namespace corvana::test {
 namespace {
 
-class Risposta : public ::testing::Test {
+class Risposta : public FixtureMercato {
 protected:
-    void SetUp() override {
-        RipristinaCollegamenti();
-        autopilota().svuota();
-        autopilota().impostaRisposta(QStringLiteral("SI"));
-    }
-    void TearDown() override {
-        RipristinaCollegamenti();
-        autopilota().svuota();
-        autopilota().impostaPolitica(nullptr);
-    }
     void richiesta(int id, int club, bool prestito) {
         fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ?, DATAINF = '2007-12-01', TIPOINF = 2, TERAPIA = 1, Forma = 40 "
                                      "WHERE Id = ?")
                           .arg(fx.tab(QStringLiteral("Giocatori_"))),
                       {club, prestito ? club : 0, id});
     }
-    FixtureCarriera fx;
 };
 
 TEST_F(Risposta, SaleMovesTheFitPlayerBooksAndLogs) {

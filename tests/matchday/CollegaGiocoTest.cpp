@@ -7,9 +7,11 @@
 #include "market/RinnovoContratti.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
+#include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -41,6 +43,7 @@ TEST(CollegaLogicaGioco, SetsEveryHookOfEveryTable) {
 // A hook reached unset is reported by name on stderr and in the message
 // box; a branch then reports "not mine".
 TEST(CollegaLogicaGioco, AHookReachedUnsetIsReportedNotSkippedInSilence) {
+    const test::ErroriInterniAttesi attesi;
     autopilota().svuota();
     testing::internal::CaptureStderr();
     const std::function<bool(const QString&, int)> assente;
@@ -57,6 +60,7 @@ TEST(CollegaLogicaGioco, ADayThatReachesAnUnsetHookShowsTheFault) {
     test::CartellaGioco cartella{true};
     test::AvviaCarrieraDiProva();
     agganciGiornata().riprendiFineStagione = nullptr;
+    const test::ErroriInterniAttesi attesi;
     autopilota().svuota();
     testing::internal::CaptureStderr();
     RicostruisciPannelli();
@@ -68,6 +72,16 @@ TEST(CollegaLogicaGioco, ADayThatReachesAnUnsetHookShowsTheFault) {
     EXPECT_TRUE(mostrato);
     CollegaLogicaGioco();
     test::ChiudiCarrieraDiProva();
+}
+
+// In the tests themselves a hook reached unset is no report to read past:
+// it fails the test that reached it.
+TEST(CollegaLogicaGioco, ATestThatReachesAnUnsetHookFails) {
+    const std::function<void()> assente;
+    testing::internal::CaptureStderr();
+    EXPECT_NONFATAL_FAILURE(ChiamaAggancio("fineStagione", assente), "fineStagione");
+    testing::internal::GetCapturedStderr();
+    autopilota().svuota();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Interruzione.h"
 #include "squad/Numeri.h"
+#include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"
 #include "support/StatoCarriera.h"
 #include "support/Supporto.h"
@@ -278,15 +279,15 @@ TEST_F(GiornataTest, ContinueUntilStopsOnTheUsersNextMatchDay) {
 TEST_F(GiornataTest, OnlyTheSideOfTheLastPossessionPassesFromOneMatchToTheNext) {
     giocaFinoAPartitaDiCampionato();
     std::vector<int> finali;  // the side in attack at the end of every match
-    agganciGiornata().partitaFinita = [&](const Partita& p) { finali.push_back(p.SquadraInAttacco); };
+    const test::AggancioSostituito fine(agganciGiornata().partitaFinita, [&](const Partita& p) { finali.push_back(p.SquadraInAttacco); });
     int ingresso = -1;
     double punti = -1, passi = -1;
-    agganciGiornata().partitaLive = [&](Partita& p) {
+    const test::AggancioSostituito live(agganciGiornata().partitaLive, [&](Partita& p) {
         ingresso = p.SquadraInAttacco;
         punti = p.PuntiCasa + p.PuntiOspiti;
         passi = p.PassiGiocati;
         p.GiocaTutta();
-    };
+    });
     // As if the match before ended with the away side in attack: the user's
     // match, the day's first, takes it over; nothing else of it.
     statoGiornata().SquadraInAttacco = 12;
@@ -306,8 +307,6 @@ TEST_F(GiornataTest, OnlyTheSideOfTheLastPossessionPassesFromOneMatchToTheNext) 
     PreparaPartitaUtente();
     ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
     EXPECT_EQ(ingresso, ultimo);
-    agganciGiornata().partitaFinita = nullptr;
-    agganciGiornata().partitaLive = nullptr;
 }
 
 TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
@@ -360,12 +359,13 @@ TEST_F(GiornataTest, AFailureInsideTheDayRollsItBackWholeAndTheDayReplays) {
     const auto prima = test::ImpronteTabelle(DbSav());
     const int giocatePrima = statoGiornata().partiteGiocate;
     // The user's match is played, then the day fails.
-    agganciGiornata().partitaLive = [](Partita& p) {
-        p.GiocaTutta();
-        throw ErroreDb(QStringLiteral("guasto di prova"));
-    };
-    EXPECT_THROW(ProseguiGiornata(), ErroreDb);
-    agganciGiornata().partitaLive = nullptr;
+    {
+        const test::AggancioSostituito guasto(agganciGiornata().partitaLive, [](Partita& p) {
+            p.GiocaTutta();
+            throw ErroreDb(QStringLiteral("guasto di prova"));
+        });
+        EXPECT_THROW(ProseguiGiornata(), ErroreDb);
+    }
     EXPECT_TRUE(sqlite3_get_autocommit(DbSav().handle()));  // no transaction left open
     EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(DbSav()), prima), "");
     EXPECT_EQ(statoGiornata().partiteGiocate, giocatePrima);

@@ -9,6 +9,7 @@
 #include "nationals/FineTorneo.h"
 #include "nationals/TorneoNazionale.h"
 #include "season/ArchivioStagione.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
         });
         autopilota().svuota();
     }
-    ~FineTorneo() override { ImpostaArchiviaGiocatore({}); }
+    ~FineTorneo() override { test::RicollegaLogica(); }
     int squadra(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
     FixtureCarriera f;
     std::vector<std::pair<int, int>> archiviati;

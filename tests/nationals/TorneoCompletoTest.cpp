@@ -8,6 +8,7 @@
 #include "core/Svincoli.h"
 #include "nationals/GironiNazionali.h"
 #include "nationals/TorneoNazionale.h"
+#include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
 #include "support/TorneoDiProva.h"
@@ -98,7 +99,7 @@ struct Caso {
 class TorneoCompleto : public ::testing::TestWithParam<Caso> {
 protected:
     void TearDown() override {
-        ImpostaArchiviaGiocatore({});
+        test::RicollegaLogica();
         test::ChiudiCarrieraDiProva();
     }
     test::CartellaGioco cartella{true};

@@ -9,6 +9,7 @@
 #include "matchday/Giornata.h"
 #include "playoffs/AvanzamentoPlayoff.h"
 #include "playoffs/TurniPlayoff.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixturePlayoff.h"
 
 #include <gtest/gtest.h>
@@ -155,7 +156,7 @@ TEST(AvanzamentoPlayoff, LUltimaFinalePassaAllaFineStagione) {
         EXPECT_EQ(t.contaGare(QString(), "PF = 0"), 0);
         EXPECT_TRUE(autopilota().schermi().isEmpty()) << c.ultima;
         EXPECT_EQ(statoGiornata().blocchiMensili.size(), 1) << c.ultima;
-        agganciGiornata().fineStagione = nullptr;
+        test::RicollegaLogica();
         ctx().StagioneFinita = false;
     }
 }

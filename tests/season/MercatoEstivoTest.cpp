@@ -8,6 +8,7 @@
 #include "core/Svincoli.h"
 #include "market/ValoreGiocatore.h"
 #include "season/NuovaStagione.h"
+#include "support/AgganciDiProva.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
         porte().progresso = &barra;
     }
     void TearDown() override {
-        ImpostaArchiviaGiocatore({});
+        test::RicollegaLogica();
         porte().progresso = nullptr;
     }
     QString giocatori() { return fx.tab("Giocatori_"); }

@@ -4,6 +4,7 @@
 // a step, and a fault that stops the chain at a later step so that only the
 // steps under test run.
 #include "clubupdate/AiutoClub.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include "core/Autopilota.h"
@@ -28,7 +29,7 @@ protected:
     void TearDown() override {
         ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
         ImpostaOsservatoreFineStagione({});
-        ImpostaDopoRinnovo(nullptr);
+        RicollegaLogica();
         autopilota().svuota();
     }
     // The season end of 2008 with `fatto` the last step done.

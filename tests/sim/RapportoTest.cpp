@@ -8,6 +8,7 @@
 #include "league/Classifica.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Formato.h"
+#include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
 
@@ -40,7 +41,7 @@ TEST(RapportoSimulatore, LeagueAveragesComeFromTheGamesEvenWhenPlayersLeave) {
                                                                                FormatoNumero(tiri / (2.0 * gare), 1));
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QString& riga) { return riga.startsWith(attesa); }))
         << attesa.toStdString() << "\n" << r.join('\n').toStdString();
-    agganciGiornata().partitaFinita = nullptr;
+    test::RicollegaLogica();
     test::ChiudiCarrieraDiProva();
 }
 

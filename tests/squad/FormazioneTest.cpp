@@ -2,6 +2,7 @@
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
 #include "engine/CaricaPartita.h"
+#include "matchday/CollegaGioco.h"
 #include "platform/base/Data.h"
 #include "squad/CopiaRosa.h"
 #include "squad/Formazione.h"
@@ -25,6 +26,7 @@ constexpr int kClub = 50;
 class Formazione : public ::testing::Test {
 protected:
     Formazione() : f(FixtureCarriera::Opzioni{7, 3, false}) {
+        CollegaLogicaGioco();
         f.squadra(3, "Aquile", "Bologna", "A");
         f.squadra(kClub, "Lupi", "Lecco", "C1A");
         f.squadra(51, "Orsi", "Sondrio", "C1A");

@@ -7,6 +7,7 @@
 #include "core/Contesto.h"
 #include "core/Svincoli.h"
 #include "season/ArchivioStagione.h"
+#include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
 #include <vector>
@@ -22,7 +23,7 @@ public:
         // a player released by a cup day's line-ups is archived as in the game
         ImpostaArchiviaGiocatore(StoricizzaGiocatore);
     }
-    ~FixtureCoppeEuropee() { ImpostaArchiviaGiocatore(nullptr); }
+    ~FixtureCoppeEuropee() { RicollegaLogica(); }
 
     // A cup's entrants ("EUR", "ULE") by id.
     std::vector<int> iscritte(const char* coppa) {

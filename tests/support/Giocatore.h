@@ -67,6 +67,7 @@
 #include "squad/screens/Numeri.h"
 #include "squad/screens/Rosa.h"
 #include "stats/screens/AlboVincitore.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "support/Modali.h"
@@ -207,8 +208,7 @@ public:
         frame_.reset();
         test::Elabora();
         porte() = Porte{};
-        agganciFrame() = AgganciFrame{};
-        agganciGiornata() = AgganciGiornata{};
+        RicollegaLogica();  // no step of the gone frame stays in a hook
         ChiudiDatabase();
         ResetContesto();
     }

@@ -70,11 +70,11 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         lblCasa = EtichettaTabellone(this, QRect(3840, 765, 735, 375), true, Qt::AlignCenter, 14, kScuro);
         lblOspiti = EtichettaTabellone(this, QRect(8520, 760, 735, 375), true, Qt::AlignCenter, 14, kScuro);
         int casa = 0, ospiti = 0;
-        const QVariantList righe = p.value(QStringLiteral("Giocatori")).toList();
+        const QVariantList righe = Parametro<QVariantList>(p, "Giocatori");
         for (size_t r = 0; r < 24 && r < static_cast<size_t>(righe.size()); ++r) {
             const QVariantMap riga = righe[static_cast<qsizetype>(r)].toMap();
-            GiocatoreAllStar g = LeggiGiocatoreAllStar(riga.value(QStringLiteral("Id")).toInt());
-            const int punti = g.id == 0 ? 0 : riga.value(QStringLiteral("Punti")).toInt();
+            GiocatoreAllStar g = LeggiGiocatoreAllStar(Parametro<int>(riga, "Id"));
+            const int punti = g.id == 0 ? 0 : Parametro<int>(riga, "Punti");
             (r < 12 ? casa : ospiti) += punti;
             mostra(r, g, QString::number(punti));
         }
@@ -96,6 +96,7 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
 void RegistraSchermiAllStar() {
     for (const bool risultato : {false, true}) {
         RegistroSchermi::istanza().registra(risultato ? QStringLiteral("AllStarRisu") : QStringLiteral("AllStar"),
+                                            risultato ? QStringList{"Giocatori"} : QStringList{},
                                             [risultato](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                                                 // the game goes on once the player has closed it
                                                 AllStar a(risultato, p, desk);

@@ -90,7 +90,7 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     CentraForm(this);
     for (int k : {1, 2, 3, 4, 5, 6, 8}) Carica(k);
     // Opened once the rollover is over, the bar is full at once.
-    impostaBarra(p.value(QStringLiteral("InCorso")).toBool() ? 0 : kLarghezzaBarra);
+    impostaBarra(Parametro<bool>(p, "InCorso") ? 0 : kLarghezzaBarra);
 }
 
 void PremiAnnuali::Carica(int k) {
@@ -142,12 +142,12 @@ void PremiAnnuali::Continua() {
 void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }
 
 void RegistraPremiAnnuali() {
-    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"), {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         // The rollover's progress window, once the rollover is over, stays
         // the same window: its bar fills and its Continue shows.
         for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
             if (!aperto->isVisible() || aperto->chiuso()) continue;
-            if (!p.value(QStringLiteral("InCorso")).toBool()) aperto->completa();
+            if (!Parametro<bool>(p, "InCorso")) aperto->completa();
             return aperto;
         }
         return new PremiAnnuali(p, desk);

@@ -1,7 +1,6 @@
 #include "frame/screens/Schermi.h"
 #include "core/Autopilota.h"
 #include "core/Messaggi.h"
-#include "platform/base/Diagnostica.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -11,24 +10,10 @@ RegistroSchermi& RegistroSchermi::istanza() {
     return r;
 }
 
-namespace {
-void segnala(const QString& testo) {
-    qCCritical(logSchermi).noquote() << testo;
-    MostraMessaggio(QStringLiteral("Errore interno: ") + testo, QStringLiteral("att"), QStringLiteral("Corvana"));
-}
-}  // namespace
-
-void ParametroErrato(const char* chiave, const QVariant& valore) {
-    segnala(QStringLiteral("il parametro \"%1\" vale \"%2\", di un tipo inatteso.").arg(QLatin1String(chiave), valore.toString()));
-}
-
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
     const auto it = fabbriche_.constFind(nome);
     if (it == fabbriche_.constEnd()) return nullptr;
-    if (const auto chiavi = chiavi_.constFind(nome); chiavi != chiavi_.constEnd())
-        for (auto k = p.constKeyValueBegin(); k != p.constKeyValueEnd(); ++k)
-            if (!chiavi->contains(k->first))
-                segnala(QStringLiteral("la schermata %1 non ha il parametro \"%2\".").arg(nome, k->first));
+    if (const auto chiavi = chiavi_.constFind(nome); chiavi != chiavi_.constEnd()) ControllaParametri(nome, *chiavi, p);
     if (uniche_.contains(nome) && desk_)
         for (QWidget* aperta : desk_->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
             if (aperta->isVisible()) {

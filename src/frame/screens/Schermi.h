@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the game by name, and the GUI side of the screen port:
 // opening a screen creates it as a child window of the main frame's desk.
-#include "core/Porte.h"
+#include "core/Parametri.h"
 
 #include <QHash>
 #include <QPointer>
@@ -32,6 +32,10 @@ public:
         registra(nome, std::move(f));
         uniche_.insert(nome);
     }
+    void registraUnica(const QString& nome, QStringList chiavi, Fabbrica f) {
+        chiavi_.insert(nome, std::move(chiavi));
+        registraUnica(nome, std::move(f));
+    }
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
@@ -52,24 +56,6 @@ private:
     QHash<QString, QStringList> chiavi_;
     QPointer<QWidget> desk_;
 };
-
-// The parameter `chiave` of a screen's parameters; a key the parameters do
-// not hold reads as `predefinito`, a value that is not a `T` is a fault
-// (reported, and read as `predefinito`).
-template <class T>
-T Parametro(const ParametriSchermo& p, const char* chiave, T predefinito = T{});
-void ParametroErrato(const char* chiave, const QVariant& valore);
-
-template <class T>
-T Parametro(const ParametriSchermo& p, const char* chiave, T predefinito) {
-    const auto it = p.constFind(QLatin1String(chiave));
-    if (it == p.constEnd()) return predefinito;
-    if (!it->canConvert<T>()) {
-        ParametroErrato(chiave, *it);
-        return predefinito;
-    }
-    return it->value<T>();
-}
 
 // Opens a screen by name through the screen port.
 void ApriSchermo(const QString& nome, const ParametriSchermo& p = {});

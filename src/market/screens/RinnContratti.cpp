@@ -42,8 +42,8 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
             ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), t_.id}, {QStringLiteral("DaRinnovi"), true}});
     });
 
-    const double forza = p.value(QStringLiteral("forza")).toDouble();
-    const int partite = p.value(QStringLiteral("partite")).toInt();
+    const double forza = Parametro<double>(p, "forza");
+    const int partite = Parametro<int>(p, "partite");
     etichetta(this, QStringLiteral("Forza"), QRect(24, 84, 200, 20));
     Forza = etichetta(this, QString::number(static_cast<int>(forza)), QRect(240, 84, 50, 20), true);
     auto* barra = new Immagine(this);
@@ -54,14 +54,14 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
     etichetta(this, QStringLiteral("Ruolo"), QRect(24, 106, 200, 20));
     Ruolo = etichetta(this, LeggiRuoloGiocatore(t_.id).toString(), QRect(240, 106, 100, 20), true);
     etichetta(this, QString::fromUtf8("Età"), QRect(24, 128, 200, 20));
-    Eta = etichetta(this, QString::number(p.value(QStringLiteral("eta")).toInt()), QRect(240, 128, 100, 20), true);
+    Eta = etichetta(this, QString::number(Parametro<int>(p, "eta")), QRect(240, 128, 100, 20), true);
     etichetta(this, QStringLiteral("Partite giocate ultima stagione"), QRect(24, 150, 210, 20));
     PG = etichetta(this, QString::number(partite), QRect(240, 150, 100, 20), true);
     etichetta(this, QStringLiteral("Media Punti ultima stagione"), QRect(24, 172, 210, 20));
-    Pts = etichetta(this, partite > 0 ? FormatoNumero(p.value(QStringLiteral("punti")).toDouble() / partite, 1) : QString(), QRect(240, 172, 100, 20),
+    Pts = etichetta(this, partite > 0 ? FormatoNumero(Parametro<double>(p, "punti") / partite, 1) : QString(), QRect(240, 172, 100, 20),
                     true);
     etichetta(this, QStringLiteral("Stipendio Attuale"), QRect(24, 204, 200, 20));
-    Stip = etichetta(this, FormatoNumero(p.value(QStringLiteral("stipendioAttuale")).toDouble()), QRect(240, 204, 120, 20), true);
+    Stip = etichetta(this, FormatoNumero(Parametro<double>(p, "stipendioAttuale")), QRect(240, 204, 120, 20), true);
     etichetta(this, QStringLiteral("Proposta Anni"), QRect(24, 234, 200, 20));
     Image1 = NuovoPulsante(this, "Image1", "Scroll_Sinistra.gif", QRect(236, 230, 28, 28));
     Anni = etichetta(this, QString(), QRect(270, 234, 30, 20), true);

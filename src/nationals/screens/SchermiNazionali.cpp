@@ -29,7 +29,7 @@ SottoMenu::Definizione menuSquadra() {
 
 QWidget* apriMenu(const SottoMenu::Definizione& d, QWidget* desk, const ParametriSchermo& p) {
     auto* m = new SottoMenu(d, desk);
-    m->move(p.value(QStringLiteral("Left")).toInt(), p.value(QStringLiteral("Top")).toInt());
+    m->move(Parametro<int>(p, "Left"), Parametro<int>(p, "Top"));
     return m;
 }
 
@@ -55,8 +55,8 @@ void RegistraSchermiNazionali() {
         r.registra(QLatin1String(t.calendario),
                    [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CalendarioNazionale(*torneo, desk); });
     }
-    r.registra(QStringLiteral("SottoMenuNaz"), [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuCalendario(), desk, p); });
-    r.registra(QStringLiteral("SottoMenu2Naz"), [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuSquadra(), desk, p); });
+    r.registra(QStringLiteral("SottoMenuNaz"), {"Left", "Top"}, [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuCalendario(), desk, p); });
+    r.registra(QStringLiteral("SottoMenu2Naz"), {"Left", "Top"}, [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuSquadra(), desk, p); });
 }
 
 }  // namespace corvana

@@ -21,7 +21,7 @@ QString soldi(double migliaia) { return FormatoNumero(migliaia * 1000) + QString
 }  // namespace
 
 CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent)
-    : QWidget(parent), anno_(p.value(QStringLiteral("anno")).toInt()) {
+    : QWidget(parent), anno_(Parametro<int>(p, "anno")) {
     setObjectName(QStringLiteral("CambiaSquadra"));
     setFixedSize(880, 640);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CambiaSquadra.gif"));
@@ -140,7 +140,7 @@ void CambiaSquadra::SSCommand10_Click() {
 }
 
 void RegistraCambiaSquadra() {
-    RegistroSchermi::istanza().registraUnica(QStringLiteral("CambiaSquadra"),
+    RegistroSchermi::istanza().registraUnica(QStringLiteral("CambiaSquadra"), {"anno"},
                                         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
 }
 

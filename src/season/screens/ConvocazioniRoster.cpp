@@ -89,7 +89,7 @@ void ConvocazioniRoster::SSCommand10_Click() {
 }
 
 void RegistraConvocazioniRoster() {
-    RegistroSchermi::istanza().registraUnica(QStringLiteral("ConvocazioniRoster"),
+    RegistroSchermi::istanza().registraUnica(QStringLiteral("ConvocazioniRoster"), {"anno"},
                                         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new ConvocazioniRoster(p, desk); });
 }
 

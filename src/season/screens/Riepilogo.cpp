@@ -128,9 +128,8 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     connect(SSCommand10, &Immagine::cliccato, this, &Riepilogo::Continua);
 
     CentraForm(this);
-    const QVariant anno = p.value(QStringLiteral("anno"));
     try {
-        r_ = LeggiRiepilogoStagione(anno.isValid() ? anno.toInt() : LeggiStatoFineStagione().anno);
+        r_ = LeggiRiepilogoStagione(p.contains(QStringLiteral("anno")) ? Parametro<int>(p, "anno") : LeggiStatoFineStagione().anno);
     } catch (const ErroreDb& e) {
         MostraMessaggio(QStringLiteral("Impossibile leggere il riepilogo della stagione: ") + e.messaggio(), QStringLiteral("att"),
                         QStringLiteral("Riepilogo"));
@@ -191,7 +190,7 @@ void Riepilogo::Continua() {
 }
 
 void RegistraRiepilogo() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Riepilogo"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+    RegistroSchermi::istanza().registra(QStringLiteral("Riepilogo"), {"anno"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         // Taken up again while it is on show: the same window.
         for (Riepilogo* aperto : desk ? desk->findChildren<Riepilogo*>() : QList<Riepilogo*>())
             if (aperto->isVisible() && !aperto->chiuso()) {

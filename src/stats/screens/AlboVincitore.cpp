@@ -31,19 +31,19 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
     setModal(true);
     setFixedSize(Tw(7320), Tw(6240));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AlboVincitore.gif"));
-    Logo = figura(this, p.value(QStringLiteral("Trofeo")).toString(), TwRect(450, 1020, 750, 750));
-    Stagione = etichetta(this, p.value(QStringLiteral("Stagione")).toString(), TwRect(300, 360, 3000, 300), "color: #7bd88f; font-weight: bold;");
-    TitoloVerde = etichetta(this, p.value(QStringLiteral("Titolo")).toString(), TwRect(1440, 360, 5000, 360),
+    Logo = figura(this, Parametro<QString>(p, "Trofeo"), TwRect(450, 1020, 750, 750));
+    Stagione = etichetta(this, Parametro<QString>(p, "Stagione"), TwRect(300, 360, 3000, 300), "color: #7bd88f; font-weight: bold;");
+    TitoloVerde = etichetta(this, Parametro<QString>(p, "Titolo"), TwRect(1440, 360, 5000, 360),
                             "color: white; font-weight: bold; font-size: 15px;");
     TitoloVerde->setAlignment(Qt::AlignCenter);
-    LogoTeam = figura(this, p.value(QStringLiteral("LogoSquadra")).toString(), TwRect(2770, 1100, 855, 465));
+    LogoTeam = figura(this, Parametro<QString>(p, "LogoSquadra"), TwRect(2770, 1100, 855, 465));
     LogoTeam->setScaledContents(true);
-    FlagCasa = figura(this, p.value(QStringLiteral("BandieraSquadra")).toString(), TwRect(3720, 1200, 240, 240));
-    SquadraH = etichetta(this, p.value(QStringLiteral("Squadra")).toString(), TwRect(4080, 1160, 3000, 330), "color: white; font-weight: bold;");
+    FlagCasa = figura(this, Parametro<QString>(p, "BandieraSquadra"), TwRect(3720, 1200, 240, 240));
+    SquadraH = etichetta(this, Parametro<QString>(p, "Squadra"), TwRect(4080, 1160, 3000, 330), "color: white; font-weight: bold;");
     etichetta(this, QStringLiteral("Coach"), TwRect(360, 2160, 1800, 270), "color: white; font-weight: bold;");
-    CoachH = etichetta(this, p.value(QStringLiteral("Coach")).toString(), TwRect(360, 2460, 2200, 270), "color: white;");
+    CoachH = etichetta(this, Parametro<QString>(p, "Coach"), TwRect(360, 2460, 2200, 270), "color: white;");
 
-    const QVariantList giocatori = p.value(QStringLiteral("Giocatori")).toList();
+    const QVariantList giocatori = Parametro<QVariantList>(p, "Giocatori");
     for (int i = 0; i < kRighe; ++i) {
         const int top = 2280 + i * 240;
         FlagGio[i] = figura(this, QString(), TwRect(2640, top, 240, 240));
@@ -53,10 +53,10 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
         FlagGio[i + kRighe]->hide();
         if (i >= giocatori.size()) continue;  // rows past the last player stay empty
         const QVariantMap g = giocatori[i].toMap();
-        Ruolo[i]->setText(g.value(QStringLiteral("Ruolo")).toString());
-        Nome[i]->setText(g.value(QStringLiteral("Nome")).toString());
-        FlagGio[i]->impostaImmagine(g.value(QStringLiteral("Bandiera")).toString());
-        const QString nascita = g.value(QStringLiteral("BandieraNascita")).toString();
+        Ruolo[i]->setText(Parametro<QString>(g, "Ruolo"));
+        Nome[i]->setText(Parametro<QString>(g, "Nome"));
+        FlagGio[i]->impostaImmagine(Parametro<QString>(g, "Bandiera"));
+        const QString nascita = Parametro<QString>(g, "BandieraNascita");
         if (nascita.isEmpty()) {
             FlagGio[i]->move(Tw(2760), FlagGio[i]->y());  // one flag, in the middle of the pair's place
         } else {
@@ -70,7 +70,9 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
 }
 
 void RegistraAlboVincitore() {
-    RegistroSchermi::istanza().registra(QStringLiteral("AlboVincitore"), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+    RegistroSchermi::istanza().registra(QStringLiteral("AlboVincitore"),
+                                        {"Codice", "Titolo", "Trofeo", "Stagione", "IdSquadra", "Coach", "Squadra", "BandieraSquadra", "LogoSquadra", "Giocatori"},
+                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         // the title's code goes on once the player has closed it; the game
         // ending meanwhile abandons the day that opened it
         AlboVincitore a(p, desk);

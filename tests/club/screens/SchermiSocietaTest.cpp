@@ -1,6 +1,7 @@
 // The club's screens offscreen, driven by clicks: the ledger, the arena with
 // its works and chart, the merchandise, the staff and its hiring screen, and
 // the submenu entries and inbox items that open them.
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/PercorsoSocieta.h"
@@ -347,7 +348,7 @@ TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
     EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Tipo = 'PREP' AND Scelto = 1 AND Nome <> 'Pace Andrea'"), 1);
     frame.reset();
     RegistroSchermi::istanza().impostaDesk(desk.desk());
-    agganciFrame() = AgganciFrame{};
+    test::RicollegaLogica();
     statoFrame() = StatoFrame{};
 }
 

@@ -1,13 +1,41 @@
 #include "core/Autopilota.h"
 #include "frame/screens/Schermi.h"
+#include "nationals/screens/SchermiNazionali.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 
 #include <QWidget>
+#include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace corvana;
 
 namespace {
+
+struct Caso {
+    ParametriSchermo parametri;
+    int letto;       // what the screen read
+    bool segnalato;  // a key it does not name was reported
+};
+
+// Opens the screen `nome` (through `apri`, which gives back what it read)
+// with each case's parameters: a key the screen does not name is reported
+// on stderr, by the screen's name, and in the message box.
+void VerificaParametri(const char* nome, const std::function<int(const ParametriSchermo&)>& apri, std::initializer_list<Caso> casi) {
+    const test::ErroriInterniAttesi attesi;
+    for (const Caso& c : casi) {
+        autopilota().svuota();
+        testing::internal::CaptureStderr();
+        const int letto = apri(c.parametri);
+        const std::string errore = testing::internal::GetCapturedStderr();
+        const std::string chiavi = QStringList(c.parametri.keys()).join(",").toStdString();
+        EXPECT_EQ(letto, c.letto) << nome << ": " << chiavi;
+        EXPECT_EQ(!autopilota().messaggi().isEmpty(), c.segnalato) << nome << ": " << chiavi;
+        EXPECT_EQ(errore.find(nome) != std::string::npos, c.segnalato) << errore;
+    }
+    autopilota().svuota();
+}
 
 // A screen that names its parameters refuses a misspelt key loudly instead
 // of reading it as 0; an action ("AggiornaPannelli") is not a screen.
@@ -19,25 +47,61 @@ TEST(ParametriSchermo, AMisspeltKeyIsReportedAndTheNamedOnesAreRead) {
         modo = Parametro<int>(p, "ModoProva", 7);
         return nullptr;
     });
-    const struct {
-        ParametriSchermo parametri;
-        int modo;
-        bool segnalato;
-    } casi[] = {
-        {{{"ModoProva", 2}}, 2, false},
-        {{}, 7, false},                      // not given: the screen's default
-        {{{"ModoProv", 2}}, 7, true},        // misspelt: reported, never read as given
-        {{{"ModoProva", 1}, {"Extra", 3}}, 1, true},
+    const auto apri = [&](const ParametriSchermo& p) {
+        r.crea(QStringLiteral("ProvaParametri"), p);
+        return modo;
     };
-    for (const auto& c : casi) {
-        autopilota().svuota();
-        testing::internal::CaptureStderr();
-        r.crea(QStringLiteral("ProvaParametri"), c.parametri);
-        const std::string errore = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(modo, c.modo);
-        EXPECT_EQ(!autopilota().messaggi().isEmpty(), c.segnalato) << QStringList(c.parametri.keys()).join(",").toStdString();
-        EXPECT_EQ(errore.find("ProvaParametri") != std::string::npos, c.segnalato) << errore;
-    }
+    VerificaParametri("ProvaParametri", apri,
+                      {
+                          {{{"ModoProva", 2}}, 2, false},
+                          {{}, 7, false},                // not given: the screen's default
+                          {{{"ModoProv", 2}}, 7, true},  // misspelt: reported, never read as given
+                          {{{"ModoProva", 1}, {"Extra", 3}}, 1, true},
+                      });
+}
+
+// The national menus take their place on the desk from the side bar's
+// button: a misspelt place is reported, not read as the desk's corner.
+TEST(ParametriSchermo, TheNationalMenuReadsItsPlaceByName) {
+    test::DeskDiProva desk;
+    RegistraSchermiNazionali();
+    const auto apri = [](const ParametriSchermo& p) {
+        QWidget* menu = RegistroSchermi::istanza().crea(QStringLiteral("SottoMenu2Naz"), p);
+        const int left = menu ? menu->x() : -1;
+        delete menu;
+        return left;
+    };
+    VerificaParametri("SottoMenu2Naz", apri,
+                      {
+                          {{{"Left", 130}, {"Top", 40}}, 130, false},
+                          {{{"Lft", 130}, {"Top", 40}}, 0, true},
+                          {{{"Left", 130}, {"Top", 40}, {"Altezza", 9}}, 130, true},
+                      });
+}
+
+// The autopilot's handlers read the screens' parameters as the screens do.
+TEST(ParametriSchermo, AnAutopilotHandlerReportsAMisspeltKeyAsItsScreenDoes) {
+    int modo = -1;
+    autopilota().registraSchermo(QStringLiteral("ProvaAutopilota"), {"ModoProva"},
+                                 [&](const ParametriSchermo& p) { modo = Parametro<int>(p, "ModoProva", 7); });
+    const auto apri = [&](const ParametriSchermo& p) {
+        autopilota().apri(QStringLiteral("ProvaAutopilota"), p);
+        return modo;
+    };
+    VerificaParametri("ProvaAutopilota", apri,
+                      {
+                          {{{"ModoProva", 2}}, 2, false},
+                          {{}, 7, false},
+                          {{{"ModoProv", 2}}, 7, true},
+                      });
+}
+
+// In the tests themselves a screen opened with a key it does not name is no
+// report to read past: it fails the test that opened it.
+TEST(ParametriSchermo, InATestAKeyTheScreenDoesNotNameFailsTheTest) {
+    testing::internal::CaptureStderr();
+    EXPECT_NONFATAL_FAILURE(ControllaParametri(QStringLiteral("ProvaVigilanza"), {"Left"}, {{"Lft", 1}}), "ProvaVigilanza");
+    testing::internal::GetCapturedStderr();
     autopilota().svuota();
 }
 

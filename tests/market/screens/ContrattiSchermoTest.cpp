@@ -11,6 +11,7 @@
 #include "market/screens/MsgTaglio.h"
 #include "market/screens/MsgVendi.h"
 #include "market/screens/SchermiMercato.h"
+#include "matchday/CollegaGioco.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -35,6 +36,7 @@ using test::Clicca;
 class ContrattiSchermoTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         RegistraSchermiMercato();
         autopilota().svuota();
     }

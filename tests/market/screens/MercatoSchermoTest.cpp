@@ -3,6 +3,7 @@
 // amount dialog and the filters, a free agent signed and a negotiation
 // stored; the pending negotiations called off; the search window and the
 // transfer log; the renewal talks; and every opener of these screens.
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
@@ -23,6 +24,7 @@
 #include "market/screens/MsgOfferta.h"
 #include "market/screens/RinnContratti.h"
 #include "market/screens/SchermiMercato.h"
+#include "matchday/CollegaGioco.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -36,13 +38,14 @@ namespace {
 class MercatoSchermo : public ::testing::Test {
 protected:
     void SetUp() override {
+        CollegaLogicaGioco();
         RegistraSchermiMercato();
         autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
         CaricaStaff();  // a general manager of 3 stars: a signing at the price is sure
     }
     void TearDown() override {
-        ImpostaDopoRinnovo(nullptr);
+        RicollegaLogica();
         Elabora();
     }
     template <class T>
@@ -456,7 +459,7 @@ TEST_F(MercatoSchermo, DalDeskAlMercato) {
     VisitaMercato(*frame);
     frame.reset();
     RegistroSchermi::istanza().impostaDesk(desk.desk());
-    agganciFrame() = AgganciFrame{};
+    RicollegaLogica();
     statoFrame() = StatoFrame{};
 }
 

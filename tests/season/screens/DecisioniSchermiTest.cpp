@@ -4,6 +4,7 @@
 // then a stay or a move; nineteen players, more than 18 ticks refused; 26
 // players all listed. The chain is stopped by an error in the step after
 // the one under test, which the player sees in the message box.
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
@@ -66,7 +67,7 @@ protected:
     }
     void TearDown() override {
         ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
-        ImpostaDopoRinnovo(nullptr);
+        RicollegaLogica();
         porte().messaggi = &autopilota();
         Elabora();
     }

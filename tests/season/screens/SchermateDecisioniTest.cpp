@@ -1,6 +1,7 @@
 // Pictures of the change-of-club and registration screens on the real base,
 // for a person to look at: run with CORVANA_SCHERMATE naming a folder
 // (under a display, or xvfb-run).
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
@@ -91,7 +92,7 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
     SalvaSchermata(r, QStringLiteral("convocazioniroster_2_ventisei.png"));
     r->close();
     Elabora();
-    ImpostaDopoRinnovo(nullptr);
+    RicollegaLogica();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The winner pop-up: what the announcement shows, and the game waits for it.
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
+#include "matchday/CollegaGioco.h"
 #include "platform/ui/Immagine.h"
 #include "stats/screens/AlboVincitore.h"
 #include "support/AppSchermi.h"
@@ -18,6 +19,7 @@ namespace {
 TEST(AlboVincitore, ShowsTheWinnerAndItsRosterUntilClosed) {
     test::FixtureCarriera fx;
     test::DeskDiProva desk;
+    CollegaLogicaGioco();
     RegistraAlboVincitore();
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Nascita = 'USA' WHERE Id = 2").arg(fx.tab("Giocatori_")));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Id WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
