@@ -303,7 +303,9 @@ TEST_F(SchermiCoppeEuropee, TheKnockoutViewsShowTheLongestClubNameWhole) {
     for (size_t fase : {9u, 10u, 11u}) {  // round of 32, eighth-finals, final phase
         SCOPED_TRACE(fase);
         test::Clicca(u->Girone[fase]);
-        if (fase == 9) EXPECT_EQ(u->lblHomeOtt[8]->text(), QStringLiteral("Validea Barcellona Pozzo di Gotto"));
+        if (fase == 9) {
+            EXPECT_EQ(u->lblHomeOtt[8]->text(), QStringLiteral("Validea Barcellona Pozzo di Gotto"));
+        }
         const QStringList difetti = test::DifettiImpaginazione(u);
         EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
