@@ -355,7 +355,8 @@ TEST_F(SchermoCoppaB, Schermate) {
             test::Clicca(a->SSCommand10);
         });
         test::NelCicloDegliEventi([&] {
-            ApriSchermo(risultato ? QStringLiteral("AllStarRisu") : QStringLiteral("AllStar"), {{"Giocatori", righe}});
+            if (risultato) ApriSchermo(QStringLiteral("AllStarRisu"), {{"Giocatori", righe}});
+            else ApriSchermo(QStringLiteral("AllStar"));
         });
     }
 
