@@ -117,11 +117,8 @@ struct DatiGiocatore {
     GiocatoreClub club;  // as the counts see him
 };
 
-std::optional<DatiGiocatore> leggiGiocatore(int id) {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
-        {id});
-    if (!c.next()) return std::nullopt;
+// The player on the cursor's row, read as "SELECT Id, Squadra, Stato, Ruolo, Forza, Eta".
+DatiGiocatore datiGiocatore(const Cursore& c) {
     DatiGiocatore g;
     g.id = c.valore(0).toInt();
     g.squadra = c.valore(1).toInt();
@@ -132,6 +129,14 @@ std::optional<DatiGiocatore> leggiGiocatore(int id) {
     static LettoreGiocatori leggi;
     g.club = leggi(c.valore(0), c.valore(2), c.valore(3));
     return g;
+}
+
+const QString kColonneDati = QStringLiteral("Id, Squadra, Stato, Ruolo, Forza, Eta");
+
+std::optional<DatiGiocatore> leggiGiocatore(int id) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT %2 FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_")), kColonneDati), {id});
+    if (!c.next()) return std::nullopt;
+    return datiGiocatore(c);
 }
 
 // The club keeps more than the limit of the player's size group.
@@ -498,12 +503,14 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
     if (mancano.empty()) return 0;
     std::vector<DatiGiocatore> liberi;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+        // Through the free players' own index: the retired ones in 999 are never read.
+        const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+        Cursore c = DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
                                                  "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "
                                                  "ORDER BY Forza DESC, Id")
-                                      .arg(Tab(QStringLiteral("Giocatori_"))));
+                                      .arg(giocatori, NomeIndice(QStringLiteral("Svincolati"), giocatori), kColonneDati));
         while (c.next())
-            if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) liberi.push_back(*g);
+            if (!c.valore(0).isNull()) liberi.push_back(datiGiocatore(c));  // a row without an id is nobody to sign
     }
     // Each player, the strongest first, goes where the market would send him
     // by his country (a foreigner never to B1, B2 or C1; an Italian of 890 or

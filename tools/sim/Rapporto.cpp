@@ -10,6 +10,8 @@
 #include "playoffs/TurniPlayoff.h"
 #include "squad/Programma.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace corvana::sim {
@@ -220,16 +222,25 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
         if (!registrato) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza riga nei trasferimenti").arg(id);
         if (!detto) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza notizia").arg(id);
     }
-    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) + "
-                                           "(SELECT count(*) FROM %4 T WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' AND T.Formula = S.Id) AS n "
+    // A club's players and the All-Star players it lent ('STAR' rows), the
+    // lent ones read in one walk of the settings table, not once a club.
+    QHash<int, int> prestatiAllStar;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT S.Id, count(*) FROM %1 T JOIN %2 S ON S.Id = T.Formula WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' "
+                                            "GROUP BY S.Id")
+                                 .arg(Tab(QStringLiteral("Tab_")), sq()));
+        while (c.next()) prestatiAllStar[c.valore(0).toInt()] = c.valore(1).toInt();
+    }
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n "
                                            "FROM %2 S WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
-                                .arg(giocatori, sq(), gironi(), Tab(QStringLiteral("Tab_"))),
+                                .arg(giocatori, sq(), gironi()),
                             {utente});
     while (rose.next()) {
         const int id = rose["Id"].toInt();
-        if (rose["n"].toInt() >= 10 || clubCorti.contains(id)) continue;
+        const int n = rose["n"].toInt() + prestatiAllStar.value(id);
+        if (n >= 10 || clubCorti.contains(id)) continue;
         clubCorti.insert(id);
-        r << QStringLiteral("club %1 con %2 giocatori il %3").arg(id).arg(rose["n"].toInt()).arg(ctx().DataCorrente.testo());
+        r << QStringLiteral("club %1 con %2 giocatori il %3").arg(id).arg(n).arg(ctx().DataCorrente.testo());
     }
     return r;
 }
