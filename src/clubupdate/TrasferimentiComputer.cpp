@@ -214,7 +214,9 @@ void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa)
     if (coppie) m.stranieri[club] = stranieri;
 }
 
-StatoMercato nuovoStato() {
+// The standing without any club's players: the market rows, the clubs'
+// countries and leagues.
+StatoMercato statoSenzaGiocatori() {
     Database& db = DbSav();
     StatoMercato m;
     {
@@ -237,12 +239,17 @@ StatoMercato nuovoStato() {
             m.club[c.valore(0).toInt()].push_back(d);
         }
     }
+    return m;
+}
+
+StatoMercato nuovoStato() {
+    StatoMercato m = statoSenzaGiocatori();
     // The clubs' players and counts, in one walk, by a club number that is a
     // whole number (a pool is never a destination: its levels and foreign
     // players are never read).
     std::map<int, std::vector<GiocatoreClub>> rose;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
         while (c.next()) {
             const Valore squadra = c.valore(0);
             if (squadra.tipo() != Valore::Tipo::Intero) continue;
@@ -272,6 +279,21 @@ Conteggi contaSquadra(int squadra) {
     return n->second;
 }
 
+// Club `club`'s counts, levels and foreign players from its players' rows as
+// they are now: what the walk of all the players gives for it.
+void leggiClub(StatoMercato& m, int club) {
+    std::vector<GiocatoreClub> rosa;
+    Conteggi& n = m.conteggi[club] = Conteggi();
+    {
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        while (c.next()) {
+            rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
+            conta(n, rosa.back());
+        }
+    }
+    poniClub(m, club, rosa);
+}
+
 // Player `g` left his club for `destinazione`, and the two clubs got their
 // line-ups: their levels, foreign players and counts are worked out again
 // from their players' rows, the market rows being those read with the
@@ -290,16 +312,7 @@ void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
             if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
             continue;
         }
-        std::vector<GiocatoreClub> rosa;
-        Conteggi& n = m.conteggi[club] = Conteggi();
-        {
-            Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
-            while (c.next()) {
-                rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
-                conta(n, rosa.back());
-            }
-        }
-        poniClub(m, club, rosa);
+        leggiClub(m, club);
     }
 }
 
@@ -328,12 +341,22 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
 template <typename Ammessa>
 std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
     std::optional<StatoMercato> locale;
-    if (!standingSessione()) locale = nuovoStato();
-    const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     const int utente = ctx().IdSquadraUtente;
+    const auto escluso = [utente](int club) { return club == 995 || club == 997 || club == 998 || club == 999 || club == utente; };
+    if (!standingSessione()) {
+        // For this search only: the players of the clubs with a level for
+        // him, read club by club (most clubs have none, and there is no
+        // walk of every player).
+        locale = statoSenzaGiocatori();
+        for (const auto& [club, righe] : locale->righe)
+            if (!escluso(club) &&
+                std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) { return r.livello >= forza - 15 && r.livello <= forza + 70; }))
+                leggiClub(*locale, club);
+    }
+    const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
-        if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente) continue;
+        if (escluso(club)) continue;
         const auto adatto = [forza](const LivelloClub& l) { return l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70; };
         // The levels first: most clubs have none for him.
         const auto n = std::count_if(livelli.begin(), livelli.end(), adatto);
@@ -492,6 +515,11 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
 
 int IngaggiaSvincolati(const std::map<int, int>& rose) {
     const SessioneTrasferimenti sessione;
+    // A session of its own needs the players of the clubs that sign only:
+    // their counts are read when asked for, their levels and foreign
+    // players below, and no walk of every player.
+    const bool propria = sessioni == 1 && !statoSessione;
+    if (propria) statoSessione = statoSenzaGiocatori();
     StatoMercato& m = *standingSessione();
     const int utente = ctx().IdSquadraUtente;
     std::map<int, int> mancano;  // the clubs still short, by how many
@@ -501,6 +529,8 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
         if (posti > 0) mancano[club] = posti;
     }
     if (mancano.empty()) return 0;
+    if (propria)
+        for (const auto& [club, posti] : mancano) leggiClub(m, club);
     std::vector<DatiGiocatore> liberi;
     {
         // Through the free players' own index: the retired ones in 999 are never read.
