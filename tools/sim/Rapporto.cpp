@@ -179,8 +179,25 @@ FotoMercato FotografaMercato() {
     Database& db = DbSav();
     FotoMercato f;
     const int utente = ctx().IdSquadraUtente;
-    Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(Tab(QStringLiteral("Giocatori_"))), {utente, utente});
-    while (c.next()) f.rosa.insert(c.valore(0).toInt());
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    // The walk of every player (the loans have no index) only when a row was
+    // written since the last look: the day's snapshot after is most often
+    // the next day's before.
+    struct Rosa {
+        const Database* db = nullptr;
+        QString tabella;
+        int utente = 0;
+        uint64_t versione = 0;
+        QSet<int> ids;
+    };
+    static Rosa ultima;
+    const uint64_t versione = db.versioneTabella(giocatori);
+    if (ultima.db != &db || ultima.tabella != giocatori || ultima.utente != utente || ultima.versione != versione) {
+        ultima = Rosa{&db, giocatori, utente, versione, {}};
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori), {utente, utente});
+        while (c.next()) ultima.ids.insert(c.valore(0).toInt());
+    }
+    f.rosa = ultima.ids;
     f.trasferimenti = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("Trasferimenti_")))).toLong();
     f.notizie = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
     return f;
