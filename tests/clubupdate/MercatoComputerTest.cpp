@@ -8,6 +8,7 @@
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/TrasferimentiComputer.h"
 #include "core/Staff.h"
+#include "matchday/CollegaGioco.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -428,6 +429,7 @@ TEST(BilanciamentoConSvincolati, TheRetiredPlayersIn999AddNothingToItsWork) {
     std::vector<long long> passi;
     for (const int ritirati : {0, 3000}) {
         FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+        CollegaLogicaGioco();
         fx.squadra(3, "Utente", "Bologna", "A");
         fx.squadra(995, "Svincolati", "", "SVIN");
         fx.squadra(999, "Liberi", "", "SVIN");
