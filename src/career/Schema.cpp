@@ -99,6 +99,12 @@ const Colonne colArbitri{{"Tipo", T}, {"Nome", T}};
 // ---- indexes ----------------------------------------------------------------
 
 const std::vector<Indice> idxGiocatori{{"PrimaryKey", {"Squadra", "Posiz", "Id"}}, {"SoloId", {"Id"}}};
+// A career's players besides: the free players that may sign, strongest
+// first, without the retired ones that pile up in 999 season after season.
+const std::vector<Indice> idxGiocatoriCarriera{
+    {"PrimaryKey", {"Squadra", "Posiz", "Id"}},
+    {"SoloId", {"Id"}},
+    {"Svincolati", {"Forza DESC", "Id"}, false, "Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL)"}};
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
 const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
@@ -191,7 +197,7 @@ const DefTabella& TabellaUtenti() {
 const std::vector<DefTabella>& TabelleCarriera() {
     static const std::vector<DefTabella> v{
         // players and their statistics
-        {"Giocatori_", colGiocatori(), idxGiocatori, "GIOCATORI_BASE"},
+        {"Giocatori_", colGiocatori(), idxGiocatoriCarriera, "GIOCATORI_BASE"},
         {"Giocatori_Coppe_", colGiocatoriCoppe(), idxGiocatoriCoppe, "GIOCATORI_COPPE_BASE"},
         {"Giocatori_Carriera_", colGiocatoriCoppe() + Colonne{{"Anno", I}, {"Serie", T}, {"Giornata", I}}, {}, {}},
         {"Giocatori_Storico_",

@@ -117,11 +117,8 @@ struct DatiGiocatore {
     GiocatoreClub club;  // as the counts see him
 };
 
-std::optional<DatiGiocatore> leggiGiocatore(int id) {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
-        {id});
-    if (!c.next()) return std::nullopt;
+// The player on the cursor's row, read as "SELECT Id, Squadra, Stato, Ruolo, Forza, Eta".
+DatiGiocatore datiGiocatore(const Cursore& c) {
     DatiGiocatore g;
     g.id = c.valore(0).toInt();
     g.squadra = c.valore(1).toInt();
@@ -132,6 +129,14 @@ std::optional<DatiGiocatore> leggiGiocatore(int id) {
     static LettoreGiocatori leggi;
     g.club = leggi(c.valore(0), c.valore(2), c.valore(3));
     return g;
+}
+
+const QString kColonneDati = QStringLiteral("Id, Squadra, Stato, Ruolo, Forza, Eta");
+
+std::optional<DatiGiocatore> leggiGiocatore(int id) {
+    Cursore c = DbSav().query(QStringLiteral("SELECT %2 FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_")), kColonneDati), {id});
+    if (!c.next()) return std::nullopt;
+    return datiGiocatore(c);
 }
 
 // The club keeps more than the limit of the player's size group.
@@ -209,7 +214,9 @@ void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa)
     if (coppie) m.stranieri[club] = stranieri;
 }
 
-StatoMercato nuovoStato() {
+// The standing without any club's players: the market rows, the clubs'
+// countries and leagues.
+StatoMercato statoSenzaGiocatori() {
     Database& db = DbSav();
     StatoMercato m;
     {
@@ -232,12 +239,17 @@ StatoMercato nuovoStato() {
             m.club[c.valore(0).toInt()].push_back(d);
         }
     }
+    return m;
+}
+
+StatoMercato nuovoStato() {
+    StatoMercato m = statoSenzaGiocatori();
     // The clubs' players and counts, in one walk, by a club number that is a
     // whole number (a pool is never a destination: its levels and foreign
     // players are never read).
     std::map<int, std::vector<GiocatoreClub>> rose;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
+        Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Id, Stato, Ruolo FROM %1").arg(Tab(QStringLiteral("Giocatori_"))));
         while (c.next()) {
             const Valore squadra = c.valore(0);
             if (squadra.tipo() != Valore::Tipo::Intero) continue;
@@ -267,6 +279,21 @@ Conteggi contaSquadra(int squadra) {
     return n->second;
 }
 
+// Club `club`'s counts, levels and foreign players from its players' rows as
+// they are now: what the walk of all the players gives for it.
+void leggiClub(StatoMercato& m, int club) {
+    std::vector<GiocatoreClub> rosa;
+    Conteggi& n = m.conteggi[club] = Conteggi();
+    {
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        while (c.next()) {
+            rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
+            conta(n, rosa.back());
+        }
+    }
+    poniClub(m, club, rosa);
+}
+
 // Player `g` left his club for `destinazione`, and the two clubs got their
 // line-ups: their levels, foreign players and counts are worked out again
 // from their players' rows, the market rows being those read with the
@@ -285,16 +312,7 @@ void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
             if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
             continue;
         }
-        std::vector<GiocatoreClub> rosa;
-        Conteggi& n = m.conteggi[club] = Conteggi();
-        {
-            Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
-            while (c.next()) {
-                rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
-                conta(n, rosa.back());
-            }
-        }
-        poniClub(m, club, rosa);
+        leggiClub(m, club);
     }
 }
 
@@ -323,12 +341,22 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
 template <typename Ammessa>
 std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
     std::optional<StatoMercato> locale;
-    if (!standingSessione()) locale = nuovoStato();
-    const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     const int utente = ctx().IdSquadraUtente;
+    const auto escluso = [utente](int club) { return club == 995 || club == 997 || club == 998 || club == 999 || club == utente; };
+    if (!standingSessione()) {
+        // For this search only: the players of the clubs with a level for
+        // him, read club by club (most clubs have none, and there is no
+        // walk of every player).
+        locale = statoSenzaGiocatori();
+        for (const auto& [club, righe] : locale->righe)
+            if (!escluso(club) &&
+                std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) { return r.livello >= forza - 15 && r.livello <= forza + 70; }))
+                leggiClub(*locale, club);
+    }
+    const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
-        if (club == 995 || club == 997 || club == 998 || club == 999 || club == utente) continue;
+        if (escluso(club)) continue;
         const auto adatto = [forza](const LivelloClub& l) { return l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70; };
         // The levels first: most clubs have none for him.
         const auto n = std::count_if(livelli.begin(), livelli.end(), adatto);
@@ -487,6 +515,11 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
 
 int IngaggiaSvincolati(const std::map<int, int>& rose) {
     const SessioneTrasferimenti sessione;
+    // A session of its own needs the players of the clubs that sign only:
+    // their counts are read when asked for, their levels and foreign
+    // players below, and no walk of every player.
+    const bool propria = sessioni == 1 && !statoSessione;
+    if (propria) statoSessione = statoSenzaGiocatori();
     StatoMercato& m = *standingSessione();
     const int utente = ctx().IdSquadraUtente;
     std::map<int, int> mancano;  // the clubs still short, by how many
@@ -496,14 +529,18 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
         if (posti > 0) mancano[club] = posti;
     }
     if (mancano.empty()) return 0;
+    if (propria)
+        for (const auto& [club, posti] : mancano) leggiClub(m, club);
     std::vector<DatiGiocatore> liberi;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+        // Through the free players' own index: the retired ones in 999 are never read.
+        const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+        Cursore c = DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
                                                  "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "
                                                  "ORDER BY Forza DESC, Id")
-                                      .arg(Tab(QStringLiteral("Giocatori_"))));
+                                      .arg(giocatori, NomeIndice(QStringLiteral("Svincolati"), giocatori), kColonneDati));
         while (c.next())
-            if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) liberi.push_back(*g);
+            if (!c.valore(0).isNull()) liberi.push_back(datiGiocatore(c));  // a row without an id is nobody to sign
     }
     // Each player, the strongest first, goes where the market would send him
     // by his country (a foreigner never to B1, B2 or C1; an Italian of 890 or

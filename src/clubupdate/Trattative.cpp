@@ -76,9 +76,6 @@ void VerificaOfferte() {
     const int utente = ctx().IdSquadraUtente;
 
     for (;;) {
-        // Each answer on its own: should it fail, the negotiation and the
-        // money stay as they were.
-        Transazione t(db);
         Offerta o;
         {
             Cursore c = db.query(
@@ -89,6 +86,11 @@ void VerificaOfferte() {
             o.g2 = c.valore(2).toInt();
             o.conguaglio = c.valore(3).toDouble();
         }
+        // Each answer on its own: should it fail, the negotiation and the
+        // money stay as they were. (Opened only for an offer that has come
+        // due: a block closed without its work tells every reader of the
+        // written rows that they are all unknown.)
+        Transazione t(db);
         const QString chiave = o.chiave();
         // The ratio, and the club the offer was made to (older offers have none).
         double rapporto = 0;

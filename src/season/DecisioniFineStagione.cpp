@@ -165,7 +165,7 @@ void RiscattiPrestiti() {
 void ChiudiPrestiti() {
     Database& db = DbSav();
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito WHERE SqPrestito <> 0").arg(giocatori()));
-    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0").arg(giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE SqPrestito IS NOT 0").arg(giocatori()));
 }
 
 const QString& ChiaveGiaInvecchiati() {

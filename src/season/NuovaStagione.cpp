@@ -190,7 +190,7 @@ void MercatoEstivo(int anno) {
     PortaProg().inizio(kFinestra, QString());
     barra(20);
 
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0").arg(giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(giocatori()));
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori()));
     std::vector<int> club;
     {
@@ -328,9 +328,16 @@ void RigeneraGiocatore(int idGiocatore) {
 void AzzeramentiNuovaStagione() {
     Database& db = DbSav();
     const QString g = giocatori();
-    QStringList zeri{QStringLiteral("RO = 0")};
-    for (const QString& c : ColonneStatistiche()) zeri << c + QStringLiteral(" = 0");
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, %2").arg(g, zeri.join(QStringLiteral(", "))));
+    // Each reset writes only the rows it changes: a row already so (every
+    // retired player's, season after season) is left as it is.
+    QStringList zeri{QStringLiteral("RO")};
+    zeri << ColonneStatistiche();
+    QStringList assegna{QStringLiteral("Forma = 100")}, diverso{QStringLiteral("Forma IS NOT 100")};
+    for (const QString& c : zeri) {
+        assegna << c + QStringLiteral(" = 0");
+        diverso << c + QStringLiteral(" IS NOT 0");
+    }
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(g, assegna.join(QStringLiteral(", ")), diverso.join(QStringLiteral(" OR "))));
 
     // The yearly strength changes, each seeing the ones before.
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 5 WHERE Squadra IN (SELECT Id FROM %2 WHERE Serie NOT IN ('A', 'A2'))").arg(g, squadre()));
@@ -340,7 +347,7 @@ void AzzeramentiNuovaStagione() {
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 20 WHERE Forza > 900 AND Nascosto <> 1").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 3 WHERE Forza < 700").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 4 WHERE Forza < 600").arg(g));
-    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0").arg(g));
+    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0 WHERE DATAINF IS NOT NULL OR TERAPIA IS NOT 0 OR TIPOINF IS NOT 0").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 8 * (Eta - 30) WHERE Eta > 30").arg(g));
 
     db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0").arg(squadre()));

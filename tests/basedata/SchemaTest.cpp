@@ -56,7 +56,7 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
         while (c.next()) r << c["name"].toString();
         return r;
     };
-    EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId"}));
+    EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
     EXPECT_EQ(indici("Calendario_7"),
               (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare", "Calendario_7_Giocate",
@@ -173,6 +173,60 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
         const int primo = passi(QLatin1String(sql), 7), undicesimo = passi(QLatin1String(sql), 12);
         EXPECT_LE(undicesimo, primo + primo / 10 + 20) << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
     }
+}
+
+// SQLite's work for one run of `modello` (%1 the table, %2 an index's name).
+int PassiSqlite(Database& db, const QString& modello, const QString& tabella, const QString& indice = {}) {
+    const QByteArray sql = QString(modello).replace(QLatin1String("%1"), tabella).replace(QLatin1String("%2"), NomeIndice(indice, tabella)).toUtf8();
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData() << ": " << sqlite3_errmsg(db.handle());
+    while (sqlite3_step(st) == SQLITE_ROW) {
+    }
+    const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
+    sqlite3_finalize(st);
+    return n;
+}
+
+// Every summer a hundred and more players retire into 999 and stay there.
+// The statements that read the free players, or walk a season's players,
+// do the same work with ten summers of retired players behind them as with
+// none.
+TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);   // the first season
+    CreaTabelleCarriera(*db, 12);  // the same players, and 3,000 retired ones
+    const auto giocatore = [&](int slot, int id, int squadra, int forza, const Valore& ritiro) {
+        db->exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Forza, Ritiro, Stato, Ruolo, Eta) VALUES (?, ?, ?, ?, ?, 'ITA', 'PM', 25)")
+                     .arg(NomeTabella(QStringLiteral("Giocatori_"), slot)),
+                 {id, squadra, id % 14, forza, ritiro});
+    };
+    db->exec("BEGIN");
+    for (int slot : {7, 12}) {
+        for (int k = 0; k < 2000; ++k) giocatore(slot, k + 1, 901 + k % 150, 600 + k % 300, 0);
+        for (int k = 0; k < 300; ++k) giocatore(slot, 5001 + k, k % 3 == 0 ? 999 : 995, 500 + (k * 37) % 400, k % 2 == 0 ? Valore(0) : Valore());
+    }
+    for (int k = 0; k < 3000; ++k) giocatore(12, 10001 + k, 999, 400 + (k * 53) % 500, 1);
+    db->exec("COMMIT");
+    const char* istruzioni[] = {
+        // The free players a short club may sign, strongest first.
+        "SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+        "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY Forza DESC, Id",
+    };
+    for (const char* sql : istruzioni) {
+        const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 7), QStringLiteral("Svincolati"));
+        const int undicesimo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 12), QStringLiteral("Svincolati"));
+        EXPECT_LE(undicesimo, primo + primo / 10 + 20) << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
+    }
+    // The same rows as without the index, in the same order.
+    const QString g = NomeTabella(QStringLiteral("Giocatori_"), 12);
+    const auto ordine = [&](const QString& indice) {
+        return db->scalar(QStringLiteral("SELECT group_concat(Id) FROM (SELECT Id FROM %1 %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+                                         "ORDER BY Forza DESC, Id)")
+                              .arg(g, indice))
+            .toString();
+    };
+    EXPECT_EQ(ordine(QStringLiteral("INDEXED BY ") + NomeIndice(QStringLiteral("Svincolati"), g)), ordine(QStringLiteral("NOT INDEXED")));
 }
 
 }  // namespace

@@ -304,6 +304,8 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     // A save of an older build lacks the calendar's later indexes: the load makes them.
     const QString cal = NomeTabella("Calendario_", n);
     for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"}) db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
+    // ... and the free players' index.
+    db().exec(SqlEliminaIndice(QStringLiteral("Svincolati"), g));
 
     RiapriSalvataggio();
     ResetContesto();
@@ -330,6 +332,7 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"})
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {NomeIndice(QLatin1String(indice), cal)}), 1)
             << indice;
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {NomeIndice(QStringLiteral("Svincolati"), g)}), 1);
     (void)n2;
 }
 

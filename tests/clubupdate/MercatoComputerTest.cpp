@@ -11,8 +11,11 @@
 #include "matchday/CollegaGioco.h"
 #include "support/AgganciDiProva.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <gtest/gtest.h>
 #include <cmath>
+#include <vector>
 
 namespace corvana::test {
 namespace {
@@ -406,6 +409,58 @@ TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBefore
     EXPECT_EQ(Campo(fx, "Squadra", 501).toInt(), 995);
     EXPECT_EQ(Campo(fx, "Squadra", 502).toInt(), 995);
     EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
+}
+
+// SQLite's work (steps of its virtual machine) of the statements run on `db` while `passo` runs.
+template <typename Passo>
+long long PassiDi(Database& db, Passo passo) {
+    static long long passi = 0;
+    passi = 0;
+    // The statements kept prepared count from their last reset.
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st)) sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+    db.impostaTraccia(
+        SQLITE_TRACE_PROFILE,
+        [](unsigned, void*, void* st, void*) {
+            passi += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(st), SQLITE_STMTSTATUS_VM_STEP, 1);
+            return 0;
+        },
+        nullptr);
+    passo();
+    db.impostaTraccia(0, nullptr, nullptr);
+    return passi;
+}
+
+// Every summer's retired players stay in 999: a balancing that sells a
+// club's best and signs a free player does the same work with ten summers
+// of them behind it as with none, and the same moves.
+TEST(BilanciamentoConSvincolati, TheRetiredPlayersIn999AddNothingToItsWork) {
+    std::vector<long long> passi;
+    for (const int ritirati : {0, 3000}) {
+        FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+        CollegaLogicaGioco();
+        fx.squadra(3, "Utente", "Bologna", "A");
+        fx.squadra(995, "Svincolati", "", "SVIN");
+        fx.squadra(999, "Liberi", "", "SVIN");
+        SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);
+        SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);
+        for (int club = 40; club < 70; ++club) SquadraConGiocatori(fx, club, "A2", 1000 + 20 * club, 12, 6, 600);
+        LivelloMercato(fx, 35, 755, 800);
+        LivelloMercato(fx, 31, 800, 850);
+        for (int k = 0; k < 40; ++k) fx.giocatore(500 + k, k % 2 == 0 ? 995 : 999, "C", 700 + 2 * k);
+        const long long liberi = GiocatoriDi(fx, 999);
+        fx.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                                     "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Stato, Nascita, Eta, Ritiro) "
+                                     "SELECT 20000 + k, 999, 0, 'C', 600 + k % 300, 'ITA', 'ITA', 40, 1 FROM n WHERE k > 0")
+                          .arg(fx.tab(QStringLiteral("Giocatori_"))),
+                      {ritirati});
+        ASSERT_EQ(GiocatoriDi(fx, 999), liberi + ritirati);
+        Estrazioni e({}, 0.0);
+        passi.push_back(PassiDi(fx.sav(), [] { BilanciaSquadre(false); }));
+        EXPECT_EQ(GiocatoriDi(fx, 35), 13) << ritirati;
+        EXPECT_EQ(Campo(fx, "Squadra", 538).toInt(), 35) << ritirati;  // the strongest free player
+        EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Da = 35")), 1) << ritirati;
+    }
+    EXPECT_LE(passi[1], passi[0] + passi[0] / 10) << passi[0] << " steps without retired players, " << passi[1] << " with 3,000";
 }
 
 TEST_F(MercatoComputer, BalancingBoundaries) {

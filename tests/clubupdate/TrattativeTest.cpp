@@ -48,6 +48,28 @@ TEST_F(Offerte, CashOfferAboveTheValueIsAccepted) {
     EXPECT_GT(Campo(fx, "Posiz", 7).toInt(), 0);  // the user's line-up was set
 }
 
+// A day without a due offer writes nothing and undoes nothing: what the
+// readers of written rows keep in memory (the line-ups' copy of the roster)
+// stays valid, and is not read again in full the next day.
+TEST_F(Offerte, ADayWithoutADueOfferLeavesTheWrittenRowsNamed) {
+    offerta(0, 8, 50, QStringLiteral("1.0"), 3);  // not due yet
+    Database& db = fx.sav();
+    const QString log = fx.tab(QStringLiteral("Trasferimenti_"));
+    const QString squadre = fx.tab(QStringLiteral("Squadre_"));
+    const int lettore = 0;
+    db.righeScritte(log, &lettore);  // the first look names nothing
+    Transazione giorno(db);
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-01', 7, 4, 999, 0)").arg(log));
+    const int64_t riga = db.ultimoId();
+    const uint64_t versione = db.versioneTabella(squadre);
+    VerificaOfferte();
+    EXPECT_EQ(db.versioneTabella(squadre), versione);
+    const Database::RigheScritte scritte = db.righeScritte(log, &lettore);
+    EXPECT_FALSE(scritte.tutte);
+    EXPECT_EQ(scritte.rowid, std::vector<int64_t>{riga});
+    giorno.conferma();
+}
+
 TEST_F(Offerte, ExchangeByTheDraw) {
     // Ratio 1 with a 3-star manager is worth 515; the player's resistance is 365 + R.
     struct Caso {

@@ -10,6 +10,8 @@
 #include "season/DecisioniFineStagione.h"
 #include "season/NuovaStagione.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <map>
 
 namespace corvana::test {
@@ -127,6 +129,26 @@ protected:
     int squadraDi(int id) { return Campo(fx, "Squadra", id).toInt(); }
     const double kImporto = 0.55 * 3355.4432;  // 800^8 / 5e19 at thirty
 };
+
+// The loans' end writes the rows of the players on loan only (and of any
+// without a lender at all), never every player's, the retired ones included.
+TEST_F(DecisioniPrestiti, ClosingTheLoansWritesOnlyTheRowsItChanges) {
+    inPrestito(60, 4, 3);
+    inPrestito(61, 3, 4);
+    for (int id = 70; id < 370; ++id) fx.giocatore(id, 999, "C", 500, {{"SqPrestito", 0}, {"Ritiro", 1}});
+    const QString g = fx.tab(QStringLiteral("Giocatori_"));
+    const long long inPrestito = fx.conta(g, QStringLiteral("SqPrestito <> 0"));
+    const long long daScrivere = fx.conta(g, QStringLiteral("SqPrestito IS NOT 0"));
+    ASSERT_EQ(inPrestito, 2);
+    const int prima = sqlite3_total_changes(fx.sav().handle());
+    Transazione t(fx.sav());
+    ChiudiPrestiti();
+    t.conferma();
+    EXPECT_EQ(sqlite3_total_changes(fx.sav().handle()) - prima, inPrestito + daScrivere);
+    EXPECT_EQ(fx.conta(g, QStringLiteral("SqPrestito IS NOT 0")), 0);
+    EXPECT_EQ(squadraDi(60), 3);
+    EXPECT_EQ(squadraDi(61), 4);
+}
 
 TEST_F(DecisioniPrestiti, TheBuyOutIsFiftyFiveHundredthsOfTheValueAndAThirdOfThatForAFreeAgentSigning) {
     EXPECT_NEAR(ImportoRiscatto(800, 30, false), 1845.49376, 1e-6);

@@ -7,6 +7,8 @@
 #include "season/NuovaStagione.h"
 #include "support/FixtureCarriera.h"
 
+#include <sqlcipher/sqlite3.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -214,6 +216,30 @@ TEST_F(NuovaStagione, CambiDiForzaNellOrdineStabilito) {
     inTransazione([] { AzzeramentiNuovaStagione(); });
     id = 100;
     for (const Caso& c : casi) EXPECT_DOUBLE_EQ(campo("Forza", id++).toDouble(), c.attesa) << c.cosa;
+}
+
+// Every summer's retired players stay in 999 with their rows already reset:
+// the new season's resets write only the rows they change: three hundred of
+// them behind add only the strength change that is theirs.
+TEST_F(NuovaStagione, TheResetsWriteOnlyTheRowsTheyChange) {
+    const auto giro = [&] {
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 60, RO = 9, PT = 300, PG = 20, MVP = 2, DATAINF = '2008-07-01', TERAPIA = 1, TIPOINF = 4 "
+                                    "WHERE Id = 1")
+                         .arg(g()));
+        const int prima = sqlite3_total_changes(f.sav().handle());
+        inTransazione([] { AzzeramentiNuovaStagione(); });
+        return sqlite3_total_changes(f.sav().handle()) - prima;
+    };
+    f.giocatore(1, 4, "PM", 850, {{"Eta", 25}});
+    giro();  // the first summer also makes the default schemes
+    const int senzaRitirati = giro();
+    f.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
+                                "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Forma, Eta, Ritiro, RO, MVP, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, "
+                                "A, RI, PR, PP, F, FS, ST, VOTO, TERAPIA, TIPOINF) "
+                                "SELECT 5000 + k, 999, 0, 'C', 850, 100, 30, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n")
+                     .arg(g()));
+    EXPECT_EQ(giro(), senzaRitirati + 300);  // their strength's yearly +5 in a lower league only
+    EXPECT_EQ(f.conta(g(), "Forma <> 100 OR RO <> 0 OR MVP <> 0 OR PT <> 0 OR PG <> 0 OR DATAINF IS NOT NULL OR TERAPIA <> 0 OR TIPOINF <> 0"), 0);
 }
 
 TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {

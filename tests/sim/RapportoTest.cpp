@@ -82,6 +82,27 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
     ASSERT_EQ(a.size(), 1);
     EXPECT_TRUE(a[0].startsWith(QStringLiteral("club %1 con 9 giocatori").arg(club))) << a[0].toStdString();
     EXPECT_TRUE(sim::AnomalieGiornataMercato(prima, corti).isEmpty());
+
+    // Nine at home and two lent to the All-Star game (the coach's row names
+    // no club of his): not short. Eight at home and one lent: short.
+    const auto lascia = [&](int id, int quanti) {
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Id LIMIT "
+                               "(SELECT count(*) - ? FROM %1 WHERE Squadra = ?))")
+                    .arg(gioc),
+                {id, quanti, id});
+    };
+    const auto stella = [&](const QString& valore, int id) {
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(Tab("Tab_")), {valore, QString::number(id)});
+    };
+    const int prestante = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 1").arg(Tab("Squadre_"))).toInt();
+    const int corta = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 2").arg(Tab("Squadre_"))).toInt();
+    lascia(prestante, 9);
+    lascia(corta, 8);
+    stella(QStringLiteral("1"), prestante);
+    stella(QStringLiteral("2"), prestante);
+    stella(QStringLiteral("COACH"), corta);
+    stella(QStringLiteral("3"), corta);
+    EXPECT_EQ(sim::AnomalieGiornataMercato(prima, corti), QStringList{QStringLiteral("club %1 con 9 giocatori il %2").arg(corta).arg(ctx().DataCorrente.testo())});
     test::ChiudiCarrieraDiProva();
 }
 

@@ -10,6 +10,8 @@
 #include "playoffs/TurniPlayoff.h"
 #include "squad/Programma.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace corvana::sim {
@@ -177,8 +179,25 @@ FotoMercato FotografaMercato() {
     Database& db = DbSav();
     FotoMercato f;
     const int utente = ctx().IdSquadraUtente;
-    Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(Tab(QStringLiteral("Giocatori_"))), {utente, utente});
-    while (c.next()) f.rosa.insert(c.valore(0).toInt());
+    const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    // The walk of every player (the loans have no index) only when a row was
+    // written since the last look: the day's snapshot after is most often
+    // the next day's before.
+    struct Rosa {
+        const Database* db = nullptr;
+        QString tabella;
+        int utente = 0;
+        uint64_t versione = 0;
+        QSet<int> ids;
+    };
+    static Rosa ultima;
+    const uint64_t versione = db.versioneTabella(giocatori);
+    if (ultima.db != &db || ultima.tabella != giocatori || ultima.utente != utente || ultima.versione != versione) {
+        ultima = Rosa{&db, giocatori, utente, versione, {}};
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori), {utente, utente});
+        while (c.next()) ultima.ids.insert(c.valore(0).toInt());
+    }
+    f.rosa = ultima.ids;
     f.trasferimenti = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("Trasferimenti_")))).toLong();
     f.notizie = db.scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
     return f;
@@ -220,16 +239,25 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
         if (!registrato) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza riga nei trasferimenti").arg(id);
         if (!detto) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza notizia").arg(id);
     }
-    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) + "
-                                           "(SELECT count(*) FROM %4 T WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' AND T.Formula = S.Id) AS n "
+    // A club's players and the All-Star players it lent ('STAR' rows), the
+    // lent ones read in one walk of the settings table, not once a club.
+    QHash<int, int> prestatiAllStar;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT S.Id, count(*) FROM %1 T JOIN %2 S ON S.Id = T.Formula WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' "
+                                            "GROUP BY S.Id")
+                                 .arg(Tab(QStringLiteral("Tab_")), sq()));
+        while (c.next()) prestatiAllStar[c.valore(0).toInt()] = c.valore(1).toInt();
+    }
+    Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n "
                                            "FROM %2 S WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
-                                .arg(giocatori, sq(), gironi(), Tab(QStringLiteral("Tab_"))),
+                                .arg(giocatori, sq(), gironi()),
                             {utente});
     while (rose.next()) {
         const int id = rose["Id"].toInt();
-        if (rose["n"].toInt() >= 10 || clubCorti.contains(id)) continue;
+        const int n = rose["n"].toInt() + prestatiAllStar.value(id);
+        if (n >= 10 || clubCorti.contains(id)) continue;
         clubCorti.insert(id);
-        r << QStringLiteral("club %1 con %2 giocatori il %3").arg(id).arg(rose["n"].toInt()).arg(ctx().DataCorrente.testo());
+        r << QStringLiteral("club %1 con %2 giocatori il %3").arg(id).arg(n).arg(ctx().DataCorrente.testo());
     }
     return r;
 }
