@@ -2,9 +2,9 @@
 // the calendars of every league and group, the cup's first round, the
 // line-ups of every club, in one transaction. Each created career is deleted
 // again outside the timing, so that every run starts from the same file.
+#include "career/CreazioneCarriera.h"
 #include "career/Avvio.h"
 #include "career/Carriere.h"
-#include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
@@ -26,7 +26,9 @@ void CreazioneCarrieraDallaBase(benchmark::State& stato, const char* tipo, const
     ImpostaSeme(5);
     AvviaGioco();
     const int club =
-        DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"), {QLatin1String(serie)}).toInt();
+        DbSav()
+            .scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"), {QLatin1String(serie)})
+            .toInt();
     for (auto _ : stato) {
         const int n = CreaCarriera({QStringLiteral("Bench"), QString::number(club), QLatin1String(tipo), false});
         stato.PauseTiming();

@@ -3,13 +3,13 @@
 // and a day that runs the monthly block (accounts, market session, training).
 // Each case also counts the SQL statements and savepoint operations a day
 // runs.
+#include "matchday/Giornata.h"
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
-#include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
@@ -61,7 +61,8 @@ struct Conteggio {
         if (tipo != SQLITE_TRACE_PROFILE) return 0;
         const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
         auto& n = *static_cast<Conteggio*>(c);
-        const bool sp = sql && (std::strncmp(sql, "SAVEPOINT", 9) == 0 || std::strncmp(sql, "RELEASE", 7) == 0 || std::strncmp(sql, "ROLLBACK", 8) == 0);
+        const bool sp = sql && (std::strncmp(sql, "SAVEPOINT", 9) == 0 || std::strncmp(sql, "RELEASE", 7) == 0 ||
+                                std::strncmp(sql, "ROLLBACK", 8) == 0);
         ++(sp ? n.savepoint : n.istruzioni);
         return 0;
     }

@@ -70,8 +70,7 @@ void BM_GiornataDi120Partite(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(p.PuntiCasa);
     }
-    state.counters["partite/s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 120, benchmark::Counter::kIsRate);
+    state.counters["partite/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * 120, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GiornataDi120Partite)->Unit(benchmark::kMillisecond);
 

@@ -42,7 +42,11 @@ struct Misura {
     const char* nome;
     double somma = 0, quadrati = 0;
     long n = 0;
-    void aggiungi(double x) { somma += x; quadrati += x * x; ++n; }
+    void aggiungi(double x) {
+        somma += x;
+        quadrati += x * x;
+        ++n;
+    }
     double media() const { return n ? somma / n : 0; }
     double scarto() const { return n > 1 ? std::sqrt(std::max(0.0, quadrati / n - media() * media())) : 0; }
 };
@@ -51,9 +55,8 @@ void Realismo(const char* lega, double minimo, double massimo, int partite) {
     ImpostaSeme(12345);
     std::vector<SquadraScheda> club;
     for (int i = 0; i < 18; ++i) club.push_back(Club(i + 1, minimo + (massimo - minimo) * i / 17.0));
-    Misura punti{"punti"}, t2{"tiri da 2"}, p2{"% da 2"}, t3{"tiri da 3"}, p3{"% da 3"}, tl{"tiri liberi"},
-        ptl{"% liberi"}, rimb{"rimbalzi"}, ass{"assist"}, perse{"palle perse"}, rec{"recuperi"}, stop{"stoppate"},
-        falli{"falli"}, scarto{"scarto finale"};
+    Misura punti{"punti"}, t2{"tiri da 2"}, p2{"% da 2"}, t3{"tiri da 3"}, p3{"% da 3"}, tl{"tiri liberi"}, ptl{"% liberi"},
+        rimb{"rimbalzi"}, ass{"assist"}, perse{"palle perse"}, rec{"recuperi"}, stop{"stoppate"}, falli{"falli"}, scarto{"scarto finale"};
     int vinteCasa = 0, supplementari = 0;
     Partita p;
     for (int i = 0; i < partite; ++i) {
@@ -85,12 +88,10 @@ void Realismo(const char* lega, double minimo, double massimo, int partite) {
             falli.aggiungi(t.F);
         }
     }
-    std::printf("\n%s: %d partite, club da %.0f a %.0f; per squadra e partita (media, scarto tipo)\n", lega, partite,
-                minimo, massimo);
+    std::printf("\n%s: %d partite, club da %.0f a %.0f; per squadra e partita (media, scarto tipo)\n", lega, partite, minimo, massimo);
     for (const Misura* m : {&punti, &t2, &p2, &t3, &p3, &tl, &ptl, &rimb, &ass, &perse, &rec, &stop, &falli, &scarto})
         std::printf("  %-14s %7.2f  %6.2f\n", m->nome, m->media(), m->scarto());
-    std::printf("  vittorie in casa %.1f%%, supplementari %.1f%%\n", 100.0 * vinteCasa / partite,
-                100.0 * supplementari / partite);
+    std::printf("  vittorie in casa %.1f%%, supplementari %.1f%%\n", 100.0 * vinteCasa / partite, 100.0 * supplementari / partite);
 }
 
 // The user's match played without a window, schemes trained to 50: how often
@@ -113,8 +114,8 @@ void PartitaUtente(int partite) {
         const bool casaVince = p.PuntiCasa > p.PuntiOspiti;
         vinte += (s.IdSquadraUtente == 1) == casaVince;
     }
-    std::printf("\nPartita dell'utente senza finestra (840 contro 840, %d partite): vittorie dell'utente %.1f%%\n",
-                partite, 100.0 * vinte / partite);
+    std::printf("\nPartita dell'utente senza finestra (840 contro 840, %d partite): vittorie dell'utente %.1f%%\n", partite,
+                100.0 * vinte / partite);
 }
 
 void BM_Realismo(benchmark::State& state) {

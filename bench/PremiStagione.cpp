@@ -1,10 +1,10 @@
 // The season awards on a full career: a new career from the base database
 // whose players all carry a season's league figures (and the European
 // entrants' players cup figures), then every award computed.
+#include "cups/PremiStagione.h"
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
-#include "cups/PremiStagione.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
 

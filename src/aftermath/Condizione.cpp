@@ -44,7 +44,8 @@ const QString& testoParte(unsigned indice) {
         QStringLiteral("Forza = Annota(0, CASE WHEN Posiz > 5 THEN Forza + ? ELSE Forza END)"),
         QStringLiteral("Forma = Annota(1, max(Forma - ?, 0))"),
         QStringLiteral("Forma = Annota(1, CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END)"),
-        QStringLiteral("Forma = Annota(1, CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END)"),
+        QStringLiteral(
+            "Forma = Annota(1, CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END)"),
         QStringLiteral("TipoInf = ?, Forma = Annota(1, 0), DataInf = Annota(2, ?)"),
         QStringLiteral("MVP = COALESCE(MVP, 0) + 1"),
     };
@@ -183,7 +184,8 @@ void AssegnaForma(Assegnazioni& a, float estrazione, bool riposo) {
 
 void NotiziaInfortunio(int idGiocatore) {
     InserisciNews(5, QStringLiteral("Infortunio Giocatore"),
-                  QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(idGiocatore).toString() + QStringLiteral(" ha subito un infortunio"));
+                  QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(idGiocatore).toString() +
+                      QStringLiteral(" ha subito un infortunio"));
 }
 
 void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia) {

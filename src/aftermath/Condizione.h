@@ -40,14 +40,14 @@ void RecuperoRiposo(int idGiocatore);
 // built once for its table and kinds.
 struct Assegnazioni {
     enum Parte : unsigned {
-        Statistiche = 1,     // the match's counters, grade and game added to the season's
-        ForzaTitolare = 2,   // strength change of a starter, one value
-        ForzaRiserva = 4,    // strength change of a bench player, one value
-        PerditaForma = 8,    // form loss, one value
-        Riposo = 16,         // form back after a rest
-        PerditaERiposo = 32, // form loss, then the rest's form back on it: the loss three times
-        Infortunio = 64,     // injured: his type and return date, no form left
-        Mvp = 128,           // one MVP award more
+        Statistiche = 1,      // the match's counters, grade and game added to the season's
+        ForzaTitolare = 2,    // strength change of a starter, one value
+        ForzaRiserva = 4,     // strength change of a bench player, one value
+        PerditaForma = 8,     // form loss, one value
+        Riposo = 16,          // form back after a rest
+        PerditaERiposo = 32,  // form loss, then the rest's form back on it: the loss three times
+        Infortunio = 64,      // injured: his type and return date, no form left
+        Mvp = 128,            // one MVP award more
     };
     // The connection's notes (Database::prendiNota) that hold the strength,
     // the form and the return date an update wrote, when it wrote them.

@@ -11,9 +11,9 @@ namespace corvana {
 
 // One row of the match table as the report grades it.
 struct VotoPartita {
-    int Id = 0;                            // 0: an empty row
-    std::optional<double> Valutazione;     // none: did not play ("ne")
-    std::optional<double> Voto;            // none: no grade ("ne")
+    int Id = 0;                         // 0: an empty row
+    std::optional<double> Valutazione;  // none: did not play ("ne")
+    std::optional<double> Voto;         // none: no grade ("ne")
 };
 
 // The report values of the user's last match, kept until the next one.
@@ -21,15 +21,15 @@ struct ResocontoPartita {
     bool PartitaUtenteGiocata = false;  // a match waits for its report
     bool EventiPartita = false;         // a report was posted; the daily update draws the club events
     int IdCasaPartitaUtente = 0, IdOspitiPartitaUtente = 0;
-    QString RisultatoPartita;      // "Home-Away 85-80"
-    QString PunteggioUtente;       // the user's points first: "85-80"
-    double ScartoUtente = 0;       // the user's points minus the opponent's
-    bool UtenteInCasa = true;      // the user's club was the home side
-    QString CittaPartita;          // the town of an away match; empty at home
+    QString RisultatoPartita;  // "Home-Away 85-80"
+    QString PunteggioUtente;   // the user's points first: "85-80"
+    double ScartoUtente = 0;   // the user's points minus the opponent's
+    bool UtenteInCasa = true;  // the user's club was the home side
+    QString CittaPartita;      // the town of an away match; empty at home
     QString SquadraUtentePartita;
     QString MarcatoriUtente, MarcatoriAvversari;
     std::array<double, 4> PeriodiUtente{}, PeriodiAvversari{};
-    QString MvpUtente;             // the MVP when he won it for the user's club
+    QString MvpUtente;                          // the MVP when he won it for the user's club
     std::array<VotoPartita, 25> VotiPartita{};  // rows 1–24 of the match table
 };
 

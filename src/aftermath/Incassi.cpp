@@ -69,9 +69,10 @@ IncassiPartita RegistraIncassi(const QString& serie, int idCasa, int idOspiti) {
     double capienza = 0;
     int riemp = 0;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Capienza, Prezzo, Prezzograd, Prezzodist, Prezzopart, Posizione FROM %1 WHERE Id = ? LIMIT 1")
-                                 .arg(squadre),
-                             {idCasa});
+        Cursore c =
+            db.query(QStringLiteral("SELECT Capienza, Prezzo, Prezzograd, Prezzodist, Prezzopart, Posizione FROM %1 WHERE Id = ? LIMIT 1")
+                         .arg(squadre),
+                     {idCasa});
         if (c.next()) {
             capienza = std::max(0.0, c.valore(0).toDouble());
             e.PrezzoMedio = PrezzoMedioBiglietto(capienza, c.valore(1).toDouble(), c.valore(2).toDouble(), c.valore(3).toDouble(),
@@ -116,7 +117,8 @@ IncassiPartita RegistraIncassi(const QString& serie, int idCasa, int idOspiti) {
     // TV rights of the chosen contract, by the class of the competition.
     const QString campo = CampoDirittiTv(serie);
     if (!campo.isEmpty()) {
-        const Valore tv = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY rowid LIMIT 1").arg(campo, Tab(QStringLiteral("TV_"))));
+        const Valore tv =
+            db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY rowid LIMIT 1").arg(campo, Tab(QStringLiteral("TV_"))));
         if (!tv.isEmpty()) {
             e.DirittiTv = tv.toDouble();
             RegistraMovimento(QStringLiteral("Diritti TV"), e.DirittiTv);

@@ -8,16 +8,16 @@
 namespace corvana {
 
 struct IncassiPartita {
-    bool Calcolati = false;      // the user's match: the crowd was worked out
-    int PrezzoMedio = 0;         // euro per ticket
-    int Riempimento = 0;         // fill percentage, 0–100
-    double Spettatori = 0;       // the crowd base: the seats, capped by competition
-    long long Presenze = 0;      // attendance shown
-    bool CampoProprio = false;   // played in the home club's own arena
-    bool Biglietti = false;      // gate takings booked
-    double Incasso = 0;          // gate takings, thousands of euro
-    QString TestoIncasso;        // takings in euro as shown, or "n.d."
-    double DirittiTv = 0;        // TV rights booked, thousands of euro
+    bool Calcolati = false;     // the user's match: the crowd was worked out
+    int PrezzoMedio = 0;        // euro per ticket
+    int Riempimento = 0;        // fill percentage, 0–100
+    double Spettatori = 0;      // the crowd base: the seats, capped by competition
+    long long Presenze = 0;     // attendance shown
+    bool CampoProprio = false;  // played in the home club's own arena
+    bool Biglietti = false;     // gate takings booked
+    double Incasso = 0;         // gate takings, thousands of euro
+    QString TestoIncasso;       // takings in euro as shown, or "n.d."
+    double DirittiTv = 0;       // TV rights booked, thousands of euro
 };
 
 // Average ticket price of an arena by its seats and its four sector prices.

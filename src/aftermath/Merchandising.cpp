@@ -13,11 +13,16 @@ namespace corvana {
 
 double PrezzoArticolo(int tipo) {
     switch (tipo) {
-    case 1: return 10;
-    case 2: return 7;
-    case 3: return 40;
-    case 4: return 15;
-    default: return 0;
+    case 1:
+        return 10;
+    case 2:
+        return 7;
+    case 3:
+        return 40;
+    case 4:
+        return 15;
+    default:
+        return 0;
     }
 }
 
@@ -58,9 +63,10 @@ void VendiMerchandising(double acquirenti) {
         RegistraMovimento(QStringLiteral("Vendita Merchandising"), importo / 1000);
     }
     if (prima != 0 && giacenzaTotale() == 0)
-        InserisciNews(15, QStringLiteral("Ordini Merchandising"),
-                      QStringLiteral("E' necessario ordinare la produzione di nuovo Merchandising, in quanto le scorte in magazzino sono terminate"),
-                      QStringLiteral("Direzione Marketing"));
+        InserisciNews(
+            15, QStringLiteral("Ordini Merchandising"),
+            QStringLiteral("E' necessario ordinare la produzione di nuovo Merchandising, in quanto le scorte in magazzino sono terminate"),
+            QStringLiteral("Direzione Marketing"));
     t.conferma();
 }
 

@@ -54,8 +54,12 @@ RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data&
     RigheDelGiorno& g = righeDelGiornoInMemoria();
     const uint64_t versione = db.versioneTabella(tabella);
     if (g.db == &db && g.tabella == tabella && g.data == data && g.versione == versione) return g;
-    g = RigheDelGiorno{&db, tabella, data, versione,
-                       QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE rowid = ?").arg(tabella), {}};
+    g = RigheDelGiorno{&db,
+                       tabella,
+                       data,
+                       versione,
+                       QStringLiteral("UPDATE %1 SET MVP = ?, DesMvp = ?, PF = ?, PS = ?, V = ?, P = ? WHERE rowid = ?").arg(tabella),
+                       {}};
     Cursore c = db.query(QStringLiteral("SELECT rowid, Casa, Ospiti FROM %1 WHERE Data = ?").arg(tabella), {data.iso()});
     while (c.next()) {
         const Valore casa = c.valore(1), ospiti = c.valore(2);
@@ -76,8 +80,8 @@ void ScriviRisultato(const Partita& p, const QString& descrizioneMvp) {
     RigheDelGiorno& giorno = righeDelGiorno(db, cal, ctx().DataCorrente);
     for (const RigheDelGiorno::Riga& r : giorno.righe)
         if (r.casa == p.IdCasa && r.ospiti == p.IdOspiti)
-            db.exec(giorno.aggiornamento, {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti, p.PuntiCasa > p.PuntiOspiti ? 1 : 0,
-                          p.PuntiCasa < p.PuntiOspiti ? 1 : 0, r.rowid});
+            db.exec(giorno.aggiornamento, {mvp ? p.IdMVP : 0, descrizioneMvp, p.PuntiCasa, p.PuntiOspiti,
+                                           p.PuntiCasa > p.PuntiOspiti ? 1 : 0, p.PuntiCasa < p.PuntiOspiti ? 1 : 0, r.rowid});
     // The rows' dates and clubs are as they were read.
     giorno.versione = db.versioneTabella(cal);
     t.conferma();
@@ -112,7 +116,8 @@ void AssegnaMvp(const Partita& p) {
     if (riga == RigaMvp::Coppe) {
         // The award of a player's first cup game counts too: his row is made first.
         AssicuraRigaCoppe(p.IdMVP);
-        db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Coppe_"))), {p.IdMVP});
+        db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Coppe_"))),
+                {p.IdMVP});
     } else {
         db.exec(QStringLiteral("UPDATE %1 SET MVP = COALESCE(MVP, 0) + 1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {p.IdMVP});
     }

@@ -21,9 +21,10 @@ void DecidiAggregato(const QString& serie, int anno) {
     Database& db = DbSav();
     int casa = 0, ospiti = 0;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Passa = 0 AND V + P = 2 ORDER BY rowid LIMIT 1")
-                                 .arg(tabPlayoff()),
-                             {serie});
+        Cursore c =
+            db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Passa = 0 AND V + P = 2 ORDER BY rowid LIMIT 1")
+                         .arg(tabPlayoff()),
+                     {serie});
         if (!c.next()) return;
         casa = c.valore(0).toInt();
         ospiti = c.valore(1).toInt();
@@ -62,7 +63,8 @@ void CreaSpareggioB1(int anno) {
     const int x1 = db.scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = 'B1RP' ORDER BY rowid LIMIT 1").arg(tabPlayoff())).toInt();
     int x2 = 0;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = 'B1FP' ORDER BY rowid LIMIT 1").arg(tabPlayoff()));
+        Cursore c =
+            db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = 'B1FP' ORDER BY rowid LIMIT 1").arg(tabPlayoff()));
         if (c.next()) {
             const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), passa = c.valore(2).toInt();
             if (passa != 0 && passa == casa) x2 = ospiti;
@@ -111,10 +113,10 @@ void AggiornaSeriePlayoff(const QString& serie, int idCasa, int idOspiti, double
 
     // A decided series drops its games still to play: only this round's games
     // between these two clubs.
-    const bool decisa = !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND Passa > 0 LIMIT 1")
-                                       .arg(po),
-                                   {serie, idCasa, idOspiti, idCasa, idOspiti})
-                            .isEmpty();
+    const bool decisa =
+        !db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND Passa > 0 LIMIT 1").arg(po),
+                   {serie, idCasa, idOspiti, idCasa, idOspiti})
+             .isEmpty();
     if (decisa)
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) AND PF < 1").arg(tabCalendario()),
                 {serie, idCasa, idOspiti, idCasa, idOspiti});

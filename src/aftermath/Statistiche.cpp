@@ -73,7 +73,8 @@ bool righeDallaScheda(Database& db, const QString& tabella, std::vector<RigheGio
 
 // The rows found in the index by Id; the place is the sheet's when that row
 // is his only one, his first row's otherwise.
-void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids, const PostiGiocatori* posti) {
+void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids,
+                const PostiGiocatori* posti) {
     for (RigheGiocatore& g : righe) g = {g.id, 0, 0, 0};
     {
         Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
@@ -88,7 +89,8 @@ void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore
     for (RigheGiocatore& g : righe) {
         if (g.righe == 0) continue;
         const PostoGiocatore* scheda = g.righe == 1 ? postoInScheda(posti, g.id) : nullptr;
-        g.posiz = scheda ? scheda->posiz : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabella), {g.rowid}).toInt();
+        g.posiz =
+            scheda ? scheda->posiz : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabella), {g.rowid}).toInt();
     }
 }
 
@@ -101,11 +103,25 @@ void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, As
 
 void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata, int anno) {
     const int pg = r.Min > 0 ? 1 : 0;
-    const QHash<QString, Valore> valori{
-        {"PG", pg},    {"MINU", r.Min}, {"PT", r.ptScritto ? r.pt : 0.0}, {"VAL", r.valScritto ? r.VAL : 0.0},
-        {"T2", r.T2},  {"S2", r.S2},    {"T3", r.T3},   {"S3", r.S3},   {"TLT", r.TLT}, {"TLS", r.TLS},
-        {"A", r.A},    {"RI", r.RI},    {"PR", r.PR},   {"PP", r.PP},   {"F", r.F},     {"FS", r.Fs},
-        {"ST", r.ST},  {"VOTO", pg ? voto : 0.0},       {"MVP", r.Id == p.IdMVP ? 1 : 0}};
+    const QHash<QString, Valore> valori{{"PG", pg},
+                                        {"MINU", r.Min},
+                                        {"PT", r.ptScritto ? r.pt : 0.0},
+                                        {"VAL", r.valScritto ? r.VAL : 0.0},
+                                        {"T2", r.T2},
+                                        {"S2", r.S2},
+                                        {"T3", r.T3},
+                                        {"S3", r.S3},
+                                        {"TLT", r.TLT},
+                                        {"TLS", r.TLS},
+                                        {"A", r.A},
+                                        {"RI", r.RI},
+                                        {"PR", r.PR},
+                                        {"PP", r.PP},
+                                        {"F", r.F},
+                                        {"FS", r.Fs},
+                                        {"ST", r.ST},
+                                        {"VOTO", pg ? voto : 0.0},
+                                        {"MVP", r.Id == p.IdMVP ? 1 : 0}};
     QStringList nomi{QStringLiteral("Id")}, segni{QStringLiteral("?")};
     Parametri par{r.Id};
     for (const QString& c : ColonneStatistiche()) {
@@ -118,7 +134,8 @@ void RigaCarriera(const Partita& p, const RigaGara& r, double voto, int giornata
     par.push_back(anno);
     par.push_back(p.SerieCorrente);
     par.push_back(giornata);
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(Tab(QStringLiteral("Giocatori_Carriera_")), nomi.join(u','), segni.join(u',')),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(Tab(QStringLiteral("Giocatori_Carriera_")), nomi.join(u','), segni.join(u',')),
                  par);
 }
 
@@ -203,7 +220,8 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
         righe.push_back({id});
         ids.emplace_back(id);
     }
-    if (!righe.empty() && !(posti && righeDallaScheda(db, tabGiocatori, righe, ids, *posti))) cercaRighe(db, tabGiocatori, righe, ids, posti);
+    if (!righe.empty() && !(posti && righeDallaScheda(db, tabGiocatori, righe, ids, *posti)))
+        cercaRighe(db, tabGiocatori, righe, ids, posti);
     for (int i = 1; i <= 24; ++i) {
         const RigaGara& r = p.TabellaGara[i];
         if (!r.Presente) continue;

@@ -62,7 +62,8 @@ bool MostraVincitore(const QString& codice) {
     int id = 0;
     QString anno;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Anno FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
+        Cursore c = db.query(QStringLiteral("SELECT Id, Anno FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1")
+                                 .arg(Tab(QStringLiteral("Albo_"))),
                              {codice});
         if (!c.next()) return false;
         id = c.valore(0).toInt();
@@ -70,7 +71,8 @@ bool MostraVincitore(const QString& codice) {
     }
     QString coach, nome, citta;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Coach, Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Coach, Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
         if (!c.next()) return false;
         coach = c.valore(0).toString();
         nome = c.valore(1).toString();
@@ -93,9 +95,10 @@ bool MostraVincitore(const QString& codice) {
     par[QStringLiteral("LogoSquadra")] = QStringLiteral("Graphics/Loghi/") + LeggiLogoSquadra(id).toString();
     QVariantList giocatori;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Nascita, Ruolo, Cognome FROM %1 WHERE Squadra = ? ORDER BY Posiz, rowid LIMIT 15")
-                                 .arg(Tab(QStringLiteral("Giocatori_"))),
-                             {id});
+        Cursore c =
+            db.query(QStringLiteral("SELECT Id, Stato, Nascita, Ruolo, Cognome FROM %1 WHERE Squadra = ? ORDER BY Posiz, rowid LIMIT 15")
+                         .arg(Tab(QStringLiteral("Giocatori_"))),
+                     {id});
         while (c.next()) {
             QVariantMap g;
             const QString stato = c.valore(1).toString(), nascita = c.valore(2).toString();

@@ -9,9 +9,9 @@
 namespace corvana {
 
 struct TitoloAlbo {
-    QString Titolo;    // "Campione d'Italia"
-    QString Trofeo;    // picture under the installation folder
-    QString Finale;    // the news text's ending, after the club's name and town
+    QString Titolo;  // "Campione d'Italia"
+    QString Trofeo;  // picture under the installation folder
+    QString Finale;  // the news text's ending, after the club's name and town
 };
 
 // The title of an honours code ("A", "SUP", "EUR", "ULE", "CI", "CB", "F4",

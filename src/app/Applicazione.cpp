@@ -30,8 +30,7 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
         if (!UscitaRichiesta()) {
             try {
                 MostraMessaggio(QString::fromUtf8(e.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
-            } catch (...) {
-            }
+            } catch (...) {}
         }
     }
     return false;

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
                          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!schermo) {
         std::fputs("Corvana ha bisogno di uno schermo grafico: avvialo da una sessione desktop, "
-                   "oppure con un display virtuale (xvfb-run ./play).\n", stderr);
+                   "oppure con un display virtuale (xvfb-run ./play).\n",
+                   stderr);
         return 1;
     }
     corvana::Applicazione app(argc, argv);

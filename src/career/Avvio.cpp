@@ -66,7 +66,8 @@ QString MessaggioSolaLettura() {
 }
 
 QString MessaggioSalvataggioDanneggiato() {
-    QString m = QStringLiteral("Il file dei salvataggi %1 è danneggiato o non è un file di Corvana, e non può essere aperto. ").arg(kNomeSalvataggio);
+    QString m = QStringLiteral("Il file dei salvataggi %1 è danneggiato o non è un file di Corvana, e non può essere aperto. ")
+                    .arg(kNomeSalvataggio);
     if (QFileInfo(PercorsoFile(kNomeCopia)).isFile())
         m += QStringLiteral("Esiste la copia di sicurezza %1: per riprendere da quella, chiudere il gioco e copiarla al posto di %2.")
                  .arg(kNomeCopia, kNomeSalvataggio);
@@ -146,8 +147,9 @@ QStringList mettiDaParte(const QString& percorso) {
         QString nome = registro + QStringLiteral(".estraneo");
         for (int n = 2; QFileInfo::exists(nome); ++n) nome = registro + QStringLiteral(".estraneo%1").arg(n);
         if (!QFile::rename(registro, nome))
-            throw ErroreDb(QStringLiteral("Impossibile mettere da parte il file %1: rendere scrivibile la cartella DATA e riavviare il gioco.")
-                               .arg(QFileInfo(registro).fileName()));
+            throw ErroreDb(
+                QStringLiteral("Impossibile mettere da parte il file %1: rendere scrivibile la cartella DATA e riavviare il gioco.")
+                    .arg(QFileInfo(registro).fileName()));
         messi << nome;
     }
     // The shared index of a log no longer there.

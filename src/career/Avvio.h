@@ -29,8 +29,8 @@ QString MessaggioRegistriDaParte(const QStringList& nomi);
 // what the player can do (the save's one names the backup when it exists).
 QString MessaggioSalvataggioDanneggiato();
 QString MessaggioBaseDanneggiata();
-QString MessaggioSolaLettura();     // the save or DATA cannot be written
-QString MessaggioCartellaInUso();   // another process holds DATA
+QString MessaggioSolaLettura();    // the save or DATA cannot be written
+QString MessaggioCartellaInUso();  // another process holds DATA
 
 // The check of both files on the open save connection before a career is
 // read: the message for the first damaged one, or an empty text.

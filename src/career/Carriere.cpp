@@ -2,16 +2,16 @@
 #include "career/Avvio.h"
 #include "career/IstantaneaCarriera.h"
 
-#include "matchday/Preferenze.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Schemi.h"
 #include "core/Staff.h"
-#include "platform/base/Casuale.h"
-#include "platform/base/Orologio.h"
-#include "platform/base/Numeri.h"
+#include "matchday/Preferenze.h"
 #include "nationals/RipresaTorneo.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Numeri.h"
+#include "platform/base/Orologio.h"
 #include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "squad/Formazione.h"
@@ -26,16 +26,22 @@ const QString kTitolo = QStringLiteral("Corvana 2008");
 
 // Lookup indexes rebuilt at every load: table stem and index name.
 const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{
-    {"Giocatori_", "PrimaryKey"}, {"Giocatori_", "SoloId"}, {"Giocatori_", "Svincolati"}, {"Squadre_", "SoloId"}, {"Giocatori_Coppe_", "PrimaryKey"},
-    {"Calendario_", "PrimaryKey"}, {"Calendario_", "Giocate"}, {"Calendario_", "Serie"}, {"Calendario_", "DaGiocare"}, {"Calendario_", "NonGiocate"}};
+    {"Giocatori_", "PrimaryKey"},       {"Giocatori_", "SoloId"},      {"Giocatori_", "Svincolati"}, {"Squadre_", "SoloId"},
+    {"Giocatori_Coppe_", "PrimaryKey"}, {"Calendario_", "PrimaryKey"}, {"Calendario_", "Giocate"},   {"Calendario_", "Serie"},
+    {"Calendario_", "DaGiocare"},       {"Calendario_", "NonGiocate"}};
 
 void riparaGiocatori(Database& db) {
     const QString g = Tab(QStringLiteral("Giocatori_"));
-    struct Riga { int64_t rowid; int eta, etaMax, anno; double stipendio, forza; };
+    struct Riga {
+        int64_t rowid;
+        int eta, etaMax, anno;
+        double stipendio, forza;
+    };
     std::vector<Riga> righe;
     {
         Cursore c = db.query(QStringLiteral("SELECT rowid, Eta, EtaMax, Anno, Stipendio, Forza FROM %1 "
-                                            "WHERE Stipendio = 0 OR EtaMax = 0 OR Eta < 16 ORDER BY rowid").arg(g));
+                                            "WHERE Stipendio = 0 OR EtaMax = 0 OR Eta < 16 ORDER BY rowid")
+                                 .arg(g));
         while (c.next())
             righe.push_back({c.valore(0).toLong(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(),
                              c.valore(5).toDouble()});
@@ -57,11 +63,11 @@ void riparaGiocatori(Database& db) {
 
 std::vector<CarrieraSalvata> ElencoCarriere() {
     std::vector<CarrieraSalvata> r;
-    Cursore c = DbSav().query(QStringLiteral(
-        "SELECT U.ID, U.GIOCATORE, U.SALVA, U.TIPO, U.SQUADRA, S.Squadra, S.Citta, S.Logo FROM UTENTI U "
-        "JOIN base.SQUADRE_BASE S ON S.Id = U.SQUADRA "
-        "WHERE EXISTS (SELECT 1 FROM base.GIOCATORI_BASE G WHERE G.Squadra = S.Id) "
-        "GROUP BY U.ID ORDER BY U.ID, S.Squadra, S.Citta"));
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT U.ID, U.GIOCATORE, U.SALVA, U.TIPO, U.SQUADRA, S.Squadra, S.Citta, S.Logo FROM UTENTI U "
+                                     "JOIN base.SQUADRE_BASE S ON S.Id = U.SQUADRA "
+                                     "WHERE EXISTS (SELECT 1 FROM base.GIOCATORI_BASE G WHERE G.Squadra = S.Id) "
+                                     "GROUP BY U.ID ORDER BY U.ID, S.Squadra, S.Citta"));
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(), c.valore(4).toInt(),
                      c.valore(5).toString(), c.valore(6).toString(), c.valore(7).toString()});
@@ -109,8 +115,8 @@ EsitoCaricamento CaricaCarriera(int slot) {
     }
     // Checks first: the context is set only for a career that can be loaded.
     if (!TabelleMancanti(slot).isEmpty()) {
-        MostraMessaggio(QStringLiteral("Questa partita è danneggiata (mancano alcune tabelle) e non può essere caricata!"), QStringLiteral("att"),
-                        kTitolo);
+        MostraMessaggio(QStringLiteral("Questa partita è danneggiata (mancano alcune tabelle) e non può essere caricata!"),
+                        QStringLiteral("att"), kTitolo);
         return EsitoCaricamento::Rifiutata;
     }
     bool nazionale = false;
@@ -155,9 +161,11 @@ EsitoCaricamento CaricaCarriera(int slot) {
         if (!RipristinaTorneoAlCaricamento()) {
             std::vector<int> senza;
             {
-                Cursore c = db.query(QStringLiteral("SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0 ORDER BY S.Id")
-                                         .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
-                                     {x.IdSquadraUtente});
+                Cursore c = db.query(
+                    QStringLiteral(
+                        "SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0 ORDER BY S.Id")
+                        .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                    {x.IdSquadraUtente});
                 while (c.next()) senza.push_back(c.valore(0).toInt());
             }
             for (int id : senza) {
@@ -187,9 +195,10 @@ EsitoCaricamento CaricaCarriera(int slot) {
         if (FineStagioneDaCompletare()) ProseguiFineStagione();
         else RiapriTorneoNazionale();
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata.")
-                            .arg(e.messaggio()),
-                        QStringLiteral("att"), kTitolo);
+        MostraMessaggio(
+            QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata.")
+                .arg(e.messaggio()),
+            QStringLiteral("att"), kTitolo);
     }
     return EsitoCaricamento::Caricata;
 }
@@ -200,7 +209,8 @@ void EliminaCarriera(int slot) {
     {
         Transazione t(db);
         db.exec(QStringLiteral("DELETE FROM UTENTI WHERE ID = ?"), {slot});
-        for (const DefTabella& def : TabelleCarriera()) db.exec(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(NomeTabella(def.nome, slot)));
+        for (const DefTabella& def : TabelleCarriera())
+            db.exec(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(NomeTabella(def.nome, slot)));
         t.conferma();
     }
     db.svuotaCache();

@@ -2,7 +2,6 @@
 #include "career/Carriere.h"
 #include "career/IstantaneaCarriera.h"
 
-#include "matchday/Preferenze.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
@@ -13,6 +12,7 @@
 #include "core/Nomi.h"
 #include "core/Schemi.h"
 #include "core/Staff.h"
+#include "matchday/Preferenze.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "prematch/Amichevoli.h"
@@ -47,13 +47,15 @@ void valoriGiocatori(Database& db) {
         const int durata = static_cast<int>(Int(Rnd() * 3)) + 1;
         int etaMax = static_cast<int>(Int(Rnd() * 5)) + 33;
         if (eta > etaMax) etaMax = eta;
-        db.exec(QStringLiteral("UPDATE %1 SET Durata = ?, EtaMax = ? WHERE rowid = ?").arg(g), {durata, etaMax, static_cast<long long>(rowid)});
+        db.exec(QStringLiteral("UPDATE %1 SET Durata = ?, EtaMax = ? WHERE rowid = ?").arg(g),
+                {durata, etaMax, static_cast<long long>(rowid)});
     }
 }
 
 void segnaGareUtente(Database& db) {
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(Tab(QStringLiteral("Calendario_"))), {u, u, u});
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(Tab(QStringLiteral("Calendario_"))),
+            {u, u, u});
 }
 
 void newsIniziali(bool carriera) {
@@ -78,8 +80,7 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
     try {
         Transazione t(db);
         db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, ?, ?)"),
-                {allenatore, u, TimbroSalvataggio(),
-                 carriera ? QStringLiteral("C") : QStringLiteral("N")});
+                {allenatore, u, TimbroSalvataggio(), carriera ? QStringLiteral("C") : QStringLiteral("N")});
         const int slot = static_cast<int>(db.ultimoId());
 
         Contesto& c = ctx();
@@ -101,16 +102,19 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
 
         // Advanced start: a club outside the leagues takes the C1A place of
         // club 443. A league club starts normally whatever the box says.
-        const QString serieUtente = db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u}).toString();
+        const QString serieUtente =
+            db.scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u}).toString();
         const bool scambio = !carriera && serieUtente.compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0;
         if (scambio) {
-            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'DALT' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {kSquadraScambioAvanzato});
+            db.exec(QStringLiteral("UPDATE %1 SET Serie = 'DALT' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                    {kSquadraScambioAvanzato});
             db.exec(QStringLiteral("UPDATE %1 SET Serie = 'C1A' WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {u});
         }
 
         valoriGiocatori(db);
         CreaCalendariCampionati();
-        db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', 10, 18, 0, 0, 0, 0, 0)")
+        db.exec(QStringLiteral(
+                    "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'SUP', 10, 18, 0, 0, 0, 0, 0)")
                     .arg(Tab(QStringLiteral("Calendario_"))),
                 {Data(c.AnnoBase, 10, 2).iso()});
         db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(Tab(QStringLiteral("Giocatori_"))));
@@ -129,8 +133,10 @@ int CreaCarriera(const DatiNuovaCarriera& d) {
         db.exec(QStringLiteral("DELETE FROM main.T_SERIE"));
         const QString colSerie = TabellaTSerie().nomiColonne().join(u',');
         db.exec(QStringLiteral("INSERT INTO main.T_SERIE (%1) SELECT %1 FROM base.T_serie ORDER BY rowid").arg(colSerie));
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) SELECT Chiave, Valore, Formula, Descr FROM base.Tab_Base ORDER BY rowid")
-                    .arg(Tab(QStringLiteral("Tab_"))));
+        db.exec(
+            QStringLiteral(
+                "INSERT INTO %1 (Chiave, Valore, Formula, Descr) SELECT Chiave, Valore, Formula, Descr FROM base.Tab_Base ORDER BY rowid")
+                .arg(Tab(QStringLiteral("Tab_"))));
         if (scambio) AggiungiImpostazione(QStringLiteral("MERCATO"), QString::number(u), QString::number(kMercatoAvanzato));
         AggiungiImpostazione(QStringLiteral("BATCH"), QStringLiteral("RIGE"));
         for (const char* tipo : {"GM", "FISIO", "PREP", "VICE"})

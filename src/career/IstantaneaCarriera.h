@@ -17,8 +17,8 @@ struct IstantaneaCarriera {
 
     static IstantaneaCarriera prendi() {
         const Contesto& c = ctx();
-        return {c.SlotCarriera, c.IdSquadraUtente, c.NomeAllenatore, c.TipoCarriera, c.CarrieraAttiva,
-                c.ModalitaNazionale, c.SquadraCurata, staff(), preferenze()};
+        return {c.SlotCarriera,      c.IdSquadraUtente, c.NomeAllenatore, c.TipoCarriera, c.CarrieraAttiva,
+                c.ModalitaNazionale, c.SquadraCurata,   staff(),          preferenze()};
     }
     void ripristina() const {
         Contesto& c = ctx();

@@ -39,16 +39,13 @@ Colonne colStatistiche() {
 // some archive merges sum the columns found there.
 const Colonne& colGiocatori() {
     static const Colonne c{
-        {"Id", I},        {"Squadra", I},   {"Posiz", I},     {"Cognome", T},   {"Nome", T},
-        {"Ruolo", T},     {"Stato", T},     {"Forza", R},     {"Forma", I},     {"PG", I},
-        {"MINU", I},      {"PT", I},        {"VAL", I},       {"T2", I},        {"S2", I},
-        {"T3", I},        {"S3", I},        {"TLT", I},       {"TLS", I},       {"A", I},
-        {"RI", I},        {"PR", I},        {"Eta", I},       {"Anno", I},      {"cm", I},
-        {"kg", I},        {"foto", T},      {"spec", T},      {"Stipendio", R}, {"Durata", I},
-        {"PP", I},        {"F", I},         {"EtaMax", I},    {"Giovane", I},   {"Mercato", I},
-        {"Cedibile", I},  {"FS", I},        {"ST", I},        {"RO", I},        {"VOTO", I},
-        {"MVP", I},       {"SqPrestito", I}, {"Ritiro", I},   {"Nascosto", I},  {"Nascita", T},
-        {"Nazionale", T}, {"DATAINF", D},   {"TIPOINF", I},   {"TERAPIA", I}};
+        {"Id", I},        {"Squadra", I},  {"Posiz", I},   {"Cognome", T},   {"Nome", T},    {"Ruolo", T},   {"Stato", T},
+        {"Forza", R},     {"Forma", I},    {"PG", I},      {"MINU", I},      {"PT", I},      {"VAL", I},     {"T2", I},
+        {"S2", I},        {"T3", I},       {"S3", I},      {"TLT", I},       {"TLS", I},     {"A", I},       {"RI", I},
+        {"PR", I},        {"Eta", I},      {"Anno", I},    {"cm", I},        {"kg", I},      {"foto", T},    {"spec", T},
+        {"Stipendio", R}, {"Durata", I},   {"PP", I},      {"F", I},         {"EtaMax", I},  {"Giovane", I}, {"Mercato", I},
+        {"Cedibile", I},  {"FS", I},       {"ST", I},      {"RO", I},        {"VOTO", I},    {"MVP", I},     {"SqPrestito", I},
+        {"Ritiro", I},    {"Nascosto", I}, {"Nascita", T}, {"Nazionale", T}, {"DATAINF", D}, {"TIPOINF", I}, {"TERAPIA", I}};
     return c;
 }
 
@@ -58,19 +55,17 @@ const Colonne& colGiocatoriCoppe() {
 }
 
 const Colonne& colSquadre() {
-    static const Colonne c{
-        {"Id", I},         {"Squadra", T}, {"Citta", T},      {"Serie", T},     {"Stato", T},
-        {"Logo", T},       {"Maglia", T},    {"Coach", T},      {"Soldi", R},      {"Capienza", I},
-        {"Luogo", T},      {"Prezzo", I},    {"Prezzograd", I}, {"Prezzodist", I}, {"Prezzopart", I},
-        {"Posizione", I},  {"Vinte", I},     {"Perse", I},      {"VinteF", I},     {"PERSEF", I},
-        {"PF", I},         {"PS", I},        {"PFF", I},        {"PSF", I},        {"Entrate", R},
-        {"Uscite", R}};
+    static const Colonne c{{"Id", I},         {"Squadra", T},    {"Citta", T},      {"Serie", T},     {"Stato", T}, {"Logo", T},
+                           {"Maglia", T},     {"Coach", T},      {"Soldi", R},      {"Capienza", I},  {"Luogo", T}, {"Prezzo", I},
+                           {"Prezzograd", I}, {"Prezzodist", I}, {"Prezzopart", I}, {"Posizione", I}, {"Vinte", I}, {"Perse", I},
+                           {"VinteF", I},     {"PERSEF", I},     {"PF", I},         {"PS", I},        {"PFF", I},   {"PSF", I},
+                           {"Entrate", R},    {"Uscite", R}};
     return c;
 }
 
 const Colonne& colCalendario() {
-    static const Colonne c{{"Data", D}, {"Gio", I}, {"Serie", T}, {"Casa", I},  {"Ospiti", I},  {"V", I},
-                           {"P", I},    {"PF", I},  {"PS", I},    {"Vista", I}, {"MVP", I},     {"DesMvp", T}};
+    static const Colonne c{{"Data", D}, {"Gio", I}, {"Serie", T}, {"Casa", I},  {"Ospiti", I}, {"V", I},
+                           {"P", I},    {"PF", I},  {"PS", I},    {"Vista", I}, {"MVP", I},    {"DesMvp", T}};
     return c;
 }
 
@@ -81,8 +76,7 @@ const Colonne colGiovani{{"Nome", T}, {"CogNome", T}, {"Tipo", T}};
 const Colonne colLavori{{"Posti", I}, {"Importo", R}, {"Settimane", I}};
 const Colonne colMercato{{"Giocatore1", I}, {"Giocatore2", I}, {"conguaglio", R}, {"Settimane", I}};
 const Colonne colMerch{{"Tipo", T}, {"Segno", T}, {"Importo", R}, {"Qta", I}};
-const Colonne colNews{{"prog", I},     {"Data", D},        {"Tipo", I}, {"Mittente", T},
-                      {"Oggetto", T},  {"Descrizione", T}, {"letto", I}};
+const Colonne colNews{{"prog", I}, {"Data", D}, {"Tipo", I}, {"Mittente", T}, {"Oggetto", T}, {"Descrizione", T}, {"letto", I}};
 const Colonne colPlayoff{{"Serie", T}, {"Progr", I}, {"Casa", I}, {"Ospiti", I}, {"V", I}, {"P", I}, {"Passa", I}};
 const Colonne colSponsor{{"Id", I},       {"base_inc", R}, {"camp_inc", R}, {"camp_pos", I},
                          {"play_inc", R}, {"fina_inc", R}, {"copp_inc", R}, {"Scelto", I}};
@@ -135,7 +129,7 @@ int DefTabella::posizione(const QString& colonna) const {
 }
 
 const QStringList& ColonneStatistiche() {
-    static const QStringList s{"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS",
+    static const QStringList s{"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3",   "TLT", "TLS",
                                "A",  "RI",   "PR", "PP",  "F",  "FS", "ST", "VOTO", "MVP"};
     return s;
 }
@@ -180,16 +174,25 @@ void CreaTabella(Database& db, const DefTabella& t, const QString& nome, const Q
 
 const DefTabella& TabellaTSerie() {
     static const DefTabella t{QStringLiteral("T_SERIE"),
-                              {{"ID", "TEXT"}, {"DESCRIZIONE", "TEXT"}, {"LOGO", "TEXT"}, {"LOGO_BL", "TEXT"},
-                               {"NEUTRO", "TEXT"}, {"TIPOGIO", "TEXT"}, {"LIMITESTRA", "INTEGER"}},
+                              {{"ID", "TEXT"},
+                               {"DESCRIZIONE", "TEXT"},
+                               {"LOGO", "TEXT"},
+                               {"LOGO_BL", "TEXT"},
+                               {"NEUTRO", "TEXT"},
+                               {"TIPOGIO", "TEXT"},
+                               {"LIMITESTRA", "INTEGER"}},
                               {}};
     return t;
 }
 
 const DefTabella& TabellaUtenti() {
     static const DefTabella t{QStringLiteral("UTENTI"),
-                              {{"ID", "INTEGER PRIMARY KEY AUTOINCREMENT"}, {"GIOCATORE", "TEXT"}, {"SQUADRA", "INTEGER"},
-                               {"ALLENAMENTO", "INTEGER"}, {"SALVA", "TEXT"}, {"TIPO", "TEXT"}},
+                              {{"ID", "INTEGER PRIMARY KEY AUTOINCREMENT"},
+                               {"GIOCATORE", "TEXT"},
+                               {"SQUADRA", "INTEGER"},
+                               {"ALLENAMENTO", "INTEGER"},
+                               {"SALVA", "TEXT"},
+                               {"TIPO", "TEXT"}},
                               {}};
     return t;
 }

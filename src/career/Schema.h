@@ -41,8 +41,7 @@ QString SqlCreaTabella(const DefTabella& t, const QString& nome = {}, const QStr
 QStringList SqlCreaIndici(const DefTabella& t, const QString& nome = {}, const QString& schema = {});
 // One index of the definition by its short name ("Calen_Key"); empty when the
 // definition has no such index.
-QString SqlCreaIndice(const DefTabella& t, const QString& indice, const QString& nome = {},
-                      const QString& schema = {});
+QString SqlCreaIndice(const DefTabella& t, const QString& indice, const QString& nome = {}, const QString& schema = {});
 // DROP INDEX IF EXISTS for the index `indice` of table `nome`.
 QString SqlEliminaIndice(const QString& indice, const QString& nome, const QString& schema = {});
 // The stored name of an index: NomeIndice (core/Contesto.h).

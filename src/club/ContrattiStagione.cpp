@@ -12,9 +12,7 @@ namespace corvana {
 
 namespace {
 
-QString serieUtente() {
-    return DbSav().cerca(Tab(QStringLiteral("Squadre_")), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
-}
+QString serieUtente() { return DbSav().cerca(Tab(QStringLiteral("Squadre_")), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString(); }
 
 int conta(const QString& stem, const QString& condizione = {}, const Parametri& p = {}) {
     return DbSav()
@@ -105,10 +103,11 @@ bool SponsorFirmati() { return conta(QStringLiteral("Sponsor_"), QStringLiteral(
 
 double PremioPosizioneSponsor(int posizione) {
     if (posizione <= 0) return 0;
-    const double s = DbSav()
-                         .scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(Tab(QStringLiteral("Sponsor_"))),
-                                 {posizione})
-                         .toDouble();
+    const double s =
+        DbSav()
+            .scalar(QStringLiteral("SELECT SUM(camp_inc) FROM %1 WHERE Scelto = 1 AND camp_pos >= ?").arg(Tab(QStringLiteral("Sponsor_"))),
+                    {posizione})
+            .toDouble();
     return std::isfinite(s) ? s : 0;
 }
 
@@ -138,14 +137,16 @@ void PreparaOfferteTV() {
         db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (5, 0, 0, 0, 0, 0)").arg(tv));
     for (int n = 1; n <= 4; ++n) {  // the rows the offers need, in order
         if (conta(QStringLiteral("TV_"), QStringLiteral("WHERE TV = ?"), {n}) == 0)
-            db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (?, 0, 0, 0, 0, 0)").arg(tv), {n});
+            db.exec(QStringLiteral("INSERT INTO %1 (TV, Campionato, PlayOff, Coppe, ITALIA, Scelto) VALUES (?, 0, 0, 0, 0, 0)").arg(tv),
+                    {n});
     }
     // The offers stand once drawn: a signed contract never changes by opening
     // the screen again, also for a league whose TV pays nothing for its games.
-    const bool tracciate = !db.scalar(QStringLiteral("SELECT 1 FROM (SELECT Campionato, ITALIA, PlayOff, Coppe FROM %1 ORDER BY TV LIMIT 1) "
-                                                     "WHERE Campionato <> 0 OR ITALIA <> 0 OR PlayOff <> 0 OR Coppe <> 0")
-                                          .arg(tv))
-                                 .isEmpty();
+    const bool tracciate =
+        !db.scalar(QStringLiteral("SELECT 1 FROM (SELECT Campionato, ITALIA, PlayOff, Coppe FROM %1 ORDER BY TV LIMIT 1) "
+                                  "WHERE Campionato <> 0 OR ITALIA <> 0 OR PlayOff <> 0 OR Coppe <> 0")
+                       .arg(tv))
+             .isEmpty();
     if (!tracciate) {
         const double m = MoltiplicatoreContratto(Contratto::TV, serieUtente());
         for (int n = 1; n <= 5; ++n) {
@@ -202,9 +203,11 @@ std::vector<OffertaSponsor> OfferteSponsor() {
 
 std::vector<OffertaTV> OfferteTV() {
     std::vector<OffertaTV> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV LIMIT 5").arg(Tab("TV_")));
+    Cursore q =
+        DbSav().query(QStringLiteral("SELECT Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV LIMIT 5").arg(Tab("TV_")));
     while (q.next())
-        r.push_back({q.valore(0).toDouble(), q.valore(1).toDouble(), q.valore(2).toDouble(), q.valore(3).toDouble(), q.valore(4).toInt() == 1});
+        r.push_back(
+            {q.valore(0).toDouble(), q.valore(1).toDouble(), q.valore(2).toDouble(), q.valore(3).toDouble(), q.valore(4).toInt() == 1});
     return r;
 }
 
@@ -214,8 +217,7 @@ void FirmaContrattiMigliori() {
     Database& db = DbSav();
     if (!TecnicoFirmato()) {
         PreparaOfferteTecnico();
-        FirmaTecnico(db.scalar(QStringLiteral("SELECT Id FROM %1 ORDER BY contratto + 20 * Vittoria DESC, Id LIMIT 1")
-                                   .arg(Tab("Tecnico_")))
+        FirmaTecnico(db.scalar(QStringLiteral("SELECT Id FROM %1 ORDER BY contratto + 20 * Vittoria DESC, Id LIMIT 1").arg(Tab("Tecnico_")))
                          .toInt());
     }
     if (!SponsorFirmati()) {
@@ -227,8 +229,7 @@ void FirmaContrattiMigliori() {
     }
     if (!TVFirmata()) {
         PreparaOfferteTV();
-        FirmaTV(db.scalar(QStringLiteral("SELECT TV FROM %1 ORDER BY Campionato + PlayOff DESC, TV LIMIT 1").arg(Tab("TV_")))
-                    .toInt() - 1);
+        FirmaTV(db.scalar(QStringLiteral("SELECT TV FROM %1 ORDER BY Campionato + PlayOff DESC, TV LIMIT 1").arg(Tab("TV_"))).toInt() - 1);
     }
 }
 

@@ -17,10 +17,14 @@ int SettoriAperti(double capienza) {
 
 std::array<double, kSettori> QuoteSettori(double capienza) {
     switch (SettoriAperti(capienza)) {
-    case 4: return {0.4, 0.3, 0.2, 0.1};
-    case 3: return {0.5, 0.3, 0.2, 0};
-    case 2: return {0.8, 0.2, 0, 0};
-    default: return {1, 0, 0, 0};
+    case 4:
+        return {0.4, 0.3, 0.2, 0.1};
+    case 3:
+        return {0.5, 0.3, 0.2, 0};
+    case 2:
+        return {0.8, 0.2, 0, 0};
+    default:
+        return {1, 0, 0, 0};
     }
 }
 

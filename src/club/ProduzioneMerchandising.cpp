@@ -4,9 +4,8 @@
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Messaggi.h"
-#include "platform/base/Formato.h"
 #include "platform/base/Diagnostica.h"
-
+#include "platform/base/Formato.h"
 
 namespace corvana {
 

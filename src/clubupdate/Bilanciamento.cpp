@@ -16,18 +16,21 @@ void CediMigliori(int idSquadra, int quanti, bool fineStagione) {
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     std::vector<int> migliori;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id LIMIT 2").arg(giocatori), {idSquadra});
+        Cursore c =
+            db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id LIMIT 2").arg(giocatori), {idSquadra});
         while (c.next()) migliori.push_back(c.valore(0).toInt());
     }
     if (migliori.empty()) return;
     TrasferisciGiocatore(migliori[0], -1);
     if (quanti == 2 && migliori.size() > 1) TrasferisciGiocatore(migliori[1], fineStagione ? -1 : 0);
 
-    const int rosa = static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {idSquadra}).toLong());
+    const int rosa =
+        static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {idSquadra}).toLong());
     if (rosa < 12) {
         // Two newcomers: free players that suit the club when there are any,
         // else youths made up on the spot.
-        for (int k = IngaggiaSvincolati({{idSquadra, rosa + 2}}); k < 2; ++k) AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
+        for (int k = IngaggiaSvincolati({{idSquadra, rosa + 2}}); k < 2; ++k)
+            AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
     }
 }
 
@@ -40,7 +43,8 @@ void BilanciaSquadre(bool includiUtente) {
     };
     std::vector<Obiettivo> obiettivi;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(Tab(QStringLiteral("Tab_"))));
+        Cursore c = db.query(
+            QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO' ORDER BY rowid").arg(Tab(QStringLiteral("Tab_"))));
         while (c.next()) obiettivi.push_back({Satura<int>(std::trunc(Val(c.valore(0).toString()))), Val(c.valore(1).toString())});
     }
     for (const Obiettivo& o : obiettivi) {

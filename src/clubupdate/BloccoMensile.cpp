@@ -40,9 +40,10 @@ struct StatoUtente {
 StatoUtente leggiStatoUtente() {
     Database& db = DbSav();
     StatoUtente s;
-    s.giocatori = static_cast<int>(
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {ctx().IdSquadraUtente})
-            .toLong());
+    s.giocatori =
+        static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))),
+                                   {ctx().IdSquadraUtente})
+                             .toLong());
     s.inTrattativa = GiocatoriInTrattativa();
     return s;
 }
@@ -87,12 +88,14 @@ int soglia(const RigaMercato& g, const StatoUtente& u, QHash<int, bool>& cacheDa
 }
 
 RigaMercato rigaMercato(const Cursore& c) {
-    return {c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(), c.valore(5).toDouble()};
+    return {c.valore(0).toInt(), c.valore(1).toInt(),    c.valore(2).toInt(),
+            c.valore(3).toInt(), c.valore(4).toDouble(), c.valore(5).toDouble()};
 }
 
 std::optional<RigaMercato> leggiRiga(int id) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
-                              {id});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
+        {id});
     if (!c.next()) return std::nullopt;
     return rigaMercato(c);
 }
@@ -127,7 +130,8 @@ double StipendioMensile(double stipendio, double forza) {
 
 void ContiMensili() {
     PortaProg().avanzamento(724, kBarra, QStringLiteral("Aggiornamento Entrate ed Uscite mensili"));
-    InserisciNews(2, QStringLiteral("Spese di gestione"), QStringLiteral("Sono state pagate le spese mensili relative a stipendi e manutenzione"));
+    InserisciNews(2, QStringLiteral("Spese di gestione"),
+                  QStringLiteral("Sono state pagate le spese mensili relative a stipendi e manutenzione"));
     InserisciNews(12, QStringLiteral("Allenamenti"), QStringLiteral("Sono disponibili i risultati mensili degli allenamenti"));
     InserisciNews(7, QStringLiteral("Sessione di mercato"), QStringLiteral("Sul mercato sono disponibili nuovi giocatori"));
 
@@ -157,7 +161,8 @@ void SessioneMercato() {
     SvincolaEccedenti(false);
     CalcolaMercato();
     // Last month's offers lapse; an unanswered loan request ends with them.
-    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Squadra = ? AND Mercato <> 0 AND SqPrestito = Mercato").arg(giocatori), {utente});
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Squadra = ? AND Mercato <> 0 AND SqPrestito = Mercato").arg(giocatori),
+            {utente});
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(giocatori));
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori));
 
@@ -173,9 +178,10 @@ void SessioneMercato() {
     // ids in stored order, as the id index gives them); an id that is not a
     // whole number leaves the order to the database.
     std::vector<DaVisitare> elenco;
-    const QString visitati = QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) "
-                                            "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY ")
-                                 .arg(giocatori);
+    const QString visitati =
+        QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE (SqPrestito = 0 OR SqPrestito IS NULL) "
+                       "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY ")
+            .arg(giocatori);
     bool interi = true;
     {
         Cursore c = db.query(visitati + QStringLiteral("rowid"));
@@ -208,7 +214,8 @@ void SessioneMercato() {
         const int p = totale > 0 ? i * 100 / totale : 100;
         if (p / 5 != passo) {
             passo = p / 5;
-            PortaProg().avanzamento(static_cast<int>((p / 100.0 * 80 + 20) * kBarra / 100), kBarra, QStringLiteral("Trasferimenti di Mercato...."));
+            PortaProg().avanzamento(static_cast<int>((p / 100.0 * 80 + 20) * kBarra / 100), kBarra,
+                                    QStringLiteral("Trasferimenti di Mercato...."));
         }
         const DaVisitare& v = elenco[static_cast<size_t>(i)];
         const std::optional<RigaMercato> g = v.rileggi || toccate.contains(v.riga.squadra) ? leggiRiga(v.riga.id) : v.riga;
@@ -251,9 +258,9 @@ void SessioneMercato() {
                 }
             }
             if (prestito != 0)
-                db.exec(QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ? WHERE Id = ?").arg(giocatori), {mercato, prestito, g->id});
-            else
-                db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(giocatori), {mercato, g->id});
+                db.exec(QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ? WHERE Id = ?").arg(giocatori),
+                        {mercato, prestito, g->id});
+            else db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(giocatori), {mercato, g->id});
         }
         if (TrasferimentoDiSessione(g->id, r, t)) {
             const std::optional<RigaMercato> dopo = leggiRiga(g->id);
@@ -305,10 +312,11 @@ void TitoliMercato(const Data& giorno) {
     };
     auto mosse = [&](const QString& lato) {
         std::vector<Mossa> v;
-        Cursore c = DbSav().query(QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = ? "
-                                                 "AND S.Serie IN (%4) AND T.Cifra > ? ORDER BY T.rowid")
-                                      .arg(Tab(QStringLiteral("Trasferimenti_")), Tab(QStringLiteral("Squadre_")), lato, segnaposto.join(u',')),
-                                  p);
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = ? "
+                                         "AND S.Serie IN (%4) AND T.Cifra > ? ORDER BY T.rowid")
+                              .arg(Tab(QStringLiteral("Trasferimenti_")), Tab(QStringLiteral("Squadre_")), lato, segnaposto.join(u',')),
+                          p);
         while (c.next()) v.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toDouble()});
         return v;
     };
@@ -317,17 +325,18 @@ void TitoliMercato(const Data& giorno) {
     for (const Mossa& m : cessioni) {
         const QString venditore = LeggiNomeCompletoSquadra(m.da).toString();
         InserisciNews(16, QStringLiteral("Mercato: ") + venditore,
-                      QStringLiteral("La Società ") + venditore + QStringLiteral(" ha ceduto il giocatore ") + LeggiCognomeGiocatore(m.gioc).toString() +
-                          QStringLiteral(" alla ") + LeggiNomeCompletoSquadra(m.a).toString() + QStringLiteral(" per la cifra di ") +
-                          FormatoNumero(m.cifra * 1000) + QStringLiteral("€."));
+                      QStringLiteral("La Società ") + venditore + QStringLiteral(" ha ceduto il giocatore ") +
+                          LeggiCognomeGiocatore(m.gioc).toString() + QStringLiteral(" alla ") + LeggiNomeCompletoSquadra(m.a).toString() +
+                          QStringLiteral(" per la cifra di ") + FormatoNumero(m.cifra * 1000) + QStringLiteral("€."));
     }
     for (const Mossa& m : acquisti) {
         const QString compratore = LeggiNomeCompletoSquadra(m.a).toString();
         InserisciNews(16, QStringLiteral("Mercato: ") + compratore,
                       QStringLiteral("La Società ") + compratore +
                           QStringLiteral(" ha effettuato un colpo di mercato mettendo sotto contratto il giocatore ") +
-                          LeggiCognomeGiocatore(m.gioc).toString() + QStringLiteral(", preso dalla ") + LeggiNomeCompletoSquadra(m.da).toString() +
-                          QStringLiteral(" per la cifra di ") + FormatoNumero(m.cifra * 1000) + QStringLiteral("€."));
+                          LeggiCognomeGiocatore(m.gioc).toString() + QStringLiteral(", preso dalla ") +
+                          LeggiNomeCompletoSquadra(m.da).toString() + QStringLiteral(" per la cifra di ") + FormatoNumero(m.cifra * 1000) +
+                          QStringLiteral("€."));
     }
 }
 
@@ -339,7 +348,8 @@ void SessioniAllenamento() {
     const StaffCarriera& s = staff();
     PortaProg().avanzamento(kBarra, kBarra, QStringLiteral("Sessioni di Allenamento"));
 
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + ? WHERE Squadra = ? AND DATAINF IS NULL").arg(giocatori), {2 * s.StellePreparatore, utente});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + ? WHERE Squadra = ? AND DATAINF IS NULL").arg(giocatori),
+            {2 * s.StellePreparatore, utente});
     db.exec(QStringLiteral("UPDATE %1 SET Forma = 100 WHERE Squadra = ? AND Forma > 100").arg(giocatori), {utente});
 
     struct Schema {
@@ -349,14 +359,16 @@ void SessioniAllenamento() {
     };
     std::vector<Schema> schemi;
     {
-        Cursore c = db.query(QStringLiteral("SELECT rowid, Valore, Descr FROM %1 WHERE Chiave = 'SCHEMA' ORDER BY Val(Valore), rowid").arg(tab));
+        Cursore c =
+            db.query(QStringLiteral("SELECT rowid, Valore, Descr FROM %1 WHERE Chiave = 'SCHEMA' ORDER BY Val(Valore), rowid").arg(tab));
         while (c.next()) schemi.push_back({c.valore(0).toLong(), c.valore(1).toString(), c.valore(2).toDouble()});
     }
     const int guadagno = 2 * s.StelleVice - 1;
     const int perdita = 5 - s.StelleVice;
     for (const Schema& sc : schemi) {
         const int64_t sedute =
-            db.scalar(QStringLiteral("SELECT COUNT(Chiave) FROM %1 WHERE Chiave = 'ALLENA' AND Formula = ?").arg(tab), {sc.valore}).toLong();
+            db.scalar(QStringLiteral("SELECT COUNT(Chiave) FROM %1 WHERE Chiave = 'ALLENA' AND Formula = ?").arg(tab), {sc.valore})
+                .toLong();
         double m = sedute > 0 ? sc.padronanza + static_cast<double>(sedute) * guadagno : sc.padronanza - perdita;
         m = std::clamp(m, 0.0, 100.0);
         db.exec(QStringLiteral("UPDATE %1 SET Descr = ? WHERE rowid = ?").arg(tab), {TestoNumero(m), sc.rowid});

@@ -22,10 +22,10 @@ void EseguiBloccoMensile(const Data& giorno);
 double StipendioMensile(double stipendio, double forza);
 
 // The pieces of the block, in the order it runs them.
-void ContiMensili();             // three news items, staff and player wages
-void SessioneMercato();          // listings, offers, loan requests, moves, free-agent refill
+void ContiMensili();                     // three news items, staff and player wages
+void SessioneMercato();                  // listings, offers, loan requests, moves, free-agent refill
 void TitoliMercato(const Data& giorno);  // headlines of the day's big moves in the user's league
-void SessioniAllenamento();      // form of the user's fit players, schemes' mastery, monthly resets
+void SessioniAllenamento();              // form of the user's fit players, schemes' mastery, monthly resets
 
 // Listing threshold of the market session (the draw must exceed it).
 int SogliaMercato(int idGiocatore);

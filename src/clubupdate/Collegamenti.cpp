@@ -30,10 +30,8 @@ bool SquadraFittizia(int idSquadra) { return idSquadra == 995 || idSquadra == 99
 
 void FormazioneClub(int idSquadra) {
     if (SquadraFittizia(idSquadra)) return;
-    if (formazione())
-        formazione()(idSquadra);
-    else
-        ImpostaFormazione(idSquadra);
+    if (formazione()) formazione()(idSquadra);
+    else ImpostaFormazione(idSquadra);
 }
 
 void FormazioniClub(const std::vector<int>& squadre) {
@@ -48,10 +46,8 @@ void FormazioniClub(const std::vector<int>& squadre) {
 }
 
 void AggiungiGiocatoreGenerato(int idSquadra, int indiceRuolo) {
-    if (generatore())
-        generatore()(idSquadra, indiceRuolo);
-    else
-        CreaGiocatore(indiceRuolo, idSquadra);
+    if (generatore()) generatore()(idSquadra, indiceRuolo);
+    else CreaGiocatore(indiceRuolo, idSquadra);
 }
 
 }  // namespace corvana

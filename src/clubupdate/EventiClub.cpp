@@ -49,7 +49,8 @@ void EventiCasualiClub() {
         const Club c = leggiClub();
         const double persi = c.capienza * 0.09;
         InserisciNews(2, QStringLiteral("Riduzione capienza"),
-                      FormatoNumero(persi) + QStringLiteral(" posti sono in cattivo stato e devono essere ricostruiti. La capienza attuale è di ") +
+                      FormatoNumero(persi) +
+                          QStringLiteral(" posti sono in cattivo stato e devono essere ricostruiti. La capienza attuale è di ") +
                           FormatoNumero(c.capienza - persi) + QStringLiteral(" posti"));
         DbSav().exec(QStringLiteral("UPDATE %1 SET Capienza = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
                      {static_cast<long long>(Int(c.capienza - persi)), ctx().IdSquadraUtente});
@@ -58,8 +59,8 @@ void EventiCasualiClub() {
         const Club c = leggiClub();
         const double accordo = c.soldi > 0 ? c.soldi * 0.10 : 100;
         InserisciNews(2, QStringLiteral("Accordo di Marketing"),
-                      QStringLiteral("Gli sponsor vi hanno offerto un accordo di Marketing per la somma di ") + FormatoNumero(accordo * 1000) +
-                          QStringLiteral("€"));
+                      QStringLiteral("Gli sponsor vi hanno offerto un accordo di Marketing per la somma di ") +
+                          FormatoNumero(accordo * 1000) + QStringLiteral("€"));
         RegistraMovimento(QStringLiteral("Accordi Marketing"), accordo);
     }
 }
@@ -73,9 +74,10 @@ void AggiornaFormazioniAltriClub() {
     // market with people who never played.
     const QString conGiocatori =
         QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 g WHERE g.Squadra = s.Id)").arg(Tab(QStringLiteral("Giocatori_")));
-    const QString sql = ctx().ModalitaNazionale
-                            ? QStringLiteral("SELECT Id FROM %1 s WHERE Serie LIKE 'NAZ%' AND Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori)
-                            : QStringLiteral("SELECT Id FROM %1 s WHERE Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori);
+    const QString sql =
+        ctx().ModalitaNazionale
+            ? QStringLiteral("SELECT Id FROM %1 s WHERE Serie LIKE 'NAZ%' AND Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori)
+            : QStringLiteral("SELECT Id FROM %1 s WHERE Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori);
     std::vector<int> club;
     {
         Cursore c = db.query(sql, {ctx().IdSquadraUtente});

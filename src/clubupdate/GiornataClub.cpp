@@ -29,7 +29,8 @@ int annoStagione(const Data& d) { return d.mese() >= 7 ? d.anno() : d.anno() - 1
 // rows: Valore the payment, Formula the season's first year).
 bool giaIncassato(const QString& voce, const Data& giorno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'INCASSO' AND Valore = ? AND Formula = ? LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'INCASSO' AND Valore = ? AND Formula = ? LIMIT 1")
+                            .arg(Tab(QStringLiteral("Tab_"))),
                         {voce, QString::number(annoStagione(giorno))})
                 .isEmpty();
 }
@@ -54,14 +55,16 @@ void rientriInfortunati(const Data& giorno) {
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     std::vector<int> ids;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY rowid").arg(giocatori),
-                             {giorno.iso(), ctx().IdSquadraUtente});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY rowid").arg(giocatori),
+            {giorno.iso(), ctx().IdSquadraUtente});
         while (c.next()) ids.push_back(c.valore(0).toInt());
     }
     for (int id : ids) {
         db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0 WHERE Id = ?").arg(giocatori), {id});
         InserisciNews(6, QStringLiteral("Infortunio recuperato"),
-                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(id).toString() + QStringLiteral(" è rientrato dall'infortunio"));
+                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(id).toString() +
+                          QStringLiteral(" è rientrato dall'infortunio"));
     }
 }
 
@@ -77,7 +80,8 @@ void incassoSponsor(const Data& giorno) {
     if (totale == 0) return;
     RegistraMovimento(QStringLiteral("Sponsorizzazioni"), totale);
     InserisciNews(2, QStringLiteral("Incasso dagli sponsor"),
-                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) + QStringLiteral(".000 dagli Sponsor come da contratto stipulato"));
+                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) +
+                      QStringLiteral(".000 dagli Sponsor come da contratto stipulato"));
 }
 
 void incassoTecnico(const Data& giorno) {
@@ -87,7 +91,8 @@ void incassoTecnico(const Data& giorno) {
     if (totale == 0) return;
     RegistraMovimento(QStringLiteral("Sponsor Tecnico"), totale);
     InserisciNews(2, QStringLiteral("Incasso sponsor tecnico"),
-                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) + QStringLiteral(".000 dallo Sponsor Tecnico come da contratto stipulato"));
+                  QStringLiteral("Avete ricevuto ") + FormatoNumero(totale) +
+                      QStringLiteral(".000 dallo Sponsor Tecnico come da contratto stipulato"));
 }
 
 // Form, MVP counters and other clubs' injuries on a league day.
@@ -110,8 +115,12 @@ void bloccoCampionato(const Data& giorno) {
             {giorno.iso(), utente});
     db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
     // Starters out of position in the user's line-up tire.
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (1, 2, 3) AND Ruolo IN ('AG', 'C', 'AG/C') AND Squadra = ?").arg(g), {utente});
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (4, 5) AND Ruolo IN ('AP', 'PM', 'G', 'PM/G', 'G/AP') AND Squadra = ?").arg(g),
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (1, 2, 3) AND Ruolo IN ('AG', 'C', 'AG/C') AND Squadra = ?").arg(g),
+        {utente});
+    db.exec(QStringLiteral(
+                "UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (4, 5) AND Ruolo IN ('AP', 'PM', 'G', 'PM/G', 'G/AP') AND Squadra = ?")
+                .arg(g),
             {utente});
 }
 
@@ -121,7 +130,8 @@ int giornataSerieA() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
     // Walked back from the latest played game, not through Serie A's seasons.
-    Valore d = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 INDEXED BY %2 WHERE Serie = 'A' AND PF <> 0").arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)));
+    Valore d = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 INDEXED BY %2 WHERE Serie = 'A' AND PF <> 0")
+                             .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)));
     if (d.vuoto()) d = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'A' AND PF = 0").arg(cal));
     if (d.vuoto()) return 0;
     return db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = 'A' AND Data = ? ORDER BY rowid LIMIT 1").arg(cal), {d}).toInt();
@@ -163,18 +173,15 @@ void lavoriPalazzetto() {
 void manutenzione() {
     const QString serie = LeggiSerieSquadra(ctx().IdSquadraUtente).toString().toUpper();
     double fattore = 0;
-    if (serie.startsWith(QLatin1String("A2")))
-        fattore = 9;
-    else if (serie.startsWith(u'A'))
-        fattore = 10;
-    else if (serie.startsWith(QLatin1String("B1")))
-        fattore = 7;
-    else if (serie.startsWith(QLatin1String("B2")))
-        fattore = 5;
-    else if (serie.startsWith(QLatin1String("C1")))
-        fattore = 3;
+    if (serie.startsWith(QLatin1String("A2"))) fattore = 9;
+    else if (serie.startsWith(u'A')) fattore = 10;
+    else if (serie.startsWith(QLatin1String("B1"))) fattore = 7;
+    else if (serie.startsWith(QLatin1String("B2"))) fattore = 5;
+    else if (serie.startsWith(QLatin1String("C1"))) fattore = 3;
     const double capienza =
-        DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente}).toDouble();
+        DbSav()
+            .scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
+            .toDouble();
     RegistraMovimento(QStringLiteral("Manutenzione"), 0.0 - capienza / 2500 * fattore);
 }
 
@@ -200,7 +207,8 @@ QString SerieDelGiorno(const GiornoGiocato& giorno) {
     QString migliore;
     for (const CompetizioneGiocata& c : giorno.competizioni) {
         if (c.serie.isEmpty()) continue;
-        if (migliore.isEmpty() || std::pair(ordine(c.serie), c.serie.toUpper()) < std::pair(ordine(migliore), migliore.toUpper())) migliore = c.serie;
+        if (migliore.isEmpty() || std::pair(ordine(c.serie), c.serie.toUpper()) < std::pair(ordine(migliore), migliore.toUpper()))
+            migliore = c.serie;
     }
     return migliore;
 }
@@ -208,8 +216,9 @@ QString SerieDelGiorno(const GiornoGiocato& giorno) {
 GiornoGiocato GiornoDaCalendario(const Data& data) {
     GiornoGiocato g;
     g.data = data;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data = ? AND PF <> 0 ORDER BY rowid").arg(Tab(QStringLiteral("Calendario_"))),
-                              {data.iso()});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Data = ? AND PF <> 0 ORDER BY rowid").arg(Tab(QStringLiteral("Calendario_"))),
+        {data.iso()});
     while (c.next()) {
         const QString serie = c.valore(0).toString();
         const bool presente = std::any_of(g.competizioni.begin(), g.competizioni.end(),
@@ -245,8 +254,10 @@ EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
     VerificaRinnovi();
 
     // The C1 regular season is the clock of the sponsors' payments.
-    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataC1Regolare(c.serie) && c.gio == 4; })) incassoSponsor(giorno.data);
-    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataC1Regolare(c.serie) && c.gio == 1; })) incassoTecnico(giorno.data);
+    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataC1Regolare(c.serie) && c.gio == 4; }))
+        incassoSponsor(giorno.data);
+    if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataC1Regolare(c.serie) && c.gio == 1; }))
+        incassoTecnico(giorno.data);
 
     if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataCampionato(c.serie); })) {
         bloccoCampionato(giorno.data);
@@ -273,7 +284,8 @@ bool BilanciamentoDelGiorno(const GiornoGiocato& giorno) {
     const bool turno = giocata(giorno, [](const CompetizioneGiocata& c) {
         const QString s = c.serie.toUpper();
         if (s == QLatin1String("A")) return c.gio == 8 || c.gio == 17;
-        if (s == QLatin1String("A2") || s.startsWith(QLatin1String("B1")) || s.startsWith(QLatin1String("B2"))) return c.gio == 7 || c.gio == 15;
+        if (s == QLatin1String("A2") || s.startsWith(QLatin1String("B1")) || s.startsWith(QLatin1String("B2")))
+            return c.gio == 7 || c.gio == 15;
         return false;
     });
     if (!turno) return false;

@@ -97,8 +97,8 @@ std::optional<ArticoloStampa> avvioStagione(const QString& serie) {
 std::optional<ArticoloStampa> protagonisti(const QString& serie) {
     const auto tutti = ordina(PreparaGiocatoriSerie(serie), [](const GiocatoreSerie& g) { return -g.Forza; });
     Testo t{QStringLiteral("Scopriamo insieme i protagonisti della stagione"), {}};
-    t.apri(QStringLiteral("Andiamo alla scoperta dei giocatori chiave che parteciperanno a questa stagione di serie ") + DescriviSerie(serie) +
-           "." + aCapo);
+    t.apri(QStringLiteral("Andiamo alla scoperta dei giocatori chiave che parteciperanno a questa stagione di serie ") +
+           DescriviSerie(serie) + "." + aCapo);
     // The young player is sought among everybody, before the cut.
     const auto giovani = filtra(tutti, [](const GiocatoreSerie& g) { return g.Eta <= 21 && uguale(g.Stato, "ITA"); });
     // The strongest 21, everybody level with the 21st included.
@@ -111,16 +111,17 @@ std::optional<ArticoloStampa> protagonisti(const QString& serie) {
     const auto tiratore = filtra(migliori, [](const GiocatoreSerie& g) { return unoDi(g.Ruolo, {"G", "G/AP", "AP", "AP/AG"}); });
     if (!regista.empty() && !tiratore.empty()) {
         const GiocatoreSerie &pm = regista.front(), &g = tiratore.front();
-        t.frase(QStringLiteral("La regia di ") + cognome(pm.Id) + QStringLiteral(" sarà sicuramente un arma importante per la ") + club(pm.Squadra) +
-                QStringLiteral(", e sicuramente non ci sarà da stupirsi") + QStringLiteral(" nello scorrere il tabellino dei punti realizzati di ") +
-                cognome(g.Id) + " terminale offensivo della " + club(g.Squadra) + "." + aCapo);
+        t.frase(QStringLiteral("La regia di ") + cognome(pm.Id) + QStringLiteral(" sarà sicuramente un arma importante per la ") +
+                club(pm.Squadra) + QStringLiteral(", e sicuramente non ci sarà da stupirsi") +
+                QStringLiteral(" nello scorrere il tabellino dei punti realizzati di ") + cognome(g.Id) + " terminale offensivo della " +
+                club(g.Squadra) + "." + aCapo);
     }
     const auto alti = ordina(migliori, [](const GiocatoreSerie& g) { return -g.Cm; });
     if (!alti.empty()) {
         const GiocatoreSerie& a = alti.front();
         t.frase(QStringLiteral("Chi invece si farà sicuramente notare sotto le plance sarà ") + cognome(a.Id) + " che con i suoi " +
-                QString::number(a.Cm) + QStringLiteral("cm assicura rimbalzi e garanzie nell'area colorata della ") + club(a.Squadra) + "." +
-                aCapo);
+                QString::number(a.Cm) + QStringLiteral("cm assicura rimbalzi e garanzie nell'area colorata della ") + club(a.Squadra) +
+                "." + aCapo);
     }
     if (!giovani.empty()) {
         const GiocatoreSerie& y = giovani.front();
@@ -142,8 +143,8 @@ std::optional<ArticoloStampa> primaFase(const QString& serie) {
     Testo t{QStringLiteral("La stagione conclude la sua prima fase"), {}};
     if (squadre.size() < 2) return std::nullopt;
     t.frase(QStringLiteral("Al giro di boa della serie ") + DescriviSerie(serie) +
-            QStringLiteral(" non ci sono dubbi sul giudicare eccellenti le prestazioni di ") + club(sopra[0].Id) + " e " + club(sopra[1].Id) +
-            QStringLiteral(" che hanno superato ogni più rosea aspettativa del precampionato.") + aCapo);
+            QStringLiteral(" non ci sono dubbi sul giudicare eccellenti le prestazioni di ") + club(sopra[0].Id) + " e " +
+            club(sopra[1].Id) + QStringLiteral(" che hanno superato ogni più rosea aspettativa del precampionato.") + aCapo);
     t.frase(QStringLiteral("Altrettanto non possono pensare i tifosi della ") + club(sotto[0].Id) +
             QStringLiteral(" che si aspettavano una squadra molto più competitiva, insieme alla ") + club(sotto[1].Id) +
             QStringLiteral(" che non ha sicuramente brillato fin qui.") + aCapo);
@@ -162,14 +163,16 @@ std::optional<ArticoloStampa> playout(const QString& serie) {
     const auto candidate = ordina(zona, [](const SquadraConfronto& s) { return std::make_pair(-(s.For + s.Pos), -s.For); });
     const auto sopra = ordina(zona, [](const SquadraConfronto& s) { return -s.Delt; });
     if (!sotto.empty())
-        t.frase(QStringLiteral("Ci si trova sicuramente sbalorditi, nel vedere la presenza della ") + club(sotto[0].Id) +
-                QStringLiteral(", partita con ben altri propositi per questa stagione, e costretta alla post-season per garantirsi un posto "
-                               "nella categoria anche per la prossima stagione.") +
-                aCapo);
+        t.frase(
+            QStringLiteral("Ci si trova sicuramente sbalorditi, nel vedere la presenza della ") + club(sotto[0].Id) +
+            QStringLiteral(", partita con ben altri propositi per questa stagione, e costretta alla post-season per garantirsi un posto "
+                           "nella categoria anche per la prossima stagione.") +
+            aCapo);
     if (candidate.size() >= 3)
-        t.frase(QStringLiteral("Sulla carta, le due squadre candidate alla retrocessione sembrerebbero proprio la ") + club(candidate[0].Id) +
-                " e la " + club(candidate[1].Id) + ", ma anche la " + club(candidate[2].Id) + " di coach " + coach(candidate[2].Id) +
-                QStringLiteral(" non si è espressa molto bene soprattutto nella seconda metà di campionato.") + aCapo);
+        t.frase(QStringLiteral("Sulla carta, le due squadre candidate alla retrocessione sembrerebbero proprio la ") +
+                club(candidate[0].Id) + " e la " + club(candidate[1].Id) + ", ma anche la " + club(candidate[2].Id) + " di coach " +
+                coach(candidate[2].Id) + QStringLiteral(" non si è espressa molto bene soprattutto nella seconda metà di campionato.") +
+                aCapo);
     if (!sopra.empty())
         t.frase(QStringLiteral("Incognita da non tenere in secondo piano, il talento della ") + club(sopra[0].Id) +
                 QStringLiteral(" che, nonostante non abbia conquistato i playoff, ha mostrato grande talento tra i suoi giocatori."));
@@ -182,9 +185,8 @@ std::optional<ArticoloStampa> playoff(const QString& serie, int fase) {
     if (fase == 3 && uguale(serie, "A")) return std::nullopt;
     if (fase == 4 && !uguale(serie, "A")) return std::nullopt;
     const bool a2 = fase == 3 && uguale(serie, "A2");
-    const auto otto = filtra(PreparaConfrontoSquadre(serie), [a2](const SquadraConfronto& s) {
-        return a2 ? s.Pos >= 2 && s.Pos <= 9 : s.Pos <= 8;
-    });
+    const auto otto =
+        filtra(PreparaConfrontoSquadre(serie), [a2](const SquadraConfronto& s) { return a2 ? s.Pos >= 2 && s.Pos <= 9 : s.Pos <= 8; });
     Testo t{QStringLiteral("I Playoff al via"), {}};
     t.apri(QStringLiteral("Il campionato entra nella sua fase più emozionante, ed i playoff di serie ") + DescriviSerie(serie) +
            QStringLiteral(" prendono il via.") + aCapo);
@@ -198,7 +200,8 @@ std::optional<ArticoloStampa> playoff(const QString& serie, int fase) {
     if (favorite.size() >= 2)
         t.frase(QStringLiteral("Per il gioco espresso e per l'organico a disposizione gli occhi resteranno puntati costantemente sulle "
                                "prestazioni della ") +
-                club(favorite[0].Id) + " e della " + club(favorite[1].Id) + QStringLiteral(" sicure protagoniste di questa fine stagione."));
+                club(favorite[0].Id) + " e della " + club(favorite[1].Id) +
+                QStringLiteral(" sicure protagoniste di questa fine stagione."));
     t.riga();
     t.frase(QStringLiteral("Ci si attende inoltre una riscossa, dopo la stagione incerta, della ") + club(riscossa[0].Id) +
             QStringLiteral(" mentre la conquista insperata dei playoff da parte della ") + club(sorpresa[0].Id) +
@@ -343,13 +346,24 @@ std::vector<ArticoloStampa> ArticoliRassegna(int fase) {
         aggiungi(avvioStagione(serie));
         aggiungi(protagonisti(serie));
         break;
-    case 1: aggiungi(primaFase(serie)); break;
-    case 2: aggiungi(playout(serie)); break;
+    case 1:
+        aggiungi(primaFase(serie));
+        break;
+    case 2:
+        aggiungi(playout(serie));
+        break;
     case 3:
-    case 4: aggiungi(playoff(serie, fase)); break;
-    case 5: aggiungi(migliori(serie)); break;
-    case 6: aggiungi(delusioni(serie)); break;
-    default: break;
+    case 4:
+        aggiungi(playoff(serie, fase));
+        break;
+    case 5:
+        aggiungi(migliori(serie));
+        break;
+    case 6:
+        aggiungi(delusioni(serie));
+        break;
+    default:
+        break;
     }
     return r;
 }

@@ -3,9 +3,9 @@
 #include "clubupdate/Collegamenti.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/LivelliMercato.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
-#include "core/LivelliMercato.h"
 #include "engine/Partita.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
@@ -26,7 +26,9 @@ namespace {
 
 int contaGiocatori(int squadra) {
     return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra}).toLong());
+        DbSav()
+            .scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {squadra})
+            .toLong());
 }
 
 // A club's player as the counts and the market standing see him: with an id
@@ -88,16 +90,15 @@ void conta(Conteggi& n, const GiocatoreClub& g, int quanti = 1) {
     if (!g.conId) return;
     n.giocatori += quanti;
     if (g.stato) n.paesi[*g.stato] += quanti;
-    if (g.gruppo == 1)
-        n.piccoli += quanti;
-    else if (g.gruppo == 2)
-        n.grandi += quanti;
+    if (g.gruppo == 1) n.piccoli += quanti;
+    else if (g.gruppo == 2) n.grandi += quanti;
 }
 
 Conteggi leggiConteggi(int squadra, LettoreGiocatori& leggi) {
     Conteggi n;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
-                              {squadra});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ? AND Id IS NOT NULL").arg(Tab(QStringLiteral("Giocatori_"))),
+        {squadra});
     while (c.next()) conta(n, leggi(c.valore(0), c.valore(1), c.valore(2)));
     return n;
 }
@@ -134,7 +135,8 @@ DatiGiocatore datiGiocatore(const Cursore& c) {
 const QString kColonneDati = QStringLiteral("Id, Squadra, Stato, Ruolo, Forza, Eta");
 
 std::optional<DatiGiocatore> leggiGiocatore(int id) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT %2 FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_")), kColonneDati), {id});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT %2 FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_")), kColonneDati), {id});
     if (!c.next()) return std::nullopt;
     return datiGiocatore(c);
 }
@@ -168,10 +170,10 @@ struct RigheLivello {
 };
 struct StatoMercato {
     std::map<int, std::vector<LivelloClub>> livelli;  // each club's levels by their text, as the database orders them
-    std::map<int, int> stranieri;                      // the clubs that have foreign players
-    std::map<int, std::vector<DatiClub>> club;         // the clubs' rows by id
-    std::map<int, std::vector<RigheLivello>> righe;    // each club's 'MERCATO' rows by level, in the order of `livelli`
-    std::map<int, Conteggi> conteggi;                  // each club's counts (a pool's read again after a move)
+    std::map<int, int> stranieri;                     // the clubs that have foreign players
+    std::map<int, std::vector<DatiClub>> club;        // the clubs' rows by id
+    std::map<int, std::vector<RigheLivello>> righe;   // each club's 'MERCATO' rows by level, in the order of `livelli`
+    std::map<int, Conteggi> conteggi;                 // each club's counts (a pool's read again after a move)
     LettoreGiocatori lettore;
 };
 
@@ -226,7 +228,8 @@ StatoMercato statoSenzaGiocatori() {
                                             "GROUP BY CAST(Val(Valore) AS INTEGER), Descr ORDER BY CAST(Val(Valore) AS INTEGER), Descr")
                                  .arg(Tab(QStringLiteral("Tab_"))));
         while (c.next())
-            if (c.valore(0).tipo() == Valore::Tipo::Intero) m.righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+            if (c.valore(0).tipo() == Valore::Tipo::Intero)
+                m.righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
     }
     {
         Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
@@ -285,7 +288,8 @@ void leggiClub(StatoMercato& m, int club) {
     std::vector<GiocatoreClub> rosa;
     Conteggi& n = m.conteggi[club] = Conteggi();
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
         while (c.next()) {
             rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
             conta(n, rosa.back());
@@ -349,15 +353,18 @@ std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
         // walk of every player).
         locale = statoSenzaGiocatori();
         for (const auto& [club, righe] : locale->righe)
-            if (!escluso(club) &&
-                std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) { return r.livello >= forza - 15 && r.livello <= forza + 70; }))
+            if (!escluso(club) && std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) {
+                    return r.livello >= forza - 15 && r.livello <= forza + 70;
+                }))
                 leggiClub(*locale, club);
     }
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
         if (escluso(club)) continue;
-        const auto adatto = [forza](const LivelloClub& l) { return l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70; };
+        const auto adatto = [forza](const LivelloClub& l) {
+            return l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70;
+        };
         // The levels first: most clubs have none for him.
         const auto n = std::count_if(livelli.begin(), livelli.end(), adatto);
         if (n == 0 || !ammessa(m, club)) continue;
@@ -414,9 +421,12 @@ void sposta(const DatiGiocatore& g, int destinazione) {
 std::optional<char> GruppoRuolo(const QString& ruolo) {
     // The same groups as the substitutions'.
     switch (GruppoDiTaglia(ruolo)) {
-    case 1: return 'S';
-    case 2: return 'B';
-    default: return std::nullopt;
+    case 1:
+        return 'S';
+    case 2:
+        return 'B';
+    default:
+        return std::nullopt;
     }
 }
 
@@ -490,8 +500,10 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
         Conteggi conti = leggiConteggi(club);
         std::vector<DatiGiocatore> rosa;
         {
-            Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) ORDER BY Forza, Id").arg(giocatori),
-                                 {club});
+            Cursore c =
+                db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) ORDER BY Forza, Id")
+                             .arg(giocatori),
+                         {club});
             while (c.next())
                 if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) rosa.push_back(*g);
         }
@@ -503,7 +515,8 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori), {g.id});
             aggiornaTabelle(g, 999);
             const Data giorno = dataEstiva().valida() ? dataEstiva() : DataTrasferimento();
-            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)")
+                        .arg(Tab(QStringLiteral("Trasferimenti_"))),
                     {giorno.iso(), g.id, club});
             conta(conti, g.club, -1);
             --troppi;
@@ -535,10 +548,11 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
     {
         // Through the free players' own index: the retired ones in 999 are never read.
         const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-        Cursore c = DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
-                                                 "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "
-                                                 "ORDER BY Forza DESC, Id")
-                                      .arg(giocatori, NomeIndice(QStringLiteral("Svincolati"), giocatori), kColonneDati));
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+                                         "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "
+                                         "ORDER BY Forza DESC, Id")
+                              .arg(giocatori, NomeIndice(QStringLiteral("Svincolati"), giocatori), kColonneDati));
         while (c.next())
             if (!c.valore(0).isNull()) liberi.push_back(datiGiocatore(c));  // a row without an id is nobody to sign
     }

@@ -32,7 +32,8 @@ struct Offerta {
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 int massimaPosizione(int squadra) {
-    return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
+    return static_cast<int>(
+        DbSav().scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
 }
 
 long long giocatoriDi(int squadra) {
@@ -51,8 +52,8 @@ Decadenza verifica(const Offerta& o, const Valore& clubChiesto, int venditore, b
     if (giocatoriDi(venditore) - 1 + (conScambio ? 1 : 0) < kMinimoGiocatoriCedente) return Decadenza::CedenteCorto;
     if (o.conguaglio > 0 && CassaSquadra() < o.conguaglio) return Decadenza::Fondi;
     if (!conScambio &&
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori()), {utente, utente}).toLong() >=
-            kMassimoContratti)
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori()), {utente, utente})
+                .toLong() >= kMassimoContratti)
         return Decadenza::Contratti;
     return Decadenza::Nessuna;
 }
@@ -61,11 +62,16 @@ Decadenza verifica(const Offerta& o, const Valore& clubChiesto, int venditore, b
 
 QString MotivoDecadenza(Decadenza d) {
     switch (d) {
-    case Decadenza::Fondi: return QStringLiteral("non ci sono fondi sufficienti!");
-    case Decadenza::Contratti: return QString::fromUtf8("avete già 24 giocatori sotto contratto!");
-    case Decadenza::AltraSocieta: return QString::fromUtf8("il giocatore non fa più parte della società a cui era stata fatta l'offerta.");
-    case Decadenza::CedenteCorto: return QString::fromUtf8("non può restare con meno di 10 giocatori.");
-    case Decadenza::Nessuna: break;
+    case Decadenza::Fondi:
+        return QStringLiteral("non ci sono fondi sufficienti!");
+    case Decadenza::Contratti:
+        return QString::fromUtf8("avete già 24 giocatori sotto contratto!");
+    case Decadenza::AltraSocieta:
+        return QString::fromUtf8("il giocatore non fa più parte della società a cui era stata fatta l'offerta.");
+    case Decadenza::CedenteCorto:
+        return QString::fromUtf8("non può restare con meno di 10 giocatori.");
+    case Decadenza::Nessuna:
+        break;
     }
     return {};
 }
@@ -79,7 +85,8 @@ void VerificaOfferte() {
         Offerta o;
         {
             Cursore c = db.query(
-                QStringLiteral("SELECT rowid, Giocatore1, Giocatore2, conguaglio FROM %1 WHERE Settimane < 1 ORDER BY rowid LIMIT 1").arg(mercato));
+                QStringLiteral("SELECT rowid, Giocatore1, Giocatore2, conguaglio FROM %1 WHERE Settimane < 1 ORDER BY rowid LIMIT 1")
+                    .arg(mercato));
             if (!c.next()) return;
             o.rowid = c.valore(0).toLong();
             o.g1 = c.valore(1).toInt();
@@ -96,9 +103,10 @@ void VerificaOfferte() {
         double rapporto = 0;
         Valore clubChiesto;
         {
-            Cursore c = db.query(QStringLiteral("SELECT Valore, Descr FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ? ORDER BY rowid LIMIT 1")
-                                     .arg(Tab(QStringLiteral("Tab_"))),
-                                 {chiave});
+            Cursore c =
+                db.query(QStringLiteral("SELECT Valore, Descr FROM %1 WHERE Chiave = 'MERXATO' AND Formula = ? ORDER BY rowid LIMIT 1")
+                             .arg(Tab(QStringLiteral("Tab_"))),
+                         {chiave});
             if (c.next()) {
                 rapporto = c.valore(0).toDouble();
                 if (!c.valore(1).vuoto() && !c.valore(1).toString().isEmpty()) clubChiesto = c.valore(1);
@@ -109,7 +117,8 @@ void VerificaOfferte() {
         double forza = 0;
         int venditore = 0;
         {
-            Cursore c = db.query(QStringLiteral("SELECT Cognome, Nome, Forza, Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {o.g2});
+            Cursore c =
+                db.query(QStringLiteral("SELECT Cognome, Nome, Forza, Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {o.g2});
             if (!c.next()) {
                 // The wanted player no longer exists: the offer lapses.
                 CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
@@ -132,11 +141,12 @@ void VerificaOfferte() {
         if (d == Decadenza::CedenteCorto) {
             InserisciNews(3, QStringLiteral("Offerta rifiutata"),
                           QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(venditore).toString() +
-                              QStringLiteral(" ha rifiutato la vostra offerta per il giocatore ") + giocatore.trimmed() + QStringLiteral(": ") +
-                              MotivoDecadenza(d));
+                              QStringLiteral(" ha rifiutato la vostra offerta per il giocatore ") + giocatore.trimmed() +
+                              QStringLiteral(": ") + MotivoDecadenza(d));
         } else if (d != Decadenza::Nessuna) {
             InserisciNews(3, QStringLiteral("Trattativa saltata"),
-                          QStringLiteral("La trattativa per il giocatore ") + giocatore.trimmed() + QString::fromUtf8(" è saltata: ") + MotivoDecadenza(d));
+                          QStringLiteral("La trattativa per il giocatore ") + giocatore.trimmed() + QString::fromUtf8(" è saltata: ") +
+                              MotivoDecadenza(d));
         }
         if (d != Decadenza::Nessuna) {
             CancellaTrattative(QStringLiteral("rowid = ?"), {o.rowid});
@@ -176,9 +186,9 @@ void VerificaOfferte() {
 
         // The answered offer and every other one that names a player who moved.
         if (conScambio)
-            CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 IN (?, ?) OR Giocatore2 IN (?, ?)"), {o.rowid, o.g2, o.g1, o.g2, o.g1});
-        else
-            CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 = ? OR Giocatore2 = ?"), {o.rowid, o.g2, o.g2});
+            CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 IN (?, ?) OR Giocatore2 IN (?, ?)"),
+                               {o.rowid, o.g2, o.g1, o.g2, o.g1});
+        else CancellaTrattative(QStringLiteral("rowid = ? OR Giocatore1 = ? OR Giocatore2 = ?"), {o.rowid, o.g2, o.g2});
         t.conferma();
     }
 }
@@ -194,9 +204,10 @@ void VerificaRinnovi() {
         double proposta = 0;
         int anni = 0;
         {
-            Cursore c = db.query(QStringLiteral("SELECT rowid, Chiave, Valore, Formula FROM %1 WHERE Descr = '0' AND Chiave LIKE 'PROLUNG\\_%' ESCAPE '\\' "
-                                                "AND Chiave <> 'PROLUNG_XXXX' ORDER BY rowid LIMIT 1")
-                                     .arg(tab));
+            Cursore c = db.query(
+                QStringLiteral("SELECT rowid, Chiave, Valore, Formula FROM %1 WHERE Descr = '0' AND Chiave LIKE 'PROLUNG\\_%' ESCAPE '\\' "
+                               "AND Chiave <> 'PROLUNG_XXXX' ORDER BY rowid LIMIT 1")
+                    .arg(tab));
             if (!c.next()) return;
             rowid = c.valore(0).toLong();
             chiave = c.valore(1).toString();
@@ -208,7 +219,8 @@ void VerificaRinnovi() {
         QString cognome;
         double eta = 0, etaMax = 0, stipendio = 0, forza = 0;
         {
-            Cursore c = db.query(QStringLiteral("SELECT Cognome, Eta, EtaMax, Stipendio, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {id});
+            Cursore c =
+                db.query(QStringLiteral("SELECT Cognome, Eta, EtaMax, Stipendio, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori), {id});
             if (!c.next()) {
                 // A proposal for a player who does not exist is closed unanswered.
                 db.exec(QStringLiteral("UPDATE %1 SET Chiave = 'PROLUNG_XXXX' WHERE rowid = ?").arg(tab), {rowid});
@@ -226,16 +238,19 @@ void VerificaRinnovi() {
         bool rifiuto = false;
         if (eta + anni > etaMax) {
             rifiuto = true;
-            testo += QStringLiteral(" ha rifiutato la vostra proposta di rinnovo perchè pensa di ritirarsi dall'attività cestistica prima della "
-                                    "scadenza proposta.");
+            testo +=
+                QStringLiteral(" ha rifiutato la vostra proposta di rinnovo perchè pensa di ritirarsi dall'attività cestistica prima della "
+                               "scadenza proposta.");
         } else {
             const float r = static_cast<float>(Rnd() * 200);
             const double richiesta = stipendio + r + forza * 0.7 * (anni / 2.0);
             const double richiestaMeno = stipendio + r + forza * 0.7 * ((anni - 1) / 2.0);
             const double offerta = (staff().StelleGM / 100.0 + 1) * proposta;
             if (offerta >= richiesta) {
-                testo += QStringLiteral(" ha accettato la proposta di rinnovo contratto ed è contento di indossare questa maglia anche per i prossimi ") +
-                         QString::number(anni) + QStringLiteral(" anni.");
+                testo +=
+                    QStringLiteral(
+                        " ha accettato la proposta di rinnovo contratto ed è contento di indossare questa maglia anche per i prossimi ") +
+                    QString::number(anni) + QStringLiteral(" anni.");
                 db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ?, Durata = ? WHERE Id = ?").arg(giocatori), {proposta, anni, id});
             } else if (anni > 2 && offerta > richiestaMeno) {
                 testo += QStringLiteral(" ha rifiutato la vostra proposta di rinnovo, ma ritiene che per la somma proposta (") + annuo +
@@ -250,9 +265,9 @@ void VerificaRinnovi() {
 
         if (rifiuto) {
             db.exec(QStringLiteral("UPDATE %1 SET Descr = 'X' WHERE rowid = ?").arg(tab), {rowid});
-            const int64_t rifiuti =
-                db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chiave = ? AND Descr = 'X'").arg(tab), {QStringLiteral("PROLUNG_") + QString::number(id)})
-                    .toLong();
+            const int64_t rifiuti = db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Chiave = ? AND Descr = 'X'").arg(tab),
+                                              {QStringLiteral("PROLUNG_") + QString::number(id)})
+                                        .toLong();
             if (rifiuti == 2) testo += QStringLiteral("\nDa questo momento le trattative sono interrotte.");
         } else {
             db.exec(QStringLiteral("UPDATE %1 SET Chiave = 'PROLUNG_XXXX' WHERE rowid = ?").arg(tab), {rowid});

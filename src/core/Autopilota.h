@@ -46,7 +46,10 @@ public:
 
     const QList<MessaggioRegistrato>& messaggi() const { return messaggi_; }
     const QList<SchermoRegistrato>& schermi() const { return schermi_; }
-    void svuota() { messaggi_.clear(); schermi_.clear(); }
+    void svuota() {
+        messaggi_.clear();
+        schermi_.clear();
+    }
 
 private:
     Politica politica_;

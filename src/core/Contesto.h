@@ -11,16 +11,16 @@ namespace corvana {
 
 struct Contesto {
     // Career
-    int SlotCarriera = 84;          // career number: suffix of every career table
-    int IdSquadraUtente = 2;        // the club the user manages (placeholder 2)
+    int SlotCarriera = 84;    // career number: suffix of every career table
+    int IdSquadraUtente = 2;  // the club the user manages (placeholder 2)
     QString NomeAllenatore;
     bool CarrieraAttiva = false;
     bool ModalitaNazionale = false;
-    bool SquadraCurata = false;     // a computer club had its form restored by the automatic line-up
-    bool StagioneFinita = false;    // the season is over, the next one not yet started
-    QString TipoCarriera;           // "C" career mode, "N" free choice
-    Data DataCorrente;              // first date with an unplayed game
-    QString SerieCorrente;          // competition code being processed
+    bool SquadraCurata = false;   // a computer club had its form restored by the automatic line-up
+    bool StagioneFinita = false;  // the season is over, the next one not yet started
+    QString TipoCarriera;         // "C" career mode, "N" free choice
+    Data DataCorrente;            // first date with an unplayed game
+    QString SerieCorrente;        // competition code being processed
     int AnnoStagione = 0;
 
     // Databases: the save database, with the base database attached as
@@ -32,8 +32,8 @@ struct Contesto {
     // Start-up settings
     Data DataInizio{2007, 9, 1};
     int AnnoBase = 2007;
-    unsigned ColoreNormale = 0x000000;  // ordinary list text
-    unsigned ColoreEvidenza = 0x00C000; // the user's club and the selected row (RGB)
+    unsigned ColoreNormale = 0x000000;   // ordinary list text
+    unsigned ColoreEvidenza = 0x00C000;  // the user's club and the selected row (RGB)
 
     // Messages and sound
     QString RispostaMsg;

@@ -7,8 +7,7 @@ namespace corvana {
 
 QString TestoNumero(double valore) {
     if (!std::isfinite(valore)) return QStringLiteral("0");
-    if (valore == std::trunc(valore) && std::abs(valore) < 1e15)
-        return QString::number(static_cast<long long>(valore));
+    if (valore == std::trunc(valore) && std::abs(valore) < 1e15) return QString::number(static_cast<long long>(valore));
     QString t = QString::number(valore, 'f', 10);
     while (t.endsWith(u'0')) t.chop(1);
     if (t.endsWith(u'.')) t.chop(1);

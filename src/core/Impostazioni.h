@@ -13,7 +13,6 @@ QString TestoNumero(double valore);
 
 // Adds one row to the loaded career's Tab_. A Null or Empty value leaves the
 // column without a value.
-void AggiungiImpostazione(const QString& chiave, const Valore& valore, const Valore& formula = Valore(),
-                          const Valore& descr = Valore());
+void AggiungiImpostazione(const QString& chiave, const Valore& valore, const Valore& formula = Valore(), const Valore& descr = Valore());
 
 }  // namespace corvana

@@ -64,7 +64,8 @@ Valore LeggiCittaSquadra(const Valore& id) {
 
 Valore LeggiNomeCompletoSquadra(const Valore& id) {
     if (id.vuoto()) return {};
-    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
     if (!c.next()) return {};
     return Valore(c.valore(0).toString() + u' ' + c.valore(1).toString());
 }
@@ -87,7 +88,8 @@ Valore DescriviSpecialita(const QString& lettera) {
 
 Valore PrimaDataNonGiocata() {
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    return DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)));
+    return DbSav().scalar(
+        QStringLiteral("SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)));
 }
 
 Valore CalcolaFrazioneStagione(int slotCarriera) {
@@ -97,13 +99,25 @@ Valore CalcolaFrazioneStagione(int slotCarriera) {
     const auto data = Data::daIso(prima.toString());
     if (!data) return {};
     switch (data->mese()) {
-    case 9: case 10: return Valore(11.0 / 11.0);
-    case 11: case 12: return Valore(10.0 / 11.0);
-    case 1: case 2: return Valore(9.0 / 11.0);
-    case 3: case 4: return Valore(8.0 / 11.0);
-    case 5: case 6: return Valore(7.0 / 11.0);
-    case 7: return Valore(6.0 / 11.0);
-    default: return {};  // August: between two seasons
+    case 9:
+    case 10:
+        return Valore(11.0 / 11.0);
+    case 11:
+    case 12:
+        return Valore(10.0 / 11.0);
+    case 1:
+    case 2:
+        return Valore(9.0 / 11.0);
+    case 3:
+    case 4:
+        return Valore(8.0 / 11.0);
+    case 5:
+    case 6:
+        return Valore(7.0 / 11.0);
+    case 7:
+        return Valore(6.0 / 11.0);
+    default:
+        return {};  // August: between two seasons
     }
 }
 

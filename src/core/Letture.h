@@ -37,12 +37,12 @@ Valore LeggiNomeSquadra(const Valore& id);
 Valore LeggiCittaSquadra(const Valore& id);         // a Null town reads as ""
 Valore LeggiNomeCompletoSquadra(const Valore& id);  // "Squadra Citta", as stored
 Valore LeggiAllenatoreSquadra(const Valore& id);
-Valore LeggiMagliaSquadra(const Valore& id);        // jersey code of GRAPHICS\JERSEY
+Valore LeggiMagliaSquadra(const Valore& id);  // jersey code of GRAPHICS\JERSEY
 
 // Competitions, from the base database's T_serie.
 Valore LeggiDescrizioneSerie(const QString& codice);
-Valore LeggiCampoNeutro(const QString& codice);   // "S" on neutral ground
-Valore LeggiTipoGioco(const QString& codice);     // round caption, "%" = round number
+Valore LeggiCampoNeutro(const QString& codice);  // "S" on neutral ground
+Valore LeggiTipoGioco(const QString& codice);    // round caption, "%" = round number
 Valore LeggiLimiteStranieri(const QString& codice);
 // The competition's logo file (LOGO_BL) from the save database's T_SERIE.
 Valore LeggiLogoSerie(const QString& codice);

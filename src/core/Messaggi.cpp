@@ -8,10 +8,9 @@ namespace corvana {
 
 QString ImmagineMessaggio(const QString& tipo) {
     static const std::pair<const char*, const char*> tabella[] = {
-        {"Merc", "money.gif"},         {"MercSiNo", "money.gif"}, {"Info", "ambulance2.gif"},
-        {"Falli", "5falli.gif"},       {"Lavori", "Lavori.gif"},  {"TV", "TV.gif"},
-        {"Riti", "riti.gif"},          {"Nume", "numeri.gif"},    {"SortSiNo", "sorteggio.gif"},
-        {"attSiNo", "warning.gif"},    {"att", "warning.gif"},
+        {"Merc", "money.gif"},         {"MercSiNo", "money.gif"},  {"Info", "ambulance2.gif"}, {"Falli", "5falli.gif"},
+        {"Lavori", "Lavori.gif"},      {"TV", "TV.gif"},           {"Riti", "riti.gif"},       {"Nume", "numeri.gif"},
+        {"SortSiNo", "sorteggio.gif"}, {"attSiNo", "warning.gif"}, {"att", "warning.gif"},
     };
     QString file = QStringLiteral("money.gif");
     for (const auto& [k, f] : tabella) {

@@ -13,7 +13,8 @@ namespace {
 void aggiungiRighe(const QString& condizione, const Parametri& p) {
     std::vector<std::pair<long long, double>> righe;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Forza FROM %1 WHERE %2 ORDER BY Id").arg(Tab(QStringLiteral("Giocatori_")), condizione), p);
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Id, Forza FROM %1 WHERE %2 ORDER BY Id").arg(Tab(QStringLiteral("Giocatori_")), condizione), p);
         while (c.next()) righe.emplace_back(static_cast<long long>(c.valore(0).toLong()), c.valore(1).toDouble());
     }
     for (const auto& [id, forza] : righe) AggiungiImpostazione(QStringLiteral("MORALE"), QString::number(id), TestoNumero(forza));

@@ -49,8 +49,7 @@ QString estrai(const QString& colonna, const QString& gruppo, double r) {
     const int n = db.scalar(QStringLiteral("SELECT count(*) ") + condizione, {gruppo}).toInt();
     if (n <= 0) return {};
     const int k = std::min(n - 1, static_cast<int>(Int(n * r)));
-    return db.scalar(QStringLiteral("SELECT %1 %2 ORDER BY rowid LIMIT 1 OFFSET ?").arg(colonna, condizione), {gruppo, k})
-        .toString();
+    return db.scalar(QStringLiteral("SELECT %1 %2 ORDER BY rowid LIMIT 1 OFFSET ?").arg(colonna, condizione), {gruppo, k}).toString();
 }
 
 QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r, const QString& riserva) {
@@ -62,9 +61,9 @@ QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r
 }  // namespace
 
 QString GruppoNazionalita(const QString& codice) {
-    const Valore g = DbSav().scalar(
-        QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
-        {codice});
+    const Valore g = DbSav().scalar(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = ? ORDER BY rowid LIMIT 1")
+                                        .arg(Tab(QStringLiteral("Tab_"))),
+                                    {codice});
     const QString t = g.toString().trimmed();
     return t.isEmpty() ? kGruppoBase : t;
 }

@@ -10,9 +10,9 @@ namespace {
 double intero(double x) { return std::trunc(x); }  // integer part, toward zero
 
 double basePassaggio(const QString& ruolo) {
-    static const QStringList ruoli{QStringLiteral("PM"), QStringLiteral("PM/G"), QStringLiteral("G"),
-                                   QStringLiteral("G/AP"), QStringLiteral("AP"), QStringLiteral("AP/AG"),
-                                   QStringLiteral("AG"), QStringLiteral("AG/C"), QStringLiteral("C")};
+    static const QStringList ruoli{QStringLiteral("PM"),   QStringLiteral("PM/G"), QStringLiteral("G"),
+                                   QStringLiteral("G/AP"), QStringLiteral("AP"),   QStringLiteral("AP/AG"),
+                                   QStringLiteral("AG"),   QStringLiteral("AG/C"), QStringLiteral("C")};
     const int i = static_cast<int>(ruoli.indexOf(ruolo));
     return i < 0 ? 0 : 50 - 5 * i;
 }

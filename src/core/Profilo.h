@@ -16,7 +16,7 @@ struct DatiProfilo {
     double eta = 0;  // years
     double cm = 0;
     double kg = 0;
-    QString spec;    // speciality letters, may be empty
+    QString spec;  // speciality letters, may be empty
     double forza = 0;
 };
 

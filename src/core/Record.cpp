@@ -49,8 +49,7 @@ void RegistraRecord(int valore, const QString& chiave) {
             attuale = c.valore(1);
         }
     }
-    if (riga.isEmpty())
-        AggiungiImpostazione(chiave, QString::number(valore));
+    if (riga.isEmpty()) AggiungiImpostazione(chiave, QString::number(valore));
     else if (valore > attuale.toDouble())  // a stored text that is not a number reads as 0
         db.exec(QStringLiteral("UPDATE %1 SET Valore = ? WHERE rowid = ?").arg(tab), {QString::number(valore), riga});
     t.conferma();

@@ -7,13 +7,13 @@
 namespace corvana {
 
 struct StaffCarriera {
-    QString NomeFisio;          // physiotherapist (FISIO)
+    QString NomeFisio;  // physiotherapist (FISIO)
     int StelleFisio = 0;
-    QString NomeGM;             // general manager (GM)
+    QString NomeGM;  // general manager (GM)
     int StelleGM = 0;
-    QString NomePreparatore;    // fitness coach (PREP)
+    QString NomePreparatore;  // fitness coach (PREP)
     int StellePreparatore = 0;
-    QString NomeVice;           // assistant coach (VICE)
+    QString NomeVice;  // assistant coach (VICE)
     int StelleVice = 0;
 };
 

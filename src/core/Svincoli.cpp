@@ -40,8 +40,8 @@ void ArchiviaStatisticheGiocatore(int idGiocatore, int fineStagione, int anno) {
 
 int ClubUtente() {
     if (ctx().ModalitaNazionale) {
-        const Valore v =
-            DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
+        const Valore v = DbSav().scalar(
+            QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))));
         if (!v.vuoto()) return v.toInt();
     }
     return ctx().IdSquadraUtente;
@@ -54,10 +54,11 @@ void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, con
     CancellaOfferta(idGiocatore);
     // A request for him lapses with his leaving: Mercato 0, and the loan
     // club it named in SqPrestito with it.
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, "
-                           "SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, Mercato = 0 WHERE Id = ?")
-                .arg(Tab(QStringLiteral("Giocatori_"))),
-            {idGiocatore});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, "
+                       "SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, Mercato = 0 WHERE Id = ?")
+            .arg(Tab(QStringLiteral("Giocatori_"))),
+        {idGiocatore});
     RegistraTrasferimento(idGiocatore, squadra, 999, 0);
     if (squadra == ctx().IdSquadraUtente || squadra == ClubUtente()) InserisciNews(4, oggetto, descrizione);
     t.conferma();
@@ -103,8 +104,12 @@ void SvincolaEccedenti(bool fineStagione) {
         bool attivo;
         int passo = -1;
         const QString finestra = QStringLiteral("PremiAnnuali");
-        explicit Progresso(bool a) : attivo(a) { if (attivo) PortaProg().inizio(finestra, QString()); }
-        ~Progresso() { if (attivo) PortaProg().fine(finestra); }
+        explicit Progresso(bool a) : attivo(a) {
+            if (attivo) PortaProg().inizio(finestra, QString());
+        }
+        ~Progresso() {
+            if (attivo) PortaProg().fine(finestra);
+        }
         void segna(int fatto, int totale) {
             if (!attivo || totale <= 0) return;
             const int p = fatto * 20 / totale;
@@ -144,8 +149,9 @@ void SvincolaEccedenti(bool fineStagione) {
 
         if (!fineStagione) ArchiviaStatisticheGiocatore(id, 0, 0);
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {id});
-        db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-                {data, id, squadra});
+        db.exec(
+            QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+            {data, id, squadra});
     }
     t.conferma();
     progresso.segna(totale, totale);

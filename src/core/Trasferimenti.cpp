@@ -14,8 +14,9 @@ Data DataTrasferimento() {
 }
 
 void RegistraTrasferimento(int gioc, int da, int a, double cifra) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-                 {DataTrasferimento().iso(), gioc, da, a, cifra});
+    DbSav().exec(
+        QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+        {DataTrasferimento().iso(), gioc, da, a, cifra});
 }
 
 }  // namespace corvana

@@ -32,8 +32,8 @@ struct Convocato {
 std::array<Convocato, 12> selezione(bool italiani, int verso) {
     Database& db = DbSav();
     std::array<Convocato, 12> posti{};
-    const QString nazionalita = italiani ? QStringLiteral("g.Nazionale = 'ITA'")
-                                         : QStringLiteral("g.Nazionale <> 'ITA' AND COALESCE(g.Nazionale, '') <> ''");
+    const QString nazionalita =
+        italiani ? QStringLiteral("g.Nazionale = 'ITA'") : QStringLiteral("g.Nazionale <> 'ITA' AND COALESCE(g.Nazionale, '') <> ''");
     for (int gruppo = 1; gruppo <= 5; ++gruppo) {
         const int quota = gruppo == 3 || gruppo == 4 ? 3 : 2;
         std::vector<Convocato> scelti;
@@ -63,7 +63,8 @@ bool ConvocaAllStar() {
     const Data ultima = UltimaDataGiocata();
     if (!ultima.valida()) return false;
     const Data inizio = InizioStagioneDi(ultima);
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data >= ? AND Data < ? LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))),
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data >= ? AND Data < ? LIMIT 1")
+                       .arg(Tab(QStringLiteral("Calendario_"))),
                    {inizio.iso(), inizio.piuAnni(1).iso()})
              .isEmpty())
         return false;
@@ -85,13 +86,15 @@ bool ConvocaAllStar() {
     }
 
     const bool utenteInA = LeggiSerieSquadra(c.IdSquadraUtente).toString() == QLatin1String("A");
-    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'STAR', ?, ?, 0, 0, 0, 0, ?)")
-                .arg(Tab(QStringLiteral("Calendario_"))),
-            {Data(ultima.anno(), 12, 11).iso(), kStranieri, kItaliani, utenteInA ? c.IdSquadraUtente : 0});
+    db.exec(
+        QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'STAR', ?, ?, 0, 0, 0, 0, ?)")
+            .arg(Tab(QStringLiteral("Calendario_"))),
+        {Data(ultima.anno(), 12, 11).iso(), kStranieri, kItaliani, utenteInA ? c.IdSquadraUtente : 0});
     if (utenteInA) {
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', 'COACH', ?)").arg(impostazioni()),
                 {LeggiAllenatoreSquadra(kStranieri).toString()});
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {c.NomeAllenatore, kStranieri});
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                {c.NomeAllenatore, kStranieri});
     }
     for (const int s : {kStranieri, kItaliani}) {
         c.SquadraCurata = false;
@@ -103,7 +106,8 @@ bool ConvocaAllStar() {
 
 void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     Database& db = DbSav();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND PF = 0 LIMIT 1").arg(Tab(QStringLiteral("Calendario_")))).isEmpty())
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND PF = 0 LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))))
+             .isEmpty())
         return;
     QVariantList righe;
     for (const auto& [id, punti] : giocatori) righe.append(QVariantMap{{QStringLiteral("Id"), id}, {QStringLiteral("Punti"), punti}});
@@ -112,11 +116,14 @@ void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     const QString g = Tab(QStringLiteral("Giocatori_"));
     std::vector<std::pair<Valore, Valore>> casa;
     {
-        Cursore q = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid").arg(impostazioni()));
+        Cursore q = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid")
+                                 .arg(impostazioni()));
         while (q.next()) casa.emplace_back(q.valore(0).toString().toInt(), q.valore(1).toString().toInt());
     }
-    for (const auto& [id, squadra] : casa) db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id = ?").arg(g), {squadra, id});
-    const Valore coach = db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH' LIMIT 1").arg(impostazioni()));
+    for (const auto& [id, squadra] : casa)
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id = ?").arg(g), {squadra, id});
+    const Valore coach =
+        db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH' LIMIT 1").arg(impostazioni()));
     if (!coach.isEmpty())
         db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, kStranieri});
     // Players the line-up made up for a short selection have no club to go back to.

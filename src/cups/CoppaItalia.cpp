@@ -2,8 +2,8 @@
 
 #include "aftermath/Vincitore.h"
 #include "core/Contesto.h"
-#include "core/Letture.h"
 #include "core/Finanze.h"
+#include "core/Letture.h"
 #include "core/News.h"
 #include "platform/base/Formato.h"
 
@@ -50,8 +50,7 @@ std::vector<Gara> gare(const QString& serie, int anno) {
                                              "ORDER BY Data DESC, rowid")
                                   .arg(cal()),
                               {serie, QString::number(anno)});
-    while (q.next())
-        r.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["PF"].toInt(), q["PS"].toInt(), daIso(q["Data"])});
+    while (q.next()) r.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["PF"].toInt(), q["PS"].toInt(), daIso(q["Data"])});
     return r;
 }
 
@@ -75,8 +74,9 @@ bool scriviTurno(const QString& serie, const Data& data, const std::vector<std::
     for (const auto& c : coppie) {
         if (c[0] == 0 || c[1] == 0) continue;
         const int vista = c[0] == utente || c[1] == utente ? utente : 0;
-        db.exec(QStringLiteral("INSERT INTO %1 (Data, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?)").arg(cal()),
-                {data.iso(), serie, c[0], c[1], vista});
+        db.exec(
+            QStringLiteral("INSERT INTO %1 (Data, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?)").arg(cal()),
+            {data.iso(), serie, c[0], c[1], vista});
         scritto = true;
     }
     return scritto;
@@ -113,7 +113,8 @@ bool CreaTurnoCoppaItalia(int turno) {
     switch (turno) {
     case 4: {
         if (haRigheNellaStagione(QStringLiteral("CIQ"), d)) return false;
-        std::vector<int> s = classificati(QStringLiteral("A"), QStringLiteral("Posizione < 5"), QStringLiteral("Posizione, ") + kDifferenza);
+        std::vector<int> s =
+            classificati(QStringLiteral("A"), QStringLiteral("Posizione < 5"), QStringLiteral("Posizione, ") + kDifferenza);
         // Places 5-8 by the points they scored away, fewest first.
         const std::vector<int> altri =
             classificati(QStringLiteral("A"), QStringLiteral("Posizione IN (5, 6, 7, 8)"), QStringLiteral("PFF, Posizione"));
@@ -132,7 +133,8 @@ bool CreaTurnoCoppaItalia(int turno) {
         if (s.size() < 2) return false;
         return scriviTurno(QStringLiteral("CIF"), d.piuGiorni(1), {{s[0], s[1]}});
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -199,12 +201,15 @@ void TurniCoppeMeta() {
 double PremioSponsorCoppa(double quota, const QString& competizione, const QString& premio) {
     // a column of the table, never a value: only the two premium columns
     const QString colonna = premio == QLatin1String("copp_inc") ? QStringLiteral("copp_inc") : QStringLiteral("fina_inc");
-    const double s = quota * DbSav()
-                                 .scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE Scelto = 1").arg(colonna, Tab(QStringLiteral("Sponsor_"))))
-                                 .toDouble();
+    const double s =
+        quota *
+        DbSav()
+            .scalar(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM %2 WHERE Scelto = 1").arg(colonna, Tab(QStringLiteral("Sponsor_"))))
+            .toDouble();
     RegistraMovimento(QStringLiteral("Premi Sponsor"), s);
     InserisciNews(2, QStringLiteral("Incasso dagli sponsor"),
-                  QStringLiteral("Avete ricevuto ") + FormatoNumero(s) + QStringLiteral(".000 dagli Sponsor per la vittoria in ") + competizione);
+                  QStringLiteral("Avete ricevuto ") + FormatoNumero(s) + QStringLiteral(".000 dagli Sponsor per la vittoria in ") +
+                      competizione);
     return s;
 }
 

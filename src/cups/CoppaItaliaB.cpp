@@ -37,8 +37,8 @@ struct Gara {
 // alone is not enough at the season's end, when the new round is written in
 // the templates' year, the year of the first season's own cup.
 struct Stagione {
-    int anno = 0;       // the cup's year
-    qint64 dopo = 0;    // the last row of this season's Serie A calendar, read once per phase
+    int anno = 0;     // the cup's year
+    qint64 dopo = 0;  // the last row of this season's Serie A calendar, read once per phase
 };
 
 Stagione stagioneCoppa() {
@@ -74,15 +74,17 @@ std::vector<int> vincitori(const QString& serie, int gio, const Stagione& st, si
 }
 
 void scriviGara(const Data& data, int gio, const QString& serie, int casa, int ospiti) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
-                     .arg(cal()),
-                 {data.iso(), gio, serie, casa, ospiti});
+    DbSav().exec(
+        QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
+            .arg(cal()),
+        {data.iso(), gio, serie, casa, ospiti});
 }
 
 void segnaGareUtente() {
     const int u = ctx().IdSquadraUtente;
     // A game marked already is not written again.
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {u});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()),
+                 {u});
 }
 
 bool esiste(const QString& serie, int gio, const Stagione& st) { return !gare(serie, gio, st).empty(); }
@@ -184,8 +186,9 @@ std::vector<RigaGironeCoppaB> ClassificaGironeCoppaB(const QString& serie) {
     const Data inizio = InizioStagioneCoppaB();
     std::map<int, RigaGironeCoppaB> righe;
     std::vector<int> ordine;
-    Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, V, P, PF, PS FROM %1 WHERE Serie = ? AND Gio <= 3 AND Data > ? ORDER BY rowid").arg(cal()),
-                         {serie, inizio.iso()});
+    Cursore c = db.query(
+        QStringLiteral("SELECT Casa, Ospiti, V, P, PF, PS FROM %1 WHERE Serie = ? AND Gio <= 3 AND Data > ? ORDER BY rowid").arg(cal()),
+        {serie, inizio.iso()});
     auto conta = [&](int id, int v, int p, int f, int s) {
         if (!righe.count(id)) ordine.push_back(id);
         RigaGironeCoppaB& r = righe[id];

@@ -41,7 +41,8 @@ void scegliMigliori(int k, PremiCompetizione& p) {
     QStringList esclusi;
     for (int s = 1; s <= 6; ++s) {
         // A player holds one role award; the MVP may also hold one.
-        const QString esclusione = s < 6 && !esclusi.isEmpty() ? QStringLiteral(" AND g.Id NOT IN (%1)").arg(esclusi.join(u',')) : QString();
+        const QString esclusione =
+            s < 6 && !esclusi.isEmpty() ? QStringLiteral(" AND g.Id NOT IN (%1)").arg(esclusi.join(u',')) : QString();
         Cursore q = db.query(QStringLiteral("SELECT g.Id, g.Squadra ") + da +
                                  QStringLiteral(" AND c.PG > ? AND g.Ruolo IN %1%2 ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1")
                                      .arg(FiltroRuolo(s), esclusione),
@@ -54,17 +55,18 @@ void scegliMigliori(int k, PremiCompetizione& p) {
     }
     if (coppa(k)) {
         // The coach of the cup's latest winner.
-        const Valore id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(tab("Albo_")),
-                                    {codice});
+        const Valore id = db.scalar(
+            QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Anno DESC, rowid DESC LIMIT 1").arg(tab("Albo_")), {codice});
         if (id.isEmpty()) return;
         p.squadraCoach = id.toInt();
         p.coach = LeggiAllenatoreSquadra(id).toString();
         return;
     }
     // The coach of the club with the most league wins.
-    Cursore q = db.query(QStringLiteral("SELECT Id, Coach FROM %1 WHERE Serie LIKE ? ORDER BY COALESCE(Vinte, 0) + COALESCE(VinteF, 0) DESC, Id LIMIT 1")
-                             .arg(tab("Squadre_")),
-                         {codice});
+    Cursore q = db.query(
+        QStringLiteral("SELECT Id, Coach FROM %1 WHERE Serie LIKE ? ORDER BY COALESCE(Vinte, 0) + COALESCE(VinteF, 0) DESC, Id LIMIT 1")
+            .arg(tab("Squadre_")),
+        {codice});
     if (!q.next()) return;
     p.squadraCoach = q.valore(0).toInt();
     p.coach = q.valore(1).toString();
@@ -97,7 +99,8 @@ void SalvaPremiStagione(const PremiStagione& premi) {
         const PremiCompetizione& c = premi[k];
         for (int s = 1; s <= 6; ++s) {
             const Premiato& x = c.giocatori[static_cast<size_t>(s - 1)];
-            if (x.giocatore != 0) db.exec(ins, {QStringLiteral("%1.%2").arg(k).arg(s), QString::number(x.giocatore), QString::number(x.squadra)});
+            if (x.giocatore != 0)
+                db.exec(ins, {QStringLiteral("%1.%2").arg(k).arg(s), QString::number(x.giocatore), QString::number(x.squadra)});
         }
         if (c.squadraCoach != 0) db.exec(ins, {QStringLiteral("%1.7").arg(k), c.coach, QString::number(c.squadraCoach)});
     }
@@ -105,7 +108,8 @@ void SalvaPremiStagione(const PremiStagione& premi) {
 
 PremiStagione LeggiPremiStagione() {
     PremiStagione p;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PREMI' ORDER BY rowid").arg(tab("Tab_")));
+    Cursore q =
+        DbSav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PREMI' ORDER BY rowid").arg(tab("Tab_")));
     while (q.next()) {
         const QStringList chiave = q.valore(0).toString().split(u'.');
         if (chiave.size() != 2) continue;
@@ -130,7 +134,8 @@ QString TorneoNazionaleDovuto() {
         return {};
     const QString primo = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(tab("Calendario_"))).toString();
     if (primo.size() < 4) return {};
-    return db.scalar(QStringLiteral("SELECT Formula FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ? LIMIT 1"), {primo.left(4)}).toString();
+    return db.scalar(QStringLiteral("SELECT Formula FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ? LIMIT 1"), {primo.left(4)})
+        .toString();
 }
 
 void ImpostaAvvioTorneoNazionale(std::function<bool(const QString& formula)> avvia) { avvioTorneo() = std::move(avvia); }

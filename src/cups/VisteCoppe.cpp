@@ -37,9 +37,13 @@ QString gareAnno() {
 VistaFinalEight CaricaFinalEight() {
     VistaFinalEight v;
     const QString y = annoSerieA();
-    const QString qd = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'CIQ' AND substr(Data, 1, 4) = ?").arg(cal()), {y}).toString();
+    const QString qd =
+        DbSav()
+            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'CIQ' AND substr(Data, 1, 4) = ?").arg(cal()), {y})
+            .toString();
     if (qd.isEmpty()) return v;  // only the headings
-    riempi(v.quarti, 0, 4, QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'CIQ' AND Data = ? ORDER BY rowid").arg(cal()), {qd});
+    riempi(v.quarti, 0, 4, QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'CIQ' AND Data = ? ORDER BY rowid").arg(cal()),
+           {qd});
     const QString yq = qd.left(4);
     riempi(v.semi, 0, 2, gareAnno(), {QStringLiteral("CIS"), yq});
     riempi(v.semi, 2, 1, gareAnno(), {QStringLiteral("CIF"), yq});
@@ -57,7 +61,8 @@ VistaFinalEight CaricaFinalFour() {
 ClubCoppaB LeggiClubCoppaB(int id) {
     ClubCoppaB c;
     c.id = id;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q =
+        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
     if (q.next()) {
         c.squadra = q.valore(0).toString();
         c.citta = q.valore(1).toString();
@@ -85,7 +90,8 @@ std::vector<GaraCoppaB> GareCoppaB(const QString& serie, int gio) {
     Parametri p;
     if (!finale) p = {serie, gio, gio};
     p.push_back(InizioStagioneCoppaB().iso());
-    Cursore q = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 AND Data > ? ORDER BY Data, rowid").arg(cal(), filtro), p);
+    Cursore q = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 AND Data > ? ORDER BY Data, rowid").arg(cal(), filtro), p);
     const int u = ctx().IdSquadraUtente;
     while (q.next()) {
         GaraCoppaB g;
@@ -116,14 +122,17 @@ std::vector<GiocatoreAllStar> SelezioneAllStar(int squadra) {
                                   .arg(Tab(QStringLiteral("Giocatori_"))),
                               {squadra});
     while (q.next())
-        r.push_back({q.valore(0).toInt(), q.valore(1).toString(), q.valore(2).toString(), q.valore(3).toString(), q.valore(4).toDouble(), 0});
+        r.push_back(
+            {q.valore(0).toInt(), q.valore(1).toString(), q.valore(2).toString(), q.valore(3).toString(), q.valore(4).toDouble(), 0});
     return r;
 }
 
 GiocatoreAllStar LeggiGiocatoreAllStar(int id) {
     GiocatoreAllStar g;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id});
-    if (q.next()) g = {q.valore(0).toInt(), q.valore(1).toString(), q.valore(2).toString(), q.valore(3).toString(), q.valore(4).toDouble(), 0};
+    Cursore q = DbSav().query(
+        QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id});
+    if (q.next())
+        g = {q.valore(0).toInt(), q.valore(1).toString(), q.valore(2).toString(), q.valore(3).toString(), q.valore(4).toDouble(), 0};
     return g;
 }
 

@@ -42,8 +42,7 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
     sq.Id = idSquadra;
     {
         Cursore c = db.query(Testi(slot).squadra, {idSquadra});
-        if (!c.next())
-            throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
+        if (!c.next()) throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
         sq.Nome = c.valore(0).toString() + " " + c.valore(1).toString();
     }
     // The players in stored order: from the line-ups' copy of the roster
@@ -85,16 +84,14 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
 TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
     TatticaUtente t;
     {
-        Cursore c = db.query("SELECT Offensivo, tiro3punti, difesa FROM " + NomeTabella("Tattica_", slot) +
-                             " ORDER BY rowid LIMIT 1");
+        Cursore c = db.query("SELECT Offensivo, tiro3punti, difesa FROM " + NomeTabella("Tattica_", slot) + " ORDER BY rowid LIMIT 1");
         if (c.next()) {
             const Valore off = c["Offensivo"];
             t.Offensivo = off.vuoto() ? 99 : off.toInt();
             const Valore tre = c["tiro3punti"];
             // Written as a number or as "True"/"False"; of the numbers only 1
             // forces the three-point game, as the squad screen shows it.
-            t.TrePunti = tre.toString().compare("True", Qt::CaseInsensitive) == 0 ||
-                         (tre.isNumero() && tre.toDouble() == 1);
+            t.TrePunti = tre.toString().compare("True", Qt::CaseInsensitive) == 0 || (tre.isNumero() && tre.toDouble() == 1);
             t.Difesa = c["difesa"].toString();
         }
     }
@@ -106,8 +103,8 @@ TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
     return t;
 }
 
-SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
-                                  int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale) {
+SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente, int idSquadraUtente,
+                                  const QString& serie, const MoraleGiocatore& morale) {
     // Morale counts for the user's own players in the user's match only; on
     // the career's database it is the squad's own morale trend.
     MoraleGiocatore m = morale;
@@ -116,9 +113,7 @@ SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspi
             const QString t = CalcolaMoraleGiocatore(id);
             return t.isEmpty() ? QLatin1Char('=') : t.at(0);
         };
-    const auto perSquadra = [&](int idSquadra) {
-        return partitaUtente && idSquadra == idSquadraUtente ? m : MoraleGiocatore{};
-    };
+    const auto perSquadra = [&](int idSquadra) { return partitaUtente && idSquadra == idSquadraUtente ? m : MoraleGiocatore{}; };
     SchedaPartita s;
     s.Casa = LeggiSquadraScheda(db, slot, idCasa, perSquadra(idCasa), partitaUtente);
     s.Ospiti = LeggiSquadraScheda(db, slot, idOspiti, perSquadra(idOspiti), partitaUtente);
@@ -129,8 +124,8 @@ SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspi
     return s;
 }
 
-void SimulaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
-                  int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale) {
+void SimulaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente, int idSquadraUtente,
+                   const QString& serie, const MoraleGiocatore& morale) {
     p.Prepara(CaricaSchedaPartita(db, slot, idCasa, idOspiti, partitaUtente, idSquadraUtente, serie, morale));
     p.GiocaTutta();
 }

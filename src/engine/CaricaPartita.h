@@ -16,21 +16,19 @@ using MoraleGiocatore = std::function<QChar(int idGiocatore)>;
 // One club and all its players. The nationality and birth-country codes
 // are read only with `bandiere` (the flags of the user's match). Throws
 // ErroreDb when the club has no row.
-SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale = {},
-                                 bool bandiere = true);
+SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale = {}, bool bandiere = true);
 // The user's tactics row (Offensivo 99 when the table is empty) and the
 // levels of the "SCHEMA" rows.
 TatticaUtente LeggiTatticaUtente(Database& db, int slot);
 // The whole sheet of a match. The tactics are read for the user's match only,
 // and so is the morale of the user's players: `morale` when given, otherwise
 // the career's own morale trend when `db` is the open save database.
-SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
-                                  int idSquadraUtente, const QString& serie,
-                                  const MoraleGiocatore& morale = {});
+SchedaPartita CaricaSchedaPartita(Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente, int idSquadraUtente,
+                                  const QString& serie, const MoraleGiocatore& morale = {});
 
 // Reads the sheets, sets the match up and plays it to its end, closing it
 // through the match's aftermath steps (`p.Conseguenze`).
-void SimulaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente,
-                  int idSquadraUtente, const QString& serie, const MoraleGiocatore& morale = {});
+void SimulaPartita(Partita& p, Database& db, int slot, int idCasa, int idOspiti, bool partitaUtente, int idSquadraUtente,
+                   const QString& serie, const MoraleGiocatore& morale = {});
 
 }  // namespace corvana

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace corvana {
@@ -130,8 +130,8 @@ void Riga(Partita& p, int lato, double id, const QString& codice, QString testo)
 }
 
 // A field goal, made or missed: the latest action and its row.
-[[gnu::cold, gnu::noinline]] void CronacaTiro(Partita& p, const RigaGara& g, int A, const char* cod, const char* titolo,
-                                              const char* testo, const char* commento) {
+[[gnu::cold, gnu::noinline]] void CronacaTiro(Partita& p, const RigaGara& g, int A, const char* cod, const char* titolo, const char* testo,
+                                              const char* commento) {
     p.IdGiocatoreAzione = g.Id;
     p.TitoloAzione = g.NomeGiocatore + QString::fromUtf8(titolo);
     p.TestoAzione = QString::fromUtf8(testo);
@@ -282,9 +282,8 @@ void Partita::Prepara(const SchedaPartita& s) {
     // Specialists: the first player by depth chart (on equal places the one
     // stored first) with form whose letters hold the speciality (injured
     // players and those beyond the twelve included).
-    const std::pair<std::array<int, 13>*, QChar> lettere[] = {{&Realizzatori, 'M'}, {&Rimbalzisti, 'R'},
-                                                              {&Stoppatori, 'B'},   {&AssistMen, 'A'},
-                                                              {&Difensori, 'S'}};
+    const std::pair<std::array<int, 13>*, QChar> lettere[] = {
+        {&Realizzatori, 'M'}, {&Rimbalzisti, 'R'}, {&Stoppatori, 'B'}, {&AssistMen, 'A'}, {&Difensori, 'S'}};
     auto specialisti = [&lettere](const SquadraScheda& sq, int lato) {
         std::array<const GiocatoreScheda*, std::size(lettere)> primi{};
         for (const auto& g : sq.Giocatori) {
@@ -393,8 +392,7 @@ inline bool Partita::DirettoDalComputer(int slot) const {
 // A player with five fouls leaves the court when the computer directs his side.
 inline void Partita::QuintoFallo(int slot) {
     const int k = slot <= 12 ? slot : slot - 12;
-    if (Occupato(slot) && TabellaGara[slot].F == 5 && k >= 1 && k <= 5 && DirettoDalComputer(slot))
-        SostituisciGiocatore(slot);
+    if (Occupato(slot) && TabellaGara[slot].F == 5 && k >= 1 && k <= 5 && DirettoDalComputer(slot)) SostituisciGiocatore(slot);
 }
 
 QString Partita::TestoPunteggio() const { return TestoNumero(PuntiCasa) + "-" + TestoNumero(PuntiOspiti); }
@@ -406,9 +404,7 @@ double Partita::PunteggioDaCanestri(int lato) const {
     return p;
 }
 
-QString Partita::TestoRisultato() const {
-    return TitoloPartita + " " + TestoNumero(PuntiCasa) + "-" + TestoNumero(PuntiOspiti);
-}
+QString Partita::TestoRisultato() const { return TitoloPartita + " " + TestoNumero(PuntiCasa) + "-" + TestoNumero(PuntiOspiti); }
 
 int Partita::Minuti() const {
     const int M = MinutoGara, p = TempoCorrente;
@@ -431,9 +427,21 @@ TotaliSquadra Partita::Totali(int lato) const {
     for (int k = 1; k <= 12; ++k) {
         const RigaGara& r = TabellaGara[lato + k];
         if (!r.Presente) continue;
-        t.S2 += r.S2; t.T2 += r.T2; t.S3 += r.S3; t.T3 += r.T3; t.TLS += r.TLS; t.TLT += r.TLT;
-        t.pt += r.pt; t.A += r.A; t.PR += r.PR; t.PP += r.PP; t.RI += r.RI; t.ST += r.ST;
-        t.F += r.F; t.Fs += r.Fs; t.VAL += r.VAL;
+        t.S2 += r.S2;
+        t.T2 += r.T2;
+        t.S3 += r.S3;
+        t.T3 += r.T3;
+        t.TLS += r.TLS;
+        t.TLT += r.TLT;
+        t.pt += r.pt;
+        t.A += r.A;
+        t.PR += r.PR;
+        t.PP += r.PP;
+        t.RI += r.RI;
+        t.ST += r.ST;
+        t.F += r.F;
+        t.Fs += r.Fs;
+        t.VAL += r.VAL;
     }
     t.Perc2 = PercentualeTiro(t.S2, t.T2);
     t.Perc3 = PercentualeTiro(t.S3, t.T3);
@@ -551,8 +559,7 @@ void Partita::FinePeriodo() {
     }
     if (TempoCorrente == 1) {
         CalcolaPunteggio();
-        if (!PartitaLive && Opzioni.ModoRadio)
-            RisultatiRadio[4] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
+        if (!PartitaLive && Opzioni.ModoRadio) RisultatiRadio[4] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
         Supplementare = false;
         TempoProssimo = 2;
         PeriodoDaIniziare = true;
@@ -564,8 +571,7 @@ void Partita::FinePeriodo() {
         PeriodoDaIniziare = true;
         return;
     }
-    if (!PartitaLive && Opzioni.ModoRadio)
-        RisultatiRadio[6] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
+    if (!PartitaLive && Opzioni.ModoRadio) RisultatiRadio[6] = TestoNumero(TotaleCasa) + "-" + TestoNumero(TotaleOspiti);
     PartitaFinita = true;
     if (PartitaLive) {
         Opzioni.ModoRadio = false;
@@ -622,25 +628,46 @@ inline void Partita::ImpostaSoglie() {
     if (UtenteDifende()) {
         // Without a chosen defence the switches keep the values they had.
         switch (Opzioni.Difesa) {
-        case 1: DifesaZona = 0; DifesaTiroDa2 = 0; DifesaTiroDa3 = 0; break;
-        case 2: DifesaZona = 1; DifesaTiroDa2 = 1; DifesaTiroDa3 = 99; break;
-        case 3: DifesaZona = 1; DifesaTiroDa2 = 99; DifesaTiroDa3 = 1; break;
-        case 4: DifesaZona = 0; DifesaTiroDa2 = 99; DifesaTiroDa3 = 1; break;
-        default: break;
+        case 1:
+            DifesaZona = 0;
+            DifesaTiroDa2 = 0;
+            DifesaTiroDa3 = 0;
+            break;
+        case 2:
+            DifesaZona = 1;
+            DifesaTiroDa2 = 1;
+            DifesaTiroDa3 = 99;
+            break;
+        case 3:
+            DifesaZona = 1;
+            DifesaTiroDa2 = 99;
+            DifesaTiroDa3 = 1;
+            break;
+        case 4:
+            DifesaZona = 0;
+            DifesaTiroDa2 = 99;
+            DifesaTiroDa3 = 1;
+            break;
+        default:
+            break;
         }
         if (Opzioni.Pressing) {
             SogliaPallaPersa = 70;
             SogliaFalloAttacco = 120;
             SogliaTiroDa2 = 620;
             SogliaTiroDa3 = 820;
-            DifesaZona = 0; DifesaTiroDa2 = 1; DifesaTiroDa3 = 1;
+            DifesaZona = 0;
+            DifesaTiroDa2 = 1;
+            DifesaTiroDa3 = 1;
         }
         if (Opzioni.Sistematico) {
             SogliaPallaPersa = 70;
             SogliaFalloAttacco = 0;
             SogliaTiroDa2 = 999;
             SogliaTiroDa3 = 70;
-            DifesaZona = 999; DifesaTiroDa2 = 0; DifesaTiroDa3 = 0;
+            DifesaZona = 999;
+            DifesaTiroDa2 = 0;
+            DifesaTiroDa3 = 0;
         }
     } else {
         DifesaZona = DifesaTiroDa2 = DifesaTiroDa3 = 0;
@@ -677,8 +704,7 @@ void Partita::GiocaAzione() {
             TiroSegnato = false;
             if (Draw1000() < 175) RegistraFallo();
             CodiceTiro codice = CodiceTiro::Due;
-            if (Occupato(A + GiocatoreAzione) && GiocatoreAzione > 0 &&
-                TabellaGara[A + GiocatoreAzione].Spec.TiratoreDa3())
+            if (Occupato(A + GiocatoreAzione) && GiocatoreAzione > 0 && TabellaGara[A + GiocatoreAzione].Spec.TiratoreDa3())
                 codice = Draw1000() < 600 ? CodiceTiro::Due : CodiceTiro::Tre;
             EseguiTiro(codice);
             if (TiroSegnato && R > 380 && R < SogliaTiroDa2) Scegli<CodiceRimbalzo::A>();
@@ -745,8 +771,8 @@ inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
     bool uguali = l.pronti;
     // (the five slots of a side on the court, 1-5 or 13-17, always exist)
     for (int i = 1; i <= 5 && uguali; ++i)
-        uguali = TabellaGara[lato + i].Presente == l.presenti[i - 1] &&
-                 (!l.presenti[i - 1] || TabellaGara[lato + i].cm == l.altezze[i - 1]);
+        uguali =
+            TabellaGara[lato + i].Presente == l.presenti[i - 1] && (!l.presenti[i - 1] || TabellaGara[lato + i].cm == l.altezze[i - 1]);
     if (uguali) return l;
     double w[6] = {0, 0, 0, 0, 0, 0};
     double somma = 0;
@@ -771,11 +797,16 @@ inline const Partita::LimitiRimbalzo& Partita::LimitiDiRimbalzo(int lato) {
 
 void Partita::GestisciRimbalzo(CodiceRimbalzo codice) {
     switch (codice) {
-    case CodiceRimbalzo::G: return Scegli<CodiceRimbalzo::G>();
-    case CodiceRimbalzo::RI: return Scegli<CodiceRimbalzo::RI>();
-    case CodiceRimbalzo::ST: return Scegli<CodiceRimbalzo::ST>();
-    case CodiceRimbalzo::R: return Scegli<CodiceRimbalzo::R>();
-    case CodiceRimbalzo::A: return Scegli<CodiceRimbalzo::A>();
+    case CodiceRimbalzo::G:
+        return Scegli<CodiceRimbalzo::G>();
+    case CodiceRimbalzo::RI:
+        return Scegli<CodiceRimbalzo::RI>();
+    case CodiceRimbalzo::ST:
+        return Scegli<CodiceRimbalzo::ST>();
+    case CodiceRimbalzo::R:
+        return Scegli<CodiceRimbalzo::R>();
+    case CodiceRimbalzo::A:
+        return Scegli<CodiceRimbalzo::A>();
     }
 }
 
@@ -816,7 +847,10 @@ void Partita::Scegli() {
             double L1 = 210, L3 = 630, L4 = 825;
             if (PartitaLive && UtenteAttacca()) {
                 if (Opzioni.Isolamento) L1 = 225;
-                else if (Opzioni.PickRoll) { L3 = 600; L4 = 810; }
+                else if (Opzioni.PickRoll) {
+                    L3 = 600;
+                    L4 = 810;
+                }
             }
             // The bounds rise (L1 < 420 < L3 < L4 whatever the options), so
             // each choice counts the bounds at or below the draw, without a
@@ -854,8 +888,8 @@ void Partita::Scegli() {
                 // the band as the count of bounds at or below the draw.
                 static constexpr int perBanda[] = {5, 4, 3, 2, 1, 6, 7, 8, 9, 10};
                 if (l.crescenti && R >= 0)
-                    k = perBanda[(R >= C5) + (R >= C4) + (R >= C3) + (R >= C2) + (R >= 880) + (R >= 930) + (R >= 960) +
-                                 (R >= 990) + (R >= 996)];
+                    k = perBanda[(R >= C5) + (R >= C4) + (R >= C3) + (R >= C2) + (R >= 880) + (R >= 930) + (R >= 960) + (R >= 990) +
+                                 (R >= 996)];
                 else if (R >= 0 && R < C5) k = 5;
                 else if (R >= C5 && R < C4) k = 4;
                 else if (R >= C4 && R < C3) k = 3;
@@ -881,8 +915,7 @@ void Partita::Scegli() {
         case CodiceRimbalzo::R:
         case CodiceRimbalzo::A: {
             const int A = SquadraInAttacco, D = 12 - A;
-            int k = codice == CodiceRimbalzo::A ? Scorciatoia(AssistMen[A], A, 200, R)
-                                                : Scorciatoia(Difensori[D], D, 200, R);
+            int k = codice == CodiceRimbalzo::A ? Scorciatoia(AssistMen[A], A, 200, R) : Scorciatoia(Difensori[D], D, 200, R);
             if (!k) k = SlotDaBande(R, {{{30, 6}, {60, 7}, {90, 8}, {96, 9}, {100, 10}, {400, 1}, {600, 2}, {800, 3}, {900, 4}}}, 5);
             GiocatoreDifesa = k;
             if (PartitaLive && k > 5 && UtenteInAttacco) continue;
@@ -1045,13 +1078,25 @@ void Partita::GestisciCambi() {
         for (int i = 5; i < 12; ++i) {
             const int64_t chiave = chiavi[i];
             if (chiave < p4) continue;
-            if (chiave < p3) { p4 = chiave; continue; }
+            if (chiave < p3) {
+                p4 = chiave;
+                continue;
+            }
             p4 = p3;
-            if (chiave < p2) { p3 = chiave; continue; }
+            if (chiave < p2) {
+                p3 = chiave;
+                continue;
+            }
             p3 = p2;
-            if (chiave < p1) { p2 = chiave; continue; }
+            if (chiave < p1) {
+                p2 = chiave;
+                continue;
+            }
             p2 = p1;
-            if (chiave < p0) { p1 = chiave; continue; }
+            if (chiave < p0) {
+                p1 = chiave;
+                continue;
+            }
             p1 = p0;
             p0 = chiave;
         }
@@ -1158,8 +1203,7 @@ void Partita::AggiornaTabellino() {
     PuntiOspiti = ospiti;
 }
 
-void Partita::RegistraEvento(int periodo, int minuto, int lato, double idGiocatore, const QString& codice,
-                             QString& testo) {
+void Partita::RegistraEvento(int periodo, int minuto, int lato, double idGiocatore, const QString& codice, QString& testo) {
     CalcolaPunteggio();
     RigaCronaca r;
     r.Periodo = periodo;

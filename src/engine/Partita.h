@@ -23,16 +23,16 @@ namespace corvana {
 struct GiocatoreScheda {
     int Id = 0;
     QString Cognome, Nome;
-    QString Ruolo;          // PM, G, AP, AG, C, PM/G, G/AP, AP/AG, AG/C
-    QString Spec;           // speciality letters, may be empty
-    QString Stato, Nascita; // nationality and birth-country codes
+    QString Ruolo;           // PM, G, AP, AG, C, PM/G, G/AP, AP/AG, AG/C
+    QString Spec;            // speciality letters, may be empty
+    QString Stato, Nascita;  // nationality and birth-country codes
     double Forza = 0;
-    double Forma = 100;     // 0 = unfit to play
+    double Forma = 100;  // 0 = unfit to play
     double Eta = 25;
     double cm = 200, kg = 95;
-    int Posiz = 0;          // depth chart: 1-5 starters, 6-12 bench, 13-18 others, 0 not placed
-    long long Riga = 0;     // his row's rowid in the career's roster, 0 when not read from one
-    bool Infortunato = false;  // a return date is set
+    int Posiz = 0;                    // depth chart: 1-5 starters, 6-12 bench, 13-18 others, 0 not placed
+    long long Riga = 0;               // his row's rowid in the career's roster, 0 when not read from one
+    bool Infortunato = false;         // a return date is set
     QChar Morale = QLatin1Char('=');  // '+', '-' or '='
 };
 
@@ -45,24 +45,24 @@ struct SquadraScheda {
 
 // The user's tactics row and the training levels of the eleven schemes.
 struct TatticaUtente {
-    int Offensivo = 99;       // 0-4 the go-to scorer's starting position, 99 none, -1 unchanged
+    int Offensivo = 99;  // 0-4 the go-to scorer's starting position, 99 none, -1 unchanged
     bool TrePunti = false;
-    QString Difesa;           // "UO", "32", "23", "BX"
+    QString Difesa;  // "UO", "32", "23", "BX"
     std::array<double, 11> LivelliSchemi{};
 };
 
 // What the live match screen's switches hold. The screen (or a headless
 // driver) sets it; the engine reads it at every possession.
 struct OpzioniGara {
-    bool TrePunti = false;     // "Forza tiro da 3"
+    bool TrePunti = false;  // "Forza tiro da 3"
     bool Contropiede = false;
     bool Pressing = false;
     bool Sistematico = false;  // systematic foul
     bool Isolamento = false;
     bool PickRoll = false;
-    int Difesa = 0;            // 0 none, 1 man-to-man, 2 zone 3-2, 3 zone 2-3, 4 box-and-one
-    bool LiveMatch = false;    // stop after every step in the closing minutes
-    bool LiveAction = false;   // action animations
+    int Difesa = 0;               // 0 none, 1 man-to-man, 2 zone 3-2, 3 zone 2-3, 4 box-and-one
+    bool LiveMatch = false;       // stop after every step in the closing minutes
+    bool LiveAction = false;      // action animations
     double VelocitaPartita = 10;  // 99 TV mode, otherwise the step count between stops
     int LivelloVelocita = 1;
     bool ModalitaStep = true;
@@ -75,7 +75,7 @@ struct SchedaPartita {
     SquadraScheda Casa, Ospiti;
     bool PartitaUtente = false;  // the user's match, with or without a window
     int IdSquadraUtente = 0;
-    TatticaUtente Tattica;       // read only for the user's match
+    TatticaUtente Tattica;  // read only for the user's match
     QString SerieCorrente;
     // The side that had the last possession of the match played before (0
     // home, 12 away): the ball changes sides at every clock step, so the
@@ -146,7 +146,7 @@ struct CifreRiga {
     double pt = 0;
     double Min = 0, A = 0, PR = 0, PP = 0, RI = 0, ST = 0, F = 0, Fs = 0;
     double VAL = 0;
-    bool ptScritto = false;   // pt and VAL stay "empty" until first written
+    bool ptScritto = false;  // pt and VAL stay "empty" until first written
     bool valScritto = false;
     double Condizione = 0;
     double Eta = 0;
@@ -220,13 +220,13 @@ class Partita;
 class ConseguenzePartita {
 public:
     virtual ~ConseguenzePartita() = default;
-    virtual void RiepilogoLive(const Partita&) {}      // the user's match summary
-    virtual void ScriviRisultato(const Partita&) {}    // result row with the MVP
-    virtual void AggiornaSerie(const Partita&) {}      // play-off and play-out series
-    virtual void SalvaStatistiche(const Partita&) {}   // statistics, strength, form, injuries
-    virtual void AssegnaMvp(const Partita&) {}         // one MVP award
+    virtual void RiepilogoLive(const Partita&) {}     // the user's match summary
+    virtual void ScriviRisultato(const Partita&) {}   // result row with the MVP
+    virtual void AggiornaSerie(const Partita&) {}     // play-off and play-out series
+    virtual void SalvaStatistiche(const Partita&) {}  // statistics, strength, form, injuries
+    virtual void AssegnaMvp(const Partita&) {}        // one MVP award
     virtual void FineAllStar(const Partita&) {}
-    virtual void ChiudiSchermo(const Partita&) {}      // the live screen may close
+    virtual void ChiudiSchermo(const Partita&) {}  // the live screen may close
 };
 
 enum class CodiceRimbalzo { G, RI, ST, R, A };
@@ -267,10 +267,8 @@ public:
     // ---- reading the state ----
     const RigaGara& Riga(int slot) const { return TabellaGara[slot]; }
     bool Occupato(int slot) const { return slot >= 1 && slot <= 24 && TabellaGara[slot].Presente; }
-    bool Disponibile(int slot) const {
-        return Occupato(slot) && TabellaGara[slot].F < 5 && TabellaGara[slot].InfortunatoInGara == 0;
-    }
-    int Minuti() const;   // the clock as shown after the latest step
+    bool Disponibile(int slot) const { return Occupato(slot) && TabellaGara[slot].F < 5 && TabellaGara[slot].InfortunatoInGara == 0; }
+    int Minuti() const;  // the clock as shown after the latest step
     int Secondi() const;
     int QuartoOrologio() const;  // 1-4, 0 at minute 0
     bool SostaRichiesta() const { return Sosta; }

@@ -65,10 +65,12 @@ void InserisciGironeDaModello(const QString& modello, const std::vector<int>& sq
         db.exec(QStringLiteral("UPDATE %1 SET Ospiti = ? WHERE rowid > ? AND Ospiti = ?").arg(cal()), {squadre[k], prima, posto});
     }
     const int righe = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ?").arg(cal()), {prima}).toInt();
-    const int restanti =
-        db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ?1 AND (Casa >= ?2 OR Ospiti >= ?2)").arg(cal()), {prima, kSegnaposto}).toInt();
+    const int restanti = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ?1 AND (Casa >= ?2 OR Ospiti >= ?2)").arg(cal()),
+                                   {prima, kSegnaposto})
+                             .toInt();
     if (righe == 0 || restanti > 0)
-        throw FaseNonPossibile(QStringLiteral("Il calendario del girone %1 non si adatta alle sue %2 squadre.").arg(girone).arg(squadre.size()));
+        throw FaseNonPossibile(
+            QStringLiteral("Il calendario del girone %1 non si adatta alle sue %2 squadre.").arg(girone).arg(squadre.size()));
     std::vector<std::pair<qint64, Data>> date;
     {
         Cursore c = db.query(QStringLiteral("SELECT rowid, Data FROM %1 WHERE rowid > ? ORDER BY rowid").arg(cal()), {prima});
@@ -82,8 +84,8 @@ void InserisciGironeDaModello(const QString& modello, const std::vector<int>& sq
     t.conferma();
 }
 
-void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>& gironi, const QString& prefisso, QChar prima, RegolaAnno regola,
-                     const std::function<int()>& anno) {
+void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>& gironi, const QString& prefisso, QChar prima,
+                     RegolaAnno regola, const std::function<int()>& anno) {
     Transazione t(DbSav());
     for (size_t k = 0; k < gironi.size(); ++k)
         InserisciGironeDaModello(modello, gironi[k], anno(), regola, prefisso + QChar(prima.unicode() + static_cast<char16_t>(k)));
@@ -92,23 +94,29 @@ void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>
 }
 
 void InserisciGaraCoppa(const Data& data, std::optional<int> giornata, const QString& serie, int casa, int ospiti) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)").arg(cal()),
-                 {data.iso(), giornata ? Valore(*giornata) : Valore::null(), serie, casa, ospiti});
+    DbSav().exec(
+        QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
+            .arg(cal()),
+        {data.iso(), giornata ? Valore(*giornata) : Valore::null(), serie, casa, ospiti});
 }
 
 void SegnaGareUtente(const QString& serie) {
     const int utente = ctx().IdSquadraUtente;
     // A game marked already is not written again.
     if (serie.isEmpty())
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {utente});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()),
+                     {utente});
     else
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Serie = ?2 AND Vista IS NOT ?1").arg(cal()),
-                     {utente, serie});
+        DbSav().exec(
+            QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Serie = ?2 AND Vista IS NOT ?1")
+                .arg(cal()),
+            {utente, serie});
 }
 
 bool StagioneHaGare(const QString& modello) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie LIKE ? AND Data > ? LIMIT 1").arg(cal()), {modello, DataInizioStagione().iso()})
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie LIKE ? AND Data > ? LIMIT 1").arg(cal()),
+                        {modello, DataInizioStagione().iso()})
                 .isEmpty();
 }
 
@@ -134,7 +142,8 @@ void ControllaGironiConclusi(const QString& modello, const QString& coppa) {
 }
 
 int AnnoGareDaGiocare(bool primo, const QString& coppa) {
-    const Data d = daIso(DbSav().scalar(QStringLiteral("SELECT %1(Data) FROM %2 WHERE PF = 0").arg(primo ? QStringLiteral("MIN") : QStringLiteral("MAX"), cal())));
+    const Data d = daIso(DbSav().scalar(
+        QStringLiteral("SELECT %1(Data) FROM %2 WHERE PF = 0").arg(primo ? QStringLiteral("MIN") : QStringLiteral("MAX"), cal())));
     if (!d.valida()) throw FaseNonPossibile(QStringLiteral("%1: nessuna partita da giocare in calendario.").arg(coppa));
     return d.anno();
 }

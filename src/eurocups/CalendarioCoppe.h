@@ -52,8 +52,8 @@ void InserisciGironeDaModello(const QString& modello, const std::vector<int>& sq
 // under `prefisso` followed by the k-th letter from `prima`, each from
 // `modello` in the year `anno` gives (asked anew for every group), then the
 // user's games marked; all the groups or none.
-void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>& gironi, const QString& prefisso, QChar prima, RegolaAnno regola,
-                     const std::function<int()>& anno);
+void InserisciGironi(const QString& modello, const std::vector<std::vector<int>>& gironi, const QString& prefisso, QChar prima,
+                     RegolaAnno regola, const std::function<int()>& anno);
 
 // One knockout game, unplayed; `giornata` empty for the games written without
 // a round.

@@ -17,6 +17,8 @@ std::vector<RigaGirone> ClassificaGirone(const QString& serie, const Data& dal, 
 
 std::vector<RigaGirone> ClassificaGirone(const QString& serie) { return ClassificaGirone(serie, DataInizioStagione()); }
 
-std::vector<std::vector<RigaGirone>> ClassificheGironi(const std::vector<QString>& gironi) { return TabelleGironi(gironi, DataInizioStagione()); }
+std::vector<std::vector<RigaGirone>> ClassificheGironi(const std::vector<QString>& gironi) {
+    return TabelleGironi(gironi, DataInizioStagione());
+}
 
 }  // namespace corvana

@@ -11,7 +11,8 @@ void CollegaCoppeEuropee() {
     g.sorteggiEuropei = SorteggiEuropei;
     g.coppeEuropee = GiornataCoppaEuropea;
     Autopilota& a = autopilota();
-    for (const char* sorteggio : {"Sorteggio", "SorteggioUleb"}) a.registraSchermo(QLatin1String(sorteggio), [](const ParametriSchermo&) {});
+    for (const char* sorteggio : {"Sorteggio", "SorteggioUleb"})
+        a.registraSchermo(QLatin1String(sorteggio), [](const ParametriSchermo&) {});
     // A cup screen's Continue gives the desk back.
     for (const char* coppa : {"CoppeEuro", "CoppeUleb"})
         a.registraSchermo(QLatin1String(coppa), [](const ParametriSchermo&) { PortaSch().apri(QStringLiteral("AggiornaPannelli"), {}); });

@@ -23,8 +23,8 @@ bool primaFase() {
     const std::vector<int> elenco = ElencoPartecipantiCoppa(QStringLiteral("EUR"));
     if (elenco.size() < 24) rifiuta(QStringLiteral("servono 24 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
     // The year of the earliest game to play, read anew for each group.
-    InserisciGironi(QStringLiteral("CALENDARIO8_BASE"), SorteggiaGironi(elenco, 4, 6, 3, 2), QStringLiteral("EU1"), u'A', RegolaAnno::Divisa,
-                    [] { return AnnoGareDaGiocare(true, kCoppaDeiClubEuropei); });
+    InserisciGironi(QStringLiteral("CALENDARIO8_BASE"), SorteggiaGironi(elenco, 4, 6, 3, 2), QStringLiteral("EU1"), u'A',
+                    RegolaAnno::Divisa, [] { return AnnoGareDaGiocare(true, kCoppaDeiClubEuropei); });
     return true;
 }
 
@@ -47,8 +47,8 @@ bool secondaFase() {
     qualificate.push_back(migliore.id);
     // One pot of sixteen; every date in the year of the latest game to play.
     const int anno = AnnoGareDaGiocare(false, kCoppaDeiClubEuropei);
-    InserisciGironi(QStringLiteral("CALENDARIO4_BASE"), SorteggiaGironi(qualificate, 1, 16, 4, 4), QStringLiteral("EU2"), u'D', RegolaAnno::Unica,
-                    [anno] { return anno; });
+    InserisciGironi(QStringLiteral("CALENDARIO4_BASE"), SorteggiaGironi(qualificate, 1, 16, 4, 4), QStringLiteral("EU2"), u'D',
+                    RegolaAnno::Unica, [anno] { return anno; });
     return true;
 }
 
@@ -102,8 +102,10 @@ bool semifinali(const std::vector<SerieQuarti>& serie) {
 bool finale() {
     if (StagioneHaGare(QStringLiteral("EUF1"))) return false;
     std::vector<int> vincitori;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'EUF2' AND Data > ? ORDER BY Data DESC, rowid LIMIT 2").arg(cal()),
-                              {DataInizioStagione().iso()});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'EUF2' AND Data > ? ORDER BY Data DESC, rowid LIMIT 2")
+            .arg(cal()),
+        {DataInizioStagione().iso()});
     while (c.next()) {
         const int pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
         if (pf == ps) rifiuta(QStringLiteral("una semifinale non ha un vincitore."));
@@ -131,15 +133,20 @@ bool GestisciFaseEurolega(const QString& fase, const std::vector<SerieQuarti>& s
 }
 
 std::vector<SerieQuarti> ContaSerieQuarti() {
-    struct Gara { int casa, ospiti, pf, ps; bool senzaPunti; int64_t riga; };
+    struct Gara {
+        int casa, ospiti, pf, ps;
+        bool senzaPunti;
+        int64_t riga;
+    };
     std::vector<Gara> gare;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, rowid FROM %1 WHERE Serie = 'EUQU' AND Data > ? ORDER BY Data, rowid").arg(cal()),
-                                  {DataInizioStagione().iso()});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Casa, Ospiti, PF, PS, rowid FROM %1 WHERE Serie = 'EUQU' AND Data > ? ORDER BY Data, rowid").arg(cal()),
+            {DataInizioStagione().iso()});
         while (c.next()) {
             const Valore pf = c.valore(2);
-            gare.push_back({c.valore(0).toInt(), c.valore(1).toInt(), pf.toInt(), c.valore(3).toInt(), pf.isNumero() && pf.toDouble() == 0.0,
-                           c.valore(4).toLong()});
+            gare.push_back({c.valore(0).toInt(), c.valore(1).toInt(), pf.toInt(), c.valore(3).toInt(),
+                            pf.isNumero() && pf.toDouble() == 0.0, c.valore(4).toLong()});
         }
     }
     std::vector<SerieQuarti> serie;
@@ -170,7 +177,8 @@ void AvanzaQuartiEurolega() {
         if (!s.decisa()) continue;
         ++decise;
         // The games the series no longer needs.
-        for (const int64_t riga : s.senzaPunti) DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(cal()), {static_cast<long long>(riga)});
+        for (const int64_t riga : s.senzaPunti)
+            DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(cal()), {static_cast<long long>(riga)});
     }
     if (decise == 4 && serie.size() == 4) GestisciFaseEurolega(QStringLiteral("Semi"), serie);
 }

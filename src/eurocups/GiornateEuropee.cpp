@@ -34,16 +34,17 @@ bool esegui(const std::function<bool()>& fase, const QString& coppa) {
 
 struct Coppa {
     const QString& nome;
-    const char* gironi;   // the first phase's codes, for "already drawn"
+    const char* gironi;     // the first phase's codes, for "already drawn"
     const char* sorteggio;  // the draw screen's code
     std::function<bool()> gir;
 };
 
 // A final: the title once a year, then the user's premium from his sponsors.
 void finale(const QString& serie, const QString& albo, double quota, const QString& coppa) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid LIMIT 1")
-                                  .arg(Tab(QStringLiteral("Calendario_"))),
-                              {serie});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid LIMIT 1")
+            .arg(Tab(QStringLiteral("Calendario_"))),
+        {serie});
     if (!c.next()) return;
     const auto data = Data::daIso(c.valore(0).toString());
     const int pf = c.valore(3).toInt(), ps = c.valore(4).toInt();
@@ -61,7 +62,13 @@ void faseEurolega(const QString& S, int gio) {
     const auto fase = [](const char* nome) { esegui([nome] { return GestisciFaseEurolega(QLatin1String(nome)); }, kCoppaDeiClubEuropei); };
     if (gio == 14 && inizia(S, "EU1")) fase("SecGir");
     else if (gio == 6 && inizia(S, "EU2")) fase("Quarti");
-    else if (uguale(S, "EUQU")) esegui([] { AvanzaQuartiEurolega(); return true; }, kCoppaDeiClubEuropei);
+    else if (uguale(S, "EUQU"))
+        esegui(
+            [] {
+                AvanzaQuartiEurolega();
+                return true;
+            },
+            kCoppaDeiClubEuropei);
     else if (uguale(S, "EUF2")) fase("Fina");
     else if (uguale(S, "EUF1")) finale(QStringLiteral("EUF1"), QStringLiteral("EUR"), 1.0, kCoppaDeiClubEuropei);
 }

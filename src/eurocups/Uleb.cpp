@@ -29,13 +29,17 @@ struct Vincitori {
 
 // This season's `quante` played games of round 1 of `serie`, newest first,
 // in the order they were written within their date.
-struct Gara { int casa, ospiti, pf, ps; Data data; };
+struct Gara {
+    int casa, ospiti, pf, ps;
+    Data data;
+};
 std::vector<Gara> andate(const QString& serie, int quante) {
     std::vector<Gara> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = 1 AND PF <> 0 AND Data > ? "
-                                             "ORDER BY Data DESC, rowid LIMIT ?")
-                                  .arg(cal()),
-                              {serie, DataInizioStagione().iso(), quante});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = 1 AND PF <> 0 AND Data > ? "
+                                     "ORDER BY Data DESC, rowid LIMIT ?")
+                          .arg(cal()),
+                      {serie, DataInizioStagione().iso(), quante});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), daIso(c.valore(4))});
     if (static_cast<int>(r.size()) != quante)
         rifiuta(QStringLiteral("il turno %1 ha %2 partite giocate invece di %3.").arg(serie).arg(r.size()).arg(quante));
@@ -58,7 +62,8 @@ Vincitori decidiDoppio(const QString& serie, int quante) {
         while (r.next()) ritorni.push_back({r.valore(0).toInt(), r.valore(1).toInt(), r.valore(2).toInt(), r.valore(3).toInt(), Data()});
     }
     for (const Gara& a : prime) {
-        const auto r = std::find_if(ritorni.begin(), ritorni.end(), [&](const Gara& g) { return g.casa == a.ospiti && g.ospiti == a.casa; });
+        const auto r =
+            std::find_if(ritorni.begin(), ritorni.end(), [&](const Gara& g) { return g.casa == a.ospiti && g.ospiti == a.casa; });
         if (r == ritorni.end()) rifiuta(QStringLiteral("manca il ritorno di %1 tra %2 e %3.").arg(serie).arg(a.ospiti).arg(a.casa));
         const int casa = a.pf + r->ps, ospiti = a.ps + r->pf;
         v.squadre.push_back(casa > ospiti ? a.casa : a.ospiti);
@@ -84,8 +89,8 @@ bool gironi() {
     if (elenco.size() < 54) rifiuta(QStringLiteral("servono 54 squadre iscritte con giocatori, ce ne sono %1.").arg(elenco.size()));
     // One club of each pot in each group: the pot-k club in place k. The year
     // of the earliest game to play, read anew for each group.
-    InserisciGironi(QStringLiteral("CALENDARIO6_BASE"), SorteggiaGironi(elenco, 6, 9, 9, 1), QStringLiteral("UL1"), u'A', RegolaAnno::Divisa,
-                    [] { return AnnoGareDaGiocare(true, kTrofeoContinentale); });
+    InserisciGironi(QStringLiteral("CALENDARIO6_BASE"), SorteggiaGironi(elenco, 6, 9, 9, 1), QStringLiteral("UL1"), u'A',
+                    RegolaAnno::Divisa, [] { return AnnoGareDaGiocare(true, kTrofeoContinentale); });
     return true;
 }
 
@@ -118,10 +123,22 @@ bool sedicesimi() {
     const auto R = [&](char g) { return secondi[static_cast<size_t>(g - 'A')]; };
     const auto T = [&](char g) { return terzi[static_cast<size_t>(g - 'A')]; };
     const auto F = [&](int n) { return quarte[static_cast<size_t>(n - 1)].id; };
-    const std::array<std::array<int, 2>, 16> tabellone{{{W('A'), F(3)}, {W('B'), F(4)}, {W('E'), T('G')}, {W('F'), T('H')},
-                                                        {R('I'), T('A')}, {R('D'), T('B')}, {R('F'), T('C')}, {R('E'), T('D')},
-                                                        {W('C'), F(1)}, {W('D'), F(2)}, {W('G'), F(5)}, {W('H'), T('F')},
-                                                        {R('H'), R('A')}, {R('G'), T('I')}, {R('C'), R('B')}, {W('I'), T('E')}}};
+    const std::array<std::array<int, 2>, 16> tabellone{{{W('A'), F(3)},
+                                                        {W('B'), F(4)},
+                                                        {W('E'), T('G')},
+                                                        {W('F'), T('H')},
+                                                        {R('I'), T('A')},
+                                                        {R('D'), T('B')},
+                                                        {R('F'), T('C')},
+                                                        {R('E'), T('D')},
+                                                        {W('C'), F(1)},
+                                                        {W('D'), F(2)},
+                                                        {W('G'), F(5)},
+                                                        {W('H'), T('F')},
+                                                        {R('H'), R('A')},
+                                                        {R('G'), T('I')},
+                                                        {R('C'), R('B')},
+                                                        {W('I'), T('E')}}};
     const int anno = AnnoUltimaGara(QStringLiteral("A"));
     if (anno == 0) rifiuta(QStringLiteral("nessuna partita di Serie A giocata in questa stagione."));
     ControllaDataTurno(Data(anno, 1, 24), kTrofeoContinentale);

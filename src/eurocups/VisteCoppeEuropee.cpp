@@ -13,8 +13,9 @@ QString cal() { return Tab(QStringLiteral("Calendario_")); }
 // The code of this season's latest played game of a cup, or empty.
 QString ultimaSerieGiocata(const QString& modello) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE PF <> 0 AND Serie LIKE ? AND Data > ? ORDER BY Data DESC, rowid LIMIT 1").arg(cal()),
-                {modello, DataInizioStagione().iso()})
+        .scalar(
+            QStringLiteral("SELECT Serie FROM %1 WHERE PF <> 0 AND Serie LIKE ? AND Data > ? ORDER BY Data DESC, rowid LIMIT 1").arg(cal()),
+            {modello, DataInizioStagione().iso()})
         .toString();
 }
 
@@ -32,7 +33,8 @@ GaraCoppa gara(const Cursore& c) {
 
 ClubCoppa LeggiClubCoppa(int id) {
     ClubCoppa c;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q =
+        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
     if (!q.next()) return c;
     c.id = id;
     c.squadra = q.valore(0).toString();
@@ -66,8 +68,10 @@ int GiornataPredefinita(const QString& serie) {
 
 std::vector<GaraCoppa> GareDellaGiornata(const QString& serie, int gio) {
     std::vector<GaraCoppa> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = ? AND Data > ? ORDER BY Data, rowid").arg(cal()),
-                              {serie, gio, DataInizioStagione().iso()});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = ? AND Data > ? ORDER BY Data, rowid")
+            .arg(cal()),
+        {serie, gio, DataInizioStagione().iso()});
     while (c.next()) r.push_back(gara(c));
     return r;
 }
@@ -81,15 +85,18 @@ int AnnoFasiFinali(const QString& modello) {
 std::vector<IncontroCoppa> IncontriDelTurno(const QString& serie, int anno, int quanti) {
     std::vector<IncontroCoppa> r;
     Database& db = DbSav();
-    Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid LIMIT ?").arg(cal()),
-                         {serie, QString::number(anno), quanti});
+    Cursore c = db.query(
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid LIMIT ?")
+            .arg(cal()),
+        {serie, QString::number(anno), quanti});
     while (c.next()) r.push_back({gara(c), {}});
     for (IncontroCoppa& i : r) {
         const int a = i.prima.casa.id, b = i.prima.ospiti.id;
-        Cursore altre = db.query(QStringLiteral("SELECT Casa, PF, PS FROM %1 WHERE Serie = ?1 AND substr(Data, 1, 4) = ?2 AND Casa IN (?3, ?4) "
-                                                "AND Ospiti IN (?3, ?4) AND Data <> ?5 ORDER BY Data, rowid")
-                                     .arg(cal()),
-                                 {serie, QString::number(anno), a, b, i.prima.data});
+        Cursore altre =
+            db.query(QStringLiteral("SELECT Casa, PF, PS FROM %1 WHERE Serie = ?1 AND substr(Data, 1, 4) = ?2 AND Casa IN (?3, ?4) "
+                                    "AND Ospiti IN (?3, ?4) AND Data <> ?5 ORDER BY Data, rowid")
+                         .arg(cal()),
+                     {serie, QString::number(anno), a, b, i.prima.data});
         while (altre.next()) {
             const int pf = altre.valore(1).toInt(), ps = altre.valore(2).toInt();
             if (pf == 0) i.altre.push_back(QString());
@@ -111,8 +118,9 @@ std::vector<PostoSorteggio> OrdineSorteggio(const QString& coppa) {
     const QString prefisso = coppa == QLatin1String("EUR1") ? QStringLiteral("EU1") : QStringLiteral("UL1");
     std::vector<std::vector<std::pair<int, int>>> prime(static_cast<size_t>(gironi));
     for (int g = 0; g < gironi; ++g) {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 AND PF = 0 AND Data > ? ORDER BY rowid").arg(cal()),
-                                  {prefisso + QChar(u'A' + g), DataInizioStagione().iso()});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 AND PF = 0 AND Data > ? ORDER BY rowid").arg(cal()),
+            {prefisso + QChar(u'A' + g), DataInizioStagione().iso()});
         while (c.next()) prime[static_cast<size_t>(g)].emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
     }
     std::vector<PostoSorteggio> r;
@@ -131,10 +139,12 @@ std::vector<PostoSorteggio> OrdineSorteggio(const QString& coppa) {
 void AnnunciaSorteggio(const QString& coppa, QChar girone) {
     if (coppa == QLatin1String("EUR1"))
         InserisciNews(13, QStringLiteral("Sorteggio ") + kCoppaDeiClubEuropei,
-                      QStringLiteral("Sono stati sorteggiati i gironi del campionato di %1. Siamo inseriti nel girone %2").arg(kCoppaDeiClubEuropei, girone));
+                      QStringLiteral("Sono stati sorteggiati i gironi del campionato di %1. Siamo inseriti nel girone %2")
+                          .arg(kCoppaDeiClubEuropei, girone));
     else if (coppa == QLatin1String("ULEB"))
-        InserisciNews(13, QStringLiteral("Sorteggio ") + kTrofeoContinentale,
-                      QStringLiteral("Sono stati sorteggiati i gironi del %1. Siamo inseriti nel girone %2").arg(kTrofeoContinentale, girone));
+        InserisciNews(
+            13, QStringLiteral("Sorteggio ") + kTrofeoContinentale,
+            QStringLiteral("Sono stati sorteggiati i gironi del %1. Siamo inseriti nel girone %2").arg(kTrofeoContinentale, girone));
 }
 
 }  // namespace corvana

@@ -32,38 +32,50 @@ PaginaNews CaricaPaginaNews(int primaRiga) {
     return p;
 }
 
-void SegnaNewsLetta(int prog) {
-    DbSav().exec(QStringLiteral("UPDATE %1 SET letto = 1 WHERE prog = ?").arg(Tab("News_")), {prog});
-}
+void SegnaNewsLetta(int prog) { DbSav().exec(QStringLiteral("UPDATE %1 SET letto = 1 WHERE prog = ?").arg(Tab("News_")), {prog}); }
 
 void SegnaTutteLeNewsLette() { DbSav().exec(QStringLiteral("UPDATE %1 SET letto = 1").arg(Tab("News_"))); }
 
-bool NewsNonLette() {
-    return DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE letto = 0").arg(Tab("News_"))).toInt() > 0;
-}
+bool NewsNonLette() { return DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE letto = 0").arg(Tab("News_"))).toInt() > 0; }
 
 QString IconaNews(int tipo) {
-    static const char* icone[] = {nullptr,        "Lavori.Gif",  "Soldi.Gif",   "Contratto.Gif", "Contratto.Gif", "Ambulanza.gif",
-                                  "Ambulanza.gif", "Mercato.gif", "Moneta.gif",  "Sponsor.gif",   "TV.gif",        "Albo.gif",
-                                  "Rosa.gif",      "sort.gif",    "news.gif",    "Sponsor.gif",   "Mercato.gif",   "news.gif"};
+    static const char* icone[] = {nullptr,         "Lavori.Gif",  "Soldi.Gif",  "Contratto.Gif", "Contratto.Gif", "Ambulanza.gif",
+                                  "Ambulanza.gif", "Mercato.gif", "Moneta.gif", "Sponsor.gif",   "TV.gif",        "Albo.gif",
+                                  "Rosa.gif",      "sort.gif",    "news.gif",   "Sponsor.gif",   "Mercato.gif",   "news.gif"};
     if (tipo < 1 || tipo > 17) return {};
     return QStringLiteral("Graphics\\TipoNews\\") + QLatin1String(icone[tipo]);
 }
 
 QString SchermoNews(int tipo) {
     switch (tipo) {
-    case 1: return QStringLiteral("Palazzetto");
-    case 2: case 9: case 10: return QStringLiteral("Finanze");
-    case 3: case 4: case 8: return QStringLiteral("Contratti");
-    case 5: return QStringLiteral("Infortuni");
-    case 6: return QStringLiteral("Rosa");
-    case 7: return QStringLiteral("Mercato");
-    case 11: return QStringLiteral("Albo");
-    case 12: return QStringLiteral("Schemi");
-    case 14: return QStringLiteral("Calendario");
-    case 15: return QStringLiteral("Merchandising");
-    case 16: return QStringLiteral("Trasferimenti");
-    default: return {};
+    case 1:
+        return QStringLiteral("Palazzetto");
+    case 2:
+    case 9:
+    case 10:
+        return QStringLiteral("Finanze");
+    case 3:
+    case 4:
+    case 8:
+        return QStringLiteral("Contratti");
+    case 5:
+        return QStringLiteral("Infortuni");
+    case 6:
+        return QStringLiteral("Rosa");
+    case 7:
+        return QStringLiteral("Mercato");
+    case 11:
+        return QStringLiteral("Albo");
+    case 12:
+        return QStringLiteral("Schemi");
+    case 14:
+        return QStringLiteral("Calendario");
+    case 15:
+        return QStringLiteral("Merchandising");
+    case 16:
+        return QStringLiteral("Trasferimenti");
+    default:
+        return {};
     }
 }
 

@@ -16,7 +16,7 @@ struct VoceNews {
 struct PaginaNews {
     std::array<VoceNews, 10> righe;  // every row refilled: an empty one holds no item
     int totale = 0;
-    bool su = true;   // the arrows; both shown on an empty inbox
+    bool su = true;  // the arrows; both shown on an empty inbox
     bool giu = true;
 };
 

@@ -8,8 +8,8 @@
 #include "eurocups/ClassificaGirone.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Formato.h"
-#include "platform/db/Database.h"
 #include "platform/base/Stato.h"
+#include "platform/db/Database.h"
 
 #include <algorithm>
 
@@ -35,10 +35,10 @@ int LarghezzaForzaPannello(double media) {
 }
 
 bool ForzaMediaSquadra(int idSquadra, double& media) {
-    const Valore v = DbSav().scalar(
-        QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE DATAINF IS NULL AND FORMA <> 0 AND Squadra = ? AND Posiz < 13")
-            .arg(Tab("Giocatori_")),
-        {idSquadra});
+    const Valore v =
+        DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE DATAINF IS NULL AND FORMA <> 0 AND Squadra = ? AND Posiz < 13")
+                           .arg(Tab("Giocatori_")),
+                       {idSquadra});
     if (v.vuoto()) return false;
     media = v.toDouble();
     return true;
@@ -48,9 +48,8 @@ namespace {
 
 bool codiceCampionato(const QString& s) {
     const QString d = s.left(2).toUpper();
-    return s.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ||
-           s.compare(QLatin1String("A2"), Qt::CaseInsensitive) == 0 || d == QLatin1String("B1") ||
-           d == QLatin1String("B2") || d == QLatin1String("C1");
+    return s.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 || s.compare(QLatin1String("A2"), Qt::CaseInsensitive) == 0 ||
+           d == QLatin1String("B1") || d == QLatin1String("B2") || d == QLatin1String("C1");
 }
 
 bool codiceGironeEuropeo(const QString& s) {
@@ -58,25 +57,21 @@ bool codiceGironeEuropeo(const QString& s) {
     return t == QLatin1String("UL1") || t == QLatin1String("EU1") || t == QLatin1String("EU2");
 }
 
-
-QString nomeCompleto(const Valore& squadra, const Valore& citta) {
-    return squadra.toString() + u' ' + citta.toString();
-}
+QString nomeCompleto(const Valore& squadra, const Valore& citta) { return squadra.toString() + u' ' + citta.toString(); }
 
 LatoPartita leggiLato(int id, bool trasferta, bool conMaglia) {
     LatoPartita l;
     l.id = id;
     if (id == 0) return l;
-    auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Maglia FROM %1 WHERE Id = ?").arg(Tab("Squadre_")),
-                           {id});
+    auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Maglia FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {id});
     if (!c.next()) return l;
     l.trovata = true;
     l.nome = nomeCompleto(c["Squadra"], c["Citta"]);
     const QString logo = c["Logo"].toString();
     if (!logo.isEmpty()) l.logo = QStringLiteral("GRAPHICS\\Loghi\\") + logo;
     if (conMaglia)
-        l.maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + c["Maglia"].toString() +
-                   (trasferta ? QStringLiteral(".ICO") : QStringLiteral("_H.ICO"));
+        l.maglia =
+            QStringLiteral("GRAPHICS\\JERSEY\\") + c["Maglia"].toString() + (trasferta ? QStringLiteral(".ICO") : QStringLiteral("_H.ICO"));
     l.haForza = ForzaMediaSquadra(id, l.forzaMedia);
     l.larghezzaForza = l.haForza ? LarghezzaForzaPannello(l.forzaMedia) : 0;
     return l;
@@ -88,11 +83,10 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
     std::array<RigaClassificaLato, 18> r{};
     const int utente = ctx().IdSquadraUtente;
     if (codiceCampionato(serie)) {
-        auto c = DbSav().query(
-            QStringLiteral("SELECT Id, Squadra, Citta, Vinte + VinteF AS Punti FROM %1 WHERE Serie = ? "
-                           "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
-                .arg(Tab("Squadre_")),
-            {serie});
+        auto c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Vinte + VinteF AS Punti FROM %1 WHERE Serie = ? "
+                                              "ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
+                                   .arg(Tab("Squadre_")),
+                               {serie});
         for (size_t i = 0; i < r.size() && c.next(); ++i) {
             r[i].testo = nomeCompleto(c["Squadra"], c["Citta"]) + u' ' + QString::number(2 * c["Punti"].toLong());
             r[i].utente = c["Id"].toInt() == utente;
@@ -220,8 +214,7 @@ Pannelli RicostruisciPannelli() {
     if (cx.ModalitaNazionale) {
         p.cassa = QStringLiteral("n.d.");
     } else {
-        const Valore soldi =
-            db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {cx.IdSquadraUtente});
+        const Valore soldi = db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {cx.IdSquadraUtente});
         p.cassa = FormatoSoldi(soldi.toDouble());
     }
 

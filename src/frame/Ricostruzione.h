@@ -13,12 +13,12 @@ namespace corvana {
 
 // The user's next match, as the continue action needs it.
 struct ProssimaPartita {
-    bool giocaOggi = false;  // the user's club plays on `data` ("SI"/"NO")
-    Data data;               // the current date (first date with an unplayed game)
-    QString serie;           // competition of the match, or of the first unplayed game
-    int giornata = 0;        // round (Gio) of that row
-    int idCasa = 0;          // home club; the user's club when there is no match
-    int idOspiti = 0;        // away club; 0 without a match
+    bool giocaOggi = false;    // the user's club plays on `data` ("SI"/"NO")
+    Data data;                 // the current date (first date with an unplayed game)
+    QString serie;             // competition of the match, or of the first unplayed game
+    int giornata = 0;          // round (Gio) of that row
+    int idCasa = 0;            // home club; the user's club when there is no match
+    int idOspiti = 0;          // away club; 0 without a match
     QString descrizioneSerie;  // T_serie DESCRIZIONE
     QString luogo;             // arena of the home club, or "Campo neutro"
     QString captionGiornata;   // round caption ("Giornata 3", "Gara 1"), empty when none
@@ -44,14 +44,14 @@ struct RigaClassificaLato {
 struct Pannelli {
     ProssimaPartita partita;
     bool dataTrovata = false;
-    QString data;            // "7 dicembre 2007"
-    QString giornoSettimana; // "Venerdì"
+    QString data;             // "7 dicembre 2007"
+    QString giornoSettimana;  // "Venerdì"
     QString coach;
-    QString cassa;           // "1.234.000 €" style, or "n.d." in national mode
+    QString cassa;  // "1.234.000 €" style, or "n.d." in national mode
     LatoPartita casa, ospiti;
-    QString logoSerie;       // "GRAPHICS\\Competizioni\\..."
-    QString giornataG;       // round caption, or the place when there is none
-    QString luogo;           // place, emptied when moved up into giornataG
+    QString logoSerie;  // "GRAPHICS\\Competizioni\\..."
+    QString giornataG;  // round caption, or the place when there is none
+    QString luogo;      // place, emptied when moved up into giornataG
     std::array<RigaClassificaLato, 18> classifica;
     bool nazionale = false;
     bool mostraContinuaFino = false;  // the continue-until button of the bottom bar

@@ -40,8 +40,20 @@ LatoRiepilogo lato(const Partita& p, int offset, int idSquadra, const QString& n
     for (int k = 1 + offset; k <= 12 + offset; ++k) {
         const RigaGara& r = p.Riga(k);
         if (!r.Presente) continue;
-        S2 += r.S2; T2 += r.T2; S3 += r.S3; T3 += r.T3; TLS += r.TLS; TLT += r.TLT;
-        RI += r.RI; A += r.A; PR += r.PR; PP += r.PP; ST += r.ST; F += r.F; FS += r.Fs; VAL += r.VAL;
+        S2 += r.S2;
+        T2 += r.T2;
+        S3 += r.S3;
+        T3 += r.T3;
+        TLS += r.TLS;
+        TLT += r.TLT;
+        RI += r.RI;
+        A += r.A;
+        PR += r.PR;
+        PP += r.PP;
+        ST += r.ST;
+        F += r.F;
+        FS += r.Fs;
+        VAL += r.VAL;
     }
     l.due = intero(S2) + u'/' + intero(T2);
     l.tre = intero(S3) + u'/' + intero(T3);

@@ -17,10 +17,11 @@ const QString partiteUtente = QStringLiteral("FROM %1 WHERE Vista <> 0 AND Data 
 
 int InizioSchedule() {
     Database& db = DbSav();
-    const int giocate = db.scalar((QStringLiteral("SELECT COUNT(*) ") + partiteUtente + QStringLiteral(" AND PF <> 0"))
-                                      .arg(Tab(QStringLiteral("Calendario_"))),
-                                  {InizioStagioneConfronto(db).iso()})
-                            .toInt();
+    const int giocate =
+        db.scalar(
+              (QStringLiteral("SELECT COUNT(*) ") + partiteUtente + QStringLiteral(" AND PF <> 0")).arg(Tab(QStringLiteral("Calendario_"))),
+              {InizioStagioneConfronto(db).iso()})
+            .toInt();
     return giocate > 10 ? giocate - 10 : 0;
 }
 

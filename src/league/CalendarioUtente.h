@@ -9,8 +9,8 @@ namespace corvana {
 
 struct PartitaUtente {
     QString Serie, LogoSerie, DescrizioneSerie;  // LogoSerie: the small "_mini" picture
-    QString Data;       // dd/mm/yyyy
-    QString Luogo;      // "Casa", "Trasferta" or "Neutro"
+    QString Data;                                // dd/mm/yyyy
+    QString Luogo;                               // "Casa", "Trasferta" or "Neutro"
     int Avversario = 0;
     QString NomeAvversario, LogoAvversario;
     QString Risultato;  // "V 85-80", "P 70-90"; empty before the game or on a level score

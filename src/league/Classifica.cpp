@@ -8,8 +8,7 @@
 namespace corvana {
 
 const QStringList& GironiCampionato() {
-    static const QStringList g{"A",   "A2",  "B1A", "B1B", "B2A", "B2B", "B2C", "B2D",
-                               "C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"};
+    static const QStringList g{"A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D", "C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"};
     return g;
 }
 
@@ -44,10 +43,11 @@ void AggiornaClassifica() {
     };
     std::map<int64_t, Somme> righe;  // by rowid
     for (const bool casa : {true, false}) {
-        Cursore c = db.query(QStringLiteral("SELECT S.rowid, SUM(C.V = 1), SUM(C.P = 1), SUM(C.PF), SUM(C.PS) FROM %2 C JOIN %4 S ON S.Id = C.%1 "
-                                            "WHERE C.Data = ? AND C.Serie IN (%3) AND S.Serie IN (%3) GROUP BY S.rowid")
-                                 .arg(casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti"), cal, gironi, sq),
-                             {ctx().DataCorrente.iso()});
+        Cursore c =
+            db.query(QStringLiteral("SELECT S.rowid, SUM(C.V = 1), SUM(C.P = 1), SUM(C.PF), SUM(C.PS) FROM %2 C JOIN %4 S ON S.Id = C.%1 "
+                                    "WHERE C.Data = ? AND C.Serie IN (%3) AND S.Serie IN (%3) GROUP BY S.rowid")
+                         .arg(casa ? QStringLiteral("Casa") : QStringLiteral("Ospiti"), cal, gironi, sq),
+                     {ctx().DataCorrente.iso()});
         while (c.next()) {
             Somme& s = righe[c.valore(0).toLong()];
             auto somma = [&](int i) { return c.valore(i).isNull() ? Valore(0) : c.valore(i); };

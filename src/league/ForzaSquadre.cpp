@@ -30,7 +30,8 @@ VistaForza CaricaForza(const QString& serie) {
     } else if (v.Serie == QLatin1String("A2")) {
         v.Titolo = QStringLiteral("Serie A2");
     } else if (QStringList{"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"}.contains(v.Serie) ||
-               (v.Serie.size() == 3 && v.Serie.startsWith(QLatin1String("C1")) && gruppo >= QLatin1String("A") && gruppo <= QLatin1String("H"))) {
+               (v.Serie.size() == 3 && v.Serie.startsWith(QLatin1String("C1")) && gruppo >= QLatin1String("A") &&
+                gruppo <= QLatin1String("H"))) {
         v.Titolo = QStringLiteral("Serie %1 Girone %2").arg(v.Serie.left(2), gruppo);
     }
     v.Fascia15 = !v.Titolo.isEmpty();

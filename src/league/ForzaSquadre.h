@@ -16,9 +16,9 @@ struct RigaForza {
 
 struct VistaForza {
     QString Serie;
-    QString Titolo;  // "Serie A", "Serie B1 Girone A" …; empty for a code outside the leagues
+    QString Titolo;                           // "Serie A", "Serie B1 Girone A" …; empty for a code outside the leagues
     bool Fascia15 = false, Fascia17 = false;  // the bands behind rows 15 and 17
-    std::vector<RigaForza> Righe;  // strongest first, at most the 18 places
+    std::vector<RigaForza> Righe;             // strongest first, at most the 18 places
 };
 
 // The series the screen opens on for the shared series of the list screens.

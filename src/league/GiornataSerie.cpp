@@ -19,7 +19,9 @@ void lato(int id, QString& squadra, QString& citta, QString& logo) {
 }  // namespace
 
 int UltimaGiornataSerie(const QString& serie) {
-    return DbSav().scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE Serie = ?").arg(Tab(QStringLiteral("Calendario_"))), {serie}).toInt();
+    return DbSav()
+        .scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE Serie = ?").arg(Tab(QStringLiteral("Calendario_"))), {serie})
+        .toInt();
 }
 
 int GiornataApertura(const QString& serie) {
@@ -51,7 +53,8 @@ VistaGiornata CaricaGiornataSerie(const QString& serie, int giornata) {
         Cursore c = db.query(sql, {inizio, v.Giornata, serie});
         while (c.next()) {
             if (v.Gare.empty())
-                v.Titolo = LeggiDescrizioneSerie(c.valore(0).toString()).toString() + QStringLiteral(" -  %1 Giornata").arg(c.valore(1).toInt());
+                v.Titolo =
+                    LeggiDescrizioneSerie(c.valore(0).toString()).toString() + QStringLiteral(" -  %1 Giornata").arg(c.valore(1).toInt());
             GaraGiornata g;
             g.Casa = c.valore(2).toInt();
             g.Ospiti = c.valore(3).toInt();

@@ -17,8 +17,8 @@ struct GaraGiornata {
 struct VistaGiornata {
     QString Serie;
     int Giornata = 1;
-    QString Etichetta;  // "12 Giornata"
-    QString Titolo;     // "Serie A -  12 Giornata"; empty when the round has no game
+    QString Etichetta;               // "12 Giornata"
+    QString Titolo;                  // "Serie A -  12 Giornata"; empty when the round has no game
     std::vector<GaraGiornata> Gare;  // in written order; a B2 group's round with its play-off games may exceed nine
 };
 

@@ -31,9 +31,9 @@ bool europea(const QString& serie) {
 size_t fascia(int colonna, int riga) { return static_cast<size_t>(colonna * 5 + (riga - 1) / 2); }
 
 Valore mediaForza(int squadra) {
-    return DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND Posiz < 13 AND Forma <> 0")
-                              .arg(Tab(QStringLiteral("Giocatori_"))),
-                          {squadra});
+    return DbSav().scalar(
+        QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND Posiz < 13 AND Forma <> 0").arg(Tab(QStringLiteral("Giocatori_"))),
+        {squadra});
 }
 
 GaraRadio gara(int casa, int ospiti) {

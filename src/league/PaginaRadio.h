@@ -33,9 +33,9 @@ struct PostoRadio {
 
 struct VistaRadio {
     bool Live = false;
-    QString TitoloClassifica;  // "Classifica Attuale" / "Classifica prima dell'attuale giornata"
-    bool ColonneQuote = true;  // the "1" and "2" heads over the odds
-    std::vector<GaraRadio> Gare;       // at most nine
+    QString TitoloClassifica;     // "Classifica Attuale" / "Classifica prima dell'attuale giornata"
+    bool ColonneQuote = true;     // the "1" and "2" heads over the odds
+    std::vector<GaraRadio> Gare;  // at most nine
     std::vector<PostoRadio> Classifica;
     // The coloured bands behind the odd rows: 0-4 rows 1-9 of the games
     // (in the order 1, 3, 5, 7, 9), 5-9 of the first standings column,

@@ -34,7 +34,8 @@ struct Squadra {
 };
 Squadra leggiSquadra(Database& db, int id) {
     Squadra s;
-    Cursore q = db.query(QStringLiteral("SELECT Squadra, Citta, Logo, Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q =
+        db.query(QStringLiteral("SELECT Squadra, Citta, Logo, Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
     if (q.next()) {
         s.nome = q["Squadra"].toString();
         s.citta = q["Citta"].vuoto() ? QString() : q["Citta"].toString();
@@ -94,13 +95,14 @@ VistaRisultati CaricaRisultati(Database& db, const QString& serieRichiesta) {
             return v;
         }
         const QString ultima = QStringLiteral("(SELECT max(Data) FROM %1 WHERE PF > 0)").arg(cal);
-        Cursore q = vistaGirone
-                        ? db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie IN (?, 'B2QP', 'B2SP', 'B2FP') AND PF > 0 AND Casa IN "
-                                                  "(SELECT Id FROM %2 WHERE Serie = ?) AND Data = %3 ORDER BY rowid")
-                                       .arg(cal, sq, ultima),
-                                   {girone, girone})
-                        : db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie = ? AND PF > 0 AND Data = %2 ORDER BY rowid").arg(cal, ultima),
-                                   {serie});
+        Cursore q =
+            vistaGirone
+                ? db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie IN (?, 'B2QP', 'B2SP', 'B2FP') AND PF > 0 AND Casa IN "
+                                          "(SELECT Id FROM %2 WHERE Serie = ?) AND Data = %3 ORDER BY rowid")
+                               .arg(cal, sq, ultima),
+                           {girone, girone})
+                : db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie = ? AND PF > 0 AND Data = %2 ORDER BY rowid").arg(cal, ultima),
+                           {serie});
         while (q.next() && v.Righe.size() < 9) {
             RigaRisultato r;
             r.Casa = q["Casa"].toInt();

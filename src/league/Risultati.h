@@ -12,7 +12,7 @@ class Database;
 
 struct RigaRisultato {
     int Casa = 0, Ospiti = 0;
-    QString NomeCasa, NomeOspiti;   // "(3) Name" and "Name (5)"
+    QString NomeCasa, NomeOspiti;  // "(3) Name" and "Name (5)"
     QString CittaCasa, CittaOspiti, LogoCasa, LogoOspiti;
     int PF = 0, PS = 0;
     bool UtenteCasa = false, UtenteOspiti = false;
@@ -30,7 +30,7 @@ GironiSerie GironiRisultati(const QString& serie);
 GironiSerie GironiClassifica(const QString& serie);
 
 struct VistaRisultati {
-    QString Serie;   // the code shown after loading (a group view takes its first game's)
+    QString Serie;  // the code shown after loading (a group view takes its first game's)
     QString Titolo;
     GironiSerie Gironi;
     ConsegnaRisultati Consegna = ConsegnaRisultati::Nessuna;

@@ -25,7 +25,11 @@ QString SerieInizialeClassifica(const QString& serieUtente) {
 
 ZonaClassifica ZonaPosizione(const QString& s, int pos) {
     if (uguale(s, "A")) return pos <= 8 ? ZonaClassifica::Playoff : pos <= 16 ? ZonaClassifica::Nessuna : ZonaClassifica::Retrocessione;
-    if (uguale(s, "A2")) return pos == 1 ? ZonaClassifica::Promozione : pos <= 9 ? ZonaClassifica::Playoff : pos <= 14 ? ZonaClassifica::Nessuna : ZonaClassifica::Retrocessione;
+    if (uguale(s, "A2"))
+        return pos == 1    ? ZonaClassifica::Promozione
+               : pos <= 9  ? ZonaClassifica::Playoff
+               : pos <= 14 ? ZonaClassifica::Nessuna
+                           : ZonaClassifica::Retrocessione;
     if (inizia(s, "B1") || inizia(s, "B2")) return pos <= 8 ? ZonaClassifica::Playoff : ZonaClassifica::Playout;
     return pos <= 8 ? ZonaClassifica::Playoff : ZonaClassifica::Nessuna;
 }
@@ -38,8 +42,9 @@ VistaClassifica CaricaClassifica(Database& db, const QString& serieRichiesta) {
     if (g.C1 && s.endsWith(QLatin1Char('P'), Qt::CaseInsensitive)) s = QStringLiteral("C1A");
     v.Serie = s;
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    const int gio = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1").arg(cal), {s})
-                        .toInt();
+    const int gio =
+        db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1").arg(cal), {s})
+            .toInt();
     v.Giornata = gio < 1 ? QStringLiteral("Nessuna partita giocata") : QStringLiteral("%1 Giornata").arg(gio);
     const QString lettera = s.right(1).toUpper();
     // The competition's name as the base data gives it.
@@ -61,17 +66,19 @@ VistaClassifica CaricaClassifica(Database& db, const QString& serieRichiesta) {
         v.Icona = QStringLiteral("GRAPHICS\\Competizioni\\Classifica_C1.gif");
     }
     // A play-out code names no group: the table stays empty.
-    if (!(uguale(s, "A") || uguale(s, "A2") || ((inizia(s, "B1") || inizia(s, "B2") || inizia(s, "C1")) && s.size() == 3 &&
-                                                 lettera >= QLatin1String("A") && lettera <= QLatin1String("H"))))
+    if (!(uguale(s, "A") || uguale(s, "A2") ||
+          ((inizia(s, "B1") || inizia(s, "B2") || inizia(s, "C1")) && s.size() == 3 && lettera >= QLatin1String("A") &&
+           lettera <= QLatin1String("H"))))
         return v;
 
     const Valore anno = db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1")
                                       .arg(Tab(QStringLiteral("Albo_"))));
     const Data inizio = !anno.vuoto() && anno.toInt() > 0 ? Data(anno.toInt(), 9, 1) : ctx().DataInizio;
 
-    Cursore q = db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie = ? ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
-                             .arg(Tab(QStringLiteral("Squadre_"))),
-                         {s});
+    Cursore q =
+        db.query(QStringLiteral("SELECT * FROM %1 WHERE Serie = ? ORDER BY Vinte + VinteF DESC, (PF + PFF) - (PS + PSF) DESC, rowid")
+                     .arg(Tab(QStringLiteral("Squadre_"))),
+                 {s});
     while (q.next() && static_cast<int>(v.Righe.size()) < 18) {
         RigaClassifica r;
         const auto n = [&](const char* c) { return q[QLatin1String(c)].toInt(); };

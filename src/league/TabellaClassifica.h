@@ -17,19 +17,19 @@ struct RigaClassifica {
     QString Logo;
     int Punti = 0, G = 0, V = 0, P = 0, PF = 0, PS = 0, Diff = 0;
     int GC = 0, VC = 0, PC = 0, GF = 0, VF = 0, PEF = 0;
-    QString Ultime;   // up to four letters, oldest on the left: "V"/"P" at home, "v"/"p" away
-    int Striscia = 0; // 1 four wins, -1 four defeats, 0 otherwise
+    QString Ultime;    // up to four letters, oldest on the left: "V"/"P" at home, "v"/"p" away
+    int Striscia = 0;  // 1 four wins, -1 four defeats, 0 otherwise
     ZonaClassifica Zona = ZonaClassifica::Nessuna;
     bool Utente = false;
     QString TestoDiff() const;  // "+5", "0", "-3"
 };
 
 struct VistaClassifica {
-    QString Serie;    // the code shown
-    QString Titolo;   // the competition's name in the base data: "Serie A", "Serie C1 - Girone A" …
-    QString Giornata; // "12 Giornata" or "Nessuna partita giocata"
-    QString Icona;    // competition picture
-    int Squadre = 0;  // places of the league
+    QString Serie;     // the code shown
+    QString Titolo;    // the competition's name in the base data: "Serie A", "Serie C1 - Girone A" …
+    QString Giornata;  // "12 Giornata" or "Nessuna partita giocata"
+    QString Icona;     // competition picture
+    int Squadre = 0;   // places of the league
     std::vector<RigaClassifica> Righe;
 };
 

@@ -35,11 +35,12 @@ RigaGirone leggiRiga(const Cursore& c, int primo) {
 // column is the group and every group has its own lines.
 Cursore tabella(const QStringList& parti, const Parametri& p, bool perGirone) {
     const QString girone = perGirone ? QStringLiteral("E.Serie, ") : QString();
-    return DbSav().query(QStringLiteral("SELECT %3S.Id, S.Squadra, S.Citta, S.Stato, S.Logo, SUM(E.V), SUM(E.P), SUM(E.PF), SUM(E.PS) FROM (%1) E "
-                                        "JOIN %2 S ON S.Id = E.Squadra GROUP BY %3S.Id, S.Squadra, S.Citta, S.Stato, S.Logo "
-                                        "ORDER BY %3SUM(E.V) DESC, SUM(E.PF) - SUM(E.PS) DESC, S.Id")
-                             .arg(parti.join(QStringLiteral(" UNION ALL ")), Tab(QStringLiteral("Squadre_")), girone),
-                         p);
+    return DbSav().query(
+        QStringLiteral("SELECT %3S.Id, S.Squadra, S.Citta, S.Stato, S.Logo, SUM(E.V), SUM(E.P), SUM(E.PF), SUM(E.PS) FROM (%1) E "
+                       "JOIN %2 S ON S.Id = E.Squadra GROUP BY %3S.Id, S.Squadra, S.Citta, S.Stato, S.Logo "
+                       "ORDER BY %3SUM(E.V) DESC, SUM(E.PF) - SUM(E.PS) DESC, S.Id")
+            .arg(parti.join(QStringLiteral(" UNION ALL ")), Tab(QStringLiteral("Squadre_")), girone),
+        p);
 }
 
 QStringList dueLati(const QString& condizione) {

@@ -30,10 +30,11 @@ std::vector<RigaContratto> leggiRighe(std::optional<int> soloId) {
     for (const RichiestaAperta& r : RichiesteAperte()) richieste.insert(r.idGiocatore, r.tipo);
     const QSet<int> inTrattativa = GiocatoriInTrattativa();
     const Parametri p = soloId ? Parametri{ctx().IdSquadraUtente, *soloId} : Parametri{ctx().IdSquadraUtente};
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Stato, Nascita, Ruolo, Forza, Eta, Stipendio, Durata, EtaMax, RO, SqPrestito "
-                                             "FROM %1 WHERE Squadra = ?%2 ORDER BY Posiz, Id")
-                                  .arg(giocatori(), soloId ? QStringLiteral(" AND Id = ?") : QString()),
-                              p);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Id, Cognome, Stato, Nascita, Ruolo, Forza, Eta, Stipendio, Durata, EtaMax, RO, SqPrestito "
+                                     "FROM %1 WHERE Squadra = ?%2 ORDER BY Posiz, Id")
+                          .arg(giocatori(), soloId ? QStringLiteral(" AND Id = ?") : QString()),
+                      p);
     std::vector<RigaContratto> righe;
     while (c.next()) {
         RigaContratto r;
@@ -91,24 +92,34 @@ Rinnovo statoRinnovo(int idGiocatore) {
 QString ImmagineStato(StatoContratto s) {
     switch (s) {
     case StatoContratto::Ritiro:
-    case StatoContratto::Vincolato: return QStringLiteral("GRAPHICS\\Form\\Lock.gif");
-    case StatoContratto::InPrestito: return QStringLiteral("GRAPHICS\\Form\\prestato.gif");
-    case StatoContratto::Offerta: return QStringLiteral("GRAPHICS\\Form\\Offerta.gif");
-    case StatoContratto::RichiestaPrestito: return QStringLiteral("GRAPHICS\\Form\\Prestamelo.gif");
-    case StatoContratto::Nessuno: break;
+    case StatoContratto::Vincolato:
+        return QStringLiteral("GRAPHICS\\Form\\Lock.gif");
+    case StatoContratto::InPrestito:
+        return QStringLiteral("GRAPHICS\\Form\\prestato.gif");
+    case StatoContratto::Offerta:
+        return QStringLiteral("GRAPHICS\\Form\\Offerta.gif");
+    case StatoContratto::RichiestaPrestito:
+        return QStringLiteral("GRAPHICS\\Form\\Prestamelo.gif");
+    case StatoContratto::Nessuno:
+        break;
     }
     return {};
 }
 
 QString DidascaliaStato(StatoContratto s) {
     switch (s) {
-    case StatoContratto::Ritiro: return QStringLiteral("Il giocatore si ritirerà al termine del contratto");
+    case StatoContratto::Ritiro:
+        return QStringLiteral("Il giocatore si ritirerà al termine del contratto");
     case StatoContratto::Vincolato:
         return QStringLiteral("Il giocatore è stato acquistato dai Free Agents ed è vincolato per una stagione");
-    case StatoContratto::InPrestito: return QStringLiteral("Il giocatore è in prestito");
-    case StatoContratto::Offerta: return QStringLiteral("C'è un'offerta per questo giocatore!");
-    case StatoContratto::RichiestaPrestito: return QStringLiteral("C'è una richiesta di prestito per questo giocatore!");
-    case StatoContratto::Nessuno: break;
+    case StatoContratto::InPrestito:
+        return QStringLiteral("Il giocatore è in prestito");
+    case StatoContratto::Offerta:
+        return QStringLiteral("C'è un'offerta per questo giocatore!");
+    case StatoContratto::RichiestaPrestito:
+        return QStringLiteral("C'è una richiesta di prestito per questo giocatore!");
+    case StatoContratto::Nessuno:
+        break;
     }
     return {};
 }
@@ -145,7 +156,9 @@ std::vector<RigaPrestito> RighePrestiti() {
 
 double MonteIngaggi() {
     return StipendioAnnuo(
-        DbSav().scalar(QStringLiteral("SELECT SUM(Stipendio) FROM %1 WHERE Squadra = ?").arg(giocatori()), {ctx().IdSquadraUtente}).toDouble());
+        DbSav()
+            .scalar(QStringLiteral("SELECT SUM(Stipendio) FROM %1 WHERE Squadra = ?").arg(giocatori()), {ctx().IdSquadraUtente})
+            .toDouble());
 }
 
 // ---- release -------------------------------------------------------------------
@@ -170,7 +183,8 @@ bool TagliaGiocatore(int idGiocatore) {
     SvincolaGiocatore(idGiocatore, utente, QStringLiteral("Taglio giocatore"),
                       QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
     // Released with his penalty paid: fit, and a new contract's three years.
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?").arg(giocatori()),
+            {idGiocatore});
     RegistraMovimento(QStringLiteral("Taglio Giocatori"), -(r->stipendioAnnuo * 4 / 10) / 1000);
     t.conferma();
     return true;
@@ -189,7 +203,8 @@ bool RinnovoProponibile(int idGiocatore) {
                                        "rivedere il contratto a fine stagione."),
                         QStringLiteral("Merc"), QStringLiteral("Rinnovo"));
         return false;
-    case Rinnovo::Possibile: break;
+    case Rinnovo::Possibile:
+        break;
     }
     return true;
 }

@@ -39,7 +39,7 @@ struct RigaPrestito {
     QString cognome, stato, nascita;
     int squadra = 0;
     QString nomeSquadra;
-    int partite = 0;  // games played at the borrowing club
+    int partite = 0;                                          // games played at the borrowing club
     double punti = 0, valutazione = 0, minuti = 0, voto = 0;  // per game
 };
 // The user's players out on loan at other clubs.

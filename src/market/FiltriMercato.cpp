@@ -13,17 +13,26 @@ struct DatiFamiglia {
 };
 
 const DatiFamiglia& dati(FamigliaFasce f) {
-    static const DatiFamiglia forza{QStringLiteral("G.Forza"), QStringLiteral("Selezione Forza"), QStringLiteral("Qualsiasi"), QStringLiteral("sopra "),
-                                    QStringLiteral("901"), QStringLiteral("sotto 650"), QStringLiteral("sopra 900")};
-    static const DatiFamiglia eta{QStringLiteral("G.Eta"), QString::fromUtf8("Selezione Età"), QStringLiteral("Tutte"), QStringLiteral("oltre "),
-                                  QStringLiteral("32"), QStringLiteral("sotto 20"), QStringLiteral("oltre 31")};
-    static const DatiFamiglia stipendio{QStringLiteral("ROUND(G.Stipendio * 36)"), QStringLiteral("Selezione Stipendio"), QStringLiteral("Qualsiasi"),
-                                        QStringLiteral("oltre "), QStringLiteral("401k"), QStringLiteral("sotto 100k"),
+    static const DatiFamiglia forza{
+        QStringLiteral("G.Forza"), QStringLiteral("Selezione Forza"), QStringLiteral("Qualsiasi"), QStringLiteral("sopra "),
+        QStringLiteral("901"),     QStringLiteral("sotto 650"),       QStringLiteral("sopra 900")};
+    static const DatiFamiglia eta{
+        QStringLiteral("G.Eta"), QString::fromUtf8("Selezione Età"), QStringLiteral("Tutte"),   QStringLiteral("oltre "),
+        QStringLiteral("32"),    QStringLiteral("sotto 20"),         QStringLiteral("oltre 31")};
+    static const DatiFamiglia stipendio{QStringLiteral("ROUND(G.Stipendio * 36)"),
+                                        QStringLiteral("Selezione Stipendio"),
+                                        QStringLiteral("Qualsiasi"),
+                                        QStringLiteral("oltre "),
+                                        QStringLiteral("401k"),
+                                        QStringLiteral("sotto 100k"),
                                         QStringLiteral("oltre 400k")};
     switch (f) {
-    case FamigliaFasce::Forza: return forza;
-    case FamigliaFasce::Eta: return eta;
-    case FamigliaFasce::Stipendio: break;
+    case FamigliaFasce::Forza:
+        return forza;
+    case FamigliaFasce::Eta:
+        return eta;
+    case FamigliaFasce::Stipendio:
+        break;
     }
     return stipendio;
 }
@@ -54,14 +63,29 @@ const std::vector<Fascia>& Fasce(FamigliaFasce f) {
     // next band's figure, so 400,000 a year is "oltre 400k".
     static const std::vector<Fascia> stipendio{
         {QStringLiteral("oltre 400k"), QStringLiteral("%1 >= ?"), {400000}, QStringLiteral("401k"), QStringLiteral("401k")},
-        {QStringLiteral("da 300k a 400k"), QStringLiteral("(%1 >= ? AND %1 < ?)"), {300000, 400000}, QStringLiteral("400k"), QStringLiteral("300k")},
-        {QStringLiteral("da 200k a 300k"), QStringLiteral("(%1 >= ? AND %1 < ?)"), {200000, 300000}, QStringLiteral("300k"), QStringLiteral("200k")},
-        {QStringLiteral("da 100k a 200k"), QStringLiteral("(%1 >= ? AND %1 < ?)"), {100000, 200000}, QStringLiteral("200k"), QStringLiteral("100k")},
+        {QStringLiteral("da 300k a 400k"),
+         QStringLiteral("(%1 >= ? AND %1 < ?)"),
+         {300000, 400000},
+         QStringLiteral("400k"),
+         QStringLiteral("300k")},
+        {QStringLiteral("da 200k a 300k"),
+         QStringLiteral("(%1 >= ? AND %1 < ?)"),
+         {200000, 300000},
+         QStringLiteral("300k"),
+         QStringLiteral("200k")},
+        {QStringLiteral("da 100k a 200k"),
+         QStringLiteral("(%1 >= ? AND %1 < ?)"),
+         {100000, 200000},
+         QStringLiteral("200k"),
+         QStringLiteral("100k")},
         {QStringLiteral("sotto 100k"), QStringLiteral("%1 < ?"), {100000}, QStringLiteral("0"), QStringLiteral("0")}};
     switch (f) {
-    case FamigliaFasce::Forza: return forza;
-    case FamigliaFasce::Eta: return eta;
-    case FamigliaFasce::Stipendio: break;
+    case FamigliaFasce::Forza:
+        return forza;
+    case FamigliaFasce::Eta:
+        return eta;
+    case FamigliaFasce::Stipendio:
+        break;
     }
     return stipendio;
 }

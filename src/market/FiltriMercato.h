@@ -22,8 +22,8 @@ struct Fascia {
     QString alto, basso;  // the marks the caption is built from
 };
 const std::vector<Fascia>& Fasce(FamigliaFasce f);
-QString TitoloFasce(FamigliaFasce f);        // "Selezione Forza", the title of its refusal
-QString NessunaFascia(FamigliaFasce f);      // caption when nothing is ticked
+QString TitoloFasce(FamigliaFasce f);    // "Selezione Forza", the title of its refusal
+QString NessunaFascia(FamigliaFasce f);  // caption when nothing is ticked
 // Whether the ticked bands form one run of neighbouring rows (nothing ticked
 // is a run too).
 bool FasceContigue(const std::vector<bool>& spuntate);

@@ -7,8 +7,8 @@
 #include "squad/Rosa.h"
 
 #include <QSet>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 namespace corvana {
 
@@ -61,9 +61,12 @@ TipoAffare tipoAffare(int squadra, int mercato, long long giocatoriClub) {
 
 double prezzo(TipoAffare t, double forza, double eta, const Valore& frazione) {
     switch (t) {
-    case TipoAffare::Svincolato: return PrezzoSvincolato(forza, eta);
-    case TipoAffare::Prestito: return PrezzoPrestito(PrezzoRichiesto(forza, eta), frazione);
-    default: break;
+    case TipoAffare::Svincolato:
+        return PrezzoSvincolato(forza, eta);
+    case TipoAffare::Prestito:
+        return PrezzoPrestito(PrezzoRichiesto(forza, eta), frazione);
+    default:
+        break;
     }
     return PrezzoRichiesto(forza, eta);
 }
@@ -91,18 +94,25 @@ std::vector<RigaMercato> elenco(const QString& condizioni, Parametri p, const Fi
 
 std::vector<QString> SerieLega(Lega l) {
     switch (l) {
-    case Lega::A: return {QStringLiteral("A")};
-    case Lega::A2: return {QStringLiteral("A2")};
-    case Lega::B1: return {QStringLiteral("B1A"), QStringLiteral("B1B")};
-    case Lega::B2: return {QStringLiteral("B2A"), QStringLiteral("B2B"), QStringLiteral("B2C"), QStringLiteral("B2D")};
+    case Lega::A:
+        return {QStringLiteral("A")};
+    case Lega::A2:
+        return {QStringLiteral("A2")};
+    case Lega::B1:
+        return {QStringLiteral("B1A"), QStringLiteral("B1B")};
+    case Lega::B2:
+        return {QStringLiteral("B2A"), QStringLiteral("B2B"), QStringLiteral("B2C"), QStringLiteral("B2D")};
     case Lega::C1: {
         std::vector<QString> v;
         for (char g = 'A'; g <= 'H'; ++g) v.push_back(QStringLiteral("C1") + QLatin1Char(g));
         return v;
     }
-    case Lega::Euro: return {QStringLiteral("EU")};
-    case Lega::Uleb: return {QStringLiteral("ULE")};
-    case Lega::Fiba: break;
+    case Lega::Euro:
+        return {QStringLiteral("EU")};
+    case Lega::Uleb:
+        return {QStringLiteral("ULE")};
+    case Lega::Fiba:
+        break;
     }
     return {QStringLiteral("FIBA"), QStringLiteral("FEC")};
 }
@@ -122,33 +132,48 @@ std::vector<SquadraMercato> SquadreLega(Lega l) {
         segni << QStringLiteral("?");
         p.push_back(s);
     }
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Squadra, Citta, Logo, Serie FROM %1 WHERE Id <> ? AND Serie IN (%2) ORDER BY Squadra, Id").arg(squadre(), segni.join(u',')), p);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo, Serie FROM %1 WHERE Id <> ? AND Serie IN (%2) ORDER BY Squadra, Id")
+                          .arg(squadre(), segni.join(u',')),
+                      p);
     std::vector<SquadraMercato> v;
-    while (c.next()) v.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(), c.valore(4).toString()});
+    while (c.next())
+        v.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(), c.valore(4).toString()});
     return v;
 }
 
 QString EtichettaAffare(TipoAffare t) {
     switch (t) {
-    case TipoAffare::Trattativa: return QStringLiteral("TRAT");
-    case TipoAffare::TrattativaScambio: return QStringLiteral("TRATSC");
-    case TipoAffare::Cedibile: return QStringLiteral("CEDI");
-    case TipoAffare::CedibileScambio: return QStringLiteral("CEDISC");
-    case TipoAffare::Prestito: return QStringLiteral("PRES");
-    case TipoAffare::Svincolato: break;
+    case TipoAffare::Trattativa:
+        return QStringLiteral("TRAT");
+    case TipoAffare::TrattativaScambio:
+        return QStringLiteral("TRATSC");
+    case TipoAffare::Cedibile:
+        return QStringLiteral("CEDI");
+    case TipoAffare::CedibileScambio:
+        return QStringLiteral("CEDISC");
+    case TipoAffare::Prestito:
+        return QStringLiteral("PRES");
+    case TipoAffare::Svincolato:
+        break;
     }
     return QStringLiteral("FREE");
 }
 
 QString SegniAffare(TipoAffare t) {
     switch (t) {
-    case TipoAffare::Trattativa: return {};
-    case TipoAffare::TrattativaScambio: return QStringLiteral(" (NECESSARIO SCAMBIO)");
-    case TipoAffare::Cedibile: return QStringLiteral(" (CEDIBILE)");
-    case TipoAffare::CedibileScambio: return QStringLiteral(" (CEDIBILE) (NECESSARIO SCAMBIO)");
-    case TipoAffare::Prestito: return QStringLiteral(" (DISPONIBILE PER PRESTITO)");
-    case TipoAffare::Svincolato: break;
+    case TipoAffare::Trattativa:
+        return {};
+    case TipoAffare::TrattativaScambio:
+        return QStringLiteral(" (NECESSARIO SCAMBIO)");
+    case TipoAffare::Cedibile:
+        return QStringLiteral(" (CEDIBILE)");
+    case TipoAffare::CedibileScambio:
+        return QStringLiteral(" (CEDIBILE) (NECESSARIO SCAMBIO)");
+    case TipoAffare::Prestito:
+        return QStringLiteral(" (DISPONIBILE PER PRESTITO)");
+    case TipoAffare::Svincolato:
+        break;
     }
     return QStringLiteral(" (FREE AGENT - SOLO RISCATTO)");
 }
@@ -160,12 +185,13 @@ std::vector<RigaMercato> GiocatoriSquadra(int idSquadra) {
     const bool lega = clubDiLega(LeggiSerieSquadra(idSquadra).toString());
     // A player without a cup row has no cup statistics (all Null).
     const QString s = lega ? QStringLiteral("G") : QStringLiteral("C");
-    Cursore c = DbSav().query(QStringLiteral("SELECT %1, %2.PG AS sPG, %2.PT AS sPT, %2.VAL AS sVAL, %2.MINU AS sMINU, %2.A AS sA, %2.PR AS sPR, "
-                                             "%2.RI AS sRI, %2.T2 AS sT2, %2.S2 AS sS2, %2.T3 AS sT3, %2.S3 AS sS3, %2.TLT AS sTLT, %2.TLS AS sTLS "
-                                             "FROM %3 G JOIN %4 S ON S.Id = G.Squadra LEFT JOIN %5 C ON C.Id = G.Id "
-                                             "WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id")
-                                  .arg(kColonne, s, giocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
-                              {idSquadra});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT %1, %2.PG AS sPG, %2.PT AS sPT, %2.VAL AS sVAL, %2.MINU AS sMINU, %2.A AS sA, %2.PR AS sPR, "
+                                     "%2.RI AS sRI, %2.T2 AS sT2, %2.S2 AS sS2, %2.T3 AS sT3, %2.S3 AS sS3, %2.TLT AS sTLT, %2.TLS AS sTLS "
+                                     "FROM %3 G JOIN %4 S ON S.Id = G.Squadra LEFT JOIN %5 C ON C.Id = G.Id "
+                                     "WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id")
+                          .arg(kColonne, s, giocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
+                      {idSquadra});
     std::vector<RigaMercato> v;
     while (c.next()) {
         RigaMercato r = leggiRiga(c);
@@ -204,20 +230,23 @@ std::vector<RigaMercato> ListaMercato(ListaVendita lista, const FiltriMercato& f
         return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra <> ? AND G.Squadra <> ?"), {kPool, utente}, filtri, kRigheVendita);
     case ListaVendita::Prestiti:
         return elenco(QStringLiteral("G.Mercato = 2 AND G.Squadra <> ? AND G.Squadra <> ?"), {kPool, utente}, filtri, kRigheVendita);
-    case ListaVendita::Svincolati: break;
+    case ListaVendita::Svincolati:
+        break;
     }
     return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra = ?"), {kPool}, filtri, kRigheVendita);
 }
 
 std::vector<RigaMercato> RicercaMercato(const FiltriMercato& filtri) {
-    return elenco(QStringLiteral("G.SqPrestito = 0 AND G.Nascosto = 0 AND G.Ritiro <> 1 AND G.Squadra <> ?"), {ctx().IdSquadraUtente}, filtri,
-                  kRigheRicerca);
+    return elenco(QStringLiteral("G.SqPrestito = 0 AND G.Nascosto = 0 AND G.Ritiro <> 1 AND G.Squadra <> ?"), {ctx().IdSquadraUtente},
+                  filtri, kRigheRicerca);
 }
 
 std::vector<RigaPropria> RosaPropria() {
     const QSet<int> inTrattativa = GiocatoriInTrattativa();
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta, EtaMax, RO, SqPrestito, Mercato FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(giocatori()),
+        QStringLiteral(
+            "SELECT Id, Cognome, Ruolo, Forza, Eta, EtaMax, RO, SqPrestito, Mercato FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
+            .arg(giocatori()),
         {ctx().IdSquadraUtente});
     std::vector<RigaPropria> v;
     while (c.next()) {
@@ -229,10 +258,8 @@ std::vector<RigaPropria> RosaPropria() {
         r.eta = c["Eta"].toInt();
         r.valore = ValoreScambio(r.forza, r.eta);
         const Valore etaMax = c["EtaMax"];
-        if (!etaMax.vuoto() && r.eta >= etaMax.toInt())
-            r.blocco = StatoContratto::Ritiro;
-        else if (c["RO"].toInt() == 99)
-            r.blocco = StatoContratto::Vincolato;
+        if (!etaMax.vuoto() && r.eta >= etaMax.toInt()) r.blocco = StatoContratto::Ritiro;
+        else if (c["RO"].toInt() == 99) r.blocco = StatoContratto::Vincolato;
         // on loan here: that shows over a lock
         if (c["SqPrestito"].toInt() != 0 && c["Mercato"].toInt() == 0) r.blocco = StatoContratto::InPrestito;
         r.inTrattativa = inTrattativa.contains(r.id);
@@ -244,12 +271,14 @@ std::vector<RigaPropria> RosaPropria() {
 QString ParametriRosa() {
     Database& db = DbSav();
     const int utente = ctx().IdSquadraUtente;
-    const long long italiani = db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ?").arg(giocatori()), {utente}).toLong();
+    const long long italiani =
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ?").arg(giocatori()), {utente}).toLong();
     const auto classe = [&](const char* formula) {
-        return db.scalar(QStringLiteral("SELECT COUNT(G.Id) FROM %1 G JOIN %2 T ON T.Chiave = 'STATI' AND T.Valore = G.Stato "
-                                        "WHERE T.Formula = ? AND G.Squadra = ?")
-                             .arg(giocatori(), Tab(QStringLiteral("Tab_"))),
-                         {QLatin1String(formula), utente})
+        return db
+            .scalar(QStringLiteral("SELECT COUNT(G.Id) FROM %1 G JOIN %2 T ON T.Chiave = 'STATI' AND T.Valore = G.Stato "
+                                   "WHERE T.Formula = ? AND G.Squadra = ?")
+                        .arg(giocatori(), Tab(QStringLiteral("Tab_"))),
+                    {QLatin1String(formula), utente})
             .toLong();
     };
     return QStringLiteral("Situazione attuale parametri: %1 Italiani (min 6), %2 Comunitari (max 4), %3 Extracomunitari (max 4)")

@@ -61,7 +61,7 @@ struct RigaMercato {
     // club, cup ones for a foreign club. `partite` has no value without a row.
     std::optional<int> partite;
     double punti = 0, valutazione = 0, minuti = 0, assist = 0, palleRubate = 0, rimbalzi = 0;  // per game, when partite > 0
-    std::optional<double> perc2, perc3, percTl;                                             // made / attempted, when attempted
+    std::optional<double> perc2, perc3, percTl;                                                // made / attempted, when attempted
 };
 
 // Every player of a club, by line-up slot (then id), at his asking price.

@@ -59,7 +59,8 @@ void firma(const Affare& a, double offertaMigliaia) {
         InserisciNews(4, QStringLiteral("Nuovo acquisto"),
                       QStringLiteral("Il nuovo giocatore in prestito ") + a.cognome + QString::fromUtf8(" è già a disposizione del Coach"));
     } else {
-        InserisciNews(4, QStringLiteral("Nuovo acquisto"), QStringLiteral("Il nuovo acquisto ") + a.cognome + QString::fromUtf8(" è già a disposizione del Coach"));
+        InserisciNews(4, QStringLiteral("Nuovo acquisto"),
+                      QStringLiteral("Il nuovo acquisto ") + a.cognome + QString::fromUtf8(" è già a disposizione del Coach"));
         RegistraTrasferimento(a.obiettivo, club, utente, offertaMigliaia);
     }
     RegistraMovimento(QStringLiteral("Mercato"), -offertaMigliaia);
@@ -87,10 +88,12 @@ void firma(const Affare& a, double offertaMigliaia) {
         break;
     case TipoAffare::Svincolato:
         // bound to the club for the season
-        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, RO = 99, Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()), {utente, posto, a.obiettivo});
+        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, RO = 99, Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()),
+                {utente, posto, a.obiettivo});
         break;
     default:
-        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()), {utente, posto, a.obiettivo});
+        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, Squadra = ?, Posiz = ? WHERE Id = ?").arg(giocatori()),
+                {utente, posto, a.obiettivo});
         break;
     }
     FormazioneClub(utente);
@@ -100,7 +103,8 @@ void firma(const Affare& a, double offertaMigliaia) {
 
 void memorizza(const Affare& a, double offertaMigliaia, double saldoEuro, double offertaEuro) {
     Transazione t(DbSav());
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (?, ?, ?, ?)").arg(Tab(QStringLiteral("Mercato_"))),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) VALUES (?, ?, ?, ?)")
+                     .arg(Tab(QStringLiteral("Mercato_"))),
                  {a.scambio, a.obiettivo, offertaMigliaia, Casuale(7)});
     const double rapporto = saldoEuro > 0 ? offertaEuro / saldoEuro : 1.0;
     // with the club asked: the answer is given only while he is still there
@@ -179,7 +183,8 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
     if (ctx().RispostaMsg != QLatin1String("SI")) return EsitoOfferta::Fermata;
 
     const long long contratti =
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori()), {utente, utente}).toLong();
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori()), {utente, utente})
+            .toLong();
     if (InTrattativa(a.obiettivo) || (a.scambio != 0 && InTrattativa(a.scambio))) {
         messaggio("Il giocatore è già coinvolto in un'altra trattativa!", "Merc", "Mercato");
         return EsitoOfferta::Fermata;
@@ -213,10 +218,10 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
     // A club never lets a player go when it would be left with fewer than
     // ten: it turns the offer down as any refused deal.
     const int club = LeggiSquadraGiocatore(a.obiettivo).toInt();
-    const bool cedenteCorto =
-        a.tipo != TipoAffare::Svincolato &&
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {club}).toLong() - 1 + (a.scambio != 0 ? 1 : 0) <
-            kMinimoGiocatoriCedente;
+    const bool cedenteCorto = a.tipo != TipoAffare::Svincolato &&
+                              db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {club}).toLong() -
+                                      1 + (a.scambio != 0 ? 1 : 0) <
+                                  kMinimoGiocatoriCedente;
 
     // Money against price, helped by the general manager; a balance of 0
     // weighs as an offer equal to the price.
@@ -240,7 +245,8 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
         }
     }
     firma(a, offertaMigliaia);
-    MostraMessaggio((a.tipo == TipoAffare::Prestito ? QStringLiteral("Hai ottenuto il prestito del giocatore ") : QStringLiteral("Hai ingaggiato il giocatore ")) +
+    MostraMessaggio((a.tipo == TipoAffare::Prestito ? QStringLiteral("Hai ottenuto il prestito del giocatore ")
+                                                    : QStringLiteral("Hai ingaggiato il giocatore ")) +
                         a.cognome + u'.',
                     QStringLiteral("Merc"), QStringLiteral("Mercato"));
     return EsitoOfferta::Conclusa;

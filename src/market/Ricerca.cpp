@@ -26,10 +26,11 @@ QString segni(const std::vector<QString>& codici, Parametri& p) {
 }  // namespace
 
 std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, G.Ruolo FROM %1 G JOIN %2 S ON S.Id = G.Squadra "
-                                             "WHERE S.Serie <> 'DALT' AND G.Ritiro = 0 AND G.Cognome LIKE ? ESCAPE '\\' ORDER BY G.rowid LIMIT ?")
-                                  .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
-                              {modello(testo), kRisultatiRicerca});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, G.Ruolo FROM %1 G JOIN %2 S ON S.Id = G.Squadra "
+                       "WHERE S.Serie <> 'DALT' AND G.Ritiro = 0 AND G.Cognome LIKE ? ESCAPE '\\' ORDER BY G.rowid LIMIT ?")
+            .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
+        {modello(testo), kRisultatiRicerca});
     std::vector<RisultatoRicerca> v;
     while (c.next()) {
         RisultatoRicerca r;
@@ -48,12 +49,14 @@ std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo) {
 std::vector<RisultatoRicerca> CercaSquadre(const QString& testo) {
     const bool nazionale = ctx().ModalitaNazionale;
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-    const QString filtro = nazionale ? QStringLiteral("S.Serie LIKE 'NAZ\\_%' ESCAPE '\\'") : QStringLiteral("S.Id < 900 AND S.Serie NOT LIKE 'X%'");
-    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, S.Stato, S.Serie, (SELECT AVG(G.Forza) FROM %1 G WHERE G.Squadra = S.Id) "
-                                             "FROM %2 S WHERE %3 AND (S.Squadra LIKE ? ESCAPE '\\' OR S.Citta LIKE ? ESCAPE '\\') "
-                                             "ORDER BY S.rowid LIMIT ?")
-                                  .arg(giocatori, Tab(QStringLiteral("Squadre_")), filtro),
-                              {modello(testo), modello(testo), kRisultatiRicerca});
+    const QString filtro =
+        nazionale ? QStringLiteral("S.Serie LIKE 'NAZ\\_%' ESCAPE '\\'") : QStringLiteral("S.Id < 900 AND S.Serie NOT LIKE 'X%'");
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, S.Stato, S.Serie, (SELECT AVG(G.Forza) FROM %1 G WHERE G.Squadra = S.Id) "
+                       "FROM %2 S WHERE %3 AND (S.Squadra LIKE ? ESCAPE '\\' OR S.Citta LIKE ? ESCAPE '\\') "
+                       "ORDER BY S.rowid LIMIT ?")
+            .arg(giocatori, Tab(QStringLiteral("Squadre_")), filtro),
+        {modello(testo), modello(testo), kRisultatiRicerca});
     std::vector<RisultatoRicerca> v;
     while (c.next()) {
         RisultatoRicerca r;
@@ -84,10 +87,12 @@ std::vector<RigaRegistroTrasferimenti> RigheTrasferimenti(const std::vector<QStr
     Parametri p;
     const QString in = segni(serie, p);
     p.push_back(kRigheTrasferimenti);
-    const QString sql = tagli ? QStringLiteral("SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.Da WHERE T.A = 999 AND S.Serie IN (%3) "
-                                               "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?")
-                              : QStringLiteral("SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.A WHERE S.Serie IN (%3) "
-                                               "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?");
+    const QString sql =
+        tagli ? QStringLiteral(
+                    "SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.Da WHERE T.A = 999 AND S.Serie IN (%3) "
+                    "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?")
+              : QStringLiteral("SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.A WHERE S.Serie IN (%3) "
+                               "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?");
     Cursore c = DbSav().query(sql.arg(Tab(QStringLiteral("Trasferimenti_")), Tab(QStringLiteral("Squadre_")), in), p);
     std::vector<RigaRegistroTrasferimenti> v;
     while (c.next()) {

@@ -9,13 +9,13 @@
 namespace corvana {
 
 struct RisultatoRicerca {
-    bool squadra = false;  // a club row (club search) or a player row
-    int id = 0;            // the player's or the club's
-    QString nome;          // surname, or "Squadra Citta"
-    QString stato, nascita;  // flags: the club shows its country only
-    int club = 0;            // the player's club (player rows)
-    QString nomeClub;        // "Squadra Citta" of the player's club
-    QString terza;           // role, or the club's league ("NAZ" in national mode)
+    bool squadra = false;              // a club row (club search) or a player row
+    int id = 0;                        // the player's or the club's
+    QString nome;                      // surname, or "Squadra Citta"
+    QString stato, nascita;            // flags: the club shows its country only
+    int club = 0;                      // the player's club (player rows)
+    QString nomeClub;                  // "Squadra Citta" of the player's club
+    QString terza;                     // role, or the club's league ("NAZ" in national mode)
     std::optional<double> forzaMedia;  // a club's average strength; none without players
 };
 constexpr int kRisultatiRicerca = 12;

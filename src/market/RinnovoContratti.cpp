@@ -49,7 +49,8 @@ void CambiaAnni(TrattativaRinnovo& t, int passo) {
 RispostaRinnovo ProponiAccordo(TrattativaRinnovo& t) {
     if (Rnd() * 1000 < 700) {
         Transazione tr(DbSav());
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Durata = ?, Stipendio = ? WHERE Id = ?").arg(giocatori()), {t.anni, t.richiesta / 36, t.id});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Durata = ?, Stipendio = ? WHERE Id = ?").arg(giocatori()),
+                     {t.anni, t.richiesta / 36, t.id});
         tr.conferma();
         return RispostaRinnovo::Accordo;
     }
@@ -94,11 +95,14 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
         colonne += QStringLiteral(", ") + z;
         valori += QStringLiteral(", 0");
     }
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Nazionale, Forza, Forma, cm, kg, DATAINF, TIPOINF, "
-                           "TERAPIA, Anno, Eta, Stipendio, Durata, EtaMax, Giovane, Ritiro, Nascosto, foto%2) "
-                           "VALUES (?, ?, 0, ?, ?, ?, 'ITA', 'ITA', 'ITA', ?, 100, ?, ?, NULL, 0, 0, 0, 18, ?, 3, ?, 1, 0, 0, ?%3)")
-                .arg(giocatori(), colonne, valori),
-            {id, ctx().IdSquadraUtente, nome.cognome, nome.nome, ruolo, forzaGiovane, cm, kg, stipendio, etaMax, foto.isEmpty() ? Valore::null() : Valore(foto)});
+    db.exec(
+        QStringLiteral(
+            "INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Nazionale, Forza, Forma, cm, kg, DATAINF, TIPOINF, "
+            "TERAPIA, Anno, Eta, Stipendio, Durata, EtaMax, Giovane, Ritiro, Nascosto, foto%2) "
+            "VALUES (?, ?, 0, ?, ?, ?, 'ITA', 'ITA', 'ITA', ?, 100, ?, ?, NULL, 0, 0, 0, 18, ?, 3, ?, 1, 0, 0, ?%3)")
+            .arg(giocatori(), colonne, valori),
+        {id, ctx().IdSquadraUtente, nome.cognome, nome.nome, ruolo, forzaGiovane, cm, kg, stipendio, etaMax,
+         foto.isEmpty() ? Valore::null() : Valore(foto)});
     return nome.cognome;
 }
 
@@ -106,7 +110,8 @@ QString InterrompiTrattativa(int idGiocatore) {
     Database& db = DbSav();
     if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).isEmpty()) return {};
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
+    db.exec(QStringLiteral(
+                "UPDATE %1 SET Squadra = 999, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
                 .arg(giocatori()),
             {idGiocatore});
     const QString nome = FirmaGiovanePromessa(idGiocatore, 33);
@@ -130,7 +135,8 @@ void AnnunciaRifiutoDefinitivo(int idGiocatore) {
 
 void ChiudiSenzaAccordo(int idGiocatore) {
     const QString giovane = InterrompiTrattativa(idGiocatore);
-    MostraMessaggio(QStringLiteral("Avete messo sotto contratto la giovane promessa ") + giovane, QStringLiteral("Giov"), QStringLiteral("Giovanili"));
+    MostraMessaggio(QStringLiteral("Avete messo sotto contratto la giovane promessa ") + giovane, QStringLiteral("Giov"),
+                    QStringLiteral("Giovanili"));
 }
 
 namespace {

@@ -16,10 +16,10 @@ namespace corvana {
 
 struct TrattativaRinnovo {
     int id = 0;
-    double richiestaAnno = 0;  // asked for one year
-    int anni = 1;              // 1 to 3
-    double richiesta = 0;      // the amount shown for those years, whole euros
-    bool riprova = true;       // a retry at 10 % more is still allowed
+    double richiestaAnno = 0;   // asked for one year
+    int anni = 1;               // 1 to 3
+    double richiesta = 0;       // the amount shown for those years, whole euros
+    bool riprova = true;        // a retry at 10 % more is still allowed
     bool anniBloccati = false;  // after the retry the years are fixed
 
     // The talks as the season end opens them ("id", "richiesta", "anni").

@@ -55,7 +55,7 @@ double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo) {
     const bool daSvincolati = c.valore(2).toInt() == 99;
     const double r = Rnd();
     const double importo = tipo == TipoRichiesta::Vendita ? ImportoAcquisto(forza, eta, r)
-                                                         : ImportoPrestito(forza, eta, r, CalcolaFrazioneStagione(), daSvincolati);
+                                                          : ImportoPrestito(forza, eta, r, CalcolaFrazioneStagione(), daSvincolati);
     // a stored 0 (a loan priced in August) is no amount: it is replaced
     Transazione t(DbSav());
     CancellaOfferta(idGiocatore);
@@ -119,7 +119,8 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
             {club, vendita ? 0 : utente, idGiocatore});
     if (vendita) {
         RegistraMovimento(QStringLiteral("Vendita Giocatori"), importo);
-        InserisciNews(4, QStringLiteral("Cessione giocatore"), QStringLiteral("Il giocatore ") + cognome.toString() + QStringLiteral(" è stato venduto."));
+        InserisciNews(4, QStringLiteral("Cessione giocatore"),
+                      QStringLiteral("Il giocatore ") + cognome.toString() + QStringLiteral(" è stato venduto."));
         RegistraTrasferimento(idGiocatore, utente, club, importo);
     } else {
         RegistraMovimento(QStringLiteral("Prestito Giocatori"), importo);
@@ -137,10 +138,8 @@ int RispondiRichiesteAperte() {
         const double importo = ImportoRichiesta(r.idGiocatore, r.tipo);
         ctx().RispostaMsg.clear();
         MostraMessaggio(DomandaRichiesta(r.idGiocatore, r.tipo, importo), QStringLiteral("MercSiNo"), QStringLiteral("Offerta di Mercato"));
-        if (ctx().RispostaMsg == QLatin1String("SI"))
-            AccettaRichiesta(r.idGiocatore, r.tipo, importo);
-        else
-            RifiutaRichiesta(r.idGiocatore);
+        if (ctx().RispostaMsg == QLatin1String("SI")) AccettaRichiesta(r.idGiocatore, r.tipo, importo);
+        else RifiutaRichiesta(r.idGiocatore);
         ++risposte;
     }
     return risposte;

@@ -22,7 +22,8 @@ QSet<int> GiocatoriInTrattativa() {
 
 bool InTrattativa(int idGiocatore) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Giocatore1 = ? OR Giocatore2 = ? LIMIT 1").arg(mercato()), {idGiocatore, idGiocatore})
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Giocatore1 = ? OR Giocatore2 = ? LIMIT 1").arg(mercato()),
+                        {idGiocatore, idGiocatore})
                 .isEmpty();
 }
 

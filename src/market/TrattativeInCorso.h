@@ -19,9 +19,9 @@ int NumeroTrattative();
 
 // A pending negotiation as its list shows it.
 struct TrattativaAperta {
-    int obiettivo = 0;  // the other club's player the user wants
-    int scambio = 0;    // the user's player offered with the money, 0 when none
-    double conguaglio = 0;  // thousands of euro
+    int obiettivo = 0;                                // the other club's player the user wants
+    int scambio = 0;                                  // the user's player offered with the money, 0 when none
+    double conguaglio = 0;                            // thousands of euro
     QString cognome, stato, nascita, ruolo, squadra;  // the target; squadra "Squadra Citta"
     int eta = 0;
     double forza = 0;

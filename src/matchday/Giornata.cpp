@@ -4,14 +4,14 @@
 #include "aftermath/Cronaca.h"
 #include "aftermath/Vincitore.h"
 #include "career/Avvio.h"
-#include "core/Agganci.h"
 #include "clubupdate/GiornataClub.h"
+#include "core/Agganci.h"
 #include "core/Autopilota.h"
-#include "core/Parametri.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
+#include "core/Parametri.h"
 #include "core/Porte.h"
 #include "core/Record.h"
 #include "cups/CoppaItaliaB.h"
@@ -21,9 +21,9 @@
 #include "league/Classifica.h"
 #include "market/RispostaOfferta.h"
 #include "matchday/Preferenze.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 #include "squad/Numeri.h"
-#include "platform/base/Stato.h"
 
 #include <QFile>
 #include <filesystem>
@@ -71,7 +71,9 @@ bool inizia(const QString& s, const char* prefisso) { return s.startsWith(QLatin
 bool finisce(const QString& s, const char* suffisso) { return s.endsWith(QLatin1String(suffisso), Qt::CaseInsensitive); }
 bool uguale(const QString& s, const char* codice) { return s.compare(QLatin1String(codice), Qt::CaseInsensitive) == 0; }
 template <class... C>
-bool unoDi(const QString& s, C... codici) { return (uguale(s, codici) || ...); }
+bool unoDi(const QString& s, C... codici) {
+    return (uguale(s, codici) || ...);
+}
 
 // The report of the user's match, once per day on which the user played.
 bool cronacaPubblicata = false;
@@ -92,8 +94,7 @@ bool giornataElaborata = false;
 void elaboraGiornata() {
     if (giornataElaborata) return;
     giornataElaborata = true;
-    GiornoGiocato g = GiornoDaCalendario(statoGiornata().DataGiornata.valida() ? statoGiornata().DataGiornata
-                                                                                : ctx().DataCorrente);
+    GiornoGiocato g = GiornoDaCalendario(statoGiornata().DataGiornata.valida() ? statoGiornata().DataGiornata : ctx().DataCorrente);
     g.partitaUtente = cronacaPubblicata;
     const EsitoGiornata e = ElaboraGiornata(g);
     if (e.bloccoMensile) statoGiornata().blocchiMensili << g.data.testo().mid(3);
@@ -151,7 +152,10 @@ void giocaPartiteRadio() {
         f.InizioGiornataRadio = false;
     }
     PortaProg().inizio(QStringLiteral("WaitLight"), QString());
-    struct Gara { int casa, ospiti; QString serie; };
+    struct Gara {
+        int casa, ospiti;
+        QString serie;
+    };
     std::vector<Gara> gare;
     {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Serie FROM %1 WHERE Data = ? AND Vista = 0 AND PF = 0 "
@@ -187,10 +191,13 @@ void giocaPartiteDelGiorno() {
     }
     if (!s.DataGiornata.valida()) s.DataGiornata = ctx().DataCorrente;
     s.ClassificaAggiornata = false;
-    s.PartiteRestanti = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()),
-                                  {ctx().DataCorrente.iso()})
-                            .toInt();
-    struct Gara { int casa, ospiti, vista, gio; QString serie; Valore gioGrezzo; };
+    s.PartiteRestanti =
+        db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()), {ctx().DataCorrente.iso()}).toInt();
+    struct Gara {
+        int casa, ospiti, vista, gio;
+        QString serie;
+        Valore gioGrezzo;
+    };
     std::vector<Gara> gare;
     {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Vista, Serie, Gio FROM %1 WHERE Data = ? AND PF = 0 "
@@ -293,8 +300,7 @@ void fineOrdinaria(const QString& S, int gio) {
     chiudiGiornata();
     if (!GiornataNascosta(S, gio, statoFrame().SerieUtente, preferenze()) && !ctx().ModalitaNazionale)
         MostraAFineGiornata(QStringLiteral("Risultati"), {{QStringLiteral("serie"), statoFrame().SerieUtente}});
-    else if (!ctx().StagioneFinita)
-        aggiornaPannelli();
+    else if (!ctx().StagioneFinita) aggiornaPannelli();
 }
 
 // Set by the dispatch on the day the season ends.
@@ -357,8 +363,8 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
     if (unoDi(S, "A24F", "A24S") && p.NascondiCOA2) return true;
     if (unoDi(S, "CIS", "CIQ", "CIF") && p.NascondiCOA1) return true;
     if (unoDi(S, "OP", "QP", "SP", "FP") && p.NascondiPLA1) return true;
-    if (unoDi(S, "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP",
-              "C1FP", "B1O1", "B1O2", "B2O1", "B2O2") &&
+    if (unoDi(S, "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP", "C1FP", "B1O1",
+              "B1O2", "B2O1", "B2O2") &&
         p.NascondiPLALTRI)
         return true;
     return false;
@@ -398,7 +404,8 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
         if (s.ModoRadio && c.SerieCorrente == s.SerieRadio && s.IndiceRadio >= 1 &&
             s.IndiceRadio <= static_cast<int>(s.RisultatiRadio.size()))
             for (int i = 0; i < 4; ++i)
-                s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] = p.RisultatiRadio[static_cast<size_t>(i + 3)];
+                s.RisultatiRadio[static_cast<size_t>(s.IndiceRadio - 1)].parziali[static_cast<size_t>(i)] =
+                    p.RisultatiRadio[static_cast<size_t>(i + 3)];
     }
     s.SquadraInAttacco = p.SquadraInAttacco;
     ++s.partiteGiocate;
@@ -557,7 +564,8 @@ EsitoProsegui ProseguiGiornata() {
     if (gioca && !allStar) {
         const int tutti = db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE Squadra = ?").arg(g), {utente}).toInt();
         const QString nonInForma = QStringLiteral("(Forma = 0 OR DATAINF IS NOT NULL) AND Squadra = ?");
-        const int k = std::min(12, tutti - db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE %2").arg(g, nonInForma), {utente}).toInt());
+        const int k =
+            std::min(12, tutti - db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE %2").arg(g, nonInForma), {utente}).toInt());
         if (esiste(QStringLiteral("SELECT 1 FROM %1 WHERE %2 AND Posiz >= 1 AND Posiz < ?").arg(g, nonInForma), {utente, k + 1})) {
             MostraMessaggio(QStringLiteral("Un giocatore del quintetto non è in forma per la prossima gara! Non schierarlo tra i primi ") +
                                 QString::number(k),
@@ -569,7 +577,12 @@ EsitoProsegui ProseguiGiornata() {
     // The season's contracts.
     if (gioca && !c.ModalitaNazionale) {
         // Each refusal opens the screen where that contract is signed.
-        struct Controllo { const char* stem; const char* testo; const char* tipo; const char* schermo; };
+        struct Controllo {
+            const char* stem;
+            const char* testo;
+            const char* tipo;
+            const char* schermo;
+        };
         const Controllo controlli[] = {
             {"TV_", "E' necessario stipulare il contratto per i diritti televisivi!", "TV", "DirittiTV"},
             {"Sponsor_", "E' necessario stipulare il contratto per le Sponsorizzazioni!", "Merc", "Sponsor"},
@@ -614,13 +627,15 @@ EsitoProsegui ProseguiGiornata() {
             MostraMessaggio(QString::fromUtf8(testo), QStringLiteral("Merc"), QStringLiteral("Gestione Contratti"));
             fuoriRegola = true;
         };
-        if (db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ? AND Posiz < 13").arg(g), {utente}).toInt() < 6)
+        if (db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ? AND Posiz < 13").arg(g), {utente})
+                .toInt() < 6)
             avviso("E' necessario convocare alla partita almeno 6 giocatori italiani!");
         const auto stranieri = [&](const char* classe) {
-            return db.scalar(QStringLiteral("SELECT count(Id) FROM %1 G, %2 T WHERE G.Stato = T.Valore AND T.Chiave = 'STATI' "
-                                            "AND T.Formula = ? AND G.Posiz < 13 AND G.Squadra = ?")
-                                 .arg(g, t),
-                             {QLatin1String(classe), utente})
+            return db
+                .scalar(QStringLiteral("SELECT count(Id) FROM %1 G, %2 T WHERE G.Stato = T.Valore AND T.Chiave = 'STATI' "
+                                       "AND T.Formula = ? AND G.Posiz < 13 AND G.Squadra = ?")
+                            .arg(g, t),
+                        {QLatin1String(classe), utente})
                 .toInt();
         };
         if (stranieri("C") > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori comunitari!");
@@ -638,8 +653,8 @@ EsitoProsegui ProseguiGiornata() {
     // The pre-match screen; its Continue plays the day.
     s.SerieIncontro = serie;
     const Data oggi = c.DataCorrente;
-    PortaSch().apri(QStringLiteral("PrePartita"), {{QStringLiteral("casa"), pp.idCasa}, {QStringLiteral("ospiti"), pp.idOspiti},
-                                                   {QStringLiteral("serie"), serie}});
+    PortaSch().apri(QStringLiteral("PrePartita"),
+                    {{QStringLiteral("casa"), pp.idCasa}, {QStringLiteral("ospiti"), pp.idOspiti}, {QStringLiteral("serie"), serie}});
     return giornoGiocato(oggi) ? EsitoProsegui::Giocato : EsitoProsegui::PrePartita;
 }
 
@@ -661,9 +676,8 @@ int ContinuaFinoAllaProssimaPartita() {
 void CollegaAutopilotaGiornata() {
     Autopilota& a = autopilota();
     a.registraSchermo(QStringLiteral("PrePartita"), [](const ParametriSchermo&) { GiocaGiornata(); });
-    a.registraSchermo(QStringLiteral("Risultati"), {"serie"}, [](const ParametriSchermo& p) {
-        ContinuaRisultati(Parametro<QString>(p, "serie"));
-    });
+    a.registraSchermo(QStringLiteral("Risultati"), {"serie"},
+                      [](const ParametriSchermo& p) { ContinuaRisultati(Parametro<QString>(p, "serie")); });
 }
 
 }  // namespace corvana

@@ -26,23 +26,23 @@ struct RigaRadio {
 
 // The driver's shared state for the day under way.
 struct StatoGiornata {
-    Data DataGiornata;            // the date taken when the day started
-    bool ModoRadio = false;       // the user chose to follow the other games
-    QString SerieRadio;           // competition of the user's game (radio mode)
+    Data DataGiornata;       // the date taken when the day started
+    bool ModoRadio = false;  // the user chose to follow the other games
+    QString SerieRadio;      // competition of the user's game (radio mode)
     std::array<RigaRadio, 20> RisultatiRadio;
-    int IndiceRadio = 0;          // games played without a window so far
-    int NumeroPartiteRadio = 0;   // games of the run under way
-    int PartiteRestanti = 0;      // unplayed games of the date when the loop started
-    Data DataPartita;             // the game being played
-    QString GiornataPartita;      // its round, "99" when it has none
+    int IndiceRadio = 0;         // games played without a window so far
+    int NumeroPartiteRadio = 0;  // games of the run under way
+    int PartiteRestanti = 0;     // unplayed games of the date when the loop started
+    Data DataPartita;            // the game being played
+    QString GiornataPartita;     // its round, "99" when it has none
     bool ClassificaAggiornata = false;
     bool PartitaUtenteGiocata = false;
-    QString SerieIncontro;        // competition of the user's match (pre-match screen)
-    OpzioniGara OpzioniUtente;    // the match options the pre-match screen stored
-    IncassiPartita IncassiUtente; // the crowd and takings of the user's match, for its screen
-    int partiteGiocate = 0;       // games played since the counter was last cleared
-    int SquadraInAttacco = 0;     // side of the last possession of the latest match (0 home, 12 away)
-    QStringList blocchiMensili;   // "mm/yyyy" of each monthly block the daily update ran
+    QString SerieIncontro;         // competition of the user's match (pre-match screen)
+    OpzioniGara OpzioniUtente;     // the match options the pre-match screen stored
+    IncassiPartita IncassiUtente;  // the crowd and takings of the user's match, for its screen
+    int partiteGiocate = 0;        // games played since the counter was last cleared
+    int SquadraInAttacco = 0;      // side of the last possession of the latest match (0 home, 12 away)
+    QStringList blocchiMensili;    // "mm/yyyy" of each monthly block the daily update ran
 };
 StatoGiornata& statoGiornata();
 
@@ -59,12 +59,12 @@ struct AgganciGiornata {
     // simulator's league figures; nothing by the wiring's own).
     std::function<void(const Partita&)> partitaFinita;
     // Regular-season triggers of later competitions.
-    std::function<void()> sorteggiEuropei;     // both European cups' groups (round 3)
-    std::function<void()> convocaAllStar;      // European round 7
-    std::function<void()> turniCoppeMeta;      // Serie A cup quarter-finals, final-four semi-finals
-    std::function<void()> playoutPrimoTurno;   // the six B play-out first rounds
-    std::function<void()> quartiPlayoff;       // play-off quarter-finals below Serie A
-    std::function<void()> avanzaPlayoffA;      // the Serie A play-off driver
+    std::function<void()> sorteggiEuropei;    // both European cups' groups (round 3)
+    std::function<void()> convocaAllStar;     // European round 7
+    std::function<void()> turniCoppeMeta;     // Serie A cup quarter-finals, final-four semi-finals
+    std::function<void()> playoutPrimoTurno;  // the six B play-out first rounds
+    std::function<void()> quartiPlayoff;      // play-off quarter-finals below Serie A
+    std::function<void()> avanzaPlayoffA;     // the Serie A play-off driver
     std::function<void(int fase)> rassegnaStampa;
     // Phase branches of the dispatch, tried in this order. The play-off
     // branch moves the post-season on and returns true after the day the

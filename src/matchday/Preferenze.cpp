@@ -1,8 +1,8 @@
 #include "matchday/Preferenze.h"
 
 #include "core/Contesto.h"
-#include "platform/db/Database.h"
 #include "platform/base/Stato.h"
+#include "platform/db/Database.h"
 
 namespace corvana {
 
@@ -16,7 +16,7 @@ const AzzeraStato azzeraPreferenze([] { preferenze() = FlagPreferenze{}; });
 
 const QStringList& CodiciPreferenze() {
     static const QStringList c{"RSA1", "RSC1", "NAZIO", "ELABB", "RSALTRI", "PLA1", "PLC1", "PLALTRI",
-                               "COA1", "COA2", "COB",  "EU",    "UL",      "FEC",  "RIGE"};
+                               "COA1", "COA2", "COB",   "EU",    "UL",      "FEC",  "RIGE"};
     return c;
 }
 
@@ -58,10 +58,8 @@ void SalvaPreferenze(const std::set<QString>& spente) {
     Transazione tr(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'BATCH'").arg(t));
     for (const QString& codice : CodiciPreferenze())
-        if (spente.count(codice))
-            db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', ?)").arg(t), {codice});
+        if (spente.count(codice)) db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', ?)").arg(t), {codice});
     tr.conferma();
 }
-
 
 }  // namespace corvana

@@ -1,16 +1,16 @@
 #include "matchday/UtenteAutomatico.h"
 #include "club/ContrattiStagione.h"
-#include "core/Autopilota.h"
 #include "clubupdate/Collegamenti.h"
+#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "market/Offerta.h"
 #include "market/RispostaOfferta.h"
 #include "market/TrattativeInCorso.h"
+#include "platform/base/Stato.h"
 #include "squad/Infortuni.h"
 #include "squad/Numeri.h"
 #include "squad/Programma.h"
-#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -26,10 +26,10 @@ void CuraSquadra() {
     if (CaricaSettimana().empty()) SalvaSettimana(kProgrammaAttento);
     for (const Infortunato& i : CaricaInfortunati()) {
         if (i.terapia || i.tipo < 2) continue;
-        const double soldi = DbSav()
-                                 .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                                         {ctx().IdSquadraUtente})
-                                 .toDouble();
+        const double soldi =
+            DbSav()
+                .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
+                .toDouble();
         if (soldi >= PrezzoTerapia(i.tipo)) AvviaTerapia(i.id);
     }
 }
@@ -68,10 +68,18 @@ const AzzeraStato azzeraOfferte([] {
 
 void conta(EsitoOfferta e) {
     switch (e) {
-    case EsitoOfferta::Conclusa: ++offerteUtente().concluse; break;
-    case EsitoOfferta::Rifiutata: ++offerteUtente().rifiutate; break;
-    case EsitoOfferta::Memorizzata: ++offerteUtente().memorizzate; break;
-    default: ++offerteUtente().fermate; break;
+    case EsitoOfferta::Conclusa:
+        ++offerteUtente().concluse;
+        break;
+    case EsitoOfferta::Rifiutata:
+        ++offerteUtente().rifiutate;
+        break;
+    case EsitoOfferta::Memorizzata:
+        ++offerteUtente().memorizzate;
+        break;
+    default:
+        ++offerteUtente().fermate;
+        break;
     }
 }
 
@@ -128,14 +136,16 @@ void OffertaDelMese() {
         for (const RigaMercato& r : righe) {
             if (scelto && r.forza <= scelto->forza) continue;
             const bool soloSoldi = !SoloConScambio(r.tipo) && r.prezzo <= cassa;
-            const bool scambio = debole && r.tipo != TipoAffare::Prestito && r.tipo != TipoAffare::Svincolato && r.prezzo - debole->valore <= cassa;
+            const bool scambio =
+                debole && r.tipo != TipoAffare::Prestito && r.tipo != TipoAffare::Svincolato && r.prezzo - debole->valore <= cassa;
             if (!soloSoldi && !scambio) continue;
             scelto = r;
             conScambio = !soloSoldi;
         }
     };
     for (ListaVendita l : {ListaVendita::Cedibili, ListaVendita::Prestiti, ListaVendita::Svincolati}) considera(ListaMercato(l, {}));
-    for (const SquadraMercato& s : SquadreLega(LegaDellaSerie(LeggiSerieSquadra(ctx().IdSquadraUtente).toString()))) considera(GiocatoriSquadra(s.id));
+    for (const SquadraMercato& s : SquadreLega(LegaDellaSerie(LeggiSerieSquadra(ctx().IdSquadraUtente).toString())))
+        considera(GiocatoriSquadra(s.id));
     if (!scelto) return;
     Affare a;
     ScegliObiettivo(a, *scelto);

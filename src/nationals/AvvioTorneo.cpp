@@ -9,8 +9,8 @@
 #include "nationals/GironiNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
-#include "season/FineStagione.h"
 #include "platform/base/Diagnostica.h"
+#include "season/FineStagione.h"
 
 #include <vector>
 
@@ -29,13 +29,15 @@ bool puoConvocareDodici(int nazione) { return GiocatoriDisponibili(nazione, kTut
 
 int NazioneOfferta(const QString& serieUtente) {
     if (serieUtente != QLatin1String("A")) return 0;
-    const Valore posizione = DbSav().scalar(
-        QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_A' ORDER BY Val(Anno) DESC, rowid DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
+    const Valore posizione =
+        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_A' ORDER BY Val(Anno) DESC, rowid DESC LIMIT 1")
+                           .arg(Tab(QStringLiteral("Albo_"))));
     if (posizione.vuoto()) return 0;
     int offerta = kItalia;
     if (posizione.toInt() > 4) {
         std::vector<int> famiglia;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ_EU_AL' ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))));
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ_EU_AL' ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))));
         while (c.next()) famiglia.push_back(c.valore(0).toInt());
         if (famiglia.empty()) return 0;
         offerta = famiglia[static_cast<size_t>(Rnd() * static_cast<double>(famiglia.size()))];
@@ -49,9 +51,10 @@ int NazioneOfferta(const QString& serieUtente) {
 
 QString TestoOfferta(const Torneo& t, int nazione) {
     const QString formula = QLatin1String(t.formula);
-    const char* fine = formula == QLatin1String("EURO")   ? " vi ha proposto di guidare la sua nazionale ai Campionati Europei! Accettate l'invito?"
-                       : formula == QLatin1String("MOND") ? " vi ha proposto di guidare la sua nazionale ai Campionati del Mondo! Accettate l'invito?"
-                                                          : " vi ha proposto di guidare la sua nazionale al Torneo Olimpico! Accettate l'invito?";
+    const char* fine =
+        formula == QLatin1String("EURO")   ? " vi ha proposto di guidare la sua nazionale ai Campionati Europei! Accettate l'invito?"
+        : formula == QLatin1String("MOND") ? " vi ha proposto di guidare la sua nazionale ai Campionati del Mondo! Accettate l'invito?"
+                                           : " vi ha proposto di guidare la sua nazionale al Torneo Olimpico! Accettate l'invito?";
     // (a national team has no town: its name alone)
     return QStringLiteral("Congratulazioni! La Federazione Pallacanestro ") + LeggiNomeCompletoSquadra(nazione).toString().trimmed() +
            QString::fromUtf8(fine);
@@ -72,7 +75,8 @@ bool AvviaTorneoNazionali(const QString& formula) {
     int nazioni = 0;
     {
         std::vector<int> ids;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE ? AND Id BETWEEN 901 AND 989 ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))),
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE ? AND Id BETWEEN 901 AND 989 ORDER BY Id")
+                                      .arg(Tab(QStringLiteral("Squadre_"))),
                                   {QLatin1String(t->famiglie)});
         while (c.next()) ids.push_back(c.valore(0).toInt());
         for (int id : ids) nazioni += NazioneConConvocabili(id);
@@ -102,8 +106,10 @@ bool AvviaTorneoNazionali(const QString& formula) {
         } ripristino{club};
         x.IdSquadraUtente = gestita;
         if (gestita != club)
-            db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {x.NomeAllenatore, gestita});
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab(QStringLiteral("Tab_"))), {QString::number(gestita)});
+            db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                    {x.NomeAllenatore, gestita});
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab(QStringLiteral("Tab_"))),
+                {QString::number(gestita)});
         ConvocaNazionali();
         if (!CreaGironi(*t)) {
             annota(QStringLiteral("i gironi non si possono comporre"));

@@ -7,8 +7,8 @@
 #include "squad/Formazione.h"
 
 #include <QSet>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 namespace corvana {
 
@@ -44,7 +44,9 @@ Filtro filtroNazione(int nazione, const QString& stato, bool severa) {
     if (nazione == kSoloSvincolati) f.sql += QStringLiteral(" AND G.Squadra IN (999, 995)");
     if (nazione == kItalia) {
         if (severa) f.sql += QStringLiteral(" AND (S.Serie = 'A' OR G.Squadra IN (999, 995))");
-        else f.sql += QStringLiteral(" AND NOT (COALESCE(S.Serie, '') = 'A2' OR COALESCE(S.Serie, '') LIKE 'B1%' OR COALESCE(S.Serie, '') LIKE 'B2%')");
+        else
+            f.sql += QStringLiteral(
+                " AND NOT (COALESCE(S.Serie, '') = 'A2' OR COALESCE(S.Serie, '') LIKE 'B1%' OR COALESCE(S.Serie, '') LIKE 'B2%')");
     }
     return f;
 }
@@ -70,7 +72,8 @@ std::vector<Convocato> leggi(const Filtro& f, const QString& condizione, const P
 
 // Each role of the drop-down and the player roles it lists.
 const QStringList& ruoliDi(int ruolo) {
-    static const QStringList r[] = {{"PM", "PM/G"}, {"G", "PM/G", "G/AP"}, {"AP", "G/AP", "AP/AG"}, {"AG", "AP/AG", "AG/C"}, {"C", "AG/C"}, {}};
+    static const QStringList r[] = {{"PM", "PM/G"},          {"G", "PM/G", "G/AP"}, {"AP", "G/AP", "AP/AG"},
+                                    {"AG", "AP/AG", "AG/C"}, {"C", "AG/C"},         {}};
     return r[ruolo >= 0 && ruolo < kTuttiIRuoli ? ruolo : kTuttiIRuoli];
 }
 
@@ -101,7 +104,8 @@ bool NazioneConConvocabili(int nazione) {
 
 void ScriviConvocati(int nazione, const std::vector<Convocato>& convocati) {
     for (const Convocato& x : convocati)
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = ? WHERE Id = ?").arg(giocatori()), {nazione, x.club, x.giocatore});
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = ? WHERE Id = ?").arg(giocatori()),
+                     {nazione, x.club, x.giocatore});
 }
 
 void ConvocaNazionali() {
@@ -173,9 +177,10 @@ bool ConfermaConvocazioni(const std::vector<Convocato>& convocati) {
         const Filtro f = filtroNazione(nazione, statoDi(nazione), false);
         Parametri p = f.p;
         for (int id : ids) p.push_back(id);
-        Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND G.Id IN (%4)")
-                                      .arg(giocatori(), squadre(), f.sql, segnaposti(ids.size())),
-                                  p);
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND G.Id IN (%4)")
+                              .arg(giocatori(), squadre(), f.sql, segnaposti(ids.size())),
+                          p);
         while (c.next()) daScrivere.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
     if (daScrivere.size() != static_cast<size_t>(kConvocati))

@@ -51,8 +51,8 @@ struct Disponibile {
     int eta = 0;
     QString ruolo;
     int forza = 0;
-    QString spec;    // speciality letters
-    int squadra = 0; // his club now (999 or 995 for the unattached)
+    QString spec;     // speciality letters
+    int squadra = 0;  // his club now (999 or 995 for the unattached)
 };
 
 // The players the user may call up for national team `nazione` in role

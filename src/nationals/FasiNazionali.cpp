@@ -26,15 +26,18 @@ bool esisteFase(const QString& serie, int anno) {
 }
 
 void scriviGara(const Data& data, int gio, const QString& serie, int casa, int ospiti) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)").arg(cal()),
-                 {data.iso(), gio, serie, casa, ospiti});
+    DbSav().exec(
+        QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
+            .arg(cal()),
+        {data.iso(), gio, serie, casa, ospiti});
 }
 
 // The new games of the user's national team carry its id in Vista.
 void segnaGareUtente(const QString& serie) {
     const int u = ctx().IdSquadraUtente;
     if (!Nazionale(u)) return;
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie = ? AND (Casa = ? OR Ospiti = ?)").arg(cal()), {u, serie, u, u});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie = ? AND (Casa = ? OR Ospiti = ?)").arg(cal()),
+                 {u, serie, u, u});
 }
 
 // The ids of a table's first `quanti` places (fewer when the table is shorter).
@@ -47,8 +50,9 @@ std::vector<int> primi(const std::vector<RigaGirone>& tabella, size_t quanti) {
 // The teams of a group's games of the year, in the order of the games.
 std::vector<int> squadreDelGirone(const QString& serie, int anno) {
     std::vector<int> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid").arg(cal()),
-                              {serie, QString::number(anno)});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid").arg(cal()),
+        {serie, QString::number(anno)});
     while (c.next())
         for (int i = 0; i < 2; ++i)
             if (std::find(r.begin(), r.end(), c.valore(i).toInt()) == r.end()) r.push_back(c.valore(i).toInt());
@@ -77,7 +81,14 @@ const std::vector<PrimoTurno>& primiTurni() {
          "NMOT",
          5,
          9,
-         {{{0, 1}, {1, 4}}, {{2, 2}, {3, 3}}, {{1, 1}, {0, 4}}, {{3, 2}, {2, 3}}, {{2, 1}, {3, 4}}, {{0, 2}, {1, 3}}, {{3, 1}, {2, 4}}, {{1, 2}, {0, 3}}}},
+         {{{0, 1}, {1, 4}},
+          {{2, 2}, {3, 3}},
+          {{1, 1}, {0, 4}},
+          {{3, 2}, {2, 3}},
+          {{2, 1}, {3, 4}},
+          {{0, 2}, {1, 3}},
+          {{3, 1}, {2, 4}},
+          {{1, 2}, {0, 3}}}},
         {"OLIM", "NOQU", 6, 9, {{{0, 1}, {1, 4}}, {{1, 2}, {0, 3}}, {{1, 1}, {0, 4}}, {{0, 2}, {1, 3}}}},
     };
     return t;
@@ -92,8 +103,8 @@ struct TurnoSuccessivo {
 };
 const std::vector<TurnoSuccessivo>& turniSuccessivi() {
     static const std::vector<TurnoSuccessivo> t{
-        {"NEQU", "NESE", 8, 9, {1, 3}},       {"NESE", "NEFI", 9, 9, {1}},    {"NMOT", "NMQU", 6, 9, {1, 2, 3, 4}},
-        {"NMQU", "NMSE", 8, 9, {1, 3}},       {"NMSE", "NMFI", 9, 9, {1}},    {"NOQU", "NOSE", 8, 9, {1, 3}},
+        {"NEQU", "NESE", 8, 9, {1, 3}}, {"NESE", "NEFI", 9, 9, {1}}, {"NMOT", "NMQU", 6, 9, {1, 2, 3, 4}},
+        {"NMQU", "NMSE", 8, 9, {1, 3}}, {"NMSE", "NMFI", 9, 9, {1}}, {"NOQU", "NOSE", 8, 9, {1, 3}},
         {"NOSE", "NOFI", 9, 9, {1}},
     };
     return t;
@@ -139,7 +150,8 @@ std::vector<RigaGirone> TabellaSecondaFaseEuropei(int gruppo) {
     const std::vector<int> squadre = squadreDelGirone(serie, anno);
     if (squadre.empty()) return {};  // no second round yet: nothing to count
     const Torneo& t = *TorneoDaFormula(QStringLiteral("EURO"));
-    return TabellaGirone({PartiteDellAnno(t.girone(2 * gruppo), anno, squadre), PartiteDellAnno(t.girone(2 * gruppo + 1), anno, squadre), PartiteDellAnno(serie, anno)});
+    return TabellaGirone({PartiteDellAnno(t.girone(2 * gruppo), anno, squadre), PartiteDellAnno(t.girone(2 * gruppo + 1), anno, squadre),
+                          PartiteDellAnno(serie, anno)});
 }
 
 void CreaPrimoTurnoEliminatorio(const Torneo& t) {
@@ -175,8 +187,9 @@ void CreaTurnoEliminatorio(const QString& precedente) {
     if (!turno || anno == 0 || esisteFase(QLatin1String(turno->codice), anno)) return;
     std::vector<int> vincitori;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Gio, rowid").arg(cal()),
-                                  {QLatin1String(turno->precedente), QString::number(anno)});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Gio, rowid").arg(cal()),
+            {QLatin1String(turno->precedente), QString::number(anno)});
         while (c.next()) vincitori.push_back(c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(0).toInt() : c.valore(1).toInt());
     }
     const QString codice = QLatin1String(turno->codice);

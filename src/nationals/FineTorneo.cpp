@@ -29,9 +29,10 @@ bool ChiudiCalendarioNazionale() {
     const int anno = AnnoTorneo();
     {
         Transazione tr(db);
-        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Gio, rowid LIMIT 1")
-                                 .arg(Tab(QStringLiteral("Calendario_"))),
-                             {t.codice("FI"), QString::number(anno)});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Gio, rowid LIMIT 1")
+                .arg(Tab(QStringLiteral("Calendario_"))),
+            {t.codice("FI"), QString::number(anno)});
         c.next();
         const int vincitore = c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(0).toInt() : c.valore(1).toInt();
         // The winner is shown with its players and coach before they go home.
@@ -64,7 +65,8 @@ void ChiudiTorneoNazionali() {
     };
     std::vector<Rientro> rientri;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY rowid").arg(giocatori()));
+        Cursore c =
+            db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY rowid").arg(giocatori()));
         while (c.next()) rientri.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
     std::set<int> club;

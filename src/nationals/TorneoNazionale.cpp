@@ -32,8 +32,8 @@ const Torneo* TorneoDaSerie(const QString& serie) {
 namespace {
 // The newest national game: its date and code.
 std::pair<QString, QString> ultimaPartitaNazionale() {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Data, Serie FROM %1 WHERE Serie LIKE 'N%' ORDER BY Data DESC, rowid DESC LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Data, Serie FROM %1 WHERE Serie LIKE 'N%' ORDER BY Data DESC, rowid DESC LIMIT 1")
+                                  .arg(Tab(QStringLiteral("Calendario_"))));
     if (!c.next()) return {};
     return {c.valore(0).toString(), c.valore(1).toString()};
 }

@@ -12,7 +12,8 @@ QString cal() { return Tab(QStringLiteral("Calendario_")); }
 
 std::vector<GaraVista> leggiGare(const QString& condizione, const Parametri& p, const QString& ordine) {
     std::vector<GaraVista> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY %3").arg(cal(), condizione, ordine), p);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY %3").arg(cal(), condizione, ordine), p);
     while (c.next()) {
         GaraVista g;
         g.gio = c.valore(0).toInt();
@@ -34,7 +35,8 @@ std::vector<GaraVista> gareDellAnno(const QString& serie, const QString& ordine)
 NazioneVista LeggiNazioneVista(int id) {
     NazioneVista n;
     n.id = id;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Stato, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
     if (c.next()) {
         n.nome = (c.valore(0).toString() + u' ' + c.valore(1).toString()).trimmed();
         n.stato = c.valore(2).toString();
@@ -47,8 +49,8 @@ std::vector<NazioneVista> OrdineSorteggio(const Torneo& t) {
     const int G = t.gironi;
     std::vector<std::vector<std::pair<int, int>>> gare(static_cast<size_t>(G));
     for (int g = 0; g < G; ++g) {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Gio = 1 AND PF = 0 AND Serie = ? ORDER BY rowid").arg(cal()),
-                                  {t.girone(g)});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Gio = 1 AND PF = 0 AND Serie = ? ORDER BY rowid").arg(cal()), {t.girone(g)});
         while (c.next()) gare[static_cast<size_t>(g)].emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
     }
     std::vector<NazioneVista> r;

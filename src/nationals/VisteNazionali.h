@@ -45,8 +45,8 @@ struct GaraVista {
 
 struct GironeVista {
     QString serie;
-    std::vector<GaraVista> gare;              // by date, then as written
-    std::vector<RigaGirone> tabella;   // ranked
+    std::vector<GaraVista> gare;      // by date, then as written
+    std::vector<RigaGirone> tabella;  // ranked
 };
 
 // A first-round group of the tournament year.

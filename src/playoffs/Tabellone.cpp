@@ -5,7 +5,6 @@
 #include "playoffs/TurniPlayoff.h"
 #include "prematch/InfoPrePartita.h"
 
-
 namespace corvana {
 
 namespace {
@@ -32,8 +31,8 @@ std::vector<SerieLetta> leggiSerie(const QString& codice, int dal = 0, int al = 
                                   .arg(Tab(QStringLiteral("Playoff_"))),
                               {codice, dal, al});
     while (c.next())
-        r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
-                     c.valore(5).toInt()});
+        r.push_back(
+            {c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(), c.valore(5).toInt()});
     return r;
 }
 
@@ -43,19 +42,20 @@ QString inizioStagione() { return InizioStagioneConfronto(DbSav()).iso(); }
 // This season's games of a series, by date.
 std::vector<GaraLetta> leggiGare(const QString& codice, const SerieLetta& s, const QString& inizio) {
     std::vector<GaraLetta> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) "
-                                             "AND Data > ? ORDER BY Data, rowid")
-                                  .arg(Tab(QStringLiteral("Calendario_"))),
-                              {codice, s.casa, s.ospiti, s.casa, s.ospiti, inizio});
-    while (c.next())
-        r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) "
+                                     "AND Data > ? ORDER BY Data, rowid")
+                          .arg(Tab(QStringLiteral("Calendario_"))),
+                      {codice, s.casa, s.ospiti, s.casa, s.ospiti, inizio});
+    while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
     return r;
 }
 
 ClubTabellone club(int id) {
     ClubTabellone c;
     if (id == 0) return c;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
+    Cursore q =
+        DbSav().query(QStringLiteral("SELECT Squadra, Citta, Logo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {id});
     c.id = id;
     if (q.next()) c = {id, q.valore(0).toString(), q.valore(1).toString(), q.valore(2).toString()};
     return c;
@@ -85,7 +85,8 @@ QString vinte(const SerieLetta& s, int upper) {
 }
 
 // One series as a row: the host of game 1 first.
-RigaTabellone riga(const QString& codice, const SerieLetta& s, const QString& inizio, int* vintePrimo = nullptr, int* vinteSecondo = nullptr) {
+RigaTabellone riga(const QString& codice, const SerieLetta& s, const QString& inizio, int* vintePrimo = nullptr,
+                   int* vinteSecondo = nullptr) {
     RigaTabellone r;
     const std::vector<GaraLetta> gare = leggiGare(codice, s, inizio);
     const int primo = gare.empty() ? s.casa : gare.front().casa;
@@ -129,7 +130,8 @@ QString SistemaSerieTabellone(const QString& valore) {
 }
 
 QString TitoloTabellone(const QString& s) {
-    if (s == QLatin1String("A") || s == QLatin1String("A2") || s == QLatin1String("B1")) return QStringLiteral("Tabellone Playoff Serie ") + s;
+    if (s == QLatin1String("A") || s == QLatin1String("A2") || s == QLatin1String("B1"))
+        return QStringLiteral("Tabellone Playoff Serie ") + s;
     return QStringLiteral("Tabellone Playoff %1 Girone %2").arg(s.left(2), s.right(1));
 }
 

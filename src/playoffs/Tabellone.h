@@ -50,8 +50,8 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello);  // "A" or "A2"
 // game 1 is played.
 struct RigaTabellone {
     ClubTabellone primo, secondo;
-    QString serie;                  // "2-1"
-    std::array<QString, 5> gare;    // "85-78", by game
+    QString serie;                // "2-1"
+    std::array<QString, 5> gare;  // "85-78", by game
     bool primoGrassetto = false, secondoGrassetto = false;
 };
 // Rows 0-7 quarter-finals (group A's first), 8-11 semi-finals, 12 the final
@@ -62,7 +62,7 @@ std::array<RigaTabellone, 15> CaricaTabelloneB1();
 // Rows 0-3 quarter-finals, 4-5 semi-finals, 6 the final of one B2 or C1 group.
 struct VistaTabelloneGirone {
     std::array<RigaTabellone, 7> righe;
-    std::array<QString, 14> vinte;  // games won by the club of cell c (2k first, 2k+1 second)
+    std::array<QString, 14> vinte;     // games won by the club of cell c (2k first, 2k+1 second)
     std::array<QString, 7> risultati;  // "85-78; 79-84"
 };
 VistaTabelloneGirone CaricaTabelloneGirone(const QString& girone);

@@ -112,8 +112,9 @@ struct SerieLetta {
 
 SerieLetta leggiSerie(const QString& codice, int progr) {
     SerieLetta s;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ? ORDER BY rowid LIMIT 1").arg(po()),
-                              {codice, progr});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ? ORDER BY rowid LIMIT 1").arg(po()),
+                      {codice, progr});
     if (c.next()) s = {c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt()};
     return s;
 }
@@ -121,12 +122,14 @@ SerieLetta leggiSerie(const QString& codice, int progr) {
 // The club a source names for group `i` of round `t`; 0 when it is not known
 // (no such position, the previous series missing or still open).
 int risolvi(const TurnoPlayoff& t, int i, const FonteSerie& f, const std::vector<int>& tabella) {
-    if (f.tipo == FonteSerie::Posizione) return f.n >= 1 && f.n <= static_cast<int>(tabella.size()) ? tabella[static_cast<size_t>(f.n - 1)] : 0;
+    if (f.tipo == FonteSerie::Posizione)
+        return f.n >= 1 && f.n <= static_cast<int>(tabella.size()) ? tabella[static_cast<size_t>(f.n - 1)] : 0;
     const TurnoPlayoff* prec = TurnoDiCodice(t.precedente);
     if (!prec) return 0;
     const auto vincitore = [&](int slot) { return leggiSerie(prec->codice, prec->base(i) + slot).passa; };
     switch (f.tipo) {
-    case FonteSerie::Vincitore: return vincitore(f.n);
+    case FonteSerie::Vincitore:
+        return vincitore(f.n);
     case FonteSerie::Perdente: {
         const SerieLetta s = leggiSerie(prec->codice, prec->base(i) + f.n);
         if (s.passa == 0) return 0;
@@ -139,7 +142,8 @@ int risolvi(const TurnoPlayoff& t, int i, const FonteSerie& f, const std::vector
         const int m = meglioPiazzato(x, y);
         return f.tipo == FonteSerie::Migliore ? m : (m == x ? y : x);
     }
-    case FonteSerie::Posizione: break;
+    case FonteSerie::Posizione:
+        break;
     }
     return 0;
 }
@@ -149,11 +153,14 @@ int creaGirone(const TurnoPlayoff& t, int i) {
     Database& db = DbSav();
     const int base = t.base(i);
     const int ultimo = base + static_cast<int>(t.coppie.size());
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? LIMIT 1").arg(po()), {t.codice, base + 1, ultimo})
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? LIMIT 1").arg(po()),
+                   {t.codice, base + 1, ultimo})
              .isEmpty())
         return 0;
     const std::vector<int> tabella = t.perGirone ? classifica(t.codiceGirone(i)) : std::vector<int>{};
-    struct Nuova { int progr, casa, ospiti; };
+    struct Nuova {
+        int progr, casa, ospiti;
+    };
     std::vector<Nuova> nuove;
     std::set<int> visti;
     for (const CoppiaTurno& c : t.coppie) {
@@ -216,9 +223,7 @@ QStringList GironiLivello(const QString& livello) {
     return r;
 }
 
-int IndiceGirone(const QString& girone) {
-    return static_cast<int>(GironiLivello(girone.left(2)).indexOf(girone.toUpper()));
-}
+int IndiceGirone(const QString& girone) { return static_cast<int>(GironiLivello(girone.left(2)).indexOf(girone.toUpper())); }
 
 int AnnoStagioneGiocata() {
     const Valore v = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF > 0").arg(cal()));

@@ -32,7 +32,7 @@ struct FonteSerie {
 };
 
 struct CoppiaTurno {
-    int slot;       // from the group's first slot (1 = first series)
+    int slot;  // from the group's first slot (1 = first series)
     FonteSerie a, b;
 };
 
@@ -46,22 +46,22 @@ enum class RegolaCasa {
 enum class PrimoCampo { Casa, MeglioPiazzato };
 
 struct TurnoPlayoff {
-    QString codice;          // "QP", "B2SP", "B1O1", ...
-    QString livello;         // "A", "A2", "B1", "B2", "C1"
+    QString codice;   // "QP", "B2SP", "B1O1", ...
+    QString livello;  // "A", "A2", "B1", "B2", "C1"
     FasePlayoff fase;
-    QString precedente;      // the round its clubs come from; empty: the standings
-    bool perGirone;          // one set of series per group of the level
-    int passo, scarto;       // slot base of group i: passo * i + scarto
+    QString precedente;  // the round its clubs come from; empty: the standings
+    bool perGirone;      // one set of series per group of the level
+    int passo, scarto;   // slot base of group i: passo * i + scarto
     std::vector<CoppiaTurno> coppie;
-    int vittorie;            // wins that decide a series; 0: total points over two games
+    int vittorie;                           // wins that decide a series; 0: total points over two games
     std::vector<std::pair<int, int>> date;  // day and month of each game
-    QString campo;           // per game: 'P' at the first host, 'S' at the other club
+    QString campo;                          // per game: 'P' at the first host, 'S' at the other club
     RegolaCasa casa;
     PrimoCampo primo;
-    bool generato = true;    // false: written by the series bookkeeping (B1XP)
+    bool generato = true;  // false: written by the series bookkeeping (B1XP)
 
     int gare() const { return static_cast<int>(date.size()); }
-    int gironi() const;                 // groups with a set of series of their own
+    int gironi() const;  // groups with a set of series of their own
     int serie() const { return gironi() * static_cast<int>(coppie.size()); }
     int base(int girone) const { return passo * girone + scarto; }
     QString codiceGirone(int girone) const;  // "B2C"; empty for a round of the whole level

@@ -26,9 +26,10 @@ std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int p
         p.push_back(s);
     }
     p.push_back(ctx().IdSquadraUtente);
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo FROM %1 WHERE Serie IN (%2) AND Id <> ? ORDER BY Squadra, Citta, Id")
-                                  .arg(Tab(QStringLiteral("Squadre_")), segni.join(u',')),
-                              p);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Id, Squadra, Citta, Logo FROM %1 WHERE Serie IN (%2) AND Id <> ? ORDER BY Squadra, Citta, Id")
+                          .arg(Tab(QStringLiteral("Squadre_")), segni.join(u',')),
+                      p);
     while (c.next()) tutte.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString()});
     const bool uleb = serie.size() == 1 && serie.front().compare(QLatin1String("ULE"), Qt::CaseInsensitive) == 0;
     const size_t da = uleb && pagina == 2 ? 32 : 0;
@@ -48,7 +49,8 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
         for (size_t r = 0; r < scelte.size() && r < date.size(); ++r) {
             const Amichevole& a = scelte[r];
             if (a.avversario == 0 || a.avversario == u) continue;
-            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, 'FRIE', ?, ?, 0, 0, 0, 0, ?)")
+            db.exec(QStringLiteral(
+                        "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, 'FRIE', ?, ?, 0, 0, 0, 0, ?)")
                         .arg(Tab(QStringLiteral("Calendario_"))),
                     {date[r].iso(), static_cast<int>(r) + 1, a.inCasa ? u : a.avversario, a.inCasa ? a.avversario : u, u});
         }

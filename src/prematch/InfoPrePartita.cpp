@@ -95,7 +95,8 @@ std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti) {
 PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
     PannelloSquadra p;
     p.Id = id;
-    Cursore s = db.query(QStringLiteral("SELECT Squadra, Citta, Stato, Coach, Maglia, Logo FROM %1 WHERE Id = ?").arg(tab("Squadre_")), {id});
+    Cursore s =
+        db.query(QStringLiteral("SELECT Squadra, Citta, Stato, Coach, Maglia, Logo FROM %1 WHERE Id = ?").arg(tab("Squadre_")), {id});
     if (s.next()) {
         p.Nome = s["Squadra"].toString();
         p.Citta = s["Citta"].toString();
@@ -124,8 +125,8 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
 }
 
 Data InizioStagioneConfronto(Database& db) {
-    const Valore anno = db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1")
-                                      .arg(tab("Albo_")));
+    const Valore anno =
+        db.scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY CAST(Anno AS INTEGER) DESC LIMIT 1").arg(tab("Albo_")));
     if (!anno.vuoto() && anno.toInt() > 0) return Data(anno.toInt(), 9, 1);
     return ctx().DataInizio;
 }
@@ -135,14 +136,14 @@ ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti) {
     const QString cal = tab("Calendario_");
     const QString inizio = InizioStagioneConfronto(db).iso();
     const auto conta = [&](const char* cond, int id) {
-        return db.scalar(QStringLiteral("SELECT count(PF) FROM %1 WHERE %2 AND Data >= ? AND Serie <> 'FRIE'").arg(cal, QLatin1String(cond)),
-                         {id, inizio})
+        return db
+            .scalar(QStringLiteral("SELECT count(PF) FROM %1 WHERE %2 AND Data >= ? AND Serie <> 'FRIE'").arg(cal, QLatin1String(cond)),
+                    {id, inizio})
             .toInt();
     };
     c.Record[0] = QStringLiteral("%1-%2 in casa").arg(conta("PF > PS AND Casa = ?", idCasa)).arg(conta("PF < PS AND Casa = ?", idCasa));
-    c.Record[1] = QStringLiteral("%1-%2 in trasferta")
-                      .arg(conta("PF < PS AND Ospiti = ?", idOspiti))
-                      .arg(conta("PF > PS AND Ospiti = ?", idOspiti));
+    c.Record[1] =
+        QStringLiteral("%1-%2 in trasferta").arg(conta("PF < PS AND Ospiti = ?", idOspiti)).arg(conta("PF > PS AND Ospiti = ?", idOspiti));
 
     // League and cup rows of the clubs' players, added up.
     const QString righe = QStringLiteral("SELECT G.Id AS Id, G.PG AS PG, G.S2 AS S2, G.T2 AS T2, G.S3 AS S3, G.T3 AS T3, G.TLS AS TLS, "
@@ -157,14 +158,16 @@ ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti) {
     };
     for (int lato = 0; lato < 2; ++lato) {
         const int id = lato == 0 ? idCasa : idOspiti;
-        const double G = db.scalar(QStringLiteral("SELECT max(Partite) FROM (SELECT sum(IFNULL(PG, 0)) AS Partite FROM (%1) GROUP BY Id)").arg(righe),
-                                   {id})
-                             .toDouble();
+        const double G =
+            db.scalar(QStringLiteral("SELECT max(Partite) FROM (SELECT sum(IFNULL(PG, 0)) AS Partite FROM (%1) GROUP BY Id)").arg(righe),
+                      {id})
+                .toDouble();
         if (G > 0) {
-            Cursore s = db.query(QStringLiteral("SELECT total(S2) AS S2, total(T2) AS T2, total(S3) AS S3, total(T3) AS T3, total(TLS) AS TLS, "
-                                                "total(TLT) AS TLT, total(Ri) AS Ri, total(A) AS A FROM (%1)")
-                                     .arg(righe),
-                                 {id});
+            Cursore s =
+                db.query(QStringLiteral("SELECT total(S2) AS S2, total(T2) AS T2, total(S3) AS S3, total(T3) AS T3, total(TLS) AS TLS, "
+                                        "total(TLT) AS TLT, total(Ri) AS Ri, total(A) AS A FROM (%1)")
+                             .arg(righe),
+                         {id});
             s.next();
             c.Due[lato] = perc(s["S2"].toDouble(), s["T2"].toDouble());
             c.Tre[lato] = perc(s["S3"].toDouble(), s["T3"].toDouble());
@@ -183,16 +186,16 @@ QString ClasseArbitri(const QString& logo) {
     const QString L = logo.toUpper();
     QString classe;
     static const std::array<std::pair<const char*, const char*>, 11> regole{{{"A1", "A1"},
-                                                                              {"STAR", "A1"},
-                                                                              {"SUP", "A1"},
-                                                                              {"F8", "A1"},
-                                                                              {"A2", "A2"},
-                                                                              {"F4", "A2"},
-                                                                              {"EU", "INT"},
-                                                                              {"UL", "INT"},
-                                                                              {"OL", "INT"},
-                                                                              {"FE", "INT"},
-                                                                              {"MOND", "INT"}}};
+                                                                             {"STAR", "A1"},
+                                                                             {"SUP", "A1"},
+                                                                             {"F8", "A1"},
+                                                                             {"A2", "A2"},
+                                                                             {"F4", "A2"},
+                                                                             {"EU", "INT"},
+                                                                             {"UL", "INT"},
+                                                                             {"OL", "INT"},
+                                                                             {"FE", "INT"},
+                                                                             {"MOND", "INT"}}};
     for (const auto& [testo, c] : regole)
         if (L.contains(QLatin1String(testo))) classe = QLatin1String(c);
     return classe;
@@ -238,7 +241,8 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) 
     d.Ospiti = CaricaPannello(db, idOspiti, false);
     d.Confronto = CalcolaConfronto(db, idCasa, idOspiti);
     d.Arbitri = VerificaArbitri(db, serie);
-    d.Giornata = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))),
+    d.Giornata = db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Data = ? AND Casa = ? AND Ospiti = ? LIMIT 1")
+                               .arg(Tab(QStringLiteral("Calendario_"))),
                            {ctx().DataCorrente.iso(), idCasa, idOspiti})
                      .toInt();
     return d;
@@ -258,7 +262,9 @@ IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int 
         r.Luogo = giornataG;
     } else {
         const double posti =
-            DbSav().scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {idCasa}).toDouble();
+            DbSav()
+                .scalar(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {idCasa})
+                .toDouble();
         r.TitoloVerde = competizione + QStringLiteral(", ") + giornataG;
         r.Luogo = luogo + QStringLiteral(" (") + FormatoNumero(posti) + u')';
     }

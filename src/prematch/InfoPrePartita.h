@@ -28,11 +28,11 @@ struct GiocatorePannello {
 struct PannelloSquadra {
     int Id = 0;
     QString Nome, Citta, Stato, Coach, Maglia, Logo;
-    QString Serie;  // "Serie: 2 Vittorie"
+    QString Serie;                                 // "Serie: 2 Vittorie"
     std::vector<GiocatorePannello> Disponibili;    // at most 12, line-up order
     std::vector<GiocatorePannello> Indisponibili;  // at most 5
-    double Media = 0;  // average strength of the available players; 0 without any
-    int BarraForza() const;  // (Media - 500) x 4 twips, never negative
+    double Media = 0;                              // average strength of the available players; 0 without any
+    int BarraForza() const;                        // (Media - 500) x 4 twips, never negative
 };
 
 struct ConfrontoSquadre {

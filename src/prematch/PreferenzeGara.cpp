@@ -12,14 +12,8 @@
 namespace corvana {
 
 const std::array<DurataIntervallo, 8>& Durate() {
-    static const std::array<DurataIntervallo, 8> d{{{"01_00", 4},
-                                                    {"02_00", 8},
-                                                    {"02_30", 10},
-                                                    {"04_00", 16},
-                                                    {"05_00", 20},
-                                                    {"08_00", 32},
-                                                    {"10_00", 40},
-                                                    {"20_00", 80}}};
+    static const std::array<DurataIntervallo, 8> d{
+        {{"01_00", 4}, {"02_00", 8}, {"02_30", 10}, {"04_00", 16}, {"05_00", 20}, {"08_00", 32}, {"10_00", 40}, {"20_00", 80}}};
     return d;
 }
 
@@ -58,17 +52,16 @@ bool ScriviPreferenzePrePartita(const PreferenzePrePartita& p, const QString& pe
     QSaveFile f(percorso);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const auto si = [](bool b) { return b ? QStringLiteral("Vero") : QStringLiteral("Falso"); };
-    const QString testo = si(p.ModoTV) + "\r\n" + si(p.AzioniLive) + "\r\n" + QString::number(p.IndiceDurata) + "\r\n" +
-                          p.SoloQui + "\r\n" + p.Radio + "\r\n";
+    const QString testo = si(p.ModoTV) + "\r\n" + si(p.AzioniLive) + "\r\n" + QString::number(p.IndiceDurata) + "\r\n" + p.SoloQui +
+                          "\r\n" + p.Radio + "\r\n";
     f.write(testo.toLatin1());
     return f.commit();
 }
 
 bool SerieConRadio(const QString& serie) {
-    static const QStringList codici{"A",    "A2",   "B1A",  "B1B",  "B2A",  "B2B",  "B2C",  "B2D",
-                                    "EU1A", "EU1B", "EU1C", "EU2D", "EU2E", "EU2F", "EU2G", "UL1A",
-                                    "UL1B", "UL1C", "UL1D", "UL1E", "UL1F", "UL1G", "UL1H", "UL1I",
-                                    "C1A",  "C1B",  "C1C",  "C1D",  "C1E",  "C1F",  "C1G",  "C1H"};
+    static const QStringList codici{"A",    "A2",   "B1A",  "B1B",  "B2A",  "B2B",  "B2C",  "B2D",  "EU1A", "EU1B", "EU1C",
+                                    "EU2D", "EU2E", "EU2F", "EU2G", "UL1A", "UL1B", "UL1C", "UL1D", "UL1E", "UL1F", "UL1G",
+                                    "UL1H", "UL1I", "C1A",  "C1B",  "C1C",  "C1D",  "C1E",  "C1F",  "C1G",  "C1H"};
     return codici.contains(serie, Qt::CaseInsensitive);
 }
 

@@ -17,16 +17,16 @@ struct DurataIntervallo {
     int passo;
 };
 const std::array<DurataIntervallo, 8>& Durate();  // rows 1-8 are elements 0-7
-const QStringList& NomiVelocita();               // "Lento", "Normale", "Veloce"
+const QStringList& NomiVelocita();                // "Lento", "Normale", "Veloce"
 
 // What the five lines of the file hold after reading (with the defaults for
 // a missing file or missing lines).
 struct PreferenzePrePartita {
     bool ModoTV = false;
     bool AzioniLive = true;
-    int IndiceDurata = 7;                 // 1-8
+    int IndiceDurata = 7;                       // 1-8
     QString SoloQui = QStringLiteral("Falso");  // "Vero": automatic substitutions on
-    QString Radio;                        // the radio option at the last match start
+    QString Radio;                              // the radio option at the last match start
 };
 
 QString PercorsoPreferenzePrePartita();  // DATA/pref.vrn in the installation folder
@@ -44,10 +44,10 @@ bool SerieConRadio(const QString& serie);
 struct SceltePrePartita {
     bool ModoTV = false;
     bool AzioniLive = true;
-    int IndiceDurata = 5;      // 1-8
-    int IndiceVelocita = 3;    // 1-3
-    bool SoloQui = false;      // its button reads "Vero"
-    bool Radio = false;        // its button reads "Vero"
+    int IndiceDurata = 5;    // 1-8
+    int IndiceVelocita = 3;  // 1-3
+    bool SoloQui = false;    // its button reads "Vero"
+    bool Radio = false;      // its button reads "Vero"
     bool RadioDisponibile = false;
 };
 

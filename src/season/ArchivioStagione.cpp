@@ -22,10 +22,10 @@ constexpr int kPrimaSenzaStorico = 995;
 // The texts made of the season counters' names, made once: they are the
 // same at every archiving.
 struct TestiContatori {
-    QString azzeramento;   // "PG = 0, MINU = 0, …": every counter set back to zero
-    QString elenco;        // the history line's columns
-    QString daGiocatore;   // the counters of the player row `g`
-    QString daCoppa;       // the counters of the cup row `c`
+    QString azzeramento;  // "PG = 0, MINU = 0, …": every counter set back to zero
+    QString elenco;       // the history line's columns
+    QString daGiocatore;  // the counters of the player row `g`
+    QString daCoppa;      // the counters of the cup row `c`
 };
 
 const TestiContatori& testiContatori() {
@@ -110,16 +110,17 @@ QString ultimaGara(const QString& condizione, int idSquadra, const Finestra& f) 
 
 // Whether the roll of honour names the club the first winner of `codice` in `anno`.
 bool vincitoreAlbo(const QString& codice, int anno, int idSquadra) {
-    const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
-                                     {codice, QString::number(anno)});
+    const Valore id =
+        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
+                       {codice, QString::number(anno)});
     return !id.vuoto() && id.toInt() == idSquadra;
 }
 
 // Whether the club went through its series of `codice` (the first in table order).
 bool passaSerie(const QString& codice, int idSquadra) {
-    const Valore passa = DbSav().scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                                            .arg(tab("Playoff_")),
-                                        {codice, idSquadra, idSquadra});
+    const Valore passa = DbSav().scalar(
+        QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1").arg(tab("Playoff_")),
+        {codice, idSquadra, idSquadra});
     return !passa.vuoto() && passa.toInt() == idSquadra;
 }
 
@@ -136,10 +137,11 @@ bool lega(const QString& serie) {
 // The post-season row of a league club: how far it went in the play-offs, or
 // whether it stayed up through the play-outs.
 void postStagione(int idSquadra, int anno, const Finestra& f) {
-    const QString primo = DbSav()
-                              .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1").arg(tab("Playoff_")),
-                                      {idSquadra, idSquadra})
-                              .toString();
+    const QString primo =
+        DbSav()
+            .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1").arg(tab("Playoff_")),
+                    {idSquadra, idSquadra})
+            .toString();
     if (primo.isEmpty()) return;
     if (primo.endsWith(u'P')) {
         const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%P'"), idSquadra, f);
@@ -153,9 +155,10 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
     if (ultima.isEmpty()) return;
     bool salva = true;
     if (ultima.endsWith(QLatin1String("O2"))) {
-        const Valore passa = DbSav().scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE '__O2' AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                                                .arg(tab("Playoff_")),
-                                            {idSquadra, idSquadra});
+        const Valore passa = DbSav().scalar(
+            QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE '__O2' AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
+                .arg(tab("Playoff_")),
+            {idSquadra, idSquadra});
         salva = !passa.vuoto() && passa.toInt() == idSquadra;
     }
     scriviRiga(idSquadra, anno, QStringLiteral("OUT"), salva ? QStringLiteral("S") : QStringLiteral("R"));
@@ -177,17 +180,19 @@ void storicizzaSquadra(int idSquadra, int anno, const Finestra& f) {
         const QString ultima = ultimaGara(QStringLiteral("Serie LIKE 'N%'"), idSquadra, f);
         if (!ultima.isEmpty()) {
             // A final: the title of the summer before the season.
-            const QString titolo = ultima == QLatin1String("NEFI") ? QStringLiteral("NAEU")
-                                 : ultima == QLatin1String("NMFI") ? QStringLiteral("NAMO")
-                                 : ultima == QLatin1String("NOFI") ? QStringLiteral("NAOL")
-                                                                   : QString();
+            const QString titolo = ultima == QLatin1String("NEFI")   ? QStringLiteral("NAEU")
+                                   : ultima == QLatin1String("NMFI") ? QStringLiteral("NAMO")
+                                   : ultima == QLatin1String("NOFI") ? QStringLiteral("NAOL")
+                                                                     : QString();
             const bool vinto = !titolo.isEmpty() && vincitoreAlbo(titolo, anno - 1, idSquadra);
             scriviRiga(idSquadra, anno, ultima.left(2), vinto ? QStringLiteral("WIN") : ultima);
         }
     }
     const QString europea = ultimaGara(QStringLiteral("Serie LIKE 'EU%' OR Serie LIKE 'UL%'"), idSquadra, f);
     if (!europea.isEmpty()) {
-        const QString titolo = europea == QLatin1String("EUF1") ? QStringLiteral("EUR") : europea == QLatin1String("ULP1") ? QStringLiteral("ULE") : QString();
+        const QString titolo = europea == QLatin1String("EUF1")   ? QStringLiteral("EUR")
+                               : europea == QLatin1String("ULP1") ? QStringLiteral("ULE")
+                                                                  : QString();
         const bool vinta = !titolo.isEmpty() && vincitoreAlbo(titolo, anno, idSquadra);
         scriviRiga(idSquadra, anno, europea.left(2), vinta ? QStringLiteral("WIN") : europea);
     }
@@ -213,7 +218,8 @@ void StoricizzaStagione(int anno) {
     // games are copied once, in their order, keyed by club.
     Database& db = DbSav();
     const Finestra f{Data(anno - 1, 8, 1), Data(anno, 7, 31), QStringLiteral("temp.TmpGareStagione")};
-    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS TmpGareStagione (Data DATE, Serie TEXT COLLATE NOCASE, Casa INTEGER, Ospiti INTEGER)"));
+    db.exec(QStringLiteral(
+        "CREATE TEMP TABLE IF NOT EXISTS TmpGareStagione (Data DATE, Serie TEXT COLLATE NOCASE, Casa INTEGER, Ospiti INTEGER)"));
     db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.TmpGareStagione_Casa ON TmpGareStagione (Casa)"));
     db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS temp.TmpGareStagione_Ospiti ON TmpGareStagione (Ospiti)"));
     db.exec(QStringLiteral("DELETE FROM temp.TmpGareStagione"));
@@ -223,9 +229,10 @@ void StoricizzaStagione(int anno) {
             {f.dal.iso(), f.al.iso()});
     std::vector<std::pair<int, bool>> squadre;
     {
-        Cursore c = db.query(QStringLiteral("SELECT s.Id, EXISTS (SELECT 1 FROM %2 WHERE Casa = s.Id) OR EXISTS (SELECT 1 FROM %2 WHERE Ospiti = s.Id) "
-                                            "FROM %1 s ORDER BY s.Id")
-                                 .arg(tab("Squadre_"), f.gare));
+        Cursore c = db.query(
+            QStringLiteral("SELECT s.Id, EXISTS (SELECT 1 FROM %2 WHERE Casa = s.Id) OR EXISTS (SELECT 1 FROM %2 WHERE Ospiti = s.Id) "
+                           "FROM %1 s ORDER BY s.Id")
+                .arg(tab("Squadre_"), f.gare));
         while (c.next()) squadre.emplace_back(c.valore(0).toInt(), c.valore(1).toBool());
     }
     for (const auto& [id, gioca] : squadre) {

@@ -37,7 +37,8 @@ QStringList dimensioniErrate() {
     }
     for (const CoppiaGironi& k : kCoppie) {
         const int n = conta(QLatin1String(k.primo)) + conta(QLatin1String(k.secondo));
-        if (n != 28) r << QStringLiteral("%1 e %2 hanno %3 squadre invece di 28").arg(QLatin1String(k.primo), QLatin1String(k.secondo)).arg(n);
+        if (n != 28)
+            r << QStringLiteral("%1 e %2 hanno %3 squadre invece di 28").arg(QLatin1String(k.primo), QLatin1String(k.secondo)).arg(n);
     }
     return r;
 }
@@ -56,14 +57,16 @@ void ridata(int64_t dopo, int anno) {
     const QString cal = Tab(QStringLiteral("Calendario_"));
     std::vector<std::pair<int64_t, QString>> righe;
     {
-        Cursore c = db.query(QStringLiteral("SELECT rowid, Data FROM %1 WHERE rowid > ? ORDER BY rowid").arg(cal), {static_cast<long long>(dopo)});
+        Cursore c =
+            db.query(QStringLiteral("SELECT rowid, Data FROM %1 WHERE rowid > ? ORDER BY rowid").arg(cal), {static_cast<long long>(dopo)});
         while (c.next()) righe.emplace_back(c.valore(0).toLong(), c.valore(1).toString());
     }
     const int base = ctx().AnnoBase;
     for (const auto& [rowid, iso] : righe) {
         const std::optional<Data> d = Data::daIso(iso);
         if (!d) throw ErroreDb(QStringLiteral("Una partita del nuovo calendario ha una data illeggibile (\"%1\").").arg(iso));
-        db.exec(QStringLiteral("UPDATE %1 SET Data = ? WHERE rowid = ?").arg(cal), {DataNuovaStagione(*d, base, anno).iso(), static_cast<long long>(rowid)});
+        db.exec(QStringLiteral("UPDATE %1 SET Data = ? WHERE rowid = ?").arg(cal),
+                {DataNuovaStagione(*d, base, anno).iso(), static_cast<long long>(rowid)});
     }
 }
 

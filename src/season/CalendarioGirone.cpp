@@ -22,12 +22,10 @@ void CopiaModelloCalendario(const QString& modello, const QString& codice) {
     const QStringList nomi = TabellaCarriera(QStringLiteral("Calendario_"))->nomiColonne();
     QStringList sel;
     for (const QString& n : nomi) {
-        if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0)
-            sel << QStringLiteral("?");
+        if (n.compare(QLatin1String("Serie"), Qt::CaseInsensitive) == 0) sel << QStringLiteral("?");
         else if (n.compare(QLatin1String("Casa"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Ospiti"), Qt::CaseInsensitive) == 0)
             sel << QStringLiteral("CASE WHEN %1 < %2 THEN %1 + %2 ELSE %1 END").arg(n).arg(kSegnaposto);
-        else
-            sel << n;
+        else sel << n;
     }
     const QString cols = nomi.join(u',');
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM base.%4 ORDER BY rowid").arg(cal, cols, sel.join(u','), modello), {codice});
@@ -35,7 +33,8 @@ void CopiaModelloCalendario(const QString& modello, const QString& codice) {
 
 std::vector<int> SquadreDellaSerie(const QString& serie) {
     std::vector<int> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))), {serie});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))), {serie});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
 }
@@ -70,8 +69,7 @@ void CreaCalendarioGirone(const QString& serie, int& numSquadre) {
     Database& db = DbSav();
     Transazione t(db);
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    CopiaModelloCalendario(posti == 14 ? QStringLiteral("CALENDARIO14_BASE") : QStringLiteral("CALENDARIO16_BASE"),
-                           kCodiceTemporaneo);
+    CopiaModelloCalendario(posti == 14 ? QStringLiteral("CALENDARIO14_BASE") : QStringLiteral("CALENDARIO16_BASE"), kCodiceTemporaneo);
     // C1 plays the day before the A2 round of the same number.
     if (serie.left(2).compare(QLatin1String("C1"), Qt::CaseInsensitive) == 0)
         db.exec(QStringLiteral("UPDATE %1 SET Data = date(Data, '-1 day') WHERE Serie = ?").arg(cal), {kCodiceTemporaneo});
@@ -94,15 +92,16 @@ void CreaCalendariCampionati() {
     QStringList errati;
     for (const Campionato& c : Campionati()) {
         const size_t n = SquadreDellaSerie(c.serie).size();
-        if (n != static_cast<size_t>(c.squadre)) errati << QStringLiteral("%1 ha %2 squadre invece di %3").arg(c.serie).arg(n).arg(c.squadre);
+        if (n != static_cast<size_t>(c.squadre))
+            errati << QStringLiteral("%1 ha %2 squadre invece di %3").arg(c.serie).arg(n).arg(c.squadre);
     }
     if (!errati.isEmpty())
         throw ErroreDb(QStringLiteral("Impossibile creare i calendari della stagione: %1.").arg(errati.join(QStringLiteral("; "))));
 
     for (const Campionato& c : Campionati()) {
         if (c.serie == QLatin1String("A") || c.serie == QLatin1String("A2")) {
-            CopiaModelloCalendario(c.serie == QLatin1String("A") ? QStringLiteral("CALENDARIO18_BASE") : QStringLiteral("CALENDARIO16_BASE"),
-                                   c.serie);
+            CopiaModelloCalendario(
+                c.serie == QLatin1String("A") ? QStringLiteral("CALENDARIO18_BASE") : QStringLiteral("CALENDARIO16_BASE"), c.serie);
             DistribuisciSquadre(c.serie, SquadreDellaSerie(c.serie), c.squadre);
         } else {
             int n = c.squadre == 14 ? 14 : 0;

@@ -23,11 +23,8 @@ struct Livello {
     double passo;       // per place above 16th
 };
 const Livello kLivelli[] = {
-    {"A", "S.Serie = 'A'", 780, 780, 3},
-    {"A2", "S.Serie = 'A2'", 740, 740, 3.75},
-    {"B1", "S.Serie LIKE 'B1%'", 680, 680, 3.75},
-    {"B2", "S.Serie LIKE 'B2%'", 630, 630, 3.1},
-    {"C1", "S.Serie LIKE 'C1%'", 580, 570, 3.1},
+    {"A", "S.Serie = 'A'", 780, 780, 3},         {"A2", "S.Serie = 'A2'", 740, 740, 3.75},    {"B1", "S.Serie LIKE 'B1%'", 680, 680, 3.75},
+    {"B2", "S.Serie LIKE 'B2%'", 630, 630, 3.1}, {"C1", "S.Serie LIKE 'C1%'", 580, 570, 3.1},
 };
 
 const Livello* livello(const QString& codice) {
@@ -62,10 +59,10 @@ std::optional<RecordAllenatore> UltimoRecordAllenatore() {
 std::optional<double> ForzaPiuDebole(const QString& codice) {
     const Livello* l = livello(codice);
     if (!l) return std::nullopt;
-    const Valore w = DbSav().scalar(QStringLiteral("SELECT AVG(G.Forza) FROM %1 S JOIN %2 G ON G.Squadra = S.Id WHERE %3 AND %4 "
-                                                   "GROUP BY S.Id ORDER BY 1 ASC LIMIT 1")
-                                        .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), QLatin1String(kDisponibili),
-                                             QLatin1String(l->serie)));
+    const Valore w = DbSav().scalar(
+        QStringLiteral("SELECT AVG(G.Forza) FROM %1 S JOIN %2 G ON G.Squadra = S.Id WHERE %3 AND %4 "
+                       "GROUP BY S.Id ORDER BY 1 ASC LIMIT 1")
+            .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), QLatin1String(kDisponibili), QLatin1String(l->serie)));
     if (w.vuoto()) return std::nullopt;
     return w.toDouble();
 }
@@ -93,19 +90,21 @@ ElencoCambio ElencoCambioSquadra() {
     e.attuale.id = u;
     {
         // The user's club is listed even without a strength of its own.
-        Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Logo, S.Squadra, S.Citta, (SELECT AVG(G.Forza) FROM %2 G WHERE G.Squadra = S.Id AND %3), "
-                                            "S.Serie, S.Soldi FROM %1 S WHERE S.Id = ?")
-                                 .arg(squadre, giocatori, QLatin1String(kDisponibili)),
-                             {u});
+        Cursore c = db.query(
+            QStringLiteral("SELECT S.Id, S.Logo, S.Squadra, S.Citta, (SELECT AVG(G.Forza) FROM %2 G WHERE G.Squadra = S.Id AND %3), "
+                           "S.Serie, S.Soldi FROM %1 S WHERE S.Id = ?")
+                .arg(squadre, giocatori, QLatin1String(kDisponibili)),
+            {u});
         if (c.next()) e.attuale = leggiSquadra(c);
     }
     e.limite = LimiteOfferte();
     if (!e.limite) return e;
-    Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Logo, S.Squadra, S.Citta, AVG(G.Forza), S.Serie, S.Soldi FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
-                                        "WHERE G.Squadra <> ? AND %3 AND (S.Serie LIKE 'A%' OR S.Serie LIKE 'B%' OR S.Serie LIKE 'C%') "
-                                        "GROUP BY S.Id, S.Logo, S.Squadra, S.Citta, S.Serie, S.Soldi HAVING AVG(G.Forza) < ? ORDER BY 5 DESC, S.Id")
-                             .arg(squadre, giocatori, QLatin1String(kDisponibili)),
-                         {u, *e.limite});
+    Cursore c = db.query(
+        QStringLiteral("SELECT S.Id, S.Logo, S.Squadra, S.Citta, AVG(G.Forza), S.Serie, S.Soldi FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
+                       "WHERE G.Squadra <> ? AND %3 AND (S.Serie LIKE 'A%' OR S.Serie LIKE 'B%' OR S.Serie LIKE 'C%') "
+                       "GROUP BY S.Id, S.Logo, S.Squadra, S.Citta, S.Serie, S.Soldi HAVING AVG(G.Forza) < ? ORDER BY 5 DESC, S.Id")
+            .arg(squadre, giocatori, QLatin1String(kDisponibili)),
+        {u, *e.limite});
     while (e.offerte.size() < 8 && c.next())
         if (Rnd() * 10 < 8) e.offerte.push_back(leggiSquadra(c));
     return e;
@@ -113,7 +112,8 @@ ElencoCambio ElencoCambioSquadra() {
 
 bool ControffertaFatta(int anno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = ? AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))), {kControfferta, QString::number(anno)})
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = ? AND Valore = ?").arg(Tab(QStringLiteral("Tab_"))),
+                        {kControfferta, QString::number(anno)})
                 .isEmpty();
 }
 
@@ -123,13 +123,14 @@ bool ProponiControfferta(int anno) {
     Database& db = DbSav();
     {
         Transazione t(db);
-        db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente});
+        db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+                {ctx().IdSquadraUtente});
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Descr) VALUES (?, ?, ?)").arg(Tab(QStringLiteral("Tab_"))),
                 {kControfferta, QString::number(anno), QStringLiteral("Controfferta della società")});
         t.conferma();
     }
-    MostraMessaggio(QStringLiteral("La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"), QStringLiteral("att"),
-                    QStringLiteral("Rinnovo Contratto"));
+    MostraMessaggio(QStringLiteral("La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"),
+                    QStringLiteral("att"), QStringLiteral("Rinnovo Contratto"));
     return true;
 }
 

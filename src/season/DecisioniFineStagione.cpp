@@ -35,7 +35,7 @@ QString euro(double migliaia) { return FormatoNumero(migliaia * 1000) + QStringL
 
 struct Prestito {
     int id = 0;
-    int squadra = 0;    // where he played this season
+    int squadra = 0;       // where he played this season
     int proprietaria = 0;  // who owns him
     double forza = 0, eta = 0;
     bool daSvincolati = false;  // signed from the free agents this season
@@ -43,7 +43,8 @@ struct Prestito {
 
 std::vector<Prestito> prestiti(const QString& condizione, const Parametri& p) {
     std::vector<Prestito> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, SqPrestito, Forza, Eta, RO FROM %1 WHERE %2 ORDER BY Id").arg(giocatori(), condizione), p);
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Squadra, SqPrestito, Forza, Eta, RO FROM %1 WHERE %2 ORDER BY Id").arg(giocatori(), condizione), p);
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toDouble(), c.valore(4).toDouble(),
                      c.valore(5).toInt() == 99});
@@ -51,7 +52,9 @@ std::vector<Prestito> prestiti(const QString& condizione, const Parametri& p) {
 }
 
 double soldiUtente() {
-    return DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente}).toDouble();
+    return DbSav()
+        .scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
+        .toDouble();
 }
 
 bool chiedi(const QString& testo) {
@@ -72,10 +75,12 @@ void avvisoTesseramenti() {
     const long long n =
         DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SqPrestito = ? OR Squadra = ?").arg(giocatori()), {u, u}).toLong();
     if (n <= kMassimoTesserati) return;
-    MostraMessaggio(QStringLiteral("Avete attualmente sotto contratto %1 giocatori. Il regolamento ne prevede 18, al termine dei rinnovi contrattuali vi "
-                                   "verrà data la possibilità di convocare solo il massimo consentito.")
-                        .arg(n),
-                    QStringLiteral("att"), QStringLiteral("Tesseramenti"));
+    MostraMessaggio(
+        QStringLiteral(
+            "Avete attualmente sotto contratto %1 giocatori. Il regolamento ne prevede 18, al termine dei rinnovi contrattuali vi "
+            "verrà data la possibilità di convocare solo il massimo consentito.")
+            .arg(n),
+        QStringLiteral("att"), QStringLiteral("Tesseramenti"));
 }
 
 }  // namespace
@@ -120,8 +125,8 @@ void RiscattiPrestiti() {
         const double importo = ImportoRiscatto(p.forza, p.eta, p.daSvincolati);
         const QString nome = LeggiCognomeGiocatore(p.id).toString();
         const bool si = chiedi(QStringLiteral("La società ") + LeggiNomeCompletoSquadra(p.squadra).toString() +
-                               QStringLiteral(" vi propone il riscatto del cartellino del vostro giocatore ") + nome + QStringLiteral(" a ") +
-                               euro(importo) + QStringLiteral(", desiderate accettare l'offerta?"));
+                               QStringLiteral(" vi propone il riscatto del cartellino del vostro giocatore ") + nome +
+                               QStringLiteral(" a ") + euro(importo) + QStringLiteral(", desiderate accettare l'offerta?"));
         if (si) {
             scrivi([&] {
                 db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {p.id});
@@ -129,14 +134,15 @@ void RiscattiPrestiti() {
             });
         } else {
             scrivi([&] { db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {u, p.id}); });
-            MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" rientra in squadra dopo il prestito."), QStringLiteral("Merc"),
-                            QStringLiteral("Fine Prestito"));
+            MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" rientra in squadra dopo il prestito."),
+                            QStringLiteral("Merc"), QStringLiteral("Fine Prestito"));
         }
     }
 
     // Players on loan at the user's club: the user may buy them while the
     // money, read afresh for each, is more than the amount.
-    for (const Prestito& p : prestiti(QStringLiteral("Squadra = ? AND SqPrestito <> ? AND SqPrestito IS NOT NULL AND SqPrestito <> 0"), {u, u})) {
+    for (const Prestito& p :
+         prestiti(QStringLiteral("Squadra = ? AND SqPrestito <> ? AND SqPrestito IS NOT NULL AND SqPrestito <> 0"), {u, u})) {
         const double soldi = soldiUtente();
         const double importo = ImportoRiscatto(p.forza, p.eta, false);
         const QString nome = LeggiCognomeGiocatore(p.id).toString();
@@ -146,8 +152,9 @@ void RiscattiPrestiti() {
                             QStringLiteral("Merc"), QStringLiteral("Fine Prestito"));
             continue;
         }
-        const bool si = chiedi(QStringLiteral("La società ") + LeggiNomeCompletoSquadra(p.proprietaria).toString() + QStringLiteral(" vi propone il riscatto per ") +
-                               nome + QStringLiteral(" a ") + euro(importo) + QStringLiteral(".\r\nLe finanze societarie ammontano a ") + euro(soldi) +
+        const bool si = chiedi(QStringLiteral("La società ") + LeggiNomeCompletoSquadra(p.proprietaria).toString() +
+                               QStringLiteral(" vi propone il riscatto per ") + nome + QStringLiteral(" a ") + euro(importo) +
+                               QStringLiteral(".\r\nLe finanze societarie ammontano a ") + euro(soldi) +
                                QStringLiteral(", desiderate accettare l'offerta?"));
         if (si) {
             scrivi([&] {
@@ -155,9 +162,11 @@ void RiscattiPrestiti() {
                 RegistraMovimento(QStringLiteral("Riscatto prestiti"), -importo);
             });
         } else {
-            scrivi([&] { db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {p.proprietaria, p.id}); });
-            MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" lascia la squadra dopo il prestito."), QStringLiteral("Merc"),
-                            QStringLiteral("Fine Prestito"));
+            scrivi([&] {
+                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {p.proprietaria, p.id});
+            });
+            MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" lascia la squadra dopo il prestito."),
+                            QStringLiteral("Merc"), QStringLiteral("Fine Prestito"));
         }
     }
 }
@@ -180,15 +189,17 @@ void ContoRovesciaContratti() {
     // Those who leave the club before the others age (renewals,
     // registration) must not age twice: they are remembered until then.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(Tab(QStringLiteral("Tab_"))), {ChiaveGiaInvecchiati()});
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) SELECT ?, CAST(Id AS TEXT) FROM %2 WHERE Squadra = ?").arg(Tab(QStringLiteral("Tab_")), giocatori()),
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) SELECT ?, CAST(Id AS TEXT) FROM %2 WHERE Squadra = ?")
+                .arg(Tab(QStringLiteral("Tab_")), giocatori()),
             {ChiaveGiaInvecchiati(), u});
     db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(giocatori()), {u});
     db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(giocatori()), {u});
 }
 
 std::optional<int> ProssimoRinnovo() {
-    const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Durata <= 0 AND Squadra = ? ORDER BY Id LIMIT 1").arg(giocatori()),
-                                     {ctx().IdSquadraUtente});
+    const Valore id =
+        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Durata <= 0 AND Squadra = ? ORDER BY Id LIMIT 1").arg(giocatori()),
+                       {ctx().IdSquadraUtente});
     if (id.vuoto()) return std::nullopt;
     return id.toInt();
 }
@@ -203,8 +214,8 @@ QString VerificaRitiro(int idGiocatore) {
     if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).isEmpty()) return {};
     db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {idGiocatore});
     const QString giovane = FirmaGiovanePromessa(idGiocatore, 34);
-    return QStringLiteral("Il giocatore ") + cognome + QStringLiteral(" abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa ") +
-           giovane;
+    return QStringLiteral("Il giocatore ") + cognome +
+           QStringLiteral(" abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa ") + giovane;
 }
 
 ParametriSchermo ParametriRinnovo(int idGiocatore) {
@@ -237,15 +248,17 @@ bool TesseramentoNecessario() {
 
 std::vector<GiocatoreTesserabile> RosaDaTesserare() {
     std::vector<GiocatoreTesserabile> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(giocatori()),
-                              {ctx().IdSquadraUtente});
-    while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toDouble(), c.valore(4).toInt()});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(giocatori()),
+        {ctx().IdSquadraUtente});
+    while (c.next())
+        r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toDouble(), c.valore(4).toInt()});
     return r;
 }
 
 QString DescriviTesserabile(const GiocatoreTesserabile& g) {
-    return g.cognome + QStringLiteral(" (") + g.ruolo + QStringLiteral(", Forza ") + QString::number(Int(g.forza)) + QStringLiteral(", Età ") +
-           QString::number(g.eta) + QStringLiteral(")");
+    return g.cognome + QStringLiteral(" (") + g.ruolo + QStringLiteral(", Forza ") + QString::number(Int(g.forza)) +
+           QStringLiteral(", Età ") + QString::number(g.eta) + QStringLiteral(")");
 }
 
 void Tessera(const std::vector<int>& tenuti) {
@@ -256,13 +269,13 @@ void Tessera(const std::vector<int>& tenuti) {
     for (const GiocatoreTesserabile& g : RosaDaTesserare()) rosa.insert(g.id);
     QSet<int> scelti;
     for (int id : tenuti) {
-        if (!rosa.contains(id))
-            throw ErroreDb(QStringLiteral("Il giocatore %1 non fa parte della rosa da tesserare.").arg(id));
+        if (!rosa.contains(id)) throw ErroreDb(QStringLiteral("Il giocatore %1 non fa parte della rosa da tesserare.").arg(id));
         if (scelti.contains(id)) throw ErroreDb(QStringLiteral("Il giocatore %1 è indicato due volte fra i tesserati.").arg(id));
         scelti.insert(id);
     }
     for (int id : rosa)
-        if (!scelti.contains(id)) db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ? AND Squadra = ?").arg(giocatori()), {id, u});
+        if (!scelti.contains(id))
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ? AND Squadra = ?").arg(giocatori()), {id, u});
 }
 
 QString MessaggioTroppiTesserati() { return QStringLiteral("Attenzione! E' consentito il tesseramento di massimo 18 giocatori!"); }

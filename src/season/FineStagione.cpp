@@ -2,22 +2,22 @@
 
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
-#include "core/Parametri.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
+#include "core/Parametri.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "cups/PremiStagione.h"
 #include "frame/Ricostruzione.h"
 #include "market/RinnovoContratti.h"
 #include "matchday/Giornata.h"
+#include "platform/base/Stato.h"
 #include "season/ArchivioStagione.h"
 #include "season/DecisioniFineStagione.h"
 #include "season/NuovaStagione.h"
 #include "season/RiepilogoStagione.h"
 #include "squad/Formazione.h"
-#include "platform/base/Stato.h"
 
 #include <utility>
 
@@ -97,7 +97,8 @@ bool passoDiCoda(PassoFineStagione p) {
 
 StatoFineStagione LeggiStatoFineStagione() {
     StatoFineStagione s;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tabella()), {kChiave});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tabella()), {kChiave});
     if (!c.next()) return s;
     bool ok1 = false, ok2 = false;
     const int anno = c.valore(0).toString().toInt(&ok1);
@@ -306,7 +307,8 @@ void CollegaFineStagione() {
     // The person's side of the user's club's decisions: by default he stays
     // and keeps his squad (the decisions' own policy replaces these).
     a.registraSchermo(QStringLiteral("CambiaSquadra"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
-    a.registraSchermo(QStringLiteral("ConvocazioniRoster"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::Tesseramento); });
+    a.registraSchermo(QStringLiteral("ConvocazioniRoster"),
+                      [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::Tesseramento); });
     CollegaAutopilotaDecisioni();
 }
 

@@ -25,34 +25,34 @@ namespace corvana {
 enum class PassoFineStagione : int {
     Nessuno = 0,
     // The summary: computed once, then shown from the stored rows.
-    Archivio = 1,       // every player's and club's season archived
-    PremiOrdine = 2,    // season awards, final Serie A order, coach-career records
-    Promozioni = 3,     // promotions and relegations (new Serie, 99 marks)
-    Onori = 4,          // the champion's roll-of-honour row (its pop-up after the commit)
-    PostiEuropei = 5,   // ranking points, Italian entrants, foreign clubs' pools
-    PremiSponsor = 6,   // the sponsors' season-end premiums
-    Riepilogo = 7,      // waits: the summary screen's Continue
+    Archivio = 1,      // every player's and club's season archived
+    PremiOrdine = 2,   // season awards, final Serie A order, coach-career records
+    Promozioni = 3,    // promotions and relegations (new Serie, 99 marks)
+    Onori = 4,         // the champion's roll-of-honour row (its pop-up after the commit)
+    PostiEuropei = 5,  // ranking points, Italian entrants, foreign clubs' pools
+    PremiSponsor = 6,  // the sponsors' season-end premiums
+    Riepilogo = 7,     // waits: the summary screen's Continue
     // The rollover.
-    Pulizia = 8,        // the old season's rows removed; specialities given
-    Calendari = 9,      // every calendar of the new season, re-dated
-    Squadre = 10,       // clubs and season contracts reset; the Supercup
-    Staff = 11,         // staff turnover (departures announced after the commit)
-    CambioSquadra = 12, // waits: the change-of-club screen's Continue
-    Prestiti = 13,      // the user's loans (each answer its own action), then every loan ends
-    ContoRovescia = 14, // the user's squad one year older, one contract year less
-    Rinnovi = 15,       // waits: one renewal screen per expired contract (or a retirement)
-    Tesseramento = 16,  // waits: the registration screen when more than 18 players remain
-    Formazione = 17,    // the user's line-up; the awards screen opens as the progress window
-    MercatoEstivo = 18, // the computer clubs' summer market
-    Ritiri = 19,        // every other player ages; retirements and youths
-    Azzeramenti = 20,   // statistics, strengths, standings, training, schemes, reminders
-    Premi = 21,         // waits: the awards, then the summer's start (tournament or friendlies)
+    Pulizia = 8,         // the old season's rows removed; specialities given
+    Calendari = 9,       // every calendar of the new season, re-dated
+    Squadre = 10,        // clubs and season contracts reset; the Supercup
+    Staff = 11,          // staff turnover (departures announced after the commit)
+    CambioSquadra = 12,  // waits: the change-of-club screen's Continue
+    Prestiti = 13,       // the user's loans (each answer its own action), then every loan ends
+    ContoRovescia = 14,  // the user's squad one year older, one contract year less
+    Rinnovi = 15,        // waits: one renewal screen per expired contract (or a retirement)
+    Tesseramento = 16,   // waits: the registration screen when more than 18 players remain
+    Formazione = 17,     // the user's line-up; the awards screen opens as the progress window
+    MercatoEstivo = 18,  // the computer clubs' summer market
+    Ritiri = 19,         // every other player ages; retirements and youths
+    Azzeramenti = 20,    // statistics, strengths, standings, training, schemes, reminders
+    Premi = 21,          // waits: the awards, then the summer's start (tournament or friendlies)
 };
 
 // The stage marker as stored.
 struct StatoFineStagione {
-    bool esiste = false;  // a season end has been started in this career
-    int anno = 0;         // Y: the year the ended season finished in
+    bool esiste = false;                                   // a season end has been started in this career
+    int anno = 0;                                          // Y: the year the ended season finished in
     PassoFineStagione fatto = PassoFineStagione::Nessuno;  // the last step done
     bool inCorso() const { return esiste && fatto != PassoFineStagione::Premi; }
 };

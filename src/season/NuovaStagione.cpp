@@ -97,7 +97,8 @@ int vincitore(const QString& codice, int anno) {
 
 bool rigenerazioneSpenta() {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'RIGE' LIMIT 1").arg(Tab(QStringLiteral("Tab_"))))
+                .scalar(
+                    QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'BATCH' AND Valore = 'RIGE' LIMIT 1").arg(Tab(QStringLiteral("Tab_"))))
                 .isEmpty();
 }
 
@@ -107,7 +108,8 @@ struct Ritirato {
     QString nascita;
 };
 std::optional<Ritirato> leggiRitirato(int id) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
     if (!c.next()) return std::nullopt;
     return Ritirato{c.valore(0).toInt(), c.valore(1).toDouble(), c.valore(2).toString()};
 }
@@ -151,7 +153,8 @@ void AzzeraSquadre() {
                 .arg(squadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Soldi < 2500").arg(squadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Campionato = 0, Coppe = 0, PlayOff = 0, ITALIA = 0, Scelto = 0").arg(Tab(QStringLiteral("TV_"))));
-    for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"}) db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QLatin1String(t))));
+    for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"})
+        db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QLatin1String(t))));
     const int u = ctx().IdSquadraUtente;
     db.exec(QStringLiteral("UPDATE %1 SET Vista = 0 WHERE PF = 0").arg(calendario()));
     db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(calendario()), {u, u, u});
@@ -160,15 +163,17 @@ void AzzeraSquadre() {
 void FissaSupercoppa(int anno) {
     Database& db = DbSav();
     const Data giorno(anno, 10, 2);
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'SUP' AND Data = ? LIMIT 1").arg(calendario()), {giorno.iso()}).isEmpty()) return;
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'SUP' AND Data = ? LIMIT 1").arg(calendario()), {giorno.iso()}).isEmpty())
+        return;
     const int campione = vincitore(QStringLiteral("A"), anno);
     const int coppa = vincitore(QStringLiteral("CI"), anno);
     if (campione == 0 || coppa == 0) return;
     int avversario = coppa;
     if (coppa == campione) {
         // The double's winner meets the cup final's loser.
-        Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'CIF' AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1")
-                                 .arg(calendario()));
+        Cursore c =
+            db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'CIF' AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 1")
+                         .arg(calendario()));
         avversario = 0;
         if (c.next()) {
             const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt();
@@ -219,7 +224,8 @@ void MercatoEstivo(int anno) {
             for (size_t i = 0; i < n; ++i) {
                 if (i % 500 == 499) barra(20 + static_cast<int>(66 * i / n));
                 const int id = elenco[i];
-                const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+                const Valore squadra =
+                    db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
                 if (squadra.vuoto()) continue;
                 const float r = static_cast<float>(1000 * Rnd());
                 const float soglia = squadra.toInt() == 999 ? 950.0f : squadra.toInt() == 995 ? 900.0f : 820.0f;
@@ -247,7 +253,8 @@ void InvecchiaERitira() {
     const int u = ctx().IdSquadraUtente;
     // Whoever left the user's club after his countdown aged there already.
     const QString tab = Tab(QStringLiteral("Tab_"));
-    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ? AND Id NOT IN (SELECT CAST(Valore AS INTEGER) FROM %2 WHERE Chiave = ?)")
+    db.exec(QStringLiteral(
+                "UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ? AND Id NOT IN (SELECT CAST(Valore AS INTEGER) FROM %2 WHERE Chiave = ?)")
                 .arg(giocatori(), tab),
             {u, ChiaveGiaInvecchiati()});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tab), {ChiaveGiaInvecchiati()});
@@ -260,8 +267,8 @@ void InvecchiaERitira() {
     };
     std::vector<Riga> elenco;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra FROM %1 WHERE Squadra <> ? ORDER BY Id, rowid").arg(giocatori()),
-                             {u});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra FROM %1 WHERE Squadra <> ? ORDER BY Id, rowid").arg(giocatori()), {u});
         while (c.next()) {
             const Valore eta = c.valore(2), etaMax = c.valore(3), squadra = c.valore(4);
             const bool ritira = c.valore(1).toInt() != 1 && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
@@ -280,7 +287,8 @@ void InvecchiaERitira() {
         // A free player who reaches his age just retires: no club's place is
         // kept for a youth or for his younger self, and a pool refilled with
         // youths would only grow by every newcomer the clubs make up.
-        if (elenco[i].svincolato) db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {elenco[i].id});
+        if (elenco[i].svincolato)
+            db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {elenco[i].id});
         else if (sostituisci) SostituisciConGiovane(elenco[i].id);
         else RigeneraGiocatore(elenco[i].id);
     }
@@ -317,10 +325,11 @@ void RigeneraGiocatore(int idGiocatore) {
     Database& db = DbSav();
     const std::optional<Ritirato> v = leggiRitirato(idGiocatore);
     if (!v) return;
-    db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0, Forma = 100, Forza = Forza * 0.8, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 0, "
-                           "Eta = 18, Giovane = 1 WHERE Id = ?")
-                .arg(giocatori()),
-            {idGiocatore});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Posiz = 0, Forma = 100, Forza = Forza * 0.8, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 0, "
+                       "Eta = 18, Giovane = 1 WHERE Id = ?")
+            .arg(giocatori()),
+        {idGiocatore});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Storico_"))), {idGiocatore});
     ImpostaFormazione(v->squadra);
 }
@@ -340,22 +349,27 @@ void AzzeramentiNuovaStagione() {
     db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(g, assegna.join(QStringLiteral(", ")), diverso.join(QStringLiteral(" OR "))));
 
     // The yearly strength changes, each seeing the ones before.
-    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 5 WHERE Squadra IN (SELECT Id FROM %2 WHERE Serie NOT IN ('A', 'A2'))").arg(g, squadre()));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 5 WHERE Squadra IN (SELECT Id FROM %2 WHERE Serie NOT IN ('A', 'A2'))")
+                .arg(g, squadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 2 WHERE Forza < 800").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 15 WHERE Giovane = 1 AND Eta < 23").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 40 WHERE Forza > 950 AND Nascosto <> 1").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 20 WHERE Forza > 900 AND Nascosto <> 1").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 3 WHERE Forza < 700").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 4 WHERE Forza < 600").arg(g));
-    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0 WHERE DATAINF IS NOT NULL OR TERAPIA IS NOT 0 OR TIPOINF IS NOT 0").arg(g));
+    db.exec(QStringLiteral(
+                "UPDATE %1 SET DATAINF = NULL, TERAPIA = 0, TIPOINF = 0 WHERE DATAINF IS NOT NULL OR TERAPIA IS NOT 0 OR TIPOINF IS NOT 0")
+                .arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 8 * (Eta - 30) WHERE Eta > 30").arg(g));
 
-    db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0").arg(squadre()));
+    db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0")
+                .arg(squadre()));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ALLENA', 'SCHEMA')").arg(Tab(QStringLiteral("Tab_"))));
     CreaSchemi();
     db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
     CreaMorale(0);
-    for (Promemoria p : {Promemoria::Sponsor, Promemoria::SponsorTecnico, Promemoria::DirittiTV, Promemoria::Merchandising, Promemoria::Allenamenti})
+    for (Promemoria p :
+         {Promemoria::Sponsor, Promemoria::SponsorTecnico, Promemoria::DirittiTV, Promemoria::Merchandising, Promemoria::Allenamenti})
         InserisciPromemoria(p);
 }
 

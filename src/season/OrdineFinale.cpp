@@ -22,7 +22,8 @@ int posizione(int id) { return DbSav().cerca(tab("Squadre_"), id, QStringLiteral
 // semi-final, 4 a quarter-final its last series, 99 no play-offs.
 int esitoPlayoff(int id) {
     Database& db = DbSav();
-    const QString sql = QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1").arg(tab("Playoff_"));
+    const QString sql =
+        QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1").arg(tab("Playoff_"));
     const Valore finale = db.scalar(sql, {QStringLiteral("%FP%"), id, id});
     if (!finale.isEmpty()) return finale.toInt() == id ? 0 : 1;
     if (!db.scalar(sql, {QStringLiteral("%SP%"), id, id}).isEmpty()) return 2;
@@ -40,10 +41,9 @@ int esitoEuropeo(int id, int anno) {
         const char* albo;
         std::vector<std::pair<const char*, int>> turni;  // LIKE pattern, round
     };
-    static const std::vector<Coppa> coppe{
-        {200, "ULE", {{"ULP1", 1}, {"ULP2", 2}, {"ULP4", 4}, {"ULP8", 8}, {"UL1%", 10}}},
-        {100, "EUR", {{"EUF1", 1}, {"EUF2", 2}, {"EUQU", 4}, {"EU2%", 16}, {"EU1%", 20}}},
-        {300, "FEC", {{"FEFI", 1}, {"FESE", 2}, {"FEQU", 4}, {"FE2%", 16}, {"FE1%", 20}}}};
+    static const std::vector<Coppa> coppe{{200, "ULE", {{"ULP1", 1}, {"ULP2", 2}, {"ULP4", 4}, {"ULP8", 8}, {"UL1%", 10}}},
+                                          {100, "EUR", {{"EUF1", 1}, {"EUF2", 2}, {"EUQU", 4}, {"EU2%", 16}, {"EU1%", 20}}},
+                                          {300, "FEC", {{"FEFI", 1}, {"FESE", 2}, {"FEQU", 4}, {"FE2%", 16}, {"FE1%", 20}}}};
     Database& db = DbSav();
     // This season's games: those after the first of September that opened it.
     const QString inizio = Data(anno - 1, 9, 1).iso();
@@ -53,7 +53,8 @@ int esitoEuropeo(int id, int anno) {
                  .isEmpty())
             return c.base;
         for (const auto& [modello, turno] : c.turni)
-            if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie LIKE ? AND Data > ? AND (Casa = ? OR Ospiti = ?) LIMIT 1").arg(tab("Calendario_")),
+            if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie LIKE ? AND Data > ? AND (Casa = ? OR Ospiti = ?) LIMIT 1")
+                               .arg(tab("Calendario_")),
                            {QLatin1String(modello), inizio, id, id})
                      .isEmpty())
                 return c.base + turno;
@@ -70,9 +71,10 @@ void scriviAlbo(const QString& serie, int anno, int id, const Valore& player) {
 
 std::vector<EsitoSerie> EsitiSerie(const QString& codice, int da, int a) {
     std::vector<EsitoSerie> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? ORDER BY Progr, rowid")
-                                  .arg(tab("Playoff_")),
-                              {codice, da, a});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? ORDER BY Progr, rowid")
+                          .arg(tab("Playoff_")),
+                      {codice, da, a});
     while (c.next()) {
         const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), passa = c.valore(2).toInt();
         EsitoSerie e;
@@ -87,7 +89,8 @@ void RegistraClassificaRegolare(int anno) {
     CancellaRigheRiepilogo(kChiaveClassifica);
     std::vector<int> ids;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Posizione, Id LIMIT 8").arg(tab("Squadre_")));
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Posizione, Id LIMIT 8").arg(tab("Squadre_")));
         while (c.next()) ids.push_back(c.valore(0).toInt());
     }
     for (size_t i = 0; i < ids.size(); ++i) ScriviRigaRiepilogo(kChiaveClassifica, anno, QString::number(i + 1), ids[i]);

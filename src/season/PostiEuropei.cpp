@@ -48,9 +48,10 @@ int vincitore(const QString& codice, int anno) {
 // two levels was in Serie A (and, unless only the level counts, in its
 // first nine).
 bool idoneo(int squadra, bool soloLivello) {
-    Cursore c = DbSav().query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Comp IN ('A', 'A2') ORDER BY Anno DESC, rowid DESC LIMIT 1")
-                                  .arg(tab("Squadre_Storico_")),
-                              {squadra});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Comp IN ('A', 'A2') ORDER BY Anno DESC, rowid DESC LIMIT 1")
+            .arg(tab("Squadre_Storico_")),
+        {squadra});
     if (!c.next()) return false;
     if (c.valore(0).toString() != QLatin1String("A")) return false;
     return soloLivello || Val(c.valore(1).toString()) <= 9;
@@ -77,7 +78,8 @@ int sorteggia(const QStringList& livelli) {
         segni << QStringLiteral("?");
         p.push_back(l);
     }
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(tab("Squadre_"), segni.join(u',')), p);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(tab("Squadre_"), segni.join(u',')), p);
     while (c.next()) pool.push_back(c.valore(0).toInt());
     if (pool.empty()) return 0;
     return pool[static_cast<size_t>(Casuale(static_cast<int>(pool.size())))];
@@ -102,7 +104,8 @@ std::vector<PuntiRanking> ClassificaRanking(int anno) {
 }
 
 void AssegnaPuntiRanking(int anno) {
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(tab("Tab_")), {anno - 2, anno});
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(tab("Tab_")),
+                 {anno - 2, anno});
     const std::array<int, 4> ordine = LeggiOrdineFinale(anno);
     const int perOrdine[] = {15, 8, 3, 3};
     for (size_t i = 0; i < ordine.size(); ++i) punti(anno, ordine[i], perOrdine[i]);
@@ -157,7 +160,8 @@ void AggiornaSquadreEstere(int anno) {
     const int entrateEur = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Compet = 'EUR'").arg(coppe));
     int promozioni = entrateEur == 19 ? 5 : 4;
     if (const int w = vincitore(QStringLiteral("ULE"), anno); w != 0) {
-        const QString entrata = db.scalar(QStringLiteral("SELECT Compet FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(coppe), {w}).toString();
+        const QString entrata =
+            db.scalar(QStringLiteral("SELECT Compet FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(coppe), {w}).toString();
         if (entrata != QLatin1String("EUR")) {
             --promozioni;
             togliIscrizioni(w);

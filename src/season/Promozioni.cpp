@@ -49,14 +49,13 @@ int vincitore(const QString& codice, int da = 0, int a = 1000000) {
 
 const std::array<PostoMovimento, kPostiMovimento>& PostiMovimento() {
     static const std::array<PostoMovimento, kPostiMovimento> p{{
-        {"A2-A.1", true, "A"},   {"A2-A.2", true, "A"},   {"B1-A2.1", true, "A2"}, {"B1-A2.2", true, "A2"},
-        {"B2-B1.1", true, "B1"}, {"B2-B1.2", true, "B1"}, {"B2-B1.3", true, "B1"}, {"B2-B1.4", true, "B1"},
-        {"C1-B2.1", true, "B2"}, {"C1-B2.2", true, "B2"}, {"C1-B2.3", true, "B2"}, {"C1-B2.4", true, "B2"},
-        {"C1-B2.5", true, "B2"}, {"C1-B2.6", true, "B2"}, {"C1-B2.7", true, "B2"}, {"C1-B2.8", true, "B2"},
-        {"A-A2.1", false, "A2"}, {"A-A2.2", false, "A2"}, {"A2-B1.1", false, "B1"}, {"A2-B1.2", false, "B1"},
-        {"B1-B2.1", false, "B2"}, {"B1-B2.2", false, "B2"}, {"B1-B2.3", false, "B2"}, {"B1-B2.4", false, "B2"},
-        {"B2-C1.1", false, "C1"}, {"B2-C1.2", false, "C1"}, {"B2-C1.3", false, "C1"}, {"B2-C1.4", false, "C1"},
-        {"B2-C1.5", false, "C1"}, {"B2-C1.6", false, "C1"}, {"B2-C1.7", false, "C1"}, {"B2-C1.8", false, "C1"},
+        {"A2-A.1", true, "A"},    {"A2-A.2", true, "A"},    {"B1-A2.1", true, "A2"},  {"B1-A2.2", true, "A2"},  {"B2-B1.1", true, "B1"},
+        {"B2-B1.2", true, "B1"},  {"B2-B1.3", true, "B1"},  {"B2-B1.4", true, "B1"},  {"C1-B2.1", true, "B2"},  {"C1-B2.2", true, "B2"},
+        {"C1-B2.3", true, "B2"},  {"C1-B2.4", true, "B2"},  {"C1-B2.5", true, "B2"},  {"C1-B2.6", true, "B2"},  {"C1-B2.7", true, "B2"},
+        {"C1-B2.8", true, "B2"},  {"A-A2.1", false, "A2"},  {"A-A2.2", false, "A2"},  {"A2-B1.1", false, "B1"}, {"A2-B1.2", false, "B1"},
+        {"B1-B2.1", false, "B2"}, {"B1-B2.2", false, "B2"}, {"B1-B2.3", false, "B2"}, {"B1-B2.4", false, "B2"}, {"B2-C1.1", false, "C1"},
+        {"B2-C1.2", false, "C1"}, {"B2-C1.3", false, "C1"}, {"B2-C1.4", false, "C1"}, {"B2-C1.5", false, "C1"}, {"B2-C1.6", false, "C1"},
+        {"B2-C1.7", false, "C1"}, {"B2-C1.8", false, "C1"},
     }};
     return p;
 }
@@ -87,16 +86,21 @@ void EseguiPromozioni(int anno) {
     }
 
     // Up to A: the first of A2 and the winner of its play-off final.
-    muovi(kSuA, DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' AND Posizione = 1 ORDER BY Id LIMIT 1").arg(tab("Squadre_"))).toInt(),
+    muovi(kSuA,
+          DbSav()
+              .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' AND Posizione = 1 ORDER BY Id LIMIT 1").arg(tab("Squadre_")))
+              .toInt(),
           a, false, anno);
     muovi(kSuA + 1, vincitore(QStringLiteral("A2FP")), a, false, anno);
     // Up to A2: the winners of the B1 final and of the B1 decider.
     muovi(kSuA2, vincitore(QStringLiteral("B1FP")), a2, false, anno);
     muovi(kSuA2 + 1, vincitore(QStringLiteral("B1XP")), a2, false, anno);
     // Up to B1: the winner of each B2 group's final, B2A's and B2B's to B1A.
-    for (int g = 0; g < 4; ++g) muovi(kSuB1 + g, vincitore(QStringLiteral("B2FP"), 10 * (g + 1), 10 * (g + 1) + 9), girone("B1", g / 2), false, anno);
+    for (int g = 0; g < 4; ++g)
+        muovi(kSuB1 + g, vincitore(QStringLiteral("B2FP"), 10 * (g + 1), 10 * (g + 1) + 9), girone("B1", g / 2), false, anno);
     // Up to B2: the winner of each C1 group's final, two groups to each B2 group.
-    for (int k = 0; k < 8; ++k) muovi(kSuB2 + k, vincitore(QStringLiteral("C1FP"), 10 * (k + 1), 10 * (k + 1) + 9), girone("B2", k / 2), false, anno);
+    for (int k = 0; k < 8; ++k)
+        muovi(kSuB2 + k, vincitore(QStringLiteral("C1FP"), 10 * (k + 1), 10 * (k + 1) + 9), girone("B2", k / 2), false, anno);
     // Down from B2: the losers of each group's two second play-out series, to
     // the two C1 groups whose winners go up to it.
     for (int g = 0; g < 4; ++g) {

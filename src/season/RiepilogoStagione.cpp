@@ -35,7 +35,8 @@ SquadraRiepilogo squadra(int id) {
 // Titles of `codice` won by the club up to the season `anno`.
 int titoli(const QString& codice, int id, int anno) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Id = ? AND CAST(Anno AS INTEGER) <= ?").arg(tab("Albo_")), {codice, id, anno})
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Id = ? AND CAST(Anno AS INTEGER) <= ?").arg(tab("Albo_")),
+                {codice, id, anno})
         .toInt();
 }
 
@@ -106,8 +107,9 @@ RiepilogoStagione LeggiRiepilogoStagione(int anno) {
         OnoreRiepilogo& o = r.onori[i];
         o.codice = QLatin1String(onori[i].first);
         o.anno = anno + onori[i].second;
-        const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
-                                         {o.codice, QString::number(o.anno)});
+        const Valore id =
+            DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
+                           {o.codice, QString::number(o.anno)});
         if (id.vuoto()) continue;
         o.squadra = squadra(id.toInt());
         if (o.squadra.id != 0) o.titoli = titoli(o.codice, o.squadra.id, o.anno);

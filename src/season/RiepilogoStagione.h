@@ -59,9 +59,9 @@ struct PostoEuropeoRiepilogo {
 struct RiepilogoStagione {
     int anno = 0;
     SquadraRiepilogo campione;
-    int scudetti = 0;                      // the champion's Serie A titles, this one included
-    std::array<int, 4> ordineFinale{};     // 0: place not decided
-    std::array<PostoEuropeoRiepilogo, 6> europa;  // 1-4 the first cup, 5-6 the second
+    int scudetti = 0;                                         // the champion's Serie A titles, this one included
+    std::array<int, 4> ordineFinale{};                        // 0: place not decided
+    std::array<PostoEuropeoRiepilogo, 6> europa;              // 1-4 the first cup, 5-6 the second
     std::array<SquadraRiepilogo, kPostiMovimento> movimenti;  // by PostiMovimento()
     // The other honours of the season: the Serie A cup (CI), the Supercup
     // (SUP, of the October before), the second-level final four (F4), the

@@ -11,10 +11,10 @@
 namespace corvana {
 
 // The families.
-inline const QString kChiaveOrdineFinale = QStringLiteral("ORDINEFINALE");    // Formula 1-4: the final Serie A order
-inline const QString kChiaveClassifica = QStringLiteral("CLASSREGOLARE");     // Formula 1-8: the first eight of the standings
-inline const QString kChiaveMovimento = QStringLiteral("MOVIMENTO");          // Formula a slot code: a promotion or relegation
-inline const QString kChiavePostoEuropeo = QStringLiteral("POSTOEURO");       // Formula 1-6: the Italian European entrants
+inline const QString kChiaveOrdineFinale = QStringLiteral("ORDINEFINALE");  // Formula 1-4: the final Serie A order
+inline const QString kChiaveClassifica = QStringLiteral("CLASSREGOLARE");   // Formula 1-8: the first eight of the standings
+inline const QString kChiaveMovimento = QStringLiteral("MOVIMENTO");        // Formula a slot code: a promotion or relegation
+inline const QString kChiavePostoEuropeo = QStringLiteral("POSTOEURO");     // Formula 1-6: the Italian European entrants
 
 // Removes every row of the family (all seasons).
 void CancellaRigheRiepilogo(const QString& chiave);

@@ -9,7 +9,9 @@ namespace corvana {
 
 namespace copiarosa {
 
-QString colonneVoce() { return QStringLiteral("Id, Forza, Ruolo, Forma, CASE WHEN Stato = 'ITA' COLLATE BINARY THEN 0 ELSE Stato END, Posiz"); }
+QString colonneVoce() {
+    return QStringLiteral("Id, Forza, Ruolo, Forma, CASE WHEN Stato = 'ITA' COLLATE BINARY THEN 0 ELSE Stato END, Posiz");
+}
 
 QString statoVoce(const Valore& v) {
     static const QString italia = QStringLiteral("ITA");
@@ -18,12 +20,10 @@ QString statoVoce(const Valore& v) {
 
 Voce voce(const Cursore& r, int primo, const Valore& forza) {
     const Valore scritto = r.valore(primo + 5);
-    return {r.valore(primo).toInt(),
-            forza.toDouble(),
-            r.valore(primo + 2).toString(),
-            r.valore(primo + 3).toInt(),
-            statoVoce(r.valore(primo + 4)),
-            scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
+    return {
+        r.valore(primo).toInt(),        forza.toDouble(),
+        r.valore(primo + 2).toString(), r.valore(primo + 3).toInt(),
+        statoVoce(r.valore(primo + 4)), scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
 }
 
 Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 1)); }
@@ -42,7 +42,8 @@ const QStringList kColonneScheda{"Cognome", "Nome", "Eta", "cm", "kg", "spec", "
 // The columns the copy of the table reads: `rowid, Squadra`, the line-up's,
 // and with `scheda` the rest of the match sheet's.
 QString colonneRiga(bool scheda) {
-    return QStringLiteral("rowid, Squadra, %1%2").arg(colonneVoce(), scheda ? QStringLiteral(", ") + kColonneScheda.join(QStringLiteral(", ")) : QString());
+    return QStringLiteral("rowid, Squadra, %1%2")
+        .arg(colonneVoce(), scheda ? QStringLiteral(", ") + kColonneScheda.join(QStringLiteral(", ")) : QString());
 }
 
 Riga riga(const Cursore& r, bool scheda) {
@@ -112,7 +113,8 @@ void aggiornaRighe(Database& db, Specchio& m) {
             const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(static_cast<qsizetype>(n - 1));
             trovate.clear();
             {
-                Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(true), tabella, segnaposti), p);
+                Cursore r =
+                    db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(true), tabella, segnaposti), p);
                 while (r.next()) {
                     const Riga g = riga(r, true);
                     trovate.push_back(g.voce.rowid);

@@ -88,11 +88,11 @@ Voce voce(const Cursore& r, int primo);
 // a club's first sheet, and kept up to date from then on.
 struct DatiScheda {
     double forma = 0;
-    int posiz = 0;               // the stored place
+    int posiz = 0;  // the stored place
     bool nota = false;
     QString cognome, nome, spec;
     double eta = 0, cm = 0, kg = 0;
-    bool infortunato = false;    // a return date is set
+    bool infortunato = false;  // a return date is set
 };
 
 // The club of a row whose club number is not a whole number: a look-up by
@@ -107,15 +107,15 @@ constexpr int kNessunClub = std::numeric_limits<int>::min();
 // gives the match sheets their players and says whether a player has a
 // single row.
 struct Riga {
-    int squadra = 0;     // kNessunClub when not a whole number
-    bool numero = true;  // the strength is a number
-    Voce voce;           // as stored; `posiz` is the place its club's last line-up gave it
+    int squadra = 0;       // kNessunClub when not a whole number
+    bool numero = true;    // the strength is a number
+    Voce voce;             // as stored; `posiz` is the place its club's last line-up gave it
     bool idIntero = true;  // the Id is a whole number, as a look-up by Id finds it
     DatiScheda scheda;
 
     bool stessiDati(const Riga& o) const {
-        return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && idIntero == o.idIntero &&
-               voce.forza == o.voce.forza && voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato;
+        return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && idIntero == o.idIntero && voce.forza == o.voce.forza &&
+               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato;
     }
 };
 
@@ -131,7 +131,7 @@ struct Specchio {
     std::unordered_map<int64_t, Riga> righe;
     QHash<int, Club> club;
     std::unordered_map<int, int> perId;  // rows by Id, of those whose Id is a whole number
-    int nonNumeri = 0;  // rows whose strength is not a number
+    int nonNumeri = 0;                   // rows whose strength is not a number
     // Every club's nationality, by id (the first row of an id), and the
     // clubs' table's version it was read at.
     QHash<int, QString> stati;

@@ -24,14 +24,19 @@ namespace {
 
 using namespace copiarosa;
 
-
 // Roles each starting place accepts, pass by pass (index 0 = place 1).
 using Ruoli = std::array<QStringList, 5>;
 const Ruoli kPrimoPasso{QStringList{"PM", "PM/G"}, {"G", "PM/G", "G/AP"}, {"AP", "G/AP", "AP/AG"}, {"AG", "AG/C", "AP/AG"}, {"C", "AG/C"}};
-const Ruoli kSecondoPasso{QStringList{"PM/G", "G", "AP"}, {"PM", "PM/G", "AP", "G/AP"}, {"G", "PM/G", "AP/AG", "G/AP", "PM"},
-                          {"C", "AP/AG", "AG/C"}, {"AG", "AG/C"}};
-const Ruoli kTerzoPasso{QStringList{"PM/G", "G", "AP"}, {"PM", "PM/G", "AP", "G/AP"}, {"G", "PM/G", "AP/AG", "G/AP", "PM"},
-                        {"C", "AP/AG", "AG/C"}, {"AG", "AG/C", "AP/AG"}};
+const Ruoli kSecondoPasso{QStringList{"PM/G", "G", "AP"},
+                          {"PM", "PM/G", "AP", "G/AP"},
+                          {"G", "PM/G", "AP/AG", "G/AP", "PM"},
+                          {"C", "AP/AG", "AG/C"},
+                          {"AG", "AG/C"}};
+const Ruoli kTerzoPasso{QStringList{"PM/G", "G", "AP"},
+                        {"PM", "PM/G", "AP", "G/AP"},
+                        {"G", "PM/G", "AP/AG", "G/AP", "PM"},
+                        {"C", "AP/AG", "AG/C"},
+                        {"AG", "AG/C", "AP/AG"}};
 // The first pass tries the centre before the power forward.
 constexpr std::array<int, 5> kOrdinePrimo{1, 2, 3, 5, 4};
 constexpr std::array<int, 5> kOrdineAltri{1, 2, 3, 4, 5};
@@ -49,7 +54,7 @@ enum class Esito { Fatto, CuraForma, Genera };
 struct Corsa {
     int squadra;
     QString statoSquadra;
-    std::vector<Voce> voci;  // by strength, strongest first; at most 18
+    std::vector<Voce> voci;          // by strength, strongest first; at most 18
     std::array<bool, 6> occupato{};  // 1..5
     int titolari = 0;
     int nazionali = 0;
@@ -130,11 +135,11 @@ struct Corsa {
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 int quanti(int squadra) {
-    return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
+    return static_cast<int>(
+        DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
 }
 
 QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
-
 
 // The club's strongest 18 players, strongest first (on equal strength in
 // stored order). They are sorted here; a strength that is not a number
@@ -152,7 +157,8 @@ std::vector<Voce> rosa(Database& db, int squadra) {
     }
     std::vector<Voce> voci;
     if (!numeri) {
-        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
+        Cursore r = db.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
         while (r.next() && voci.size() < kMassimoRosa) voci.push_back(voce(r, 0));
         return voci;
     }
@@ -197,8 +203,9 @@ void SvincolaPiuDebole(int squadra) {
     int id = 0;
     QString nome;
     {
-        Cursore c = db.query(QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, rowid LIMIT 1").arg(giocatori()),
-                             {squadra});
+        Cursore c = db.query(
+            QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, rowid LIMIT 1").arg(giocatori()),
+            {squadra});
         if (!c.next()) return;
         rowid = c.valore(0);
         id = c.valore(1).toInt();
@@ -238,7 +245,8 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     QHash<int, std::vector<Voce>> ordinate;
     if (!numeri) {
         for (int squadra : squadre) ordinate[squadra];
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
+        Cursore r =
+            db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
         while (r.next()) {
             const auto rosa = ordinate.find(r.valore(0).toInt());
             if (rosa != ordinate.end()) rosa->push_back(voce(r, 1));

@@ -8,18 +8,20 @@ QString tab() { return Tab(QStringLiteral("Tab_")); }
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 bool numeroLibero(int numero) {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(tab()),
-                          {QString::number(numero)}).toInt() == 0;
+    return DbSav()
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(tab()), {QString::number(numero)})
+               .toInt() == 0;
 }
 }  // namespace
 
 std::vector<PostoNumero> PostiNumeri() {
     std::vector<PostoNumero> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Nome, G.Ruolo, G.Stato, "
-                                             "(SELECT Formula FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id ORDER BY T.rowid LIMIT 1) AS Numero "
-                                             "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT ?")
-                                  .arg(giocatori(), tab()),
-                              {ctx().IdSquadraUtente, UltimoNumeroMaglia - PrimoNumeroMaglia + 1});
+    Cursore q = DbSav().query(
+        QStringLiteral("SELECT G.Id, G.Cognome, G.Nome, G.Ruolo, G.Stato, "
+                       "(SELECT Formula FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id ORDER BY T.rowid LIMIT 1) AS Numero "
+                       "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT ?")
+            .arg(giocatori(), tab()),
+        {ctx().IdSquadraUtente, UltimoNumeroMaglia - PrimoNumeroMaglia + 1});
     while (q.next())
         r.push_back({q["Id"].toInt(), q["Cognome"].toString() + u' ' + q["Nome"].toString(), q["Ruolo"].toString(), q["Stato"].toString(),
                      q["Numero"].toInt()});
@@ -45,8 +47,7 @@ void PulisciNumeriMaglia() {
 
 int NumeroMaglia(int idGiocatore) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(tab()),
-                {idGiocatore})
+        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(tab()), {idGiocatore})
         .toInt();
 }
 

@@ -13,10 +13,10 @@ constexpr int UltimoNumeroMaglia = 21;
 // One place of the shirt-number screen: a player of the user's team.
 struct PostoNumero {
     int id = 0;
-    QString nome;   // "Cognome Nome"
+    QString nome;  // "Cognome Nome"
     QString ruolo;
-    QString stato;  // nationality: the flag
-    int numero = 0; // 0 without a number
+    QString stato;   // nationality: the flag
+    int numero = 0;  // 0 without a number
 };
 // The user's team in depth-chart order (unplaced players first), with their
 // numbers: at most 18 places, one for each number.

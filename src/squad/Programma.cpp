@@ -14,9 +14,9 @@ bool schemaValido(int id) { return id >= 0 && id < NumeroSchemi; }
 }  // namespace
 
 QString NomeSchema(int id) {
-    static const char* const nomi[NumeroSchemi] = {"Difesa a Uomo",   "Zona 2-3",        "Zona 3-2",    "Box-and-one",
-                                                   "Pressing",        "Tiro da 2 punti", "Tiro da 3 punti", "Contropiede",
-                                                   "Isolamento",      "Pick-and-Roll",   "Riposo"};
+    static const char* const nomi[NumeroSchemi] = {"Difesa a Uomo", "Zona 2-3",        "Zona 3-2",        "Box-and-one",
+                                                   "Pressing",      "Tiro da 2 punti", "Tiro da 3 punti", "Contropiede",
+                                                   "Isolamento",    "Pick-and-Roll",   "Riposo"};
     return schemaValido(id) ? QString::fromLatin1(nomi[id]) : QString();
 }
 
@@ -27,7 +27,8 @@ std::array<std::optional<double>, NumeroSchemi> LivelliSchemi() {
         const QString v = c.valore(0).toString();
         bool ok = false;
         const int id = v.trimmed().toInt(&ok);
-        if (ok && schemaValido(id) && !r[static_cast<size_t>(id)]) r[static_cast<size_t>(id)] = std::clamp(Val(c.valore(1).toString()), 0.0, 100.0);
+        if (ok && schemaValido(id) && !r[static_cast<size_t>(id)])
+            r[static_cast<size_t>(id)] = std::clamp(Val(c.valore(1).toString()), 0.0, 100.0);
     }
     return r;
 }

@@ -68,8 +68,8 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale) {
             if (!c["kg"].vuoto()) g.kg = c["kg"].toInt();
             g.stipendio = StipendioAnnuo(c["Stipendio"].toDouble());
             g.durata = c["Durata"].toInt();
-            g.profilo = CalcolaProfilo({g.ruolo, c["Eta"].toDouble(), c["cm"].toDouble(), c["kg"].toDouble(), g.spec,
-                                        c["Forza"].toDouble()});
+            g.profilo =
+                CalcolaProfilo({g.ruolo, c["Eta"].toDouble(), c["cm"].toDouble(), c["kg"].toDouble(), g.spec, c["Forza"].toDouble()});
             r.push_back(std::move(g));
         }
     }
@@ -154,11 +154,12 @@ std::vector<StatisticheRosa> CaricaStatistiche(int squadra, bool coppa) {
     QString colonne;
     for (const char* n : {"PG", "PT", "VAL", "MINU", "VOTO", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "PR", "PP", "ST", "RI"})
         colonne += (coppa ? QStringLiteral(", S.") : QStringLiteral(", G.")) + QLatin1String(n);
-    const QString fonte = coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(giocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
-                                : giocatori() + QStringLiteral(" G");
-    Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT 18")
-                                  .arg(colonne, fonte),
-                              {squadra});
+    const QString fonte =
+        coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(giocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
+              : giocatori() + QStringLiteral(" G");
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT 18").arg(colonne, fonte),
+        {squadra});
     std::vector<StatisticheRosa> r;
     while (c.next()) {
         const auto v = [&](int i) { return c.valore(i).toDouble(); };
@@ -175,13 +176,14 @@ std::vector<Incontro> UltimiIncontri(int squadra, int altra) {
     };
     std::vector<Riga> righe;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS FROM %1 WHERE Casa IN (?, ?) AND Ospiti IN (?, ?) "
-                                                 "AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 2")
-                                      .arg(Tab(QStringLiteral("Calendario_"))),
-                                  {squadra, altra, squadra, altra});
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS FROM %1 WHERE Casa IN (?, ?) AND Ospiti IN (?, ?) "
+                                         "AND PF <> 0 ORDER BY Data DESC, rowid DESC LIMIT 2")
+                              .arg(Tab(QStringLiteral("Calendario_"))),
+                          {squadra, altra, squadra, altra});
         while (c.next())
-            righe.push_back({c["Data"].toString(), c["Serie"].toString(), c["Casa"].toInt(), c["Ospiti"].toInt(), c["PF"].toInt(),
-                             c["PS"].toInt()});
+            righe.push_back(
+                {c["Data"].toString(), c["Serie"].toString(), c["Casa"].toInt(), c["Ospiti"].toInt(), c["PF"].toInt(), c["PS"].toInt()});
     }
     std::vector<Incontro> r;
     for (const Riga& g : righe) {

@@ -32,10 +32,11 @@ QString logo(const char* cartella, const QString& file) { return file.isEmpty() 
 
 std::vector<RigaAlbo> CaricaAlbo(const QString& codice) {
     std::vector<RigaAlbo> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT DISTINCT a.Anno, s.Id, s.Squadra, IFNULL(s.Citta, ''), IFNULL(s.Stato, ''), IFNULL(s.Logo, '') "
-                                             "FROM %1 a JOIN %2 s ON s.Id = a.Id WHERE a.Serie = ? ORDER BY a.Anno, s.Id")
-                                  .arg(Tab(QStringLiteral("Albo_")), Tab(QStringLiteral("Squadre_"))),
-                              {codice});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT DISTINCT a.Anno, s.Id, s.Squadra, IFNULL(s.Citta, ''), IFNULL(s.Stato, ''), IFNULL(s.Logo, '') "
+                       "FROM %1 a JOIN %2 s ON s.Id = a.Id WHERE a.Serie = ? ORDER BY a.Anno, s.Id")
+            .arg(Tab(QStringLiteral("Albo_")), Tab(QStringLiteral("Squadre_"))),
+        {codice});
     while (c.next()) {
         RigaAlbo x;
         x.Anno = c.valore(0).toString();
@@ -50,11 +51,12 @@ std::vector<RigaAlbo> CaricaAlbo(const QString& codice) {
 
 std::vector<RigaAlboTop> CaricaAlboTop(const QString& codice) {
     std::vector<RigaAlboTop> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT COUNT(a.Anno), s.Squadra, IFNULL(s.Citta, ''), IFNULL(s.Stato, ''), IFNULL(s.Logo, '') "
-                                             "FROM %1 a JOIN %2 s ON s.Id = a.Id WHERE a.Serie = ? "
-                                             "GROUP BY s.Squadra, s.Citta, s.Stato, s.Logo ORDER BY COUNT(a.Anno) DESC, s.Squadra, s.Citta")
-                                  .arg(Tab(QStringLiteral("Albo_")), Tab(QStringLiteral("Squadre_"))),
-                              {codice});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT COUNT(a.Anno), s.Squadra, IFNULL(s.Citta, ''), IFNULL(s.Stato, ''), IFNULL(s.Logo, '') "
+                                     "FROM %1 a JOIN %2 s ON s.Id = a.Id WHERE a.Serie = ? "
+                                     "GROUP BY s.Squadra, s.Citta, s.Stato, s.Logo ORDER BY COUNT(a.Anno) DESC, s.Squadra, s.Citta")
+                          .arg(Tab(QStringLiteral("Albo_")), Tab(QStringLiteral("Squadre_"))),
+                      {codice});
     while (c.next()) {
         RigaAlboTop x;
         x.Titoli = static_cast<int>(c.valore(0).toLong());

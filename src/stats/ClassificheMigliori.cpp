@@ -45,9 +45,11 @@ namespace {
 QString primaPartitaNazionale(bool soloDaGiocare) {
     const QString cal = Tab(QStringLiteral("Calendario_"));
     Cursore c = DbSav().query(soloDaGiocare ? QStringLiteral("SELECT Serie, Data FROM %1 WHERE Serie LIKE 'N%' AND PF = 0 "
-                                                             "ORDER BY Data, rowid LIMIT 1").arg(cal)
+                                                             "ORDER BY Data, rowid LIMIT 1")
+                                                  .arg(cal)
                                             : QStringLiteral("SELECT Serie, Data FROM %1 WHERE Serie LIKE 'N%' "
-                                                             "ORDER BY Data DESC, rowid DESC LIMIT 1").arg(cal));
+                                                             "ORDER BY Data DESC, rowid DESC LIMIT 1")
+                                                  .arg(cal));
     return c.next() ? c[QStringLiteral("Serie")].toString() + u'|' + c[QStringLiteral("Data")].toString() : QString();
 }
 
@@ -66,7 +68,8 @@ struct Filtro {
 
 Filtro filtroSquadre(const QString& serie) {
     switch (Ambito(serie)) {
-    case AmbitoMigliori::Campionato: return {QStringLiteral("q.Serie = ?"), {serie}};
+    case AmbitoMigliori::Campionato:
+        return {QStringLiteral("q.Serie = ?"), {serie}};
     case AmbitoMigliori::Nazionale: {
         // The teams that play the tournament.
         const QString cal = Tab(QStringLiteral("Calendario_"));
@@ -78,7 +81,8 @@ Filtro filtroSquadre(const QString& serie) {
     }
     case AmbitoMigliori::Coppa:
         return {QStringLiteral("q.Id IN (SELECT Id FROM %1 WHERE Compet = ?)").arg(Tab(QStringLiteral("Coppe_"))), {serie}};
-    case AmbitoMigliori::Nessuno: break;
+    case AmbitoMigliori::Nessuno:
+        break;
     }
     return {};
 }
@@ -113,19 +117,19 @@ void costruisciTabella(const QString& serie) {
     }
     db.exec(QStringLiteral("CREATE TEMP TABLE TmpMigliori AS SELECT %1%2 FROM %3 g LEFT JOIN "
                            "(SELECT Id, %4 FROM %5 WHERE Serie = ? AND Anno = ? GROUP BY Id) s ON s.Id = g.Id")
-                .arg(anagrafica, campi.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_")),
-                     somme.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_Storico_"))),
+                .arg(anagrafica, campi.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_")), somme.join(QStringLiteral(", ")),
+                     Tab(QStringLiteral("Giocatori_Storico_"))),
             {serie, AnnoUltimaData()});
 }
 
 // The most games of a player of the competition, before any archived stint.
 int massimoPartite(const QString& serie, const Filtro& f) {
     const bool coppa = Ambito(serie) == AmbitoMigliori::Coppa;
-    const QString sql = coppa ? QStringLiteral("SELECT MAX(c.PG) FROM %1 c JOIN %2 g ON g.Id = c.Id JOIN %3 q ON q.Id = g.Squadra WHERE ")
-                                    .arg(Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_")),
-                                         Tab(QStringLiteral("Squadre_")))
-                              : QStringLiteral("SELECT MAX(g.PG) FROM %1 g JOIN %2 q ON q.Id = g.Squadra WHERE ")
-                                    .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_")));
+    const QString sql =
+        coppa ? QStringLiteral("SELECT MAX(c.PG) FROM %1 c JOIN %2 g ON g.Id = c.Id JOIN %3 q ON q.Id = g.Squadra WHERE ")
+                    .arg(Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_")))
+              : QStringLiteral("SELECT MAX(g.PG) FROM %1 g JOIN %2 q ON q.Id = g.Squadra WHERE ")
+                    .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_")));
     return DbSav().scalar(sql + f.sql, f.valori).toInt();  // Null: nobody has played
 }
 
@@ -181,8 +185,7 @@ ClassificaMigliori ClassificaGiocatori(const QString& serie, int categoria) {
                        "t.%1 AS Uno, t.%2 AS Due, 1.0 * t.%1 / t.%2 AS Tre "
                        "FROM temp.TmpMigliori t JOIN %3 q ON q.Id = t.Squadra WHERE %4 "
                        "ORDER BY Tre DESC%5, t.Id LIMIT 10")
-            .arg(fatti, base, Tab(QStringLiteral("Squadre_")), condizione,
-                 cat.tiro() ? QStringLiteral(", Uno DESC") : QString()),
+            .arg(fatti, base, Tab(QStringLiteral("Squadre_")), condizione, cat.tiro() ? QStringLiteral(", Uno DESC") : QString()),
         valori);
     while (c.next()) {
         RigaMigliori x;

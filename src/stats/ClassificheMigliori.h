@@ -12,11 +12,11 @@
 namespace corvana {
 
 struct CategoriaMigliori {
-    const char* Didascalia;                 // "Punti Realizzati"
+    const char* Didascalia;                   // "Punti Realizzati"
     std::array<const char*, 3> Intestazioni;  // over the three figures
-    const char* Immagine;                   // the category button's picture
-    const char* Fatti;                      // the column ranked (made shots, points, ...)
-    const char* Tentati;                    // attempted shots; nullptr: per game
+    const char* Immagine;                     // the category button's picture
+    const char* Fatti;                        // the column ranked (made shots, points, ...)
+    const char* Tentati;                      // attempted shots; nullptr: per game
     bool tiro() const { return Tentati != nullptr; }
 };
 // The ten categories, by the index of their button (0 two-point shots … 9 blocks).
@@ -36,19 +36,19 @@ int QualificatoreMigliori(int massimoPartite);
 QString TitoloMigliori(const QString& serie);
 
 struct RigaMigliori {
-    int Id = 0;            // the player's id (players) or the club's (clubs)
-    QString Nome;          // "Cognome Nome", or the club's name and town
-    QString Stato;         // nationality (players) or the club's country
-    QString Nascita;       // country of birth when it differs, else ""
-    int Squadra = 0;       // the player's club
-    QString NomeSquadra;   // the player's club, name and town
-    QString Logo;          // the club's small logo file
+    int Id = 0;                        // the player's id (players) or the club's (clubs)
+    QString Nome;                      // "Cognome Nome", or the club's name and town
+    QString Stato;                     // nationality (players) or the club's country
+    QString Nascita;                   // country of birth when it differs, else ""
+    int Squadra = 0;                   // the player's club
+    QString NomeSquadra;               // the player's club, name and town
+    QString Logo;                      // the club's small logo file
     double Uno = 0, Due = 0, Tre = 0;  // made/total, attempts/games, the ratio
     QString TestoUno, TestoDue, TestoTre;
 };
 
 struct ClassificaMigliori {
-    int Qualificatore = 0;  // players only
+    int Qualificatore = 0;            // players only
     std::vector<RigaMigliori> Righe;  // at most ten, the leader first
 };
 

@@ -8,14 +8,12 @@
 namespace corvana {
 
 const QStringList& ColonneSommate() {
-    static const QStringList c{"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS",
-                               "A",  "RI",   "PR", "PP",  "F",  "FS", "ST", "VOTO"};
+    static const QStringList c{"PG",  "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT",
+                               "TLS", "A",    "RI", "PR",  "PP", "F",  "FS", "ST", "VOTO"};
     return c;
 }
 
-QString MediaPartita(double totale, double partite) {
-    return partite > 0 ? FormatoNumero(totale / partite, 1) : QString();
-}
+QString MediaPartita(double totale, double partite) { return partite > 0 ? FormatoNumero(totale / partite, 1) : QString(); }
 
 QString UnDecimale(double valore) { return FormatoNumero(valore, 1); }
 

@@ -44,7 +44,8 @@ SchedaCarriera CaricaSchedaCarriera(int id) {
     // the user's jersey, whichever club the player is registered with
     const QString maglia = LeggiMagliaSquadra(ctx().IdSquadraUtente).toString();
     if (!maglia.isEmpty()) s.Maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + maglia + QStringLiteral(".ICO");
-    s.Numero = db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Valore = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+    s.Numero = db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Valore = ? ORDER BY rowid LIMIT 1")
+                             .arg(Tab(QStringLiteral("Tab_"))),
                          {QString::number(id)})
                    .toString();
     return s;
@@ -52,10 +53,14 @@ SchedaCarriera CaricaSchedaCarriera(int id) {
 
 QString ImmagineStella(ColoreStella s) {
     switch (s) {
-    case ColoreStella::Verde: return QStringLiteral("Graphics\\Form\\Stella_Verde.gif");
-    case ColoreStella::Gialla: return QStringLiteral("Graphics\\Form\\Stella_Gialla.gif");
-    case ColoreStella::Rossa: return QStringLiteral("Graphics\\Form\\Stella_Rossa.gif");
-    case ColoreStella::Nessuna: break;
+    case ColoreStella::Verde:
+        return QStringLiteral("Graphics\\Form\\Stella_Verde.gif");
+    case ColoreStella::Gialla:
+        return QStringLiteral("Graphics\\Form\\Stella_Gialla.gif");
+    case ColoreStella::Rossa:
+        return QStringLiteral("Graphics\\Form\\Stella_Rossa.gif");
+    case ColoreStella::Nessuna:
+        break;
     }
     return {};
 }
@@ -108,7 +113,8 @@ TabellaCarriera CaricaTabellaCarriera(int id) {
     PreparaStoricoGiocatore(id, false);
     std::vector<std::optional<long long>> valutazioni;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Anno, %1 FROM temp.TmpStoricoGiocatore GROUP BY Anno ORDER BY Anno").arg(QLatin1String(kSomme)));
+        Cursore c = db.query(
+            QStringLiteral("SELECT Anno, %1 FROM temp.TmpStoricoGiocatore GROUP BY Anno ORDER BY Anno").arg(QLatin1String(kSomme)));
         while (c.next()) {
             LineaCarriera l;
             l.Celle[cAnno] = c.valore(0).toString();
@@ -129,13 +135,14 @@ TabellaCarriera CaricaTabellaCarriera(int id) {
     }
 
     // This season's best single-match figures with the user's club.
-    Cursore h = db.query(QStringLiteral("SELECT MAX(PT), MAX(A), MAX(PR), MAX(PP), MAX(RI), MAX(F), MAX(FS), MAX(ST), MAX(VAL), MAX(MINU), MAX(VOTO), "
-                                        "MAX(CASE WHEN S2 > 0 THEN S2 END), MAX(CASE WHEN T2 > 0 THEN T2 END), "
-                                        "MAX(CASE WHEN S3 > 0 THEN S3 END), MAX(CASE WHEN T3 > 0 THEN T3 END), "
-                                        "MAX(CASE WHEN TLS > 0 THEN TLS END), MAX(CASE WHEN TLT > 0 THEN TLT END), SUM(PG), SUM(PT) "
-                                        "FROM %1 WHERE Id = ?")
-                             .arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
-                         {id});
+    Cursore h = db.query(
+        QStringLiteral("SELECT MAX(PT), MAX(A), MAX(PR), MAX(PP), MAX(RI), MAX(F), MAX(FS), MAX(ST), MAX(VAL), MAX(MINU), MAX(VOTO), "
+                       "MAX(CASE WHEN S2 > 0 THEN S2 END), MAX(CASE WHEN T2 > 0 THEN T2 END), "
+                       "MAX(CASE WHEN S3 > 0 THEN S3 END), MAX(CASE WHEN T3 > 0 THEN T3 END), "
+                       "MAX(CASE WHEN TLS > 0 THEN TLS END), MAX(CASE WHEN TLT > 0 THEN TLT END), SUM(PG), SUM(PT) "
+                       "FROM %1 WHERE Id = ?")
+            .arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
+        {id});
     h.next();
     const ColonnaCarriera massimi[] = {cPt, cA, cPR, cPP, cRI, cFF, cFs, cST, cVALU, cMin, cVOTO};
     for (int k = 0; k < 11; ++k) t.High.Celle[massimi[k]] = h.valore(k).vuoto() ? QString() : FormatoValore(h.valore(k).toDouble());
@@ -154,8 +161,9 @@ GraficoValutazioni CaricaGraficoValutazioni(int id) {
     GraficoValutazioni g;
     // The season under way began in the year before its calendar's last date.
     const int anno = AnnoUltimaData() - 1;
-    Cursore c = DbSav().query(QStringLiteral("SELECT VAL FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
-                              {id, anno});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT VAL FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
+        {id, anno});
     std::optional<double> massimo, minimo;
     while (c.next()) {
         const Valore v = c.valore(0);
@@ -175,7 +183,8 @@ GraficoValutazioni CaricaGraficoValutazioni(int id) {
 void SalvaStatoContrattuale(int id, bool cedibile, bool prestito) {
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {StatoContrattuale(cedibile, prestito), id});
+    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
+            {StatoContrattuale(cedibile, prestito), id});
     t.conferma();
 }
 

@@ -29,10 +29,10 @@ int StatoContrattuale(bool cedibile, bool prestito);
 
 struct SchedaCarriera {
     TestataGiocatore Testata;
-    QString Maglia;       // the user's club's jersey
-    QString Numero;       // shirt number, "" without one
+    QString Maglia;  // the user's club's jersey
+    QString Numero;  // shirt number, "" without one
     QString BandieraGrande;
-    QString Classe;       // "Giocatore Italiano", ...; "" without a class
+    QString Classe;         // "Giocatore Italiano", ...; "" without a class
     QString Altezza, Peso;  // "200 cm", "95 kg"
     CaselleStato Attive;
     bool Cedibile = false, Prestito = false;  // ticked at opening
@@ -50,9 +50,9 @@ struct LineaCarriera {
     ColoreStella Stella = ColoreStella::Nessuna;
 };
 struct TabellaCarriera {
-    std::vector<LineaCarriera> Stagioni;  // one per season year, oldest first (this season last)
-    LineaCarriera Medie;                  // career averages; empty without a game
-    LineaCarriera High;                   // this season's best single-match figures with the user's club
+    std::vector<LineaCarriera> Stagioni;                                  // one per season year, oldest first (this season last)
+    LineaCarriera Medie;                                                  // career averages; empty without a game
+    LineaCarriera High;                                                   // this season's best single-match figures with the user's club
     QString TotPres = QStringLiteral("0"), TotPts = QStringLiteral("0");  // this season with the club
 };
 // The player's seasons (every stint and competition of a year in one line),
@@ -64,8 +64,8 @@ TabellaCarriera CaricaTabellaCarriera(int id);
 struct GraficoValutazioni {
     std::vector<double> Punti;  // one per recorded match in order, filled with 0 up to 30
     double Minimo = 0, Massimo = 20;
-    ScalaTonda Asse;            // the value axis drawn: Minimo to Massimo on round steps
-    bool Visibile = false;      // hidden without a recorded match
+    ScalaTonda Asse;        // the value axis drawn: Minimo to Massimo on round steps
+    bool Visibile = false;  // hidden without a recorded match
 };
 // This season's valuations of the player match by match.
 GraficoValutazioni CaricaGraficoValutazioni(int id);

@@ -17,25 +17,25 @@ namespace corvana {
 
 const std::array<AttributoScheda, 8>& AttributiScheda() {
     static const std::array<AttributoScheda, 8> a{{{"Passaggio", 0},
-                                                  {"Velocità", 1},
-                                                  {"Tiro da 2", 3},
-                                                  {"Tiro da 3", 4},
-                                                  {"Difesa", 2},
-                                                  {"Rimbalzi", 5},
-                                                  {"Resistenza", 6},
-                                                  {"Esperienza", 7}}};
+                                                   {"Velocità", 1},
+                                                   {"Tiro da 2", 3},
+                                                   {"Tiro da 3", 4},
+                                                   {"Difesa", 2},
+                                                   {"Rimbalzi", 5},
+                                                   {"Resistenza", 6},
+                                                   {"Esperienza", 7}}};
     return a;
 }
 
 const std::array<TrofeoGiocatore, 8>& TrofeiGiocatore() {
     static const std::array<TrofeoGiocatore, 8> t{{{"Scudetti", "A"},
-                                                  {"Coppa di Lega", "CI"},
-                                                  {"Supercoppa", "SUP"},
-                                                  {"Final Four Serie A2", "F4"},
-                                                  {"Coppa Serie B", "CB"},
-                                                  {"Trofeo Continentale", "ULE"},
-                                                  {"Coppa dei Club Europei", "EUR"},
-                                                  {"Coppa FEC", "FEC"}}};
+                                                   {"Coppa di Lega", "CI"},
+                                                   {"Supercoppa", "SUP"},
+                                                   {"Final Four Serie A2", "F4"},
+                                                   {"Coppa Serie B", "CB"},
+                                                   {"Trofeo Continentale", "ULE"},
+                                                   {"Coppa dei Club Europei", "EUR"},
+                                                   {"Coppa FEC", "FEC"}}};
     return t;
 }
 
@@ -67,20 +67,23 @@ QString etichetta(int team, int anno, QString lega) {
     QString e;
     if (s.startsWith(QLatin1String("NAZ"))) {
         // the summer tournament before the season the line is dated
-        e = DbSav().scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NAZIO' AND Valore = ? ORDER BY rowid LIMIT 1")
-                               .arg(Tab(QStringLiteral("Tab_"))),
-                           {QString::number(anno - 1)})
+        e = DbSav()
+                .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NAZIO' AND Valore = ? ORDER BY rowid LIMIT 1")
+                            .arg(Tab(QStringLiteral("Tab_"))),
+                        {QString::number(anno - 1)})
                 .toString();
         if (e.startsWith(QLatin1String("EU"))) e = QStringLiteral("Europei");
         else if (e.startsWith(QLatin1String("OL"))) e = QStringLiteral("Olimpiadi");
         else if (e.startsWith(QLatin1String("MO"))) e = QStringLiteral("Mondiali");
     } else if (s.startsWith(QLatin1String("EU")) || s.startsWith(QLatin1String("UL")) || s.startsWith(QLatin1String("FI"))) {
         // a foreign club: the cup of its earliest game of that year
-        const QString codice = DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE substr(Data, 1, 4) = ?1 AND (Casa = ?2 OR Ospiti = ?2) "
-                                                             "ORDER BY Data, rowid LIMIT 1")
-                                                  .arg(Tab(QStringLiteral("Calendario_"))),
-                                              {QString::number(anno), team})
-                                   .toString();
+        const QString codice =
+            DbSav()
+                .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE substr(Data, 1, 4) = ?1 AND (Casa = ?2 OR Ospiti = ?2) "
+                                       "ORDER BY Data, rowid LIMIT 1")
+                            .arg(Tab(QStringLiteral("Calendario_"))),
+                        {QString::number(anno), team})
+                .toString();
         if (codice.startsWith(QLatin1String("UL"))) e = QStringLiteral("Trofeo Continentale");
         else if (codice.startsWith(QLatin1String("EU"))) e = QStringLiteral("Coppa dei Club Europei");
         else if (codice.startsWith(QLatin1String("FE"))) e = QStringLiteral("Coppa FEC");
@@ -162,7 +165,8 @@ CarrieraGiocatore CaricaCarrieraGiocatore(int id, bool daRinnovi) {
         const auto v = [&](const char* n) { return c[QLatin1String(n)].toDouble(); };
         x.Anno = c[QStringLiteral("Anno")].toInt();
         const int team = c[QStringLiteral("Team")].toInt();
-        x.Squadra = LeggiNomeCompletoSquadra(team).toString().trimmed() + QStringLiteral(" (") + etichetta(team, x.Anno, c[QStringLiteral("Lega")].toString()) + u')';
+        x.Squadra = LeggiNomeCompletoSquadra(team).toString().trimmed() + QStringLiteral(" (") +
+                    etichetta(team, x.Anno, c[QStringLiteral("Lega")].toString()) + u')';
         x.BandieraSquadra = ImmagineBandiera(LeggiStatoSquadra(team).toString());
         const double pg = v("QPG");
         x.PG = QString::number(static_cast<long long>(pg));
@@ -181,14 +185,16 @@ CarrieraGiocatore CaricaCarrieraGiocatore(int id, bool daRinnovi) {
     }
 
     // Titles: through the season-end rows, to the club he ended that season with.
-    Cursore s = DbSav().query(QStringLiteral("SELECT Serie, Anno, Team FROM temp.TmpStoricoGiocatore WHERE Serie LIKE '%@' ORDER BY rowid"));
+    Cursore s =
+        DbSav().query(QStringLiteral("SELECT Serie, Anno, Team FROM temp.TmpStoricoGiocatore WHERE Serie LIKE '%@' ORDER BY rowid"));
     while (s.next()) {
         for (const Credito& k : crediti(s.valore(0).toString())) {
             r.Trofei[static_cast<size_t>(k.trofeo)] += static_cast<int>(
                 DbSav()
-                    .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Anno = ? AND Id = ?").arg(Tab(QStringLiteral("Albo_"))),
-                            {QLatin1String(TrofeiGiocatore()[static_cast<size_t>(k.trofeo)].Codice),
-                             QString::number(s.valore(1).toInt() + k.scarto), s.valore(2)})
+                    .scalar(
+                        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Anno = ? AND Id = ?").arg(Tab(QStringLiteral("Albo_"))),
+                        {QLatin1String(TrofeiGiocatore()[static_cast<size_t>(k.trofeo)].Codice),
+                         QString::number(s.valore(1).toInt() + k.scarto), s.valore(2)})
                     .toLong());
         }
     }

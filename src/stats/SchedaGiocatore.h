@@ -20,15 +20,15 @@ struct TestataGiocatore {
     QString Peso;                       // "200cm, 95kg"
     QString Foto;                       // the photo or portrait; "" shows "n.d."
     QString Ruolo, Eta, Stipendio;
-    QString Spec;                       // speciality letters
-    QString Prestito;                   // loan line, "" for none
+    QString Spec;      // speciality letters
+    QString Prestito;  // loan line, "" for none
     bool IconaPrestito = false;
-    QString Infortunio;                 // injury line, "" when fit
+    QString Infortunio;  // injury line, "" when fit
     int Forza = 0;
-    int LarghezzaForza = 0;             // twips
+    int LarghezzaForza = 0;  // twips
     int Forma = 0;
-    int LarghezzaForma = 0;             // twips; 0 hides the bar
-    ValoriAttributi Attributi{};        // passing, speed, defence, 2pt, 3pt, rebounds, stamina, experience
+    int LarghezzaForma = 0;                   // twips; 0 hides the bar
+    ValoriAttributi Attributi{};              // passing, speed, defence, 2pt, 3pt, rebounds, stamina, experience
     std::array<int, 8> LarghezzeAttributi{};  // bars in the same order, twips
 };
 
@@ -41,7 +41,7 @@ const std::array<AttributoScheda, 8>& AttributiScheda();
 
 struct RigaCarriera {
     int Anno = 0;
-    QString Squadra;        // "Aquile Bologna (A)"
+    QString Squadra;  // "Aquile Bologna (A)"
     QString BandieraSquadra;
     QString PG, Pts, T2, T3, TL, AS, R, PR, VALU, MINU;
 };

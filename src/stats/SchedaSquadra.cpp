@@ -27,9 +27,7 @@ const std::array<TrofeoSquadra, 7>& TrofeiSquadra() {
     return t;
 }
 
-int FiguraForza(double somma, int quanti) {
-    return static_cast<int>(std::lround(somma / (quanti > 10 ? quanti : 10)));
-}
+int FiguraForza(double somma, int quanti) { return static_cast<int>(std::lround(somma / (quanti > 10 ? quanti : 10))); }
 
 namespace {
 
@@ -40,17 +38,19 @@ QString vintePerse(long long v, long long p) { return QStringLiteral("%1 Vinte, 
 // The club's series: its logo and its group.
 void serie(const QString& codice, RiepilogoSquadra& r) {
     static const QList<QPair<QString, QString>> loghi{
-        {"A", "Comp_A1"},   {"A2", "Comp_A2"},   {"B1A", "Comp_B1"},  {"B1B", "Comp_B1"},  {"B2A", "Comp_B2"},
-        {"B2B", "Comp_B2"}, {"B2C", "Comp_B2"},  {"B2D", "Comp_B2"},  {"EU", "Comp_EU"},   {"ULE", "Comp_UL"},
-        {"FEC", "Comp_FEC"}, {"FIBA", "Comp_FIBA"}, {"NAZ_EU_AL", "Comp_FIBA"}, {"NAZ_EU_HI", "Comp_FIBA"},
-        {"NAZ_WO_HI", "Comp_FIBA"}, {"NAZ_WO_AL", "Comp_FIBA"}};
+        {"A", "Comp_A1"},           {"A2", "Comp_A2"},          {"B1A", "Comp_B1"},         {"B1B", "Comp_B1"},
+        {"B2A", "Comp_B2"},         {"B2B", "Comp_B2"},         {"B2C", "Comp_B2"},         {"B2D", "Comp_B2"},
+        {"EU", "Comp_EU"},          {"ULE", "Comp_UL"},         {"FEC", "Comp_FEC"},        {"FIBA", "Comp_FIBA"},
+        {"NAZ_EU_AL", "Comp_FIBA"}, {"NAZ_EU_HI", "Comp_FIBA"}, {"NAZ_WO_HI", "Comp_FIBA"}, {"NAZ_WO_AL", "Comp_FIBA"}};
     QString logo;
     for (const auto& [c, l] : loghi)
         if (c == codice) logo = l;
-    if (codice.size() == 3 && codice.startsWith(QLatin1String("C1")) && codice[2] >= u'A' && codice[2] <= u'H') logo = QStringLiteral("Comp_C1");
+    if (codice.size() == 3 && codice.startsWith(QLatin1String("C1")) && codice[2] >= u'A' && codice[2] <= u'H')
+        logo = QStringLiteral("Comp_C1");
     if (!logo.isEmpty()) r.LogoSerie = QStringLiteral("Graphics\\Competizioni\\") + logo + QStringLiteral(".gif");
     if (codice.startsWith(QLatin1String("NAZ"))) r.Gruppo = GruppoSerie::Nazionale;
-    else if (codice == QLatin1String("EU") || codice == QLatin1String("ULE") || codice == QLatin1String("FEC") || codice == QLatin1String("FIBA"))
+    else if (codice == QLatin1String("EU") || codice == QLatin1String("ULE") || codice == QLatin1String("FEC") ||
+             codice == QLatin1String("FIBA"))
         r.Gruppo = GruppoSerie::Estero;
     else r.Gruppo = GruppoSerie::Domestico;
 }
@@ -66,7 +66,8 @@ std::optional<int> posizioneForza(int id, const QString& codice) {
                               {codice});
     std::vector<std::pair<int, int>> forze;  // figure, club
     while (c.next()) forze.emplace_back(FiguraForza(c.valore(1).toDouble(), c.valore(2).toInt()), c.valore(0).toInt());
-    std::sort(forze.begin(), forze.end(), [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::sort(forze.begin(), forze.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     for (size_t i = 0; i < forze.size(); ++i)
         if (forze[i].second == id) return static_cast<int>(i) + 1;
     return std::nullopt;
@@ -75,13 +76,15 @@ std::optional<int> posizioneForza(int id, const QString& codice) {
 // Wins and losses since the season began: 1 September of the newest Serie A
 // title's year, or the template season's start.
 QString record(int id) {
-    const Valore anno = DbSav().scalar(QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
+    const Valore anno = DbSav().scalar(
+        QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
     const Data inizio = anno.vuoto() ? ctx().DataInizio : Data(anno.toInt(), 9, 1);
-    Cursore c = DbSav().query(QStringLiteral("SELECT SUM(CASE WHEN (Casa = ?1 AND PF > PS) OR (Ospiti = ?1 AND PF < PS) THEN 1 ELSE 0 END), "
-                                             "SUM(CASE WHEN (Casa = ?1 AND PF < PS) OR (Ospiti = ?1 AND PF > PS) THEN 1 ELSE 0 END) "
-                                             "FROM %1 WHERE Data >= ?2 AND (Casa = ?1 OR Ospiti = ?1)")
-                                  .arg(Tab(QStringLiteral("Calendario_"))),
-                              {id, inizio.iso()});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT SUM(CASE WHEN (Casa = ?1 AND PF > PS) OR (Ospiti = ?1 AND PF < PS) THEN 1 ELSE 0 END), "
+                                     "SUM(CASE WHEN (Casa = ?1 AND PF < PS) OR (Ospiti = ?1 AND PF > PS) THEN 1 ELSE 0 END) "
+                                     "FROM %1 WHERE Data >= ?2 AND (Casa = ?1 OR Ospiti = ?1)")
+                          .arg(Tab(QStringLiteral("Calendario_"))),
+                      {id, inizio.iso()});
     c.next();
     return vintePerse(c.valore(0).toLong(), c.valore(1).toLong());
 }
@@ -94,12 +97,13 @@ QString migliore(int id, GruppoSerie gruppo) {
             ? QStringLiteral("SELECT G.Cognome, G.Nome, 1.0 * S.VAL / S.PG AS PI FROM %1 G JOIN %2 S ON S.Id = G.Id "
                              "WHERE G.Squadra = ?1 AND S.PG > 0 AND G.Squadra IN (SELECT Id FROM %3) ORDER BY PI DESC, G.Id LIMIT 1")
                   .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Coppe_")))
-            : QStringLiteral("SELECT Cognome, Nome, 1.0 * VAL / PG AS PI FROM %1 WHERE Squadra = ?1 AND PG <> 0 ORDER BY PI DESC, Id LIMIT 1")
+            : QStringLiteral(
+                  "SELECT Cognome, Nome, 1.0 * VAL / PG AS PI FROM %1 WHERE Squadra = ?1 AND PG <> 0 ORDER BY PI DESC, Id LIMIT 1")
                   .arg(Tab(QStringLiteral("Giocatori_")));
     Cursore c = DbSav().query(sql, {id});
     if (!c.next()) return {};
-    return (c.valore(0).toString() + u' ' + c.valore(1).toString()).trimmed() + QStringLiteral(" (") +
-           UnDecimale(c.valore(2).toDouble()) + QStringLiteral(" Val)");
+    return (c.valore(0).toString() + u' ' + c.valore(1).toString()).trimmed() + QStringLiteral(" (") + UnDecimale(c.valore(2).toDouble()) +
+           QStringLiteral(" Val)");
 }
 
 }  // namespace
@@ -109,9 +113,10 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
     Database& db = DbSav();
     r.TitoloPrecedenti = QStringLiteral("Precedenti con ") + testoNome(ctx().IdSquadraUtente);
 
-    Cursore q = db.query(QStringLiteral("SELECT Squadra, Citta, Coach, Stato, Maglia, Logo, Serie, Posizione, Vinte, VinteF FROM %1 WHERE Id = ?")
-                             .arg(Tab(QStringLiteral("Squadre_"))),
-                         {id});
+    Cursore q =
+        db.query(QStringLiteral("SELECT Squadra, Citta, Coach, Stato, Maglia, Logo, Serie, Posizione, Vinte, VinteF FROM %1 WHERE Id = ?")
+                     .arg(Tab(QStringLiteral("Squadre_"))),
+                 {id});
     QString codice;
     if (q.next()) {
         r.Esiste = true;
@@ -121,7 +126,8 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
         r.Bandiera = ImmagineBandiera(q[QStringLiteral("Stato")].toString());
         if (!q[QStringLiteral("Maglia")].toString().isEmpty())
             r.Maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + q[QStringLiteral("Maglia")].toString() + QStringLiteral(".ICO");
-        if (!q[QStringLiteral("Logo")].toString().isEmpty()) r.Logo = QStringLiteral("Graphics\\Loghi\\") + q[QStringLiteral("Logo")].toString();
+        if (!q[QStringLiteral("Logo")].toString().isEmpty())
+            r.Logo = QStringLiteral("Graphics\\Loghi\\") + q[QStringLiteral("Logo")].toString();
         codice = q[QStringLiteral("Serie")].toString();
         serie(codice, r);
         r.Serie = r.Gruppo == GruppoSerie::Nazionale ? QStringLiteral("Selezione Nazionale") : LeggiDescrizioneSerie(codice).toString();
@@ -136,16 +142,19 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
     r.Record = record(id);
     r.Mvp = migliore(id, r.Gruppo);
 
-    Cursore t = db.query(QStringLiteral("SELECT Serie, COUNT(*) FROM %1 WHERE Id = ? GROUP BY Serie").arg(Tab(QStringLiteral("Albo_"))), {id});
+    Cursore t =
+        db.query(QStringLiteral("SELECT Serie, COUNT(*) FROM %1 WHERE Id = ? GROUP BY Serie").arg(Tab(QStringLiteral("Albo_"))), {id});
     while (t.next())
         for (size_t k = 0; k < TrofeiSquadra().size(); ++k)
             if (t.valore(0).toString() == QLatin1String(TrofeiSquadra()[k].Codice)) r.Trofei[k] += t.valore(1).toInt();
 
-    Cursore p = db.query(QStringLiteral("SELECT SUM(CASE WHEN Casa = ?1 AND PF > PS THEN 1 ELSE 0 END), SUM(CASE WHEN Casa = ?1 AND PF < PS THEN 1 ELSE 0 END), "
-                                        "SUM(CASE WHEN Ospiti = ?1 AND PF < PS THEN 1 ELSE 0 END), SUM(CASE WHEN Ospiti = ?1 AND PF > PS THEN 1 ELSE 0 END) "
-                                        "FROM %1 WHERE (Casa = ?1 AND Ospiti = ?2) OR (Casa = ?2 AND Ospiti = ?1)")
-                             .arg(Tab(QStringLiteral("Calendario_"))),
-                         {id, ctx().IdSquadraUtente});
+    Cursore p = db.query(
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN Casa = ?1 AND PF > PS THEN 1 ELSE 0 END), SUM(CASE WHEN Casa = ?1 AND PF < PS THEN 1 ELSE 0 END), "
+            "SUM(CASE WHEN Ospiti = ?1 AND PF < PS THEN 1 ELSE 0 END), SUM(CASE WHEN Ospiti = ?1 AND PF > PS THEN 1 ELSE 0 END) "
+            "FROM %1 WHERE (Casa = ?1 AND Ospiti = ?2) OR (Casa = ?2 AND Ospiti = ?1)")
+            .arg(Tab(QStringLiteral("Calendario_"))),
+        {id, ctx().IdSquadraUtente});
     p.next();
     r.PrecCasa = vintePerse(p.valore(0).toLong(), p.valore(1).toLong());
     r.PrecFuori = vintePerse(p.valore(2).toLong(), p.valore(3).toLong());
@@ -235,9 +244,10 @@ RosaSquadra CaricaRosaSquadra(int id) {
         t.TL = TestoPercentuale(PercentualeTiro(tls, tlt));
     }
 
-    Cursore p = db.query(QStringLiteral("SELECT Data, Casa, Ospiti, Serie FROM %1 WHERE (Casa = ?1 OR Ospiti = ?1) AND PF = 0 ORDER BY Data, rowid LIMIT 1")
-                             .arg(Tab(QStringLiteral("Calendario_"))),
-                         {id});
+    Cursore p = db.query(
+        QStringLiteral("SELECT Data, Casa, Ospiti, Serie FROM %1 WHERE (Casa = ?1 OR Ospiti = ?1) AND PF = 0 ORDER BY Data, rowid LIMIT 1")
+            .arg(Tab(QStringLiteral("Calendario_"))),
+        {id});
     if (p.next()) {
         const auto d = Data::daIso(p[QStringLiteral("Data")].toString());
         r.Prossima = (d ? d->testo() : QString()) + QStringLiteral(": ") + testoNome(p[QStringLiteral("Casa")]) + u'-' +
@@ -250,9 +260,10 @@ RosaSquadra CaricaRosaSquadra(int id) {
 TrasferimentiSquadra CaricaTrasferimentiSquadra(int id) {
     TrasferimentiSquadra r;
     const auto lista = [&](const char* colonna, const char* altra, std::vector<RigaTrasferimento>& righe) {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Data, Gioc, %1 AS Altra, Cifra FROM %2 WHERE %3 = ? ORDER BY Data DESC, rowid DESC LIMIT 9")
-                                      .arg(QLatin1String(altra), Tab(QStringLiteral("Trasferimenti_")), QLatin1String(colonna)),
-                                  {id});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Data, Gioc, %1 AS Altra, Cifra FROM %2 WHERE %3 = ? ORDER BY Data DESC, rowid DESC LIMIT 9")
+                .arg(QLatin1String(altra), Tab(QStringLiteral("Trasferimenti_")), QLatin1String(colonna)),
+            {id});
         while (c.next()) {
             RigaTrasferimento x;
             const QString data = c[QStringLiteral("Data")].toString();
@@ -264,7 +275,8 @@ TrasferimentiSquadra CaricaTrasferimentiSquadra(int id) {
             const int altraSquadra = c[QStringLiteral("Altra")].toInt();
             x.Squadra = testoNome(altraSquadra);
             // the pools of free agents are no club of any country
-            if (altraSquadra != 999 && altraSquadra != 995) x.BandieraSquadra = ImmagineBandiera(LeggiStatoSquadra(altraSquadra).toString());
+            if (altraSquadra != 999 && altraSquadra != 995)
+                x.BandieraSquadra = ImmagineBandiera(LeggiStatoSquadra(altraSquadra).toString());
             x.Importo = FormatoNumero(c[QStringLiteral("Cifra")].toDouble() * 1000) + QStringLiteral("€");
             righe.push_back(std::move(x));
         }

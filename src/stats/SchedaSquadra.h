@@ -17,17 +17,17 @@ namespace corvana {
 enum class GruppoSerie { Nazionale, Domestico, Estero };
 
 struct RiepilogoSquadra {
-    bool Esiste = false;    // the id has a club row
+    bool Esiste = false;  // the id has a club row
     QString Nome, Citta, Coach;
-    QString Bandiera;       // flag picture of the club's country ("" none)
-    QString Maglia;         // jersey picture
-    QString Logo;           // large logo picture
-    QString LogoSerie;      // the series logo picture, "" for a code outside the series
+    QString Bandiera;   // flag picture of the club's country ("" none)
+    QString Maglia;     // jersey picture
+    QString Logo;       // large logo picture
+    QString LogoSerie;  // the series logo picture, "" for a code outside the series
     GruppoSerie Gruppo = GruppoSerie::Domestico;
-    QString Serie;          // series line
-    QString Posizione;      // position line (domestic clubs only)
-    QString Record;         // "14 Vinte, 6 Perse" since the season began
-    QString Mvp;            // best valuation per game, "" without games
+    QString Serie;             // series line
+    QString Posizione;         // position line (domestic clubs only)
+    QString Record;            // "14 Vinte, 6 Perse" since the season began
+    QString Mvp;               // best valuation per game, "" without games
     std::optional<int> Forza;  // strength figure; none without an available player
     int LarghezzaBarra = 0;    // strength bar, twips
     // Trophy counts: Scudetti, Coppa di Lega, Supercoppa, Final Four, Coppa Serie B,
@@ -64,12 +64,12 @@ struct RosaSquadra {
 };
 
 struct RigaTrasferimento {
-    QString Mese;           // "09/2007"
-    QString Stato, Nascita; // the player's flags (Nascita only when it differs)
+    QString Mese;            // "09/2007"
+    QString Stato, Nascita;  // the player's flags (Nascita only when it differs)
     QString Nome;
     QString BandieraSquadra;  // the other club's flag; "" for the free-agent pools
-    QString Squadra;        // the other club's name and town
-    QString Importo;        // "1.500.000€"
+    QString Squadra;          // the other club's name and town
+    QString Importo;          // "1.500.000€"
 };
 
 struct TrasferimentiSquadra {

@@ -26,22 +26,33 @@ QString testoLega(const QString& serie) {
 
 QString testoPlayOff(int id) {
     switch (id) {
-    case 99: return QStringLiteral("Non disputati");
-    case 4: return QStringLiteral("Quarti di Finale");
-    case 2: return QStringLiteral("Semifinali");
-    case 1: return QStringLiteral("Finale");
-    case 0: return QStringLiteral("Vincitore");
-    default: return {};
+    case 99:
+        return QStringLiteral("Non disputati");
+    case 4:
+        return QStringLiteral("Quarti di Finale");
+    case 2:
+        return QStringLiteral("Semifinali");
+    case 1:
+        return QStringLiteral("Finale");
+    case 0:
+        return QStringLiteral("Vincitore");
+    default:
+        return {};
     }
 }
 
 // A national tournament's name by its archive kind, and the phase its last game was.
 QString testoNazionale(const QString& comp, const QString& piaz) {
-    QString t = comp == QLatin1String("NO") ? QStringLiteral("OLIM") : comp == QLatin1String("NM") ? QStringLiteral("MOND")
-              : comp == QLatin1String("NE") ? QStringLiteral("EURO") : QString();
+    QString t = comp == QLatin1String("NO")   ? QStringLiteral("OLIM")
+                : comp == QLatin1String("NM") ? QStringLiteral("MOND")
+                : comp == QLatin1String("NE") ? QStringLiteral("EURO")
+                                              : QString();
     const QString fine = piaz.right(2);
-    static const QList<QPair<QStringList, QString>> fasi{{{"1A", "1B", "1C", "1D"}, " - Fase 1"}, {{"2E", "2F", "2I"}, " - Fase 2"},
-                                                         {{"OT"}, " - Ottavi"}, {{"QU"}, " - Quarti"}, {{"SE"}, " - Semifinali"},
+    static const QList<QPair<QStringList, QString>> fasi{{{"1A", "1B", "1C", "1D"}, " - Fase 1"},
+                                                         {{"2E", "2F", "2I"}, " - Fase 2"},
+                                                         {{"OT"}, " - Ottavi"},
+                                                         {{"QU"}, " - Quarti"},
+                                                         {{"SE"}, " - Semifinali"},
                                                          {{"FI"}, " - Finale"}};
     for (const auto& [fini, testo] : fasi)
         if (fini.contains(fine)) {
@@ -64,10 +75,11 @@ QString testoNazio(const QString& formula) {
 // September before, which opened that season.
 void nazionale(StagioneAllenatore& s, int anno) {
     Database& db = DbSav();
-    const Valore nazionale = db.scalar(QStringLiteral("SELECT Vista FROM %1 WHERE Serie LIKE 'N%' AND substr(Data, 1, 4) = ? AND Vista <> 0 "
-                                                      "ORDER BY Data, rowid LIMIT 1")
-                                           .arg(Tab(QStringLiteral("Calendario_"))),
-                                       {QString::number(anno - 1)});
+    const Valore nazionale =
+        db.scalar(QStringLiteral("SELECT Vista FROM %1 WHERE Serie LIKE 'N%' AND substr(Data, 1, 4) = ? AND Vista <> 0 "
+                                 "ORDER BY Data, rowid LIMIT 1")
+                      .arg(Tab(QStringLiteral("Calendario_"))),
+                  {QString::number(anno - 1)});
     if (!nazionale.vuoto()) {
         const QString stato = LeggiStatoSquadra(nazionale).toString();
         if (!stato.isEmpty()) s.Bandiera = QStringLiteral("Graphics\\Flags\\") + stato + QStringLiteral(".ICO");
@@ -93,11 +105,11 @@ struct Titolo {
     const char* condizione;
     int peso;
 };
-const Titolo kTitoli[] = {{Scud, "Serie = 'A' AND Player = 1", 4},       {ItaB, "Serie = 'CB' AND Player = 1", 1},
-                          {Ital, "Serie = 'CI' AND Player = 1", 2},      {SuperC, "Serie = 'SUP' AND Player = 1", 1},
-                          {FinalFour, "Serie = 'F4' AND Player = 1", 2}, {Uleb, "Serie = 'X_CO' AND Id = 200", 3},
-                          {EuroCup, "Serie = 'X_CO' AND Id = 300", 2},   {Euro, "Serie = 'X_CO' AND Id = 100", 5},
-                          {Europei, "Serie = 'NAEU' AND Player = 1", 8}, {Mondiali, "Serie = 'NAMO' AND Player = 1", 11},
+const Titolo kTitoli[] = {{Scud, "Serie = 'A' AND Player = 1", 4},         {ItaB, "Serie = 'CB' AND Player = 1", 1},
+                          {Ital, "Serie = 'CI' AND Player = 1", 2},        {SuperC, "Serie = 'SUP' AND Player = 1", 1},
+                          {FinalFour, "Serie = 'F4' AND Player = 1", 2},   {Uleb, "Serie = 'X_CO' AND Id = 200", 3},
+                          {EuroCup, "Serie = 'X_CO' AND Id = 300", 2},     {Euro, "Serie = 'X_CO' AND Id = 100", 5},
+                          {Europei, "Serie = 'NAEU' AND Player = 1", 8},   {Mondiali, "Serie = 'NAMO' AND Player = 1", 11},
                           {Olimpiadi, "Serie = 'NAOL' AND Player = 1", 11}};
 
 QString vinteperse(int v, int p) { return QStringLiteral("%1V %2P").arg(v).arg(p); }
@@ -107,7 +119,8 @@ QString risultato(const Cursore& c, const char* avversario) {
     const QString iso = c[QStringLiteral("Data")].toString();
     const auto data = Data::daIso(iso);
     return QStringLiteral("vs. ") + LeggiNomeCompletoSquadra(c[QLatin1String(avversario)]).toString().trimmed() + u' ' +
-           c[QStringLiteral("PF")].toString() + u'-' + c[QStringLiteral("PS")].toString() + QStringLiteral(" (") + (data ? data->testo() : iso) + u')';
+           c[QStringLiteral("PF")].toString() + u'-' + c[QStringLiteral("PS")].toString() + QStringLiteral(" (") +
+           (data ? data->testo() : iso) + u')';
 }
 
 }  // namespace
@@ -136,9 +149,10 @@ CarrieraAllenatore CaricaCarrieraAllenatore() {
                 ++stagioni;
             }
             s.Coppe = QStringLiteral("Non disputate");
-            Cursore e = db.query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Anno = ? AND Id = ? AND Comp IN ('UL', 'EU') ORDER BY rowid LIMIT 1")
-                                     .arg(Tab(QStringLiteral("Squadre_Storico_"))),
-                                 {anno, club});
+            Cursore e = db.query(
+                QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Anno = ? AND Id = ? AND Comp IN ('UL', 'EU') ORDER BY rowid LIMIT 1")
+                    .arg(Tab(QStringLiteral("Squadre_Storico_"))),
+                {anno, club});
             if (e.next()) s.Coppe = TestoCoppaEuropea(e.valore(0).toString(), e.valore(1).toString());
             Cursore p = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_PO' AND Anno = ? ORDER BY rowid").arg(albo), {s.Anno});
             while (p.next())
@@ -148,7 +162,8 @@ CarrieraAllenatore CaricaCarrieraAllenatore() {
         }
     }
     for (const Titolo& t : kTitoli) {
-        const int n = static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(albo, QLatin1String(t.condizione))).toLong());
+        const int n =
+            static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(albo, QLatin1String(t.condizione))).toLong());
         r.Trofei[t.trofeo] = n;
         somma += t.peso * n;
     }
@@ -184,14 +199,15 @@ RecordSocieta CaricaRecordSocieta() {
                                           "UNION ALL SELECT c.Id, c.PT, c.PG FROM %3 c JOIN %1 g ON g.Id = c.Id WHERE g.Squadra = ?1")
                                .arg(giocatori, Tab(QStringLiteral("Giocatori_Storico_")), Tab(QStringLiteral("Giocatori_Coppe_")));
     const auto primo = [&](const char* colonna, bool attuali, const QString& unita, bool migliaia) {
-        Cursore c = db.query(QStringLiteral("SELECT f.Id, SUM(f.%1), g.Cognome FROM (%2) f LEFT JOIN %3 g ON g.Id = f.Id %4 "
-                                            "GROUP BY f.Id ORDER BY SUM(f.%1) DESC, f.Id LIMIT 1")
-                                 .arg(QLatin1String(colonna), figure, giocatori,
-                                      attuali ? QStringLiteral("WHERE g.Squadra = ?1") : QString()),
-                             {id});
+        Cursore c =
+            db.query(QStringLiteral("SELECT f.Id, SUM(f.%1), g.Cognome FROM (%2) f LEFT JOIN %3 g ON g.Id = f.Id %4 "
+                                    "GROUP BY f.Id ORDER BY SUM(f.%1) DESC, f.Id LIMIT 1")
+                         .arg(QLatin1String(colonna), figure, giocatori, attuali ? QStringLiteral("WHERE g.Squadra = ?1") : QString()),
+                     {id});
         if (!c.next()) return QString();
         const double somma = c.valore(1).toDouble();
-        return c.valore(2).toString() + QStringLiteral(", ") + (migliaia ? FormatoNumero(somma) : QString::number(static_cast<long long>(somma))) + unita;
+        return c.valore(2).toString() + QStringLiteral(", ") +
+               (migliaia ? FormatoNumero(somma) : QString::number(static_cast<long long>(somma))) + unita;
     };
     r.Punti = primo("PT", false, QStringLiteral(" punti"), true);
     if (r.Punti.isEmpty()) return r;  // nobody ever played for the club
@@ -233,8 +249,9 @@ StrisceRisultati CaricaSerieRisultati() {
         r.AttN = QString::number(s.Conta);
     }
     const auto tab = [](const char* chiave) {
-        const Valore v = DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
-                                        {QLatin1String(chiave)});
+        const Valore v =
+            DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
+                           {QLatin1String(chiave)});
         return v.vuoto() ? QStringLiteral("0") : v.toString();
     };
     r.HighV = tab("SER_V");
@@ -244,18 +261,22 @@ StrisceRisultati CaricaSerieRisultati() {
 
 QString TestoDirigenza(int posizione, int rangoForza) {
     if (posizione == 0)
-        return QStringLiteral("La Dirigenza della società ti fa i migliori auguri per la prossima stagione, e attende con trepidazione i primi risultati.");
+        return QStringLiteral(
+            "La Dirigenza della società ti fa i migliori auguri per la prossima stagione, e attende con trepidazione i primi risultati.");
     const int d = posizione - rangoForza;
     const char* corpo;
     if (d <= -10) corpo = " ritiene che la squadra stia facendo un campionato strepitoso, al di là di ogni aspettativa.";
-    else if (d <= -7) corpo = " ritiene che la squadra stia facendo un ottimo campionato, difficilmente ci si poteva aspettare un simile risultato.";
+    else if (d <= -7)
+        corpo = " ritiene che la squadra stia facendo un ottimo campionato, difficilmente ci si poteva aspettare un simile risultato.";
     else if (d <= -4) corpo = " è molto soddisfatta del risultato fin qui ottenuto, e l'organico si sta esprimendo ai massimi livelli.";
     else if (d <= -2) corpo = " è sicura che la squadra stia giocando molto bene, in linea con le potenzialità del roster a disposizione.";
     else if (d <= 2)
-        corpo = " ritiente che la squadra si stia comportando secondo le aspettative, e si augura che l'andamento rimanga costante nelle prossime partite";
+        corpo =
+            " ritiente che la squadra si stia comportando secondo le aspettative, e si augura che l'andamento rimanga costante nelle prossime partite";
     else if (d <= 5) corpo = " è sicura che la squadra possa ottenere qualcosa di più, tenuto presente l'organico a disposizione.";
     else if (d <= 9) corpo = " non è convita al 100% del gioco fin qui espresso, è necessario un diverso approccio alle partite.";
-    else if (d <= 13) corpo = " non è per nulla contenta del lavoro svolto fin qui, gli sforzi economici fatti meritano risultati migliori.";
+    else if (d <= 13)
+        corpo = " non è per nulla contenta del lavoro svolto fin qui, gli sforzi economici fatti meritano risultati migliori.";
     else corpo = " è imbarazzata di fronte ai risultati della squadra, la mancanza di gioco del team è sconcertante.";
     return QStringLiteral("La Dirigenza della società ") + QString::fromUtf8(corpo);
 }

@@ -11,13 +11,13 @@ namespace corvana {
 
 // One coached season, as the career table shows it.
 struct StagioneAllenatore {
-    QString Anno;       // the season's closing year
-    QString Team;       // the club's name and town
-    QString Posizione;  // "Serie A, pos 5"; "" for a league code without a caption
-    QString PlayOff;    // "Non disputati", "Quarti di Finale" ... ; "" without its row
-    QString Coppe;      // "Coppa dei Club Europei - Top 16", "Non disputate"
-    QString Nazion;     // "EURO - Campione", "MOND"; "" without a tournament
-    QString Bandiera;   // the coached national team's flag; "" when he coached none
+    QString Anno;           // the season's closing year
+    QString Team;           // the club's name and town
+    QString Posizione;      // "Serie A, pos 5"; "" for a league code without a caption
+    QString PlayOff;        // "Non disputati", "Quarti di Finale" ... ; "" without its row
+    QString Coppe;          // "Coppa dei Club Europei - Top 16", "Non disputate"
+    QString Nazion;         // "EURO - Campione", "MOND"; "" without a tournament
+    QString Bandiera;       // the coached national team's flag; "" when he coached none
     bool Campione = false;  // national title: bold, highlight colour
 };
 

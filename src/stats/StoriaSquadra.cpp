@@ -83,9 +83,12 @@ void nazionale(RigaStoria& r, const QString& comp, const QString& piaz, StoriaSq
     if (comp == QLatin1String("NO")) r.Fiba = QStringLiteral("Olimpiadi");
     else if (comp == QLatin1String("NM")) r.Fiba = QStringLiteral("Mondiali");
     else if (comp == QLatin1String("NE")) r.Fiba = QStringLiteral("Europei");
-    static const QList<QPair<QStringList, QString>> fasi{
-        {{"1A", "1B", "1C", "1D"}, " - Prima Fase"}, {{"2E", "2F", "2I"}, " - Fase 2"}, {{"OT"}, " - Ottavi di Finale"},
-        {{"QU"}, " - Quarti di Finale"},             {{"SE"}, " - Semifinali"},         {{"FI"}, " - Finale"}};
+    static const QList<QPair<QStringList, QString>> fasi{{{"1A", "1B", "1C", "1D"}, " - Prima Fase"},
+                                                         {{"2E", "2F", "2I"}, " - Fase 2"},
+                                                         {{"OT"}, " - Ottavi di Finale"},
+                                                         {{"QU"}, " - Quarti di Finale"},
+                                                         {{"SE"}, " - Semifinali"},
+                                                         {{"FI"}, " - Finale"}};
     for (const auto& [fini, testo] : fasi)
         if (fini.contains(piaz.right(2))) {
             r.Fiba += testo;
@@ -143,7 +146,8 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
         RigaStoria r;
         r.Anno = anno;
         QString comp, piaz, codiceLega;
-        if (!record(id, anno, QStringLiteral("Comp <> 'ND' AND (Comp LIKE 'A%' OR Comp LIKE 'B%' OR Comp LIKE 'C%' OR Comp LIKE 'N%')"), comp, piaz)) {
+        if (!record(id, anno, QStringLiteral("Comp <> 'ND' AND (Comp LIKE 'A%' OR Comp LIKE 'B%' OR Comp LIKE 'C%' OR Comp LIKE 'N%')"),
+                    comp, piaz)) {
             r.Serie = QStringLiteral("n.d.");
         } else if (comp.startsWith(u'N')) {
             nazionale(r, comp, piaz, s);
@@ -153,10 +157,11 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
             // Cups of the season: the league cup and the final four of its
             // closing year, the lower-series cup stored under that year too,
             // and the Supercup of the October that opened it.
-            Cursore c = DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Id = ? AND ((Anno = ? AND Serie IN ('CI', 'F4', 'CB')) "
-                                                     "OR (Anno = ? AND Serie = 'SUP'))")
-                                          .arg(albo),
-                                      {id, QString::number(anno), QString::number(anno - 1)});
+            Cursore c =
+                DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Id = ? AND ((Anno = ? AND Serie IN ('CI', 'F4', 'CB')) "
+                                             "OR (Anno = ? AND Serie = 'SUP'))")
+                                  .arg(albo),
+                              {id, QString::number(anno), QString::number(anno - 1)});
             while (c.next()) {
                 const QString k = c.valore(0).toString();
                 const int i = k == QLatin1String("CI") ? 1 : k == QLatin1String("SUP") ? 2 : k == QLatin1String("F4") ? 3 : 4;

@@ -18,13 +18,13 @@ struct StileTesto {
 constexpr unsigned ColoreRetrocessione = 0xFF0000;
 
 struct RigaStoria {
-    int Anno = 0;            // the season's closing year
-    QString Serie;           // "Serie B2 Gir. A", "Serie A", "n.d."
+    int Anno = 0;   // the season's closing year
+    QString Serie;  // "Serie B2 Gir. A", "Serie A", "n.d."
     StileTesto StileSerie;
-    QString Pos;             // final league place
-    QString Post;            // post-season
+    QString Pos;   // final league place
+    QString Post;  // post-season
     StileTesto StilePost;
-    QString Fiba;            // European cup or national tournament and the phase reached
+    QString Fiba;  // European cup or national tournament and the phase reached
     StileTesto StileFiba;
     // Trophy icons in column order (Scudetti, Coppa di Lega, Supercoppa,
     // Final Four, Coppa Serie B, Coppa dei Club Europei, Trofeo Continentale):

@@ -1,7 +1,7 @@
 #include "stats/StoricoGiocatore.h"
 
-#include "core/Contesto.h"
 #include "career/Schema.h"
+#include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"
 
@@ -13,7 +13,8 @@ void PreparaStoricoGiocatore(int idGiocatore, bool senzaStagioneCorrente) {
     Database& db = DbSav();
     const QString storico = Tab(QStringLiteral("Giocatori_Storico_"));
     db.exec(QStringLiteral("DROP TABLE IF EXISTS temp.TmpStoricoGiocatore"));
-    db.exec(QStringLiteral("CREATE TEMP TABLE TmpStoricoGiocatore AS SELECT * FROM %1 WHERE Id = ? ORDER BY Progr, rowid").arg(storico), {idGiocatore});
+    db.exec(QStringLiteral("CREATE TEMP TABLE TmpStoricoGiocatore AS SELECT * FROM %1 WHERE Id = ? ORDER BY Progr, rowid").arg(storico),
+            {idGiocatore});
 
     // This season's rows carry the year by which its season-end rows will be archived.
     const int anno = AnnoUltimaData();
@@ -28,12 +29,12 @@ void PreparaStoricoGiocatore(int idGiocatore, bool senzaStagioneCorrente) {
                            "FROM %3 g LEFT JOIN %4 q ON q.Id = g.Squadra WHERE g.Id = ?")
                 .arg(elenco, daGiocatore.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
             {anno, kProgrStagioneCorrente, idGiocatore});
-    db.exec(QStringLiteral("INSERT INTO temp.TmpStoricoGiocatore (%1) SELECT c.Id, %2, ?, 'COP', g.Squadra, ? "
-                           "FROM %3 c JOIN %4 g ON g.Id = c.Id WHERE c.Id = ?")
-                .arg(elenco, daCoppa.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_"))),
-            {anno, kProgrStagioneCorrente, idGiocatore});
-    if (senzaStagioneCorrente)
-        db.exec(QStringLiteral("DELETE FROM temp.TmpStoricoGiocatore WHERE Progr = ?"), {kProgrStagioneCorrente});
+    db.exec(
+        QStringLiteral("INSERT INTO temp.TmpStoricoGiocatore (%1) SELECT c.Id, %2, ?, 'COP', g.Squadra, ? "
+                       "FROM %3 c JOIN %4 g ON g.Id = c.Id WHERE c.Id = ?")
+            .arg(elenco, daCoppa.join(QStringLiteral(", ")), Tab(QStringLiteral("Giocatori_Coppe_")), Tab(QStringLiteral("Giocatori_"))),
+        {anno, kProgrStagioneCorrente, idGiocatore});
+    if (senzaStagioneCorrente) db.exec(QStringLiteral("DELETE FROM temp.TmpStoricoGiocatore WHERE Progr = ?"), {kProgrStagioneCorrente});
 }
 
 }  // namespace corvana

@@ -61,7 +61,12 @@ TEST(Chiusura, PlayoffDellUtenteTuttoScritto) {
 // statistics' write carries it or the award's own; a player with two rows
 // has the match in both.
 TEST(Chiusura, PremioMvpUnaVoltaERigheDoppie) {
-    struct Caso { const char* serie; int stagione; int coppe; bool statistiche; };
+    struct Caso {
+        const char* serie;
+        int stagione;
+        int coppe;
+        bool statistiche;
+    };
     const Caso casi[] = {{"A", 1, 0, true}, {"CIQ", 1, 0, false}, {"EU1A", 0, 1, false}};
     for (const Caso& caso : casi) {
         FixtureCarriera f;

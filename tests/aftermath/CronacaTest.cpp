@@ -13,8 +13,7 @@ using test::FixtureCarriera;
 
 // A report with the user's club "Aquile Bologna" (players 1-3 graded, at
 // home unless a town is given).
-ResocontoPartita Resoconto(double utente, double avversari, std::array<double, 4> pu, std::array<double, 4> pa,
-                           const QString& citta = {}) {
+ResocontoPartita Resoconto(double utente, double avversari, std::array<double, 4> pu, std::array<double, 4> pa, const QString& citta = {}) {
     ResocontoPartita r;
     r.PartitaUtenteGiocata = true;
     r.UtenteInCasa = citta.isEmpty();
@@ -36,7 +35,10 @@ ResocontoPartita Resoconto(double utente, double avversari, std::array<double, 4
 }
 
 TEST(Cronaca, TitoloSecondoRisultatoEPeriodi) {
-    struct Caso { ResocontoPartita r; const char* atteso; };
+    struct Caso {
+        ResocontoPartita r;
+        const char* atteso;
+    };
     const Caso casi[] = {
         {Resoconto(80, 79, {15, 15, 28, 22}, {20, 20, 20, 19}), "Ultimo quarto decisivo, la squadra dimostra carattere"},
         {Resoconto(95, 75, {30, 20, 20, 25}, {14, 20, 20, 21}), "Basta il primo quarto per decidere la partita: 95-75"},
@@ -77,7 +79,8 @@ TEST(Cronaca, NotiziaVotiOggettoEPremioDelloSponsor) {
     EXPECT_EQ(c.valore(1).toString(), QStringLiteral("Aquile Bologna-Delfini Napoli 95-75 (50-34)"));
     EXPECT_EQ(c.valore(2).toString(),
               QStringLiteral("Basta il primo quarto per decidere la partita: 95-75\r\n\r\nVoti: Giocatore 1 6.5 Giocatore 2 6.5 "
-                             "Giocatore 3 6.5 Giocatore 6 ne ") + QStringLiteral("  ").repeated(8) + QStringLiteral("\r\n\r\n"));
+                             "Giocatore 3 6.5 Giocatore 6 ne ") +
+                  QStringLiteral("  ").repeated(8) + QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(c.valore(3).toString(), QStringLiteral("Rassegna Stampa"));
     EXPECT_EQ(c.valore(4).toInt(), 1);
     EXPECT_DOUBLE_EQ(f.valore("SELECT Soldi FROM Squadre_7 WHERE Id = 3").toDouble(), soldi + 4.5);

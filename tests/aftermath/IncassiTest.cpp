@@ -1,6 +1,6 @@
 // Gate, attendance and TV receipts, and the merchandise sold to the crowd.
-#include "SupportoDopoGara.h"
 #include "aftermath/Incassi.h"
+#include "SupportoDopoGara.h"
 #include "aftermath/Merchandising.h"
 #include "core/Contesto.h"
 #include "support/FixtureCarriera.h"
@@ -14,7 +14,10 @@ using test::Estrazioni;
 using test::FixtureCarriera;
 
 TEST(Incassi, PrezzoMedioPerCapienza) {
-    struct Caso { double posti; int atteso; };
+    struct Caso {
+        double posti;
+        int atteso;
+    };
     // Prices 20, 15, 10, 30.
     const Caso casi[] = {{300, 20}, {301, 19}, {600, 19}, {601, 16}, {1000, 16}, {1001, 18}};  // 17.5, half to even
     for (const Caso& c : casi) EXPECT_EQ(PrezzoMedioBiglietto(c.posti, 20, 15, 10, 30), c.atteso) << c.posti;
@@ -24,9 +27,9 @@ TEST(Incassi, PrezzoMedioPerCapienza) {
 
 TEST(Incassi, CampoDeiDirittiTv) {
     const std::pair<const char*, const char*> casi[] = {
-        {"QP", "PlayOff"}, {"B1XP", "PlayOff"}, {"A", "Campionato"}, {"B2O1", "Campionato"}, {"C1A", "Campionato"},
-        {"SUP", "ITALIA"}, {"CIQ", "ITALIA"},   {"A24F", "ITALIA"},  {"EU1A", "Coppe"},      {"ULP16", "Coppe"},
-        {"FRIE", ""},      {"STAR", ""},        {"CBEL", ""},        {"NE1A", ""}};
+        {"QP", "PlayOff"}, {"B1XP", "PlayOff"}, {"A", "Campionato"}, {"B2O1", "Campionato"}, {"C1A", "Campionato"}, {"SUP", "ITALIA"},
+        {"CIQ", "ITALIA"}, {"A24F", "ITALIA"},  {"EU1A", "Coppe"},   {"ULP16", "Coppe"},     {"FRIE", ""},          {"STAR", ""},
+        {"CBEL", ""},      {"NE1A", ""}};
     for (const auto& [serie, campo] : casi) EXPECT_EQ(CampoDirittiTv(serie), QString(campo)) << serie;
 }
 
@@ -103,7 +106,8 @@ TEST(Incassi, PresenzeMaiNegativeETetti) {
     FixtureCarriera f;
     ctx().DataCorrente = Data(2007, 10, 21);
     // Dear tickets and two clubs at the bottom: the fill falls below zero.
-    f.sav().exec("UPDATE Squadre_7 SET Prezzo = 200, Prezzograd = 200, Prezzodist = 200, Prezzopart = 200, Posizione = 18 WHERE Id IN (3, 4)");
+    f.sav().exec(
+        "UPDATE Squadre_7 SET Prezzo = 200, Prezzograd = 200, Prezzodist = 200, Prezzopart = 200, Posizione = 18 WHERE Id IN (3, 4)");
     Estrazioni e({0.0});
     const IncassiPartita r = RegistraIncassi("A", 3, 4);
     EXPECT_EQ(r.Riempimento, 0);
@@ -120,7 +124,8 @@ TEST(Incassi, PresenzeMaiNegativeETetti) {
 
 TEST(Merchandising, QuoteScorteENotiziaUnaVolta) {
     FixtureCarriera f;
-    for (int k = 1; k <= 4; ++k) f.inserisci(f.tab("Merch_"), {{"Tipo", QString::number(k)}, {"Segno", "C"}, {"Qta", 120}, {"Importo", 0.0}});
+    for (int k = 1; k <= 4; ++k)
+        f.inserisci(f.tab("Merch_"), {{"Tipo", QString::number(k)}, {"Segno", "C"}, {"Qta", 120}, {"Importo", 0.0}});
     const double soldi = f.valore("SELECT Soldi FROM Squadre_7 WHERE Id = 3").toDouble();
     {
         Estrazioni e({0.1, 0.2, 0.3, 0.4});  // shares 0.1 to 0.4 of 500 buyers: 50, 100, 150, 200

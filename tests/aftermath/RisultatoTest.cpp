@@ -1,6 +1,6 @@
 // The result row, the MVP's stat line and the MVP award.
-#include "SupportoDopoGara.h"
 #include "aftermath/Risultato.h"
+#include "SupportoDopoGara.h"
 #include "core/Contesto.h"
 #include "support/FixtureCarriera.h"
 
@@ -24,10 +24,8 @@ struct CasoRiga {
 
 TEST(StatLineMvp, SoglieComprese) {
     const CasoRiga casi[] = {
-        {21, 9, 3, 1, 6, 25, 34, "21pts 9rimb 6fs 25val in 34'"},
-        {12, 4, 2, 0, 1, 14, 30, "12pts in 30'"},
-        {10, 8, 5, 5, 5, 18, 20, "10pts 8rimb 5ass 5rec 5fs 18val in 20'"},
-        {10, 7, 4, 4, 4, 17, 20, "10pts in 20'"},
+        {21, 9, 3, 1, 6, 25, 34, "21pts 9rimb 6fs 25val in 34'"},           {12, 4, 2, 0, 1, 14, 30, "12pts in 30'"},
+        {10, 8, 5, 5, 5, 18, 20, "10pts 8rimb 5ass 5rec 5fs 18val in 20'"}, {10, 7, 4, 4, 4, 17, 20, "10pts in 20'"},
         {std::nullopt, 10, 0, 0, 0, 12, 25, "pts 10rimb in 25'"},  // never scored: the cell is empty
     };
     for (const CasoRiga& c : casi) {
@@ -69,10 +67,15 @@ TEST(RisultatoPartita, RigaDelCalendarioConMvp) {
 // table stands at each result: rows added, moved to the date or away from it
 // between two results, and a move undone with its block.
 TEST(RisultatoPartita, LeRigheDelGiornoComeStannoAOgniRisultato) {
-    struct Caso { const char* nome; std::function<void(Database&)> intanto; const char* atteso; };
+    struct Caso {
+        const char* nome;
+        std::function<void(Database&)> intanto;
+        const char* atteso;
+    };
     const Caso casi[] = {
         {"niente", [](Database&) {}, "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,12-02:7-8=0"},
-        {"aggiunta", [](Database& db) { db.exec("INSERT INTO Calendario_7 (Data, Serie, Casa, Ospiti, PF) VALUES ('2007-10-21', 'A', 5, 6, 0)"); },
+        {"aggiunta",
+         [](Database& db) { db.exec("INSERT INTO Calendario_7 (Data, Serie, Casa, Ospiti, PF) VALUES ('2007-10-21', 'A', 5, 6, 0)"); },
          "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,12-02:7-8=0,10-21:5-6=90"},
         {"spostata qui", [](Database& db) { db.exec("UPDATE Calendario_7 SET Data = '2007-10-21', Casa = 5, Ospiti = 6 WHERE Casa = 7"); },
          "10-21:3-4=80,10-21:5-6=90,10-21:5-6=90,10-21:5-6=90"},
@@ -104,8 +107,12 @@ TEST(RisultatoPartita, LeRigheDelGiornoComeStannoAOgniRisultato) {
 }
 
 TEST(PremioMvp, PerCompetizione) {
-    struct Caso { const char* serie; bool stagione; bool coppe; };
-    const Caso casi[] = {{"A", true, false},  {"CIQ", true, false},  {"SUP", true, false}, {"NE1A", true, false},
+    struct Caso {
+        const char* serie;
+        bool stagione;
+        bool coppe;
+    };
+    const Caso casi[] = {{"A", true, false},    {"CIQ", true, false},   {"SUP", true, false},  {"NE1A", true, false},
                          {"EU1A", false, true}, {"FRIE", false, false}, {"STAR", false, false}};
     for (const Caso& c : casi) {
         FixtureCarriera f;

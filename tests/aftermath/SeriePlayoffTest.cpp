@@ -19,7 +19,8 @@ FixtureCarriera::Opzioni Vuota() {
 struct Serie {
     FixtureCarriera& f;
     void riga(const QString& serie, int casa, int ospiti, int v = 0, int p = 0, int passa = 0, int progr = 1) {
-        f.inserisci(f.tab("Playoff_"), {{"Serie", serie}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", v}, {"P", p}, {"Passa", passa}});
+        f.inserisci(f.tab("Playoff_"),
+                    {{"Serie", serie}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", v}, {"P", p}, {"Passa", passa}});
     }
     // Plays a game: marks the calendar row and runs the bookkeeping.
     void gioca(const QString& data, const QString& serie, int casa, int ospiti, int pc, int po) {
@@ -45,7 +46,12 @@ TEST(SeriePlayoff, VittorieContateNelVersoDellaSerie) {
 }
 
 TEST(SeriePlayoff, DecisaAlleVittorieNecessarieTogliePartiteInutili) {
-    struct Caso { const char* serie; int v, p; int vittorieCasa; int giocate; };
+    struct Caso {
+        const char* serie;
+        int v, p;
+        int vittorieCasa;
+        int giocate;
+    };
     // A quarter-final at 2-2 decided by game 5; a B2 first round at 2-0; a
     // final at 3-1 decided by game 5 (4-1) drops games 6 and 7.
     const Caso casi[] = {{"QP", 2, 2, 1, 5}, {"B2QP", 1, 0, 1, 2}, {"FP", 3, 1, 1, 5}, {"B1O1", 0, 1, 0, 2}};
@@ -54,9 +60,10 @@ TEST(SeriePlayoff, DecisaAlleVittorieNecessarieTogliePartiteInutili) {
         Serie s{f};
         s.riga(c.serie, 10, 20, c.v, c.p);
         s.riga(c.serie, 30, 40, 1, 1, 0, 2);
-        for (int g = 1; g <= 7; ++g) f.partita(QStringLiteral("2008-05-%1").arg(g, 2, 10, QChar('0')), c.serie, g % 2 ? 10 : 20, g % 2 ? 20 : 10);
-        f.partita("2008-05-20", "CIQ", 10, 20);       // another competition between the same clubs
-        f.partita("2008-05-02", c.serie, 30, 40);     // another series of the round
+        for (int g = 1; g <= 7; ++g)
+            f.partita(QStringLiteral("2008-05-%1").arg(g, 2, 10, QChar('0')), c.serie, g % 2 ? 10 : 20, g % 2 ? 20 : 10);
+        f.partita("2008-05-20", "CIQ", 10, 20);    // another competition between the same clubs
+        f.partita("2008-05-02", c.serie, 30, 40);  // another series of the round
         const QString data = QStringLiteral("2008-05-%1").arg(c.giocate, 2, 10, QChar('0'));
         const int casa = c.giocate % 2 ? 10 : 20, ospiti = c.giocate % 2 ? 20 : 10;
         const bool vinceCasaSerie = c.vittorieCasa == 1;
@@ -110,7 +117,7 @@ TEST(SeriePlayoff, FinaliB1AllAggregatoConSpareggioCreatoUnaVolta) {
     EXPECT_EQ(b.f.conta("Playoff_7", "Serie = 'B1XP'"), 0);  // B1FP still open
 
     b.s.gioca("2008-06-04", "B1FP", 50, 60, 90, 70);
-    b.s.gioca("2008-06-06", "B1FP", 60, 50, 85, 70);   // 160-155 for club 50
+    b.s.gioca("2008-06-06", "B1FP", 60, 50, 85, 70);  // 160-155 for club 50
     EXPECT_EQ(b.s.campo("B1FP", "Passa").toInt(), 50);
 
     ASSERT_EQ(b.f.conta("Playoff_7", "Serie = 'B1XP'"), 1);
@@ -150,7 +157,7 @@ TEST(SeriePlayoff, FinaliB1NellAnnoDellUltimaPartitaGiocata) {
         ctx().DataCorrente = Data(2009, 6, 6);
         if (*annoCoppa) f.inserisci(f.tab("Albo_"), {{"Id", 1}, {"Serie", "CI"}, {"Anno", annoCoppa}});
         s.riga("B1FP", 50, 60, 0, 0, 0, 8);
-        s.riga("B1RP", 70, 80, 1, 0, 80, 8);  // decided earlier
+        s.riga("B1RP", 70, 80, 1, 0, 80, 8);              // decided earlier
         f.partita("2008-06-04", "B1FP", 50, 60, 99, 50);  // last season's tie between the same clubs
         f.partita("2009-06-04", "B1FP", 50, 60);
         f.partita("2009-06-06", "B1FP", 60, 50);

@@ -1,9 +1,9 @@
 // Statistics after a match: season rows by competition, career rows and the
 // report values of the user's match, grades, strength, form and injuries.
+#include "aftermath/Statistiche.h"
 #include "SupportoDopoGara.h"
 #include "aftermath/Condizione.h"
 #include "aftermath/Cronaca.h"
-#include "aftermath/Statistiche.h"
 #include "core/Contesto.h"
 #include "engine/CaricaPartita.h"
 #include "support/FixtureCarriera.h"
@@ -24,7 +24,19 @@ using test::PartitaFinita;
 Partita Campionato(const QString& serie = "A") {
     Partita p = PartitaFinita(3, 4, serie, 80, 70);
     RigaGara& a = Metti(p, 1, 1, 30, 20, 18);
-    a.S2 = 6; a.T2 = 10; a.S3 = 2; a.T3 = 5; a.TLS = 0; a.TLT = 2; a.RI = 4; a.A = 3; a.PR = 1; a.PP = 2; a.F = 2; a.Fs = 3; a.ST = 1;
+    a.S2 = 6;
+    a.T2 = 10;
+    a.S3 = 2;
+    a.T3 = 5;
+    a.TLS = 0;
+    a.TLT = 2;
+    a.RI = 4;
+    a.A = 3;
+    a.PR = 1;
+    a.PP = 2;
+    a.F = 2;
+    a.Fs = 3;
+    a.ST = 1;
     Metti(p, 2, 2, 25, 8, 10);
     Metti(p, 6, 6, 0);  // sat on the bench all match
     Metti(p, 13, 7, 35, 15, 20);
@@ -40,7 +52,8 @@ TEST(Statistiche, PartitaDiCampionatoScriveLeStagioniDiEntrambe) {
     ctx().DataCorrente = Data(2007, 10, 21);
     const Partita p = Campionato();
     SalvaStatistiche(p);
-    Cursore c = f.sav().query("SELECT PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO FROM Giocatori_7 WHERE Id = 1");
+    Cursore c =
+        f.sav().query("SELECT PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO FROM Giocatori_7 WHERE Id = 1");
     ASSERT_TRUE(c.next());
     const double attesi[] = {1, 30, 18, 20, 10, 6, 5, 2, 2, 0, 3, 4, 1, 2, 2, 3, 1, 7.5};
     for (int i = 0; i < 18; ++i) EXPECT_DOUBLE_EQ(c.valore(i).toDouble(), attesi[i]) << qPrintable(c.nomeColonna(i));
@@ -58,7 +71,12 @@ TEST(Statistiche, PartitaDiCampionatoScriveLeStagioniDiEntrambe) {
 // copy of the row elsewhere or at his club; every row of his gets the match.
 // The places of the match sheet, read before the match, give the same.
 TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
-    struct Caso { const char* prima; bool copia; bool primaAltrove; const char* atteso; };
+    struct Caso {
+        const char* prima;
+        bool copia;
+        bool primaAltrove;
+        const char* atteso;
+    };
     const Caso casi[] = {
         {"", false, false, "7.5/18"},  // starter at his club
         {"UPDATE Giocatori_7 SET Squadra = 9 WHERE Id = 1", false, false, "7.5/18"},
@@ -75,14 +93,18 @@ TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
             if (*c.prima) f.sav().exec(c.prima);
             if (c.copia) {
                 f.sav().exec("INSERT INTO Giocatori_7 SELECT * FROM Giocatori_7 WHERE Id = 1");
-                f.sav().exec(QStringLiteral("UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE rowid = (SELECT %1(rowid) FROM Giocatori_7 WHERE Id = 1)")
-                                 .arg(c.primaAltrove ? "MIN" : "MAX"));
+                f.sav().exec(
+                    QStringLiteral(
+                        "UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE rowid = (SELECT %1(rowid) FROM Giocatori_7 WHERE Id = 1)")
+                        .arg(c.primaAltrove ? "MIN" : "MAX"));
             }
             PostiGiocatori posti;
             for (int club : {3, 4})
-                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.push_back({g.Id, g.Posiz, g.Riga});
+                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori)
+                    posti.push_back({g.Id, g.Posiz, g.Riga});
             SalvaStatistiche(Campionato(), false, conScheda ? &posti : nullptr);
-            EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)").toString(),
+            EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)")
+                          .toString(),
                       QString::fromLatin1(c.atteso))
                 << c.prima << " copia " << c.copia << c.primaAltrove << " scheda " << conScheda;
         }
@@ -157,13 +179,13 @@ struct CasoVoto {
 
 TEST(Statistiche, Voti) {
     const CasoVoto casi[] = {
-        {31, 30, true, false, 9},     // 9.5 lowered to 9
-        {40, 30, true, false, 10},    // 11, 10.5, then 10
-        {-5, 20, false, true, 3.5},   // 5 + 0.5 × (−9 / 3)
-        {25, 3, true, false, 6},      // under 4 minutes
-        {12, 20, true, true, 5},      // (12 − 10) / 3 = 0
-        {-2, 20, true, false, 4},     // −12 / 3 = −4
-        {-1, 20, true, false, 4.5},   // −11 / 3 truncates to −3
+        {31, 30, true, false, 9},    // 9.5 lowered to 9
+        {40, 30, true, false, 10},   // 11, 10.5, then 10
+        {-5, 20, false, true, 3.5},  // 5 + 0.5 × (−9 / 3)
+        {25, 3, true, false, 6},     // under 4 minutes
+        {12, 20, true, true, 5},     // (12 − 10) / 3 = 0
+        {-2, 20, true, false, 4},    // −12 / 3 = −4
+        {-1, 20, true, false, 4.5},  // −11 / 3 truncates to −3
     };
     for (const CasoVoto& c : casi) EXPECT_DOUBLE_EQ(VotoGiocatore(c.val, c.minuti, c.titolare, c.sconfitta), c.atteso) << c.val;
 }
@@ -176,21 +198,28 @@ struct CasoForza {
 };
 
 TEST(Forza, VariazionePerValutazioneERisultato) {
-    const CasoForza casi[] = {{25, "", false, 0}, {25, "R", true, 1}, {21, "", true, 2}, {28, "M3", false, 0},
+    const CasoForza casi[] = {{25, "", false, 0}, {25, "R", true, 1}, {21, "", true, 2},  {28, "M3", false, 0},
                               {0, "", true, 1},   {-1, "", true, -1}, {-3, "", false, -3}};
     for (const CasoForza& c : casi) EXPECT_EQ(VariazioneForza(c.val, c.spec, c.vinta), c.atteso) << c.val << c.spec;
 }
 
 TEST(Forza, LimitiEPanchina) {
     FixtureCarriera f;
-    struct Caso { int id; int posiz; double forzaGara; int var; double attesa; };
+    struct Caso {
+        int id;
+        int posiz;
+        double forzaGara;
+        int var;
+        double attesa;
+    };
     // Players 1 (820, starter) and 6 (700, bench).
     const Caso casi[] = {{1, 1, 820, -1, 819}, {6, 6, 700, -3, 700}, {6, 6, 700, 1, 701},
-                         {1, 1, 989, 1, 820}, {1, 1, 501, -1, 820}, {1, 1, 502, -1, 819}};
+                         {1, 1, 989, 1, 820},  {1, 1, 501, -1, 820}, {1, 1, 502, -1, 819}};
     for (const Caso& c : casi) {
         f.sav().exec("UPDATE Giocatori_7 SET Forza = CASE Id WHEN 1 THEN 820 ELSE 700 END WHERE Id IN (1, 6)");
         ApplicaVariazioneForza(c.id, c.posiz, c.forzaGara, c.var);
-        EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = ?", {c.id}).toDouble(), c.attesa) << c.forzaGara << " " << c.var;
+        EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = ?", {c.id}).toDouble(), c.attesa)
+            << c.forzaGara << " " << c.var;
     }
 }
 
@@ -213,7 +242,9 @@ TEST(Forma, PerditaInfortunioENotizia) {
     EXPECT_EQ(c.valore(0).toInt(), 0);
     EXPECT_EQ(c.valore(1).toInt(), 1);
     EXPECT_EQ(c.valore(2).toString(), QStringLiteral("2007-10-26"));
-    EXPECT_EQ(f.conta("News_7", "Tipo = 5 AND Oggetto = 'Infortunio Giocatore' AND Descrizione = 'Il giocatore Giocatore 2 ha subito un infortunio'"), 1);
+    EXPECT_EQ(f.conta("News_7",
+                      "Tipo = 5 AND Oggetto = 'Infortunio Giocatore' AND Descrizione = 'Il giocatore Giocatore 2 ha subito un infortunio'"),
+              1);
     {
         Estrazioni e({0.999});  // a computer club's player: injured for 45 days, no news
         FormaEInfortunio(7, false, false);
@@ -257,7 +288,11 @@ TEST(Statistiche, InfortunioNellaPartitaUtenteConNotizia) {
 }
 
 TEST(Statistiche, UnaScritturaPerGiocatoreConForzaPerditaDiFormaERiposo) {
-    struct Caso { double estrazione; int formaPrima, forma; bool infortunato; };
+    struct Caso {
+        double estrazione;
+        int formaPrima, forma;
+        bool infortunato;
+    };
     // The bench player (6) sat out: a loss of form first, then his rest back
     // unless the same draw injured him.
     const Caso casi[] = {{0.95, 85, 93, false}, {0.95, 60, 68, false}, {0.5, 85, 85, false}, {0.999, 85, 0, true}};
@@ -298,9 +333,9 @@ TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {
     p.TabellaGara[2].InfortunatoInGara = 1;
     Estrazioni e({0.1, 0.1, 0.9}, 0.1);
     SalvaStatistiche(p);
-    EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_7 WHERE Id = 1").toInt(), 1);           // season row written
+    EXPECT_EQ(f.valore("SELECT PG FROM Giocatori_7 WHERE Id = 1").toInt(), 1);                 // season row written
     EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = 1").toDouble(), 820);  // no strength change
-    EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 2").toInt(), 1);      // injuries still happen
+    EXPECT_EQ(f.valore("SELECT TipoInf FROM Giocatori_7 WHERE Id = 2").toInt(), 1);            // injuries still happen
     EXPECT_EQ(f.conta("News_7"), 0);
     EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
     EXPECT_TRUE(resoconto().PartitaUtenteGiocata);

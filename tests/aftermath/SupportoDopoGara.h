@@ -14,6 +14,7 @@ class Estrazioni {
 public:
     explicit Estrazioni(std::initializer_list<double> valori, double dopo = 0.5);
     ~Estrazioni();
+
 private:
     std::shared_ptr<std::deque<double>> coda_;
 };

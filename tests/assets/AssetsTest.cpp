@@ -46,6 +46,7 @@ public:
             app_ = new QGuiApplication(argc, argv);
         }
     }
+
 private:
     QGuiApplication* app_ = nullptr;
 };
@@ -81,12 +82,15 @@ QStringList Serie(const QString& prefisso, const QStringList& parti, const QStri
 std::vector<Atteso> Catalogo() {
     std::vector<Atteso> c;
     auto add = [&](std::vector<Atteso> v) { c.insert(c.end(), v.begin(), v.end()); };
-    const QString F = QStringLiteral("Graphics/Form"), M = QStringLiteral("Graphics/MsgBox"),
-                  T = QStringLiteral("Graphics/TipoNews"), C = QStringLiteral("Graphics/Competizioni"),
-                  B = QStringLiteral("Graphics/Button");
+    const QString F = QStringLiteral("Graphics/Form"), M = QStringLiteral("Graphics/MsgBox"), T = QStringLiteral("Graphics/TipoNews"),
+                  C = QStringLiteral("Graphics/Competizioni"), B = QStringLiteral("Graphics/Button");
     // First screens.
-    add({{F + "/Splash.jpg", 480, 320}, {F + "/Sfondo.jpg", 1280, 800}, {F + "/Menu.gif", 400, 420},
-         {F + "/Modalita.gif", 600, 400}, {F + "/Crediti.gif", 500, 360}, {F + "/MsgBox.gif", 400, 173}});
+    add({{F + "/Splash.jpg", 480, 320},
+         {F + "/Sfondo.jpg", 1280, 800},
+         {F + "/Menu.gif", 400, 420},
+         {F + "/Modalita.gif", 600, 400},
+         {F + "/Crediti.gif", 500, 360},
+         {F + "/MsgBox.gif", 400, 173}});
     add(Espandi(B, Con({"Nuova", "Carica", "Crediti"}, "_over"), 240, 48));
     add(Espandi(B, {"Esci.gif", "Esci_Over.gif", "Delete_Over.gif"}, 240, 48));
     add({{B + "/continua_big.gif", 48, 48}, {B + "/Indietro.gif", 32, 32}});
@@ -94,36 +98,72 @@ std::vector<Atteso> Catalogo() {
     add(Espandi(B, Con({"Precedente", "Successiva"}, "_giu"), 100, 30));
     add(Espandi(B, Con({"Elimina", "CasaFuori"}, "_giu"), 24, 24));
     // The screens of a new career, of the saved careers and of the friendlies.
-    add({{F + "/NuovaCarriera.gif", 820, 600}, {F + "/Nuovo.gif", 760, 560}, {F + "/Continua.gif", 760, 540},
-         {F + "/Amichevoli.gif", 820, 640}, {F + "/Ombra.gif", 60, 34}, {F + "/Carriera.gif", 24, 24}});
+    add({{F + "/NuovaCarriera.gif", 820, 600},
+         {F + "/Nuovo.gif", 760, 560},
+         {F + "/Continua.gif", 760, 540},
+         {F + "/Amichevoli.gif", 820, 640},
+         {F + "/Ombra.gif", 60, 34},
+         {F + "/Carriera.gif", 24, 24}});
     add(Espandi(QStringLiteral("Graphics/Loghi/Serie"), Serie("", {"A", "A2", "B1", "B2", "C1", "Dalt"}), 40, 36));
     // Form.
-    add({{F + "/Forza100.gif", 142, 13}, {F + "/Forza50.gif", 71, 13}, {F + "/Allenamenti.gif", 99, 0},
-         {F + "/Allenamenti_Fatica.gif", 99, 0}, {F + "/volume.gif", 16, 16}, {F + "/volume_no.gif", 16, 16}});
+    add({{F + "/Forza100.gif", 142, 13},
+         {F + "/Forza50.gif", 71, 13},
+         {F + "/Allenamenti.gif", 99, 0},
+         {F + "/Allenamenti_Fatica.gif", 99, 0},
+         {F + "/volume.gif", 16, 16},
+         {F + "/volume_no.gif", 16, 16}});
     add(Espandi(F, Serie("Dig_Q", {"0", "1", "2", "3", "4"}), 0, 0));
-    add(Espandi(F, {"Inf.gif", "Lock.gif", "Prestato.gif", "cut.gif", "Rinnovo.gif", "Offerta.gif", "Prestamelo.gif",
-                    "scambio.gif", "mor_+.gif", "mor_-.gif", "mor_=.gif", "Clas_v.gif", "Clas_p.gif",
-                    "Contratti_Rooster.gif", "Contratti_Prestito.gif", "Staff_GM.gif", "Staff_VICE.gif",
-                    "Staff_FISIO.gif", "Staff_PREP.gif", "Stella_Verde.gif", "Stella_Rossa.gif", "Stella_Gialla.gif",
-                    "TabPlayoff.gif", "team_roster.gif", "team_storia.gif", "team_trasfe.gif", "Europei.gif",
-                    "Ottavi.gif", "vudizuvuvid.gif"},
-                 0, 0));
+    add(Espandi(F,
+                {"Inf.gif",
+                 "Lock.gif",
+                 "Prestato.gif",
+                 "cut.gif",
+                 "Rinnovo.gif",
+                 "Offerta.gif",
+                 "Prestamelo.gif",
+                 "scambio.gif",
+                 "mor_+.gif",
+                 "mor_-.gif",
+                 "mor_=.gif",
+                 "Clas_v.gif",
+                 "Clas_p.gif",
+                 "Contratti_Rooster.gif",
+                 "Contratti_Prestito.gif",
+                 "Staff_GM.gif",
+                 "Staff_VICE.gif",
+                 "Staff_FISIO.gif",
+                 "Staff_PREP.gif",
+                 "Stella_Verde.gif",
+                 "Stella_Rossa.gif",
+                 "Stella_Gialla.gif",
+                 "TabPlayoff.gif",
+                 "team_roster.gif",
+                 "team_storia.gif",
+                 "team_trasfe.gif",
+                 "Europei.gif",
+                 "Ottavi.gif",
+                 "vudizuvuvid.gif"},
+                0, 0));
     add(Espandi(F, Serie("sorte_0", {"1", "2", "3", "4", "5"}, ".jpg"), 120, 120));
     // The European cups' screens and their draw screens.
-    add({{F + "/CoppeEuro.gif", 717, 521}, {F + "/CoppeUleb.gif", 760, 560}, {F + "/Sorteggio.gif", 680, 560}, {F + "/SorteggioUleb.gif", 768, 616}});
+    add({{F + "/CoppeEuro.gif", 717, 521},
+         {F + "/CoppeUleb.gif", 760, 560},
+         {F + "/Sorteggio.gif", 680, 560},
+         {F + "/SorteggioUleb.gif", 768, 616}});
     // MsgBox.
-    add(Espandi(M, {"money.gif", "ambulance2.gif", "5falli.gif", "Lavori.gif", "TV.gif", "riti.gif", "numeri.gif",
-                    "sorteggio.gif", "warning.gif"},
-                 32, 32));
+    add(Espandi(
+        M, {"money.gif", "ambulance2.gif", "5falli.gif", "Lavori.gif", "TV.gif", "riti.gif", "numeri.gif", "sorteggio.gif", "warning.gif"},
+        32, 32));
     add(Espandi(M, {"Mail.gif", "Mail_nuova.gif"}, 16, 16));
     add(Espandi(M, Serie("", {"2S", "2T", "3S", "3T", "TLS", "TLT", "R", "ST", "PR", "PP", "A", "F", "FA", "B", "3", "M", "S"}), 15, 16));
     // TipoNews.
-    add(Espandi(T, {"Lavori.Gif", "Soldi.Gif", "Contratto.Gif", "Ambulanza.gif", "Mercato.gif", "Moneta.gif",
-                    "Sponsor.gif", "TV.gif", "Albo.gif", "Rosa.gif", "sort.gif", "news.gif"},
-                 32, 32));
+    add(Espandi(T,
+                {"Lavori.Gif", "Soldi.Gif", "Contratto.Gif", "Ambulanza.gif", "Mercato.gif", "Moneta.gif", "Sponsor.gif", "TV.gif",
+                 "Albo.gif", "Rosa.gif", "sort.gif", "news.gif"},
+                32, 32));
     // Competitions.
-    const QStringList comp = {"A1", "A2", "B1", "B2", "C1", "F8", "F4", "CB", "SUP", "STAR", "FRIE", "EU", "UL", "NEU",
-                              "MOND", "OL", "DALT", "FIBA", "FEC", "SVIN"};
+    const QStringList comp = {"A1",   "A2", "B1", "B2",  "C1",   "F8", "F4",   "CB",   "SUP", "STAR",
+                              "FRIE", "EU", "UL", "NEU", "MOND", "OL", "DALT", "FIBA", "FEC", "SVIN"};
     add(Espandi(C, Serie("Comp_", comp), 50, 50));
     add(Espandi(C, Serie("Comp_", comp, "_mini.gif"), 16, 16));
     add(Espandi(C, Serie("Blank_", {"A1", "Sup", "EU", "UL", "F8", "CB", "F4", "Europei", "Mondiali", "Olimpiadi"}), 50, 50));
@@ -135,44 +175,49 @@ std::vector<Atteso> Catalogo() {
     add(Espandi(B, princ, 76, 72));
     add(Espandi(B, {"continua_big_over.gif"}, 48, 48));
     add(Espandi(B, Con({"continuatillend", "menu"}, "_over"), 48, 48));
-    add(Espandi(B, Con({"Calendario", "Schedule", "Classifica", "TabPlayoff", "TabPlayout", "Migliori", "Coppa_EU",
-                        "Coppa_UL", "Coppa_A1", "Coppa_A2", "Coppa_B1", "Rosa", "Avversario", "Schemi", "Numeri",
-                        "Infortuni", "Mercato", "Finanze", "Palazzo", "Trasferimenti", "Staff", "Merch", "Palmares",
-                        "Albo", "AlboTop", "Forza", "Ranking", "Settings"},
-                       "_Over"),
-                 48, 48));
-    add(Espandi(B, {"avversario_no.gif", "Coppa_NEU.gif", "Coppa_NMO.gif", "Coppa_NOL.gif", "coppa_NEU_over.gif",
-                    "coppa_NMO_over.gif", "coppa_NOL_over.gif"},
-                 48, 48));
+    add(Espandi(B,
+                Con({"Calendario", "Schedule",  "Classifica", "TabPlayoff", "TabPlayout", "Migliori",      "Coppa_EU",
+                     "Coppa_UL",   "Coppa_A1",  "Coppa_A2",   "Coppa_B1",   "Rosa",       "Avversario",    "Schemi",
+                     "Numeri",     "Infortuni", "Mercato",    "Finanze",    "Palazzo",    "Trasferimenti", "Staff",
+                     "Merch",      "Palmares",  "Albo",       "AlboTop",    "Forza",      "Ranking",       "Settings"},
+                    "_Over"),
+                48, 48));
+    add(Espandi(B,
+                {"avversario_no.gif", "Coppa_NEU.gif", "Coppa_NMO.gif", "Coppa_NOL.gif", "coppa_NEU_over.gif", "coppa_NMO_over.gif",
+                 "coppa_NOL_over.gif"},
+                48, 48));
     add(Espandi(B, Con(Serie("giro_", {"a", "b", "c", "d", "e", "f", "g", "h"}, ""), "_over"), 32, 32));
     QStringList caselle;
-    for (const char* n : {"Check", "CheckV", "Option", "OptionV"}) caselle << QStringLiteral("%1_True.gif").arg(n) << QStringLiteral("%1_False.gif").arg(n);
+    for (const char* n : {"Check", "CheckV", "Option", "OptionV"})
+        caselle << QStringLiteral("%1_True.gif").arg(n) << QStringLiteral("%1_False.gif").arg(n);
     add(Espandi(B, caselle, 16, 16));
     add(Espandi(B, Con({"ok", "Si", "no"}, "_giu"), 138, 36));
     add(Espandi(B, Con({"Effettua", "Rinuncia", "Vendi", "Rifiuta", "Valuta", "Taglia", "Mantieni", "Lavori", "Conferma"}, "_Giu"), 0, 0));
     add(Espandi(B, Con({"A", "A2", "B1", "B2", "C1", "dalt", "Euro", "Uleb", "Fiba", "AB", "cd", "EF", "GH"}, "_giu"), 46, 46));
     add(Espandi(B, Con({"f8", "Cup", "F4", "CB", "NAEU", "NAMO", "NAOL"}, "_giu"), 0, 0));
     add(Espandi(B, Con({"GirA", "GirB", "GirC", "GirD"}, "_giu"), 28, 28));
-    add(Espandi(B, Con({"GirABlu", "GirBBlu", "GirCBlu", "GirDBlu", "PrimaFase1", "PrimaFase2", "PrimaFase3",
-                        "SecondaFase", "FinalFour", "Scroll_Destra", "Scroll_Sinistra"},
-                       "_giu"),
-                 0, 0));
+    add(Espandi(B,
+                Con({"GirABlu", "GirBBlu", "GirCBlu", "GirDBlu", "PrimaFase1", "PrimaFase2", "PrimaFase3", "SecondaFase", "FinalFour",
+                     "Scroll_Destra", "Scroll_Sinistra"},
+                    "_giu"),
+                0, 0));
     add(Espandi(B, Con({"Sx", "Dx"}, "_giu"), 28, 28));
     add(Espandi(B, Con({"Scroll_verde_alto", "Scroll_verde_basso", "Scroll_verde_alto_b", "Scroll_verde_basso_b"}, "_giu"), 26, 29));
-    add(Espandi(B, Con({"EU1A", "EU1B", "EU1C", "EU2D", "EU2E", "EU2F", "EU2G", "EUQU", "UL1A", "UL1B", "UL1C", "UL1D",
-                        "UL1E", "UL1F", "UL1G", "UL1H", "UL1I", "ULP16", "ULP8", "ULFI", "Europei_F1", "Europei_F2",
-                        "Europei_FF", "Mondiali_P", "Mondiali_8", "Mondiali_F", "Mondiali_A", "Mondiali_B",
-                        "Mondiali_C", "Mondiali_D", "Olimpiadi_P", "Olimpiadi_F", "Olimpiadi_A", "Olimpiadi_B",
-                        "Best_2", "Best_3", "Best_tl", "Best_pt", "Best_a", "Best_f", "Best_ri", "Best_v", "Best_pr",
-                        "Best_st"},
-                       "_giu"),
-                 0, 0));
+    add(Espandi(B,
+                Con({"EU1A",        "EU1B",        "EU1C",       "EU2D",       "EU2E",       "EU2F",       "EU2G",        "EUQU",
+                     "UL1A",        "UL1B",        "UL1C",       "UL1D",       "UL1E",       "UL1F",       "UL1G",        "UL1H",
+                     "UL1I",        "ULP16",       "ULP8",       "ULFI",       "Europei_F1", "Europei_F2", "Europei_FF",  "Mondiali_P",
+                     "Mondiali_8",  "Mondiali_F",  "Mondiali_A", "Mondiali_B", "Mondiali_C", "Mondiali_D", "Olimpiadi_P", "Olimpiadi_F",
+                     "Olimpiadi_A", "Olimpiadi_B", "Best_2",     "Best_3",     "Best_tl",    "Best_pt",    "Best_a",      "Best_f",
+                     "Best_ri",     "Best_v",      "Best_pr",    "Best_st"},
+                    "_giu"),
+                0, 0));
     add(Espandi(B, Con({"Contratti", "Ordina", "Allenamenti", "Programma", "offerte", "tecnico"}, "_over"), 0, 0));
-    add(Espandi(B, Serie("", {"faiofferta", "Cerca", "Tv", "Sponsor", "Tecnico_Giu", "Tv_Giu", "Base_Su",
-                              "Trasferimenti_acq", "Tagli", "Gara_Rosso", "Gara_Verde", "Squadra", "Singolo",
-                              "class_rossa", "clas_verde", "clas_gialla", "prep_tv", "prep_step", "prep_live", "prep_blank",
-                              "prep_soloqui", "prep_soloquino", "prep_radio", "Prep_radio_no"}),
-                 0, 0));
+    add(Espandi(B, Serie("", {"faiofferta",        "Cerca",       "Tv",           "Sponsor",    "Tecnico_Giu", "Tv_Giu",     "Base_Su",
+                              "Trasferimenti_acq", "Tagli",       "Gara_Rosso",   "Gara_Verde", "Squadra",     "Singolo",    "class_rossa",
+                              "clas_verde",        "clas_gialla", "prep_tv",      "prep_step",  "prep_live",   "prep_blank", "prep_soloqui",
+                              "prep_soloquino",    "prep_radio",  "Prep_radio_no"}),
+                0, 0));
     // Arenas.
     QStringList arene;
     for (int n = 5; n <= 100; n += 5) arene << QStringLiteral("Arena_%1.jpg").arg(n, 3, 10, QChar(u'0'));
@@ -200,8 +245,7 @@ QStringList Controlla(const QString& radice, const std::vector<Atteso>& attesi) 
 }
 
 // A small base database with the three tables the pictures come from.
-void CreaBaseDiProva(const QString& percorso, const QStringList& righeClub, const QStringList& stati,
-                     const QStringList& loghi) {
+void CreaBaseDiProva(const QString& percorso, const QStringList& righeClub, const QStringList& stati, const QStringList& loghi) {
     auto db = Database::apri(percorso, PasswordGioco(), true);
     db->script(QStringLiteral(
         "CREATE TABLE SQUADRE_BASE (Id INTEGER, Squadra TEXT COLLATE NOCASE, Citta TEXT COLLATE NOCASE, Serie TEXT COLLATE NOCASE,"
@@ -214,8 +258,7 @@ void CreaBaseDiProva(const QString& percorso, const QStringList& righeClub, cons
         db->exec(QStringLiteral("INSERT INTO SQUADRE_BASE VALUES (?, ?, ?, ?, ?, ?, ?)"),
                  {Valore(c[0].toInt()), Valore(c[1]), Valore(c[2]), Valore(c[3]), Valore(c[4]), Valore(c[5]), Valore(c[6])});
     }
-    for (const QString& s : stati)
-        db->exec(QStringLiteral("INSERT INTO Tab_Base VALUES ('STATI', ?, 'C', 'SLA')"), {Valore(s)});
+    for (const QString& s : stati) db->exec(QStringLiteral("INSERT INTO Tab_Base VALUES ('STATI', ?, 'C', 'SLA')"), {Valore(s)});
     int i = 0;
     for (const QString& l : loghi)
         db->exec(QStringLiteral("INSERT INTO T_serie VALUES (?, ?, ?, ?, 'N', 'Giornata %', 0)"),
@@ -318,8 +361,8 @@ TEST(AssetsInstallati, SuoniDellaFollaSonoWavDa20a30Secondi) {
         ASSERT_GT(b.size(), 44);
         EXPECT_EQ(b.left(4), QByteArray("RIFF"));
         EXPECT_EQ(b.mid(8, 8), QByteArray("WAVEfmt "));
-        EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 20), 1);       // PCM
-        EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 22), 1);       // mono
+        EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 20), 1);  // PCM
+        EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 22), 1);  // mono
         EXPECT_EQ(qFromLittleEndian<quint32>(b.constData() + 24), 22050u);
         const double secondi = qFromLittleEndian<quint32>(b.constData() + 40) / 2.0 / 22050.0;
         EXPECT_GE(secondi, 20.0);
@@ -354,13 +397,15 @@ TEST(AssetsInstallati, LeAzioniDescrivonoFotogrammiGiocatoriEPalla) {
         }
         // A made shot ends with the ball having passed through the basket.
         const int punti = o.value(QStringLiteral("punti")).toInt();
-        const int attesi = n.startsWith(QStringLiteral("TLS")) ? 1 : (n.contains(QStringLiteral("S3")) ? 3 : (n.contains(QStringLiteral("S2")) ? 2 : 0));
+        const int attesi =
+            n.startsWith(QStringLiteral("TLS")) ? 1 : (n.contains(QStringLiteral("S3")) ? 3 : (n.contains(QStringLiteral("S2")) ? 2 : 0));
         EXPECT_EQ(punti, n.contains(QStringLiteral("PallaPersa")) ? 0 : attesi) << n.toStdString();
         if (punti > 0) {
             bool nelCanestro = false;
             for (const auto& fr : frames) {
                 const QJsonArray p = fr.toObject().value(QStringLiteral("palla")).toArray();
-                nelCanestro |= std::hypot(p[0].toDouble() - 1.2, p[1].toDouble() - 7.5) < 0.3 && p[2].toDouble() < 3.05 && p[2].toDouble() > 1.0;
+                nelCanestro |=
+                    std::hypot(p[0].toDouble() - 1.2, p[1].toDouble() - 7.5) < 0.3 && p[2].toDouble() < 3.05 && p[2].toDouble() > 1.0;
             }
             EXPECT_TRUE(nelCanestro) << n.toStdString();
         }
@@ -436,8 +481,8 @@ TEST(AssetsDaBase, OgniClubNazioneECompetizioneDellaBaseHaLeSueFigure) {
 TEST(AssetsDaBase, NomiDiFileInsicuriNonEsconoDallaCartella) {
     QTemporaryDir dir;
     const QString db = dir.filePath(QStringLiteral("BASE.vrn"));
-    CreaBaseDiProva(db, {"3;Uno;Roma;A;ITA;../../fuori.gif;ROSSA", "4;Due;Pisa;A;ITA;;../BLU", "5;Tre;Bari;A;../X;L005.gif;BLU"},
-                    {"ITA"}, {"../../evil.gif"});
+    CreaBaseDiProva(db, {"3;Uno;Roma;A;ITA;../../fuori.gif;ROSSA", "4;Due;Pisa;A;ITA;;../BLU", "5;Tre;Bari;A;../X;L005.gif;BLU"}, {"ITA"},
+                    {"../../evil.gif"});
     Arte arte;
     QString errore;
     ASSERT_TRUE(arte.carica(Dati(), errore));
@@ -520,7 +565,7 @@ TEST(AssetsGenerazione, IlTimbroEvitaIlLavoroSoloSeNienteECambiato) {
 
     EXPECT_FALSE(Genera(o).saltato);
     EXPECT_TRUE(Genera(o).saltato);
-    ASSERT_TRUE(QFile::remove(okGiu));       // a lost file
+    ASSERT_TRUE(QFile::remove(okGiu));  // a lost file
     EXPECT_FALSE(Genera(o).saltato);
     EXPECT_TRUE(QFile::exists(okGiu));
     EXPECT_TRUE(Genera(o).saltato);
@@ -541,11 +586,13 @@ TEST(AssetsGenerazione, IlTimbroEvitaIlLavoroSoloSeNienteECambiato) {
 TEST(AssetsManifesto, RigheBenFormateEErroriChiari) {
     Manifesto m;
     QString e;
-    ASSERT_TRUE(Manifesto::analizza(QStringLiteral(
-        "# comment\ncartella Graphics/Button\ndimensione 138x36\n"
-        "pulsante ok.gif \"OK\" +_giu\n"
-        "pulsante Sx.gif 28x28 @freccia-sinistra colore=#3E9E5B titolo=\"due parole\" # trailing comment\n"
-        "distintivo 2S.gif 15x16 \"+2\"\n"), m, e)) << e.toStdString();
+    ASSERT_TRUE(Manifesto::analizza(
+        QStringLiteral("# comment\ncartella Graphics/Button\ndimensione 138x36\n"
+                       "pulsante ok.gif \"OK\" +_giu\n"
+                       "pulsante Sx.gif 28x28 @freccia-sinistra colore=#3E9E5B titolo=\"due parole\" # trailing comment\n"
+                       "distintivo 2S.gif 15x16 \"+2\"\n"),
+        m, e))
+        << e.toStdString();
     ASSERT_EQ(m.voci.size(), 3u);
     EXPECT_EQ(m.voci[0].relativo(), QStringLiteral("Graphics/Button/ok.gif"));
     EXPECT_EQ(m.voci[0].dimensione, QSize(138, 36));
@@ -557,7 +604,10 @@ TEST(AssetsManifesto, RigheBenFormateEErroriChiari) {
     EXPECT_EQ(m.voci[1].valore(QStringLiteral("titolo")), QStringLiteral("due parole"));
     EXPECT_EQ(m.voci[2].testo, QStringLiteral("+2")) << "a quoted caption is never a variant";
 
-    const struct { const char* testo; const char* attesa; } sbagliate[] = {
+    const struct {
+        const char* testo;
+        const char* attesa;
+    } sbagliate[] = {
         {"pulsante ok.gif \"OK", "unclosed quote"},
         {"pulsante ok.gif \"OK\"", "no size"},
         {"dimensione 0x10", "bad size"},
@@ -617,7 +667,10 @@ TEST(AssetsMaglie, IlNumeroBiancoSiLeggeSuOgniMaglia) {
     QString errore;
     ASSERT_TRUE(maglie.carica(Dati() + QStringLiteral("/maglie.txt"), errore)) << errore.toStdString();
     auto lum = [](QRgb c) {
-        auto lin = [](int v) { double x = v / 255.0; return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
+        auto lin = [](int v) {
+            double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
         return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
     };
     QFile f(Dati() + QStringLiteral("/maglie.txt"));
@@ -667,10 +720,13 @@ TEST(AssetsManifesto, IPulsantiDiUnaFilaScrivonoLeDidascalieAUnaMisura) {
         QStringList file;
     } file[] = {
         {"the second European cup's phases",
-         {"UL1A.gif", "UL1B.gif", "UL1C.gif", "UL1D.gif", "UL1E.gif", "UL1F.gif", "UL1G.gif", "UL1H.gif", "UL1I.gif", "ULP16.gif", "ULP8.gif", "ULFI.gif"}},
-        {"the first European cup's phases", {"EU1A.gif", "EU1B.gif", "EU1C.gif", "EU2D.gif", "EU2E.gif", "EU2F.gif", "EU2G.gif", "EUQU.gif"}},
+         {"UL1A.gif", "UL1B.gif", "UL1C.gif", "UL1D.gif", "UL1E.gif", "UL1F.gif", "UL1G.gif", "UL1H.gif", "UL1I.gif", "ULP16.gif",
+          "ULP8.gif", "ULFI.gif"}},
+        {"the first European cup's phases",
+         {"EU1A.gif", "EU1B.gif", "EU1C.gif", "EU2D.gif", "EU2E.gif", "EU2F.gif", "EU2G.gif", "EUQU.gif"}},
         {"the statistics' categories",
-         {"Best_2.gif", "Best_3.gif", "Best_tl.gif", "Best_pt.gif", "Best_a.gif", "Best_f.gif", "Best_ri.gif", "Best_v.gif", "Best_pr.gif", "Best_st.gif"}},
+         {"Best_2.gif", "Best_3.gif", "Best_tl.gif", "Best_pt.gif", "Best_a.gif", "Best_f.gif", "Best_ri.gif", "Best_v.gif", "Best_pr.gif",
+          "Best_st.gif"}},
         {"the series and the cups", {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Euro.gif", "Uleb.gif", "Fiba.gif"}},
     };
     const std::vector<Voce> voci = VociDaDisegnare(m);
@@ -680,7 +736,8 @@ TEST(AssetsManifesto, IPulsantiDiUnaFilaScrivonoLeDidascalieAUnaMisura) {
         for (const Voce& v : voci)
             if (v.cartella == QLatin1String("Graphics/Button") && f.file.contains(v.nome)) corpi[v.testo] = CorpoDidascalia(v);
         ASSERT_EQ(corpi.size(), static_cast<size_t>(f.file.size()));
-        const auto [piccolo, grande] = std::minmax_element(corpi.begin(), corpi.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        const auto [piccolo, grande] =
+            std::minmax_element(corpi.begin(), corpi.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         EXPECT_EQ(piccolo->second, grande->second) << "\"" << piccolo->first.toStdString() << "\" at " << piccolo->second << " px, \""
                                                    << grande->first.toStdString() << "\" at " << grande->second << " px";
         EXPECT_GT(piccolo->second, corpo::Minimo) << "\"" << piccolo->first.toStdString() << "\" at the smallest size";

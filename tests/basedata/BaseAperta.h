@@ -24,6 +24,7 @@ public:
     static std::vector<QStringList> righe(const QString& sql, const Parametri& p = {});
     static long long numero(const QString& sql, const Parametri& p = {});
     static QStringList colonna(const QString& sql, const Parametri& p = {});
+
 private:
     static std::unique_ptr<Database> db_;
 };

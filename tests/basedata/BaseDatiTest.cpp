@@ -19,8 +19,7 @@ namespace {
 
 using Base = BaseAperta;
 
-const QString I = QStringLiteral("INTEGER"), R = QStringLiteral("REAL"), T = QStringLiteral("TEXT"),
-              D = QStringLiteral("DATE");
+const QString I = QStringLiteral("INTEGER"), R = QStringLiteral("REAL"), T = QStringLiteral("TEXT"), D = QStringLiteral("DATE");
 
 // The column contract of every base table, written out here on its own so
 // that a change of the shared definitions shows.
@@ -31,12 +30,12 @@ std::map<QString, QStringList> ColonneAttese() {
         for (const QString& c : stat.split(',')) l << c + ":" + I;
         return l;
     };
-    const QStringList cal{"Data:" + D, "Gio:" + I, "Serie:" + T, "Casa:" + I, "Ospiti:" + I, "V:" + I,
-                          "P:" + I,    "PF:" + I,  "PS:" + I,    "Vista:" + I, "MVP:" + I,  "DesMvp:" + T};
+    const QStringList cal{"Data:" + D, "Gio:" + I, "Serie:" + T, "Casa:" + I,  "Ospiti:" + I, "V:" + I,
+                          "P:" + I,    "PF:" + I,  "PS:" + I,    "Vista:" + I, "MVP:" + I,    "DesMvp:" + T};
     std::map<QString, QStringList> m;
     m["ALBO_BASE"] = {"Id:" + I, "Serie:" + T, "Anno:" + T, "Player:" + I};
-    for (const char* c : {"CALENDARIO18_BASE", "CALENDARIO16_BASE", "CALENDARIO14_BASE", "CALENDARIO4_BASE",
-                          "CALENDARIO6_BASE", "CALENDARIO8_BASE"})
+    for (const char* c :
+         {"CALENDARIO18_BASE", "CALENDARIO16_BASE", "CALENDARIO14_BASE", "CALENDARIO4_BASE", "CALENDARIO6_BASE", "CALENDARIO8_BASE"})
         m[c] = cal;
     m["COPPE_BASE"] = {"Id:" + I, "Compet:" + T, "Ita:" + I, "Scelto:" + I};
     m["FINANZE_BASE"] = {"Tipo:" + T, "Importo:" + R};
@@ -98,9 +97,8 @@ TEST_F(Base, OgniTabellaHaLeColonneNellOrdineEITipiDelContratto) {
 }
 
 TEST_F(Base, TabelleVuoteERigheFisseDelleOfferteEDellaTattica) {
-    for (const char* t : {"FINANZE_BASE", "GIOCATORI_COPPE_BASE", "LAVORI_BASE", "MERCATO_BASE", "MERCH_BASE", "NEWS_BASE",
-                          "PLAYOFF_BASE", "SPONSOR_BASE", "SQUADRE_STORICO_BASE", "STAFF_BASE", "STAT_BASE", "TECNICO_BASE",
-                          "TRASFERIMENTI_BASE"})
+    for (const char* t : {"FINANZE_BASE", "GIOCATORI_COPPE_BASE", "LAVORI_BASE", "MERCATO_BASE", "MERCH_BASE", "NEWS_BASE", "PLAYOFF_BASE",
+                          "SPONSOR_BASE", "SQUADRE_STORICO_BASE", "STAFF_BASE", "STAT_BASE", "TECNICO_BASE", "TRASFERIMENTI_BASE"})
         EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
     const auto tv = righe("SELECT TV, Campionato, PlayOff, Coppe, ITALIA, Scelto FROM TV_BASE ORDER BY rowid");
     ASSERT_EQ(tv.size(), 5u);
@@ -208,9 +206,8 @@ bool Piccolo(const QString& r) { return r == "PM" || r == "PM/G" || r == "G" || 
 // the depth chart it writes, and whether it filled the five starting places
 // without help.
 std::map<int, int> LineUp(std::vector<Gioc> rosa, const QString& statoClub, bool& cinque) {
-    std::stable_sort(rosa.begin(), rosa.end(), [](const Gioc& a, const Gioc& b) {
-        return a.forza != b.forza ? a.forza > b.forza : a.id < b.id;
-    });
+    std::stable_sort(rosa.begin(), rosa.end(),
+                     [](const Gioc& a, const Gioc& b) { return a.forza != b.forza ? a.forza > b.forza : a.id < b.id; });
     std::map<int, int> slot;
     std::map<int, const Gioc*> posto;
     int naz = 0;
@@ -226,10 +223,13 @@ std::map<int, int> LineUp(std::vector<Gioc> rosa, const QString& statoClub, bool
                 }
         }
     };
-    prova({{1, {"PM", "PM/G"}}, {2, {"G", "PM/G", "G/AP"}}, {3, {"AP", "G/AP", "AP/AG"}}, {5, {"C", "AG/C"}}, {4, {"AG", "AG/C", "AP/AG"}}});
-    const std::vector<std::pair<int, QStringList>> largo{
-        {1, {"PM/G", "G", "AP"}}, {2, {"PM", "PM/G", "AP", "G/AP"}}, {3, {"G", "PM/G", "AP/AG", "G/AP", "PM"}},
-        {4, {"C", "AP/AG", "AG/C"}}, {5, {"AG", "AG/C"}}};
+    prova(
+        {{1, {"PM", "PM/G"}}, {2, {"G", "PM/G", "G/AP"}}, {3, {"AP", "G/AP", "AP/AG"}}, {5, {"C", "AG/C"}}, {4, {"AG", "AG/C", "AP/AG"}}});
+    const std::vector<std::pair<int, QStringList>> largo{{1, {"PM/G", "G", "AP"}},
+                                                         {2, {"PM", "PM/G", "AP", "G/AP"}},
+                                                         {3, {"G", "PM/G", "AP/AG", "G/AP", "PM"}},
+                                                         {4, {"C", "AP/AG", "AG/C"}},
+                                                         {5, {"AG", "AG/C"}}};
     if (posto.size() < 5) prova(largo);
     if (posto.size() < 5) {
         auto terzo = largo;
@@ -251,8 +251,7 @@ std::map<int, int> LineUp(std::vector<Gioc> rosa, const QString& statoClub, bool
         }
     }
     for (int id : saltati) slot[id] = prossimo++;
-    if (cinque && posto[4]->ruolo.contains("C") && posto[5]->ruolo.contains("AG"))
-        std::swap(slot[posto[4]->id], slot[posto[5]->id]);
+    if (cinque && posto[4]->ruolo.contains("C") && posto[5]->ruolo.contains("AG")) std::swap(slot[posto[4]->id], slot[posto[5]->id]);
     return slot;
 }
 
@@ -323,7 +322,7 @@ TEST_F(Base, ForzeIntereENelleFasceDiLivello) {
     struct Fascia {
         double lo, hi, minimo;
     };
-    const std::map<QString, Fascia> fasce{{"A", {800, 880, 780}}, {"A2", {750, 800, 740}}, {"B1", {700, 750, 680}},
+    const std::map<QString, Fascia> fasce{{"A", {800, 880, 780}},  {"A2", {750, 800, 740}}, {"B1", {700, 750, 680}},
                                           {"B2", {650, 700, 630}}, {"C1", {590, 660, 580}}, {"DALT", {540, 590, 0}},
                                           {"EU", {830, 900, 0}},   {"ULE", {770, 840, 0}},  {"FIBA", {720, 790, 0}}};
     auto livello = [](const QString& s) -> QString {
@@ -444,11 +443,11 @@ QString PoolArbitri(const QString& logo) {
 }
 
 TEST_F(Base, TabellaDelleCompetizioni) {
-    QStringList codici{"A", "A2", "B1A", "B1B", "QP", "SP", "FP", "OP", "A2QP", "A2SP", "A2FP", "B1QP", "B1SP", "B1FP", "B1RP",
-                       "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP", "C1FP", "B1O1", "B1O2", "B2O1", "B2O2", "CIQ", "CIS",
-                       "CIF", "A24S", "A24F", "CBEL", "CBSE", "CBFI", "SUP", "STAR", "FRIE", "EUQU", "EUF2", "EUF1", "ULP16",
-                       "ULP8", "ULP4", "ULP2", "ULP1", "ULFI", "NE2E", "NE2F", "NEQU", "NESE", "NEFI", "NMOT", "NMQU", "NMSE",
-                       "NMFI", "NO1A", "NO1B", "NOQU", "NOSE", "NOFI", "DALT", "EU", "ULE", "FIBA", "FEC", "SVIN"};
+    QStringList codici{"A",    "A2",   "B1A",  "B1B",  "QP",   "SP",   "FP",   "OP",   "A2QP", "A2SP", "A2FP", "B1QP", "B1SP",  "B1FP",
+                       "B1RP", "B1XP", "B2QP", "B2SP", "B2FP", "C1QP", "C1SP", "C1FP", "B1O1", "B1O2", "B2O1", "B2O2", "CIQ",   "CIS",
+                       "CIF",  "A24S", "A24F", "CBEL", "CBSE", "CBFI", "SUP",  "STAR", "FRIE", "EUQU", "EUF2", "EUF1", "ULP16", "ULP8",
+                       "ULP4", "ULP2", "ULP1", "ULFI", "NE2E", "NE2F", "NEQU", "NESE", "NEFI", "NMOT", "NMQU", "NMSE", "NMFI",  "NO1A",
+                       "NO1B", "NOQU", "NOSE", "NOFI", "DALT", "EU",   "ULE",  "FIBA", "FEC",  "SVIN"};
     for (QChar g : QStringLiteral("ABCD")) codici << "B2" + QString(g) << "CBG" + QString(g) << "NE1" + QString(g) << "NM1" + QString(g);
     for (QChar g : QStringLiteral("ABCDEFGH")) codici << "C1" + QString(g);
     for (QChar g : QStringLiteral("ABC")) codici << "EU1" + QString(g);
@@ -469,16 +468,18 @@ TEST_F(Base, TabellaDelleCompetizioni) {
     EXPECT_EQ(db().scalar("SELECT TIPOGIO FROM T_serie WHERE ID='FP'").toString().replace('%', "1"), "Gara 1");
 
     // The referee pool each competition's logo selects.
-    const std::map<QString, QString> pool{{"A", "A1"},    {"A2", "A2"},   {"QP", "A1"},   {"A2FP", "A2"}, {"B1A", ""},
-                                          {"C1QP", ""},   {"CIQ", "A1"},  {"A24S", "A2"}, {"CBEL", ""},   {"SUP", "A1"},
-                                          {"STAR", "A1"}, {"FRIE", ""},   {"EU1A", "INT"}, {"UL1A", "INT"}, {"ULFI", "INT"},
-                                          {"NE1A", "INT"}, {"NM1A", "INT"}, {"NO1A", "INT"}, {"DALT", ""},  {"FIBA", ""},
-                                          {"FEC", "INT"}, {"SVIN", ""}};
+    const std::map<QString, QString> pool{{"A", "A1"},     {"A2", "A2"},    {"QP", "A1"},    {"A2FP", "A2"},  {"B1A", ""},
+                                          {"C1QP", ""},    {"CIQ", "A1"},   {"A24S", "A2"},  {"CBEL", ""},    {"SUP", "A1"},
+                                          {"STAR", "A1"},  {"FRIE", ""},    {"EU1A", "INT"}, {"UL1A", "INT"}, {"ULFI", "INT"},
+                                          {"NE1A", "INT"}, {"NM1A", "INT"}, {"NO1A", "INT"}, {"DALT", ""},    {"FIBA", ""},
+                                          {"FEC", "INT"},  {"SVIN", ""}};
     const QString grafica = QStringLiteral(CORVANA_GAME_DIR "/Graphics/Competizioni/");
     const bool loghi = QDir(grafica).exists();
     for (const QStringList& r : righe("SELECT ID, LOGO_BL FROM T_serie")) {
         EXPECT_TRUE(r[1].endsWith(".gif")) << r[0].toStdString();
-        if (pool.count(r[0])) { EXPECT_EQ(PoolArbitri(r[1]), pool.at(r[0])) << r[0].toStdString(); }
+        if (pool.count(r[0])) {
+            EXPECT_EQ(PoolArbitri(r[1]), pool.at(r[0])) << r[0].toStdString();
+        }
         if (loghi) {
             QString mini = r[1];
             mini.replace(".gif", "_mini.gif");
@@ -498,8 +499,7 @@ TEST_F(Base, RigheDelleImpostazioni) {
     EXPECT_EQ(numero("SELECT COUNT(*) FROM Tab_Base WHERE Chiave='STATI' AND (Formula NOT IN ('I','C','X') OR Descr NOT IN "
                      "('ITA','AFR','ARA','EST','FRA','ING','SCA','SLA','SPA','TED'))"),
               0);
-    EXPECT_EQ(colonna("SELECT Valore FROM Tab_Base WHERE Chiave='INFO' ORDER BY rowid"),
-              QString("0,1,2,3,4,5,6,7,8,9").split(','));
+    EXPECT_EQ(colonna("SELECT Valore FROM Tab_Base WHERE Chiave='INFO' ORDER BY rowid"), QString("0,1,2,3,4,5,6,7,8,9").split(','));
     EXPECT_EQ(db().scalar("SELECT Formula FROM Tab_Base WHERE Chiave='INFO' AND Valore='3'").toString(), "Contrattura muscolare");
     const auto nazio = righe("SELECT Valore, Formula FROM Tab_Base WHERE Chiave='NAZIO' ORDER BY rowid");
     ASSERT_EQ(nazio.size(), 2060u - 2007u);
@@ -517,13 +517,14 @@ TEST_F(Base, RigheDelleImpostazioni) {
                      "(SELECT Id FROM SQUADRE_BASE WHERE Serie='A')"),
               0);
     for (const QString anno : {"2005", "2006", "2007"}) {
-        QStringList punti = colonna("SELECT Descr FROM Tab_Base WHERE Chiave='RANK' AND Valore=? ORDER BY CAST(Descr AS INTEGER) DESC",
-                                    {anno});
+        QStringList punti =
+            colonna("SELECT Descr FROM Tab_Base WHERE Chiave='RANK' AND Valore=? ORDER BY CAST(Descr AS INTEGER) DESC", {anno});
         EXPECT_EQ(punti, QString("15,8,8,7,6,5,5,4,3,3,3,3,2,1,1,1").split(',')) << anno.toStdString();
         // Champion and cup winner are those of the roll of honour.
         const QString campione = db().scalar("SELECT Id FROM ALBO_BASE WHERE Serie='A' AND Anno=?", {anno}).toString();
         const QString coppa = db().scalar("SELECT Id FROM ALBO_BASE WHERE Serie='CI' AND Anno=?", {anno}).toString();
-        EXPECT_EQ(numero("SELECT COUNT(*) FROM Tab_Base WHERE Chiave='RANK' AND Valore=? AND Formula=? AND Descr='15'", {anno, campione}), 1);
+        EXPECT_EQ(numero("SELECT COUNT(*) FROM Tab_Base WHERE Chiave='RANK' AND Valore=? AND Formula=? AND Descr='15'", {anno, campione}),
+                  1);
         EXPECT_GE(numero("SELECT COUNT(*) FROM Tab_Base WHERE Chiave='RANK' AND Valore=? AND Formula=? AND Descr='5'", {anno, coppa}), 1);
     }
 }
@@ -579,17 +580,16 @@ TEST_F(Base, IscrizioniEuropeeEPrimeSeiItalianeDelRanking) {
 
 TEST_F(Base, NomiEArbitri) {
     // Surnames and distinct first names of each group.
-    const std::map<QString, std::pair<int, int>> minimi{
-        {"ITA", {400, 200}}, {"SPA", {150, 80}}, {"SLA", {150, 80}}, {"EST", {150, 80}}, {"FRA", {150, 80}},
-        {"ING", {150, 80}},  {"TED", {150, 80}}, {"ARA", {100, 60}}, {"SCA", {100, 60}}, {"AFR", {100, 60}}};
+    const std::map<QString, std::pair<int, int>> minimi{{"ITA", {400, 200}}, {"SPA", {150, 80}}, {"SLA", {150, 80}}, {"EST", {150, 80}},
+                                                        {"FRA", {150, 80}},  {"ING", {150, 80}}, {"TED", {150, 80}}, {"ARA", {100, 60}},
+                                                        {"SCA", {100, 60}},  {"AFR", {100, 60}}};
     for (const QString& g : colonna("SELECT DISTINCT Descr FROM Tab_Base WHERE Chiave='STATI'")) {
         EXPECT_GE(numero("SELECT COUNT(*) FROM GIOVANI_BASE WHERE Tipo=?", {g}), minimi.at(g).first) << g.toStdString();
         EXPECT_GE(numero("SELECT COUNT(DISTINCT CogNome) FROM GIOVANI_BASE WHERE Tipo=?", {g}), minimi.at(g).first) << g.toStdString();
         EXPECT_GE(numero("SELECT COUNT(DISTINCT Nome) FROM GIOVANI_BASE WHERE Tipo=?", {g}), minimi.at(g).second) << g.toStdString();
     }
     EXPECT_EQ(numero("SELECT COUNT(*) FROM GIOVANI_BASE WHERE COALESCE(Nome,'')='' OR COALESCE(CogNome,'')=''"), 0);
-    for (const char* p : {"A1", "A2", "INT"})
-        EXPECT_GE(numero("SELECT COUNT(DISTINCT Nome) FROM Arbitri_Base WHERE Tipo=?", {p}), 3) << p;
+    for (const char* p : {"A1", "A2", "INT"}) EXPECT_GE(numero("SELECT COUNT(DISTINCT Nome) FROM Arbitri_Base WHERE Tipo=?", {p}), 3) << p;
     EXPECT_EQ(numero("SELECT COUNT(*) FROM Arbitri_Base WHERE Tipo NOT IN ('A1','A2','INT') OR COALESCE(Nome,'')=''"), 0);
 }
 

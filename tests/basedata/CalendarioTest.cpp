@@ -41,12 +41,12 @@ Data D(int g, int m, int a) { return Data(a, m, g); }
 
 // Round dates of the season's design, Serie A and the group templates.
 const std::vector<Data>& DateSerieA() {
-    static const std::vector<Data> d{
-        D(7, 10, 2007), D(14, 10, 2007), D(21, 10, 2007), D(24, 10, 2007), D(28, 10, 2007), D(4, 11, 2007), D(11, 11, 2007),
-        D(18, 11, 2007), D(25, 11, 2007), D(2, 12, 2007), D(9, 12, 2007),  D(16, 12, 2007), D(23, 12, 2007), D(26, 12, 2007),
-        D(30, 12, 2007), D(6, 1, 2008),  D(13, 1, 2008),  D(20, 1, 2008),  D(27, 1, 2008),  D(6, 2, 2008),   D(10, 2, 2008),
-        D(17, 2, 2008),  D(24, 2, 2008), D(2, 3, 2008),   D(9, 3, 2008),   D(16, 3, 2008),  D(23, 3, 2008),  D(30, 3, 2008),
-        D(2, 4, 2008),   D(9, 4, 2008),  D(20, 4, 2008),  D(23, 4, 2008),  D(27, 4, 2008),  D(4, 5, 2008)};
+    static const std::vector<Data> d{D(7, 10, 2007),  D(14, 10, 2007), D(21, 10, 2007), D(24, 10, 2007), D(28, 10, 2007), D(4, 11, 2007),
+                                     D(11, 11, 2007), D(18, 11, 2007), D(25, 11, 2007), D(2, 12, 2007),  D(9, 12, 2007),  D(16, 12, 2007),
+                                     D(23, 12, 2007), D(26, 12, 2007), D(30, 12, 2007), D(6, 1, 2008),   D(13, 1, 2008),  D(20, 1, 2008),
+                                     D(27, 1, 2008),  D(6, 2, 2008),   D(10, 2, 2008),  D(17, 2, 2008),  D(24, 2, 2008),  D(2, 3, 2008),
+                                     D(9, 3, 2008),   D(16, 3, 2008),  D(23, 3, 2008),  D(30, 3, 2008),  D(2, 4, 2008),   D(9, 4, 2008),
+                                     D(20, 4, 2008),  D(23, 4, 2008),  D(27, 4, 2008),  D(4, 5, 2008)};
     return d;
 }
 
@@ -63,9 +63,9 @@ struct Atteso {
     const char* serie;
     int base;  // stored slot = base + slot
 };
-const Atteso Modelli[] = {{"CALENDARIO18_BASE", 18, "A", 0},     {"CALENDARIO16_BASE", 16, "CC16", 0},
+const Atteso Modelli[] = {{"CALENDARIO18_BASE", 18, "A", 0},       {"CALENDARIO16_BASE", 16, "CC16", 0},
                           {"CALENDARIO14_BASE", 14, "CC16", 1000}, {"CALENDARIO8_BASE", 8, "EU", 1000},
-                          {"CALENDARIO6_BASE", 6, "ULE", 1000},  {"CALENDARIO4_BASE", 4, "EU", 1000}};
+                          {"CALENDARIO6_BASE", 6, "ULE", 1000},    {"CALENDARIO4_BASE", 4, "EU", 1000}};
 
 std::vector<Data> DateAttese(const QString& tabella) {
     if (tabella == "CALENDARIO18_BASE") return DateSerieA();
@@ -76,11 +76,11 @@ std::vector<Data> DateAttese(const QString& tabella) {
         return d;
     }
     if (tabella == "CALENDARIO8_BASE")
-        return {D(25, 10, 2007), D(1, 11, 2007), D(8, 11, 2007),  D(15, 11, 2007), D(22, 11, 2007), D(29, 11, 2007), D(10, 12, 2007),
-                D(13, 12, 2007), D(20, 12, 2007), D(3, 1, 2008), D(10, 1, 2008),  D(23, 1, 2008),  D(30, 1, 2008),  D(7, 2, 2008)};
+        return {D(25, 10, 2007), D(1, 11, 2007),  D(8, 11, 2007), D(15, 11, 2007), D(22, 11, 2007), D(29, 11, 2007), D(10, 12, 2007),
+                D(13, 12, 2007), D(20, 12, 2007), D(3, 1, 2008),  D(10, 1, 2008),  D(23, 1, 2008),  D(30, 1, 2008),  D(7, 2, 2008)};
     if (tabella == "CALENDARIO6_BASE")
-        return {D(23, 10, 2007), D(30, 10, 2007), D(6, 11, 2007), D(13, 11, 2007), D(20, 11, 2007),
-                D(27, 11, 2007), D(4, 12, 2007),  D(18, 12, 2007), D(8, 1, 2008),  D(15, 1, 2008)};
+        return {D(23, 10, 2007), D(30, 10, 2007), D(6, 11, 2007),  D(13, 11, 2007), D(20, 11, 2007),
+                D(27, 11, 2007), D(4, 12, 2007),  D(18, 12, 2007), D(8, 1, 2008),   D(15, 1, 2008)};
     return {D(14, 2, 2008), D(20, 2, 2008), D(28, 2, 2008), D(6, 3, 2008), D(13, 3, 2008), D(20, 3, 2008)};
 }
 
@@ -97,8 +97,9 @@ TEST_F(Calendari, ColonneRigheECodiciDeiSeiModelli) {
         const int giornate = 2 * (m.n - 1);
         EXPECT_EQ(numero("SELECT COUNT(*) FROM " + t), giornate * m.n / 2) << m.tabella;
         EXPECT_EQ(colonna("SELECT DISTINCT Serie FROM " + t), QStringList{QLatin1String(m.serie)}) << m.tabella;
-        EXPECT_EQ(numero("SELECT COUNT(*) FROM " + t + " WHERE V<>0 OR P<>0 OR PF<>0 OR PS<>0 OR Vista<>0 "
-                                                       "OR MVP IS NOT NULL OR DesMvp IS NOT NULL"),
+        EXPECT_EQ(numero("SELECT COUNT(*) FROM " + t +
+                         " WHERE V<>0 OR P<>0 OR PF<>0 OR PS<>0 OR Vista<>0 "
+                         "OR MVP IS NOT NULL OR DesMvp IS NOT NULL"),
                   0)
             << m.tabella;
         EXPECT_EQ(numero("SELECT COUNT(*) FROM " + t + " WHERE Casa = Ospiti OR Casa NOT BETWEEN ? AND ? OR Ospiti NOT BETWEEN ? AND ?",
@@ -190,8 +191,7 @@ TEST_F(Calendari, DateDelleGiornateEAnni) {
         ASSERT_EQ(perGiornata.size(), attese.size()) << m.tabella;
         for (const auto& [gio, date] : perGiornata) {
             ASSERT_EQ(date.size(), 1u) << m.tabella << " round " << gio;
-            EXPECT_EQ(*date.begin(), attese[gio - 1]) << m.tabella << " round " << gio << ": "
-                                                      << date.begin()->testo().toStdString();
+            EXPECT_EQ(*date.begin(), attese[gio - 1]) << m.tabella << " round " << gio << ": " << date.begin()->testo().toStdString();
             const Data d = *date.begin();
             EXPECT_FALSE(d.mese() == 2 && d.giorno() == 29);
             EXPECT_TRUE(d > D(1, 9, 2007) && d < D(1, 8, 2008));
@@ -200,7 +200,9 @@ TEST_F(Calendari, DateDelleGiornateEAnni) {
             } else {
                 EXPECT_TRUE((d.anno() == 2007 && d.mese() >= 9) || (d.anno() == 2008 && d.mese() <= 7)) << m.tabella;
             }
-            if (t == "CALENDARIO16_BASE") { EXPECT_FALSE(d.mese() == 3 && d.giorno() == 1); }
+            if (t == "CALENDARIO16_BASE") {
+                EXPECT_FALSE(d.mese() == 3 && d.giorno() == 1);
+            }
         }
         for (auto it = std::next(perGiornata.begin()); it != perGiornata.end(); ++it)
             EXPECT_LT(*std::prev(it)->second.begin(), *it->second.begin()) << m.tabella;
@@ -230,8 +232,7 @@ std::vector<int> Club(const QString& serie) {
 // competition with every game it may hold.
 std::vector<Gara> Stagione() {
     std::vector<Gara> s;
-    auto modello = [&](const QString& t, const QString& serie, const std::vector<int>& club, int base, int giorni,
-                       int fino = 99) {
+    auto modello = [&](const QString& t, const QString& serie, const std::vector<int>& club, int base, int giorni, int fino = 99) {
         for (const Riga& r : Modello(t)) {
             if (r.gio > fino) continue;
             auto id = [&](int v) { return club.at(v - base - 1); };
@@ -337,8 +338,8 @@ TEST_F(Calendari, UnaSolaFamigliaPerDataENessunaGaraDiCampionatoDopoIlSeiMaggio)
     EXPECT_EQ(DateMiste(s), QStringList{});
     for (const Gara& g : s) {
         const QString f = Famiglia(g.serie);
-        if (f == "L" || f == "C1" || f.startsWith("EU") || f.startsWith("UL") || f.startsWith("CB") || f == "CIQ" ||
-            f == "CIS" || f == "CIF" || f == "A24S" || f == "A24F" || f == "SUP" || f == "STAR") {
+        if (f == "L" || f == "C1" || f.startsWith("EU") || f.startsWith("UL") || f.startsWith("CB") || f == "CIQ" || f == "CIS" ||
+            f == "CIF" || f == "A24S" || f == "A24F" || f == "SUP" || f == "STAR") {
             EXPECT_LT(g.data, D(6, 5, 2008)) << g.serie.toStdString();
         }
     }
@@ -371,22 +372,29 @@ TEST_F(Calendari, FasiCompleteEOrdineDelleFasi) {
     };
     auto giornataA = [&](int k) { return una([k](const Gara& g) { return g.serie == "A" && g.gio == k; }, "Serie A round"); };
     // Each phase's last round on one date, shared with nobody else.
-    for (const auto& [prefisso, ultima] : std::vector<std::pair<QString, int>>{{"EU1", 14}, {"EU2", 6}, {"UL1", 10}, {"ULP16", 2}, {"ULP8", 2}}) {
+    for (const auto& [prefisso, ultima] :
+         std::vector<std::pair<QString, int>>{{"EU1", 14}, {"EU2", 6}, {"UL1", 10}, {"ULP16", 2}, {"ULP8", 2}}) {
         const Data d = una([&](const Gara& g) { return g.serie.startsWith(prefisso) && g.gio == ultima; }, "phase end");
         for (const Gara& g : s)
-            if (g.data == d) { EXPECT_TRUE(g.serie.startsWith(prefisso)) << prefisso.toStdString() << " " << g.serie.toStdString(); }
+            if (g.data == d) {
+                EXPECT_TRUE(g.serie.startsWith(prefisso)) << prefisso.toStdString() << " " << g.serie.toStdString();
+            }
     }
     for (int k : {1, 4}) {
         const Data d = una([k](const Gara& g) { return Famiglia(g.serie) == "C1" && g.gio == k; }, "C1 round");
         for (const Gara& g : s)
-            if (g.data == d) { EXPECT_EQ(Famiglia(g.serie), "C1"); }
+            if (g.data == d) {
+                EXPECT_EQ(Famiglia(g.serie), "C1");
+            }
     }
     auto primaData = [&](std::function<bool(const Gara&)> p) { return *date(p).begin(); };
     auto ultimaData = [&](std::function<bool(const Gara&)> p) { return *date(p).rbegin(); };
     const Data a3 = giornataA(3);
     EXPECT_LT(a3, primaData([](const Gara& g) { return g.serie.startsWith("UL1") || g.serie.startsWith("EU1"); }));
     for (const Gara& g : s)
-        if (g.serie.startsWith("EU1")) { EXPECT_EQ(g.data.anno(), g.gio <= 9 ? 2007 : 2008) << g.gio; }
+        if (g.serie.startsWith("EU1")) {
+            EXPECT_EQ(g.data.anno(), g.gio <= 9 ? 2007 : 2008) << g.gio;
+        }
     const Data eu7 = una([](const Gara& g) { return g.serie.startsWith("EU1") && g.gio == 7; }, "EU1 round 7");
     const Data star = D(11, 12, 2007);
     EXPECT_LT(eu7, star);
@@ -403,7 +411,9 @@ TEST_F(Calendari, FasiCompleteEOrdineDelleFasi) {
     EXPECT_LT(a17, D(2, 2, 2008));
     for (int k = 3; k <= 5; ++k)
         for (const Gara& g : s)
-            if (g.data == a17.piuGiorni(k)) { EXPECT_TRUE(g.serie.startsWith("CI")) << g.serie.toStdString(); }
+            if (g.data == a17.piuGiorni(k)) {
+                EXPECT_TRUE(g.serie.startsWith("CI")) << g.serie.toStdString();
+            }
     const Data eu14 = una([](const Gara& g) { return g.serie.startsWith("EU1") && g.gio == 14; }, "EU1 14");
     const Data eu2primo = primaData([](const Gara& g) { return g.serie.startsWith("EU2"); });
     const Data eu2ultimo = ultimaData([](const Gara& g) { return g.serie.startsWith("EU2"); });

@@ -124,11 +124,11 @@ TEST_F(FontiCopiate, FontiDifettoseDannoUnErroreChiaroENonToccanoIlFile) {
         const char* messaggio;
     };
     const Caso casi[] = {
-        {"squadre.csv", "\n10;A;", "\n2;A;", "id 2"},                      // 2 is a market flag, never a club
-        {"squadre.csv", ";ITA;", ";ITA;extra;", "campi"},                  // a record with a field too many
+        {"squadre.csv", "\n10;A;", "\n2;A;", "id 2"},      // 2 is a market flag, never a club
+        {"squadre.csv", ";ITA;", ";ITA;extra;", "campi"},  // a record with a field too many
         {"squadre.csv", "\n443;C1A;", "\n443;C1B;", "443"},
         {"competizioni.csv", "STAR;All Star Game", "STAR;Partita delle stelle", "Star"},
-        {"competizioni.csv", "\nSVIN;", "\nSVIX;", "SVIN"},                 // a club level without its row
+        {"competizioni.csv", "\nSVIN;", "\nSVIX;", "SVIN"},  // a club level without its row
         {"calendario.csv", "CALENDARIO4_BASE;3;28/02/2008", "CALENDARIO4_BASE;3;29/02/2008", "29 febbraio"},
         {"stagioni_passate.csv", "0;CAMPIONE;10", "0;CAMPIONE;7", "club 10"},
         {"nazioni.csv", "ESP;C;SPA", "ESP;C;XYZ", "gruppo"},

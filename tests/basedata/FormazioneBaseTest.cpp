@@ -47,8 +47,9 @@ TEST(FormazioneDelGioco, SulleRoseDellaBaseRitrovaIPostiSalvati) {
     for (const auto& [id, p] : prima) {
         const auto it = dopo.find(id);
         if (it == dopo.end() || it->second != p) {
-            if (++diversi <= 5) ADD_FAILURE() << "player " << id << " of club " << p.first << ": place " << p.second << " became "
-                                              << (it == dopo.end() ? -1 : it->second.second);
+            if (++diversi <= 5)
+                ADD_FAILURE() << "player " << id << " of club " << p.first << ": place " << p.second << " became "
+                              << (it == dopo.end() ? -1 : it->second.second);
         }
     }
     EXPECT_EQ(diversi, 0);

@@ -140,7 +140,11 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     db->exec("BEGIN");
     for (int anno = 2007; anno < 2017; ++anno)
         for (int k = 0; k < 1500; ++k)
-            partita(12, Data(anno, 9, 1).piuGiorni(k % 280).iso(), k % 3 == 0 ? "A" : k % 3 == 1 ? "A2" : "CIQ", k % 18 + 1, (k + 5) % 18 + 1, 80);
+            partita(12, Data(anno, 9, 1).piuGiorni(k % 280).iso(),
+                    k % 3 == 0   ? "A"
+                    : k % 3 == 1 ? "A2"
+                                 : "CIQ",
+                    k % 18 + 1, (k + 5) % 18 + 1, 80);
     for (int slot : {7, 12}) {
         for (int k = 0; k < 400; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k % 280).iso(), "A", k % 18 + 1, (k + 5) % 18 + 1, 0);
         for (int k = 0; k < 60; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k).iso(), "TMP", 1001 + k % 14, 1001 + (k + 3) % 14, 0);
@@ -149,11 +153,11 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     db->exec("COMMIT");
     const auto passi = [&](const QString& modello, int slot) {
         const QString cal = NomeTabella(QStringLiteral("Calendario_"), slot);
-        const QByteArray sql = QString(modello).replace(QLatin1String("%1"), cal).replace(QLatin1String("%2"), NomeIndice("NonGiocate", cal)).toUtf8();
+        const QByteArray sql =
+            QString(modello).replace(QLatin1String("%1"), cal).replace(QLatin1String("%2"), NomeIndice("NonGiocate", cal)).toUtf8();
         sqlite3_stmt* st = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
-        while (sqlite3_step(st) == SQLITE_ROW) {
-        }
+        while (sqlite3_step(st) == SQLITE_ROW) {}
         const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
         sqlite3_finalize(st);
         return n;
@@ -171,17 +175,19 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     };
     for (const char* sql : istruzioni) {
         const int primo = passi(QLatin1String(sql), 7), undicesimo = passi(QLatin1String(sql), 12);
-        EXPECT_LE(undicesimo, primo + primo / 10 + 20) << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
+        EXPECT_LE(undicesimo, primo + primo / 10 + 20)
+            << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
     }
 }
 
 // SQLite's work for one run of `modello` (%1 the table, %2 an index's name).
 int PassiSqlite(Database& db, const QString& modello, const QString& tabella, const QString& indice = {}) {
-    const QByteArray sql = QString(modello).replace(QLatin1String("%1"), tabella).replace(QLatin1String("%2"), NomeIndice(indice, tabella)).toUtf8();
+    const QByteArray sql =
+        QString(modello).replace(QLatin1String("%1"), tabella).replace(QLatin1String("%2"), NomeIndice(indice, tabella)).toUtf8();
     sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData() << ": " << sqlite3_errmsg(db.handle());
-    while (sqlite3_step(st) == SQLITE_ROW) {
-    }
+    EXPECT_EQ(sqlite3_prepare_v2(db.handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK)
+        << sql.constData() << ": " << sqlite3_errmsg(db.handle());
+    while (sqlite3_step(st) == SQLITE_ROW) {}
     const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
     sqlite3_finalize(st);
     return n;
@@ -197,14 +203,16 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
     CreaTabelleCarriera(*db, 7);   // the first season
     CreaTabelleCarriera(*db, 12);  // the same players, and 3,000 retired ones
     const auto giocatore = [&](int slot, int id, int squadra, int forza, const Valore& ritiro) {
-        db->exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Forza, Ritiro, Stato, Ruolo, Eta) VALUES (?, ?, ?, ?, ?, 'ITA', 'PM', 25)")
-                     .arg(NomeTabella(QStringLiteral("Giocatori_"), slot)),
-                 {id, squadra, id % 14, forza, ritiro});
+        db->exec(
+            QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Forza, Ritiro, Stato, Ruolo, Eta) VALUES (?, ?, ?, ?, ?, 'ITA', 'PM', 25)")
+                .arg(NomeTabella(QStringLiteral("Giocatori_"), slot)),
+            {id, squadra, id % 14, forza, ritiro});
     };
     db->exec("BEGIN");
     for (int slot : {7, 12}) {
         for (int k = 0; k < 2000; ++k) giocatore(slot, k + 1, 901 + k % 150, 600 + k % 300, 0);
-        for (int k = 0; k < 300; ++k) giocatore(slot, 5001 + k, k % 3 == 0 ? 999 : 995, 500 + (k * 37) % 400, k % 2 == 0 ? Valore(0) : Valore());
+        for (int k = 0; k < 300; ++k)
+            giocatore(slot, 5001 + k, k % 3 == 0 ? 999 : 995, 500 + (k * 37) % 400, k % 2 == 0 ? Valore(0) : Valore());
     }
     for (int k = 0; k < 3000; ++k) giocatore(12, 10001 + k, 999, 400 + (k * 53) % 500, 1);
     db->exec("COMMIT");
@@ -215,15 +223,20 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
     };
     for (const char* sql : istruzioni) {
         const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 7), QStringLiteral("Svincolati"));
-        const int undicesimo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 12), QStringLiteral("Svincolati"));
-        EXPECT_LE(undicesimo, primo + primo / 10 + 20) << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
+        const int undicesimo =
+            PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 12), QStringLiteral("Svincolati"));
+        EXPECT_LE(undicesimo, primo + primo / 10 + 20)
+            << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
     }
     // The same rows as without the index, in the same order.
     const QString g = NomeTabella(QStringLiteral("Giocatori_"), 12);
     const auto ordine = [&](const QString& indice) {
-        return db->scalar(QStringLiteral("SELECT group_concat(Id) FROM (SELECT Id FROM %1 %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
-                                         "ORDER BY Forza DESC, Id)")
-                              .arg(g, indice))
+        return db
+            ->scalar(
+                QStringLiteral(
+                    "SELECT group_concat(Id) FROM (SELECT Id FROM %1 %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+                    "ORDER BY Forza DESC, Id)")
+                    .arg(g, indice))
             .toString();
     };
     EXPECT_EQ(ordine(QStringLiteral("INDEXED BY ") + NomeIndice(QStringLiteral("Svincolati"), g)), ordine(QStringLiteral("NOT INDEXED")));

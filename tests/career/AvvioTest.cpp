@@ -21,7 +21,12 @@ void CreaBaseMinima(const test::CartellaGioco& g) {
 
 TEST(Avvio, AnnoTxtCases) {
     test::CartellaGioco g;
-    struct Caso { const char* nome; const char* contenuto; Data data; int anno; };
+    struct Caso {
+        const char* nome;
+        const char* contenuto;
+        Data data;
+        int anno;
+    };
     const Caso casi[] = {
         {"assente", nullptr, Data(2007, 9, 1), 2007},
         {"solo data", "15/08/2008\n", Data(2008, 8, 15), 2007},
@@ -34,7 +39,8 @@ TEST(Avvio, AnnoTxtCases) {
     for (const Caso& c : casi) {
         QFile::remove(g.file("DATA/Anno.txt"));
         if (c.contenuto) g.scrivi("DATA/Anno.txt", c.contenuto);
-        if (QLatin1String(c.nome) == QLatin1String("righe lunghissime")) g.scrivi("DATA/Anno.txt", "01/09/2008\n" + QByteArray(1 << 20, '9'));
+        if (QLatin1String(c.nome) == QLatin1String("righe lunghissime"))
+            g.scrivi("DATA/Anno.txt", "01/09/2008\n" + QByteArray(1 << 20, '9'));
         const AnnoModello a = LeggiAnno(g.file("DATA/Anno.txt"));
         EXPECT_EQ(a.dataInizio, c.data) << c.nome;
         EXPECT_EQ(a.annoBase, c.anno) << c.nome;

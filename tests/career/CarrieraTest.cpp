@@ -56,9 +56,9 @@ protected:
     void verificaCalendari(int n) {
         const QString cal = NomeTabella(QStringLiteral("Calendario_"), n);
         const QString sq = NomeTabella(QStringLiteral("Squadre_"), n);
-        const std::pair<const char*, int> leghe[] = {{"A", 18},   {"A2", 16},  {"B1A", 14}, {"B1B", 14}, {"B2A", 14}, {"B2B", 14}, {"B2C", 14},
-                                                     {"B2D", 14}, {"C1A", 16}, {"C1B", 16}, {"C1C", 16}, {"C1D", 16}, {"C1E", 16}, {"C1F", 16},
-                                                     {"C1G", 16}, {"C1H", 16}};
+        const std::pair<const char*, int> leghe[] = {{"A", 18},   {"A2", 16},  {"B1A", 14}, {"B1B", 14}, {"B2A", 14}, {"B2B", 14},
+                                                     {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1B", 16}, {"C1C", 16}, {"C1D", 16},
+                                                     {"C1E", 16}, {"C1F", 16}, {"C1G", 16}, {"C1H", 16}};
         for (const auto& [serie, n_] : leghe) {
             std::set<int> club;
             {
@@ -126,18 +126,25 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
     EXPECT_TRUE(ctx().CarrieraAttiva);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT GIOCATORE FROM UTENTI WHERE ID = ?"), {n}).toString(), QStringLiteral("Gianni D'Angelo"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIPO FROM UTENTI WHERE ID = ?"), {n}).toString(), "C");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {u}).toString(), QStringLiteral("Gianni D'Angelo"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {u}).toString(),
+              QStringLiteral("Gianni D'Angelo"));
 
     for (const DefTabella& t : TabelleCarriera()) EXPECT_TRUE(db().esisteTabella(NomeTabella(t.nome, n))) << t.nome.toStdString();
-    for (const auto& [stem, indice] : {std::pair{"Giocatori_", "PrimaryKey"}, {"Giocatori_", "SoloId"}, {"Squadre_", "SoloId"}, {"Giocatori_Coppe_", "PrimaryKey"}})
+    for (const auto& [stem, indice] :
+         {std::pair{"Giocatori_", "PrimaryKey"}, {"Giocatori_", "SoloId"}, {"Squadre_", "SoloId"}, {"Giocatori_Coppe_", "PrimaryKey"}})
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                        {NomeIndice(QLatin1String(indice), NomeTabella(QLatin1String(stem), n))}), 1) << stem << indice;
+                        {NomeIndice(QLatin1String(indice), NomeTabella(QLatin1String(stem), n))}),
+                  1)
+            << stem << indice;
 
     verificaCalendari(n);
     const QString cal = Tab("Calendario_");
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBEL' AND Gio = 1 AND Data = '2007-09-18'").arg(cal)), 32);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'SUP' AND Data = '2007-10-02' AND Casa = 10 AND Ospiti = 18").arg(cal)), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND (Casa = ? OR Ospiti = ?) AND Vista <> ?").arg(cal), {u, u, u}), 0);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'SUP' AND Data = '2007-10-02' AND Casa = 10 AND Ospiti = 18").arg(cal)),
+        1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND (Casa = ? OR Ospiti = ?) AND Vista <> ?").arg(cal), {u, u, u}),
+              0);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = ? AND Serie = 'C1C'").arg(cal), {u}), 30);
     // C1 plays the day before A2's round of the same number.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'C1A'").arg(cal)).toString(),
@@ -145,8 +152,13 @@ TEST_F(Carriera, CareerModeWithAC1ClubBuildsTheWholeFirstSeason) {
 
     verificaFormazioni(n);
     const QString g = Tab("Giocatori_");
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Durata NOT BETWEEN 1 AND 3 OR spec IS NOT NULL OR EtaMax < 33 OR EtaMax < Eta").arg(g)), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 G JOIN base.GIOCATORI_BASE B ON B.Id = G.Id WHERE G.Eta <> 2007 - B.Anno").arg(g)), 0);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Durata NOT BETWEEN 1 AND 3 OR spec IS NOT NULL OR EtaMax < 33 OR EtaMax < Eta")
+                  .arg(g)),
+        0);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT count(*) FROM %1 G JOIN base.GIOCATORI_BASE B ON B.Id = G.Id WHERE G.Eta <> 2007 - B.Anno").arg(g)),
+        0);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Stipendio <> MAX(200, (Forza - 600) * 50) AND Forza <= 600").arg(g)), 0);
 
     const QString tab = Tab("Tab_");
@@ -190,7 +202,8 @@ TEST_F(Carriera, FreeModeWithASerieAClubAndTheAdvancedStart) {
     const int n1 = crea("N", a, true);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TIPO FROM UTENTI WHERE ID = ?"), {n1}).toString(), "N");
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = 443").arg(Tab("Squadre_"))).toString(), "C1A");
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab("Tab_")), {QString::number(a)}), 1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab("Tab_")), {QString::number(a)}), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = '443'").arg(Tab("Tab_"))), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBEL' AND Vista <> 0").arg(Tab("Calendario_"))), 0);
     verificaCalendari(n1);
@@ -203,12 +216,14 @@ TEST_F(Carriera, FreeModeWithASerieAClubAndTheAdvancedStart) {
     EXPECT_GT(n2, n1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {d}).toString(), "C1A");
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = 443").arg(Tab("Squadre_"))).toString(), "DALT");
-    Cursore m = db().query(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab("Tab_")), {QString::number(d)});
+    Cursore m =
+        db().query(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(Tab("Tab_")), {QString::number(d)});
     ASSERT_TRUE(m.next());
     EXPECT_EQ(m.valore(0).toString(), "520");
     EXPECT_FALSE(m.next());
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'MERCATO' AND Valore = '443'").arg(Tab("Tab_"))), 0);
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'C1A' AND (Casa = ? OR Ospiti = ?) AND Vista = ?").arg(Tab("Calendario_")),
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'C1A' AND (Casa = ? OR Ospiti = ?) AND Vista = ?")
+                        .arg(Tab("Calendario_")),
                     {d, d, d}),
               30);
     verificaCalendari(n2);
@@ -216,12 +231,16 @@ TEST_F(Carriera, FreeModeWithASerieAClubAndTheAdvancedStart) {
 
     // The two careers dealt the Serie A clubs differently, on the same dates.
     auto prima = [&](int n) {
-        return db().scalar(QStringLiteral("SELECT group_concat(Casa || '-' || Ospiti) FROM (SELECT Casa, Ospiti FROM %1 WHERE Serie = 'A' ORDER BY rowid)")
-                               .arg(NomeTabella("Calendario_", n)))
+        return db()
+            .scalar(QStringLiteral(
+                        "SELECT group_concat(Casa || '-' || Ospiti) FROM (SELECT Casa, Ospiti FROM %1 WHERE Serie = 'A' ORDER BY rowid)")
+                        .arg(NomeTabella("Calendario_", n)))
             .toString();
     };
     auto date = [&](int n) {
-        return db().scalar(QStringLiteral("SELECT group_concat(Data) FROM (SELECT Data FROM %1 WHERE Serie = 'A' ORDER BY rowid)").arg(NomeTabella("Calendario_", n)))
+        return db()
+            .scalar(QStringLiteral("SELECT group_concat(Data) FROM (SELECT Data FROM %1 WHERE Serie = 'A' ORDER BY rowid)")
+                        .arg(NomeTabella("Calendario_", n)))
             .toString();
     };
     EXPECT_NE(prima(n1), prima(n2));
@@ -234,7 +253,8 @@ TEST_F(Carriera, AFailedCreationLeavesTheSaveDatabaseAsItWas) {
     const long long utenti = conta("SELECT count(*) FROM UTENTI");
     // One C1H club out of its group: the creation fails at the C1H calendar,
     // long after the first tables were made.
-    DbBas().exec(QStringLiteral("UPDATE SQUADRE_BASE SET Serie = 'DALT' WHERE Id = (SELECT MAX(Id) FROM SQUADRE_BASE WHERE Serie = 'C1H')"));
+    DbBas().exec(
+        QStringLiteral("UPDATE SQUADRE_BASE SET Serie = 'DALT' WHERE Id = (SELECT MAX(Id) FROM SQUADRE_BASE WHERE Serie = 'C1H')"));
     autopilota().svuota();
     EXPECT_EQ(CreaNuovaCarriera({QStringLiteral("Nuovo"), QString::number(clubDi("C1A")), QStringLiteral("C"), false}), 0);
     ASSERT_EQ(autopilota().messaggi().size(), 1);
@@ -245,9 +265,15 @@ TEST_F(Carriera, AFailedCreationLeavesTheSaveDatabaseAsItWas) {
 }
 
 TEST_F(Carriera, InputChecksComeFirstNameThenClub) {
-    struct Caso { const char* nome; const char* squadra; const char* messaggio; };
-    const Caso casi[] = {{"", "", "Inserire il nome dell'allenatore!"}, {"", "5", "Inserire il nome dell'allenatore!"},
-                         {"   \t ", "5", "Inserire il nome dell'allenatore!"}, {"Mario", "", "Selezionare una Squadra!"}};
+    struct Caso {
+        const char* nome;
+        const char* squadra;
+        const char* messaggio;
+    };
+    const Caso casi[] = {{"", "", "Inserire il nome dell'allenatore!"},
+                         {"", "5", "Inserire il nome dell'allenatore!"},
+                         {"   \t ", "5", "Inserire il nome dell'allenatore!"},
+                         {"Mario", "", "Selezionare una Squadra!"}};
     for (const Caso& c : casi) {
         autopilota().svuota();
         EXPECT_EQ(CreaNuovaCarriera({QString::fromUtf8(c.nome), QLatin1String(c.squadra), QStringLiteral("C"), false}), 0);
@@ -280,8 +306,7 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_EQ(elenco[0].id, n);
     EXPECT_TRUE(elenco[0].modalitaCarriera());
     EXPECT_FALSE(elenco[1].modalitaCarriera());
-    EXPECT_EQ(elenco[0].nomeSquadra,
-              db().scalar(QStringLiteral("SELECT Squadra FROM base.SQUADRE_BASE WHERE Id = ?"), {u}).toString());
+    EXPECT_EQ(elenco[0].nomeSquadra, db().scalar(QStringLiteral("SELECT Squadra FROM base.SQUADRE_BASE WHERE Id = ?"), {u}).toString());
 
     const QString g = NomeTabella("Giocatori_", n);
     const QString tab = NomeTabella("Tab_", n);
@@ -328,11 +353,16 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     const int etaMax = db().scalar(QStringLiteral("SELECT EtaMax FROM %1 WHERE Id = ?").arg(g), {id1 + 1}).toInt();
     EXPECT_TRUE(etaMax >= 33 && etaMax <= 37) << etaMax;
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
-                    {NomeIndice("PrimaryKey", NomeTabella("Calendario_", n))}), 1);
+                    {NomeIndice("PrimaryKey", NomeTabella("Calendario_", n))}),
+              1);
     for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"})
-        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {NomeIndice(QLatin1String(indice), cal)}), 1)
+        EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                        {NomeIndice(QLatin1String(indice), cal)}),
+                  1)
             << indice;
-    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"), {NomeIndice(QStringLiteral("Svincolati"), g)}), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Svincolati"), g)}),
+              1);
     (void)n2;
 }
 
@@ -347,11 +377,14 @@ TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) 
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND Posiz <> 0").arg(g), {u}), 0);  // never the user's
 
     // A national tournament in progress: the user coaches the national team.
-    const int nazionale = db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+    const int nazionale =
+        db().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
     ASSERT_GT(nazionale, 0);
-    db().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES ('2008-09-01', 1, 'NE1A', ?, ?, 0, 0, 0, 0, ?)")
-                  .arg(Tab("Calendario_")),
-              {nazionale, nazionale + 1, nazionale});
+    db().exec(
+        QStringLiteral(
+            "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES ('2008-09-01', 1, 'NE1A', ?, ?, 0, 0, 0, 0, ?)")
+            .arg(Tab("Calendario_")),
+        {nazionale, nazionale + 1, nazionale});
     db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('SQUADRA', ?)").arg(Tab("Tab_")), {QString::number(nazionale)});
     db().exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(g), {altro});
     // Its call-ups not made yet: the call-up screen comes back, national mode waits for the draw.
@@ -382,7 +415,8 @@ TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) 
 TEST_F(Carriera, OlderOrIncompleteCareersAreRefusedForThatAttemptOnly) {
     const int buona = crea("C", clubDi("C1E"));
     // A career from an older version: its player table has no Nazionale.
-    db().exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES ('Vecchio', ?, 0, '', 'C')"), {clubDi("A")});
+    db().exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES ('Vecchio', ?, 0, '', 'C')"),
+              {clubDi("A")});
     const int vecchia = static_cast<int>(db().ultimoId());
     CreaTabelleCarriera(db(), vecchia);
     db().exec(QStringLiteral("DROP TABLE %1").arg(NomeTabella("Giocatori_", vecchia)));
@@ -415,7 +449,8 @@ TEST_F(Carriera, DeleteRemovesOneCareerAndNothingElse) {
     EliminaCarriera(a);
     // No table of a, and no index of one, is left; the same look-up sees b's.
     const auto oggetti = [&](int n) {
-        return conta(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE tbl_name LIKE ? ESCAPE '\\'"), {QStringLiteral("%\\_%1").arg(n)});
+        return conta(QStringLiteral("SELECT count(*) FROM main.sqlite_master WHERE tbl_name LIKE ? ESCAPE '\\'"),
+                     {QStringLiteral("%\\_%1").arg(n)});
     };
     EXPECT_EQ(oggetti(a), 0);
     EXPECT_GT(oggetti(b), static_cast<long long>(TabelleCarriera().size()));

@@ -64,8 +64,10 @@ QByteArray altroDatabase(const QString& cartella, bool base, const QString& chia
 
 QByteArray rovina(const QByteArray& buono, Guasto g, const QString& cartella, bool base) {
     switch (g) {
-    case Guasto::Vuoto: return {};
-    case Guasto::Troncato: return buono.left(buono.size() / 2 + 100);
+    case Guasto::Vuoto:
+        return {};
+    case Guasto::Troncato:
+        return buono.left(buono.size() / 2 + 100);
     case Guasto::PaginaDanneggiata: {
         QByteArray r = buono;
         const qsizetype pagina = 1024, k = r.size() / pagina / 2;
@@ -78,8 +80,10 @@ QByteArray rovina(const QByteArray& buono, Guasto g, const QString& cartella, bo
         for (char& c : r) c = static_cast<char>(gen());
         return r;
     }
-    case Guasto::SenzaChiave: return altroDatabase(cartella, base, QString());
-    case Guasto::ChiaveSbagliata: return altroDatabase(cartella, base, QStringLiteral("un'altra chiave"));
+    case Guasto::SenzaChiave:
+        return altroDatabase(cartella, base, QString());
+    case Guasto::ChiaveSbagliata:
+        return altroDatabase(cartella, base, QStringLiteral("un'altra chiave"));
     }
     return {};
 }
@@ -275,7 +279,8 @@ TEST_F(FileDanneggiati, AReadOnlySaveOrFolderIsReportedAtStartUpAndAtLoadInOneMe
         if (::chmod(g.file("DATA").toLocal8Bit().constData(), 0555) != 0) return QStringLiteral("chmod");
         autopilota().svuota();
         const EsitoCaricamento e = CaricaCarriera(slot);
-        return e == EsitoCaricamento::Rifiutata && autopilota().messaggi().size() == 1 ? autopilota().messaggi()[0].testo : QStringLiteral("caricata");
+        return e == EsitoCaricamento::Rifiutata && autopilota().messaggi().size() == 1 ? autopilota().messaggi()[0].testo
+                                                                                       : QStringLiteral("caricata");
     });
     permessi(g.file("DATA"), 0777);
     EXPECT_TRUE(caricamento.contains(solaLettura)) << caricamento.toStdString();

@@ -1,5 +1,5 @@
-#include "career/Schema.h"
 #include "club/ContrattiStagione.h"
+#include "career/Schema.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "platform/base/Casuale.h"
@@ -42,7 +42,10 @@ protected:
 };
 
 TEST_F(ContrattiTest, LeagueMultipliers) {
-    struct Caso { const char* serie; double tecnico, sponsor, tv; };
+    struct Caso {
+        const char* serie;
+        double tecnico, sponsor, tv;
+    };
     const Caso casi[] = {{"A", 1, 1, 1},       {"A2", 0.8, 0.8, 0.8}, {"B1B", 0.6, 0.6, 0.6},
                          {"B2C", 0.4, 0.2, 0}, {"C1H", 0.2, 0.1, 0},  {"EU", 0, 0, 0}};
     for (const Caso& c : casi) {
@@ -58,7 +61,11 @@ TEST_F(ContrattiTest, SponsorPositionFollowsThePremiumBand) {
     Draws({0.8, 0.1, 0.5, 0.5, 0.5, 0.5, 0.6, 0.7, 0.5, 0.5, 0.5, 0.5, 0.3, 0.99, 0.5, 0.5, 0.5, 0.5});
     PreparaOfferteSponsor();
     RipristinaSorgente();
-    struct Atteso { int id; double camp; int pos; };
+    struct Atteso {
+        int id;
+        double camp;
+        int pos;
+    };
     for (const Atteso& a : {Atteso{0, 640, 1}, Atteso{1, 480, 8}, Atteso{2, 240, 14}}) {
         Cursore q = DbSav().query("SELECT camp_inc, camp_pos FROM Sponsor_4 WHERE Id = ?", {a.id});
         ASSERT_TRUE(q.next());
@@ -105,8 +112,11 @@ TEST_F(ContrattiTest, TechnicalSponsorAndTvRights) {
     Serie("A");
     DbSav().exec("UPDATE TV_4 SET Campionato = 0, PlayOff = 0, Coppe = 0, ITALIA = 0, Scelto = 0");
     PreparaOfferteTV();
-    EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM TV_4 WHERE ITALIA = Campionato AND PlayOff >= Campionato "
-                             "AND Coppe >= Campionato AND Campionato > 0").toInt(), 5);
+    EXPECT_EQ(DbSav()
+                  .scalar("SELECT count(*) FROM TV_4 WHERE ITALIA = Campionato AND PlayOff >= Campionato "
+                          "AND Coppe >= Campionato AND Campionato > 0")
+                  .toInt(),
+              5);
 }
 
 TEST_F(ContrattiTest, TheCarefulUserSignsEverythingOnce) {

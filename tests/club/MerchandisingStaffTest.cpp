@@ -128,9 +128,8 @@ TEST_F(MerchStaff, PoolStarsFollowTheMembers) {
         EXPECT_EQ(trovate, stelle) << ruolo;
     }
     // The names come from the Italian pool only.
-    EXPECT_EQ(fx.conta(tabella,
-                       "Scelto = 0 AND Nome NOT IN ('Rossi Mario', 'Rossi Luca', 'Rossi Paolo', 'Bianchi Mario', 'Bianchi Luca', "
-                       "'Bianchi Paolo', 'Verdi Mario', 'Verdi Luca', 'Verdi Paolo')"),
+    EXPECT_EQ(fx.conta(tabella, "Scelto = 0 AND Nome NOT IN ('Rossi Mario', 'Rossi Luca', 'Rossi Paolo', 'Bianchi Mario', 'Bianchi Luca', "
+                                "'Bianchi Paolo', 'Verdi Mario', 'Verdi Luca', 'Verdi Paolo')"),
               0);
 }
 

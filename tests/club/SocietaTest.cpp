@@ -212,9 +212,9 @@ TEST_F(Societa, ChartSlotsAndScale) {
     };
     // A ceiling that no listed step divides, or of one thousand only (a small
     // club's arena), takes round steps and is raised to a whole step.
-    const Caso casi[] = {{0, -1, 10000, 10},    {5, 2300, 3000, 3}, {5, 7500, 8000, 4}, {5, 8200, 9000, 6}, {5, 13999, 14000, 7},
-                         {5, 10500, 12000, 6},  {5, 5000, 6000, 6}, {5, -1, 10000, 5},  {45, 4999, 5000, 5}, {5, 650, 1000, 5},
-                         {5, 1999, 2000, 2},    {5, 16500, 20000, 4}};
+    const Caso casi[] = {{0, -1, 10000, 10},   {5, 2300, 3000, 3},   {5, 7500, 8000, 4}, {5, 8200, 9000, 6},
+                         {5, 13999, 14000, 7}, {5, 10500, 12000, 6}, {5, 5000, 6000, 6}, {5, -1, 10000, 5},
+                         {45, 4999, 5000, 5},  {5, 650, 1000, 5},    {5, 1999, 2000, 2}, {5, 16500, 20000, 4}};
     for (const Caso& c : casi) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(stat));
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'HI_SP'").arg(fx.tab("Tab_")));

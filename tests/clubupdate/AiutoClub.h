@@ -70,7 +70,8 @@ inline Valore Campo(FixtureCarriera& fx, const QString& campo, int idGiocatore) 
 }
 
 inline double Movimenti(FixtureCarriera& fx, const QString& tipo) {
-    return fx.valore(QStringLiteral("SELECT TOTAL(Importo) FROM %1 WHERE Tipo = ?").arg(fx.tab(QStringLiteral("Finanze_"))), {tipo}).toDouble();
+    return fx.valore(QStringLiteral("SELECT TOTAL(Importo) FROM %1 WHERE Tipo = ?").arg(fx.tab(QStringLiteral("Finanze_"))), {tipo})
+        .toDouble();
 }
 
 inline long long ContaMovimenti(FixtureCarriera& fx, const QString& tipo) {
@@ -79,8 +80,8 @@ inline long long ContaMovimenti(FixtureCarriera& fx, const QString& tipo) {
 
 inline QStringList Notizie(FixtureCarriera& fx, const QString& oggetto) {
     QStringList r;
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(fx.tab(QStringLiteral("News_"))),
-                               {oggetto});
+    Cursore c = fx.sav().query(
+        QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(fx.tab(QStringLiteral("News_"))), {oggetto});
     while (c.next()) r << c.valore(0).toString();
     return r;
 }

@@ -19,10 +19,15 @@ protected:
     void SetUp() override { RipristinaCollegamenti(); }
     void TearDown() override { RipristinaCollegamenti(); }
     void club(double soldi, int capienza) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ?, Capienza = ? WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))), {soldi, capienza});
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ?, Capienza = ? WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_"))),
+                      {soldi, capienza});
     }
-    double soldi() { return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(); }
-    int capienza() { return fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toInt(); }
+    double soldi() {
+        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble();
+    }
+    int capienza() {
+        return fx.valore(QStringLiteral("SELECT Capienza FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toInt();
+    }
     FixtureCarriera fx;
 };
 
@@ -31,13 +36,15 @@ TEST_F(Eventi, AllThreeOnOneDay) {
     Estrazioni e({0.971, 0.990, 0.991});
     EventiCasualiClub();
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Multe Tifosi"), -30);
-    EXPECT_EQ(Notizie(fx, "Tifoseria indisciplinata"), QStringList{"A causa di danneggiamenti dei tifosi siete costretti a pagare 30.000€ di danni"});
+    EXPECT_EQ(Notizie(fx, "Tifoseria indisciplinata"),
+              QStringList{"A causa di danneggiamenti dei tifosi siete costretti a pagare 30.000€ di danni"});
     EXPECT_EQ(capienza(), 4550);
     EXPECT_EQ(Notizie(fx, "Riduzione capienza"),
               QStringList{"450 posti sono in cattivo stato e devono essere ricostruiti. La capienza attuale è di 4.550 posti"});
     // The deal is worth 10 % of the money left after the fine.
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Accordi Marketing"), 97);
-    EXPECT_EQ(Notizie(fx, "Accordo di Marketing"), QStringList{"Gli sponsor vi hanno offerto un accordo di Marketing per la somma di 97.000€"});
+    EXPECT_EQ(Notizie(fx, "Accordo di Marketing"),
+              QStringList{"Gli sponsor vi hanno offerto un accordo di Marketing per la somma di 97.000€"});
     EXPECT_DOUBLE_EQ(soldi(), 1000 - 30 + 97);
 }
 
@@ -62,10 +69,14 @@ TEST_F(Eventi, DrawnOnlyAfterAMatchOfTheUser) {
     GiornoGiocato g = GiornoDaCalendario(Data(2007, 10, 14));
     Estrazioni e({}, 0.999);
     ElaboraGiornata(g);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")), 0);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")),
+                       QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")),
+              0);
     g.partitaUtente = true;
     ElaboraGiornata(g);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")), 3);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")),
+                       QStringLiteral("Oggetto IN ('Tifoseria indisciplinata', 'Riduzione capienza', 'Accordo di Marketing')")),
+              3);
 }
 
 TEST_F(Eventi, LineUpsOfEveryOtherClub) {
@@ -99,24 +110,26 @@ TEST_F(Mensile, HeadlinesOfTheUsersLeague) {
     auto mossa = [&](int gioc, int da, int a, double cifra, const char* data = "2007-10-14") {
         fx.inserisci(t, {{"Data", data}, {"Gioc", gioc}, {"Da", da}, {"A", a}, {"Cifra", cifra}});
     };
-    mossa(7, 4, 21, 6600);    // Serie A to A2: a sale only
-    mossa(8, 4, 601, 7000);   // Serie A to a European club: sale and signing
-    mossa(9, 4, 601, 6500);   // not above the threshold
+    mossa(7, 4, 21, 6600);                 // Serie A to A2: a sale only
+    mossa(8, 4, 601, 7000);                // Serie A to a European club: sale and signing
+    mossa(9, 4, 601, 6500);                // not above the threshold
     mossa(10, 4, 21, 9000, "2007-10-07");  // another day
     TitoliMercato(Data(2007, 10, 14));
     const QStringList cessioni = Notizie(fx, "Mercato: Delfini Napoli");
     ASSERT_EQ(cessioni.size(), 2);
     EXPECT_EQ(cessioni[0], "La Società Delfini Napoli ha ceduto il giocatore Giocatore 7 alla Falchi Pavia per la cifra di 6.600.000€.");
-    EXPECT_EQ(Notizie(fx, "Mercato: Titani Atene"),
-              QStringList{"La Società Titani Atene ha effettuato un colpo di mercato mettendo sotto contratto il giocatore Giocatore 8, preso "
-                          "dalla Delfini Napoli per la cifra di 7.000.000€."});
+    EXPECT_EQ(
+        Notizie(fx, "Mercato: Titani Atene"),
+        QStringList{"La Società Titani Atene ha effettuato un colpo di mercato mettendo sotto contratto il giocatore Giocatore 8, preso "
+                    "dalla Delfini Napoli per la cifra di 7.000.000€."});
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Tipo = 16 AND letto = 1")), 3);
 }
 
 TEST_F(Mensile, HeadlinesOfAB2GroupOnly) {
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id IN (3, 4)").arg(fx.tab(QStringLiteral("Squadre_"))));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2B' WHERE Id = 21").arg(fx.tab(QStringLiteral("Squadre_"))));
-    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-10-14"}, {"Gioc", 11}, {"Da", 21}, {"A", 443}, {"Cifra", 5000.0}});
+    fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")),
+                 {{"Data", "2007-10-14"}, {"Gioc", 11}, {"Da", 21}, {"A", 443}, {"Cifra", 5000.0}});
     fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-10-14"}, {"Gioc", 7}, {"Da", 4}, {"A", 443}, {"Cifra", 1001.0}});
     TitoliMercato(Data(2007, 10, 14));
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("News_")), QStringLiteral("Tipo = 16")), 1);
@@ -146,7 +159,9 @@ TEST_F(Mensile, TrainingResults) {
     EXPECT_EQ(Campo(fx, "Forma", 3).toInt(), 50);
     EXPECT_EQ(Campo(fx, "Forma", 7).toInt(), 50);
     auto padronanza = [&](const char* v) {
-        return fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'SCHEMA' AND Valore = ?").arg(fx.tab(QStringLiteral("Tab_"))), {v}).toString();
+        return fx
+            .valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'SCHEMA' AND Valore = ?").arg(fx.tab(QStringLiteral("Tab_"))), {v})
+            .toString();
     };
     EXPECT_EQ(padronanza("0"), "65");
     EXPECT_EQ(padronanza("1"), "100");

@@ -36,7 +36,8 @@ protected:
 };
 
 TEST_F(GiornataClub, InjuredPlayersReturn) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-14', TIPOINF = 2, TERAPIA = 1, Forma = 60 WHERE Id = 1").arg(giocatori()));
+    fx.sav().exec(
+        QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-14', TIPOINF = 2, TERAPIA = 1, Forma = 60 WHERE Id = 1").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-20', TIPOINF = 2 WHERE Id = 2").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-10-13', TIPOINF = 3, Forma = 40 WHERE Id IN (7, 11)").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET MVP = NULL WHERE Id = 11").arg(giocatori()));
@@ -85,14 +86,14 @@ TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
         int dopo;
     };
     const Caso casi[]{
-        {101, 10, 0, "AP", 3, 25},    // bench place with no form gains 25
-        {102, 10, 10, "AP", 3, 10},   // bench place with some form gains nothing
-        {103, 13, 90, "AP", 3, 100},  // reserve clamped at 100
-        {104, 2, 15, "C", 3, -5},     // centre starting at place 2 of the user's club
-        {105, 4, 50, "PM", 3, 30},    // guard starting at place 4 of the user's club
-        {106, 2, 50, "AP/AG", 3, 50}, // the dual role is in neither list
-        {108, 3, 130, "PM", 4, 100},  // any club's form above 100 comes back to 100
-        {109, 6, -10, "AP", 4, 0},    // and below 0 to 0
+        {101, 10, 0, "AP", 3, 25},     // bench place with no form gains 25
+        {102, 10, 10, "AP", 3, 10},    // bench place with some form gains nothing
+        {103, 13, 90, "AP", 3, 100},   // reserve clamped at 100
+        {104, 2, 15, "C", 3, -5},      // centre starting at place 2 of the user's club
+        {105, 4, 50, "PM", 3, 30},     // guard starting at place 4 of the user's club
+        {106, 2, 50, "AP/AG", 3, 50},  // the dual role is in neither list
+        {108, 3, 130, "PM", 4, 100},   // any club's form above 100 comes back to 100
+        {109, 6, -10, "AP", 4, 0},     // and below 0 to 0
     };
     for (const Caso& c : casi) fx.giocatore(c.id, c.squadra, c.ruolo, 700, {{"Posiz", c.posiz}, {"Forma", c.forma}});
     fx.giocatore(107, 4, "C", 700, {{"Posiz", 2}, {"Forma", 15}});
@@ -112,9 +113,10 @@ TEST_F(GiornataClub, DayTests) {
         const char* serie;
         bool c1, campionato, aob;
     };
-    const Caso casi[]{{"C1A", true, false, false}, {"C1QP", false, true, false}, {"A", false, true, true},   {"A2", false, true, true},
-                      {"B2C", false, true, true},  {"SUP", false, true, false},  {"NAZ1", false, true, false}, {"CIQ", false, false, false},
-                      {"EU1A", false, false, false}, {"FRIE", false, false, false}, {"A24S", false, false, true}};
+    const Caso casi[]{{"C1A", true, false, false},   {"C1QP", false, true, false}, {"A", false, true, true},
+                      {"A2", false, true, true},     {"B2C", false, true, true},   {"SUP", false, true, false},
+                      {"NAZ1", false, true, false},  {"CIQ", false, false, false}, {"EU1A", false, false, false},
+                      {"FRIE", false, false, false}, {"A24S", false, false, true}};
     for (const Caso& c : casi) {
         EXPECT_EQ(GiornataC1Regolare(c.serie), c.c1) << c.serie;
         EXPECT_EQ(GiornataCampionato(c.serie), c.campionato) << c.serie;
@@ -207,7 +209,8 @@ TEST_F(GiornataClub, OffersAndProposalsCountDownAndAreAnswered) {
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1A", 2}}));
     EXPECT_EQ(fx.valore(QStringLiteral("SELECT Settimane FROM %1").arg(fx.tab(QStringLiteral("Mercato_")))).toInt(), 1);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'PROLUNG_1'").arg(fx.tab(QStringLiteral("Tab_")))).toString(), "1");
+    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave = 'PROLUNG_1'").arg(fx.tab(QStringLiteral("Tab_")))).toString(),
+              "1");
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"C1A", 3}}));
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 0);

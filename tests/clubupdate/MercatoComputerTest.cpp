@@ -13,8 +13,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace corvana::test {
@@ -31,7 +31,9 @@ protected:
         RicollegaLogica();
     }
     QString giocatori() const { return fx.tab(QStringLiteral("Giocatori_")); }
-    void aggiorna(const QString& set, int id) { fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(giocatori(), set), {id}); }
+    void aggiorna(const QString& set, int id) {
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = ?").arg(giocatori(), set), {id});
+    }
     FixtureCarriera fx;
 };
 
@@ -45,8 +47,8 @@ TEST_F(MercatoComputer, SessionListsAndBringsOffersAndLoanRequests) {
     // Last month's loan request, never answered, and a player lent to club 21.
     aggiorna(QStringLiteral("Mercato = 21, SqPrestito = 21, RO = 99"), 105);
     fx.giocatore(106, 21, "G", 700, {{"SqPrestito", 3}});
-    LivelloMercato(fx, 4, 750, 780);   // interested in strength 760
-    LivelloMercato(fx, 601, 900, 900); // too strong a level
+    LivelloMercato(fx, 4, 750, 780);    // interested in strength 760
+    LivelloMercato(fx, 601, 900, 900);  // too strong a level
     LivelloMercato(fx, 21, 600, 600);
 
     Estrazioni e({}, 0.99);  // every draw 0.99: every player beats his threshold
@@ -63,10 +65,12 @@ TEST_F(MercatoComputer, SessionListsAndBringsOffersAndLoanRequests) {
     EXPECT_EQ(Campo(fx, "SqPrestito", 106).toInt(), 3);  // the loan stays
     const QStringList offerte = Notizie(fx, "Offerta di contratto");
     ASSERT_FALSE(offerte.isEmpty());
-    EXPECT_TRUE(offerte.contains(QStringLiteral("E' stata avanzata un'offerta di contratto per il giocatore Giocatore 101. Ritengo personalmente "
-                                                "che il valore del giocatore sia intorno a 2.337.000 €.")))
+    EXPECT_TRUE(
+        offerte.contains(QStringLiteral("E' stata avanzata un'offerta di contratto per il giocatore Giocatore 101. Ritengo personalmente "
+                                        "che il valore del giocatore sia intorno a 2.337.000 €.")))
         << offerte.join('\n').toStdString();
-    EXPECT_TRUE(Notizie(fx, "Richiesta di prestito").contains("E' stata avanzata una richiesta di prestito per il giocatore Giocatore 102"));
+    EXPECT_TRUE(
+        Notizie(fx, "Richiesta di prestito").contains("E' stata avanzata una richiesta di prestito per il giocatore Giocatore 102"));
 
     // Computer clubs' players on loan (one in ten: the draw 0.99 says loan), the
     // DALT club's never, unattached ones transfer-listed and refilled to 999.
@@ -83,8 +87,8 @@ TEST_F(MercatoComputer, TheSessionVisitsThePlayersByIdWhateverTheirStoredOrder) 
     for (int id : {-1, -2, -3}) fx.giocatore(id, 4, "C", 700);
     // The releases draw once for each computer clubs' player not on loan;
     // then only the first player visited beats his threshold.
-    const long long svincoli =
-        fx.conta(giocatori(), QStringLiteral("Squadra NOT IN (?, 999, 995) AND (SqPrestito = 0 OR SqPrestito IS NULL)"), {ctx().IdSquadraUtente});
+    const long long svincoli = fx.conta(
+        giocatori(), QStringLiteral("Squadra NOT IN (?, 999, 995) AND (SqPrestito = 0 OR SqPrestito IS NULL)"), {ctx().IdSquadraUtente});
     Estrazioni e(std::vector<double>(static_cast<size_t>(svincoli), 0.0), {0.99}, 0.0);
     SessioneMercato();
     EXPECT_EQ(Campo(fx, "Mercato", -3).toInt(), 1);
@@ -157,7 +161,8 @@ TEST_F(TrasferimentiTraClub, NoMoveWithoutAReason) {
         {"six guards left would be too few", [this] { aggiorna(QStringLiteral("Ruolo = 'C'"), 301); }, 300, 975},
         {"ten players only", [this] { aggiorna(QStringLiteral("Squadra = 995"), 310); }, 300, 975},
         {"six Italians or fewer",
-         [this] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'ESP' WHERE Squadra = 30 AND Id > 304").arg(giocatori())); }, 300, 975},
+         [this] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Stato = 'ESP' WHERE Squadra = 30 AND Id > 304").arg(giocatori())); }, 300,
+         975},
         {"the user's club", [] {}, 1, 975},
     };
     for (const Caso& c : casi) {
@@ -277,14 +282,15 @@ TEST_F(TrasferimentiTraClub, TheSessionSeesAPlayerTheLineUpOfAMoveSentToThePool)
     // weakest, 399, to the pool 999, where his turn finds him.
     for (int id = 390; id < 398; ++id) fx.giocatore(id, 30, "C", 800);
     fx.giocatore(399, 30, "C", 500);
-    const QString visitato = QStringLiteral("(SqPrestito = 0 OR SqPrestito IS NULL) AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL)");
+    const QString visitato =
+        QStringLiteral("(SqPrestito = 0 OR SqPrestito IS NULL) AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL)");
     const auto zeri = [](long long n) { return std::vector<double>(static_cast<size_t>(n), 0.0); };
     // Every draw 0 (no release, no listing) but: 300's draw puts him in the
     // band of a move (975), listed first and sent to the first destination;
     // 399's draw beats his threshold, and the listing's draw asks for a loan
     // unless he is unattached.
-    std::vector<double> estratti =
-        zeri(fx.conta(giocatori(), QStringLiteral("Squadra NOT IN (?, 999, 995) AND (SqPrestito = 0 OR SqPrestito IS NULL)"), {ctx().IdSquadraUtente}));
+    std::vector<double> estratti = zeri(fx.conta(
+        giocatori(), QStringLiteral("Squadra NOT IN (?, 999, 995) AND (SqPrestito = 0 OR SqPrestito IS NULL)"), {ctx().IdSquadraUtente}));
     const std::vector<double> prima = zeri(fx.conta(giocatori(), QStringLiteral("Id < 300 AND ") + visitato));
     estratti.insert(estratti.end(), prima.begin(), prima.end());
     estratti.insert(estratti.end(), {0.96, 0.0, 0.0});
@@ -396,9 +402,9 @@ TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBefore
     SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);  // where its best go
     LivelloMercato(fx, 35, 755, 800);
     LivelloMercato(fx, 31, 800, 850);
-    fx.giocatore(500, 995, "C", 790);                                            // an Italian for club 35
+    fx.giocatore(500, 995, "C", 790);                                          // an Italian for club 35
     fx.giocatore(501, 995, "C", 795, {{"Stato", "USA"}, {"Nascita", "USA"}});  // a foreigner no club of Italians takes
-    fx.giocatore(502, 995, "C", 799, {{"Nascosto", 1}});                         // hidden
+    fx.giocatore(502, 995, "C", 799, {{"Nascosto", 1}});                       // hidden
     Estrazioni e({}, 0.0);
     BilanciaSquadre(false);
     // Its best guard leaves, the second stays (six guards left): with eleven
@@ -417,7 +423,8 @@ long long PassiDi(Database& db, Passo passo) {
     static long long passi = 0;
     passi = 0;
     // The statements kept prepared count from their last reset.
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st)) sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st))
+        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
     db.impostaTraccia(
         SQLITE_TRACE_PROFILE,
         [](unsigned, void*, void* st, void*) {

@@ -7,8 +7,8 @@
 #include "clubupdate/GiornataClub.h"
 #include "matchday/CollegaGioco.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace corvana::test {
@@ -49,7 +49,7 @@ TEST(StagioneClub, RegularSeasonKeepsSquadsLegalAndRunsEachMonthOnce) {
         d = d.piuGiorni(7);
         ++giornata;
     }
-    EXPECT_EQ(mesi.size(), 8u);  // October to May
+    EXPECT_EQ(mesi.size(), 8u);                                        // October to May
     EXPECT_GT(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);  // players did move
     Cursore c = fx.sav().query(QStringLiteral("SELECT Soldi FROM %1").arg(fx.tab(QStringLiteral("Squadre_"))));
     while (c.next()) EXPECT_TRUE(std::isfinite(c.valore(0).toDouble()));

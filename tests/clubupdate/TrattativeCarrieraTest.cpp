@@ -11,9 +11,9 @@
 #include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
 
-#include <gtest/gtest.h>
 #include <QSet>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <optional>
 
 using namespace corvana;
@@ -26,12 +26,17 @@ protected:
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
 
     long long conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toLong(); }
-    long long giocatoriDi(int club) { return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {club}); }
-    int squadraDi(int id) { return DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab("Giocatori_")), {id}).toInt(); }
+    long long giocatoriDi(int club) {
+        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {club});
+    }
+    int squadraDi(int id) {
+        return DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab("Giocatori_")), {id}).toInt();
+    }
     void esegui(const QString& sql, const Parametri& p = {}) { DbSav().exec(sql.arg(Tab("Giocatori_")), p); }
     QStringList notizie(const char* oggetto) {
         QStringList r;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(Tab("News_")), {QLatin1String(oggetto)});
+        Cursore c = DbSav().query(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = ? ORDER BY rowid").arg(Tab("News_")),
+                                  {QLatin1String(oggetto)});
         while (c.next()) r << c.valore(0).toString();
         return r;
     }
@@ -110,7 +115,8 @@ TEST_F(TrattativeCarriera, SameDayAnswersSpendTheCashInTheOrderTheyWereMade) {
     }
     EXPECT_DOUBLE_EQ(CassaSquadra(), cassa - spesi);
     EXPECT_GE(CassaSquadra(), 0);
-    EXPECT_DOUBLE_EQ(DbSav().scalar(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Mercato'").arg(Tab("Finanze_"))).toDouble(), -spesi);
+    EXPECT_DOUBLE_EQ(DbSav().scalar(QStringLiteral("SELECT SUM(Importo) FROM %1 WHERE Tipo = 'Mercato'").arg(Tab("Finanze_"))).toDouble(),
+                     -spesi);
 }
 
 TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfTheAnswer) {
@@ -119,9 +125,11 @@ TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfT
     ASSERT_TRUE(primo);
     negozia(*primo, offerta(*primo));
     // Meanwhile players lent out bring the contracts to 24.
-    const long long contratti = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(Tab("Giocatori_")), {utente, utente});
+    const long long contratti =
+        conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(Tab("Giocatori_")), {utente, utente});
     ASSERT_LT(contratti, 24);
-    esegui(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 995 ORDER BY Id LIMIT ?)"), {utente, 24 - contratti});
+    esegui(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 995 ORDER BY Id LIMIT ?)"),
+           {utente, 24 - contratti});
     scadute();
     VerificaOfferte();
     EXPECT_EQ(squadraDi(primo->id), primo->squadra);
@@ -134,8 +142,9 @@ TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfT
     ASSERT_TRUE(secondo);
     const double prima = CassaSquadra();
     negozia(*secondo, offerta(*secondo));
-    esegui(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Forza LIMIT ?)"),
-           {secondo->squadra, secondo->id, giocatoriDi(secondo->squadra) - 10});
+    esegui(
+        QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Forza LIMIT ?)"),
+        {secondo->squadra, secondo->id, giocatoriDi(secondo->squadra) - 10});
     ASSERT_EQ(giocatoriDi(secondo->squadra), 10);
     scadute();
     VerificaOfferte();
@@ -149,8 +158,11 @@ TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfT
     EXPECT_TRUE(rifiuti[0].endsWith(QString::fromUtf8("non può restare con meno di 10 giocatori.")));
 
     // Nor does it lend one at once: the deal is turned down as any refused deal.
-    const int prestito = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Giocatori_")),
-                                        {secondo->squadra, secondo->id}).toInt();
+    const int prestito =
+        DbSav()
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Giocatori_")),
+                    {secondo->squadra, secondo->id})
+            .toInt();
     esegui(QStringLiteral("UPDATE %1 SET Mercato = 2 WHERE Id = ?"), {prestito});
     RigaMercato riga;  // his row of the loan list
     riga.id = prestito;
@@ -164,15 +176,17 @@ TEST_F(TrattativeCarriera, TheContractLimitAndTheSellersSquadAreThoseOfTheDayOfT
     EXPECT_EQ(squadraDi(prestito), secondo->squadra);
     EXPECT_EQ(giocatoriDi(secondo->squadra), 10);
     ASSERT_FALSE(autopilota().messaggi().empty());
-    EXPECT_EQ(autopilota().messaggi().back().testo, QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(secondo->squadra).toString() +
-                                                        QStringLiteral(" considera la vostra offerta di Mercato inadeguata alla contrattazione"));
+    EXPECT_EQ(autopilota().messaggi().back().testo,
+              QStringLiteral("La Società ") + LeggiNomeCompletoSquadra(secondo->squadra).toString() +
+                  QStringLiteral(" considera la vostra offerta di Mercato inadeguata alla contrattazione"));
 }
 
 TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakestWithHisNewsAndLogRow) {
     // 18 players: the strongest of the pool make up the number.
     const long long n = giocatoriDi(utente);
     ASSERT_LE(n, 18);
-    esegui(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 995 ORDER BY Forza DESC, Id LIMIT ?)"), {utente, 18 - n});
+    esegui(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 995 ORDER BY Forza DESC, Id LIMIT ?)"),
+           {utente, 18 - n});
     FormazioneClub(utente);
     ASSERT_EQ(giocatoriDi(utente), 18);
     int debole = 0;
@@ -180,7 +194,8 @@ TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakes
     double forza = 0;
     {
         Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, rowid LIMIT 1").arg(Tab("Giocatori_")), {utente});
+            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, rowid LIMIT 1").arg(Tab("Giocatori_")),
+            {utente});
         ASSERT_TRUE(c.next());
         debole = c.valore(0).toInt();
         cognome = c.valore(1).toString();
@@ -198,7 +213,9 @@ TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakes
     EXPECT_EQ(squadraDi(r->id), utente);
     EXPECT_EQ(giocatoriDi(utente), 18);
     EXPECT_EQ(squadraDi(debole), 999);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Gioc = ? AND Da = ? AND A = 999").arg(Tab("Trasferimenti_")), {debole, utente}), 1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Gioc = ? AND Da = ? AND A = 999").arg(Tab("Trasferimenti_")), {debole, utente}),
+        1);
     const QStringList svincoli = notizie("Giocatore svincolato");
     ASSERT_EQ(svincoli.size(), 1);
     EXPECT_TRUE(svincoli[0].startsWith(QStringLiteral("Il giocatore ") + cognome)) << svincoli[0].toStdString();

@@ -7,8 +7,8 @@
 #include "core/Staff.h"
 #include "matchday/CollegaGioco.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace corvana::test {
 namespace {
@@ -27,7 +27,8 @@ protected:
         fx.impostazione(QStringLiteral("MERXATO"), rapporto, QStringLiteral("%1_%2").arg(g1).arg(g2));
     }
     long long trasferimenti(int gioc, int da, int a, double cifra) {
-        return fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = ? AND Da = ? AND A = ? AND Cifra = ?"), {gioc, da, a, cifra});
+        return fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = ? AND Da = ? AND A = ? AND Cifra = ?"),
+                        {gioc, da, a, cifra});
     }
     FixtureCarriera fx;
 };
@@ -39,7 +40,8 @@ TEST_F(Offerte, CashOfferAboveTheValueIsAccepted) {
     VerificaOfferte();
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 3);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), -500);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(), 4500);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
+                     4500);
     EXPECT_EQ(trasferimenti(7, 4, 3, 500), 1);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 1);
     EXPECT_EQ(Notizie(fx, "Ingaggio giocatore"), QStringList{"Hai ingaggiato il giocatore Giocatore 7 "});
@@ -95,7 +97,8 @@ TEST_F(Offerte, ExchangeByTheDraw) {
         } else {
             EXPECT_EQ(Campo(f, "Squadra", 8).toInt(), 4);
             EXPECT_EQ(Campo(f, "Squadra", 6).toInt(), 3);
-            EXPECT_EQ(Notizie(f, "Offerta rifiutata"), QStringList{"Il giocatore Giocatore 8  ha rifiutato la vostra offerta di contratto."});
+            EXPECT_EQ(Notizie(f, "Offerta rifiutata"),
+                      QStringList{"Il giocatore Giocatore 8  ha rifiutato la vostra offerta di contratto."});
             EXPECT_EQ(ContaMovimenti(f, "Mercato"), 0);
             EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_"))), 0);
         }
@@ -177,7 +180,8 @@ TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNo
         staff().StelleGM = 3;
         RosaCedente(f);
         // offered to club 4, where he was
-        f.inserisci(f.tab(QStringLiteral("Mercato_")), {{"Giocatore1", c.g1}, {"Giocatore2", 7}, {"conguaglio", c.conguaglio}, {"Settimane", 0}});
+        f.inserisci(f.tab(QStringLiteral("Mercato_")),
+                    {{"Giocatore1", c.g1}, {"Giocatore2", 7}, {"conguaglio", c.conguaglio}, {"Settimane", 0}});
         f.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1.2"), QStringLiteral("%1_7").arg(c.g1), QStringLiteral("4"));
         c.prepara(f);
         const int dove = Campo(f, "Squadra", 7).toInt();
@@ -196,7 +200,9 @@ TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNo
         EXPECT_EQ(e.usate(), 0u) << c.nome;  // not answered: no draw
         EXPECT_EQ(Campo(f, "Squadra", 7).toInt(), dove) << c.nome;
         EXPECT_EQ(ContaMovimenti(f, "Mercato"), 0) << c.nome;
-        EXPECT_DOUBLE_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_")))).toDouble(), 5000) << c.nome;
+        EXPECT_DOUBLE_EQ(f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(f.tab(QStringLiteral("Squadre_")))).toDouble(),
+                         5000)
+            << c.nome;
         EXPECT_EQ(f.conta(f.tab(QStringLiteral("Trasferimenti_"))), 0) << c.nome;
     }
 }
@@ -208,7 +214,8 @@ TEST_F(Offerte, AnAnswerThatFailsHalfWayLeavesTheNegotiationAndTheMoneyAsTheyWer
     EXPECT_ANY_THROW(VerificaOfferte());
     fx.sav().exec(QStringLiteral("DROP TRIGGER temp.guasto"));
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 4);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(), 5000);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
+                     5000);
     EXPECT_EQ(ContaMovimenti(fx, "Mercato"), 0);
     EXPECT_TRUE(Notizie(fx, "Ingaggio giocatore").isEmpty());
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
@@ -228,7 +235,9 @@ protected:
         fx.impostazione(QStringLiteral("PROLUNG_101"), QString::number(valore, 'f', 4), QString::number(anni), QStringLiteral("0"));
     }
     QString descr() {
-        return fx.valore(QStringLiteral("SELECT Descr FROM %1 WHERE Chiave LIKE 'PROLUNG%' ORDER BY rowid DESC").arg(fx.tab(QStringLiteral("Tab_"))))
+        return fx
+            .valore(
+                QStringLiteral("SELECT Descr FROM %1 WHERE Chiave LIKE 'PROLUNG%' ORDER BY rowid DESC").arg(fx.tab(QStringLiteral("Tab_"))))
             .toString();
     }
     QStringList notizie() { return Notizie(fx, "Prolungamento contratto Rossi"); }
@@ -256,7 +265,8 @@ TEST_F(Rinnovi, TooFarAndBrokenOffAfterTheSecondRefusal) {
     VerificaRinnovi();
     const QStringList n = notizie();
     ASSERT_EQ(n.size(), 2);
-    EXPECT_EQ(n[0], "Il giocatore Rossi ritiene che la proposta di contratto, sia molto lontana dalle sue aspettative. (58.300€ per 2 anni).");
+    EXPECT_EQ(n[0],
+              "Il giocatore Rossi ritiene che la proposta di contratto, sia molto lontana dalle sue aspettative. (58.300€ per 2 anni).");
     EXPECT_EQ(n[1], n[0] + "\nDa questo momento le trattative sono interrotte.");
 }
 

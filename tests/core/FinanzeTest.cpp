@@ -1,5 +1,5 @@
-#include "core/Contesto.h"
 #include "core/Finanze.h"
+#include "core/Contesto.h"
 #include "support/FixtureCarriera.h"
 
 #include <cmath>
@@ -17,11 +17,13 @@ protected:
 };
 
 TEST_F(Finanze, RigaEDenaroInsieme) {
-    struct Caso { const char* tipo; double importo; double soldiDopo; };
-    const Caso casi[]{{"Multe", -250, 4750},
-                      {"Biglietti", 12.5, 4762.5},
-                      {"Diritti TV", 0, 4762.5},
-                      {"Quota d'iscrizione", -0.25, 4762.25}};
+    struct Caso {
+        const char* tipo;
+        double importo;
+        double soldiDopo;
+    };
+    const Caso casi[]{
+        {"Multe", -250, 4750}, {"Biglietti", 12.5, 4762.5}, {"Diritti TV", 0, 4762.5}, {"Quota d'iscrizione", -0.25, 4762.25}};
     int righe = 0;
     for (const Caso& c : casi) {
         RegistraMovimento(c.tipo, c.importo);

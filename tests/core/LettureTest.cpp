@@ -1,5 +1,5 @@
-#include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Contesto.h"
 #include "platform/files/Percorsi.h"
 #include "support/FixtureCarriera.h"
 
@@ -63,10 +63,12 @@ TEST_F(Letture, FotoGiocatore) {
 }
 
 TEST_F(Letture, Specialita) {
-    const std::pair<const char*, const char*> casi[]{
-        {"R", "Ottimo Rimbalzista"},           {"B", "Grande Stoppatore"},
-        {"3", "Eccellente Tiratore da 3 Punti"}, {"M", "Realizzatore di Prima Categoria"},
-        {"A", "Eccezionale Assist-man"},       {"S", "Grande Difensore"}};
+    const std::pair<const char*, const char*> casi[]{{"R", "Ottimo Rimbalzista"},
+                                                     {"B", "Grande Stoppatore"},
+                                                     {"3", "Eccellente Tiratore da 3 Punti"},
+                                                     {"M", "Realizzatore di Prima Categoria"},
+                                                     {"A", "Eccezionale Assist-man"},
+                                                     {"S", "Grande Difensore"}};
     for (const auto& [lettera, testo] : casi) EXPECT_EQ(DescriviSpecialita(lettera).toString(), testo) << lettera;
     for (const char* altro : {"r", "X", "", "RB", " R"}) EXPECT_TRUE(DescriviSpecialita(altro).isEmpty()) << altro;
 }
@@ -90,7 +92,10 @@ TEST_F(Letture, CompetizioniDalDatabaseDiBase) {
 }
 
 TEST_F(Letture, FrazioneStagionePerMese) {
-    struct Caso { const char* data; double attesa; };  // attesa < 0: Empty
+    struct Caso {
+        const char* data;
+        double attesa;
+    };  // attesa < 0: Empty
     const Caso casi[]{{"2007-09-05", 11}, {"2007-10-31", 11}, {"2007-11-01", 10}, {"2007-12-24", 10},
                       {"2008-01-06", 9},  {"2008-02-10", 9},  {"2008-03-01", 8},  {"2008-04-30", 8},
                       {"2008-05-11", 7},  {"2008-06-20", 7},  {"2008-07-01", 6},  {"2008-08-15", -1}};

@@ -12,7 +12,8 @@ namespace {
 class LivelliMercato : public ::testing::Test {
 protected:
     Valore colonna(const char* colonna, int club) {
-        return f.valore(QStringLiteral("SELECT %1 FROM Tab_7 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(colonna), {QString::number(club)});
+        return f.valore(QStringLiteral("SELECT %1 FROM Tab_7 WHERE Chiave = 'MERCATO' AND Valore = ?").arg(colonna),
+                        {QString::number(club)});
     }
     double formula(int club) { return Val(colonna("Formula", club).toString()); }
     double livello(int club) { return Val(colonna("Descr", club).toString()); }

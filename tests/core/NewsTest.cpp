@@ -1,5 +1,5 @@
-#include "core/Contesto.h"
 #include "core/News.h"
+#include "core/Contesto.h"
 #include "core/Staff.h"
 #include "support/FixtureCarriera.h"
 
@@ -17,15 +17,27 @@ protected:
 };
 
 TEST_F(News, DiciassetteTipiConMittenteEletto) {
-    struct Caso { int tipo; const char* mittente; int letto; };
-    const Caso casi[]{{1, "Ufficio Tecnico", 0},           {2, "Direzione Finanziaria", 0},
-                      {3, "Direzione Amministrativa", 0},  {4, "Direzione Amministrativa", 0},
-                      {5, "Fabbri Luigi", 0},              {6, "Fabbri Luigi", 0},
-                      {7, "Galli Marco", 0},               {8, "Galli Marco", 0},
-                      {9, "Direzione Marketing", 0},       {10, "Direzione Marketing", 0},
-                      {11, "Federazione Pallacanestro", 0}, {12, "Villa Carlo", 0},
-                      {13, "Galli Marco", 0},              {14, "Rassegna Stampa", 1},
-                      {15, "Direzione Marketing", 0},      {16, "Galli Marco", 1},
+    struct Caso {
+        int tipo;
+        const char* mittente;
+        int letto;
+    };
+    const Caso casi[]{{1, "Ufficio Tecnico", 0},
+                      {2, "Direzione Finanziaria", 0},
+                      {3, "Direzione Amministrativa", 0},
+                      {4, "Direzione Amministrativa", 0},
+                      {5, "Fabbri Luigi", 0},
+                      {6, "Fabbri Luigi", 0},
+                      {7, "Galli Marco", 0},
+                      {8, "Galli Marco", 0},
+                      {9, "Direzione Marketing", 0},
+                      {10, "Direzione Marketing", 0},
+                      {11, "Federazione Pallacanestro", 0},
+                      {12, "Villa Carlo", 0},
+                      {13, "Galli Marco", 0},
+                      {14, "Rassegna Stampa", 1},
+                      {15, "Direzione Marketing", 0},
+                      {16, "Galli Marco", 1},
                       {17, "Comunicato Stampa", 0}};
     for (const Caso& c : casi) InserisciNews(c.tipo, QStringLiteral("Oggetto %1").arg(c.tipo), "Testo");
     Cursore r = f.sav().query("SELECT prog, Data, Tipo, Mittente, Oggetto, Descrizione, letto FROM News_7 ORDER BY prog");

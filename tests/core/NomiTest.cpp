@@ -35,13 +35,16 @@ TEST_F(Nomi, GruppoDallaNazionalita) {
 
 TEST_F(Nomi, NomeDalGruppoEConRiserve) {
     // ITA pool, in the order written: Mario Rossi, Luca Bianchi, Paolo Verdi.
-    struct Caso { const char* codice; double rNome, rCognome; const char* atteso; };
+    struct Caso {
+        const char* codice;
+        double rNome, rCognome;
+        const char* atteso;
+    };
     const Caso casi[]{
-        {"ITA", 0.0, 0.0, "Rossi Mario"},  {"ITA", 0.5, 0.9, "Verdi Luca"},   {"ITA", 0.99, 0.4, "Bianchi Paolo"},
-        {"SWE", 0.7, 0.2, "Svensson Lars"},  // a pool of one name: always that one
-        {"SEN", 0.3, 0.8, "Diallo Amadou"},
-        {"XXX", 0.5, 0.5, "Bianchi Luca"},   // no STATI row: the ITA pool
-        {"GRE", 0.0, 0.99, "Verdi Mario"},   // group EST has no names: the ITA pool
+        {"ITA", 0.0, 0.0, "Rossi Mario"},    {"ITA", 0.5, 0.9, "Verdi Luca"},
+        {"ITA", 0.99, 0.4, "Bianchi Paolo"}, {"SWE", 0.7, 0.2, "Svensson Lars"},  // a pool of one name: always that one
+        {"SEN", 0.3, 0.8, "Diallo Amadou"},  {"XXX", 0.5, 0.5, "Bianchi Luca"},   // no STATI row: the ITA pool
+        {"GRE", 0.0, 0.99, "Verdi Mario"},                                        // group EST has no names: the ITA pool
     };
     for (const Caso& c : casi) {
         Estrazioni({c.rNome, c.rCognome});
@@ -65,13 +68,16 @@ TEST_F(Nomi, StessoSemeStessiNomi) {
 }
 
 TEST_F(Nomi, BandeDeiRitratti) {
-    struct Caso { const char* gruppo; double x; const char* cartella; };
+    struct Caso {
+        const char* gruppo;
+        double x;
+        const char* cartella;
+    };
     const Caso casi[]{
-        {"SCA", 760, "bl"},   {"SCA", 999.9, "ne"}, {"SCA", 750, "bi"},  {"SCA", 750.01, "bl"},
-        {"AFR", 20, "bi"},    {"AFR", 20.5, "bl"},  {"AFR", 131, "ne"},  {"ITA", 700, "br"},
-        {"ITA", 920, "br"},   {"ITA", 921, "ca"},   {"ITA", 1000, "ne"}, {"TED", 960, "ne"},
-        {"ITA", 0, "bi"},     // a draw of 0 falls in the first band
-        {"XYZ", 310, "bl"},   // unknown group: the ITA bands
+        {"SCA", 760, "bl"},  {"SCA", 999.9, "ne"}, {"SCA", 750, "bi"}, {"SCA", 750.01, "bl"}, {"AFR", 20, "bi"},
+        {"AFR", 20.5, "bl"}, {"AFR", 131, "ne"},   {"ITA", 700, "br"}, {"ITA", 920, "br"},    {"ITA", 921, "ca"},
+        {"ITA", 1000, "ne"}, {"TED", 960, "ne"},   {"ITA", 0, "bi"},  // a draw of 0 falls in the first band
+        {"XYZ", 310, "bl"},                                           // unknown group: the ITA bands
         {"", 990, "ne"},
     };
     for (const Caso& c : casi) EXPECT_EQ(CartellaRitratto(c.gruppo, c.x), c.cartella) << c.gruppo << ' ' << c.x;
@@ -88,7 +94,7 @@ TEST_F(Nomi, RitrattoDallaCartellaDelGruppo) {
     Estrazioni({0.76, 0.0});
     EXPECT_EQ(ScegliRitratto("SWE"), "bl001.jpg");
     for (double r : {0.0, 0.5, 0.999}) {  // a single file is always the one
-        Estrazioni({0.5, r});              // SEN (AFR): x = 500 → ne
+        Estrazioni({0.5, r});             // SEN (AFR): x = 500 → ne
         EXPECT_EQ(ScegliRitratto("SEN"), "ne007.jpg");
     }
     Estrazioni({0.1, 0.5});  // ITA: x = 100 → bi, which holds no picture

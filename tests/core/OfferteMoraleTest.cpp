@@ -43,7 +43,10 @@ TEST_F(OfferteMorale, MoraleDellaRosa) {
 
 TEST_F(OfferteMorale, Tendenza) {
     f.impostazione("MORALE", "2", "800");
-    struct Caso { double forza; const char* atteso; };
+    struct Caso {
+        double forza;
+        const char* atteso;
+    };
     const Caso casi[]{{805.61, "+"}, {805.6, "="}, {800, "="}, {800 / 1.005, "="}, {796.01, "-"}, {700, "-"}, {900, "+"}};
     for (const Caso& c : casi) {
         f.sav().exec("UPDATE Giocatori_7 SET Forza = ? WHERE Id = 2", {c.forza});

@@ -43,10 +43,13 @@ TEST_F(SchemiRecord, UnSoloSchemaEsistenteNonSiCompleta) {
 TEST_F(SchemiRecord, SerieDiRisultati) {
     // Results of the user's club, newest first: V win, P defeat, D level,
     // F a friendly win, A a game of other clubs (ignored).
-    struct Caso { const char* esiti; const char* chiave; int conta; };
-    const Caso casi[]{{"VVPV", "SER_V", 2}, {"PDPV", "SER_N", 2}, {"V", "SER_V", 1},     {"DDPPPV", "SER_N", 3},
-                      {"FFPV", "SER_N", 1}, {"AVAV", "SER_V", 2}, {"", nullptr, 0},      {"DD", nullptr, 0},
-                      {"FF", nullptr, 0}};
+    struct Caso {
+        const char* esiti;
+        const char* chiave;
+        int conta;
+    };
+    const Caso casi[]{{"VVPV", "SER_V", 2}, {"PDPV", "SER_N", 2}, {"V", "SER_V", 1},  {"DDPPPV", "SER_N", 3}, {"FFPV", "SER_N", 1},
+                      {"AVAV", "SER_V", 2}, {"", nullptr, 0},     {"DD", nullptr, 0}, {"FF", nullptr, 0}};
     for (const Caso& c : casi) {
         f.sav().exec("DELETE FROM Calendario_7");
         f.sav().exec("DELETE FROM Tab_7 WHERE Chiave IN ('SER_V', 'SER_N')");

@@ -1,6 +1,6 @@
+#include "core/Svincoli.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
-#include "core/Svincoli.h"
 #include "platform/base/Casuale.h"
 #include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"

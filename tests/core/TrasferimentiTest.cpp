@@ -1,5 +1,5 @@
-#include "core/Contesto.h"
 #include "core/Trasferimenti.h"
+#include "core/Contesto.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>

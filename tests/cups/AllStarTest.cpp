@@ -1,8 +1,8 @@
 // The All-Star game: who is called up, what the call-up writes, and the
 // way home after the game.
+#include "cups/AllStar.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "cups/AllStar.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
@@ -34,25 +34,31 @@ protected:
     ~AllStar() override { autopilota().svuota(); }
     // A player with `pg` league games and a valuation per game of `vpg`.
     void g(int id, int squadra, const char* ruolo, double vpg, const char* nazionale = "ITA", int pg = 10, int forma = 100) {
-        f.giocatore(id, squadra, ruolo, 800, {{"PG", pg}, {"VAL", vpg * pg}, {"Nazionale", nazionale}, {"Stato", nazionale}, {"Forma", forma}});
+        f.giocatore(id, squadra, ruolo, 800,
+                    {{"PG", pg}, {"VAL", vpg * pg}, {"Nazionale", nazionale}, {"Stato", nazionale}, {"Forma", forma}});
     }
     std::vector<std::pair<int, int>> righeStar() {
         std::vector<std::pair<int, int>> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid").arg(f.tab("Tab_")));
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STAR' AND Valore <> 'COACH' ORDER BY rowid").arg(f.tab("Tab_")));
         while (c.next()) r.emplace_back(c.valore(0).toString().toInt(), c.valore(1).toString().toInt());
         return r;
     }
-    int squadra(int giocatore) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {giocatore}).toInt(); }
-    QString coach(int club) { return f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(f.tab("Squadre_")), {club}).toString(); }
+    int squadra(int giocatore) {
+        return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {giocatore}).toInt();
+    }
+    QString coach(int club) {
+        return f.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(f.tab("Squadre_")), {club}).toString();
+    }
     // The Italians: group 1 has a dual-role PM/G, group 5 only one centre.
     void italiani() {
         g(1, 4, "PM", 10);
-        g(2, 4, "PM", 30, "ITA", 8);        // eight games: out
-        g(3, 4, "PM", 40, "ITA", 20, 0);    // unfit: out
-        g(4, 3, "PM/G", 33);                // the best PM, then no G candidate
-        g(6, 4, "PM", 5);                   // third PM: no place
+        g(2, 4, "PM", 30, "ITA", 8);      // eight games: out
+        g(3, 4, "PM", 40, "ITA", 20, 0);  // unfit: out
+        g(4, 3, "PM/G", 33);              // the best PM, then no G candidate
+        g(6, 4, "PM", 5);                 // third PM: no place
         g(7, 4, "G", 20);
-        g(8, 4, "G", 10, "ITA", 9);         // nine games: in
+        g(8, 4, "G", 10, "ITA", 9);  // nine games: in
         g(9, 4, "AP", 30);
         g(10, 4, "AP", 20);
         g(11, 4, "AP", 10);
@@ -60,8 +66,8 @@ protected:
         g(13, 4, "AG/C", 20);
         g(14, 4, "AG", 10);
         g(15, 4, "C", 30);
-        g(16, 5, "C", 90);                  // A2: out
-        g(17, 4, "C", 99, "");              // no national team: in neither
+        g(16, 5, "C", 90);      // A2: out
+        g(17, 4, "C", 99, "");  // no national team: in neither
     }
     FixtureCarriera f;
 };
@@ -73,14 +79,16 @@ TEST_F(AllStar, TheCallUpTakesTheBestFitSerieAPlayersOncePerSelectionAndGroup) {
     ASSERT_TRUE(ConvocaAllStar());
     // Italians: 4, 1 (group 1); 7, 8 (group 2); 9, 10 (3); 12, 13 (4); 15 (5, short); 11, 14 (places 11, 12).
     // Foreigners: 31 (group 1), 30 (group 5).
-    EXPECT_EQ(righeStar(), (std::vector<std::pair<int, int>>{{4, 3}, {1, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {12, 4}, {13, 4}, {15, 4},
-                                                              {11, 4}, {14, 4}, {31, 4}, {30, 3}}));
+    EXPECT_EQ(righeStar(),
+              (std::vector<std::pair<int, int>>{
+                  {4, 3}, {1, 4}, {7, 4}, {8, 4}, {9, 4}, {10, 4}, {12, 4}, {13, 4}, {15, 4}, {11, 4}, {14, 4}, {31, 4}, {30, 3}}));
     for (int id : {4, 1, 7, 8, 9, 10, 12, 13, 15, 11, 14}) EXPECT_EQ(squadra(id), 998) << id;
     for (int id : {2, 3, 6, 16, 17}) EXPECT_NE(squadra(id), 998) << id;
     EXPECT_EQ(squadra(30), 997);
     EXPECT_EQ(squadra(17), 4);
     // One news item per player of the user's, in slot order.
-    Cursore n = f.sav().query(QStringLiteral("SELECT Descrizione, Mittente, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY rowid").arg(f.tab("News_")));
+    Cursore n =
+        f.sav().query(QStringLiteral("SELECT Descrizione, Mittente, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY rowid").arg(f.tab("News_")));
     QStringList testi;
     while (n.next()) {
         testi << n.valore(0).toString();
@@ -90,11 +98,13 @@ TEST_F(AllStar, TheCallUpTakesTheBestFitSerieAPlayersOncePerSelectionAndGroup) {
     EXPECT_EQ(testi, (QStringList{"Il giocatore Giocatore 4 è stato convocato per la partita dell'All Star Game di Serie A",
                                   "Il giocatore Giocatore 30 è stato convocato per la partita dell'All Star Game di Serie A"}));
     // The user's game, with his name on the foreign selection.
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Data || ' ' || Gio || ' ' || Casa || ' ' || Ospiti || ' ' || Vista FROM %1 WHERE Serie = 'STAR'")
-                           .arg(f.tab("Calendario_")))
-                  .toString(),
-              "2007-12-11 1 997 998 3");
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH'").arg(f.tab("Tab_"))).toString(), "Coach Stranieri");
+    EXPECT_EQ(
+        f.valore(QStringLiteral("SELECT Data || ' ' || Gio || ' ' || Casa || ' ' || Ospiti || ' ' || Vista FROM %1 WHERE Serie = 'STAR'")
+                     .arg(f.tab("Calendario_")))
+            .toString(),
+        "2007-12-11 1 997 998 3");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH'").arg(f.tab("Tab_"))).toString(),
+              "Coach Stranieri");
     EXPECT_EQ(coach(997), "Mister Prova");
     EXPECT_EQ(coach(998), "Coach Italiani");
     ASSERT_EQ(autopilota().schermi().size(), 1);

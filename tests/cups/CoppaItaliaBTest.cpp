@@ -1,12 +1,12 @@
-#include "core/Contesto.h"
 #include "cups/CoppaItaliaB.h"
+#include "core/Contesto.h"
 #include "support/FixtureCarriera.h"
 
 #include <QRegularExpression>
-#include <gtest/gtest.h>
-#include <sqlcipher/sqlite3.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
+#include <sqlcipher/sqlite3.h>
 
 using namespace corvana;
 using test::FixtureCarriera;
@@ -48,23 +48,38 @@ protected:
         for (int g = 0; g < 6; ++g)
             for (int k = 0; k < 2; ++k) {
                 const int* c = coppie[(2 * g + k) % 6];
-                f.inserisci("base.CALENDARIO4_BASE", {{"Data", QStringLiteral("2008-02-%1").arg(14 + g)}, {"Gio", g + 1}, {"Serie", "EU"},
-                                                      {"Casa", c[0]}, {"Ospiti", c[1]}, {"V", 0}, {"P", 0}, {"PF", 0}, {"PS", 0}, {"Vista", 0}});
+                f.inserisci("base.CALENDARIO4_BASE", {{"Data", QStringLiteral("2008-02-%1").arg(14 + g)},
+                                                      {"Gio", g + 1},
+                                                      {"Serie", "EU"},
+                                                      {"Casa", c[0]},
+                                                      {"Ospiti", c[1]},
+                                                      {"V", 0},
+                                                      {"P", 0},
+                                                      {"PF", 0},
+                                                      {"PS", 0},
+                                                      {"Vista", 0}});
             }
     }
-    struct Gara { QString data; int gio, casa, ospiti, vista; };
+    struct Gara {
+        QString data;
+        int gio, casa, ospiti, vista;
+    };
     std::vector<Gara> gare(const QString& serie, int gio = 0) {
         std::vector<Gara> r;
         Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? AND (? = 0 OR Gio = ?) "
-                                                 "AND Data >= '2007-01-01' ORDER BY rowid").arg(f.tab("Calendario_")),
+                                                 "AND Data >= '2007-01-01' ORDER BY rowid")
+                                      .arg(f.tab("Calendario_")),
                                   {serie, gio, gio});
-        while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
+        while (c.next())
+            r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
         return r;
     }
     // Plays a phase: the club with the lower id wins, with its flags set.
     void gioca(const QString& serie, int gio = 0) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = CASE WHEN Casa < Ospiti THEN 80 ELSE 70 END, PS = CASE WHEN Casa < Ospiti THEN 70 ELSE 80 END "
-                                    "WHERE Serie = ? AND (? = 0 OR Gio = ?)").arg(f.tab("Calendario_")),
+        f.sav().exec(QStringLiteral(
+                         "UPDATE %1 SET PF = CASE WHEN Casa < Ospiti THEN 80 ELSE 70 END, PS = CASE WHEN Casa < Ospiti THEN 70 ELSE 80 END "
+                         "WHERE Serie = ? AND (? = 0 OR Gio = ?)")
+                         .arg(f.tab("Calendario_")),
                      {serie, gio, gio});
         f.sav().exec(QStringLiteral("UPDATE %1 SET V = (PF > PS), P = (PS > PF) WHERE Serie = ?").arg(f.tab("Calendario_")), {serie});
     }
@@ -194,7 +209,7 @@ TEST_F(CoppaB, GroupStandingsByWinsThenPointDifference) {
     };
     gara(300, 301, 100, 60);  // 300: one win, +40
     gara(302, 303, 71, 70);
-    gara(302, 300, 62, 61);   // 302: two wins by one point
+    gara(302, 300, 62, 61);  // 302: two wins by one point
     gara(303, 301, 90, 89);
     f.partita("2007-09-24", "CBGA", 301, 303, 0, 0, {{"Gio", 3}});  // unplayed: counts zero
     const auto c = ClassificaGironeCoppaB("CBGA");

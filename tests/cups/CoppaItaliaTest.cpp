@@ -1,12 +1,12 @@
 // The half-season cups: the Serie A cup's final eight and the second-level
 // final four, written from the standings and moved on from their results.
+#include "cups/CoppaItalia.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "cups/CoppaItalia.h"
 #include "support/FixtureCarriera.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace corvana;
 using test::FixtureCarriera;
@@ -31,17 +31,21 @@ protected:
     };
     std::vector<Gara> gare(const QString& serie) {
         std::vector<Gara> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")), {serie});
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Data, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")), {serie});
         while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
         return r;
     }
     // Plays every unplayed game of `serie`: the home side wins unless it is in `perdenti`.
     void gioca(const QString& serie, std::initializer_list<int> perdenti = {}) {
-        Cursore c = f.sav().query(QStringLiteral("SELECT rowid, Casa FROM %1 WHERE Serie = ? AND PF = 0").arg(f.tab("Calendario_")), {serie});
+        Cursore c =
+            f.sav().query(QStringLiteral("SELECT rowid, Casa FROM %1 WHERE Serie = ? AND PF = 0").arg(f.tab("Calendario_")), {serie});
         std::vector<std::pair<long, bool>> righe;
-        while (c.next()) righe.emplace_back(c.valore(0).toLong(), std::find(perdenti.begin(), perdenti.end(), c.valore(1).toInt()) != perdenti.end());
+        while (c.next())
+            righe.emplace_back(c.valore(0).toLong(), std::find(perdenti.begin(), perdenti.end(), c.valore(1).toInt()) != perdenti.end());
         for (auto [id, perde] : righe)
-            f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE rowid = ?").arg(f.tab("Calendario_")), {perde ? 70 : 90, perde ? 80 : 75, id});
+            f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE rowid = ?").arg(f.tab("Calendario_")),
+                         {perde ? 70 : 90, perde ? 80 : 75, id});
     }
     int annunci(const QString& codice) {
         int n = 0;
@@ -55,7 +59,8 @@ protected:
         f.inserisci(f.tab("Sponsor_"), {{"Id", id}, {"fina_inc", 999.0}, {"Scelto", 0}});
     }
     double premiSponsor() {
-        return f.valore(QStringLiteral("SELECT COALESCE(SUM(Importo), 0) FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(f.tab("Finanze_"))).toDouble();
+        return f.valore(QStringLiteral("SELECT COALESCE(SUM(Importo), 0) FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(f.tab("Finanze_")))
+            .toDouble();
     }
     FixtureCarriera f;
 };
@@ -66,7 +71,8 @@ TEST_F(Coppe, TheFinalEightSeedsPlacesFiveToEightByAwayPointsAndPlaysItsBracketO
     for (int i = 0; i < 4; ++i) f.sav().exec(QStringLiteral("UPDATE %1 SET PFF = ? WHERE Id = ?").arg(f.tab("Squadre_")), {pff[i], 5 + i});
     ASSERT_TRUE(CreaTurnoCoppaItalia(4));
     // Slots 5-8: the 8th, 6th, 5th, 7th; the leader meets the 7th; the user (8th) away to the 4th.
-    EXPECT_EQ(gare("CIQ"), (std::vector<Gara>{{"2008-01-16", 1, 7, 0}, {"2008-01-16", 4, 8, 8}, {"2008-01-16", 3, 6, 0}, {"2008-01-16", 2, 5, 0}}));
+    EXPECT_EQ(gare("CIQ"),
+              (std::vector<Gara>{{"2008-01-16", 1, 7, 0}, {"2008-01-16", 4, 8, 8}, {"2008-01-16", 3, 6, 0}, {"2008-01-16", 2, 5, 0}}));
     EXPECT_EQ(f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CIQ' AND Gio IS NULL").arg(f.tab("Calendario_"))).toInt(), 4);
 
     gioca("CIQ", {3});  // 6 beats 3 away
@@ -138,7 +144,7 @@ TEST(CoppeSponsor, TheUsersTitleBringsHisSponsorsCupPremium) {
     struct Caso {
         const char* nome;
         std::initializer_list<double> premi;
-        bool finaleA;     // the Serie A cup (full) or the final four (half)
+        bool finaleA;  // the Serie A cup (full) or the final four (half)
         double atteso;
         const char* testo;
     };
@@ -167,11 +173,13 @@ TEST(CoppeSponsor, TheUsersTitleBringsHisSponsorsCupPremium) {
             g.partita("2008-02-03", "A24F", 8, 9, 80, 70);
             AvanzaFinalFour();
         }
-        EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Importo FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(g.tab("Finanze_"))).toDouble(), c.atteso);
+        EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Importo FROM %1 WHERE Tipo = 'Premi Sponsor'").arg(g.tab("Finanze_"))).toDouble(),
+                         c.atteso);
         EXPECT_DOUBLE_EQ(g.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 8").arg(g.tab("Squadre_"))).toDouble(), prima + c.atteso);
         EXPECT_EQ(g.valore(QStringLiteral("SELECT Player FROM %1").arg(g.tab("Albo_"))).toInt(), 1);
         if (c.testo) {
-            EXPECT_EQ(g.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = 'Incasso dagli sponsor'").arg(g.tab("News_"))).toString(),
+            EXPECT_EQ(g.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Oggetto = 'Incasso dagli sponsor'").arg(g.tab("News_")))
+                          .toString(),
                       QString::fromUtf8(c.testo));
         }
     }

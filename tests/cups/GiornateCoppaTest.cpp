@@ -18,7 +18,7 @@ using namespace corvana;
 namespace {
 
 struct Esito {
-    QStringList righe;   // the cup games with their scores, then the titles
+    QStringList righe;    // the cup games with their scores, then the titles
     QStringList schermi;  // the screens opened on the cup days
 };
 
@@ -39,11 +39,16 @@ Esito giocaFinalEight(bool nascosta) {
         statoFrame().InizioGiornataBatch = true;
         GiocaGiornata();
     }
-    Cursore c = f.sav().query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS FROM %1 WHERE Serie IN ('CIQ', 'CIS', 'CIF') ORDER BY rowid")
-                                  .arg(f.tab("Calendario_")));
+    Cursore c =
+        f.sav().query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti, PF, PS FROM %1 WHERE Serie IN ('CIQ', 'CIS', 'CIF') ORDER BY rowid")
+                          .arg(f.tab("Calendario_")));
     while (c.next())
-        e.righe << QStringLiteral("%1 %2 %3-%4 %5-%6").arg(c.valore(0).toString(), c.valore(1).toString()).arg(c.valore(2).toInt()).arg(c.valore(3).toInt())
-                       .arg(c.valore(4).toInt()).arg(c.valore(5).toInt());
+        e.righe << QStringLiteral("%1 %2 %3-%4 %5-%6")
+                       .arg(c.valore(0).toString(), c.valore(1).toString())
+                       .arg(c.valore(2).toInt())
+                       .arg(c.valore(3).toInt())
+                       .arg(c.valore(4).toInt())
+                       .arg(c.valore(5).toInt());
     Cursore a = f.sav().query(QStringLiteral("SELECT Serie, Anno, Id FROM %1 WHERE Serie = 'CI' AND Anno = '2008'").arg(f.tab("Albo_")));
     while (a.next()) e.righe << QStringLiteral("%1 %2 %3").arg(a.valore(0).toString(), a.valore(1).toString()).arg(a.valore(2).toInt());
     for (const SchermoRegistrato& s : autopilota().schermi()) e.schermi << s.nome;

@@ -1,8 +1,8 @@
 // The season awards: who qualifies, who wins which award, what is stored,
 // and where the awards screen's Continue leads.
+#include "cups/PremiStagione.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "cups/PremiStagione.h"
 #include "support/AgganciDiProva.h"
 #include "support/FixtureCarriera.h"
 
@@ -27,21 +27,19 @@ protected:
     void g(int id, int squadra, const char* ruolo, double vpg, int pg = 10) {
         f.giocatore(id, squadra, ruolo, 800, {{"PG", pg}, {"VAL", vpg * pg}});
     }
-    void coppa(int id, double vpg, int pg) {
-        f.inserisci(f.tab("Giocatori_Coppe_"), {{"Id", id}, {"PG", pg}, {"VAL", vpg * pg}});
-    }
+    void coppa(int id, double vpg, int pg) { f.inserisci(f.tab("Giocatori_Coppe_"), {{"Id", id}, {"PG", pg}, {"VAL", vpg * pg}}); }
     FixtureCarriera f;
 };
 
 TEST_F(Premi, EachRoleGroupsBestOnceTheMvpFreeAndTheCoachOfTheMostWins) {
     g(1, 3, "PM", 10);
-    g(2, 4, "G/AP", 30);   // best G, so not the AP award; still the MVP
+    g(2, 4, "G/AP", 30);  // best G, so not the AP award; still the MVP
     g(3, 3, "AP", 20);
     g(4, 4, "AG", 12);
     g(5, 3, "C", 11);
     g(6, 4, "G", 25);
-    g(7, 3, "C", 99, 4);   // four games of ten: not more than half
-    g(8, 3, "C", 12, 6);   // six: a candidate
+    g(7, 3, "C", 99, 4);  // four games of ten: not more than half
+    g(8, 3, "C", 12, 6);  // six: a candidate
     const PremiStagione p = CalcolaPremiStagione();
     const PremiCompetizione& a = p[1];
     const int attesi[6] = {1, 2, 3, 4, 8, 2};

@@ -83,11 +83,29 @@ TEST(Bande, PossessoSenzaSchermo) {
 }
 
 TEST(Bande, PossessoConTattiche) {
-    auto utenteAttacca = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.TrePunti = true; };
-    auto zona = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Difesa = 2; p.SquadraInAttacco = 12; };
-    auto pressing = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Pressing = true; p.SquadraInAttacco = 12; };
-    auto sistematico = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Sistematico = true; p.SquadraInAttacco = 12; };
-    auto contropiede = [](Partita& p) { p.Opzioni = OpzioniGara{}; p.Opzioni.Contropiede = true; };
+    auto utenteAttacca = [](Partita& p) {
+        p.Opzioni = OpzioniGara{};
+        p.Opzioni.TrePunti = true;
+    };
+    auto zona = [](Partita& p) {
+        p.Opzioni = OpzioniGara{};
+        p.Opzioni.Difesa = 2;
+        p.SquadraInAttacco = 12;
+    };
+    auto pressing = [](Partita& p) {
+        p.Opzioni = OpzioniGara{};
+        p.Opzioni.Pressing = true;
+        p.SquadraInAttacco = 12;
+    };
+    auto sistematico = [](Partita& p) {
+        p.Opzioni = OpzioniGara{};
+        p.Opzioni.Sistematico = true;
+        p.SquadraInAttacco = 12;
+    };
+    auto contropiede = [](Partita& p) {
+        p.Opzioni = OpzioniGara{};
+        p.Opzioni.Contropiede = true;
+    };
     auto ospite2 = [](const Partita& p) { return p.Riga(13).T2 == 1 && p.Riga(13).TLT == 0 && p.Riga(13).T3 == 0; };
     auto ospite3 = [](const Partita& p) { return p.Riga(13).T3 == 1; };
     auto ospitePersa = [](const Partita& p) { return Somma(p, 0, &RigaGara::PR) == 1; };
@@ -121,20 +139,31 @@ TEST(Bande, DentroIlPossesso) {
     Esegui({
         // A shooting foul: two free throws above 80, a two-point shot at or below.
         {"80.1 tiri liberi", {0.95, 0.5, 0.5, 0.0801}, {}, Azione, TiriLiberi},
-        {"79.9 tiro da 2", {0.95, 0.5, 0.5, 0.0799}, {},
-         Azione, [](const Partita& p) { return p.Riga(3).T2 == 1 && p.Riga(3).TLT == 0 && p.Riga(15).F == 1; }},
+        {"79.9 tiro da 2",
+         {0.95, 0.5, 0.5, 0.0799},
+         {},
+         Azione,
+         [](const Partita& p) { return p.Riga(3).T2 == 1 && p.Riga(3).TLT == 0 && p.Riga(15).F == 1; }},
         // A defensive foul before a two-point shot below 175.
-        {"174.9 fallo prima del tiro", {0.3, 0.1749}, {}, Azione,
+        {"174.9 fallo prima del tiro",
+         {0.3, 0.1749},
+         {},
+         Azione,
          [](const Partita& p) { return p.Riga(13).F == 1 && p.Riga(1).Fs == 1 && p.Riga(1).T2 == 1; }},
-        {"175.1 nessun fallo", {0.3, 0.1751}, {}, Azione,
-         [](const Partita& p) { return p.Riga(13).F == 0 && p.Riga(1).T2 == 1; }},
+        {"175.1 nessun fallo", {0.3, 0.1751}, {}, Azione, [](const Partita& p) { return p.Riga(13).F == 0 && p.Riga(1).T2 == 1; }},
         // A three-point specialist turns a two into a three from 600.
         {"specialista 599.9 tiro da 2", {0.3, 0.5, 0.5999}, spec3, Azione, TiroDa2},
         {"specialista 600.1 tiro da 3", {0.3, 0.5, 0.6001}, spec3, Azione, TiroDa3},
         // An assist after a made basket from the two-point band above 380.
-        {"380.1 assist", {0.3801, 0.5, 0.1}, {}, Azione,
+        {"380.1 assist",
+         {0.3801, 0.5, 0.1},
+         {},
+         Azione,
          [](const Partita& p) { return p.Riga(1).S2 == 1 && Somma(p, 0, &RigaGara::A) == 1; }},
-        {"379.9 nessun assist", {0.3799, 0.5, 0.1}, {}, Azione,
+        {"379.9 nessun assist",
+         {0.3799, 0.5, 0.1},
+         {},
+         Azione,
          [](const Partita& p) { return p.Riga(1).S2 == 1 && Somma(p, 0, &RigaGara::A) == 0; }},
     });
 }
@@ -150,9 +179,20 @@ TEST(Bande, Tiri) {
     auto ospite = [](Partita& p) { p.SquadraInAttacco = 12; };
     auto ospiteSegna = [](const Partita& p) { return p.Riga(13).S2 == 1; };
     auto ospiteSbaglia = [](const Partita& p) { return p.Riga(13).T2 == 1 && p.Riga(13).S2 == 0; };
-    auto stanco = [](Partita& p) { p.TabellaGara[1].Forza = 900; p.TabellaGara[1].Condizione = 50; };
-    auto punteggioAlto = [](Partita& p) { p.PuntiCasa = 110; p.PuntiOspiti = 96; };
-    auto finale = [](Partita& p) { p.TempoCorrente = 2; p.MinutoGara = 69; p.PuntiCasa = 55; p.PuntiOspiti = 70; };
+    auto stanco = [](Partita& p) {
+        p.TabellaGara[1].Forza = 900;
+        p.TabellaGara[1].Condizione = 50;
+    };
+    auto punteggioAlto = [](Partita& p) {
+        p.PuntiCasa = 110;
+        p.PuntiOspiti = 96;
+    };
+    auto finale = [](Partita& p) {
+        p.TempoCorrente = 2;
+        p.MinutoGara = 69;
+        p.PuntiCasa = 55;
+        p.PuntiOspiti = 70;
+    };
     auto spec3 = [](Partita& p) { p.TabellaGara[1].Spec = "3"; };
     auto difesa1 = [](Partita& p) { p.DifesaTiroDa2 = 1; };
     auto difesa99 = [](Partita& p) { p.DifesaTiroDa2 = 99; };
@@ -183,8 +223,10 @@ TEST(Bande, Tiri) {
         {"difesa 99: 551.9 dentro", {0.5519}, difesa99, tiro(CodiceTiro::Due), segnati2},
         {"difesa 99: 552.1 fuori", {0.5521}, difesa99, tiro(CodiceTiro::Due), sbagliati2},
         // The fifth man asked for a three takes a two, drawn afresh.
-        {"quinto uomo: tiro da 2", {0.99, 0.1},
-         [](Partita& p) { p.GiocatoreAzione = 5; }, tiro(CodiceTiro::Tre),
+        {"quinto uomo: tiro da 2",
+         {0.99, 0.1},
+         [](Partita& p) { p.GiocatoreAzione = 5; },
+         tiro(CodiceTiro::Tre),
          [](const Partita& p) { return p.Riga(5).T3 == 0 && p.Riga(5).T2 == 1 && p.Riga(5).S2 == 1; }},
     });
 }
@@ -205,12 +247,21 @@ TEST(Bande, RimbalziEStoppate) {
     Esegui({
         // After a missed two: a block below 120, a rebound from 120.
         {"119.9 stoppata", {0.9, 0.1199, 0.95}, {}, tiro2, stoppata(13)},
-        {"120.1 rimbalzo", {0.9, 0.1201, 0.95, 0.5}, {}, tiro2,
+        {"120.1 rimbalzo",
+         {0.9, 0.1201, 0.95, 0.5},
+         {},
+         tiro2,
          [](const Partita& p) { return Somma(p, 12, &RigaGara::RI) == 1 && Somma(p, 12, &RigaGara::ST) == 0; }},
         // Above 920 the shooting club keeps the ball.
-        {"920.1 offensivo", {0.5, 0.9201}, {}, rimb,
+        {"920.1 offensivo",
+         {0.5, 0.9201},
+         {},
+         rimb,
          [](const Partita& p) { return Somma(p, 0, &RigaGara::RI) == 1 && p.CambioPossesso && p.SquadraInAttacco == 12; }},
-        {"919.9 difensivo", {0.5, 0.9199}, {}, rimb,
+        {"919.9 difensivo",
+         {0.5, 0.9199},
+         {},
+         rimb,
          [](const Partita& p) { return Somma(p, 12, &RigaGara::RI) == 1 && !p.CambioPossesso && p.SquadraInAttacco == 0; }},
         // Heights 180 190 200 205 210: limits 260, 489, 688, 825, then 880 and the bench.
         {"259.9 indice 5", {0.2599, 0.5}, altezze, rimb, rimbalzo(17)},
@@ -254,7 +305,7 @@ TEST(Bande, RimbalzoSegueIQuintiInCampo) {
     };
     EXPECT_EQ(rimbalzo(0.2), 5);  // bands 260, 489, 688, 825
     EXPECT_EQ(rimbalzo(0.3), 4);
-    p.Scambia(17, 24);             // 180 for 210 at index 5: bands 94, 383
+    p.Scambia(17, 24);  // 180 for 210 at index 5: bands 94, 383
     EXPECT_EQ(rimbalzo(0.2), 4);
     for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[5 - k];  // bands 75, 212, 411, 640
     EXPECT_EQ(rimbalzo(0.3), 3);
@@ -265,9 +316,7 @@ TEST(Bande, PortatorePalleRecuperiAssist) {
     auto scegli = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::G); };
     auto portatore = [](int k) { return [k](const Partita& p) { return p.GiocatoreAzione == k; }; };
     auto persa = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::R); };
-    auto recupero = [](int k) {
-        return [k](const Partita& p) { return p.Riga(12 + k).PR == 1 && p.Riga(k).PP == 1; };
-    };
+    auto recupero = [](int k) { return [k](const Partita& p) { return p.Riga(12 + k).PR == 1 && p.Riga(k).PP == 1; }; };
     auto assist = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::A); };
     auto assistDi = [](int k) { return [k](const Partita& p) { return p.Riga(k).A == 1; }; };
     auto terminale3 = [](Partita& p) { p.TerminaleCasa = 3; };
@@ -309,13 +358,16 @@ TEST(Bande, SpecialistaPrendeLaPalla) {
     auto conSpecialista = [](Partita& p) { p.Realizzatori[0] = p.Riga(4).Id; };
     auto scegli = [](Partita& p) { p.GestisciRimbalzo(CodiceRimbalzo::G); };
     Esegui({
-        {"104.9 specialista", {0.5, 0.1049}, conSpecialista, scegli,
-         [](const Partita& p) { return p.GiocatoreAzione == 4; }},
+        {"104.9 specialista", {0.5, 0.1049}, conSpecialista, scegli, [](const Partita& p) { return p.GiocatoreAzione == 4; }},
         // Above the limit, the shortcut's draw feeds the bands: 105.1 < 660, then 209.9 gives index 1.
-        {"105.1 bande", {0.5, 0.1051, 0.2099}, conSpecialista, scegli,
-         [](const Partita& p) { return p.GiocatoreAzione == 1; }},
-        {"specialista con 5 falli: bande", {0.5, 0.1, 0.2099},
-         [](Partita& p) { p.Realizzatori[0] = p.Riga(4).Id; p.TabellaGara[4].F = 5; }, scegli,
+        {"105.1 bande", {0.5, 0.1051, 0.2099}, conSpecialista, scegli, [](const Partita& p) { return p.GiocatoreAzione == 1; }},
+        {"specialista con 5 falli: bande",
+         {0.5, 0.1, 0.2099},
+         [](Partita& p) {
+             p.Realizzatori[0] = p.Riga(4).Id;
+             p.TabellaGara[4].F = 5;
+         },
+         scegli,
          [](const Partita& p) { return p.GiocatoreAzione == 1; }},
     });
 }
@@ -411,7 +463,10 @@ TEST(Bande, ScorciatoieDegliSpecialisti) {
         {"assist 199.9 specialista", {0.5, 0.1999}, specialisti, assist, conta(&RigaGara::A, 3)},
         {"assist 200.1 bande: indice 1", {0.5, 0.2001}, specialisti, assist, conta(&RigaGara::A, 1)},
         // A specialist on the bench takes no shortcut: its draw feeds the bands.
-        {"specialista in panchina", {0.5, 0.1499}, [](Partita& p) { p.Stoppatori[12] = p.Riga(20).Id; }, stoppata,
+        {"specialista in panchina",
+         {0.5, 0.1499},
+         [](Partita& p) { p.Stoppatori[12] = p.Riga(20).Id; },
+         stoppata,
          conta(&RigaGara::ST, 17)},
     });
 }
@@ -422,9 +477,19 @@ TEST(Bande, TiriSecondoPunteggioDifesaEMinuto) {
     auto sbagliati2 = [](const Partita& p) { return p.Riga(1).T2 == 1 && p.Riga(1).S2 == 0; };
     auto segnati3 = [](const Partita& p) { return p.Riga(1).T3 == 1 && p.Riga(1).S3 == 1; };
     auto sbagliati3 = [](const Partita& p) { return p.Riga(1).T3 == 1 && p.Riga(1).S3 == 0; };
-    auto punti = [](double casa, double ospiti) { return [casa, ospiti](Partita& p) { p.PuntiCasa = casa; p.PuntiOspiti = ospiti; }; };
+    auto punti = [](double casa, double ospiti) {
+        return [casa, ospiti](Partita& p) {
+            p.PuntiCasa = casa;
+            p.PuntiOspiti = ospiti;
+        };
+    };
     auto momento = [](int tempo, int minuto, double ospiti) {
-        return [tempo, minuto, ospiti](Partita& p) { p.TempoCorrente = tempo; p.MinutoGara = minuto; p.PuntiCasa = 70; p.PuntiOspiti = ospiti; };
+        return [tempo, minuto, ospiti](Partita& p) {
+            p.TempoCorrente = tempo;
+            p.MinutoGara = minuto;
+            p.PuntiCasa = 70;
+            p.PuntiOspiti = ospiti;
+        };
     };
     auto difesa3 = [](int d) { return [d](Partita& p) { p.DifesaTiroDa3 = d; }; };
     Esegui({
@@ -451,12 +516,16 @@ TEST(Bande, TiriSecondoPunteggioDifesaEMinuto) {
 TEST(Bande, SoglieDiStanchezzaPerTempo) {
     // The computer's tired player (slot 13, age 27: 3 condition a tick) leaves
     // below the threshold of the period and its step.
-    struct Caso { int tempo, minuto; double condizione; bool cambiato; };
+    struct Caso {
+        int tempo, minuto;
+        double condizione;
+        bool cambiato;
+    };
     const Caso casi[] = {
-        {1, 32, 72.9, true},  {1, 32, 73, false},  // first period, before step 40: 70
-        {1, 40, 67.9, true},  {1, 40, 68, false},  // from step 40: 65
-        {3, 16, 52.9, true},  {3, 16, 53, false},  // overtime: 50
-        {4, 8, 52.9, true},   {4, 8, 53, false},
+        {1, 32, 72.9, true}, {1, 32, 73, false},  // first period, before step 40: 70
+        {1, 40, 67.9, true}, {1, 40, 68, false},  // from step 40: 65
+        {3, 16, 52.9, true}, {3, 16, 53, false},  // overtime: 50
+        {4, 8, 52.9, true},  {4, 8, 53, false},
     };
     for (const Caso& c : casi) {
         Partita p = Pronta();
@@ -473,9 +542,12 @@ TEST(Bande, SoglieDiStanchezzaPerTempo) {
 TEST(Bande, BilanciamentoPerLivello) {
     // Two sides of equal strength: every player gets the level's amount; the
     // user's match 30 less.
-    struct Caso { double media; double aggiunta; };
-    const Caso casi[] = {{881, -40}, {880, 0}, {850, 0}, {849, -10}, {800, -10}, {799, 30}, {750, 30}, {749, 100},
-                         {720, 100}, {719, 110}, {700, 110}, {699, 130}, {680, 130}, {679, 145}, {640, 145}, {639, 180}, {500, 180}};
+    struct Caso {
+        double media;
+        double aggiunta;
+    };
+    const Caso casi[] = {{881, -40}, {880, 0},   {850, 0},   {849, -10}, {800, -10}, {799, 30},  {750, 30},  {749, 100}, {720, 100},
+                         {719, 110}, {700, 110}, {699, 130}, {680, 130}, {679, 145}, {640, 145}, {639, 180}, {500, 180}};
     for (const bool live : {false, true})
         for (const Caso& c : casi) {
             SchedaPartita s = test::SchedaMedia(c.media, c.media);

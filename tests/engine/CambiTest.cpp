@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
-#include <string>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace corvana {
 namespace {
@@ -107,8 +107,18 @@ TEST(Falli, NessunoDisponibileAlRimbalzo) {
 }
 
 TEST(Cambi, GruppoDiTaglia) {
-    struct Candidato { int slot; const char* ruolo; double forza, condizione, falli; int infortunato; };
-    struct Caso { const char* nome; const char* esce; std::vector<Candidato> panchina; int atteso; };
+    struct Candidato {
+        int slot;
+        const char* ruolo;
+        double forza, condizione, falli;
+        int infortunato;
+    };
+    struct Caso {
+        const char* nome;
+        const char* esce;
+        std::vector<Candidato> panchina;
+        int atteso;
+    };
     const std::vector<Caso> casi = {
         {"il primo vince a parità", "G", {{6, "G", 820, 100, 0, 0}, {7, "G", 830, 90, 0, 0}}, 6},
         {"il più forte riposato vince", "G", {{6, "G", 820, 100, 0, 0}, {7, "PM", 850, 100, 0, 0}}, 7},
@@ -223,7 +233,10 @@ TEST(Rotazione, ICinquePiuAttiviPrendonoLeEstrazioniInOrdine) {
 
 TEST(Rotazione, StanchiSostituitiOgniOttoPassi) {
     // At step 32 of the second half the threshold is 56, at step 40 it is 50, at 36 nobody is looked at.
-    struct Caso { int minuto; bool cambiato; };
+    struct Caso {
+        int minuto;
+        bool cambiato;
+    };
     for (const Caso& c : {Caso{32, true}, Caso{40, false}, Caso{36, false}}) {
         Partita p = Pronta();
         DrawScriptati d({}, 0.0);
@@ -284,7 +297,11 @@ TEST(Rotazione, InfortunioInPartita) {
 }
 
 TEST(Mvp, MiglioreValutazione) {
-    struct Caso { const char* nome; std::vector<std::pair<int, double>> val; int slot; };
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, double>> val;
+        int slot;
+    };
     const std::vector<Caso> casi = {
         {"casa batte ospiti a pari valutazione", {{4, 20}, {15, 20}, {2, 5}}, 4},
         {"stessa squadra: lo slot più basso", {{7, 12}, {3, 12}}, 3},
@@ -313,14 +330,23 @@ public:
     void RiepilogoLive(const Partita&) override { passi << "riepilogo"; }
     void ScriviRisultato(const Partita&) override { passi << "risultato"; }
     void AggiornaSerie(const Partita&) override { passi << "serie"; }
-    void SalvaStatistiche(const Partita&) override { passi << "statistiche"; rigaCoppa = true; }
-    void AssegnaMvp(const Partita&) override { passi << "mvp"; if (rigaCoppa) ++premi; }
+    void SalvaStatistiche(const Partita&) override {
+        passi << "statistiche";
+        rigaCoppa = true;
+    }
+    void AssegnaMvp(const Partita&) override {
+        passi << "mvp";
+        if (rigaCoppa) ++premi;
+    }
     void FineAllStar(const Partita&) override { passi << "allstar"; }
     void ChiudiSchermo(const Partita&) override { passi << "chiudi"; }
 };
 
 TEST(Chiusura, SequenzaPerCompetizione) {
-    struct Caso { const char* serie; const char* passi; };
+    struct Caso {
+        const char* serie;
+        const char* passi;
+    };
     const std::vector<Caso> casi = {
         {"A", "risultato statistiche mvp chiudi"},
         {"B1A", "risultato statistiche mvp chiudi"},

@@ -1,9 +1,9 @@
 // Setting a match up: the team sheets read from the career, the strength
 // balance, the specialists, the go-to scorers and the user's tactics.
+#include "engine/CaricaPartita.h"
 #include "FixtureGara.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
-#include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
 #include "platform/db/Database.h"
 
@@ -20,7 +20,13 @@ SquadraScheda Uniforme(int id, double forza, int n = 12) {
 }
 
 TEST(Equilibrio, LivelloEScarto) {
-    struct Caso { const char* nome; double casa, ospiti; int nOspiti; bool live; double piuCasa, piuOspiti; };
+    struct Caso {
+        const char* nome;
+        double casa, ospiti;
+        int nOspiti;
+        bool live;
+        double piuCasa, piuOspiti;
+    };
     const std::vector<Caso> casi = {
         {"700.4 contro 650", 700.4, 650, 12, false, 150, 120},
         {"760 contro 800 live: nessun cambio", 760, 800, 12, true, 0, 0},
@@ -64,22 +70,20 @@ protected:
         dir = nullptr;
     }
     void SetUp() override {
-        for (const char* t : {"Squadre_", "Giocatori_", "Tattica_", "Tab_"})
-            db->exec("DELETE FROM " + NomeTabella(t, slot));
+        for (const char* t : {"Squadre_", "Giocatori_", "Tattica_", "Tab_"}) db->exec("DELETE FROM " + NomeTabella(t, slot));
         Club(1, "Aquile", "Corvana");
         Club(2, "Falchi", "Verona");
     }
     void Club(int id, const QString& nome, const QString& citta) {
-        db->exec("INSERT INTO " + NomeTabella("Squadre_", slot) + " (Id, Squadra, Citta) VALUES (?, ?, ?)",
-                 {id, nome, citta});
+        db->exec("INSERT INTO " + NomeTabella("Squadre_", slot) + " (Id, Squadra, Citta) VALUES (?, ?, ?)", {id, nome, citta});
     }
-    void Giocatore(int id, int squadra, int posiz, double forza, const char* ruolo = "G", Valore spec = Valore::null(),
-                   int forma = 100, Valore dataInf = Valore::null(), const char* nascita = "ITA") {
+    void Giocatore(int id, int squadra, int posiz, double forza, const char* ruolo = "G", Valore spec = Valore::null(), int forma = 100,
+                   Valore dataInf = Valore::null(), const char* nascita = "ITA") {
         db->exec("INSERT INTO " + NomeTabella("Giocatori_", slot) +
                      " (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Forza, Forma, Eta, cm, kg, spec, "
                      "DATAINF) VALUES (?, ?, ?, ?, ?, ?, 'ITA', ?, ?, ?, 25, 200, 95, ?, ?)",
-                 {id, squadra, posiz, QStringLiteral("C%1").arg(id), QStringLiteral("N%1").arg(id), ruolo, nascita,
-                  forza, forma, spec, dataInf});
+                 {id, squadra, posiz, QStringLiteral("C%1").arg(id), QStringLiteral("N%1").arg(id), ruolo, nascita, forza, forma, spec,
+                  dataInf});
     }
     void Rosa(int squadra, int n, double forza) {
         for (int i = 1; i <= n; ++i) Giocatore(squadra * 100 + i, squadra, i, forza);
@@ -94,7 +98,8 @@ TEST_F(DbGara, SchedeDallaCarriera) {
     // Home: 14 fit players plus an injured starter and an unfit one; a fit
     // player not placed (Posiz 0) comes first.
     for (int i = 1; i <= 14; ++i) Giocatore(100 + i, 1, i, 800);
-    db->exec("UPDATE " + NomeTabella("Giocatori_", slot) + " SET DATAINF = '2008-01-10', spec = 'R', Forza = 950 "
+    db->exec("UPDATE " + NomeTabella("Giocatori_", slot) +
+             " SET DATAINF = '2008-01-10', spec = 'R', Forza = 950 "
              "WHERE Id = 102");
     db->exec("UPDATE " + NomeTabella("Giocatori_", slot) + " SET Forma = 0, spec = 'M' WHERE Id = 103");
     Giocatore(150, 1, 0, 700, "C", "BA");

@@ -22,6 +22,7 @@ public:
     ~DrawScriptati();
     int usate() const { return *usate_; }
     int restanti() const { return static_cast<int>(coda_->size()); }
+
 private:
     std::shared_ptr<std::deque<double>> coda_;
     std::shared_ptr<int> usate_;

@@ -1,7 +1,7 @@
 // Whole matches: the golden match, overtime, what must hold in every match,
 // and the stepper driven as the live screen drives it.
-#include "FixtureGara.h"
 #include "engine/Partita.h"
+#include "FixtureGara.h"
 #include "platform/base/Casuale.h"
 
 #include <QStringList>
@@ -19,8 +19,23 @@ QString Tabellino(const Partita& p, int lato) {
         const RigaGara& r = p.Riga(lato + k);
         if (!r.Presente) continue;
         righe << QStringLiteral("%1:%2/%3,%4/%5,%6/%7,pt%8,m%9,a%10,pr%11,pp%12,r%13,st%14,f%15,fs%16,v%17")
-                     .arg(r.Id).arg(r.S2).arg(r.T2).arg(r.S3).arg(r.T3).arg(r.TLS).arg(r.TLT).arg(r.pt)
-                     .arg(r.Min).arg(r.A).arg(r.PR).arg(r.PP).arg(r.RI).arg(r.ST).arg(r.F).arg(r.Fs).arg(r.VAL);
+                     .arg(r.Id)
+                     .arg(r.S2)
+                     .arg(r.T2)
+                     .arg(r.S3)
+                     .arg(r.T3)
+                     .arg(r.TLS)
+                     .arg(r.TLT)
+                     .arg(r.pt)
+                     .arg(r.Min)
+                     .arg(r.A)
+                     .arg(r.PR)
+                     .arg(r.PP)
+                     .arg(r.RI)
+                     .arg(r.ST)
+                     .arg(r.F)
+                     .arg(r.Fs)
+                     .arg(r.VAL);
     }
     righe.sort();
     return righe.join(' ');
@@ -189,12 +204,28 @@ void GiocaComeUtente(Partita& p) {
     while (!p.Finita()) {
         OpzioniGara& o = p.Opzioni;
         switch (p.PassiGiocati) {
-        case 40: o.Isolamento = true; break;
-        case 79: o.Isolamento = false; o.PickRoll = true; o.Difesa = 4; break;
-        case 110: o.Pressing = true; o.TrePunti = true; break;
-        case 130: o.Pressing = false; o.Contropiede = true; o.Difesa = 3; break;
-        case 150: o.Sistematico = true; break;
-        default: break;
+        case 40:
+            o.Isolamento = true;
+            break;
+        case 79:
+            o.Isolamento = false;
+            o.PickRoll = true;
+            o.Difesa = 4;
+            break;
+        case 110:
+            o.Pressing = true;
+            o.TrePunti = true;
+            break;
+        case 130:
+            o.Pressing = false;
+            o.Contropiede = true;
+            o.Difesa = 3;
+            break;
+        case 150:
+            o.Sistematico = true;
+            break;
+        default:
+            break;
         }
         p.CambiObbligatoriUtente(true);
         p.Passo();
@@ -456,7 +487,14 @@ TEST(Tabellino, PercentualiEValutazione) {
     Partita p;
     p.Prepara(SchedaMedia());
     RigaGara& r = p.TabellaGara[2];
-    r.S2 = 1; r.T2 = 3; r.S3 = 0; r.T3 = 1; r.TLS = 2; r.TLT = 2; r.RI = 1; r.PP = 1;
+    r.S2 = 1;
+    r.T2 = 3;
+    r.S3 = 0;
+    r.T3 = 1;
+    r.TLS = 2;
+    r.TLT = 2;
+    r.RI = 1;
+    r.PP = 1;
     p.AggiornaTabellino();
     EXPECT_EQ(r.pt, 4);
     EXPECT_EQ(r.VAL, 1);
@@ -466,7 +504,6 @@ TEST(Tabellino, PercentualiEValutazione) {
     EXPECT_EQ(p.Totali(12).Perc2, std::nullopt);
     EXPECT_EQ(p.PuntiCasa, 4);
 }
-
 
 TEST(Partita, QuartoRiscrittoAlPasso41) {
     // The first quarter box written at the stop of step 40 is written again

@@ -1,7 +1,7 @@
 // The table of a European group: the order of its clubs, what counts, and
 // the desk's standings panel reading the same table.
-#include "core/Contesto.h"
 #include "eurocups/ClassificaGirone.h"
+#include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "support/FixtureCarriera.h"
 

@@ -1,9 +1,9 @@
 // The Coppa dei Club Europei's phases on scripted results: the best sixth,
 // the quarter-final pairings and homes, the best-of-three series through the
 // day's bookkeeping, the semi-finals and the final.
+#include "eurocups/Eurolega.h"
 #include "core/Autopilota.h"
 #include "eurocups/CalendarioCoppe.h"
-#include "eurocups/Eurolega.h"
 #include "support/FixtureCoppeEuropee.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +19,13 @@ protected:
         // a Serie A game still to play fixes the second phase's year
         t.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
     }
-    std::vector<int> fetta(size_t da, size_t n) const { return {club.begin() + static_cast<long>(da), club.begin() + static_cast<long>(da + n)}; }
+    std::vector<int> fetta(size_t da, size_t n) const {
+        return {club.begin() + static_cast<long>(da), club.begin() + static_cast<long>(da + n)};
+    }
     // The second phase's four groups, each played out in the order given.
     void secondaFase() {
-        for (int k = 0; k < 4; ++k) t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
+        for (int k = 0; k < 4; ++k)
+            t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
     }
     test::FixtureCoppeEuropee t;
     const std::vector<int> club;
@@ -52,7 +55,8 @@ TEST(EurolegaFasi, TheBestSixthHasMoreWinsThenABetterDifferenceThenTheEarlierGro
         for (int g = 0; g < 3; ++g) {
             std::vector<std::pair<int, int>> sorprese;
             if (g == 2 && c.sorpresaInC) sorprese.emplace_back(5, 0);
-            u.girone(QStringLiteral("EU1") + QChar(u'A' + g), {e.begin() + 8 * g, e.begin() + 8 * g + 8}, Data(2007, 10, 25), c.scarti[g], sorprese);
+            u.girone(QStringLiteral("EU1") + QChar(u'A' + g), {e.begin() + 8 * g, e.begin() + 8 * g + 8}, Data(2007, 10, 25), c.scarti[g],
+                     sorprese);
         }
         ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("SecGir"))) << c.nome;
         const std::set<int> seconda = squadreDi(u, "EU2");
@@ -110,7 +114,8 @@ TEST(EurolegaFasi, SeriesWonTwoNilLoseGameThreeAndTheSemiFinalsComeOnceAllFourAr
         test::FixtureCoppeEuropee u;
         u.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
         const std::vector<int> e = u.iscritte("EUR");
-        for (int k = 0; k < 4; ++k) u.girone(QStringLiteral("EU2") + QChar(u'D' + k), {e.begin() + 4 * k, e.begin() + 4 * k + 4}, Data(2008, 2, 14));
+        for (int k = 0; k < 4; ++k)
+            u.girone(QStringLiteral("EU2") + QChar(u'D' + k), {e.begin() + 4 * k, e.begin() + 4 * k + 4}, Data(2008, 2, 14));
         ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Quarti")));
         const auto serie = u.gare(QStringLiteral("EUQU"));
         std::array<int, 4> vincitori{};
@@ -118,7 +123,8 @@ TEST(EurolegaFasi, SeriesWonTwoNilLoseGameThreeAndTheSemiFinalsComeOnceAllFourAr
             for (int s = 0; s < 4; ++s) {
                 const auto& g = serie[static_cast<size_t>(3 * s + giorno)];
                 const int primo = serie[static_cast<size_t>(3 * s)].casa;
-                if (u.f.conta(u.f.tab("Calendario_"), "Serie = 'EUQU' AND Casa = ? AND Ospiti = ? AND Data = ?", {g.casa, g.ospiti, g.data}) == 0)
+                if (u.f.conta(u.f.tab("Calendario_"), "Serie = 'EUQU' AND Casa = ? AND Ospiti = ? AND Data = ?",
+                              {g.casa, g.ospiti, g.data}) == 0)
                     continue;  // removed: the series was over
                 const bool primoVince = c.vinceIlPrimo[s][giorno];
                 const bool casaVince = primoVince == (g.casa == primo);
@@ -132,7 +138,8 @@ TEST(EurolegaFasi, SeriesWonTwoNilLoseGameThreeAndTheSemiFinalsComeOnceAllFourAr
                 for (int s = 0; s < 4; ++s) {
                     const bool decisa = c.vinceIlPrimo[s][0] == c.vinceIlPrimo[s][1];
                     EXPECT_EQ(conteggio[static_cast<size_t>(s)].decisa(), decisa) << c.nome << " series " << s + 1;
-                    EXPECT_EQ(u.f.conta(u.f.tab("Calendario_"), "Serie = 'EUQU' AND Data = '2008-04-13' AND Casa = ?", {serie[static_cast<size_t>(3 * s)].casa}),
+                    EXPECT_EQ(u.f.conta(u.f.tab("Calendario_"), "Serie = 'EUQU' AND Data = '2008-04-13' AND Casa = ?",
+                                        {serie[static_cast<size_t>(3 * s)].casa}),
                               decisa ? 0 : 1)
                         << c.nome << " series " << s + 1;
                 }

@@ -44,7 +44,8 @@ std::map<int, int> posti(const QString& modello, const QString& girone) {
 // Round -> its one date in the group's rows ("" when the round has several).
 std::map<int, QString> dateDiGiornata(const QString& modello) {
     std::map<int, QString> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Gio, MIN(Data), MAX(Data) FROM %1 WHERE Serie LIKE ? GROUP BY Gio").arg(cal()), {modello});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Gio, MIN(Data), MAX(Data) FROM %1 WHERE Serie LIKE ? GROUP BY Gio").arg(cal()), {modello});
     while (c.next()) r[c.valore(0).toInt()] = c.valore(1) == c.valore(2) ? c.valore(1).toString() : QString();
     return r;
 }
@@ -65,7 +66,8 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
     // a free-mode career with an Italian club of the first cup
     const int utente = [] {
         AvviaGioco();
-        const int id = DbSav().scalar(QStringLiteral("SELECT Id FROM base.COPPE_BASE WHERE Compet = 'EUR' AND Ita = 1 ORDER BY Id LIMIT 1")).toInt();
+        const int id =
+            DbSav().scalar(QStringLiteral("SELECT Id FROM base.COPPE_BASE WHERE Compet = 'EUR' AND Ita = 1 ORDER BY Id LIMIT 1")).toInt();
         ChiudiDatabase();
         return id;
     }();
@@ -104,9 +106,11 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
     }
     const auto distinte = [](const char* modello) {
         return DbSav()
-            .scalar(QStringLiteral("SELECT count(DISTINCT c) FROM (SELECT Casa AS c FROM %1 WHERE Serie LIKE ?1 UNION ALL SELECT Ospiti FROM %1 WHERE Serie LIKE ?1)")
-                        .arg(cal()),
-                    {QLatin1String(modello)})
+            .scalar(
+                QStringLiteral(
+                    "SELECT count(DISTINCT c) FROM (SELECT Casa AS c FROM %1 WHERE Serie LIKE ?1 UNION ALL SELECT Ospiti FROM %1 WHERE Serie LIKE ?1)")
+                    .arg(cal()),
+                {QLatin1String(modello)})
             .toInt();
     };
     EXPECT_EQ(distinte("EU1%"), 24);
@@ -115,7 +119,9 @@ TEST(SorteggioEuropeo, TheRound3DayDrawsBothCupsByPotsOnTheTemplatesDates) {
     EXPECT_EQ(dateDiGiornata(QStringLiteral("EU1%")), dateAttese(kDateEU1));
     EXPECT_EQ(dateDiGiornata(QStringLiteral("UL1%")), dateAttese(kDateUL1));
     // The user's games carry his club; the others none.
-    const auto conta = [](const QString& cond, const Parametri& p) { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), cond), p).toInt(); };
+    const auto conta = [](const QString& cond, const Parametri& p) {
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), cond), p).toInt();
+    };
     EXPECT_EQ(conta(QStringLiteral("Serie LIKE 'EU1%' AND (Casa = ?1 OR Ospiti = ?1) AND Vista = ?1"), {utente}), 14);
     EXPECT_EQ(conta(QStringLiteral("Serie LIKE 'EU1%' AND Casa <> ?1 AND Ospiti <> ?1 AND Vista <> 0"), {utente}), 0);
     EXPECT_EQ(conta(QStringLiteral("Serie LIKE 'UL1%' AND Vista <> 0"), {}), 0);
@@ -166,10 +172,15 @@ TEST(SorteggioEuropeo, YearRulesAndTheTwentyNinthOfFebruary) {
     test::FixtureCoppeEuropee t;
     Database& db = t.f.sav();
     db.exec(QStringLiteral("CREATE TABLE base.PROVA_BASE AS SELECT * FROM base.CALENDARIO4_BASE WHERE Gio <= 3"));
-    db.exec(QStringLiteral("UPDATE base.PROVA_BASE SET Data = CASE Gio WHEN 1 THEN '2007-10-25' WHEN 2 THEN '2008-01-03' ELSE '2008-02-29' END"));
+    db.exec(QStringLiteral(
+        "UPDATE base.PROVA_BASE SET Data = CASE Gio WHEN 1 THEN '2007-10-25' WHEN 2 THEN '2008-01-03' ELSE '2008-02-29' END"));
     const std::vector<int> club = t.iscritte("EUR");
     const std::vector<int> quattro(club.begin(), club.begin() + 4);
-    struct Caso { RegolaAnno regola; int anno; const char* date[3]; };
+    struct Caso {
+        RegolaAnno regola;
+        int anno;
+        const char* date[3];
+    };
     const Caso casi[] = {{RegolaAnno::Divisa, 2008, {"2008-10-25", "2009-01-03", "2009-02-28"}},
                          {RegolaAnno::Divisa, 2011, {"2011-10-25", "2012-01-03", "2012-02-29"}},
                          {RegolaAnno::Unica, 2009, {"2009-10-25", "2009-01-03", "2009-02-28"}}};
@@ -184,8 +195,9 @@ TEST(SorteggioEuropeo, YearRulesAndTheTwentyNinthOfFebruary) {
         EXPECT_EQ(t.f.conta(t.f.tab("Calendario_"), "Serie = ?", {girone}), 6);
     }
     // A template that does not fit the clubs given writes nothing.
-    EXPECT_THROW(InserisciGironeDaModello(QStringLiteral("PROVA_BASE"), {club[0], club[1]}, 2008, RegolaAnno::Divisa, QStringLiteral("PR9")),
-                 FaseNonPossibile);
+    EXPECT_THROW(
+        InserisciGironeDaModello(QStringLiteral("PROVA_BASE"), {club[0], club[1]}, 2008, RegolaAnno::Divisa, QStringLiteral("PR9")),
+        FaseNonPossibile);
     EXPECT_EQ(t.conta("PR9"), 0);
 }
 
@@ -197,8 +209,11 @@ namespace {
 TEST(SorteggioEuropeo, EntrantsRankByAverageStrengthThenIdAndThePotsDealEveryEntryOnce) {
     test::FixtureCarriera f;
     // 51 and 52 level on 750; 53 stronger; 54 entered without players; 55 in the other cup
-    const struct { int id; std::vector<double> forze; const char* coppa; } club[] = {
-        {52, {700, 800}, "EUR"}, {51, {750}, "EUR"}, {53, {900, 780}, "EUR"}, {54, {}, "EUR"}, {55, {990}, "ULE"}};
+    const struct {
+        int id;
+        std::vector<double> forze;
+        const char* coppa;
+    } club[] = {{52, {700, 800}, "EUR"}, {51, {750}, "EUR"}, {53, {900, 780}, "EUR"}, {54, {}, "EUR"}, {55, {990}, "ULE"}};
     int g = 100;
     for (const auto& c : club) {
         f.squadra(c.id, QStringLiteral("S%1").arg(c.id), "X", "EU");

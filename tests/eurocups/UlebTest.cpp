@@ -2,9 +2,9 @@
 // bracket from the group tables and the ranked fourths, the two-legged ties,
 // the later pairings by tie number, and the phases refused when they cannot
 // be made.
+#include "eurocups/Uleb.h"
 #include "core/Autopilota.h"
 #include "eurocups/CalendarioCoppe.h"
-#include "eurocups/Uleb.h"
 #include "support/FixtureCoppeEuropee.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +54,9 @@ TEST(UlebFasi, TheRoundOf32FollowsTheBracketWithTheFourthsRankedByWinsThenDiffer
         const Gironi g(t, c.scarti, c.sorpresa);
         ASSERT_TRUE(GestisciFaseUleb(QStringLiteral("Sedicesimi"))) << c.nome;
         const auto F = [&](int n) { return g(c.quarte[static_cast<size_t>(n - 1)], 4); };
-        const std::vector<Coppia> atteso{{g('A', 1), F(3)}, {g('B', 1), F(4)}, {g('E', 1), g('G', 3)}, {g('F', 1), g('H', 3)},
+        const std::vector<Coppia> atteso{{g('A', 1), F(3)},      {g('B', 1), F(4)},      {g('E', 1), g('G', 3)}, {g('F', 1), g('H', 3)},
                                          {g('I', 2), g('A', 3)}, {g('D', 2), g('B', 3)}, {g('F', 2), g('C', 3)}, {g('E', 2), g('D', 3)},
-                                         {g('C', 1), F(1)}, {g('D', 1), F(2)}, {g('G', 1), F(5)}, {g('H', 1), g('F', 3)},
+                                         {g('C', 1), F(1)},      {g('D', 1), F(2)},      {g('G', 1), F(5)},      {g('H', 1), g('F', 3)},
                                          {g('H', 2), g('A', 2)}, {g('G', 2), g('I', 3)}, {g('C', 2), g('B', 2)}, {g('I', 1), g('E', 3)}};
         const auto gare = t.gare(QStringLiteral("ULP16"));
         ASSERT_EQ(gare.size(), 32u) << c.nome;
@@ -85,8 +85,10 @@ protected:
             casa[static_cast<size_t>(i)] = e[static_cast<size_t>(53 - 2 * i)];
             ospiti[static_cast<size_t>(i)] = e[static_cast<size_t>(52 - 2 * i)];
         }
-        for (int i = 0; i < 16; ++i) t.f.partita("2008-01-24", "ULP16", casa[static_cast<size_t>(i)], ospiti[static_cast<size_t>(i)], 0, 0, {{"Gio", 1}});
-        for (int i = 0; i < 16; ++i) t.f.partita("2008-01-31", "ULP16", ospiti[static_cast<size_t>(i)], casa[static_cast<size_t>(i)], 0, 0, {{"Gio", 2}});
+        for (int i = 0; i < 16; ++i)
+            t.f.partita("2008-01-24", "ULP16", casa[static_cast<size_t>(i)], ospiti[static_cast<size_t>(i)], 0, 0, {{"Gio", 1}});
+        for (int i = 0; i < 16; ++i)
+            t.f.partita("2008-01-31", "ULP16", ospiti[static_cast<size_t>(i)], casa[static_cast<size_t>(i)], 0, 0, {{"Gio", 2}});
     }
     // Every game of `serie` still to play won by its home club.
     void vinceLaCasa(const QString& serie) {
@@ -98,10 +100,13 @@ protected:
 };
 
 TEST_F(TurniUleb, TwoLegsGoOnAggregateLevelToTheSecondLegsHostAndTheWinnersPairByTieNumber) {
-    struct Caso { int pf1, ps1, pf2, ps2; bool passaLaCasa; };
+    struct Caso {
+        int pf1, ps1, pf2, ps2;
+        bool passaLaCasa;
+    };
     // pf2 and ps2 are the second leg's home (the first leg's away) and away points.
-    const Caso casi[] = {{80, 75, 70, 90, true},   // 170 to 145
-                         {80, 90, 85, 70, false},  // 150 to 175
+    const Caso casi[] = {{80, 75, 70, 90, true},    // 170 to 145
+                         {80, 90, 85, 70, false},   // 150 to 175
                          {80, 70, 80, 70, false}};  // 150 each: the second leg's host
     std::array<int, 16> w{};
     for (size_t i = 0; i < 16; ++i) {
@@ -147,7 +152,8 @@ TEST_F(TurniUleb, TwoLegsGoOnAggregateLevelToTheSecondLegsHostAndTheWinnersPairB
 TEST_F(TurniUleb, AMissingSecondLegALevelGameOrADateAlreadyPastRefusesThePhaseWritingNothing) {
     vinceLaCasa(QStringLiteral("ULP16"));
     // the second leg of tie 5 not played
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0, V = 0, P = 0 WHERE Serie = 'ULP16' AND Gio = 2 AND Casa = ?").arg(t.f.tab("Calendario_")),
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0, V = 0, P = 0 WHERE Serie = 'ULP16' AND Gio = 2 AND Casa = ?")
+                       .arg(t.f.tab("Calendario_")),
                    {ospiti[4]});
     try {
         GestisciFaseUleb(QStringLiteral("Ottavi"));

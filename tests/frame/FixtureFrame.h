@@ -57,9 +57,8 @@ public:
                                    "Vinte, Perse, VinteF, PERSEF, PF, PS, PFF, PSF) "
                                    "VALUES (?, ?, ?, 'A', 'ITA', ?, ?, 'X', ?, ?, 0, 0, 0, 0, 0, 0, 0, 0)")
                         .arg(Tab("Squadre_")),
-                    {id, QStringLiteral("Squadra%1").arg(id), QStringLiteral("Citta%1").arg(id),
-                     QStringLiteral("L%1.gif").arg(id), QStringLiteral("M%1").arg(id), 1234.0 + id,
-                     QStringLiteral("Palazzo %1").arg(id)});
+                    {id, QStringLiteral("Squadra%1").arg(id), QStringLiteral("Citta%1").arg(id), QStringLiteral("L%1.gif").arg(id),
+                     QStringLiteral("M%1").arg(id), 1234.0 + id, QStringLiteral("Palazzo %1").arg(id)});
             for (int k = 1; k <= 12; ++k)
                 db.exec(QStringLiteral("INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Forza, Forma) "
                                        "VALUES (?, ?, ?, 'C', 'N', 'G', 'ITA', 750, 100)")

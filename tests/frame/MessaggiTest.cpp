@@ -1,20 +1,24 @@
+#include "core/Messaggi.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "core/Messaggi.h"
 
 #include <gtest/gtest.h>
 
 using namespace corvana;
 
 TEST(Messaggi, KindsPickPictureAndButtons) {
-    struct Caso { const char* tipo; const char* immagine; bool siNo; };
+    struct Caso {
+        const char* tipo;
+        const char* immagine;
+        bool siNo;
+    };
     const Caso casi[] = {
-        {"Merc", "money.gif", false},        {"MercSiNo", "money.gif", true},   {"Info", "ambulance2.gif", false},
-        {"Falli", "5falli.gif", false},      {"Lavori", "Lavori.gif", false},   {"TV", "TV.gif", false},
-        {"Riti", "riti.gif", false},         {"Nume", "numeri.gif", false},     {"SortSiNo", "sorteggio.gif", true},
-        {"attSiNo", "warning.gif", true},    {"att", "warning.gif", false},     {"Stop", "money.gif", false},
-        {"Giov", "money.gif", false},        {"merc", "money.gif", false},      {"ATT", "money.gif", false},
-        {"AltroSiNo", "money.gif", true},    {"sino", "money.gif", false},      {"", "money.gif", false},
+        {"Merc", "money.gif", false},     {"MercSiNo", "money.gif", true}, {"Info", "ambulance2.gif", false},
+        {"Falli", "5falli.gif", false},   {"Lavori", "Lavori.gif", false}, {"TV", "TV.gif", false},
+        {"Riti", "riti.gif", false},      {"Nume", "numeri.gif", false},   {"SortSiNo", "sorteggio.gif", true},
+        {"attSiNo", "warning.gif", true}, {"att", "warning.gif", false},   {"Stop", "money.gif", false},
+        {"Giov", "money.gif", false},     {"merc", "money.gif", false},    {"ATT", "money.gif", false},
+        {"AltroSiNo", "money.gif", true}, {"sino", "money.gif", false},    {"", "money.gif", false},
     };
     for (const Caso& c : casi) {
         EXPECT_EQ(ImmagineMessaggio(c.tipo), QStringLiteral("GRAPHICS\\MSGBOX\\") + c.immagine) << c.tipo;

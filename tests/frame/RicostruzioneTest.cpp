@@ -1,6 +1,6 @@
+#include "frame/Ricostruzione.h"
 #include "FixtureFrame.h"
 #include "career/Carriere.h"
-#include "frame/Ricostruzione.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Orologio.h"
 #include "support/AgganciDiProva.h"
@@ -28,9 +28,9 @@ protected:
 };
 
 TEST_F(Ricostruzione, DayWithoutTheUsersMatch) {
-    c.partita("2007-10-06", "A2", 40, 41, 3);    // Saturday, not the user's
+    c.partita("2007-10-06", "A2", 40, 41, 3);  // Saturday, not the user's
     c.partita("2007-10-06", "A", 12, 13, 2);
-    c.partita("2007-10-07", "A", 10, 11, 2);     // the user's, a day later
+    c.partita("2007-10-07", "A", 10, 11, 2);          // the user's, a day later
     c.partita("2007-10-01", "A", 10, 14, 1, 80, 70);  // already played
     const Pannelli p = RicostruisciPannelli();
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 10, 6));
@@ -98,7 +98,10 @@ TEST_F(Ricostruzione, NeutralGroundWithoutRoundCaptionMovesThePlaceUp) {
 }
 
 TEST_F(Ricostruzione, StrengthBarWidths) {
-    struct Caso { double media; int larghezza; };
+    struct Caso {
+        double media;
+        int larghezza;
+    };
     for (const Caso k : {Caso{400, 0}, Caso{500, 0}, Caso{750, 1000}, Caso{1000, 2000}, Caso{1100, 2130}})
         EXPECT_EQ(LarghezzaForzaPannello(k.media), k.larghezza) << k.media;
     // injured, unfit and unlisted players do not count

@@ -44,9 +44,9 @@ TEST(TagId3, TitleAndArtistOfTheLast128Bytes) {
     };
     const Caso casi[] = {
         {"a.mp3", "Notte", "I Lupi", true, '\0', "Notte", "I Lupi"},
-        {"b.mp3", "Con spazi   ", "Gruppo  ", true, ' ', "Con spazi", "Gruppo"},  // blank padding
+        {"b.mp3", "Con spazi   ", "Gruppo  ", true, ' ', "Con spazi", "Gruppo"},                                  // blank padding
         {"c.mp3", "Perch\xe9", "Citt\xe0", true, '\0', QString::fromUtf8("Perché"), QString::fromUtf8("Città")},  // 8-bit text
-        {"d.mp3", "", "", false, '\0', "", ""},  // no tag
+        {"d.mp3", "", "", false, '\0', "", ""},                                                                   // no tag
     };
     for (const Caso& k : casi) {
         const QString p = d.filePath(k.file);
@@ -78,7 +78,7 @@ TEST(Playlist, FilesAreListedAndNeverTouched) {
     EXPECT_EQ(p.brano(0).artista, QStringLiteral("Artista"));
     EXPECT_EQ(p.brano(1).titolo, QStringLiteral("senza tag"));  // the file name without ".mp3"
     EXPECT_TRUE(p.brano(1).artista.isEmpty());
-    EXPECT_EQ(p.brano(2).titolo, QStringLiteral("vuoto"));  // an all-blank title is no title
+    EXPECT_EQ(p.brano(2).titolo, QStringLiteral("vuoto"));                // an all-blank title is no title
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files, QDir::Name), prima);  // nothing renamed
 }
 

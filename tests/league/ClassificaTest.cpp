@@ -1,6 +1,6 @@
+#include "league/Classifica.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
-#include "league/Classifica.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,10 +52,14 @@ TEST_F(ClassificaTest, ALeagueDayCountsWinsPointsAndPositions) {
     EXPECT_EQ(Campo(20, "Vinte"), 0);
     EXPECT_EQ(Campo(20, "PF"), 0);
 
-    struct Atteso { int id, vinte, perse, vintef, persef, pf, ps, pff, psf, posizione; };
+    struct Atteso {
+        int id, vinte, perse, vintef, persef, pf, ps, pff, psf, posizione;
+    };
     const Atteso attesi[] = {
-        {10, 1, 0, 0, 0, 81, 77, 0, 0, 2}, {11, 0, 0, 0, 1, 0, 0, 77, 81, 3},
-        {12, 0, 1, 0, 0, 70, 90, 0, 0, 4}, {13, 0, 0, 1, 0, 0, 0, 90, 70, 1},
+        {10, 1, 0, 0, 0, 81, 77, 0, 0, 2},
+        {11, 0, 0, 0, 1, 0, 0, 77, 81, 3},
+        {12, 0, 1, 0, 0, 70, 90, 0, 0, 4},
+        {13, 0, 0, 1, 0, 0, 0, 90, 70, 1},
     };
     for (const Atteso& a : attesi) {
         EXPECT_EQ(Campo(a.id, "Vinte"), a.vinte) << a.id;

@@ -42,12 +42,11 @@ TEST_F(PagineLega, OddsOfAGame) {
         const char *q1, *q2;
     };
     const Caso casi[] = {
-        {800.0, 800.0, "1.25", "2.00"},  // 810 with the home bonus
-        {792.0, 800.0, "1.25", "1.65"},  // away 0.40 below 1.25: 1.25 + 0.40
-        {790.3, 800.7, "1.25", "1.37"},  // level whole parts: the home side becomes the favourite
-        {790.0, 805.0, "2.5", "1.50"},   // home 1.00 below 1.5: 1.00 + 1.50
-        {750.0, 790.0, "6.00", "1.50"},
-        {Valore::null(), 790.0, "-", "-"},  // no fit player among the first twelve
+        {800.0, 800.0, "1.25", "2.00"},                                     // 810 with the home bonus
+        {792.0, 800.0, "1.25", "1.65"},                                     // away 0.40 below 1.25: 1.25 + 0.40
+        {790.3, 800.7, "1.25", "1.37"},                                     // level whole parts: the home side becomes the favourite
+        {790.0, 805.0, "2.5", "1.50"},                                      // home 1.00 below 1.5: 1.00 + 1.50
+        {750.0, 790.0, "6.00", "1.50"}, {Valore::null(), 790.0, "-", "-"},  // no fit player among the first twelve
     };
     for (const Caso& c : casi) {
         const auto [q1, q2] = QuoteIncontro(c.casa, c.ospiti);
@@ -150,8 +149,11 @@ TEST_F(PagineLega, RadioPageLiveColumns) {
 TEST_F(PagineLega, EuropeanGroupColumns) {
     // Six clubs (3 games): three places a column; four clubs: two.
     squadre(701, 6, QStringLiteral("EUR"));
-    for (int i = 0; i < 3; ++i) fx.partita(QStringLiteral("2007-10-10"), QStringLiteral("EU1A"), 701 + 2 * i, 702 + 2 * i, 90, 80 + i, {{"Gio", 1}, {"V", 1}, {"P", 0}});
-    for (int i = 0; i < 3; ++i) fx.partita(QStringLiteral("2007-10-17"), QStringLiteral("EU1A"), 702 + 2 * i, 701 + 2 * i, 0, 0, {{"Gio", 2}});
+    for (int i = 0; i < 3; ++i)
+        fx.partita(QStringLiteral("2007-10-10"), QStringLiteral("EU1A"), 701 + 2 * i, 702 + 2 * i, 90, 80 + i,
+                   {{"Gio", 1}, {"V", 1}, {"P", 0}});
+    for (int i = 0; i < 3; ++i)
+        fx.partita(QStringLiteral("2007-10-17"), QStringLiteral("EU1A"), 702 + 2 * i, 701 + 2 * i, 0, 0, {{"Gio", 2}});
     VistaRadio v = CaricaPaginaRadio(false, QStringLiteral("EU1A"), {}, 0);
     ASSERT_EQ(v.Classifica.size(), 6u);
     std::vector<int> indici;
@@ -193,7 +195,8 @@ TEST_F(PagineLega, RoundsOfASeries) {
     squadre(101, 4, QStringLiteral("C1D"));
     fx.inserisci(QStringLiteral("base.T_serie"), {{"ID", "C1D"}, {"DESCRIZIONE", "Serie C1 - Girone D"}});
     ctx().IdSquadraUtente = 104;
-    for (int gio = 1; gio <= 26; ++gio) giornata(Data(2007, 10, 1).piuGiorni(gio).iso(), QStringLiteral("C1D"), gio, 101, 2, gio < 3 ? 80 : 0, gio < 3 ? 75 : 0);
+    for (int gio = 1; gio <= 26; ++gio)
+        giornata(Data(2007, 10, 1).piuGiorni(gio).iso(), QStringLiteral("C1D"), gio, 101, 2, gio < 3 ? 80 : 0, gio < 3 ? 75 : 0);
     // A game of the season before, same code and round: left out.
     fx.partita(QStringLiteral("2007-03-01"), QStringLiteral("C1D"), 103, 101, 50, 40, {{"Gio", 2}});
     VistaGiornata v = CaricaGiornataSerie(QStringLiteral("C1D"), 2);
@@ -320,17 +323,14 @@ TEST_F(PagineLega, StrengthOfTheMatchRoster) {
 }
 
 TEST_F(PagineLega, StrengthTitlesAndOpening) {
-    const std::pair<const char*, const char*> titoli[] = {{"A", "Serie A"},
-                                                          {"A2", "Serie A2"},
-                                                          {"B1B", "Serie B1 Girone B"},
-                                                          {"B2A", "Serie B2 Girone A"},
-                                                          {"C1H", "Serie C1 Girone H"},
-                                                          {"CIQ", ""}};
+    const std::pair<const char*, const char*> titoli[] = {
+        {"A", "Serie A"}, {"A2", "Serie A2"}, {"B1B", "Serie B1 Girone B"}, {"B2A", "Serie B2 Girone A"}, {"C1H", "Serie C1 Girone H"},
+        {"CIQ", ""}};
     for (const auto& [codice, titolo] : titoli) EXPECT_EQ(CaricaForza(QLatin1String(codice)).Titolo, QLatin1String(titolo)) << codice;
     EXPECT_TRUE(CaricaForza(QStringLiteral("A")).Fascia17);
     EXPECT_FALSE(CaricaForza(QStringLiteral("CIQ")).Fascia15);
-    const std::pair<const char*, const char*> aperture[] = {{"A2", "A2"},  {"A2QP", "A2"}, {"B1A", "B1A"}, {"B1B", "B1B"}, {"B2C", "A"},
-                                                           {"C1D", "A"},   {"B1QP", "A"},  {"QP", "A"},    {"CIF", "A"},   {"", "A"}};
+    const std::pair<const char*, const char*> aperture[] = {{"A2", "A2"}, {"A2QP", "A2"}, {"B1A", "B1A"}, {"B1B", "B1B"}, {"B2C", "A"},
+                                                            {"C1D", "A"}, {"B1QP", "A"},  {"QP", "A"},    {"CIF", "A"},   {"", "A"}};
     for (const auto& [utente, apertura] : aperture) EXPECT_EQ(SerieInizialeForza(QLatin1String(utente)), QLatin1String(apertura)) << utente;
 }
 

@@ -31,11 +31,11 @@ protected:
 };
 
 TEST_F(ContrattiLogica, StatusOfEachRowAndItsIcons) {
-    imposta(1, "Eta = 35, EtaMax = 35, Durata = 0");           // retires: lock only
-    imposta(2, "RO = 99, Mercato = 4");                          // bound, but an offer shows over it
-    imposta(3, "Mercato = 21, SqPrestito = 21");                 // a loan request: no release, no extension
-    imposta(4, "Durata = -1");                                   // no years left: extension possible, shows 0
-    imposta(5, "Durata = 2, Mercato = 1");                       // a listing flag is no request
+    imposta(1, "Eta = 35, EtaMax = 35, Durata = 0");  // retires: lock only
+    imposta(2, "RO = 99, Mercato = 4");               // bound, but an offer shows over it
+    imposta(3, "Mercato = 21, SqPrestito = 21");      // a loan request: no release, no extension
+    imposta(4, "Durata = -1");                        // no years left: extension possible, shows 0
+    imposta(5, "Durata = 2, Mercato = 1");            // a listing flag is no request
     fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 6}, {"Conguaglio", 100}, {"Settimane", 3}});
     struct Atteso {
         int id;
@@ -89,7 +89,8 @@ TEST_F(ContrattiLogica, ReleaseIsOneActionWithPenaltyLogAndNews) {
     EXPECT_EQ(Campo(fx, "Mercato", 2).toInt(), 0);           // he leaves with no offer open
     EXPECT_EQ(LeggiOfferta(2), 0);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Taglio Giocatori"), -144);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(), soldi - 144);
+    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
+                     soldi - 144);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 2 AND Da = 3 AND A = 999 AND Cifra = 0")), 1);
     EXPECT_EQ(Notizie(fx, "Taglio giocatore"), QStringList{"Il giocatore Giocatore 2 è stato tagliato."});
     // only a player of the user's club whose row allows it
@@ -107,7 +108,8 @@ TEST_F(ContrattiLogica, EachAnswerAndReleaseIsOneTransaction) {
     imposta(3, "Mercato = 21, SqPrestito = 21");
     AggiungiOfferta(2, 300);
     const auto stato = [&] {
-        return fx.valore(QStringLiteral("SELECT group_concat(Id || ':' || Squadra || ':' || Mercato || ':' || SqPrestito) FROM %1 WHERE Id <= 6")
+        return fx.valore(QStringLiteral(
+                             "SELECT group_concat(Id || ':' || Squadra || ':' || Mercato || ':' || SqPrestito) FROM %1 WHERE Id <= 6")
                              .arg(fx.tab(QStringLiteral("Giocatori_"))))
                    .toString() +
                QStringLiteral("|%1|%2|%3")
@@ -134,7 +136,8 @@ TEST_F(ContrattiLogica, ExtensionProposalsAndTheirRefusals) {
     EXPECT_FALSE(ProponiRinnovo(4, 600000, 1));
     EXPECT_EQ(proposte(4, "2"), 0);
     ASSERT_TRUE(ProponiRinnovo(4, 600000, 3));
-    Cursore c = fx.sav().query(QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(QStringLiteral("Tab_"))));
+    Cursore c = fx.sav().query(
+        QStringLiteral("SELECT Valore, Formula, Descr FROM %1 WHERE Chiave = 'PROLUNG_4'").arg(fx.tab(QStringLiteral("Tab_"))));
     ASSERT_TRUE(c.next());
     EXPECT_NEAR(c.valore(0).toDouble(), 16666.6667, 1e-3);
     EXPECT_EQ(c.valore(1).toString(), "3");

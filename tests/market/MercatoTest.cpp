@@ -69,7 +69,7 @@ TEST_F(MercatoLogica, ListsShowOtherClubsPlayersWithTheirPricesAndTheExchangeIco
     imposta(200, "Mercato = 1, Forza = 880");
     imposta(201, "Mercato = 2, Forza = 900, Eta = 30");
     imposta(19, "Mercato = 1, Forza = 900, Eta = 30");  // a free agent
-    imposta(1, "Mercato = 1");                            // the user's own: never listed for him
+    imposta(1, "Mercato = 1");                          // the user's own: never listed for him
     imposta(7, "Mercato = 0");
 
     const auto cedibili = ListaMercato(ListaVendita::Cedibili, {});
@@ -113,10 +113,14 @@ TEST_F(MercatoLogica, TheSearchTagsEachRowByTheDealItAllows) {
 
     const auto r = RicercaMercato({});
     ASSERT_GE(r.size(), 6u);
-    const TipoAffare attesi[] = {TipoAffare::Cedibile, TipoAffare::Trattativa, TipoAffare::CedibileScambio, TipoAffare::TrattativaScambio,
-                                 TipoAffare::Prestito, TipoAffare::Svincolato};
+    const TipoAffare attesi[] = {TipoAffare::Cedibile,          TipoAffare::Trattativa, TipoAffare::CedibileScambio,
+                                 TipoAffare::TrattativaScambio, TipoAffare::Prestito,   TipoAffare::Svincolato};
     const char* etichette[] = {"CEDI", "TRAT", "CEDISC", "TRATSC", "PRES", "FREE"};
-    const char* segni[] = {" (CEDIBILE)", "", " (CEDIBILE) (NECESSARIO SCAMBIO)", " (NECESSARIO SCAMBIO)", " (DISPONIBILE PER PRESTITO)",
+    const char* segni[] = {" (CEDIBILE)",
+                           "",
+                           " (CEDIBILE) (NECESSARIO SCAMBIO)",
+                           " (NECESSARIO SCAMBIO)",
+                           " (DISPONIBILE PER PRESTITO)",
                            " (FREE AGENT - SOLO RISCATTO)"};
     std::vector<int> primi = ids(r);
     primi.resize(6);
@@ -183,7 +187,9 @@ TEST_F(MercatoLogica, FilterChoicesSelectWhatTheBandsName) {
         {FamigliaFasce::Forza, {1, 0, 0, 0, 0, 0, 0}, "(Forza = 2000 OR Forza > 900)", "sopra 900"},
         {FamigliaFasce::Forza, {1, 1, 0, 0, 0, 0, 0}, "(Forza = 2000 OR Forza > 900 OR Forza BETWEEN 850 AND 900)", "sopra 850"},
         {FamigliaFasce::Forza, {0, 0, 0, 1, 0, 0, 0}, "(Forza = 2000 OR Forza BETWEEN 750 AND 800)", "da 750 a 800"},
-        {FamigliaFasce::Forza, {0, 0, 0, 0, 1, 1, 1}, "(Forza = 2000 OR Forza BETWEEN 700 AND 750 OR Forza BETWEEN 650 AND 700 OR Forza < 650)",
+        {FamigliaFasce::Forza,
+         {0, 0, 0, 0, 1, 1, 1},
+         "(Forza = 2000 OR Forza BETWEEN 700 AND 750 OR Forza BETWEEN 650 AND 700 OR Forza < 650)",
          "da 0 a 750"},
         {FamigliaFasce::Forza, {0, 0, 0, 0, 0, 0, 1}, "(Forza = 2000 OR Forza < 650)", "sotto 650"},
         {FamigliaFasce::Forza, {1, 1, 1, 1, 1, 1, 1}, "(1)", "sopra 0"},
@@ -213,8 +219,9 @@ TEST_F(MercatoLogica, FilterChoicesSelectWhatTheBandsName) {
         const QString cond = CondizioniFiltri(f, fx.tab(QStringLiteral("Tab_")), p);
         const auto seleziona = [&](const QString& w, const Parametri& pp) {
             QSet<int> s;
-            Cursore q = fx.sav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Id >= 300%2").arg(g(), w.isEmpty() ? QString() : QStringLiteral(" AND ") + w),
-                                       pp);
+            Cursore q = fx.sav().query(
+                QStringLiteral("SELECT Id FROM %1 G WHERE Id >= 300%2").arg(g(), w.isEmpty() ? QString() : QStringLiteral(" AND ") + w),
+                pp);
             while (q.next()) s.insert(q.valore(0).toInt());
             return s;
         };
@@ -241,7 +248,7 @@ TEST_F(MercatoLogica, RoleAndNationalityClassesAndTheirCaptions) {
     fx.giocatore(300, 4, QStringLiteral("AG/C"), 700, {{"Mercato", 1}, {"Stato", "SWE"}});
     fx.giocatore(301, 4, QStringLiteral("PM/G"), 700, {{"Mercato", 1}, {"Stato", "USA"}});
     fx.giocatore(302, 4, QStringLiteral("C"), 700, {{"Mercato", 1}, {"Stato", "ZZZ"}});  // a country without a class
-    fx.giocatore(303, 4, QStringLiteral("XX"), 700, {{"Mercato", 1}});                    // a role of no group
+    fx.giocatore(303, 4, QStringLiteral("XX"), 700, {{"Mercato", 1}});                   // a role of no group
     FiltriMercato f;
     f.ruoli = {0, 0, 0, 0, 1};
     EXPECT_EQ(ids(ListaMercato(ListaVendita::Cedibili, f)), (std::vector<int>{300, 302}));
@@ -309,7 +316,8 @@ TEST_F(MercatoLogica, TheTransferLogCoversEveryC1GroupAndEveryForeignCode) {
     int id = 70;
     for (const char* s : serie) {
         fx.squadra(id, QStringLiteral("S%1").arg(id), QStringLiteral("C"), QLatin1String(s));
-        fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", id}, {"Cifra", 1500}});
+        fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")),
+                     {{"Data", "2007-10-02"}, {"Gioc", 7}, {"Da", 4}, {"A", id}, {"Cifra", 1500}});
         ++id;
     }
     fx.inserisci(fx.tab(QStringLiteral("Trasferimenti_")), {{"Data", "2007-09-02"}, {"Gioc", 14}, {"Da", 443}, {"A", 999}, {"Cifra", 0}});
@@ -369,17 +377,20 @@ TEST_F(MercatoLogica, EachCheckRefusesWithItsMessageAndWritesNothing) {
     const Caso casi[] = {
         {"on loan elsewhere", [&](Affare& a) { ScegliObiettivo(a, riga(GiocatoriSquadra(4), 8)); },
          "Il giocatore è attualmente in prestito e non può essere contrattato!"},
-        {"not confirmed", [&](Affare& a) {
+        {"not confirmed",
+         [&](Affare& a) {
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
              autopilota().impostaRisposta(QStringLiteral("NO"));
          },
          nullptr},
-        {"in a pending deal", [&](Affare& a) {
+        {"in a pending deal",
+         [&](Affare& a) {
              fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", 7}, {"conguaglio", 10}, {"Settimane", 3}});
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
          },
          "Il giocatore è già coinvolto in un'altra trattativa!"},
-        {"exchange player in a pending deal", [&](Affare& a) {
+        {"exchange player in a pending deal",
+         [&](Affare& a) {
              fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 2}, {"Giocatore2", 9}, {"conguaglio", 10}, {"Settimane", 3}});
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
              RigaPropria p = propria(2);
@@ -387,20 +398,24 @@ TEST_F(MercatoLogica, EachCheckRefusesWithItsMessageAndWritesNothing) {
              ScegliScambio(a, p);
          },
          "Il giocatore è già coinvolto in un'altra trattativa!"},
-        {"no cash", [&](Affare& a) {
+        {"no cash",
+         [&](Affare& a) {
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 10));
              ImpostaOfferta(a, 5000001);
          },
          "Non ci sono fondi sufficienti!"},
-        {"24 under contract", [&](Affare& a) {
+        {"24 under contract",
+         [&](Affare& a) {
              for (int i = 0; i < 18; ++i) fx.giocatore(400 + i, 3, QStringLiteral("G"), 600);
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
          },
          "Avete già 24 giocatori sotto contratto!"},
         {"exchange required", [&](Affare& a) { ScegliObiettivo(a, cedibile); }, "Il giocatore è disponibile solo per scambio!"},
-        {"a fifth negotiation", [&](Affare& a) {
+        {"a fifth negotiation",
+         [&](Affare& a) {
              for (int i : {11, 12, 13, 14})
-                 fx.inserisci(fx.tab(QStringLiteral("Mercato_")), {{"Giocatore1", 0}, {"Giocatore2", i}, {"conguaglio", 10}, {"Settimane", 3}});
+                 fx.inserisci(fx.tab(QStringLiteral("Mercato_")),
+                              {{"Giocatore1", 0}, {"Giocatore2", i}, {"conguaglio", 10}, {"Settimane", 3}});
              ScegliObiettivo(a, riga(GiocatoriSquadra(4), 7));
          },
          "E' possibile effettuare solo 4 trattative in contemporanea!\nAttendere l'esito di quest'ultima."},
@@ -438,11 +453,14 @@ TEST_F(MercatoLogica, ANegotiationIsStoredWithItsRatioAndCalledOffWhole) {
     EXPECT_EQ(InviaOfferta(a), EsitoOfferta::Memorizzata);
     EXPECT_EQ(messaggi().first(), QStringLiteral("Confermate l'offerta di ") + FormatoNumero(prezzo * 900) +
                                       QString::fromUtf8("€ per il giocatore Giocatore 7?"));
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")), QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 7 AND conguaglio = ? AND Settimane = 6"),
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")),
+                       QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 7 AND conguaglio = ? AND Settimane = 6"),
                        {Valore(static_cast<double>(CLng(prezzo * 0.9)))}),
               1);
-    EXPECT_EQ(fx.valore(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MERXATO' AND Formula = '0_7'").arg(fx.tab(QStringLiteral("Tab_")))).toString(),
-              "0.9");
+    EXPECT_EQ(
+        fx.valore(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'MERXATO' AND Formula = '0_7'").arg(fx.tab(QStringLiteral("Tab_"))))
+            .toString(),
+        "0.9");
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 4);  // nothing moves yet
 
     // an exchange worth more than the target: no money, ratio 1
@@ -475,9 +493,12 @@ TEST_F(MercatoLogica, TheImmediateAnswerFollowsTheRatioAndTheDraw) {
         EsitoOfferta esito;
     };
     // ratio = quota × 1.03: from 1.01 yes, below 0.85 no, in between r × 50 ≤ 25 × ratio
-    const Caso casi[] = {{1.01 / 1.03 + 0.0001, 0.99, EsitoOfferta::Conclusa},  {0.85 / 1.03 - 0.001, 0.0, EsitoOfferta::Rifiutata},
-                         {0.85 / 1.03 + 0.001, 0.42, EsitoOfferta::Conclusa}, {0.85 / 1.03 + 0.001, 0.43, EsitoOfferta::Rifiutata},
-                         {0.95, 0.489, EsitoOfferta::Conclusa},        {0.95, 0.49, EsitoOfferta::Rifiutata}};
+    const Caso casi[] = {{1.01 / 1.03 + 0.0001, 0.99, EsitoOfferta::Conclusa},
+                         {0.85 / 1.03 - 0.001, 0.0, EsitoOfferta::Rifiutata},
+                         {0.85 / 1.03 + 0.001, 0.42, EsitoOfferta::Conclusa},
+                         {0.85 / 1.03 + 0.001, 0.43, EsitoOfferta::Rifiutata},
+                         {0.95, 0.489, EsitoOfferta::Conclusa},
+                         {0.95, 0.49, EsitoOfferta::Rifiutata}};
     int id = 500;
     for (const Caso& c : casi) {
         SquadraConGiocatori(fx, id, QStringLiteral("A2"), id * 100, 13, 5, 700);
@@ -490,7 +511,9 @@ TEST_F(MercatoLogica, TheImmediateAnswerFollowsTheRatioAndTheDraw) {
         EXPECT_EQ(Campo(fx, "Squadra", id * 100).toInt(), c.esito == EsitoOfferta::Conclusa ? 3 : id);
         EXPECT_EQ(Campo(fx, "Mercato", id * 100).toInt(), 0);  // signed or off the market
         if (c.esito == EsitoOfferta::Rifiutata) {
-            EXPECT_EQ(messaggi().last(), QStringLiteral("La Società Club%1 Citta%1 considera la vostra offerta di Mercato inadeguata alla contrattazione").arg(id));
+            EXPECT_EQ(
+                messaggi().last(),
+                QStringLiteral("La Società Club%1 Citta%1 considera la vostra offerta di Mercato inadeguata alla contrattazione").arg(id));
         }
         ++id;
     }
@@ -512,10 +535,12 @@ TEST_F(MercatoLogica, EachRoadOfTheImmediateDealWritesItsRows) {
     EXPECT_EQ(InviaOfferta(a), EsitoOfferta::Conclusa);
     EXPECT_EQ(Campo(fx, "Squadra", 100).toInt(), 3);
     EXPECT_EQ(Campo(fx, "Squadra", 6).toInt(), 50);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 100 AND Da = 50 AND A = 3 AND Cifra = ?"), {saldo}), 1);
+    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 100 AND Da = 50 AND A = 3 AND Cifra = ?"), {saldo}),
+              1);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_")), QStringLiteral("Gioc = 6 AND Da = 3 AND A = 50 AND Cifra = ?"), {w}), 1);
     EXPECT_DOUBLE_EQ(Movimenti(fx, "Mercato"), -saldo);
-    EXPECT_EQ(Notizie(fx, "Nuovo acquisto"), QStringList{QString::fromUtf8("Il nuovo acquisto Giocatore 100 è già a disposizione del Coach")});
+    EXPECT_EQ(Notizie(fx, "Nuovo acquisto"),
+              QStringList{QString::fromUtf8("Il nuovo acquisto Giocatore 100 è già a disposizione del Coach")});
     EXPECT_EQ(messaggi().last(), "Hai ingaggiato il giocatore Giocatore 100.");
 
     // a loan: no transfer log, the lender stays owner, salary from strength
@@ -554,7 +579,8 @@ TEST_F(MercatoLogica, AFreeAgentTooStrongForTheSquadRefusesAndLeavesTheList) {
     Affare a;
     ScegliObiettivo(a, riga(ListaMercato(ListaVendita::Svincolati, {}), 19));
     EXPECT_EQ(InviaOfferta(a), EsitoOfferta::Rifiutata);
-    EXPECT_EQ(messaggi().last(), "Il giocatore Giocatore 19 desidera giocare ad altri livelli competitivi e non gradisce la vostra offerta.");
+    EXPECT_EQ(messaggi().last(),
+              "Il giocatore Giocatore 19 desidera giocare ad altri livelli competitivi e non gradisce la vostra offerta.");
     EXPECT_EQ(Campo(fx, "Squadra", 19).toInt(), 999);
     EXPECT_TRUE(ListaMercato(ListaVendita::Svincolati, {}).empty());
 

@@ -14,7 +14,8 @@ class Rinnovo : public ::testing::Test {
 protected:
     void SetUp() override {
         autopilota().svuota();
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 0, cm = 204, kg = 101 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_"))));
+        fx.sav().exec(
+            QStringLiteral("UPDATE %1 SET Durata = 0, cm = 204, kg = 101 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_"))));
     }
     void TearDown() override {
         autopilota().svuota();
@@ -52,8 +53,7 @@ TEST_F(Rinnovo, EachAnswerLeadsWhereTheTalksSay) {
         bool firmato;
         int messaggi;  // retry question, definitive refusal, youth
     };
-    const Caso casi[] = {{{0.69}, "SI", true, 0},        {{0.70, 0.1}, "SI", true, 1},
-                         {{0.70, 0.9}, "SI", false, 3}, {{0.70}, "NO", false, 2}};
+    const Caso casi[] = {{{0.69}, "SI", true, 0}, {{0.70, 0.1}, "SI", true, 1}, {{0.70, 0.9}, "SI", false, 3}, {{0.70}, "NO", false, 2}};
     const QString g = fx.tab(QStringLiteral("Giocatori_"));
     for (const Caso& c : casi) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id > 20").arg(g));
@@ -76,8 +76,9 @@ TEST_F(Rinnovo, EachAnswerLeadsWhereTheTalksSay) {
 }
 
 TEST_F(Rinnovo, TheReleasedPlayerLeavesAYouthInHisPlace) {
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 900, Posiz = 3, Forma = 40, DATAINF = '2008-07-01', TIPOINF = 2, TERAPIA = 1 WHERE Id = 1")
-                      .arg(fx.tab(QStringLiteral("Giocatori_"))));
+    fx.sav().exec(
+        QStringLiteral("UPDATE %1 SET Forza = 900, Posiz = 3, Forma = 40, DATAINF = '2008-07-01', TIPOINF = 2, TERAPIA = 1 WHERE Id = 1")
+            .arg(fx.tab(QStringLiteral("Giocatori_"))));
     const QString nome = InterrompiTrattativa(1);
     Cursore c = fx.sav().query(QStringLiteral("SELECT Squadra, Posiz, Forma, DATAINF, TIPOINF, TERAPIA, Durata FROM %1 WHERE Id = 1")
                                    .arg(fx.tab(QStringLiteral("Giocatori_"))));
@@ -90,9 +91,10 @@ TEST_F(Rinnovo, TheReleasedPlayerLeavesAYouthInHisPlace) {
     EXPECT_EQ(c.valore(5).toInt(), 0);
     EXPECT_EQ(c.valore(6).toInt(), 3);
 
-    Cursore y = fx.sav().query(QStringLiteral("SELECT Id, Squadra, Posiz, Cognome, Ruolo, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
-                                              "EtaMax, Giovane, cm, kg, PG, Mercato FROM %1 WHERE Id = 21")
-                                   .arg(fx.tab(QStringLiteral("Giocatori_"))));
+    Cursore y = fx.sav().query(
+        QStringLiteral("SELECT Id, Squadra, Posiz, Cognome, Ruolo, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
+                       "EtaMax, Giovane, cm, kg, PG, Mercato FROM %1 WHERE Id = 21")
+            .arg(fx.tab(QStringLiteral("Giocatori_"))));
     ASSERT_TRUE(y.next());
     EXPECT_EQ(y["Squadra"].toInt(), 3);
     EXPECT_EQ(y["Posiz"].toInt(), 0);
@@ -113,7 +115,8 @@ TEST_F(Rinnovo, TheReleasedPlayerLeavesAYouthInHisPlace) {
     // a weaker one: the least salary
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 800, Squadra = 3 WHERE Id = 2").arg(fx.tab(QStringLiteral("Giocatori_"))));
     InterrompiTrattativa(2);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 22").arg(fx.tab(QStringLiteral("Giocatori_")))).toDouble(), 500);
+    EXPECT_DOUBLE_EQ(
+        fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 22").arg(fx.tab(QStringLiteral("Giocatori_")))).toDouble(), 500);
 }
 
 // A quit between two answers keeps the answers given: each is committed.
@@ -125,8 +128,9 @@ TEST_F(Rinnovo, AnAnswerGivenStaysWhenTheTalksStopThere) {
     EXPECT_EQ(ProponiAccordo(t), RispostaRinnovo::Accordo);
     // the second player's talks are never answered (the game quits here)
     EXPECT_EQ(fx.valore(QStringLiteral("SELECT Durata FROM %1 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_")))).toInt(), 2);
-    EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_")))).toDouble(),
-                     74160.0 / 36);
+    EXPECT_DOUBLE_EQ(
+        fx.valore(QStringLiteral("SELECT Stipendio FROM %1 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_")))).toDouble(),
+        74160.0 / 36);
     EXPECT_EQ(fx.valore(QStringLiteral("SELECT Durata FROM %1 WHERE Id = 2").arg(fx.tab(QStringLiteral("Giocatori_")))).toInt(), 0);
 }
 

@@ -12,10 +12,11 @@ namespace {
 class Risposta : public FixtureMercato {
 protected:
     void richiesta(int id, int club, bool prestito) {
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ?, DATAINF = '2007-12-01', TIPOINF = 2, TERAPIA = 1, Forma = 40 "
-                                     "WHERE Id = ?")
-                          .arg(fx.tab(QStringLiteral("Giocatori_"))),
-                      {club, prestito ? club : 0, id});
+        fx.sav().exec(
+            QStringLiteral("UPDATE %1 SET Mercato = ?, SqPrestito = ?, DATAINF = '2007-12-01', TIPOINF = 2, TERAPIA = 1, Forma = 40 "
+                           "WHERE Id = ?")
+                .arg(fx.tab(QStringLiteral("Giocatori_"))),
+            {club, prestito ? club : 0, id});
     }
 };
 
@@ -63,7 +64,8 @@ TEST_F(Risposta, FullClubBreaksTheDealOff) {
     EXPECT_EQ(Campo(fx, "SqPrestito", 2).toInt(), 0);
     EXPECT_EQ(LeggiOfferta(2), 0);
     ASSERT_EQ(autopilota().messaggi().size(), 1);
-    EXPECT_EQ(autopilota().messaggi()[0].testo, "La trattativa è stata interrotta perchè il giocatore non gradisce la destinazione proposta");
+    EXPECT_EQ(autopilota().messaggi()[0].testo,
+              "La trattativa è stata interrotta perchè il giocatore non gradisce la destinazione proposta");
     EXPECT_EQ(ContaMovimenti(fx, "Prestito Giocatori"), 0);
 }
 
@@ -103,9 +105,8 @@ TEST_F(Risposta, ListingFlagsAreNotRequests) {
 TEST_F(Risposta, AutopilotAnswersEveryRequestByItsPolicy) {
     richiesta(1, 4, false);
     richiesta(2, 21, true);
-    autopilota().impostaPolitica([](const MessaggioRegistrato& m) {
-        return m.testo.contains("in prestito") ? QStringLiteral("NO") : QStringLiteral("SI");
-    });
+    autopilota().impostaPolitica(
+        [](const MessaggioRegistrato& m) { return m.testo.contains("in prestito") ? QStringLiteral("NO") : QStringLiteral("SI"); });
     EXPECT_EQ(RispondiRichiesteAperte(), 2);
     EXPECT_EQ(Campo(fx, "Squadra", 1).toInt(), 4);
     EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 3);

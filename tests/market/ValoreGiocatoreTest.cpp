@@ -24,7 +24,8 @@ TEST(ValoreGiocatore, TheWorkedFigures) {
         EXPECT_EQ(PrezzoPrestito(r.p, Valore(1.0)), r.prestito);
     }
     // at thirty, the value of the strength alone
-    const std::pair<double, double> trenta[] = {{600, 336}, {700, 1153}, {800, 3355}, {850, 5450}, {900, 8609}, {950, 13268}, {1000, 20000}};
+    const std::pair<double, double> trenta[] = {{600, 336},  {700, 1153},  {800, 3355},  {850, 5450},
+                                                {900, 8609}, {950, 13268}, {1000, 20000}};
     for (const auto& [forza, valore] : trenta) EXPECT_EQ(ValoreScambio(forza, 30), valore) << forza;
 }
 

@@ -1,3 +1,4 @@
+#include "matchday/CollegaGioco.h"
 #include "aftermath/Vincitore.h"
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
@@ -5,7 +6,6 @@
 #include "cups/PremiStagione.h"
 #include "frame/Ricostruzione.h"
 #include "market/RinnovoContratti.h"
-#include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "support/AgganciDiProva.h"
 #include "support/CarrieraDiProva.h"

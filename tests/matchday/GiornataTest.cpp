@@ -1,3 +1,4 @@
+#include "matchday/Giornata.h"
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "club/ContrattiStagione.h"
@@ -6,7 +7,6 @@
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
-#include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Interruzione.h"
@@ -17,8 +17,8 @@
 #include "support/Supporto.h"
 
 #include <QFile>
-#include <sqlcipher/sqlite3.h>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 using namespace corvana;
 
@@ -49,7 +49,8 @@ protected:
         const Valore d = DbSav().scalar(QStringLiteral("SELECT min(Data) FROM %1 WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(cal()),
                                         {utente, utente});
         const Data prossima = Data::daIso(d.toString()).value_or(Data());
-        return {prossima, conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE PF = 0 AND Data < ?").arg(cal()), {prossima.iso()})};
+        return {prossima,
+                conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE PF = 0 AND Data < ?").arg(cal()), {prossima.iso()})};
     }
     // Plays day by day until today is not the user's match day, at least `n`
     // dates with games come before his next match, and they all lie in a
@@ -92,7 +93,9 @@ TEST_F(GiornataTest, ADateWithoutGamesEndsTheDayWithoutRunningTheLastRoundAgain)
     RicostruisciPannelli();
     // A date between two match days, with nothing to play.
     const Data ultima = Data::daIso(DbSav().scalar(QStringLiteral("SELECT max(Data) FROM %1 WHERE PF <> 0").arg(cal())).toString()).value();
-    const auto senzaGare = [&](const Data& d) { return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(cal()), {d.iso()}) == 0; };
+    const auto senzaGare = [&](const Data& d) {
+        return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(cal()), {d.iso()}) == 0;
+    };
     Data vuota = ultima.piuGiorni(1);
     while (vuota < ctx().DataCorrente && !senzaGare(vuota)) vuota = vuota.piuGiorni(1);
     if (vuota >= ctx().DataCorrente)
@@ -121,7 +124,8 @@ TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
     ASSERT_TRUE(sup.next());
     ASSERT_GT(sup["PF"].toInt(), 0);
     const int vincitore = sup["PF"].toInt() > sup["PS"].toInt() ? sup["Casa"].toInt() : sup["Ospiti"].toInt();
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'SUP' AND Anno = '2007'").arg(Tab("Albo_"))).toInt(), vincitore);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'SUP' AND Anno = '2007'").arg(Tab("Albo_"))).toInt(),
+              vincitore);
     // The first C1 round (06/10) is in the standings once: every C1A club played one game.
     EXPECT_EQ(conta(QStringLiteral("SELECT sum(Vinte + VinteF + Perse + PERSEF) FROM %1 WHERE Serie = 'C1A'").arg(Tab("Squadre_"))), 16);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(DISTINCT Posizione) FROM %1 WHERE Serie = 'C1A' AND Posizione BETWEEN 1 AND 16")
@@ -191,7 +195,8 @@ TEST_F(GiornataTest, TheChecksBeforeTheUsersMatchRefuseWithTheirMessages) {
         RicostruisciPannelli();
         EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato) << testo;
         ASSERT_FALSE(autopilota().messaggi().isEmpty()) << testo;
-        EXPECT_TRUE(autopilota().messaggi().back().testo.startsWith(QString::fromUtf8(testo))) << autopilota().messaggi().back().testo.toStdString();
+        EXPECT_TRUE(autopilota().messaggi().back().testo.startsWith(QString::fromUtf8(testo)))
+            << autopilota().messaggi().back().testo.toStdString();
         ASSERT_EQ(autopilota().schermi().size(), 1) << testo;
         EXPECT_EQ(autopilota().schermi().back().nome, QLatin1String(schermo)) << testo;
         EXPECT_EQ(ctx().DataCorrente, oggi);
@@ -310,7 +315,8 @@ TEST_F(GiornataTest, OnlyTheSideOfTheLastPossessionPassesFromOneMatchToTheNext) 
 }
 
 TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
-    ASSERT_TRUE(CopiaDiSicurezza()) << (autopilota().messaggi().isEmpty() ? std::string() : autopilota().messaggi().back().testo.toStdString());
+    ASSERT_TRUE(CopiaDiSicurezza()) << (autopilota().messaggi().isEmpty() ? std::string()
+                                                                          : autopilota().messaggi().back().testo.toStdString());
     const QString copia = cartella.file("DATA/corvana.bak");
     ASSERT_TRUE(QFile::exists(copia));
     auto db = Database::apri(copia, PasswordGioco());
@@ -391,7 +397,8 @@ TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopU
         const QString oggi = ctx().DataCorrente.iso();
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI' AND Data = ? AND PF = 0").arg(cal()), {oggi})) break;
         if (p.partita.giocaOggi) PreparaPartitaUtente();
-        const bool coppa = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND Data = ? AND PF = 0").arg(cal()), {oggi}) > 0;
+        const bool coppa =
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND Data = ? AND PF = 0").arg(cal()), {oggi}) > 0;
         if (coppa) rientraOggi();
         ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
         if (!coppa) continue;
@@ -419,15 +426,19 @@ TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopU
 
 TEST(GiornataNascosta, HiddenDayRules) {
     struct Caso {
-        const char* serie; int gio; const char* utente; const char* spente; bool nascosto;
+        const char* serie;
+        int gio;
+        const char* utente;
+        const char* spente;
+        bool nascosto;
     };
     const Caso casi[] = {
         {"A", 10, "A", "", false},
-        {"A", 14, "A2", "RSA1", true},        // a midweek Serie A round
-        {"A", 10, "A2", "RSA1", false},       // only Serie A hidden, the user is in A2
+        {"A", 14, "A2", "RSA1", true},   // a midweek Serie A round
+        {"A", 10, "A2", "RSA1", false},  // only Serie A hidden, the user is in A2
         {"A", 10, "A", "RSA1", true},
-        {"A2", 10, "A", "RSA1", true},        // the rule looks at the user's series
-        {"A2", 10, "A2", "RSALTRI", false},   // the other leagues' flag alone shows them
+        {"A2", 10, "A", "RSA1", true},       // the rule looks at the user's series
+        {"A2", 10, "A2", "RSALTRI", false},  // the other leagues' flag alone shows them
         {"B2C", 10, "A2", "RSA1 RSALTRI", true},
         {"C1D", 5, "C1D", "RSC1", true},
         {"C1D", 5, "C1D", "RSA1", false},

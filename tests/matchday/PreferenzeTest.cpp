@@ -1,5 +1,5 @@
-#include "../frame/FixtureFrame.h"
 #include "matchday/Preferenze.h"
+#include "../frame/FixtureFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -49,11 +49,11 @@ TEST_F(Preferenze, EverythingTickedLeavesNoRow) {
 }
 
 TEST_F(Preferenze, UnknownLowerCaseAndDuplicateRows) {
-    riga("eu");      // not a code: ignored
+    riga("eu");  // not a code: ignored
     riga("XYZ");
     riga("COB");
-    riga("COB");     // a duplicate means the same as one row
-    riga("NAZIO");   // read elsewhere, sets no flag
+    riga("COB");    // a duplicate means the same as one row
+    riga("NAZIO");  // read elsewhere, sets no flag
     const auto spente = LeggiOpzioniSpente();
     EXPECT_EQ(spente, (std::set<QString>{"COB", "NAZIO"}));
     CaricaPreferenze();

@@ -20,7 +20,8 @@ protected:
     void TearDown() override { test::ChiudiCarrieraDiProva(); }
     std::vector<int> giocatori() {
         std::vector<int> r;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY rowid LIMIT 3").arg(Tab("Giocatori_")), {utente});
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY rowid LIMIT 3").arg(Tab("Giocatori_")), {utente});
         while (c.next()) r.push_back(c.valore(0).toInt());
         return r;
     }

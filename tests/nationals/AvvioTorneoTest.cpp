@@ -1,9 +1,9 @@
 // The start of a tournament on a new career of the generated base: who is
 // offered which national team, the answer, and the starts that cannot be.
+#include "nationals/AvvioTorneo.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "cups/PremiStagione.h"
-#include "nationals/AvvioTorneo.h"
 #include "nationals/TorneoNazionale.h"
 #include "support/CarrieraDiProva.h"
 #include "support/Supporto.h"
@@ -49,28 +49,36 @@ TEST_F(AvvioTorneo, TheNewestSerieASeasonDecidesTheOffer) {
     } casi[] = {
         {"A", {{"2007", 4}}, Italia},
         {"A", {{"2007", 5}}, Sorteggiata},
-        {"A", {}, Nessuna},                                 // promoted, never coached a Serie A season
-        {"A2", {{"2007", 1}}, Nessuna},                     // not in Serie A next season
-        {"A", {{"2001", 9}, {"2003", 2}}, Italia},          // the newest decides, however old
+        {"A", {}, Nessuna},                         // promoted, never coached a Serie A season
+        {"A2", {{"2007", 1}}, Nessuna},             // not in Serie A next season
+        {"A", {{"2001", 9}, {"2003", 2}}, Italia},  // the newest decides, however old
         {"A", {{"2006", 1}, {"2007", 12}}, Sorteggiata},
     };
     for (const auto& c : casi) {
         DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
         for (const auto& [anno, posto] : c.stagioni)
-            DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'X_A', ?)").arg(Tab("Albo_")), {posto, QLatin1String(anno)});
+            DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'X_A', ?)").arg(Tab("Albo_")),
+                         {posto, QLatin1String(anno)});
         const int offerta = NazioneOfferta(QLatin1String(c.serie));
         switch (c.attesa) {
-        case Nessuna: EXPECT_EQ(offerta, 0) << c.serie; break;
-        case Italia: EXPECT_EQ(offerta, 901) << c.serie; break;
-        case Sorteggiata: EXPECT_TRUE(famiglia.contains(offerta)) << offerta; break;
+        case Nessuna:
+            EXPECT_EQ(offerta, 0) << c.serie;
+            break;
+        case Italia:
+            EXPECT_EQ(offerta, 901) << c.serie;
+            break;
+        case Sorteggiata:
+            EXPECT_TRUE(famiglia.contains(offerta)) << offerta;
+            break;
         }
     }
     // A nation that could not fill the call-up screen is not offered.
     DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
     DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab("Albo_")));
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Nazionale = 'XXX' WHERE Nazionale = 'ITA' AND Id NOT IN (SELECT Id FROM %1 WHERE Nazionale = 'ITA' "
-                                "ORDER BY Id LIMIT 11)")
-                     .arg(Tab("Giocatori_")));
+    DbSav().exec(
+        QStringLiteral("UPDATE %1 SET Nazionale = 'XXX' WHERE Nazionale = 'ITA' AND Id NOT IN (SELECT Id FROM %1 WHERE Nazionale = 'ITA' "
+                       "ORDER BY Id LIMIT 11)")
+            .arg(Tab("Giocatori_")));
     EXPECT_EQ(NazioneOfferta(QStringLiteral("A")), 0);
     // Without the family there is nobody to draw.
     DbSav().exec(QStringLiteral("UPDATE %1 SET Id = 9 WHERE Serie = 'X_A'").arg(Tab("Albo_")));
@@ -89,8 +97,9 @@ TEST_F(AvvioTorneo, RefusingKeepsTheClubAndGoesStraightToTheDraw) {
     const MessaggioRegistrato& m = autopilota().messaggi().front();
     EXPECT_EQ(m.titolo, QStringLiteral("Competizioni Internazionali"));
     EXPECT_EQ(m.tipo, QStringLiteral("attSiNo"));
-    EXPECT_EQ(m.testo, QStringLiteral("Congratulazioni! La Federazione Pallacanestro Italia vi ha proposto di guidare la sua nazionale ai Campionati "
-                                      "Europei! Accettate l'invito?"));
+    EXPECT_EQ(m.testo, QStringLiteral(
+                           "Congratulazioni! La Federazione Pallacanestro Italia vi ha proposto di guidare la sua nazionale ai Campionati "
+                           "Europei! Accettate l'invito?"));
     EXPECT_EQ(ctx().IdSquadraUtente, club);
     EXPECT_EQ(SquadraGestita(), club);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
@@ -124,7 +133,8 @@ TEST_F(AvvioTorneo, AcceptingMakesTheUserTheNationsCoachByHisOwnName) {
     ASSERT_GT(test::AvviaTorneoDiProva(o), 0);
     EXPECT_TRUE(autopilota().messaggi().front().testo.endsWith(QStringLiteral("ai Campionati del Mondo! Accettate l'invito?")));
     EXPECT_EQ(ctx().IdSquadraUtente, 901);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(), QStringLiteral("D'Annunzio"));
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
+              QStringLiteral("D'Annunzio"));
     EXPECT_EQ(schermi().mid(0, 2), (QStringList{"Convocazioni", "SorteggioMondiali"}));
 }
 

@@ -1,9 +1,9 @@
 // The call-ups on a small career: the computer's rule (seven small men,
 // then big men up to twelve, then anyone), Italy's rule and the unattached
 // national team, loans never called up, the user's list and its Continue.
+#include "nationals/Convocazioni.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "nationals/Convocazioni.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,9 @@ protected:
         f.squadra(902, "Stati Uniti", "", "NAZ_WO_HI", {{"Stato", "USA"}});
         f.squadra(300, "Gufi", "Trento", "B1A");
     }
-    void svedese(int id, const QString& ruolo, double forza, int squadra = 4) { f.giocatore(id, squadra, ruolo, forza, {{"Nazionale", "SWE"}}); }
+    void svedese(int id, const QString& ruolo, double forza, int squadra = 4) {
+        f.giocatore(id, squadra, ruolo, forza, {{"Nazionale", "SWE"}});
+    }
     static std::vector<int> ids(const std::vector<Convocato>& c) {
         std::vector<int> r;
         for (const Convocato& x : c) r.push_back(x.giocatore);
@@ -61,7 +63,7 @@ TEST_F(Convocazioni, ItalyAndTheUnattachedNationHaveTheirOwnRules) {
         double forza;
         bool computer, utente;
     } italiani[] = {{100, 21, 990, false, false}, {101, 300, 980, false, false}, {102, 443, 700, true, false},
-                    {103, 999, 650, true, true},   {104, 4, 600, true, true},     {105, 601, 590, true, false}};
+                    {103, 999, 650, true, true},  {104, 4, 600, true, true},     {105, 601, 590, true, false}};
     for (const auto& i : italiani) f.giocatore(i.id, i.squadra, "G", i.forza, {{"Nazionale", "ITA"}});
     // A loaned Italian (owned by club 3, playing for 4) is never called up.
     f.giocatore(106, 4, "G", 999, {{"Nazionale", "ITA"}, {"SqPrestito", 3}});
@@ -92,9 +94,11 @@ TEST_F(Convocazioni, EveryNationButTheUsersCallsUpAndRemembersTheClub) {
     EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 101").arg(f.tab("Giocatori_"))).toInt(), 4);
     EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 901"), 0);
     // The nation has its line-up: twelve places, no two alike.
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab("Giocatori_")))
-                  .toInt(),
-              12);
+    EXPECT_EQ(
+        f.valore(
+             QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab("Giocatori_")))
+            .toInt(),
+        12);
 }
 
 TEST_F(Convocazioni, TheUsersContinueTakesExactlyTwelveFreePlayers) {
@@ -123,9 +127,11 @@ TEST_F(Convocazioni, TheUsersContinueTakesExactlyTwelveFreePlayers) {
     ASSERT_TRUE(ConfermaConvocazioni(dodici));
     EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra = 910"), 12);
     EXPECT_EQ(f.valore(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = 100").arg(f.tab("Giocatori_"))).toInt(), 995);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab("Giocatori_")))
-                  .toInt(),
-              12);
+    EXPECT_EQ(
+        f.valore(
+             QStringLiteral("SELECT count(DISTINCT Posiz) FROM %1 WHERE Squadra = 910 AND Posiz BETWEEN 1 AND 12").arg(f.tab("Giocatori_")))
+            .toInt(),
+        12);
     EXPECT_FALSE(ConvocazioniInSospeso());
     ASSERT_FALSE(autopilota().schermi().isEmpty());
     EXPECT_EQ(autopilota().schermi().front().nome, QStringLiteral("SorteggioEuropei"));

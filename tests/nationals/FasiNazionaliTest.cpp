@@ -2,8 +2,8 @@
 // second round's groups and pairings, its tables with the carried games,
 // the quarter-finals and the later rounds; and what the day driver does
 // after each national day.
-#include "core/Contesto.h"
 #include "nationals/FasiNazionali.h"
+#include "core/Contesto.h"
 #include "nationals/TorneoNazionale.h"
 #include "support/FixtureCarriera.h"
 
@@ -22,14 +22,14 @@ TEST(PassoNazionale, WhatEachNationalDayLeadsTo) {
         bool finale;
         const char* prossima;
     } casi[] = {
-        {"NE1A", 1, "CalendarioEuropei", false, ""},      {"NE1D", 2, "CalendarioEuropei", false, ""},
-        {"NE1C", 3, "CalendarioEuropei", false, "NE2"},   {"NE2E", 5, "CalendarioEuropei", false, ""},
-        {"NE2F", 6, "CalendarioEuropei", false, "NEQU"},  {"NEQU", 1, "CalendarioEuropei", false, "NESE"},
-        {"NESE", 3, "CalendarioEuropei", false, "NEFI"},  {"NEFI", 1, "CalendarioEuropei", true, ""},
-        {"NM1B", 4, "CalendarioMondiali", false, ""},     {"NM1A", 5, "CalendarioMondiali", false, "NMOT"},
-        {"NMOT", 8, "CalendarioMondiali", false, "NMQU"}, {"NMQU", 4, "CalendarioMondiali", false, "NMSE"},
-        {"NMSE", 1, "CalendarioMondiali", false, "NMFI"}, {"NMFI", 1, "CalendarioMondiali", true, ""},
-        {"NO1A", 3, "CalendarioOlimpiadi", false, ""},    {"NO1B", 5, "CalendarioOlimpiadi", false, "NOQU"},
+        {"NE1A", 1, "CalendarioEuropei", false, ""},       {"NE1D", 2, "CalendarioEuropei", false, ""},
+        {"NE1C", 3, "CalendarioEuropei", false, "NE2"},    {"NE2E", 5, "CalendarioEuropei", false, ""},
+        {"NE2F", 6, "CalendarioEuropei", false, "NEQU"},   {"NEQU", 1, "CalendarioEuropei", false, "NESE"},
+        {"NESE", 3, "CalendarioEuropei", false, "NEFI"},   {"NEFI", 1, "CalendarioEuropei", true, ""},
+        {"NM1B", 4, "CalendarioMondiali", false, ""},      {"NM1A", 5, "CalendarioMondiali", false, "NMOT"},
+        {"NMOT", 8, "CalendarioMondiali", false, "NMQU"},  {"NMQU", 4, "CalendarioMondiali", false, "NMSE"},
+        {"NMSE", 1, "CalendarioMondiali", false, "NMFI"},  {"NMFI", 1, "CalendarioMondiali", true, ""},
+        {"NO1A", 3, "CalendarioOlimpiadi", false, ""},     {"NO1B", 5, "CalendarioOlimpiadi", false, "NOQU"},
         {"NOQU", 2, "CalendarioOlimpiadi", false, "NOSE"}, {"NOSE", 1, "CalendarioOlimpiadi", false, "NOFI"},
         {"NOFI", 1, "CalendarioOlimpiadi", true, ""},
     };
@@ -41,7 +41,8 @@ TEST(PassoNazionale, WhatEachNationalDayLeadsTo) {
         EXPECT_EQ(p->finale, c.finale);
         EXPECT_EQ(p->prossimaFase, QLatin1String(c.prossima));
     }
-    for (const char* altro : {"A", "EU1A", "NEXX", "FRIE", "N"}) EXPECT_FALSE(PassoGiornataNazionale(QLatin1String(altro), 3).has_value()) << altro;
+    for (const char* altro : {"A", "EU1A", "NEXX", "FRIE", "N"})
+        EXPECT_FALSE(PassoGiornataNazionale(QLatin1String(altro), 3).has_value()) << altro;
 }
 
 class FasiEuropee : public ::testing::Test {
@@ -68,11 +69,13 @@ protected:
         f.partita("2004-09-03", "NE1A", 904, 901, 150, 50, {{"Gio", 3}, {"V", 1}});
     }
     void gara(const char* serie, int casa, int ospiti, int pf, int ps, const char* data = "2008-09-01") {
-        f.partita(QLatin1String(data), QLatin1String(serie), casa, ospiti, pf, ps, {{"Gio", 1}, {"V", pf > ps ? 1 : 0}, {"P", pf > ps ? 0 : 1}});
+        f.partita(QLatin1String(data), QLatin1String(serie), casa, ospiti, pf, ps,
+                  {{"Gio", 1}, {"V", pf > ps ? 1 : 0}, {"P", pf > ps ? 0 : 1}});
     }
     void ritocca(const char* serie, int casa, int ospiti, int pf, int ps) {
         const QString s = QLatin1String(serie);
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ?, V = ?, P = ? WHERE Serie = ? AND Casa = ? AND Ospiti = ?").arg(f.tab("Calendario_")),
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ?, V = ?, P = ? WHERE Serie = ? AND Casa = ? AND Ospiti = ?")
+                         .arg(f.tab("Calendario_")),
                      {pf, ps, pf > ps ? 1 : 0, pf > ps ? 0 : 1, s, casa, ospiti});
     }
     struct Riga {
@@ -82,20 +85,25 @@ protected:
     };
     std::vector<Riga> fase(const char* serie) {
         std::vector<Riga> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")),
-                                  {QLatin1String(serie)});
-        while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")),
+            {QLatin1String(serie)});
+        while (c.next())
+            r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
         return r;
     }
     // Plays every game of `serie`: the lower id wins by 10.
     void giocaTutte(const char* serie) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = CASE WHEN Casa < Ospiti THEN 80 ELSE 70 END, PS = CASE WHEN Casa < Ospiti THEN 70 ELSE 80 END, "
-                                    "V = CASE WHEN Casa < Ospiti THEN 1 ELSE 0 END, P = CASE WHEN Casa < Ospiti THEN 0 ELSE 1 END WHERE Serie = ?")
-                         .arg(f.tab("Calendario_")),
-                     {QLatin1String(serie)});
+        f.sav().exec(
+            QStringLiteral(
+                "UPDATE %1 SET PF = CASE WHEN Casa < Ospiti THEN 80 ELSE 70 END, PS = CASE WHEN Casa < Ospiti THEN 70 ELSE 80 END, "
+                "V = CASE WHEN Casa < Ospiti THEN 1 ELSE 0 END, P = CASE WHEN Casa < Ospiti THEN 0 ELSE 1 END WHERE Serie = ?")
+                .arg(f.tab("Calendario_")),
+            {QLatin1String(serie)});
     }
     void risultato(const char* serie, int gio, int pf, int ps) {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Gio = ?").arg(f.tab("Calendario_")), {pf, ps, QLatin1String(serie), gio});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Serie = ? AND Gio = ?").arg(f.tab("Calendario_")),
+                     {pf, ps, QLatin1String(serie), gio});
     }
     static std::vector<int> ordine(const std::vector<RigaGirone>& t) {
         std::vector<int> r;
@@ -132,8 +140,10 @@ TEST_F(FasiEuropee, TheSecondRoundTheQuarterFinalsAndTheLaterRounds) {
     CreaPrimoTurnoEliminatorio(*TorneoDaFormula("EURO"));
     CreaPrimoTurnoEliminatorio(*TorneoDaFormula("EURO"));
     // 1E v 4F, 2E v 3F, 3E v 2F, 4E v 1F: the group E team at home.
-    EXPECT_EQ(fase("NEQU"), (std::vector<Riga>{{"2008-09-07", 1, 901, 913, 901}, {"2008-09-07", 2, 902, 911, 0},
-                                              {"2008-09-07", 3, 903, 910, 0}, {"2008-09-07", 4, 905, 909, 0}}));
+    EXPECT_EQ(fase("NEQU"), (std::vector<Riga>{{"2008-09-07", 1, 901, 913, 901},
+                                               {"2008-09-07", 2, 902, 911, 0},
+                                               {"2008-09-07", 3, 903, 910, 0},
+                                               {"2008-09-07", 4, 905, 909, 0}}));
 
     // Equal scores send the away team through; the semi-finals are 1 and 3.
     risultato("NEQU", 1, 90, 80);

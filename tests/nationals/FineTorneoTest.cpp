@@ -3,10 +3,10 @@
 // won), the pop-up with the user as coach, and the restore: everyone back
 // where he came from, loans kept, nobody left at a national team, the
 // user's club and name back, line-ups whole, statistics from zero.
+#include "nationals/FineTorneo.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Svincoli.h"
-#include "nationals/FineTorneo.h"
 #include "nationals/TorneoNazionale.h"
 #include "season/ArchivioStagione.h"
 #include "support/AgganciDiProva.h"
@@ -32,7 +32,8 @@ protected:
         f.sav().exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = 901").arg(f.tab("Squadre_")), {ctx().NomeAllenatore});
         f.impostazione(QStringLiteral("SQUADRA"), QStringLiteral("901"));
         for (auto [id, club] : {std::pair{1, 3}, {2, 3}, {7, 4}, {19, 999}})
-            f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 901, SqPrestito = ?, Posiz = ?, PG = 5, PT = 60 WHERE Id = ?").arg(f.tab("Giocatori_")),
+            f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 901, SqPrestito = ?, Posiz = ?, PG = 5, PT = 60 WHERE Id = ?")
+                             .arg(f.tab("Giocatori_")),
                          {club, id, id});
         f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 902, SqPrestito = 601, Posiz = 1 WHERE Id = 16").arg(f.tab("Giocatori_")));
         f.giocatore(30, 902, "C", 700, {{"Posiz", 2}});
@@ -40,7 +41,8 @@ protected:
         f.sav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = 3 WHERE Id = 8").arg(f.tab("Giocatori_")));
         f.partita("2008-09-08", "NESE", 901, 902, 80, 70, {{"Gio", 1}});
         ImpostaArchiviaGiocatore([this](int id, int, int) {
-            archiviati.emplace_back(id, f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt());
+            archiviati.emplace_back(id,
+                                    f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt());
         });
         autopilota().svuota();
     }

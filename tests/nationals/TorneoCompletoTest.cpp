@@ -53,9 +53,8 @@ std::vector<int> classifica(const std::vector<Gara>& g) {
     }
     std::vector<int> ids;
     for (const auto& [id, v] : t) ids.push_back(id);
-    std::stable_sort(ids.begin(), ids.end(), [&](int a, int b) {
-        return t[a].first != t[b].first ? t[a].first > t[b].first : t[a].second > t[b].second;
-    });
+    std::stable_sort(ids.begin(), ids.end(),
+                     [&](int a, int b) { return t[a].first != t[b].first ? t[a].first > t[b].first : t[a].second > t[b].second; });
     return ids;
 }
 
@@ -128,7 +127,8 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
         proprietario = squadraPrestito == 4 ? 5 : 4;
         DbSav().exec(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id = ?").arg(Tab(giocatori)), {proprietario, prestato});
         ImpostaArchiviaGiocatore([&](int id, int, int) {
-            archiviati.emplace_back(id, DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {id}).toInt());
+            archiviati.emplace_back(
+                id, DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {id}).toInt());
         });
     };
     const int club = test::AvviaTorneoDiProva(o);
@@ -140,16 +140,21 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     EXPECT_EQ(ctx().IdSquadraUtente, caso.italia ? 901 : club);
     EXPECT_EQ(SquadraGestita(), caso.italia ? 901 : club);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
-              caso.italia ? QStringLiteral("Allenatore") : DbSav().scalar(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
+              caso.italia ? QStringLiteral("Allenatore")
+                          : DbSav().scalar(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
     const std::vector<int> partecipanti = PartecipantiTorneo(t);
     ASSERT_EQ(static_cast<int>(partecipanti.size()), t.nazioni());
     if (caso.italia) {
         EXPECT_EQ(partecipanti.front(), 901);
     }
     for (int n : partecipanti)
-        EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND SqPrestito <> 0").arg(Tab(giocatori)), {n}).toInt(), 12)
+        EXPECT_EQ(DbSav()
+                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND SqPrestito <> 0").arg(Tab(giocatori)), {n})
+                      .toInt(),
+                  12)
             << n;
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(), squadraPrestito);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(),
+              squadraPrestito);
 
     // The first round: one nation of each pot in each group, on its dates.
     std::vector<Gara> primoTurno;
@@ -160,7 +165,8 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
         ASSERT_EQ(static_cast<int>(squadre.size()), S);
         for (int k = 0; k < S; ++k) {
             int dalPiatto = 0;
-            for (int j = 0; j < G; ++j) dalPiatto += std::count(squadre.begin(), squadre.end(), partecipanti[static_cast<size_t>(k * G + j)]);
+            for (int j = 0; j < G; ++j)
+                dalPiatto += std::count(squadre.begin(), squadre.end(), partecipanti[static_cast<size_t>(k * G + j)]);
             EXPECT_EQ(dalPiatto, 1) << "pot " << k + 1 << " in " << t.girone(g).toStdString();
         }
         primoTurno.insert(primoTurno.end(), girone.begin(), girone.end());
@@ -201,7 +207,8 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
         for (int gruppo = 0; gruppo < 2; ++gruppo) {
             const std::vector<Gara> seconda = fase(gruppo == 0 ? QStringLiteral("NE2E") : QStringLiteral("NE2F"));
             std::vector<int> squadre = classifica(seconda);
-            e.push_back(classifica(unisci(unisci(tra(fase(t.girone(2 * gruppo)), squadre), tra(fase(t.girone(2 * gruppo + 1)), squadre)), seconda)));
+            e.push_back(classifica(
+                unisci(unisci(tra(fase(t.girone(2 * gruppo)), squadre), tra(fase(t.girone(2 * gruppo + 1)), squadre)), seconda)));
         }
         const std::vector<Gara> quarti = fase(QStringLiteral("NEQU"));
         ASSERT_EQ(quarti.size(), 4u);
@@ -215,7 +222,8 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     } else if (formula == QLatin1String("MOND")) {
         const std::vector<Gara> ottavi = fase(QStringLiteral("NMOT"));
         ASSERT_EQ(ottavi.size(), 8u);
-        const int coppie[8][4] = {{0, 1, 1, 4}, {2, 2, 3, 3}, {1, 1, 0, 4}, {3, 2, 2, 3}, {2, 1, 3, 4}, {0, 2, 1, 3}, {3, 1, 2, 4}, {1, 2, 0, 3}};
+        const int coppie[8][4] = {{0, 1, 1, 4}, {2, 2, 3, 3}, {1, 1, 0, 4}, {3, 2, 2, 3},
+                                  {2, 1, 3, 4}, {0, 2, 1, 3}, {3, 1, 2, 4}, {1, 2, 0, 3}};
         for (size_t i = 0; i < 8; ++i) {
             EXPECT_EQ(ottavi[i].gio, static_cast<int>(i) + 1);
             EXPECT_EQ(ottavi[i].casa, posto(coppie[i][0], coppie[i][1])) << "game " << i + 1;
@@ -244,7 +252,8 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     const std::vector<Gara> finale = fase(t.codice("FI"));
     ASSERT_EQ(finale.size(), 1u);
     // (the base's roll of honour brings earlier tournaments)
-    Cursore albo = DbSav().query(QStringLiteral("SELECT Id, Anno, PLAYER FROM %1 WHERE Serie = ? AND Anno >= '2007'").arg(Tab("Albo_")), {QLatin1String(t.albo)});
+    Cursore albo = DbSav().query(QStringLiteral("SELECT Id, Anno, PLAYER FROM %1 WHERE Serie = ? AND Anno >= '2007'").arg(Tab("Albo_")),
+                                 {QLatin1String(t.albo)});
     ASSERT_TRUE(albo.next());
     EXPECT_EQ(albo.valore(0).toInt(), finale[0].vincitore());
     EXPECT_EQ(albo.valore(1).toString(), QStringLiteral("2007"));
@@ -254,8 +263,10 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     // Everyone home, the loan kept, the history written while at the nation.
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(giocatori))).toInt(), 0);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE SqPrestito <> 0").arg(Tab(giocatori))).toInt(), 1);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(), proprietario);
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(), squadraPrestito);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(),
+              proprietario);
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(Tab(giocatori)), {prestato}).toInt(),
+              squadraPrestito);
     QSet<int> storia;
     for (const auto& [id, squadra] : archiviati) {
         EXPECT_TRUE(Nazionale(squadra)) << id;
@@ -271,11 +282,13 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
     EXPECT_FALSE(ctx().ModalitaNazionale);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = 901").arg(Tab("Squadre_"))).toString(),
               DbSav().scalar(QStringLiteral("SELECT Coach FROM base.SQUADRE_BASE WHERE Id = 901")).toString());
-    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM (SELECT Squadra, Posiz FROM %1 WHERE Posiz > 0 AND Squadra NOT IN (999, 995) "
-                                            "GROUP BY Squadra, Posiz HAVING count(*) > 1)")
-                                 .arg(Tab(giocatori)))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        DbSav()
+            .scalar(QStringLiteral("SELECT count(*) FROM (SELECT Squadra, Posiz FROM %1 WHERE Posiz > 0 AND Squadra NOT IN (999, 995) "
+                                   "GROUP BY Squadra, Posiz HAVING count(*) > 1)")
+                        .arg(Tab(giocatori)))
+            .toInt(),
+        0);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab("Tab_"))).toInt(), 0);
 
     // A calendar screen after every day, the planner at the end.

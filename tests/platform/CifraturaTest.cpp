@@ -17,7 +17,8 @@ const QString kPassword = QStringLiteral("Chiave!Prova14");
 void riempi(Database& db, int primo, int quanti) {
     Transazione t(db);
     for (int i = primo; i < primo + quanti; ++i)
-        db.exec("INSERT INTO Giocatori (Id, Cognome, Forza) VALUES (?, ?, ?)", {i, QStringLiteral("Giocatore numero %1 ").arg(i).repeated(4), 500.5 + i});
+        db.exec("INSERT INTO Giocatori (Id, Cognome, Forza) VALUES (?, ?, ?)",
+                {i, QStringLiteral("Giocatore numero %1 ").arg(i).repeated(4), 500.5 + i});
     t.conferma();
 }
 
@@ -38,7 +39,8 @@ void controlla(const QString& percorso, int ultimo) {
 // each reads what the other wrote, in the rollback journal and in the log,
 // and a page changed on disk is still refused.
 TEST(Cifratura, EachProviderReadsWhatTheOtherWrote) {
-    if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): the library's own encrypt";
+    if (!PreparaCifratura())
+        GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): the library's own encrypt";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString a = dir.filePath("a.sav"), b = dir.filePath("b.sav");
@@ -103,7 +105,8 @@ TEST(Cifratura, TheStepsRunOnlyOnTheirVersionAndCanBeSwitchedOff) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CORVANA_CIFRATURA_LIBRERIA"), QStringLiteral("1"));
     figlio.setProcessEnvironment(env);
-    figlio.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), {QStringLiteral("--gtest_filter=Cifratura.EachProviderReadsWhatTheOtherWrote")});
+    figlio.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                 {QStringLiteral("--gtest_filter=Cifratura.EachProviderReadsWhatTheOtherWrote")});
     ASSERT_TRUE(figlio.waitForFinished(120000));
     EXPECT_EQ(figlio.exitCode(), 0);
     const QString errori = QString::fromUtf8(figlio.readAllStandardError()), uscita = QString::fromUtf8(figlio.readAllStandardOutput());

@@ -1,12 +1,12 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace corvana;
 
@@ -30,8 +30,12 @@ protected:
 
 TEST_F(DatabaseTest, TextRoundTripsThroughBoundParameters) {
     const QString testi[] = {
-        QStringLiteral("D'Antoni"), QStringLiteral("100% \"vero\""), QStringLiteral("a_b%c\\d"),
-        QStringLiteral("Nicolò Ferrè, Cantù"), QStringLiteral("'); DROP TABLE Giocatori_7; --"), QString(),
+        QStringLiteral("D'Antoni"),
+        QStringLiteral("100% \"vero\""),
+        QStringLiteral("a_b%c\\d"),
+        QStringLiteral("Nicolò Ferrè, Cantù"),
+        QStringLiteral("'); DROP TABLE Giocatori_7; --"),
+        QString(),
     };
     int id = 100;
     for (const QString& t : testi) {
@@ -92,8 +96,7 @@ TEST_F(DatabaseTest, StatementsAlikeButForOneCharacterEachRunAsThemselves) {
     QStringList letterali{base};
     for (int i = 0; i < base.size(); ++i) letterali << QString(base).replace(i, 1, QLatin1Char('b'));
     for (int giro = 0; giro < 3; ++giro)
-        for (const QString& l : letterali)
-            ASSERT_EQ(db->scalar("SELECT '" + l + "' FROM Giocatori_7 WHERE Id = 1").toString(), l) << giro;
+        for (const QString& l : letterali) ASSERT_EQ(db->scalar("SELECT '" + l + "' FROM Giocatori_7 WHERE Id = 1").toString(), l) << giro;
 }
 
 TEST_F(DatabaseTest, LikeMatchesEscapedUserTextLiterally) {
@@ -191,8 +194,7 @@ TEST_F(DatabaseTest, AWatchedTableNamesTheRowsWrittenSinceItWasLastAskedOrSaysAl
          tutte},
         {"a rollback by SQL", [&] { db->script("BEGIN; INSERT INTO Giocatori_7 (Id) VALUES (6); ROLLBACK"); }, tutte},
         {"a new table", [&] { db->exec("CREATE TABLE Altra_7 (x)"); }, tutte},
-        {"another connection's write",
-         [&] { Database::apri(percorso(), kPassword)->exec("INSERT INTO Giocatori_7 (Id) VALUES (7)"); },
+        {"another connection's write", [&] { Database::apri(percorso(), kPassword)->exec("INSERT INTO Giocatori_7 (Id) VALUES (7)"); },
          tutte},
         {"more rows than are kept",
          [&] {
@@ -404,13 +406,24 @@ TEST_F(DatabaseTest, AKeptQueryOnATableThatGainedAColumnReadsTheNewColumn) {
 }
 
 TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
-    struct Caso { const char* sql; Valore atteso; };
+    struct Caso {
+        const char* sql;
+        Valore atteso;
+    };
     const Caso casi[] = {
-        {"SELECT Val('12abc')", 12},       {"SELECT Val('  3.5 punti')", 3.5}, {"SELECT Val('abc')", 0},
-        {"SELECT Year('2007-12-07')", 2007}, {"SELECT Month('2007-12-07')", 12}, {"SELECT Day('2007-12-07')", 7},
-        {"SELECT IIf(1 > 0, 'si', 'no')", "si"}, {"SELECT IIf(NULL, 'si', 'no')", "no"},
-        {"SELECT CInt(2.5)", 2},           {"SELECT CInt(3.5)", 4},            {"SELECT CLng(-2.5)", -2},
-        {"SELECT Int(-2.5)", -3},          {"SELECT Fix(-2.5)", -2},
+        {"SELECT Val('12abc')", 12},
+        {"SELECT Val('  3.5 punti')", 3.5},
+        {"SELECT Val('abc')", 0},
+        {"SELECT Year('2007-12-07')", 2007},
+        {"SELECT Month('2007-12-07')", 12},
+        {"SELECT Day('2007-12-07')", 7},
+        {"SELECT IIf(1 > 0, 'si', 'no')", "si"},
+        {"SELECT IIf(NULL, 'si', 'no')", "no"},
+        {"SELECT CInt(2.5)", 2},
+        {"SELECT CInt(3.5)", 4},
+        {"SELECT CLng(-2.5)", -2},
+        {"SELECT Int(-2.5)", -3},
+        {"SELECT Fix(-2.5)", -2},
     };
     for (const Caso& c : casi) EXPECT_EQ(db->scalar(c.sql), c.atteso) << c.sql;
     EXPECT_TRUE(db->scalar("SELECT Year(NULL)").isNull());
@@ -419,22 +432,34 @@ TEST_F(DatabaseTest, GameFunctionsFollowTheGameRules) {
 // Stored texts and figures past any whole type: the conversions give the
 // range's end, Val the figure itself.
 TEST_F(DatabaseTest, GameConversionsOfHugeFiguresSaturate) {
-    struct Caso { const char* sql; Valore atteso; };
+    struct Caso {
+        const char* sql;
+        Valore atteso;
+    };
     const Caso casi[] = {
-        {"SELECT CLng(1e30)", static_cast<long long>(INT64_MAX)}, {"SELECT CLng(-1e30)", static_cast<long long>(INT64_MIN)},
-        {"SELECT CInt('1e30')", static_cast<long long>(INT64_MAX)}, {"SELECT Int(-1e300)", static_cast<long long>(INT64_MIN)},
-        {"SELECT Val('1e30') = 1e30", 1},                          {"SELECT Val(?) > 9e18", 1},
+        {"SELECT CLng(1e30)", static_cast<long long>(INT64_MAX)},
+        {"SELECT CLng(-1e30)", static_cast<long long>(INT64_MIN)},
+        {"SELECT CInt('1e30')", static_cast<long long>(INT64_MAX)},
+        {"SELECT Int(-1e300)", static_cast<long long>(INT64_MIN)},
+        {"SELECT Val('1e30') = 1e30", 1},
+        {"SELECT Val(?) > 9e18", 1},
     };
     for (const Caso& c : casi)
-        EXPECT_EQ(std::string(c.sql).find('?') != std::string::npos ? db->scalar(c.sql, {QString(30, u'9')}) : db->scalar(c.sql), c.atteso) << c.sql;
+        EXPECT_EQ(std::string(c.sql).find('?') != std::string::npos ? db->scalar(c.sql, {QString(30, u'9')}) : db->scalar(c.sql), c.atteso)
+            << c.sql;
 }
 
 TEST_F(DatabaseTest, ValReadsTheLeadingNumberOfAnyTextInCodeAndInSql) {
-    struct Caso { const char* testo; double atteso; };
+    struct Caso {
+        const char* testo;
+        double atteso;
+    };
     const Caso casi[] = {
-        {"5.", 5}, {".5", 0.5}, {"-.5", -0.5}, {"+.5e+3", 500}, {"1e", 1}, {"2E-2x", 0.02}, {"00012", 12},
-        {" \t 42abc", 42}, {"12 34", 12}, {"1,5", 1}, {"0x10", 0}, {"", 0}, {"-", 0}, {"1e309", 0},
-        {"123456789012345678901234567890123456789012345", 1.2345678901234567e44},
+        {"5.", 5},       {".5", 0.5},       {"-.5", -0.5},
+        {"+.5e+3", 500}, {"1e", 1},         {"2E-2x", 0.02},
+        {"00012", 12},   {" \t 42abc", 42}, {"12 34", 12},
+        {"1,5", 1},      {"0x10", 0},       {"", 0},
+        {"-", 0},        {"1e309", 0},      {"123456789012345678901234567890123456789012345", 1.2345678901234567e44},
         {"3\u0663", 0},  // another script's digit: the text is not a number Qt reads
         {"7 \u00e9", 7},
     };
@@ -550,7 +575,8 @@ namespace {
 TEST_F(DatabaseTest, ACopyUnderAStatementTraceIsWholeAndTheTraceGoesOn) {
     static int tracciate = 0;
     tracciate = 0;
-    db->impostaTraccia(SQLITE_TRACE_PROFILE, [](unsigned, void*, void*, void*) { return ++tracciate, 0; }, nullptr);
+    db->impostaTraccia(
+        SQLITE_TRACE_PROFILE, [](unsigned, void*, void*, void*) { return ++tracciate, 0; }, nullptr);
     db->exec("INSERT INTO Giocatori_7 (Id) VALUES (3)");
     EXPECT_EQ(tracciate, 1);
     const QString copia = dir.filePath("copia.bak");

@@ -1,12 +1,12 @@
+#include "platform/base/Formato.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
-#include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 
 #include <QLocale>
-#include <limits>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 using namespace corvana;
 
@@ -27,10 +27,15 @@ TEST(Formato, ItalianNumbersAndMoney) {
 }
 
 TEST(Numeri, ChartAxesTakeRoundSteps) {
-    struct Caso { double minimo, massimo; int limite; double basso, alto, passo; int divisioni; };
+    struct Caso {
+        double minimo, massimo;
+        int limite;
+        double basso, alto, passo;
+        int divisioni;
+    };
     const Caso casi[] = {
-        {0, 28, 7, 0, 30, 5, 6},         {-3, 27, 7, -5, 30, 5, 7},     {0, 20, 7, 0, 20, 5, 4},  {0, 1000, 8, 0, 1000, 200, 5},
-        {0, 11000, 8, 0, 12000, 2000, 6}, {0, 0.7, 8, 0, 0.7, 0.1, 7},   {0, 10, 1, 0, 10, 10, 1},
+        {0, 28, 7, 0, 30, 5, 6},          {-3, 27, 7, -5, 30, 5, 7},   {0, 20, 7, 0, 20, 5, 4},  {0, 1000, 8, 0, 1000, 200, 5},
+        {0, 11000, 8, 0, 12000, 2000, 6}, {0, 0.7, 8, 0, 0.7, 0.1, 7}, {0, 10, 1, 0, 10, 10, 1},
     };
     for (const Caso& c : casi) {
         const ScalaTonda s = ScalaSuPassiTondi(c.minimo, c.massimo, c.limite);
@@ -52,8 +57,8 @@ TEST(Formato, TypedFiguresReadInItalianNotationOnly) {
         EXPECT_FALSE(LeggiNumero(QStringLiteral("1,234.5")).has_value()) << lingua;
     }
     QLocale::setDefault(prima);
-    const std::pair<const char*, double> buone[] = {{"360.000", 360000}, {"360000", 360000}, {" 1.234,5 ", 1234.5},
-                                                    {"0", 0},             {"12,75", 12.75},   {"1.000.000", 1000000}};
+    const std::pair<const char*, double> buone[] = {{"360.000", 360000}, {"360000", 360000},    {" 1.234,5 ", 1234.5}, {"0", 0},
+                                                    {"12,75", 12.75},    {"1.000.000", 1000000}};
     for (const auto& [testo, valore] : buone) {
         ASSERT_TRUE(LeggiNumero(QString::fromUtf8(testo)).has_value()) << testo;
         EXPECT_DOUBLE_EQ(*LeggiNumero(QString::fromUtf8(testo)), valore) << testo;
@@ -90,8 +95,14 @@ TEST(Data, ParsesConvertsAndCounts) {
 }
 
 TEST(Numeri, RoundingFollowsTheGameRules) {
-    struct Caso { double x; int cint; long long intero; long long fix; };
-    const Caso casi[] = {{2.5, 2, 2, 2}, {3.5, 4, 3, 3}, {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0}, {7.49, 7, 7, 7}, {41, 41, 41, 41}, {-6, -6, -6, -6}};
+    struct Caso {
+        double x;
+        int cint;
+        long long intero;
+        long long fix;
+    };
+    const Caso casi[] = {{2.5, 2, 2, 2},  {3.5, 4, 3, 3},   {-2.5, -2, -3, -2}, {-0.5, 0, -1, 0},
+                         {7.49, 7, 7, 7}, {41, 41, 41, 41}, {-6, -6, -6, -6}};
     for (const Caso& c : casi) {
         EXPECT_EQ(CInt(c.x), c.cint) << c.x;
         EXPECT_EQ(Int(c.x), c.intero) << c.x;
@@ -114,7 +125,11 @@ TEST(Numeri, FiguresBeyondTheRangeSaturate) {
     constexpr long long lMax = std::numeric_limits<long long>::max(), lMin = std::numeric_limits<long long>::min();
     constexpr int iMax = std::numeric_limits<int>::max(), iMin = std::numeric_limits<int>::min();
     const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-    struct Caso { double x; int cint; long long clng, intero, fix; };
+    struct Caso {
+        double x;
+        int cint;
+        long long clng, intero, fix;
+    };
     const Caso casi[] = {
         {9.3e18, iMax, lMax, lMax, lMax},  // thirty typed digits and more
         {1e30, iMax, lMax, lMax, lMax},

@@ -22,7 +22,7 @@ TEST(Percorsi, ResolverIgnoresCaseSlashesAndServesPng) {
     EXPECT_TRUE(RisolviFile("Graphics\\Button\\Manca.gif").isEmpty());
     EXPECT_TRUE(RisolviFile("Graphics\\Nessuna\\Nuova_over.gif").isEmpty());
     EXPECT_TRUE(RisolviFile("DATA\\anno.gif").isEmpty());  // only pictures fall back to .png
-    EXPECT_TRUE(RisolviFile("Graphics").isEmpty());          // a folder is not a file
+    EXPECT_TRUE(RisolviFile("Graphics").isEmpty());        // a folder is not a file
     EXPECT_EQ(ElencaFile("graphics/portrait/BI", "*.jpg"), QStringList{"bi001.jpg"});
 
     // A file written after a lookup is found.

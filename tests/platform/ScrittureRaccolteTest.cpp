@@ -2,8 +2,8 @@
 // sees every write made before, in the order made, errors of a gathered
 // write are answered, and a process killed at any moment of a commit leaves
 // the database at the commit before or after it.
-#include "platform/db/Database.h"
 #include "platform/db/ScrittureRaccolte.h"
+#include "platform/db/Database.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,14 +12,14 @@
 #include <csignal>
 #include <cstddef>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
-#include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -91,8 +91,8 @@ TEST(ScrittureRaccolte, ReadsSizesAndSyncsSeeEveryWriteInTheOrderMade) {
     ASSERT_EQ(f.scrivi(QByteArray(10, 'z'), 2150), SQLITE_OK);
     ASSERT_EQ(f.scrivi(QByteArray(2, 'w'), 1026), SQLITE_OK);
     ASSERT_EQ(f.m().xSync(f.file(), SQLITE_SYNC_NORMAL), SQLITE_OK);
-    QByteArray atteso = QByteArray(1024, 'a') + "bbww" + QByteArray(2000 - 1028, '\0') + QByteArray(50, 'x') + QByteArray(100, 'y') +
-                        QByteArray(10, 'z');
+    QByteArray atteso =
+        QByteArray(1024, 'a') + "bbww" + QByteArray(2000 - 1028, '\0') + QByteArray(50, 'x') + QByteArray(100, 'y') + QByteArray(10, 'z');
     EXPECT_EQ(suDisco(p), atteso);
     // A truncation cuts what was gathered as it cuts the file.
     ASSERT_EQ(f.scrivi(QByteArray(500, 'c'), 2160), SQLITE_OK);
@@ -111,7 +111,8 @@ TEST(ScrittureRaccolte, OnlyTheDatabaseAndItsJournalGatherAndARunIsBounded) {
     const struct {
         int tipo;
         bool raccolto;
-    } casi[] = {{SQLITE_OPEN_MAIN_DB, true}, {SQLITE_OPEN_MAIN_JOURNAL, true}, {SQLITE_OPEN_MASTER_JOURNAL, false}, {SQLITE_OPEN_TEMP_DB, false}};
+    } casi[] = {
+        {SQLITE_OPEN_MAIN_DB, true}, {SQLITE_OPEN_MAIN_JOURNAL, true}, {SQLITE_OPEN_MASTER_JOURNAL, false}, {SQLITE_OPEN_TEMP_DB, false}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.tipo);
         // A journal is created beside its database.
@@ -140,12 +141,24 @@ TEST(ScrittureRaccolte, TheErrorOfAGatheredWriteIsAnsweredByTheCallThatHandsItOv
         std::function<int(FileAperto&)> fai;
     } casi[] = {
         {"sync", [](FileAperto& f) { return f.m().xSync(f.file(), SQLITE_SYNC_NORMAL); }},
-        {"read", [](FileAperto& f) { char c; return f.m().xRead(f.file(), &c, 1, 0); }},
-        {"size", [](FileAperto& f) { sqlite3_int64 d; return f.m().xFileSize(f.file(), &d); }},
+        {"read",
+         [](FileAperto& f) {
+             char c;
+             return f.m().xRead(f.file(), &c, 1, 0);
+         }},
+        {"size",
+         [](FileAperto& f) {
+             sqlite3_int64 d;
+             return f.m().xFileSize(f.file(), &d);
+         }},
         {"truncate", [](FileAperto& f) { return f.m().xTruncate(f.file(), 0); }},
         {"lock", [](FileAperto& f) { return f.m().xLock(f.file(), SQLITE_LOCK_SHARED); }},
         {"unlock", [](FileAperto& f) { return f.m().xUnlock(f.file(), SQLITE_LOCK_NONE); }},
-        {"file control", [](FileAperto& f) { int v = -1; return f.m().xFileControl(f.file(), SQLITE_FCNTL_SYNC, &v); }},
+        {"file control",
+         [](FileAperto& f) {
+             int v = -1;
+             return f.m().xFileControl(f.file(), SQLITE_FCNTL_SYNC, &v);
+         }},
         {"write elsewhere", [](FileAperto& f) { return f.scrivi("q", 9000); }},
         {"close", [](FileAperto& f) { return f.chiudi(); }},
     };
@@ -214,24 +227,39 @@ struct Assassino {
         if (!m->originali) {
             m->originali = f->pMethods;
             m->nostri = *f->pMethods;
-            m->nostri.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 da) { forse(); return o(f)->xWrite(f, b, n, da); };
+            m->nostri.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 da) {
+                forse();
+                return o(f)->xWrite(f, b, n, da);
+            };
             m->nostri.xSync = [](sqlite3_file* f, int fl) {
                 forse();
                 const int rc = o(f)->xSync(f, fl);
                 if (rc == SQLITE_OK) sincronizza(f);
                 return rc;
             };
-            m->nostri.xTruncate = [](sqlite3_file* f, sqlite3_int64 d) { forse(); return o(f)->xTruncate(f, d); };
+            m->nostri.xTruncate = [](sqlite3_file* f, sqlite3_int64 d) {
+                forse();
+                return o(f)->xTruncate(f, d);
+            };
             m->nostri.xClose = [](sqlite3_file* f) {
                 forse();
                 nomi.erase(f);
                 return o(f)->xClose(f);
             };
-            m->nostri.xLock = [](sqlite3_file* f, int l) { forse(); return o(f)->xLock(f, l); };
-            m->nostri.xUnlock = [](sqlite3_file* f, int l) { forse(); return o(f)->xUnlock(f, l); };
+            m->nostri.xLock = [](sqlite3_file* f, int l) {
+                forse();
+                return o(f)->xLock(f, l);
+            };
+            m->nostri.xUnlock = [](sqlite3_file* f, int l) {
+                forse();
+                return o(f)->xUnlock(f, l);
+            };
             // The log's locks, taken and released around its commit.
             if (m->originali->iVersion >= 2 && m->originali->xShmLock)
-                m->nostri.xShmLock = [](sqlite3_file* f, int da, int n, int fl) { forse(); return o(f)->xShmLock(f, da, n, fl); };
+                m->nostri.xShmLock = [](sqlite3_file* f, int da, int n, int fl) {
+                    forse();
+                    return o(f)->xShmLock(f, da, n, fl);
+                };
         }
         f->pMethods = &m->nostri;
         if (nome) nomi[f] = QString::fromLocal8Bit(nome);
@@ -262,9 +290,8 @@ struct Assassino {
 const QString kChiave = QStringLiteral("x'2DD29CA851E7B56E4697B0E1F08507293D761A05CE4D1B628663F411A8086D99'");
 const char* const kStato = "SELECT count(*) || '/' || total(length(v)) || '/' || total(v LIKE 'b%') FROM T";
 // Pages changed, pages added, a row removed from the start.
-const char* const kCommit =
-    "BEGIN; UPDATE T SET v = 'b' || v WHERE id BETWEEN 300 AND 500;"
-    "INSERT INTO T (v) SELECT 'b' || v FROM T WHERE id <= 120; DELETE FROM T WHERE id = 1; COMMIT";
+const char* const kCommit = "BEGIN; UPDATE T SET v = 'b' || v WHERE id BETWEEN 300 AND 500;"
+                            "INSERT INTO T (v) SELECT 'b' || v FROM T WHERE id <= 120; DELETE FROM T WHERE id = 1; COMMIT";
 
 QString statoDi(const QString& percorso, QString* difetti) {
     auto db = Database::apri(percorso, kChiave);

@@ -2,12 +2,12 @@
 // complete, the games of decided series removed, the play-outs waiting for
 // their whole level, the season-end test after finals days, the desk's A2
 // semi-final check, and the day driver handing over to the season end.
+#include "playoffs/AvanzamentoPlayoff.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
-#include "playoffs/AvanzamentoPlayoff.h"
 #include "playoffs/TurniPlayoff.h"
 #include "support/AgganciDiProva.h"
 #include "support/FixturePlayoff.h"
@@ -112,7 +112,11 @@ TEST(AvanzamentoPlayoff, IlDeskCreaLeSemifinaliA2UnaVolta) {
 // decided with nothing left to play hands over to the season end once, after
 // the commit, with no results screen and no daily update.
 TEST(AvanzamentoPlayoff, LUltimaFinalePassaAllaFineStagione) {
-    struct Caso { const char* ultima; const char* data; int v, p; };
+    struct Caso {
+        const char* ultima;
+        const char* data;
+        int v, p;
+    };
     const Caso casi[] = {{"FP", "2008-06-17", 3, 3}, {"B1XP", "2008-06-10", 1, 0}};
     for (const Caso& c : casi) {
         FixturePlayoff t;
@@ -124,13 +128,15 @@ TEST(AvanzamentoPlayoff, LUltimaFinalePassaAllaFineStagione) {
         };
         const bool b1 = QLatin1String(c.ultima) == QLatin1String("B1XP");
         const int casa = t.club(b1 ? "B1A" : "A", 1), ospiti = t.club(b1 ? "B1B" : "A", 2);
-        t.f.inserisci(t.f.tab("Playoff_"), {{"Serie", c.ultima}, {"Progr", b1 ? 21 : 11}, {"Casa", casa}, {"Ospiti", ospiti},
-                                            {"V", c.v}, {"P", c.p}, {"Passa", 0}});
+        t.f.inserisci(
+            t.f.tab("Playoff_"),
+            {{"Serie", c.ultima}, {"Progr", b1 ? 21 : 11}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", c.v}, {"P", c.p}, {"Passa", 0}});
         if (b1) t.f.partita("2008-06-08", "B1XP", casa, ospiti, 80, 75, {{"Gio", 1}});
         t.f.partita(c.data, c.ultima, b1 ? ospiti : casa, b1 ? casa : ospiti, 0, 0, {{"Gio", b1 ? 2 : 7}});
         // Another final, decided on an earlier day that ended the ordinary way.
         const int a2 = t.club("A2", 2), a2b = t.club("A2", 3);
-        t.f.inserisci(t.f.tab("Playoff_"), {{"Serie", "A2FP"}, {"Progr", 11}, {"Casa", a2}, {"Ospiti", a2b}, {"V", 2}, {"P", 2}, {"Passa", 0}});
+        t.f.inserisci(t.f.tab("Playoff_"),
+                      {{"Serie", "A2FP"}, {"Progr", 11}, {"Casa", a2}, {"Ospiti", a2b}, {"V", 2}, {"P", 2}, {"Passa", 0}});
         t.f.partita("2008-06-07", "A2FP", a2, a2b, 0, 0, {{"Gio", 5}});
         autopilota().svuota();
         statoGiornata().blocchiMensili.clear();

@@ -1,9 +1,9 @@
 // The round generators of every level, on the generated base with set
 // standings: pairings and slots, hosts and dates of each game, which club is
 // listed first, idempotence, the season year and the user's games.
+#include "playoffs/TurniPlayoff.h"
 #include "core/Contesto.h"
 #include "playoffs/AvanzamentoPlayoff.h"
-#include "playoffs/TurniPlayoff.h"
 #include "support/FixturePlayoff.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ struct CasoPrimoTurno {
     const char* girone;
     int progr, casa, ospiti;  // positions in the group
     const char* date;
-    const char* campi;        // 'C' the series' first club at home, 'O' the other
+    const char* campi;  // 'C' the series' first club at home, 'O' the other
 };
 
 TEST(TurniPlayoff, PrimiTurniDallaClassifica) {
@@ -70,15 +70,17 @@ TEST(TurniPlayoff, PrimiTurniDallaClassifica) {
     }
     // Whole rounds: 4 series of 5 games in A and A2, 8 × 3 in B1, 16 and 32 × 3
     // in B2 and C1, 4 and 8 × 3 play-outs; no one in two series of a round.
-    const std::tuple<const char*, int, int> misure[] = {{"QP", 4, 20},  {"A2QP", 4, 20}, {"B1QP", 8, 24}, {"B2QP", 16, 48},
+    const std::tuple<const char*, int, int> misure[] = {{"QP", 4, 20},    {"A2QP", 4, 20}, {"B1QP", 8, 24}, {"B2QP", 16, 48},
                                                         {"C1QP", 32, 96}, {"B1O1", 4, 12}, {"B2O1", 8, 24}};
     for (const auto& [codice, serie, gare] : misure) {
         EXPECT_EQ(t.contaSerie(codice), serie) << codice;
         EXPECT_EQ(t.contaGare(codice), gare) << codice;
-        EXPECT_EQ(t.f.valore(QStringLiteral("SELECT count(DISTINCT Casa) + count(DISTINCT Ospiti) FROM %1 WHERE Serie = ?").arg(t.f.tab("Playoff_")),
-                             {codice})
-                      .toInt(),
-                  2 * serie)
+        EXPECT_EQ(
+            t.f.valore(
+                   QStringLiteral("SELECT count(DISTINCT Casa) + count(DISTINCT Ospiti) FROM %1 WHERE Serie = ?").arg(t.f.tab("Playoff_")),
+                   {codice})
+                .toInt(),
+            2 * serie)
             << codice;
     }
     // The A2 league winner and the clubs below ninth take no part.
@@ -137,8 +139,8 @@ TEST(TurniPlayoff, TurniSuccessiviDaiVincitori) {
         {"B2SP", "B2C", 32, 2, 3, "25/05 27/05 29/05 31/05 02/06", "COCOC"},
         {"C1SP", "C1B", 21, 8, 4, "25/05 27/05 29/05", "OCO"},
         {"C1SP", "C1H", 82, 2, 3, "25/05 27/05 29/05", "COC"},
-        {"B1O2", "B1A", 1, 14, 9, "25/05 27/05 29/05 31/05 02/06", "COCOC"},   // the 9th lost round 1
-        {"B1O2", "B1A", 2, 13, 11, "25/05 27/05 29/05 31/05 02/06", "COCOC"},  // the 10th won: the 11th meets the 13th
+        {"B1O2", "B1A", 1, 14, 9, "25/05 27/05 29/05 31/05 02/06", "COCOC"},    // the 9th lost round 1
+        {"B1O2", "B1A", 2, 13, 11, "25/05 27/05 29/05 31/05 02/06", "COCOC"},   // the 10th won: the 11th meets the 13th
         {"B2O2", "B2D", 31, 14, 12, "25/05 27/05 29/05 31/05 02/06", "COCOC"},  // the 9th won: the 12th is the loser
     };
     for (const CasoTurnoSuccessivo& c : casi) {
@@ -200,13 +202,16 @@ TEST(TurniPlayoff, FinaliConIlMeglioPiazzatoPrimo) {
 // finalist, B1RP between the others; the one with fewer regular-season wins
 // is first and hosts game 1 on 4 June, a level count leaves group A's first.
 TEST(TurniPlayoff, FinaliB1TraIGironi) {
-    struct Caso { int vinteTA, vinteTB, vinteNA, vinteNB; bool fpPrimoB, rpPrimoB; };
+    struct Caso {
+        int vinteTA, vinteTB, vinteNA, vinteNB;
+        bool fpPrimoB, rpPrimoB;
+    };
     const Caso casi[] = {{20, 20, 15, 18, false, false}, {20, 17, 18, 15, true, true}, {18, 22, 16, 16, false, false}};
     for (const Caso& c : casi) {
         FixturePlayoff t;
         CreaTurno("B1QP");
         t.vinciTurno("B1QP");
-        CreaTurno("B1SP");  // slots 9-10 group A (1 v 4, 2 v 3), 11-12 group B
+        CreaTurno("B1SP");                                 // slots 9-10 group A (1 v 4, 2 v 3), 11-12 group B
         t.impostaVincitore("B1SP", 9, t.club("B1A", 4));   // NA = 4th
         t.impostaVincitore("B1SP", 10, t.club("B1A", 2));  // TA = 2nd
         t.impostaVincitore("B1SP", 11, t.club("B1B", 1));  // TB = 1st

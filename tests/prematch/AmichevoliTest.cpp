@@ -1,6 +1,6 @@
+#include "prematch/Amichevoli.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "prematch/Amichevoli.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,16 @@ namespace {
 class Amichevoli : public ::testing::Test {
 protected:
     void SetUp() override { autopilota().svuota(); }
-    struct Riga { QString data; int gio, casa, ospiti, vista, pf, ps, v, p; };
+    struct Riga {
+        QString data;
+        int gio, casa, ospiti, vista, pf, ps, v, p;
+    };
     std::vector<Riga> amichevoli() {
         std::vector<Riga> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista, PF, PS, V, P FROM %1 WHERE Serie = 'FRIE' AND Data > '2007-09-30' "
-                                                 "OR Serie = 'FRIE' AND Data LIKE '2007-09-1%' ORDER BY rowid")
-                                      .arg(f.tab("Calendario_")));
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista, PF, PS, V, P FROM %1 WHERE Serie = 'FRIE' AND Data > '2007-09-30' "
+                           "OR Serie = 'FRIE' AND Data LIKE '2007-09-1%' ORDER BY rowid")
+                .arg(f.tab("Calendario_")));
         while (c.next())
             r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
                          c.valore(5).toInt(), c.valore(6).toInt(), c.valore(7).toInt(), c.valore(8).toInt()});
@@ -52,7 +56,8 @@ TEST_F(Amichevoli, ContinueWritesTheChosenFriendliesAndHandsOverToTheFrame) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(r[static_cast<size_t>(i)].gio, i + 1);
         EXPECT_EQ(r[static_cast<size_t>(i)].vista, 3);
-        EXPECT_EQ(r[static_cast<size_t>(i)].pf + r[static_cast<size_t>(i)].ps + r[static_cast<size_t>(i)].v + r[static_cast<size_t>(i)].p, 0);
+        EXPECT_EQ(r[static_cast<size_t>(i)].pf + r[static_cast<size_t>(i)].ps + r[static_cast<size_t>(i)].v + r[static_cast<size_t>(i)].p,
+                  0);
     }
     EXPECT_EQ(r[0].casa, 3);
     EXPECT_EQ(r[0].ospiti, 4);
@@ -88,8 +93,11 @@ TEST_F(Amichevoli, ListsLeaveTheUsersClubOutAndTheUlebListPages) {
 }
 
 TEST_F(Amichevoli, ListsAreCaptionedWithTheBaseDataNamesWithoutTheGroup) {
-    const struct { QStringList serie; const char* titolo; } casi[] = {
-        {{"A"}, "Serie A"}, {{"A2"}, "Serie A2"}, {{"B2A", "B2B"}, "Serie B2"}, {{"C1A", "C1B"}, "Serie C1"}, {{"XYZ"}, ""}, {{}, ""}};
+    const struct {
+        QStringList serie;
+        const char* titolo;
+    } casi[] = {{{"A"}, "Serie A"},           {{"A2"}, "Serie A2"}, {{"B2A", "B2B"}, "Serie B2"},
+                {{"C1A", "C1B"}, "Serie C1"}, {{"XYZ"}, ""},        {{}, ""}};
     for (const auto& c : casi) EXPECT_EQ(TitoloElencoAmichevoli(c.serie), QString::fromUtf8(c.titolo)) << c.serie.join(',').toStdString();
 }
 

@@ -115,8 +115,8 @@ TEST(PreferenzePrePartita, OptionsHandedToTheEngine) {
 }
 
 TEST(Arbitri, ClassFromTheLogoName) {
-    const std::pair<const char*, const char*> casi[] = {{"logo_a1.gif", "A1"},  {"STAR.gif", "A1"},    {"sup.jpg", "A1"},
-                                                        {"coppa_f8.gif", "A1"}, {"a2.gif", "A2"},      {"F4.gif", "A2"},
+    const std::pair<const char*, const char*> casi[] = {{"logo_a1.gif", "A1"},  {"STAR.gif", "A1"},      {"sup.jpg", "A1"},
+                                                        {"coppa_f8.gif", "A1"}, {"a2.gif", "A2"},        {"F4.gif", "A2"},
                                                         {"eu_a2.gif", "INT"},   {"mondiali.gif", "INT"}, {"c1.gif", ""}};
     for (const auto& [logo, classe] : casi) EXPECT_EQ(ClasseArbitri(logo), QLatin1String(classe)) << logo;
 }
@@ -139,8 +139,9 @@ protected:
     }
     // A played game between two made-up ids.
     void gara(const char* data, int casa, int ospiti, int pf, int ps, const char* serie = "A") {
-        DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(Tab("Calendario_")),
-                     {data, serie, casa, ospiti, pf, ps});
+        DbSav().exec(
+            QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(Tab("Calendario_")),
+            {data, serie, casa, ospiti, pf, ps});
     }
     test::CartellaGioco cartella{true};
     int utente = 0;
@@ -164,17 +165,22 @@ TEST_F(PrePartitaCarriera, RunsOfResultsAndHeadToHead) {
 
 TEST_F(PrePartitaCarriera, ComparisonWithoutGamesWithoutAttemptsAndWithCupRows) {
     Database& db = DbSav();
-    const int altro = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente}).toInt();
+    const int altro =
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente})
+            .toInt();
     ConfrontoSquadre c = CalcolaConfronto(db, utente, altro);
     EXPECT_EQ(c.Record[0], QStringLiteral("0-0 in casa"));
     EXPECT_EQ(c.Record[1], QStringLiteral("0-0 in trasferta"));
     EXPECT_EQ(c.Due[0], QStringLiteral("--"));
     EXPECT_EQ(c.Assist[0], QStringLiteral("0"));
     const QString g = Tab("Giocatori_");
-    db.exec(QStringLiteral("UPDATE %1 SET PG = 0, S2 = 0, T2 = 0, S3 = 0, T3 = 0, TLS = 0, TLT = 0, RI = 0, A = 0 WHERE Squadra IN (?, ?)").arg(g),
+    db.exec(QStringLiteral("UPDATE %1 SET PG = 0, S2 = 0, T2 = 0, S3 = 0, T3 = 0, TLS = 0, TLT = 0, RI = 0, A = 0 WHERE Squadra IN (?, ?)")
+                .arg(g),
             {utente, altro});
     const int uno = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Id LIMIT 1").arg(g), {utente}).toInt();
-    db.exec(QStringLiteral("UPDATE %1 SET PG = 10, S2 = 30, T2 = 61, S3 = 0, T3 = 0, TLS = 9, TLT = 12, RI = 50, A = 142 WHERE Id = ?").arg(g), {uno});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET PG = 10, S2 = 30, T2 = 61, S3 = 0, T3 = 0, TLS = 9, TLT = 12, RI = 50, A = 142 WHERE Id = ?").arg(g),
+        {uno});
     // His cup games add to his league games.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab("Giocatori_Coppe_")), {uno});
     db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, S2, T2, RI, A) VALUES (?, 2, 0, 0, 10, 0)").arg(Tab("Giocatori_Coppe_")), {uno});
@@ -202,7 +208,8 @@ TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenAtTheStart) {
     if (!classe.isEmpty()) {
         EXPECT_TRUE(a[0] != a[1] && a[0] != a[2] && a[1] != a[2]);
         for (const QString& n : a)
-            EXPECT_EQ(db.scalar("SELECT count(*) FROM base.Arbitri_Base WHERE Tipo = ? AND Nome = ?", {classe, n}).toInt(), 1) << n.toStdString();
+            EXPECT_EQ(db.scalar("SELECT count(*) FROM base.Arbitri_Base WHERE Tipo = ? AND Nome = ?", {classe, n}).toInt(), 1)
+                << n.toStdString();
     }
     EXPECT_EQ(VerificaArbitri(db, "A"), a);  // back and again: the same crew
     QTemporaryDir d;

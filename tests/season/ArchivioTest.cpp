@@ -25,13 +25,14 @@ class Archivio : public ::testing::Test {
 protected:
     std::vector<Riga> righe(int id) {
         std::vector<Riga> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Serie, Team, Progr, Anno FROM %1 WHERE Id = ? ORDER BY rowid").arg(f.tab("Giocatori_Storico_")),
-                                  {id});
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Serie, Team, Progr, Anno FROM %1 WHERE Id = ? ORDER BY rowid").arg(f.tab("Giocatori_Storico_")), {id});
         while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
         return r;
     }
     void statistiche(int id, int pg, int pt, const char* tabella = "Giocatori_") {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET PG = ?, PT = ?, MINU = ? WHERE Id = ?").arg(f.tab(QLatin1String(tabella))), {pg, pt, 20 * pg, id});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET PG = ?, PT = ?, MINU = ? WHERE Id = ?").arg(f.tab(QLatin1String(tabella))),
+                     {pg, pt, 20 * pg, id});
     }
     int pg(int id, const char* tabella = "Giocatori_") {
         return f.valore(QStringLiteral("SELECT PG FROM %1 WHERE Id = ?").arg(f.tab(QLatin1String(tabella))), {id}).toInt();
@@ -39,13 +40,15 @@ protected:
     // The club's season rows of `anno`: (Comp, piaz).
     std::vector<std::pair<QString, QString>> squadra(int id, int anno = 2008) {
         std::vector<std::pair<QString, QString>> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(f.tab("Squadre_Storico_")),
-                                  {id, anno});
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Anno = ? ORDER BY rowid").arg(f.tab("Squadre_Storico_")),
+            {id, anno});
         while (c.next()) r.emplace_back(c.valore(0).toString(), c.valore(1).toString());
         return r;
     }
     void serie(const char* codice, int progr, int casa, int ospiti, int passa) {
-        f.inserisci(f.tab("Playoff_"), {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 0}, {"P", 0}, {"Passa", passa}});
+        f.inserisci(f.tab("Playoff_"),
+                    {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 0}, {"P", 0}, {"Passa", passa}});
     }
     FixtureCarriera f;
 };
@@ -177,7 +180,10 @@ TEST_F(Archivio, LeRigheDiUnaSquadra) {
     f.partita("2007-09-09", "NEFI", 901, 120, 80, 70);
     f.inserisci(f.tab("Albo_"), {{"Serie", "NAEU"}, {"Anno", "2007"}, {"Id", 901}});
 
-    struct Caso { int id; Righe attese; };
+    struct Caso {
+        int id;
+        Righe attese;
+    };
     const Caso casi[] = {
         {101, {{"A", "1"}, {"OFF", "FP"}}},
         {102, {{"A", "2"}, {"OFF", "WIN"}}},

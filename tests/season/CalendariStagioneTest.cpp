@@ -1,11 +1,11 @@
 // The new season's calendars at the season's end: the B groups back to 14,
 // the re-dating, the sizes that stop the step, and the whole new season on
 // the real base data for two season ends in a row.
+#include "season/CalendariStagione.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "cups/CoppaItaliaB.h"
 #include "platform/base/Data.h"
-#include "season/CalendariStagione.h"
 #include "season/CalendarioGirone.h"
 #include "season/FineStagione.h"
 #include "season/NuovaStagione.h"
@@ -133,8 +133,10 @@ protected:
     // the cup's winners in the roll of honour of season `anno`.
     void giocaTutto(int anno) {
         db().exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70, V = 1 WHERE PF = 0").arg(cal()));
-        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'A', ?)").arg(Tab("Albo_")), {id("A", 0), QString::number(anno)});
-        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'CI', ?)").arg(Tab("Albo_")), {id("A", 1), QString::number(anno)});
+        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'A', ?)").arg(Tab("Albo_")),
+                  {id("A", 0), QString::number(anno)});
+        db().exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (?, 'CI', ?)").arg(Tab("Albo_")),
+                  {id("A", 1), QString::number(anno)});
     }
     // The summary's moves: two clubs relegated into B1A, which now holds 16
     // against 12; B2A 15 against 13, B2C 13 against 15.
@@ -172,7 +174,8 @@ protected:
         std::vector<Gara> r;
         Cursore c = db().query(QStringLiteral("SELECT Data, Serie, Gio, Casa, Ospiti FROM %1 WHERE PF = 0 ORDER BY rowid").arg(cal()));
         while (c.next())
-            r.push_back({*Data::daIso(c.valore(0).toString()), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()});
+            r.push_back({*Data::daIso(c.valore(0).toString()), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toInt(),
+                         c.valore(4).toInt()});
         return r;
     }
     // The base data's checks on the season the step wrote for year y.
@@ -181,12 +184,16 @@ protected:
         ASSERT_FALSE(s.empty());
         // League sizes, each club in its own league only.
         for (const Campionato& c : Campionati()) {
-            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(sq()), {c.serie}).toInt(), c.squadre) << c.serie.toStdString();
-            const int estranee = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 C WHERE C.PF = 0 AND C.Serie = ?1 AND (NOT EXISTS (SELECT 1 FROM %2 S WHERE "
-                                                            "S.Id = C.Casa AND S.Serie = ?1) OR NOT EXISTS (SELECT 1 FROM %2 S WHERE S.Id = C.Ospiti AND S.Serie = ?1))")
-                                                 .arg(cal(), sq()),
-                                             {c.serie})
-                                      .toInt();
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(sq()), {c.serie}).toInt(), c.squadre)
+                << c.serie.toStdString();
+            const int estranee =
+                db().scalar(
+                        QStringLiteral(
+                            "SELECT COUNT(*) FROM %1 C WHERE C.PF = 0 AND C.Serie = ?1 AND (NOT EXISTS (SELECT 1 FROM %2 S WHERE "
+                            "S.Id = C.Casa AND S.Serie = ?1) OR NOT EXISTS (SELECT 1 FROM %2 S WHERE S.Id = C.Ospiti AND S.Serie = ?1))")
+                            .arg(cal(), sq()),
+                        {c.serie})
+                    .toInt();
             EXPECT_EQ(estranee, 0) << c.serie.toStdString();
         }
         // 12: one family per date; C1 alone; the cup and the Supercup alone on their days; nothing from 6 May.
@@ -195,8 +202,12 @@ protected:
         for (const auto& [d, f] : famiglie) EXPECT_EQ(f.size(), 1u) << d.testo().toStdString();
         for (const Gara& g : s) {
             EXPECT_TRUE(g.data > D(1, 8, y) && g.data < D(6, 5, y + 1)) << g.serie.toStdString() << " " << g.data.testo().toStdString();
-            if (g.serie == "CBEL") { EXPECT_EQ(g.data, D(18, 9, y)); }
-            if (g.serie == "SUP") { EXPECT_EQ(g.data, D(2, 10, y)); }
+            if (g.serie == "CBEL") {
+                EXPECT_EQ(g.data, D(18, 9, y));
+            }
+            if (g.serie == "SUP") {
+                EXPECT_EQ(g.data, D(2, 10, y));
+            }
         }
         EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const Gara& g) { return g.serie == "CBEL"; }), 32);
         EXPECT_EQ(std::count_if(s.begin(), s.end(), [](const Gara& g) { return g.serie == "SUP"; }), 1);
@@ -222,7 +233,11 @@ protected:
         for (const auto& [d, ids] : club)
             for (int c : ids) EXPECT_EQ(ids.count(c), 1u) << "club " << c << " on " << d.testo().toStdString();
         // The user's games marked, and only his.
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND (Vista = ?1) <> (Casa = ?1 OR Ospiti = ?1)").arg(cal()), {utente}).toInt(), 0);
+        EXPECT_EQ(
+            db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND (Vista = ?1) <> (Casa = ?1 OR Ospiti = ?1)").arg(cal()),
+                        {utente})
+                .toInt(),
+            0);
         EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PF = 0 AND Vista = ?").arg(cal()), {utente}).toInt(), 0);
     }
     test::CartellaGioco cartella{true};
@@ -234,7 +249,8 @@ TEST_F(NuoviCalendari, DueFiniStagioneDiFilaDannoStagioniComeLaPrima) {
     spostamentiRiepilogo();
     const int primaCbel = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'CBEL'").arg(cal())).toInt();
     passiNuovaStagione(2008);
-    for (const char* g : {"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"}) EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(sq()), {g}).toInt(), 14) << g;
+    for (const char* g : {"B1A", "B1B", "B2A", "B2B", "B2C", "B2D"})
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ?").arg(sq()), {g}).toInt(), 14) << g;
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Posizione <> 0").arg(sq())).toInt(), 0);
     verificaStagione(2008);
     // The first season's cup round is still there beside the new one.
@@ -306,26 +322,36 @@ TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
 
     const QString g = Tab("Giocatori_");
     for (const Campionato& c : Campionati()) {
-        const int fuori = db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 S WHERE S.Serie = ? AND (SELECT COUNT(*) FROM %2 G WHERE G.Squadra = S.Id) "
-                                                     "NOT BETWEEN 10 AND 18")
-                                          .arg(sq(), g),
-                                      {c.serie})
-                              .toInt();
+        const int fuori =
+            db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 S WHERE S.Serie = ? AND (SELECT COUNT(*) FROM %2 G WHERE G.Squadra = S.Id) "
+                                       "NOT BETWEEN 10 AND 18")
+                            .arg(sq(), g),
+                        {c.serie})
+                .toInt();
         EXPECT_EQ(fuori, 0) << c.serie.toStdString();
     }
     // The summer's moves are dated 1 August; only the surplus releases keep the month of the last game.
-    EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data = '2008-08-01' AND A <> 999").arg(Tab("Trasferimenti_"))).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data <> '2008-08-01' AND A <> 999").arg(Tab("Trasferimenti_"))).toInt(), 0);
+    EXPECT_GT(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data = '2008-08-01' AND A <> 999").arg(Tab("Trasferimenti_"))).toInt(),
+        0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Data <> '2008-08-01' AND A <> 999").arg(Tab("Trasferimenti_"))).toInt(),
+        0);
     // Everybody at his retirement age has retired, the user's players aside.
     EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 1").arg(g)).toLong(), ritiratiPrima);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 0 AND Eta >= EtaMax AND Squadra <> ?").arg(g), {utente}).toInt(), 0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 0 AND Eta >= EtaMax AND Squadra <> ?").arg(g), {utente}).toInt(),
+        0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Ritiro = 1 AND Squadra <> 999").arg(g)).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PG <> 0 OR Forma <> 100 OR NOT (Forza > 0 OR Ritiro = 1)").arg(g)).toInt(), 0);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto IN ('Sponsor', 'Sponsor Tecnico', 'Diritti TV', 'Merchandising', "
-                                         "'Allenamenti') AND Data = '2008-05-04'")
-                              .arg(Tab("News_")))
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PG <> 0 OR Forma <> 100 OR NOT (Forza > 0 OR Ritiro = 1)").arg(g))
                   .toInt(),
-              5);
+              0);
+    EXPECT_EQ(
+        db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto IN ('Sponsor', 'Sponsor Tecnico', 'Diritti TV', 'Merchandising', "
+                                   "'Allenamenti') AND Data = '2008-05-04'")
+                        .arg(Tab("News_")))
+            .toInt(),
+        5);
     verificaStagione(2008);
 }
 
@@ -334,7 +360,8 @@ TEST_F(NuoviCalendari, EstateERitiriSullaBaseReale) {
 // again ends in the same legal new season.
 TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     // The user stays at his club; the summer tournament is switched off.
-    autopilota().registraSchermo(QStringLiteral("CambiaSquadra"), [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
+    autopilota().registraSchermo(QStringLiteral("CambiaSquadra"),
+                                 [](const ParametriSchermo&) { ConcludiPasso(PassoFineStagione::CambioSquadra); });
     db().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab("Tab_")));
     giocaTutto(2008);
     spostamentiRiepilogo();
@@ -359,7 +386,8 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     ImpostaOsservatoreFineStagione({});
     ProseguiFineStagione();
     EXPECT_EQ(LeggiStatoFineStagione().fatto, PassoFineStagione::Premi);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto = 'Sponsor Tecnico'").arg(Tab("News_"))).toInt(), 2);  // the career's and this one
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Oggetto = 'Sponsor Tecnico'").arg(Tab("News_"))).toInt(),
+              2);  // the career's and this one
     verificaStagione(2008);
 }
 

@@ -1,7 +1,7 @@
+#include "season/CalendarioGirone.h"
 #include "core/Contesto.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
-#include "season/CalendarioGirone.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +25,16 @@ void modello(FixtureCarriera& f, const QString& tabella, int n, int base, const 
         for (int i = 0; i < n / 2; ++i) {
             int casa = q[static_cast<size_t>(i)], ospiti = q[static_cast<size_t>(n - 1 - i)];
             if (g >= n - 1) std::swap(casa, ospiti);
-            f.inserisci(QStringLiteral("base.") + tabella, {{"Data", primo.piuGiorni(7 * g).iso()}, {"Gio", g + 1}, {"Serie", "CC16"},
-                                                             {"Casa", casa + base}, {"Ospiti", ospiti + base}, {"V", 0}, {"P", 0},
-                                                             {"PF", 0}, {"PS", 0}, {"Vista", 0}});
+            f.inserisci(QStringLiteral("base.") + tabella, {{"Data", primo.piuGiorni(7 * g).iso()},
+                                                            {"Gio", g + 1},
+                                                            {"Serie", "CC16"},
+                                                            {"Casa", casa + base},
+                                                            {"Ospiti", ospiti + base},
+                                                            {"V", 0},
+                                                            {"P", 0},
+                                                            {"PF", 0},
+                                                            {"PS", 0},
+                                                            {"Vista", 0}});
         }
     }
 }
@@ -40,11 +47,14 @@ protected:
         for (int i = 0; i < 14; ++i) f.squadra(100 + i, QStringLiteral("B%1").arg(i), "X", "B1A");
         for (int i = 0; i < 16; ++i) f.squadra(200 + i, QStringLiteral("C%1").arg(i), "Y", "C1B");
     }
-    struct Gara { QString data; int gio, casa, ospiti; };
+    struct Gara {
+        QString data;
+        int gio, casa, ospiti;
+    };
     std::vector<Gara> gare(const QString& serie) {
         std::vector<Gara> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")),
-                                  {serie});
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Data, Gio, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")), {serie});
         while (c.next()) r.push_back({c.valore(0).toString(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt()});
         return r;
     }

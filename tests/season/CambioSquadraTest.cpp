@@ -19,7 +19,8 @@ protected:
         return r;
     }
     int vista(const QString& data, int casa) {
-        return fx.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Data = ? AND Casa = ?").arg(fx.tab("Calendario_")), {data, casa}).toInt();
+        return fx.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Data = ? AND Casa = ?").arg(fx.tab("Calendario_")), {data, casa})
+            .toInt();
     }
     QString coach(int club) {
         return fx.valore(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(fx.tab("Squadre_")), {club}).toString();
@@ -35,15 +36,14 @@ TEST_F(CambioSquadraLogica, TheLimitGrowsWithThePlaceFromTheWeakestClubOrTheLeve
         std::optional<int> limite;
     };
     const Caso casi[] = {
-        {"A2", 1, 700, 811},    // 740 + 3.75 × 15 = 796.25
-        {"A", 1, 800, 860},     // the weakest above the floor counts
-        {"A", 18, 790, 799},    // a place below 16 lowers it
-        {"B1", 16, 600, 695},   // sixteenth adds nothing
-        {"B2", 3, 640, 695},    // 640 + 3.1 × 13 = 680.3
-        {"C1", 16, 575, 585},   // C1's base is 570, not 575 or 580
-        {"C1", 16, 580, 585},   // the floor itself is not above it
-        {"C1", 16, 580.5, 595},
-        {"D", 1, 700, std::nullopt},
+        {"A2", 1, 700, 811},   // 740 + 3.75 × 15 = 796.25
+        {"A", 1, 800, 860},    // the weakest above the floor counts
+        {"A", 18, 790, 799},   // a place below 16 lowers it
+        {"B1", 16, 600, 695},  // sixteenth adds nothing
+        {"B2", 3, 640, 695},   // 640 + 3.1 × 13 = 680.3
+        {"C1", 16, 575, 585},  // C1's base is 570, not 575 or 580
+        {"C1", 16, 580, 585},  // the floor itself is not above it
+        {"C1", 16, 580.5, 595}, {"D", 1, 700, std::nullopt},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.livello) + " " + std::to_string(c.posizione));
@@ -67,10 +67,10 @@ TEST_F(CambioSquadraLogica, TheRecordIsTheLatestLeagueRowOfTheCoach) {
 // clubs of any level below it are offered.
 TEST_F(CambioSquadraLogica, FirstInA2GivesTheLimit811AndEveryLevelBelowItIsOffered) {
     record(1, "X_A2", "2008");
-    SquadraConGiocatori(fx, 50, "A2", 100, 3, 1, 812);    // at the limit's side: not offered
-    SquadraConGiocatori(fx, 51, "B1A", 110, 3, 1, 810.9);  // just below
+    SquadraConGiocatori(fx, 50, "A2", 100, 3, 1, 812);                          // at the limit's side: not offered
+    SquadraConGiocatori(fx, 51, "B1A", 110, 3, 1, 810.9);                       // just below
     fx.giocatore(120, 4, "C", 300, {{"Posiz", 4}, {"DATAINF", "2008-06-01"}});  // injured: not counted
-    fx.giocatore(121, 4, "C", 300, {{"Posiz", 5}, {"Forma", 0}});                // unfit: not counted
+    fx.giocatore(121, 4, "C", 300, {{"Posiz", 5}, {"Forma", 0}});               // unfit: not counted
     EXPECT_EQ(LimiteOfferte(), 811);
     ElencoCambio e;
     {
@@ -143,7 +143,8 @@ TEST_F(CambioSquadraLogica, TheCounterOfferIsDrawnOnceAndItsMillionStays) {
     EXPECT_DOUBLE_EQ(soldi(3), 6000);
     EXPECT_EQ(ContaMovimenti(fx, "Controfferta"), 0);  // straight into the club's money
     ASSERT_EQ(autopilota().messaggi().size(), 1);
-    EXPECT_EQ(autopilota().messaggi()[0].testo, "La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!");
+    EXPECT_EQ(autopilota().messaggi()[0].testo,
+              "La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!");
     EXPECT_EQ(autopilota().messaggi()[0].tipo, "att");
     EXPECT_EQ(autopilota().messaggi()[0].titolo, "Rinnovo Contratto");
     {

@@ -33,9 +33,16 @@ TEST_F(DecisioniStaff, EachMemberLeavesOnADrawAboveEightHundredAndComesBackOneSt
     };
     const Caso casi[] = {
         {"nobody leaves", {0.1, 0.1, 0.1, 0.8}, false, {{"GM", 3}, {"FISIO", 2}, {"PREP", 4}, {"VICE", 1}}, {}},
-        {"two leave, in table order", {0.9, 0, 0, 0.5, 0.801, 0, 0, 0.8}, false, {{"GM", 2}, {"FISIO", 2}, {"PREP", 3}, {"VICE", 1}},
+        {"two leave, in table order",
+         {0.9, 0, 0, 0.5, 0.801, 0, 0, 0.8},
+         false,
+         {{"GM", 2}, {"FISIO", 2}, {"PREP", 3}, {"VICE", 1}},
          {"General Manager", "Preparatore Atletico"}},
-        {"one star stays one star", {0.1, 0.1, 0.1, 0.95, 0, 0}, false, {{"GM", 3}, {"FISIO", 2}, {"PREP", 4}, {"VICE", 1}}, {"Vice Allenatore"}},
+        {"one star stays one star",
+         {0.1, 0.1, 0.1, 0.95, 0, 0},
+         false,
+         {{"GM", 3}, {"FISIO", 2}, {"PREP", 4}, {"VICE", 1}},
+         {"Vice Allenatore"}},
         {"a role outside the four", {0.1, 0.1, 0.1, 0.1, 0.99, 0, 0}, true, {{"DS", 3}}, {"DS"}},
     };
     for (const Caso& c : casi) {
@@ -58,18 +65,23 @@ TEST_F(DecisioniStaff, EachMemberLeavesOnADrawAboveEightHundredAndComesBackOneSt
             t.conferma();
         }
         for (const auto& [ruolo, stelle] : c.stelle)
-            EXPECT_EQ(fx.valore(QStringLiteral("SELECT stelle FROM %1 WHERE Tipo = ? AND Scelto = 1").arg(staffTab(fx)), {ruolo}).toInt(), stelle)
+            EXPECT_EQ(fx.valore(QStringLiteral("SELECT stelle FROM %1 WHERE Tipo = ? AND Scelto = 1").arg(staffTab(fx)), {ruolo}).toInt(),
+                      stelle)
                 << ruolo.toStdString();
         ASSERT_EQ(messaggi.size(), c.ruoliUsciti.size());
         for (qsizetype k = 0; k < messaggi.size(); ++k) {
             const QString ruolo = c.ruoliUsciti[k];
             // the member's row is rewritten in place: the role keeps one hired member
-            const QString codice = ruolo == "General Manager" ? "GM" : ruolo == "Preparatore Atletico" ? "PREP" : ruolo == "Vice Allenatore" ? "VICE" : "DS";
+            const QString codice = ruolo == "General Manager"        ? "GM"
+                                   : ruolo == "Preparatore Atletico" ? "PREP"
+                                   : ruolo == "Vice Allenatore"      ? "VICE"
+                                                                     : "DS";
             EXPECT_EQ(fx.conta(staffTab(fx), QStringLiteral("Tipo = ? AND Scelto = 1"), {codice}), 1);
-            const QString nuovo = fx.valore(QStringLiteral("SELECT Nome FROM %1 WHERE Tipo = ? AND Scelto = 1").arg(staffTab(fx)), {codice}).toString();
+            const QString nuovo =
+                fx.valore(QStringLiteral("SELECT Nome FROM %1 WHERE Tipo = ? AND Scelto = 1").arg(staffTab(fx)), {codice}).toString();
             EXPECT_NE(nuovo, prima[codice]);
-            EXPECT_EQ(messaggi[k], prima[codice] + " ha deciso di abbandonare lo Staff societario. La posizione di " + ruolo + " sarà occupata da " +
-                                       nuovo + ".");
+            EXPECT_EQ(messaggi[k], prima[codice] + " ha deciso di abbandonare lo Staff societario. La posizione di " + ruolo +
+                                       " sarà occupata da " + nuovo + ".");
         }
         // the candidate left alone
         EXPECT_EQ(fx.valore(QStringLiteral("SELECT Nome FROM %1 WHERE Scelto = 0").arg(staffTab(fx))).toString(), "Conti Piero");
@@ -181,14 +193,18 @@ TEST_F(DecisioniPrestiti, MoneyEqualToTheAmountIsALackOfFunds) {
         if (c.chiesto) {
             EXPECT_EQ(m.tipo, "MercSiNo");
             EXPECT_EQ(m.titolo, "Riscatto Prestito");
-            EXPECT_EQ(m.testo, "La società Delfini Napoli vi propone il riscatto per Giocatore 31 a 1.845.494€.\r\nLe finanze societarie ammontano a " +
-                                   FormatoNumero(c.soldi * 1000) + "€, desiderate accettare l'offerta?");
+            EXPECT_EQ(
+                m.testo,
+                "La società Delfini Napoli vi propone il riscatto per Giocatore 31 a 1.845.494€.\r\nLe finanze societarie ammontano a " +
+                    FormatoNumero(c.soldi * 1000) + "€, desiderate accettare l'offerta?");
             EXPECT_NEAR(soldi(3), c.soldi - kImporto, 1e-6);
             EXPECT_NEAR(Movimenti(fx, "Riscatto prestiti"), -kImporto, 1e-6);
         } else {
             EXPECT_EQ(m.tipo, "Merc");
             EXPECT_EQ(m.titolo, "Fine Prestito");
-            EXPECT_EQ(m.testo, "Data la mancanza di fondi per il riscatto, il giocatore Giocatore 31 lascia la squadra dopo la stagione in prestito.");
+            EXPECT_EQ(
+                m.testo,
+                "Data la mancanza di fondi per il riscatto, il giocatore Giocatore 31 lascia la squadra dopo la stagione in prestito.");
             EXPECT_DOUBLE_EQ(soldi(3), c.soldi);
             EXPECT_EQ(ContaMovimenti(fx, "Riscatto prestiti"), 0);
         }
@@ -216,7 +232,7 @@ TEST_F(DecisioniPrestiti, TheAnswersSettleEachLoanOfTheUsersClub) {
         bool daSvincolati;
         const char* risposta;
         int squadraDopo;
-        double incasso;  // booked as "Riscatto prestiti"
+        double incasso;         // booked as "Riscatto prestiti"
         const char* messaggio;  // the last message
     };
     const Caso casi[] = {
@@ -266,9 +282,10 @@ TEST_F(DecisioniPrestiti, TheWarningCountsThePlayersLentOutAndEveryLoanEnds) {
     autopilota().impostaRisposta(QStringLiteral("SI"));
     RiscattiPrestiti();
     ASSERT_EQ(testi("Tesseramenti").size(), 1);
-    EXPECT_EQ(testi("Tesseramenti")[0],
-              "Avete attualmente sotto contratto 19 giocatori. Il regolamento ne prevede 18, al termine dei rinnovi contrattuali vi verrà data la "
-              "possibilità di convocare solo il massimo consentito.");
+    EXPECT_EQ(
+        testi("Tesseramenti")[0],
+        "Avete attualmente sotto contratto 19 giocatori. Il regolamento ne prevede 18, al termine dei rinnovi contrattuali vi verrà data la "
+        "possibilità di convocare solo il massimo consentito.");
     EXPECT_EQ(autopilota().messaggi()[0].tipo, "att");
     // the one lent out was sold: the registration counts the club alone
     EXPECT_FALSE(TesseramentoNecessario());
@@ -329,8 +346,12 @@ TEST_F(DecisioniContratti, WhoeverLeavesTheClubAfterTheCountdownAgesOnceThatSumm
     const struct {
         int id, eta;
         const char* chi;
-    } casi[] = {{1, 26, "stayed"}, {2, 26, "let go at the renewal"}, {4, 35, "retired at the renewal"}, {5, 26, "left out at the registration"},
-                {7, 26, "another club's"}, {19, 26, "a free agent"}};
+    } casi[] = {{1, 26, "stayed"},
+                {2, 26, "let go at the renewal"},
+                {4, 35, "retired at the renewal"},
+                {5, 26, "left out at the registration"},
+                {7, 26, "another club's"},
+                {19, 26, "a free agent"}};
     for (const auto& c : casi) EXPECT_EQ(Campo(fx, "Eta", c.id).toInt(), c.eta) << c.chi;
     EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), "Squadra = 3 AND Eta = 18"), 2);  // the two youths signed in their places
     EXPECT_EQ(fx.conta(fx.tab("Tab_"), "Chiave = ?", {ChiaveGiaInvecchiati()}), 0);
@@ -385,10 +406,11 @@ TEST_F(DecisioniContratti, ARetiringPlayerLeavesAnItalianYouthOfThreeQuartersHis
         // he stays in the table, retired, among the unattached
         EXPECT_EQ(Campo(fx, "Ritiro", 3).toInt(), 1);
         EXPECT_EQ(Campo(fx, "Squadra", 3).toInt(), 999);
-        Cursore g = fx.sav().query(QStringLiteral("SELECT Squadra, Posiz, Cognome, Nome, Ruolo, cm, kg, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
-                                                  "EtaMax, Giovane, Ritiro, Forma FROM %1 WHERE Id = ?")
-                                       .arg(fx.tab("Giocatori_")),
-                                   {nuovo});
+        Cursore g = fx.sav().query(
+            QStringLiteral("SELECT Squadra, Posiz, Cognome, Nome, Ruolo, cm, kg, Stato, Nascita, Nazionale, Forza, Eta, Stipendio, Durata, "
+                           "EtaMax, Giovane, Ritiro, Forma FROM %1 WHERE Id = ?")
+                .arg(fx.tab("Giocatori_")),
+            {nuovo});
         ASSERT_TRUE(g.next());
         EXPECT_EQ(g["Squadra"].toInt(), 3);
         EXPECT_EQ(g["Posiz"].toInt(), 0);
@@ -407,8 +429,9 @@ TEST_F(DecisioniContratti, ARetiringPlayerLeavesAnItalianYouthOfThreeQuartersHis
         // surname and first name each in its field
         EXPECT_FALSE(g["Cognome"].toString().contains(u' '));
         EXPECT_FALSE(g["Nome"].toString().isEmpty());
-        EXPECT_EQ(messaggio, "Il giocatore Giocatore 3 abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa " +
-                                 g["Cognome"].toString());
+        EXPECT_EQ(messaggio,
+                  "Il giocatore Giocatore 3 abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa " +
+                      g["Cognome"].toString());
     }
     // a player who is not there: nothing written, nothing to say
     Transazione t(fx.sav());
@@ -468,7 +491,7 @@ protected:
 
 TEST_F(DecisioniTesseramento, EveryPlayerIsListedStrongestFirstAndNamedWithHisFigures) {
     imposta(5, "Cognome = 'Rossi', Ruolo = 'C', Forza = 890, Eta = 23");
-    imposta(41, "Forza = 820");  // equal to player 1: by id
+    imposta(41, "Forza = 820");                                      // equal to player 1: by id
     for (int i = 0; i < 10; ++i) fx.giocatore(70 + i, 3, "C", 600);  // 29 in all: more than the screen's 24 rows
     const std::vector<GiocatoreTesserabile> r = RosaDaTesserare();
     ASSERT_EQ(r.size(), 29u);
@@ -551,9 +574,9 @@ protected:
         FineStagioneDiProva::SetUp();
         fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
         for (int i = 0; i < 14; ++i) fx.giocatore(40 + i, 3, "G", 700 - 5 * i, {{"Posiz", 7 + i}, {"Durata", 2}});
-        imposta(2, "Durata = 1");                              // a renewal
-        imposta(4, "Durata = 1, Eta = 34, EtaMax = 35");       // a retirement
-        fx.giocatore(30, 4, "AP", 800, {{"SqPrestito", 3}});   // lent out
+        imposta(2, "Durata = 1");                                            // a renewal
+        imposta(4, "Durata = 1, Eta = 34, EtaMax = 35");                     // a retirement
+        fx.giocatore(30, 4, "AP", 800, {{"SqPrestito", 3}});                 // lent out
         fx.giocatore(31, 3, "C", 800, {{"SqPrestito", 21}, {"Durata", 2}});  // held
         fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
         segna(PassoFineStagione::Squadre);
@@ -604,7 +627,9 @@ TEST_P(DecisioniCatena, AStopInsideAStepResumesThere) {
 INSTANTIATE_TEST_SUITE_P(Passi, DecisioniCatena,
                          ::testing::Values(PassoFineStagione::Staff, PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti,
                                            PassoFineStagione::ContoRovescia, PassoFineStagione::Rinnovi, PassoFineStagione::Tesseramento),
-                         [](const ::testing::TestParamInfo<PassoFineStagione>& i) { return "Passo" + std::to_string(static_cast<int>(i.param)); });
+                         [](const ::testing::TestParamInfo<PassoFineStagione>& i) {
+                             return "Passo" + std::to_string(static_cast<int>(i.param));
+                         });
 
 }  // namespace
 }  // namespace corvana::test

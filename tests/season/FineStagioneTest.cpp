@@ -30,12 +30,14 @@ int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(s
 // the simulator's checks of the new season, one archive and one ranking.
 QStringList controlli(int anno) {
     QStringList r = sim::AnomalieNuovaStagione(anno);
-    const int doppi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Id FROM %1 WHERE Anno = ? AND Comp IN ('A','A2','B1A','B1B','B2A','B2B','B2C','B2D',"
-                                           "'C1A','C1B','C1C','C1D','C1E','C1F','C1G','C1H') GROUP BY Id HAVING count(*) <> 1)")
-                                .arg(Tab(QStringLiteral("Squadre_Storico_"))),
-                            {anno});
+    const int doppi = conta(
+        QStringLiteral("SELECT count(*) FROM (SELECT Id FROM %1 WHERE Anno = ? AND Comp IN ('A','A2','B1A','B1B','B2A','B2B','B2C','B2D',"
+                       "'C1A','C1B','C1C','C1D','C1E','C1F','C1G','C1H') GROUP BY Id HAVING count(*) <> 1)")
+            .arg(Tab(QStringLiteral("Squadre_Storico_"))),
+        {anno});
     if (doppi > 0) r << QStringLiteral("%1 squadre senza un solo archivio di campionato").arg(doppi);
-    const int archiviate = conta(QStringLiteral("SELECT count(DISTINCT Id) FROM %1 WHERE Anno = ? AND Comp IN ('A','A2')").arg(Tab(QStringLiteral("Squadre_Storico_"))),
+    const int archiviate = conta(QStringLiteral("SELECT count(DISTINCT Id) FROM %1 WHERE Anno = ? AND Comp IN ('A','A2')")
+                                     .arg(Tab(QStringLiteral("Squadre_Storico_"))),
                                  {anno});
     if (archiviate != 34) r << QStringLiteral("%1 squadre di A e A2 archiviate invece di 34").arg(archiviate);
     const QString y = QString::number(anno);
@@ -51,9 +53,11 @@ QStringList controlli(int anno) {
         {QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'X\\_%' ESCAPE '\\' AND Anno = ?").arg(albo), 3},
     };
     for (const auto& [sql, n] : attese)
-        if (const int trovate = conta(sql, {y}); trovate != n) r << QStringLiteral("%1 righe invece di %2: %3").arg(trovate).arg(n).arg(sql);
+        if (const int trovate = conta(sql, {y}); trovate != n)
+            r << QStringLiteral("%1 righe invece di %2: %3").arg(trovate).arg(n).arg(sql);
     for (const auto& [coppa, n] : {std::pair{"EUR", 24}, std::pair{"ULE", 54}})
-        if (const int iscritte = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(coppe), {QLatin1String(coppa)}); iscritte != n)
+        if (const int iscritte = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(coppe), {QLatin1String(coppa)});
+            iscritte != n)
             r << QStringLiteral("%1 iscritte a %2 invece di %3").arg(iscritte).arg(QLatin1String(coppa)).arg(n);
     return r;
 }
@@ -61,10 +65,11 @@ QStringList controlli(int anno) {
 // Row counts of the tables a season end writes, to see that a second call changes nothing.
 QStringList conteggi() {
     QStringList r;
-    for (const char* t : {"Calendario_", "Giocatori_", "Squadre_Storico_", "Giocatori_Storico_", "Albo_", "Coppe_", "Tab_", "News_", "Finanze_",
-                          "Trasferimenti_"})
+    for (const char* t : {"Calendario_", "Giocatori_", "Squadre_Storico_", "Giocatori_Storico_", "Albo_", "Coppe_", "Tab_", "News_",
+                          "Finanze_", "Trasferimenti_"})
         r << QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(conta(QStringLiteral("SELECT count(*) FROM %1").arg(Tab(QLatin1String(t)))));
-    r << QStringLiteral("soldi %1").arg(DbSav().scalar(QStringLiteral("SELECT sum(Soldi) FROM %1").arg(Tab(QStringLiteral("Squadre_")))).toDouble(), 0, 'f', 3);
+    r << QStringLiteral("soldi %1")
+             .arg(DbSav().scalar(QStringLiteral("SELECT sum(Soldi) FROM %1").arg(Tab(QStringLiteral("Squadre_")))).toDouble(), 0, 'f', 3);
     return r;
 }
 
@@ -177,9 +182,11 @@ TEST_P(RipresaDopoUnaUccisione, AKilledSeasonEndResumesAtLoadAndEndsWhole) {
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
     QTemporaryDir dir;
     ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, dir.path()));
-    const QStringList comune{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"), QStringLiteral("1")};
+    const QStringList comune{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"),
+                             QStringLiteral("1")};
     QString uscita;
-    EXPECT_EQ(test::Simula(comune + QStringList{QStringLiteral("--kill-at-step"), QString::number(GetParam())}, &uscita), 9) << uscita.toStdString();
+    EXPECT_EQ(test::Simula(comune + QStringList{QStringLiteral("--kill-at-step"), QString::number(GetParam())}, &uscita), 9)
+        << uscita.toStdString();
     EXPECT_EQ(test::Simula(comune, &uscita), 0) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("anomalies=0"))) << uscita.toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("Stagioni concluse: 1"))) << uscita.toStdString();

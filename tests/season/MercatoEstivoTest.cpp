@@ -123,11 +123,11 @@ TEST_F(Estate, UnaSquadraRimastaSottoIDieciLiCompletaConIGiovani) {
     SquadraConGiocatori(fx, 32, "A", 340, 8, 4, 800);
     LivelloMercato(fx, 32, 800, 800);
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3 AND Id > 9").arg(giocatori()));  // the user keeps nine
-    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    Estrazioni e({}, 0.5);                                                                          // no listing, no move in the pass
     estate();
     EXPECT_EQ(GiocatoriDi(fx, 32), 10);
     EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Posiz = 0"), 0);  // with its line-up
-    EXPECT_EQ(GiocatoriDi(fx, 3), 9);   // the user's squad is his own business
+    EXPECT_EQ(GiocatoriDi(fx, 3), 9);                                   // the user's squad is his own business
     EXPECT_EQ(GiocatoriDi(fx, 31), 10);
 }
 

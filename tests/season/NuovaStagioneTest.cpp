@@ -1,10 +1,10 @@
 // The rollover's steps that ask nothing: the old season's rows removed, the
 // specialities, the clubs' reset and the Supercup, ageing and retirements,
 // the yearly strength changes, the resets and the reminders.
+#include "season/NuovaStagione.h"
 #include "core/Contesto.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"
-#include "season/NuovaStagione.h"
 #include "support/FixtureCarriera.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -84,23 +84,40 @@ TEST_F(NuovaStagione, SpecialitaDalleStatisticheDellaStagione) {
         f.giocatore(id, 4, "C", 800, {{"spec", "SM"}});
         int progr = 1;
         for (const Riga& r : c.righe)
-            f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id}, {"Anno", 2008}, {"Progr", progr++}, {"PG", r.pg}, {"PT", r.pt}, {"A", r.a},
-                                                      {"RI", r.ri}, {"PR", r.pr}, {"S3", r.s3}, {"T3", r.t3}, {"ST", r.st}});
+            f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id},
+                                                      {"Anno", 2008},
+                                                      {"Progr", progr++},
+                                                      {"PG", r.pg},
+                                                      {"PT", r.pt},
+                                                      {"A", r.a},
+                                                      {"RI", r.ri},
+                                                      {"PR", r.pr},
+                                                      {"S3", r.s3},
+                                                      {"T3", r.t3},
+                                                      {"ST", r.st}});
         // An older season never counts.
         f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id}, {"Anno", 2007}, {"Progr", 9}, {"PG", 30}, {"PT", 900}, {"RI", 300}});
         ++id;
     }
     // Sums without a value qualify for nothing.
     f.giocatore(id, 4, "C", 800, {{"spec", "R"}});
-    f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id}, {"Anno", 2008}, {"Progr", 1}, {"PG", 20}, {"PT", Valore::null()}, {"S3", Valore::null()},
-                                              {"T3", Valore::null()}, {"RI", Valore::null()}});
+    f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", id},
+                                              {"Anno", 2008},
+                                              {"Progr", 1},
+                                              {"PG", 20},
+                                              {"PT", Valore::null()},
+                                              {"S3", Valore::null()},
+                                              {"T3", Valore::null()},
+                                              {"RI", Valore::null()}});
     f.giocatore(id + 1, 999, "G", 700, {{"spec", "B3"}});  // no line at all this season
     inTransazione([] { AssegnaSpecialita(2008); });
     id = 100;
     for (const Caso& c : casi) {
         const Valore s = campo("spec", id++);
         EXPECT_EQ(s.toString(), QLatin1String(c.attese)) << c.cosa;
-        if (QLatin1String(c.attese).isEmpty()) { EXPECT_TRUE(s.isNull()) << c.cosa; }
+        if (QLatin1String(c.attese).isEmpty()) {
+            EXPECT_TRUE(s.isNull()) << c.cosa;
+        }
     }
     EXPECT_TRUE(campo("spec", id).isNull());
     EXPECT_TRUE(campo("spec", id + 1).isNull());
@@ -109,9 +126,11 @@ TEST_F(NuovaStagione, SpecialitaDalleStatisticheDellaStagione) {
 TEST_F(NuovaStagione, SquadreAzzerateEIniezioneDiDenaro) {
     const std::pair<int, double> soldi[] = {{4, 2499}, {5, 2500}, {40, -300}};
     for (const auto& [id, s] : soldi)
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = ?, Posizione = 99, Vinte = 9, PERSEF = 3, PSF = 700, Entrate = 50, Uscite = 40 WHERE Id = ?")
-                         .arg(f.tab("Squadre_")),
-                     {s, id});
+        f.sav().exec(
+            QStringLiteral(
+                "UPDATE %1 SET Soldi = ?, Posizione = 99, Vinte = 9, PERSEF = 3, PSF = 700, Entrate = 50, Uscite = 40 WHERE Id = ?")
+                .arg(f.tab("Squadre_")),
+            {s, id});
     f.inserisci(f.tab("TV_"), {{"TV", 1}, {"Campionato", 300}, {"PlayOff", 50}, {"Coppe", 20}, {"ITALIA", 10}, {"Scelto", 1}});
     f.inserisci(f.tab("Finanze_"), {{"Tipo", "Biglietti"}, {"Importo", 20}});
     f.inserisci(f.tab("Merch_"), {{"Tipo", "1"}, {"Segno", "C"}, {"Qta", 100}});
@@ -223,9 +242,10 @@ TEST_F(NuovaStagione, CambiDiForzaNellOrdineStabilito) {
 // them behind add only the strength change that is theirs.
 TEST_F(NuovaStagione, TheResetsWriteOnlyTheRowsTheyChange) {
     const auto giro = [&] {
-        f.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 60, RO = 9, PT = 300, PG = 20, MVP = 2, DATAINF = '2008-07-01', TERAPIA = 1, TIPOINF = 4 "
-                                    "WHERE Id = 1")
-                         .arg(g()));
+        f.sav().exec(
+            QStringLiteral("UPDATE %1 SET Forma = 60, RO = 9, PT = 300, PG = 20, MVP = 2, DATAINF = '2008-07-01', TERAPIA = 1, TIPOINF = 4 "
+                           "WHERE Id = 1")
+                .arg(g()));
         const int prima = sqlite3_total_changes(f.sav().handle());
         inTransazione([] { AzzeramentiNuovaStagione(); });
         return sqlite3_total_changes(f.sav().handle()) - prima;
@@ -233,20 +253,32 @@ TEST_F(NuovaStagione, TheResetsWriteOnlyTheRowsTheyChange) {
     f.giocatore(1, 4, "PM", 850, {{"Eta", 25}});
     giro();  // the first summer also makes the default schemes
     const int senzaRitirati = giro();
-    f.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
-                                "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Forma, Eta, Ritiro, RO, MVP, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, "
-                                "A, RI, PR, PP, F, FS, ST, VOTO, TERAPIA, TIPOINF) "
-                                "SELECT 5000 + k, 999, 0, 'C', 850, 100, 30, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n")
-                     .arg(g()));
+    f.sav().exec(
+        QStringLiteral(
+            "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 300) "
+            "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Forma, Eta, Ritiro, RO, MVP, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, "
+            "A, RI, PR, PP, F, FS, ST, VOTO, TERAPIA, TIPOINF) "
+            "SELECT 5000 + k, 999, 0, 'C', 850, 100, 30, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 FROM n")
+            .arg(g()));
     EXPECT_EQ(giro(), senzaRitirati + 300);  // their strength's yearly +5 in a lower league only
-    EXPECT_EQ(f.conta(g(), "Forma <> 100 OR RO <> 0 OR MVP <> 0 OR PT <> 0 OR PG <> 0 OR DATAINF IS NOT NULL OR TERAPIA <> 0 OR TIPOINF <> 0"), 0);
+    EXPECT_EQ(
+        f.conta(g(), "Forma <> 100 OR RO <> 0 OR MVP <> 0 OR PT <> 0 OR PG <> 0 OR DATAINF IS NOT NULL OR TERAPIA <> 0 OR TIPOINF <> 0"),
+        0);
 }
 
 TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {
     f.inserisci(f.tab("Staff_"), {{"Tipo", "VICE"}, {"Nome", "Villa Carlo"}, {"stelle", 1}, {"Scelto", 1}});
     CaricaStaff();
-    f.giocatore(1, 3, "PM", 800, {{"Forma", 60}, {"RO", 99}, {"MVP", 2}, {"PT", 300}, {"PG", 20}, {"VOTO", 7}, {"DATAINF", "2008-07-01"},
-                                  {"TERAPIA", 1}, {"TIPOINF", 4}});
+    f.giocatore(1, 3, "PM", 800,
+                {{"Forma", 60},
+                 {"RO", 99},
+                 {"MVP", 2},
+                 {"PT", 300},
+                 {"PG", 20},
+                 {"VOTO", 7},
+                 {"DATAINF", "2008-07-01"},
+                 {"TERAPIA", 1},
+                 {"TIPOINF", 4}});
     f.giocatore(2, 4, "C", 800, {{"MINU", 500}, {"ST", 30}});
     f.inserisci(f.tab("Giocatori_Coppe_"), {{"Id", 2}, {"PG", 6}});
     f.impostazione("ALLENA", "1", "x");
@@ -263,7 +295,8 @@ TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {
     EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'SCHEMA'"), 11);  // the default schemes again
     EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Valore) FROM %1 WHERE Chiave = 'MORALE'").arg(f.tab("Tab_"))).toString(), "1");
 
-    Cursore c = f.sav().query(QStringLiteral("SELECT Tipo, Oggetto, Mittente, Data, Descrizione FROM %1 ORDER BY prog").arg(f.tab("News_")));
+    Cursore c =
+        f.sav().query(QStringLiteral("SELECT Tipo, Oggetto, Mittente, Data, Descrizione FROM %1 ORDER BY prog").arg(f.tab("News_")));
     const QStringList attese{"9 Sponsor Direzione Marketing", "9 Sponsor Tecnico Direzione Marketing", "10 Diritti TV Direzione Marketing",
                              "15 Merchandising Direzione Marketing", "12 Allenamenti Villa Carlo"};
     QStringList lette;
@@ -282,8 +315,15 @@ protected:
         // Club 4: 101 and 106 reach their retirement age now, 102 next year,
         // 103 retired long ago; 105 is unattached; club 3 is the user's,
         // whose players age elsewhere.
-        f.giocatore(101, 4, "AG", 760, {{"Eta", 34}, {"EtaMax", 35}, {"Posiz", 4}, {"Stato", "SWE"}, {"Nascita", "SWE"}, {"PT", 400},
-                                        {"spec", "R"}, {"Nome", "Lars"}});
+        f.giocatore(101, 4, "AG", 760,
+                    {{"Eta", 34},
+                     {"EtaMax", 35},
+                     {"Posiz", 4},
+                     {"Stato", "SWE"},
+                     {"Nascita", "SWE"},
+                     {"PT", 400},
+                     {"spec", "R"},
+                     {"Nome", "Lars"}});
         f.giocatore(102, 4, "PM", 800, {{"Eta", 33}, {"EtaMax", 35}});
         f.giocatore(103, 999, "C", 700, {{"Eta", 44}, {"EtaMax", 36}, {"Ritiro", 1}});
         f.giocatore(104, 3, "G", 820, {{"Eta", 40}, {"EtaMax", 35}});
@@ -336,7 +376,8 @@ TEST_F(Ritiri, ConLaRigenerazioneSpentaUnGiovaneNePrendeIlPosto) {
     EXPECT_EQ(f.conta(f.tab("Giocatori_Storico_"), "Id = ?", {giovane}), 0);
 
     // The second youth of club 4, four fifths of 740.
-    const int secondo = f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Id > 113 AND Squadra = 4 ORDER BY Id DESC LIMIT 1").arg(g())).toInt();
+    const int secondo =
+        f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Id > 113 AND Squadra = 4 ORDER BY Id DESC LIMIT 1").arg(g())).toInt();
     EXPECT_EQ(secondo, 115);
     EXPECT_DOUBLE_EQ(campo("Forza", secondo).toDouble(), 592);
     EXPECT_DOUBLE_EQ(campo("Stipendio", secondo).toDouble(), 500);  // a negative result becomes 500
@@ -385,7 +426,9 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto
             t.conferma();
         }
         const QString g = p.tab("Giocatori_");
-        const auto campoDi = [&](const char* campo, int id) { return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id}); };
+        const auto campoDi = [&](const char* campo, int id) {
+            return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id});
+        };
         const QString caso = QStringLiteral("pool %1, rigenerazione %2").arg(c.pool).arg(c.rigenerazioneSpenta ? "spenta" : "accesa");
         EXPECT_EQ(p.conta(g), 2) << caso.toStdString();  // nobody new
         EXPECT_EQ(campoDi("Ritiro", 200).toInt(), 1) << caso.toStdString();

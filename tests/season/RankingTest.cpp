@@ -23,13 +23,16 @@ protected:
         for (int i = 1; i <= 12; ++i) f.squadra(i, QStringLiteral("S%1").arg(i), "X", "A", {{"Posizione", i}});
     }
     void punti(int anno, int club, int p) {
-        f.inserisci(f.tab("Tab_"), {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
+        f.inserisci(
+            f.tab("Tab_"),
+            {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
     }
     // The season's points of each club, from the rows of `anno`.
     std::map<int, std::vector<int>> righe(int anno) {
         std::map<int, std::vector<int>> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Formula, Descr FROM %1 WHERE Chiave = 'RANK' AND Valore = ? ORDER BY rowid").arg(f.tab("Tab_")),
-                                  {QString::number(anno)});
+        Cursore c = f.sav().query(
+            QStringLiteral("SELECT Formula, Descr FROM %1 WHERE Chiave = 'RANK' AND Valore = ? ORDER BY rowid").arg(f.tab("Tab_")),
+            {QString::number(anno)});
         while (c.next()) r[c.valore(0).toInt()].push_back(c.valore(1).toInt());
         return r;
     }
@@ -66,8 +69,8 @@ TEST_F(Ranking, IPuntiDellaStagione) {
     for (const auto& [club, p] : r) n += static_cast<int>(p.size());
     EXPECT_EQ(n, 16);
     EXPECT_EQ(r.at(1), (std::vector<int>{15, 5, 8}));
-    EXPECT_EQ(r.at(5), (std::vector<int>{3, 4}));   // the cup's losing finalist, fifth of the standings
-    EXPECT_EQ(r.at(11), (std::vector<int>{1}));     // a losing semi-finalist
+    EXPECT_EQ(r.at(5), (std::vector<int>{3, 4}));  // the cup's losing finalist, fifth of the standings
+    EXPECT_EQ(r.at(11), (std::vector<int>{1}));    // a losing semi-finalist
     EXPECT_EQ(r.at(12), (std::vector<int>{1}));
     EXPECT_EQ(r.count(9), 0u);
     EXPECT_TRUE(righe(2005).empty());
@@ -122,12 +125,20 @@ TEST_F(Ranking, ISeiPostiEuropei) {
     };
     const Caso casi[] = {
         {"the best finished tenth",
-         {{1, 100, "A", "10"}, {2, 90, "A", "12"}, {3, 80, "A", "3"}, {4, 70, "A", "1"}, {5, 60, "A", "2"}, {6, 50, "A", "12"},
-          {7, 40, "A2", "1"}, {8, 30, "A2", "4"}},
+         {{1, 100, "A", "10"},
+          {2, 90, "A", "12"},
+          {3, 80, "A", "3"},
+          {4, 70, "A", "1"},
+          {5, 60, "A", "2"},
+          {6, 50, "A", "12"},
+          {7, 40, "A2", "1"},
+          {8, 30, "A2", "4"}},
          {2, 3, 4, 5, 6, 8}},
-        {"all in Serie A's first nine", {{1, 100, "A", "1"}, {2, 90, "A", "2"}, {3, 80, "A", "3"}, {4, 70, "A", "9"}, {5, 60, "A", "5"}, {6, 50, "A", "6"}},
+        {"all in Serie A's first nine",
+         {{1, 100, "A", "1"}, {2, 90, "A", "2"}, {3, 80, "A", "3"}, {4, 70, "A", "9"}, {5, 60, "A", "5"}, {6, 50, "A", "6"}},
          {1, 2, 3, 4, 5, 6}},
-        {"last season in A2, and one with no record", {{1, 100, "A2", "1"}, {2, 90, "A", "4"}, {3, 80, "", ""}, {4, 70, "A", "1"}, {5, 60, "A", "2"}, {6, 50, "A", "6"}},
+        {"last season in A2, and one with no record",
+         {{1, 100, "A2", "1"}, {2, 90, "A", "4"}, {3, 80, "", ""}, {4, 70, "A", "1"}, {5, 60, "A", "2"}, {6, 50, "A", "6"}},
          {2, 4, 5, 6, 0, 0}},
         {"three clubs only", {{1, 100, "A", "1"}, {2, 90, "A", "2"}, {3, 80, "A", "3"}}, {1, 2, 3, 0, 0, 0}},
         {"the last club passed over", {{1, 100, "A", "1"}, {2, 90, "A", "2"}, {3, 80, "A", "3"}, {4, 70, "A", "11"}}, {1, 2, 3, 0, 0, 0}},

@@ -15,8 +15,8 @@
 #include "season/StagioneGiocata.h"
 #include "support/FixturePlayoff.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 
 using namespace corvana;
@@ -51,10 +51,15 @@ public:
     int conta(const char* stem, const QString& condizione = QString(), const Parametri& p = {}) {
         return static_cast<int>(t.f.conta(t.f.tab(QLatin1String(stem)), condizione, p));
     }
-    QString serieDi(int id) { return t.f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString(); }
-    int posizioneDi(int id) { return t.f.valore(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toInt(); }
+    QString serieDi(int id) {
+        return t.f.valore(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
+    }
+    int posizioneDi(int id) {
+        return t.f.valore(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toInt();
+    }
     void sponsor(int id, int posizione, double premio, double titolo) {
-        t.f.inserisci(t.f.tab("Sponsor_"), {{"Id", id}, {"camp_pos", posizione}, {"camp_inc", premio}, {"play_inc", titolo}, {"Scelto", 1}});
+        t.f.inserisci(t.f.tab("Sponsor_"),
+                      {{"Id", id}, {"camp_pos", posizione}, {"camp_inc", premio}, {"play_inc", titolo}, {"Scelto", 1}});
     }
     // What the steps leave that a repeat would double.
     std::map<QString, long long> impronta() {
@@ -67,7 +72,8 @@ public:
         m["ITA"] = conta("Coppe_", "Ita = 1");
         m["99"] = conta("Squadre_", "Posizione = 99");
         m["MOVIMENTO"] = conta("Tab_", "Chiave = 'MOVIMENTO'");
-        m["Soldi"] = t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {ctx().IdSquadraUtente}).toLong();
+        m["Soldi"] =
+            t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {ctx().IdSquadraUtente}).toLong();
         for (const char* serie : {"A", "A2", "B1A", "B1B", "B2A", "B2B", "B2C", "B2D", "C1A", "C1H", "EU", "ULE", "FIBA"})
             m[serie] = conta("Squadre_", "Serie = ?", {QLatin1String(serie)});
         return m;
@@ -113,15 +119,18 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
         else EXPECT_NE(posizioneDi(m.club), 99);
     }
     EXPECT_EQ(conta("Squadre_", "Posizione = 99"), 8);
-    EXPECT_EQ(posizioneDi(s.c("A2", 1) ), 1);  // promoted with its A2 place until the rollover
-    const std::map<QString, int> dimensioni{{"A", 18}, {"A2", 16}, {"B1A", 13}, {"B1B", 15}, {"B2A", 14}, {"B2B", 14}, {"B2C", 14},
-                                           {"B2D", 14}, {"C1A", 16}, {"C1D", 16}, {"C1F", 16}, {"C1H", 16}};
+    EXPECT_EQ(posizioneDi(s.c("A2", 1)), 1);  // promoted with its A2 place until the rollover
+    const std::map<QString, int> dimensioni{{"A", 18},   {"A2", 16},  {"B1A", 13}, {"B1B", 15}, {"B2A", 14}, {"B2B", 14},
+                                            {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1D", 16}, {"C1F", 16}, {"C1H", 16}};
     for (const auto& [serie, n] : dimensioni) EXPECT_EQ(conta("Squadre_", "Serie = ?", {serie}), n) << serie.toStdString();
 
     // Final order, the champion's honours row, the coach's three rows.
     EXPECT_EQ(LeggiOrdineFinale(2008), (std::array<int, 4>{campione, s.c("A", 1), s.c("A", 5), s.c("A", 7)}));
     EXPECT_EQ(LeggiClassificaRegolare(2008)[0], s.c("A", 1));
-    EXPECT_EQ(t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = 'A' AND Anno = '2008' AND Id = ?").arg(t.f.tab("Albo_")), {campione}).toInt(), 1);
+    EXPECT_EQ(
+        t.f.valore(QStringLiteral("SELECT Player FROM %1 WHERE Serie = 'A' AND Anno = '2008' AND Id = ?").arg(t.f.tab("Albo_")), {campione})
+            .toInt(),
+        1);
     const auto albo = [&](const char* serie, const char* campo) {
         return t.f.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Serie = ? AND Anno = '2008'").arg(QLatin1String(campo), t.f.tab("Albo_")),
                           {QLatin1String(serie)});
@@ -160,7 +169,8 @@ TEST_F(FineStagioneA, DallUltimaFinaleAlRiepilogo) {
     // Premiums: all three position targets met, and the title.
     EXPECT_EQ(conta("Finanze_", "Tipo = 'Sponsorizzazioni' AND Importo = 700"), 1);
     EXPECT_EQ(conta("Finanze_", "Tipo = 'Premi Sponsor' AND Importo = 3000"), 1);
-    EXPECT_DOUBLE_EQ(t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {campione}).toDouble(), soldi + 3700);
+    EXPECT_DOUBLE_EQ(t.f.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {campione}).toDouble(),
+                     soldi + 3700);
     EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 700.000 dagli Sponsor come da contratto stipulato'"), 1);
     EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 3.000.000 dagli Sponsor per la vittoria in Campionato'"), 1);
 
@@ -233,11 +243,13 @@ TEST_F(FineStagioneA, UnaMossaSenzaDatiResta) {
     const int b1a14 = s.c("B1A", 14), a2_3 = s.c("A2", 3), a2_1 = s.c("A2", 1), c1c2 = s.c("C1C", 2);
     const QString po = t.f.tab("Playoff_"), sq = t.f.tab("Squadre_");
     const Caso casi[] = {
-        {"an open play-out series", [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 0 WHERE Serie = 'B1O2' AND Progr = 1").arg(po)); },
-         "B1-B2.1", b1a14},
+        {"an open play-out series",
+         [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 0 WHERE Serie = 'B1O2' AND Progr = 1").arg(po)); }, "B1-B2.1", b1a14},
         {"no A2 final", [&] { t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'A2FP'").arg(po)); }, "A2-A.2", a2_3},
-        {"nobody first in A2", [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 0 WHERE Id = ?").arg(sq), {a2_1}); }, "A2-A.1", a2_1},
-        {"a winner that is no club", [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 99999, Casa = 99999 WHERE Serie = 'C1FP' AND Progr = 31").arg(po)); },
+        {"nobody first in A2", [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = 0 WHERE Id = ?").arg(sq), {a2_1}); },
+         "A2-A.1", a2_1},
+        {"a winner that is no club",
+         [&] { t.f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = 99999, Casa = 99999 WHERE Serie = 'C1FP' AND Progr = 31").arg(po)); },
          "C1-B2.3", c1c2},
     };
     for (const Caso& c : casi) {
@@ -275,8 +287,11 @@ TEST_F(FineStagioneA, OrdineFinaleDalTabellone) {
     };
     const auto c = [&](int p) { return s.c("A", p); };
     const Caso casi[] = {
-        {"the eighth of the standings champion", {{11, c(1), c(8), c(8)}, {9, c(1), c(4), c(1)}, {10, c(8), c(2), c(8)}}, {c(8), c(1), c(2), c(4)}},
-        {"losers placed 2nd and 5th, the 5th in the first semi", {{11, c(1), c(3), c(1)}, {9, c(1), c(5), c(1)}, {10, c(3), c(2), c(3)}},
+        {"the eighth of the standings champion",
+         {{11, c(1), c(8), c(8)}, {9, c(1), c(4), c(1)}, {10, c(8), c(2), c(8)}},
+         {c(8), c(1), c(2), c(4)}},
+        {"losers placed 2nd and 5th, the 5th in the first semi",
+         {{11, c(1), c(3), c(1)}, {9, c(1), c(5), c(1)}, {10, c(3), c(2), c(3)}},
          {c(1), c(3), c(2), c(5)}},
         {"and the other way round", {{11, c(1), c(3), c(1)}, {9, c(1), c(2), c(1)}, {10, c(3), c(5), c(3)}}, {c(1), c(3), c(2), c(5)}},
         {"the final still open", {{11, c(1), c(3), 0}, {9, c(1), c(2), c(1)}, {10, c(3), c(5), c(3)}}, {0, 0, c(2), c(5)}},
@@ -305,7 +320,9 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
         QString lega;
         int playoff, europa;
     };
-    const auto gara = [&](const char* data, const char* serie, int id) { t.f.partita(QLatin1String(data), QLatin1String(serie), id, s.c("A", 18), 80, 70); };
+    const auto gara = [&](const char* data, const char* serie, int id) {
+        t.f.partita(QLatin1String(data), QLatin1String(serie), id, s.c("A", 18), 80, 70);
+    };
     const Caso casi[] = {
         {"the champion, placed 3rd", "A", 3, {}, "X_A", 0, 999},
         {"the final's loser", "A", 1, {}, "X_A", 1, 999},
@@ -314,7 +331,11 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
         {"a C1F club that lost its final", "C1F", 1, {}, "X_C1F", 1, 999},
         {"the B1 final's loser, beaten in the decider too", "B1B", 1, {}, "X_B1B", 1, 999},
         {"a B1 club of the other final", "B1A", 3,
-         [&](int id) { s.serie("B1SP", 10, id, s.c("B1A", 1), s.c("B1A", 1)); s.serie("B1RP", 9, id, s.c("B1B", 3), id); }, "X_B1A", 2, 999},
+         [&](int id) {
+             s.serie("B1SP", 10, id, s.c("B1A", 1), s.c("B1A", 1));
+             s.serie("B1RP", 9, id, s.c("B1B", 3), id);
+         },
+         "X_B1A", 2, 999},
         {"a quarter-final", "B2A", 6, [&](int id) { s.serie("B2QP", 13, id, s.c("B2A", 3), s.c("B2A", 3)); }, "X_B2A", 4, 999},
         {"the second cup won, every round played", "A", 4,
          [&](int id) {
@@ -323,7 +344,12 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
          },
          "X_A", 99, 200},
         {"the first cup's first phase only", "A", 6, [&](int id) { gara("2007-10-25", "EU1A", id); }, "X_A", 99, 120},
-        {"out in the second cup's round of 32", "A", 6, [&](int id) { gara("2007-10-23", "UL1B", id); gara("2008-01-24", "ULP16", id); }, "X_A", 99, 210},
+        {"out in the second cup's round of 32", "A", 6,
+         [&](int id) {
+             gara("2007-10-23", "UL1B", id);
+             gara("2008-01-24", "ULP16", id);
+         },
+         "X_A", 99, 210},
         {"the first cup's quarter-finals", "A", 6, [&](int id) { gara("2008-04-05", "EUQU", id); }, "X_A", 99, 104},
         {"a final of an earlier season", "A", 6, [&](int id) { gara("2007-04-30", "EUF1", id); }, "X_A", 99, 999},
     };
@@ -335,7 +361,9 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
             if (k.prepara) k.prepara(id);
             RegistraCarrieraAllenatore(2008);
             RegistraCarrieraAllenatore(2008);  // again: the same three rows
-            Cursore c = t.f.sav().query(QStringLiteral("SELECT Serie, Id, Player FROM %1 WHERE Anno = '2008' AND Serie LIKE 'X%' ORDER BY rowid").arg(t.f.tab("Albo_")));
+            Cursore c =
+                t.f.sav().query(QStringLiteral("SELECT Serie, Id, Player FROM %1 WHERE Anno = '2008' AND Serie LIKE 'X%' ORDER BY rowid")
+                                    .arg(t.f.tab("Albo_")));
             ASSERT_TRUE(c.next());
             EXPECT_EQ(c.valore(0).toString(), k.lega);
             EXPECT_EQ(c.valore(1).toInt(), k.posto);
@@ -358,14 +386,20 @@ TEST_F(FineStagioneA, LaCarrieraDellAllenatore) {
 TEST_F(FineStagioneA, IlTitoloEGliAltriOnori) {
     const int campione = s.c("A", 3);
     const QString albo = t.f.tab("Albo_");
-    struct Caso { const char* nome; int utente; int titoliPrima; Valore player; };
+    struct Caso {
+        const char* nome;
+        int utente;
+        int titoliPrima;
+        Valore player;
+    };
     const Caso casi[] = {{"the user's first title", campione, 0, 1}, {"another club's fourth", s.c("A", 9), 3, Valore::null()}};
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);
         EPoiAnnulla([&] {
             ctx().IdSquadraUtente = k.utente;
             t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie = 'A' AND Id = ?").arg(albo), {campione});
-            for (int i = 0; i < k.titoliPrima; ++i) t.f.inserisci(albo, {{"Serie", "A"}, {"Anno", QString::number(1990 + i)}, {"Id", campione}});
+            for (int i = 0; i < k.titoliPrima; ++i)
+                t.f.inserisci(albo, {{"Serie", "A"}, {"Anno", QString::number(1990 + i)}, {"Id", campione}});
             t.f.inserisci(albo, {{"Serie", "SUP"}, {"Anno", "2007"}, {"Id", s.c("A", 2)}});
             t.f.inserisci(albo, {{"Serie", "F4"}, {"Anno", "2008"}, {"Id", s.c("A2", 4)}});
             CalcolaOrdineFinale(2008);
@@ -396,7 +430,7 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
     struct Caso {
         const char* nome;
         const char* girone;
-        int posto;  // 99: just come down; 0: no place
+        int posto;                   // 99: just come down; 0: no place
         std::vector<double> attesi;  // the bookings, in order
     };
     const Caso casi[] = {
@@ -434,7 +468,11 @@ TEST_F(FineStagioneA, IPremiDegliSponsor) {
         t.f.sav().exec(QStringLiteral("UPDATE %1 SET camp_inc = 1250 WHERE Id = 2").arg(t.f.tab("Sponsor_")));
         ctx().IdSquadraUtente = s.c("A", 10);
         PassoPremiSponsor(2008);
-        EXPECT_EQ(conta("News_", "Descrizione = 'Avete ricevuto 1.250.000 dagli Sponsor come da contratto stipulato' AND Oggetto = 'Incasso dagli Sponsor'"), 1);
+        EXPECT_EQ(
+            conta(
+                "News_",
+                "Descrizione = 'Avete ricevuto 1.250.000 dagli Sponsor come da contratto stipulato' AND Oggetto = 'Incasso dagli Sponsor'"),
+            1);
     });
 }
 
@@ -448,7 +486,8 @@ TEST_F(FineStagioneA, LeSquadreEstere) {
     const int italianaEur = primo(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 AND Compet = 'EUR' ORDER BY rowid").arg(coppe));
     const int italianaUle = primo(QStringLiteral("SELECT Id FROM %1 WHERE Ita = 1 AND Compet = 'ULE' ORDER BY rowid").arg(coppe));
     const int esteraUle = primo(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'ULE' ORDER BY Id").arg(sq));
-    const int fuori = primo(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' AND Id NOT IN (SELECT Id FROM %2) ORDER BY Id").arg(sq, coppe));
+    const int fuori =
+        primo(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' AND Id NOT IN (SELECT Id FROM %2) ORDER BY Id").arg(sq, coppe));
     const auto vince = [&](int id) { t.f.inserisci(albo, {{"Serie", "ULE"}, {"Anno", "2008"}, {"Id", id}}); };
     struct Caso {
         const char* nome;
@@ -471,8 +510,11 @@ TEST_F(FineStagioneA, LeSquadreEstere) {
          4, 2, 20, 0},
         {"the second cup's level two short",
          [&] {
-             t.f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id IN (SELECT Id FROM %2 WHERE Serie = 'ULE' ORDER BY Id LIMIT 2)").arg(coppe, sq));
-             t.f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'FEC' WHERE Id IN (SELECT Id FROM %1 WHERE Serie = 'ULE' ORDER BY Id LIMIT 2)").arg(sq));
+             t.f.sav().exec(
+                 QStringLiteral("DELETE FROM %1 WHERE Id IN (SELECT Id FROM %2 WHERE Serie = 'ULE' ORDER BY Id LIMIT 2)").arg(coppe, sq));
+             t.f.sav().exec(
+                 QStringLiteral("UPDATE %1 SET Serie = 'FEC' WHERE Id IN (SELECT Id FROM %1 WHERE Serie = 'ULE' ORDER BY Id LIMIT 2)")
+                     .arg(sq));
          },
          4, 2, 20, 0},
     };

@@ -20,11 +20,13 @@ public:
     // The base's roll of honour and European entries, as a new career copies them.
     explicit Stagione(FixturePlayoff& t) : t_(t) {
         for (const char* stem : {"Albo_", "Coppe_"})
-            t_.f.sav().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.%2BASE").arg(t_.f.tab(QLatin1String(stem)), QString::fromLatin1(stem).toUpper()));
+            t_.f.sav().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM base.%2BASE")
+                                .arg(t_.f.tab(QLatin1String(stem)), QString::fromLatin1(stem).toUpper()));
     }
     int c(const char* girone, int posizione) { return t_.club(QLatin1String(girone), posizione); }
     void serie(const char* codice, int progr, int casa, int ospiti, int passa) {
-        t_.f.inserisci(t_.f.tab("Playoff_"), {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 3}, {"P", 1}, {"Passa", passa}});
+        t_.f.inserisci(t_.f.tab("Playoff_"),
+                       {{"Serie", codice}, {"Progr", progr}, {"Casa", casa}, {"Ospiti", ospiti}, {"V", 3}, {"P", 1}, {"Passa", passa}});
     }
     void tabellone() {
         serie("SP", 9, c("A", 1), c("A", 5), c("A", 1));
@@ -56,14 +58,18 @@ public:
         t_.f.inserisci(t_.f.tab("Albo_"), {{"Serie", "CI"}, {"Anno", "2008"}, {"Id", c("A", 1)}});
     }
     // Where every slot's club comes from and goes.
-    struct Movimento { QString posto; int club; QString verso; bool segnata; };
+    struct Movimento {
+        QString posto;
+        int club;
+        QString verso;
+        bool segnata;
+    };
     std::vector<Movimento> attesi() {
-        std::vector<Movimento> m{{"A2-A.1", c("A2", 1), "A", false},    {"A2-A.2", c("A2", 3), "A", false},
-                                 {"B1-A2.1", c("B1A", 1), "A2", false}, {"B1-A2.2", c("B1A", 2), "A2", false},
-                                 {"A-A2.1", c("A", 18), "A2", true},    {"A-A2.2", c("A", 17), "A2", true},
-                                 {"A2-B1.1", c("A2", 16), "B1A", true}, {"A2-B1.2", c("A2", 15), "B1B", true},
-                                 {"B1-B2.1", c("B1A", 14), "B2A", true}, {"B1-B2.2", c("B1A", 10), "B2B", true},
-                                 {"B1-B2.3", c("B1B", 14), "B2C", true}, {"B1-B2.4", c("B1B", 10), "B2D", true}};
+        std::vector<Movimento> m{
+            {"A2-A.1", c("A2", 1), "A", false},     {"A2-A.2", c("A2", 3), "A", false},     {"B1-A2.1", c("B1A", 1), "A2", false},
+            {"B1-A2.2", c("B1A", 2), "A2", false},  {"A-A2.1", c("A", 18), "A2", true},     {"A-A2.2", c("A", 17), "A2", true},
+            {"A2-B1.1", c("A2", 16), "B1A", true},  {"A2-B1.2", c("A2", 15), "B1B", true},  {"B1-B2.1", c("B1A", 14), "B2A", true},
+            {"B1-B2.2", c("B1A", 10), "B2B", true}, {"B1-B2.3", c("B1B", 14), "B2C", true}, {"B1-B2.4", c("B1B", 10), "B2D", true}};
         const char* b2[] = {"B2A", "B2B", "B2C", "B2D"};
         for (int g = 0; g < 4; ++g) m.push_back({QStringLiteral("B2-B1.%1").arg(g + 1), c(b2[g], 1), g < 2 ? "B1A" : "B1B", false});
         const char* c1[] = {"C1A", "C1B", "C1C", "C1D", "C1E", "C1F", "C1G", "C1H"};

@@ -42,10 +42,11 @@ QString leggiPinnata() {
 bool scriviPinnata(const QString& impronta) {
     QFile f(filePinnato());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    f.write(QStringLiteral("# SHA-256 of the table dump of `corvana-sim --seed %1 --seasons %2 --dump FILE`.\n"
-                           "# Checked by tests/sim/ImprontaCarrieraTest.cpp; rewritten by running it with CORVANA_AGGIORNA_IMPRONTA=1.\n%3\n")
-                .arg(QLatin1String(kSeme), QLatin1String(kStagioni), impronta)
-                .toUtf8());
+    f.write(
+        QStringLiteral("# SHA-256 of the table dump of `corvana-sim --seed %1 --seasons %2 --dump FILE`.\n"
+                       "# Checked by tests/sim/ImprontaCarrieraTest.cpp; rewritten by running it with CORVANA_AGGIORNA_IMPRONTA=1.\n%3\n")
+            .arg(QLatin1String(kSeme), QLatin1String(kStagioni), impronta)
+            .toUtf8());
     return f.error() == QFile::NoError;
 }
 
@@ -55,8 +56,8 @@ TEST(ImprontaCarriera, TwoSeasonsOfAFixedSeedGiveThePinnedTables) {
     const QString dump = cartella + QStringLiteral("impronta-carriera.dump");
     QFile::remove(dump);
     QString uscita;
-    const int codice = corvana::test::Simula({QStringLiteral("--seed"), QLatin1String(kSeme), QStringLiteral("--seasons"), QLatin1String(kStagioni),
-                                              QStringLiteral("--dump"), dump},
+    const int codice = corvana::test::Simula({QStringLiteral("--seed"), QLatin1String(kSeme), QStringLiteral("--seasons"),
+                                              QLatin1String(kStagioni), QStringLiteral("--dump"), dump},
                                              &uscita);
     ASSERT_EQ(codice, 0) << uscita.right(4000).toStdString();
     ASSERT_TRUE(uscita.contains(QStringLiteral("Stagioni concluse: %1").arg(QLatin1String(kStagioni)))) << uscita.right(4000).toStdString();

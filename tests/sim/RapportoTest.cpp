@@ -36,11 +36,13 @@ TEST(RapportoSimulatore, LeagueAveragesComeFromTheGamesEvenWhenPlayersLeave) {
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id = (SELECT Id FROM %1 ORDER BY PT DESC LIMIT 1)").arg(gioc));
 
     const QStringList r = sim::Rapporto();
-    EXPECT_TRUE(r.contains(QStringLiteral("Medie per squadra e partita (%1 partite di campionato):").arg(gare))) << r.join('\n').toStdString();
-    const QString attesa = QStringLiteral("  punti %1 | da 2: %2 tentati,").arg(FormatoNumero(punti / (2.0 * gare), 1),
-                                                                               FormatoNumero(tiri / (2.0 * gare), 1));
+    EXPECT_TRUE(r.contains(QStringLiteral("Medie per squadra e partita (%1 partite di campionato):").arg(gare)))
+        << r.join('\n').toStdString();
+    const QString attesa =
+        QStringLiteral("  punti %1 | da 2: %2 tentati,").arg(FormatoNumero(punti / (2.0 * gare), 1), FormatoNumero(tiri / (2.0 * gare), 1));
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QString& riga) { return riga.startsWith(attesa); }))
-        << attesa.toStdString() << "\n" << r.join('\n').toStdString();
+        << attesa.toStdString() << "\n"
+        << r.join('\n').toStdString();
     test::RicollegaLogica();
     test::ChiudiCarrieraDiProva();
 }
@@ -51,7 +53,9 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
     Database& db = DbSav();
     const QString gioc = Tab("Giocatori_");
     const auto uno = [&](const char* ordine) {
-        return db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY %2 LIMIT 1").arg(gioc, QLatin1String(ordine)), {utente}).toInt();
+        return db
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY %2 LIMIT 1").arg(gioc, QLatin1String(ordine)), {utente})
+            .toInt();
     };
     QSet<int> corti;
 
@@ -67,7 +71,8 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
     prima = sim::FotografaMercato();
     const int svincolato = uno("Forza DESC");
     SvincolaGiocatore(svincolato, utente, QStringLiteral("Giocatore svincolato"),
-                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(svincolato).toString() + QStringLiteral(" lascia la squadra."));
+                      QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(svincolato).toString() +
+                          QStringLiteral(" lascia la squadra."));
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995, SqPrestito = ? WHERE Id = ?").arg(gioc), {utente, uno("Forza")});
     EXPECT_TRUE(sim::AnomalieGiornataMercato(prima, corti).isEmpty());
 
@@ -92,17 +97,21 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
                 {id, quanti, id});
     };
     const auto stella = [&](const QString& valore, int id) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(Tab("Tab_")), {valore, QString::number(id)});
+        db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', ?, ?)").arg(Tab("Tab_")),
+                {valore, QString::number(id)});
     };
-    const int prestante = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 1").arg(Tab("Squadre_"))).toInt();
-    const int corta = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 2").arg(Tab("Squadre_"))).toInt();
+    const int prestante =
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 1").arg(Tab("Squadre_"))).toInt();
+    const int corta =
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1 OFFSET 2").arg(Tab("Squadre_"))).toInt();
     lascia(prestante, 9);
     lascia(corta, 8);
     stella(QStringLiteral("1"), prestante);
     stella(QStringLiteral("2"), prestante);
     stella(QStringLiteral("COACH"), corta);
     stella(QStringLiteral("3"), corta);
-    EXPECT_EQ(sim::AnomalieGiornataMercato(prima, corti), QStringList{QStringLiteral("club %1 con 9 giocatori il %2").arg(corta).arg(ctx().DataCorrente.testo())});
+    EXPECT_EQ(sim::AnomalieGiornataMercato(prima, corti),
+              QStringList{QStringLiteral("club %1 con 9 giocatori il %2").arg(corta).arg(ctx().DataCorrente.testo())});
     test::ChiudiCarrieraDiProva();
 }
 

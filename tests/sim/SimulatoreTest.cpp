@@ -1,8 +1,8 @@
 // The simulator refuses what it cannot run with a message and a status
 // that says so, and never reports success for a career it could not keep.
-#include "platform/db/Database.h"
 #include "career/Avvio.h"
 #include "core/Contesto.h"
+#include "platform/db/Database.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
 
@@ -53,14 +53,17 @@ TEST(Simulatore, RefusesWhatItCannotRunAndSaysSo) {
 TEST(Simulatore, ACareerThatCannotBeKeptIsAFailure) {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-    ASSERT_TRUE(QFile::copy(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn"))));
+    ASSERT_TRUE(
+        QFile::copy(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn"))));
     // A file stands where the folder would go.
     QFile(dir.filePath(QStringLiteral("occupato"))).open(QIODevice::WriteOnly);
-    Uscita u = simula(dir.path(), {QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--keep"), dir.filePath(QStringLiteral("occupato/qui"))});
+    Uscita u = simula(dir.path(), {QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--keep"),
+                                   dir.filePath(QStringLiteral("occupato/qui"))});
     EXPECT_NE(u.codice, 0);
     EXPECT_TRUE(u.errori.contains(QStringLiteral("impossibile scrivere il salvataggio"))) << u.errori.toStdString();
     // Kept where it can be: a whole save database.
-    u = simula(dir.path(), {QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--keep"), dir.filePath(QStringLiteral("tenuto"))});
+    u = simula(dir.path(),
+               {QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--keep"), dir.filePath(QStringLiteral("tenuto"))});
     EXPECT_EQ(u.codice, 0) << u.errori.toStdString();
     auto db = Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco());
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toInt(), 1);
@@ -74,7 +77,8 @@ TEST(Simulatore, IsRefusedOnTheDataFolderOfARunningGame) {
     ResetContesto();
     AvviaGioco();
     DbSav().exec(QStringLiteral("CREATE TABLE Segno (v TEXT)"));
-    const Uscita u = simula(g.percorso(), {QStringLiteral("--folder"), g.percorso(), QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")});
+    const Uscita u = simula(g.percorso(), {QStringLiteral("--folder"), g.percorso(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                                           QStringLiteral("1")});
     EXPECT_EQ(u.codice, 1);
     EXPECT_TRUE(u.errori.contains(MessaggioCartellaInUso())) << u.errori.toStdString();
     EXPECT_NO_THROW(DbSav().exec(QStringLiteral("INSERT INTO Segno VALUES ('gioco')")));
@@ -106,7 +110,10 @@ TEST(Simulatore, RunsThatEndCleanly) {
              EXPECT_TRUE(test::CopiaStagioneGiocata(7, d));
              return QStringList{"--folder", d, "--resume", "--seasons", "2"};
          }},
-        {"stopped inside a round", [](const QString&) { return QStringList{"--days", "100", "--seed", "3"}; }},
+        {"stopped inside a round",
+         [](const QString&) {
+             return QStringList{"--days", "100", "--seed", "3"};
+         }},
     };
     for (const Caso& c : casi) {
         QTemporaryDir dir;
@@ -115,9 +122,11 @@ TEST(Simulatore, RunsThatEndCleanly) {
         EXPECT_EQ(codice, 0) << c.nome << "\n" << uscita.right(3000).toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral("anomalies=0"))) << c.nome << "\n" << uscita.right(3000).toStdString();
         if (QFile::exists(dir.filePath(QStringLiteral("tenuto/CORVANA.sav"))))
-            EXPECT_EQ(Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco())->scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toInt(), 1);
-        else
-            EXPECT_NE(QString::fromLatin1(c.nome), QStringLiteral("kept from its own folder")) << "nothing kept";
+            EXPECT_EQ(Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco())
+                          ->scalar(QStringLiteral("SELECT count(*) FROM UTENTI"))
+                          .toInt(),
+                      1);
+        else EXPECT_NE(QString::fromLatin1(c.nome), QStringLiteral("kept from its own folder")) << "nothing kept";
     }
 }
 

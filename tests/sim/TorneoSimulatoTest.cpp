@@ -12,8 +12,8 @@ TEST(TorneoSimulato, EachTournamentEndsWithOneChampionAndEveryoneHome) {
     for (const char* formula : {"EURO", "MOND", "OLIM"}) {
         QProcess p;
         p.start(corvana::test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"),
-                {QStringLiteral("--tournament"), QLatin1String(formula), QStringLiteral("--days"), QStringLiteral("12"), QStringLiteral("--seed"),
-                 QStringLiteral("4")});
+                {QStringLiteral("--tournament"), QLatin1String(formula), QStringLiteral("--days"), QStringLiteral("12"),
+                 QStringLiteral("--seed"), QStringLiteral("4")});
         ASSERT_TRUE(p.waitForFinished(300000));
         const QString uscita = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_EQ(p.exitCode(), 0) << uscita.toStdString() << p.readAllStandardError().toStdString();
@@ -22,7 +22,8 @@ TEST(TorneoSimulato, EachTournamentEndsWithOneChampionAndEveryoneHome) {
     }
     // A formula of no tournament is refused.
     QProcess p;
-    p.start(corvana::test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"), {QStringLiteral("--tournament"), QStringLiteral("COPPA")});
+    p.start(corvana::test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"),
+            {QStringLiteral("--tournament"), QStringLiteral("COPPA")});
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
 }

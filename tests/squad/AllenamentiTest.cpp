@@ -82,7 +82,12 @@ TEST_F(Squadra, CampContinueWithTwoCentresIsRefusedAndWithNoneDoesNothing) {
 }
 
 TEST_F(Squadra, TherapyPriceAndDaysByTypeAndPhysio) {
-    struct Caso { int tipo, stelle; const char* rientro; double prezzo; const char* dopo; };
+    struct Caso {
+        int tipo, stelle;
+        const char* rientro;
+        double prezzo;
+        const char* dopo;
+    };
     const Caso casi[]{{2, 3, "2007-11-20", 70, "2007-11-13"},
                       {1, 1, "2007-11-20", 35, "2007-11-19"},
                       {0, 5, "2007-11-20", 0, "2007-11-20"},
@@ -115,7 +120,8 @@ TEST_F(Squadra, TherapyPriceAndDaysByTypeAndPhysio) {
 TEST_F(Squadra, EveryInjuredPlayerIsListedWithHisInjuryAndBar) {
     f.sav().exec("DELETE FROM Calendario_7 WHERE PF = 0 AND Data < '2007-12-02'");  // today: 2 December
     f.inserisci("Tab_7", {{"Chiave", "INFO"}, {"Valore", "3"}, {"Formula", "Stiramento"}});
-    for (int i = 0; i < 6; ++i) f.giocatore(60 + i, 3, "G", 700, {{"TIPOINF", 3}, {"DATAINF", "2007-12-12"}, {"Nascita", i == 0 ? "USA" : "ITA"}});
+    for (int i = 0; i < 6; ++i)
+        f.giocatore(60 + i, 3, "G", 700, {{"TIPOINF", 3}, {"DATAINF", "2007-12-12"}, {"Nascita", i == 0 ? "USA" : "ITA"}});
     const auto v = CaricaInfortunati();
     ASSERT_EQ(v.size(), 6u);
     EXPECT_EQ(v[0].descrizione, "Stiramento (15gg.)");
@@ -126,7 +132,11 @@ TEST_F(Squadra, EveryInjuredPlayerIsListedWithHisInjuryAndBar) {
     EXPECT_TRUE(AvviaTerapia(v[5].id));  // the sixth gets the offer too
     EXPECT_TRUE(CaricaInfortunati()[5].terapia);
 
-    struct Caso { int tipo; Data rientro; int barra; };
+    struct Caso {
+        int tipo;
+        Data rientro;
+        int barra;
+    };
     const Data oggi(2007, 12, 2);
     const Caso casi[]{{0, Data(2007, 12, 20), 1000},   // type 0: a fixed bar
                       {2, Data(2007, 12, 20), 0},      // further off than its length: empty

@@ -1,5 +1,5 @@
-#include "aftermath/Condizione.h"
 #include "squad/CopiaRosa.h"
+#include "aftermath/Condizione.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "squad/Formazione.h"
 #include "aftermath/Condizione.h"
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
@@ -5,16 +6,15 @@
 #include "matchday/CollegaGioco.h"
 #include "platform/base/Data.h"
 #include "squad/CopiaRosa.h"
-#include "squad/Formazione.h"
 #include "support/FixtureCarriera.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
 #include <string>
-#include <map>
 
 using namespace corvana;
 using test::FixtureCarriera;
@@ -57,8 +57,8 @@ protected:
             for (size_t i = 0; i < copia.size(); ++i) {
                 const GiocatoreScheda &a = copia[i], &b = letti[i];
                 EXPECT_TRUE(a.Riga == b.Riga && a.Id == b.Id && a.Cognome == b.Cognome && a.Nome == b.Nome && a.Forza == b.Forza &&
-                            a.Forma == b.Forma && a.Eta == b.Eta && a.Ruolo == b.Ruolo && a.cm == b.cm && a.kg == b.kg && a.Spec == b.Spec &&
-                            a.Posiz == b.Posiz && a.Infortunato == b.Infortunato)
+                            a.Forma == b.Forma && a.Eta == b.Eta && a.Ruolo == b.Ruolo && a.cm == b.cm && a.kg == b.kg &&
+                            a.Spec == b.Spec && a.Posiz == b.Posiz && a.Infortunato == b.Infortunato)
                     << nome << ", club " << id << ", player " << b.Id;
             }
         }
@@ -127,13 +127,15 @@ TEST_F(Formazione, APlayerCutToMakeRoomLeavesAsEveryReleaseDoes) {
         const int debole = primo + 23;
         EXPECT_EQ(squadraDi(debole), 999) << club;
         EXPECT_EQ(posiz(debole), 0) << club;
-        EXPECT_EQ(f.conta(f.tab("Trasferimenti_"), QStringLiteral("Gioc = ? AND Da = ? AND A = 999 AND Cifra = 0"), {debole, club}), 1) << club;
+        EXPECT_EQ(f.conta(f.tab("Trasferimenti_"), QStringLiteral("Gioc = ? AND Da = ? AND A = 999 AND Cifra = 0"), {debole, club}), 1)
+            << club;
     }
     EXPECT_EQ(f.conta(f.tab("Trasferimenti_")), 2);
     ASSERT_EQ(f.conta(f.tab("News_")), 1);
     EXPECT_EQ(f.valore(QStringLiteral("SELECT Oggetto FROM %1").arg(f.tab("News_"))).toString(), "Giocatore svincolato");
     EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1").arg(f.tab("News_"))).toString(),
-              QString::fromUtf8("Il giocatore Giocatore 323 è stato svincolato per fare posto in rosa: la squadra non può avere più di 18 giocatori."));
+              QString::fromUtf8(
+                  "Il giocatore Giocatore 323 è stato svincolato per fare posto in rosa: la squadra non può avere più di 18 giocatori."));
 }
 
 TEST_F(Formazione, StartingPassesAndTheBigMenSwap) {
@@ -336,7 +338,8 @@ TEST_F(Formazione, TheNextDayReadsOnlyTheRowsWrittenSince) {
     ImpostaFormazioni({kClub, 51});
     f.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 950 WHERE Id = 5").arg(f.tab("Giocatori_")));
     const std::vector<std::string> letture = lettureDellaRosa([] { ImpostaFormazioni({kClub, 51}); });
-    const std::string rowid = std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toLong());
+    const std::string rowid =
+        std::to_string(f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = 5").arg(f.tab("Giocatori_"))).toLong());
     ASSERT_EQ(letture.size(), 1u);
     const std::string attesa = "WHERE rowid IN (" + rowid + ")";
     EXPECT_EQ(letture[0].substr(letture[0].size() - std::min(attesa.size(), letture[0].size())), attesa) << letture[0];
@@ -351,7 +354,7 @@ TEST_F(Formazione, AMatchsUpdateToldToTheLineUpsIsNotReadAgain) {
     quintetto(11, 51, 900);
     gioc(16, 51, "G", 850);
     ImpostaFormazioni({kClub, 51});
-    dopoLaPartita(6, 6, 1, 100, false);   // the bench PM now above the starting one (900)
+    dopoLaPartita(6, 6, 1, 100, false);  // the bench PM now above the starting one (900)
     dopoLaPartita(6, 6, 1, 100, false);
     dopoLaPartita(12, 2, 0, 999, false);  // a starter injured: no form left
     const std::vector<std::string> letture = lettureDellaRosa([] { ImpostaFormazioni({kClub, 51}); });
@@ -381,7 +384,11 @@ TEST_F(Formazione, TheLineUpsCopyTellsWhetherEachPlayerHasASingleRow) {
         {"the second row gone", [&] { esegui("DELETE FROM %1 WHERE rowid = (SELECT max(rowid) FROM %1)"); }},
         {"an Id that is not a number", [&] { esegui("UPDATE %1 SET Id = '3 bis' WHERE Id = 3"); }},
         {"an Id changed to another's", [&] { esegui("UPDATE %1 SET Id = 4 WHERE Id = 5"); }},
-        {"a NULL Id and a new row", [&] { esegui("UPDATE %1 SET Id = NULL WHERE Id = 1"); gioc(9, kClub, "C", 700); }},
+        {"a NULL Id and a new row",
+         [&] {
+             esegui("UPDATE %1 SET Id = NULL WHERE Id = 1");
+             gioc(9, kClub, "C", 700);
+         }},
     };
     for (const auto& [nome, cambia] : casi) {
         cambia();
@@ -470,9 +477,11 @@ TEST(GiocatoriGenerati, RoleCodesAndTheNewcomerRecord) {
 
     const int id = CreaGiocatore(5, 50);
     EXPECT_EQ(id, 41);
-    Cursore c = f.sav().query(QStringLiteral("SELECT Squadra, Posiz, Ruolo, Stato, Forza, Forma, Eta, Stipendio, cm, kg, EtaMax, Nazionale, Cognome, "
-                                             "Nome FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")),
-                              {id});
+    Cursore c = f.sav().query(
+        QStringLiteral("SELECT Squadra, Posiz, Ruolo, Stato, Forza, Forma, Eta, Stipendio, cm, kg, EtaMax, Nazionale, Cognome, "
+                       "Nome FROM %1 WHERE Id = ?")
+            .arg(f.tab("Giocatori_")),
+        {id});
     ASSERT_TRUE(c.next());
     EXPECT_EQ(c["Squadra"].toInt(), 50);
     EXPECT_EQ(c["Posiz"].toInt(), 0);

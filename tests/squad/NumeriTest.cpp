@@ -1,6 +1,6 @@
+#include "squad/Numeri.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
-#include "squad/Numeri.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST_F(NumeriTest, OneRowPerPlayerAndOnePlayerPerNumber) {
     EXPECT_FALSE(AssegnaNumeroMaglia(2, 10));  // taken
     EXPECT_FALSE(AssegnaNumeroMaglia(2, 3));   // out of range
     EXPECT_FALSE(AssegnaNumeroMaglia(2, 22));
-    EXPECT_TRUE(AssegnaNumeroMaglia(1, 11));   // the old number becomes free
+    EXPECT_TRUE(AssegnaNumeroMaglia(1, 11));  // the old number becomes free
     EXPECT_EQ(Righe(), 1);
     EXPECT_TRUE(AssegnaNumeroMaglia(2, 10));
     EXPECT_EQ(DbSav().scalar("SELECT Formula FROM Tab_3 WHERE Valore = '2'").toString(), "10");

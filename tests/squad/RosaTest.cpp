@@ -1,8 +1,8 @@
+#include "squad/Rosa.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "squad/Formazione.h"
 #include "squad/Numeri.h"
-#include "squad/Rosa.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +115,10 @@ TEST_F(RosaLogica, OrderingIsTheAutomaticLineUp) {
 }
 
 TEST_F(RosaLogica, CourtPlacesAndBars) {
-    struct Caso { double forza; int larghezza, spostamento; };
+    struct Caso {
+        double forza;
+        int larghezza, spostamento;
+    };
     const Caso casi[]{{700, 0, 500}, {600, 0, 500}, {850, 600, 200}, {950, 1000, 0}, {990, 1160, -80}};
     for (const Caso& c : casi) {
         EXPECT_EQ(BarraQuintetto(c.forza).larghezza, c.larghezza) << c.forza;
@@ -174,7 +177,7 @@ TEST_F(RosaLogica, StatisticsFollowTheGridAndTheCupViewTakesEveryPlayer) {
     const auto coppa = CaricaStatistiche(3, true);
     ASSERT_EQ(coppa.size(), 6u);
     EXPECT_EQ(coppa[1].celle[1], "10,5");
-    EXPECT_EQ(coppa[3].celle, CelleStatistiche{});  // no cup row: nothing shown
+    EXPECT_EQ(coppa[3].celle, CelleStatistiche{});            // no cup row: nothing shown
     EXPECT_EQ(coppa[3].infortunatoFino, Data(2007, 11, 20));  // still marked injured
 }
 

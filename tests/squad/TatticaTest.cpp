@@ -1,6 +1,6 @@
+#include "squad/Tattica.h"
 #include "core/Contesto.h"
 #include "engine/CaricaPartita.h"
-#include "squad/Tattica.h"
 #include "support/FixtureCarriera.h"
 
 #include <functional>

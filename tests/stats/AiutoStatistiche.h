@@ -11,7 +11,8 @@ namespace corvana::test {
 inline void Statistiche(FixtureCarriera& f, int id, const Campi& campi, const QString& stem = QStringLiteral("Giocatori_")) {
     if (stem != QLatin1String("Giocatori_") && f.conta(f.tab(stem), QStringLiteral("Id = ?"), {id}) == 0) {
         Campi c{{"Id", id}};
-        for (const char* s : {"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"})
+        for (const char* s :
+             {"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"})
             c.emplace_back(QString::fromLatin1(s), 0);
         f.inserisci(f.tab(stem), c);
     }
@@ -28,7 +29,8 @@ inline void Statistiche(FixtureCarriera& f, int id, const Campi& campi, const QS
 // An archived stint: the statistics given, the rest 0.
 inline void Archivio(FixtureCarriera& f, int id, const QString& serie, int anno, int team, int progr, const Campi& campi) {
     Campi c{{"Id", id}, {"Serie", serie}, {"Anno", anno}, {"Team", team}, {"Progr", progr}};
-    for (const char* s : {"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"}) {
+    for (const char* s :
+         {"PG", "MINU", "PT", "VAL", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"}) {
         Valore v = 0;
         for (const auto& [n, x] : campi)
             if (n.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) v = x;

@@ -1,6 +1,6 @@
 // The roll of honour and the most-titled clubs on the small career.
-#include "platform/db/Database.h"
 #include "stats/AlboOnore.h"
+#include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"
 #include "support/FixtureCarriera.h"
 
@@ -24,7 +24,10 @@ protected:
 };
 
 TEST_F(AlboOnoreTest, WinnersByYearAndTheLastPageOfFifteen) {
-    struct Caso { int n; int massimo; };
+    struct Caso {
+        int n;
+        int massimo;
+    };
     for (const Caso& c : {Caso{0, 0}, {1, 0}, {14, 0}, {15, 0}, {16, 1}, {40, 25}}) {
         f.sav().exec("DELETE FROM Albo_7");
         vincitori(c.n, {3, 4, 21});
@@ -46,8 +49,8 @@ TEST_F(AlboOnoreTest, WinnersByYearAndTheLastPageOfFifteen) {
 TEST_F(AlboOnoreTest, DuplicatesCollapseAndEqualYearsGoByClubId) {
     albo("SUP", 2005, 21);
     albo("SUP", 2005, 4);
-    albo("SUP", 2005, 4);    // the same title twice
-    albo("SUP", 2004, 777);  // a club without its row
+    albo("SUP", 2005, 4);     // the same title twice
+    albo("SUP", 2004, 777);   // a club without its row
     albo("NAOL", 2004, 901);  // a national team without a town
     const std::vector<RigaAlbo> r = CaricaAlbo("SUP");
     ASSERT_EQ(r.size(), 2u);
@@ -70,7 +73,10 @@ TEST_F(AlboOnoreTest, MostTitledClubsCountedAndPagedBySeven) {
     f.squadra(33, "Volpi", "Udine", "A2");
     f.squadra(34, "Api", "Siena", "A2");
     const std::vector<int> club{3, 4, 21, 443, 31, 32, 33, 34};
-    struct Caso { int club; int massimo; };
+    struct Caso {
+        int club;
+        int massimo;
+    };
     for (const Caso& c : {Caso{0, 0}, {1, 0}, {6, 0}, {7, 0}, {8, 1}}) {
         f.sav().exec("DELETE FROM Albo_7");
         if (c.club > 0) vincitori(c.club, std::vector<int>(club.begin(), club.begin() + c.club));

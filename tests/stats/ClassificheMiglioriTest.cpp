@@ -1,10 +1,10 @@
 // The statistics leaders on the small career: the qualifier, the order of the
 // rankings and their figures, the stints a player closed this season, the
 // European cups, the clubs' figures and the national tournament.
+#include "stats/ClassificheMigliori.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "stats/AiutoStatistiche.h"
-#include "stats/ClassificheMigliori.h"
 
 #include <gtest/gtest.h>
 
@@ -96,11 +96,11 @@ TEST_F(Migliori, SecondFlagOnlyForADifferentRecordedBirthCountry) {
 TEST_F(Migliori, StintsClosedThisSeasonInTheSameLeagueAddUp) {
     // The calendar's last date is in 2007: this season's archive rows carry 2007.
     Statistiche(f, 7, {{"PG", 5}, {"PT", 50}});
-    Archivio(f, 7, "A", 2007, 3, 1, {{"PG", 5}, {"PT", 100}});      // moved from club 3 to club 4 in the winter
-    Archivio(f, 7, "A_@", 2007, 4, 2, {{"PG", 10}, {"PT", 999}});   // a season-end copy: never added
-    Archivio(f, 7, "A", 2006, 3, 0, {{"PG", 30}, {"PT", 900}});     // another season: not added
+    Archivio(f, 7, "A", 2007, 3, 1, {{"PG", 5}, {"PT", 100}});     // moved from club 3 to club 4 in the winter
+    Archivio(f, 7, "A_@", 2007, 4, 2, {{"PG", 10}, {"PT", 999}});  // a season-end copy: never added
+    Archivio(f, 7, "A", 2006, 3, 0, {{"PG", 30}, {"PT", 900}});    // another season: not added
     Statistiche(f, 11, {{"PG", 4}, {"PT", 40}});
-    Archivio(f, 11, "A", 2007, 3, 1, {{"PG", 6}, {"PT", 120}});     // from A to A2
+    Archivio(f, 11, "A", 2007, 3, 1, {{"PG", 6}, {"PT", 120}});  // from A to A2
     Statistiche(f, 1, {{"PG", 6}, {"PT", 60}});
 
     const ClassificaMigliori a = ClassificaGiocatori("A", kPunti);
@@ -199,9 +199,13 @@ TEST_F(Migliori, NationalModeRanksOnlyTheTournamentsPlayers) {
 }
 
 TEST_F(Migliori, TitlePrefixesNameTheCompetitions) {
-    const std::pair<const char*, const char*> casi[] = {{"A", "Serie A - "}, {"A2", "Serie A2 - "}, {"B1B", "Serie B1 Girone B - "},
-                                                        {"B2C", "Serie B2 Girone C - "}, {"C1H", "Serie C1 Girone H - "},
-                                                        {"EUR", "Coppa dei Club Europei - "}, {"ULE", "Trofeo Continentale - "}};
+    const std::pair<const char*, const char*> casi[] = {{"A", "Serie A - "},
+                                                        {"A2", "Serie A2 - "},
+                                                        {"B1B", "Serie B1 Girone B - "},
+                                                        {"B2C", "Serie B2 Girone C - "},
+                                                        {"C1H", "Serie C1 Girone H - "},
+                                                        {"EUR", "Coppa dei Club Europei - "},
+                                                        {"ULE", "Trofeo Continentale - "}};
     for (const auto& [serie, titolo] : casi) EXPECT_EQ(TitoloMigliori(serie), titolo) << serie;
     EXPECT_EQ(QString::fromUtf8(CategorieMigliori()[3].Didascalia), "Punti Realizzati");
     EXPECT_EQ(QString::fromLatin1(CategorieMigliori()[8].Intestazioni[2]), "Rpg");

@@ -1,8 +1,8 @@
 // The player career screen's logic on the small career: the status boxes,
 // the season table with career line, highs and stars, the valuation chart.
+#include "stats/SchedaCarriera.h"
 #include "platform/db/Database.h"
 #include "stats/AiutoStatistiche.h"
-#include "stats/SchedaCarriera.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,8 @@ protected:
     // A match of this season with the user's club.
     void gara(int id, const Campi& campi, int anno = 2006) {
         Campi c{{"Id", id}, {"Anno", anno}, {"Serie", "A"}, {"Giornata", 1}};
-        for (const char* s : {"PG", "MINU", "PT", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"})
+        for (const char* s :
+             {"PG", "MINU", "PT", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "RI", "PR", "PP", "F", "FS", "ST", "VOTO", "MVP"})
             c.emplace_back(QString::fromLatin1(s), 0);
         for (const auto& [n, v] : campi) {
             bool trovato = false;
@@ -36,18 +37,25 @@ protected:
 };
 
 TEST_F(SchedaCarrieraTest, StatusBoxesByAgeSigningAndLoan) {
-    struct Caso { int eta, etaMax, ro, prestito; CaselleStato atteso; };
-    const Caso casi[] = {
-        {25, 35, 0, 0, {true, true}},    {35, 35, 0, 0, {false, false}},  {36, 35, 99, 0, {false, true}},
-        {25, 35, 99, 0, {false, true}},  {25, 35, 99, 4, {false, false}}, {25, 35, 0, 4, {false, false}},
+    struct Caso {
+        int eta, etaMax, ro, prestito;
+        CaselleStato atteso;
     };
-    for (const Caso& c : casi) EXPECT_EQ(RegoleCaselle(c.eta, c.etaMax, c.ro, c.prestito), c.atteso) << c.eta << " " << c.ro << " " << c.prestito;
+    const Caso casi[] = {
+        {25, 35, 0, 0, {true, true}},   {35, 35, 0, 0, {false, false}},  {36, 35, 99, 0, {false, true}},
+        {25, 35, 99, 0, {false, true}}, {25, 35, 99, 4, {false, false}}, {25, 35, 0, 4, {false, false}},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(RegoleCaselle(c.eta, c.etaMax, c.ro, c.prestito), c.atteso) << c.eta << " " << c.ro << " " << c.prestito;
     EXPECT_EQ(StatoContrattuale(true, true), 1);
     EXPECT_EQ(StatoContrattuale(false, true), 2);
     EXPECT_EQ(StatoContrattuale(false, false), 0);
 
     // The stored status ticks its box; any other value ticks none.
-    struct Stato { int cedibile; bool ced, pre; };
+    struct Stato {
+        int cedibile;
+        bool ced, pre;
+    };
     for (const Stato& s : {Stato{1, true, false}, {2, false, true}, {0, false, false}, {7, false, false}}) {
         f.sav().exec("UPDATE Giocatori_7 SET Cedibile = ? WHERE Id = 2", {s.cedibile});
         const SchedaCarriera c = CaricaSchedaCarriera(2);
@@ -82,9 +90,16 @@ TEST_F(SchedaCarrieraTest, SeasonsByYearWithCareerLineAndStars) {
     Statistiche(f, 2, {{"PG", 10}, {"VAL", 133}, {"MVP", 2}, {"VOTO", 65}});
     const TabellaCarriera t = CaricaTabellaCarriera(2);
     ASSERT_EQ(t.Stagioni.size(), 5u);
-    struct Caso { const char* anno; const char* val; ColoreStella stella; };
-    const Caso casi[] = {{"2003", "12,4", ColoreStella::Verde}, {"2004", "12,3", ColoreStella::Gialla}, {"2005", "11,8", ColoreStella::Gialla},
-                         {"2006", "11,7", ColoreStella::Rossa}, {"2007", "13,3", ColoreStella::Verde}};
+    struct Caso {
+        const char* anno;
+        const char* val;
+        ColoreStella stella;
+    };
+    const Caso casi[] = {{"2003", "12,4", ColoreStella::Verde},
+                         {"2004", "12,3", ColoreStella::Gialla},
+                         {"2005", "11,8", ColoreStella::Gialla},
+                         {"2006", "11,7", ColoreStella::Rossa},
+                         {"2007", "13,3", ColoreStella::Verde}};
     for (size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(t.Stagioni[k].Celle[cAnno], casi[k].anno);
         EXPECT_EQ(t.Stagioni[k].Celle[cVALU], casi[k].val) << k;
@@ -163,7 +178,10 @@ TEST_F(SchedaCarrieraTest, ValuationChartOfTheSeasonInRecordedOrder) {
     EXPECT_EQ(g.Asse.minimo, -5);
     EXPECT_EQ(g.Asse.massimo, 30);
     EXPECT_EQ(g.Asse.divisioni, 7);
-    struct Caso { int massimo; double asse; };
+    struct Caso {
+        int massimo;
+        double asse;
+    };
     for (const Caso& c : {Caso{18, 20}, {19, 21}}) {
         f.sav().exec("DELETE FROM Giocatori_Carriera_7");
         gara(2, {{"VAL", c.massimo}});

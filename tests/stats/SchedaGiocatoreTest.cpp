@@ -1,10 +1,10 @@
 // The player card on the small career: the season rows of one player, the
 // career lines with their pages, the competition labels, the trophies and
 // the header.
+#include "stats/SchedaGiocatore.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "stats/AiutoStatistiche.h"
-#include "stats/SchedaGiocatore.h"
 #include "stats/StoricoGiocatore.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,8 @@ TEST_F(SchedaGiocatoreTest, PagesOfTenLinesAndTheYearsWritten) {
 }
 
 TEST_F(SchedaGiocatoreTest, LineFiguresAndCompetitionLabels) {
-    Statistiche(f, 1, {{"PG", 12}, {"PT", 101}, {"S2", 5}, {"T2", 7}, {"S3", 0}, {"T3", 0}, {"TLS", 3}, {"TLT", 4}, {"A", 24}, {"MINU", 300}});
+    Statistiche(f, 1,
+                {{"PG", 12}, {"PT", 101}, {"S2", 5}, {"T2", 7}, {"S3", 0}, {"T3", 0}, {"TLS", 3}, {"TLT", 4}, {"A", 24}, {"MINU", 300}});
     Archivio(f, 1, "NAZ_EU_HI_@", 2009, 901, 1, {{"PG", 5}});  // the Olympics of summer 2008
     Archivio(f, 1, "NAZ_EU_HI_@", 2011, 901, 2, {{"PG", 5}});  // no tournament recorded for 2010
     Archivio(f, 1, "A", 2005, 601, 3, {{"PG", 0}});
@@ -135,10 +136,15 @@ TEST_F(SchedaGiocatoreTest, PastSeasonsShowTheLeagueOfTheirOwnStint) {
 }
 
 TEST_F(SchedaGiocatoreTest, TrophiesThroughTheSeasonEndRows) {
-    struct Caso { const char* serie; int anno; int team; std::array<int, 8> trofei; };
+    struct Caso {
+        const char* serie;
+        int anno;
+        int team;
+        std::array<int, 8> trofei;
+    };
     albo("A", "2009", 3);
     albo("CI", "2009", 3);
-    albo("SUP", "2009", 3);   // October 2009: the season that closes in 2010
+    albo("SUP", "2009", 3);  // October 2009: the season that closes in 2010
     albo("SUP", "2008", 4);
     albo("F4", "2009", 21);
     albo("CB", "2009", 443);  // a C1 club plays the lower-series cup
@@ -147,16 +153,13 @@ TEST_F(SchedaGiocatoreTest, TrophiesThroughTheSeasonEndRows) {
     albo("ULE", "2009", 601);
     albo("FEC", "2009", 601);
     const Caso casi[] = {
-        {"A_@", 2009, 3, {1, 1, 0, 0, 0, 0, 0, 0}},   // the Supercup of October 2009 is not this season's
-        {"A_@", 2010, 3, {0, 0, 1, 0, 0, 0, 0, 0}},   // ... but the next one's
-        {"A", 2009, 3, {0, 0, 0, 0, 0, 0, 0, 0}},     // a stint ended by a change of club credits nothing
-        {"A_@", 2009, 4, {0, 0, 1, 0, 0, 0, 0, 0}},   // another club's Supercup of October 2008
-        {"A2_@", 2009, 21, {0, 0, 0, 1, 0, 0, 0, 0}},
-        {"C1A_@", 2009, 443, {0, 0, 0, 0, 1, 0, 0, 0}},
-        {"B2C_@", 2010, 30, {0, 0, 0, 0, 1, 0, 0, 0}},
-        {"COP_@", 2009, 601, {0, 0, 0, 0, 0, 1, 1, 1}},
-        {"COP", 2009, 601, {0, 0, 0, 0, 0, 0, 0, 0}},
-        {"NAZ_EU_HI_@", 2009, 3, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"A_@", 2009, 3, {1, 1, 0, 0, 0, 0, 0, 0}},  // the Supercup of October 2009 is not this season's
+        {"A_@", 2010, 3, {0, 0, 1, 0, 0, 0, 0, 0}},  // ... but the next one's
+        {"A", 2009, 3, {0, 0, 0, 0, 0, 0, 0, 0}},    // a stint ended by a change of club credits nothing
+        {"A_@", 2009, 4, {0, 0, 1, 0, 0, 0, 0, 0}},  // another club's Supercup of October 2008
+        {"A2_@", 2009, 21, {0, 0, 0, 1, 0, 0, 0, 0}},  {"C1A_@", 2009, 443, {0, 0, 0, 0, 1, 0, 0, 0}},
+        {"B2C_@", 2010, 30, {0, 0, 0, 0, 1, 0, 0, 0}}, {"COP_@", 2009, 601, {0, 0, 0, 0, 0, 1, 1, 1}},
+        {"COP", 2009, 601, {0, 0, 0, 0, 0, 0, 0, 0}},  {"NAZ_EU_HI_@", 2009, 3, {0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.serie);

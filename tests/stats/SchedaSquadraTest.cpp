@@ -1,10 +1,10 @@
 // The team card on the small career: strength, record, head-to-head, the
 // roster's figures, ids without a club row, the season history and the
 // transfers.
+#include "stats/SchedaSquadra.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "stats/AiutoStatistiche.h"
-#include "stats/SchedaSquadra.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,12 @@ TEST_F(SchedaSquadraTest, StrengthFigureWeighsTenPlayersAtLeastAndTheBarShowsThe
     f.giocatore(320, 33, "C", 990, {{"Posiz", 9}, {"DATAINF", "2008-01-10"}});
     f.giocatore(321, 33, "C", 990, {{"Posiz", 10}, {"Forma", 0}});
     f.giocatore(322, 33, "C", 990, {{"Posiz", 13}});
-    struct Caso { int id; int forza; int barra; int posizione; };
+    struct Caso {
+        int id;
+        int forza;
+        int barra;
+        int posizione;
+    };
     const Caso casi[] = {{31, 745, 980, 2}, {32, 750, 1000, 1}, {33, 640, 1200, 3}, {21, 198, 640, 4}};
     for (const Caso& c : casi) {
         const RiepilogoSquadra r = CaricaRiepilogoSquadra(c.id);
@@ -152,24 +157,25 @@ TEST_F(SchedaSquadraTest, EveryPlayerWithHisOwnFiguresInLineUpOrder) {
 
 TEST_F(SchedaSquadraTest, RosterAddsTheCupToTheLeagueAndTotalsOverTheMostGames) {
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'USA', spec = 'R3', DATAINF = '2007-11-30' WHERE Id = 1");
-    Statistiche(f, 1, {{"PG", 20}, {"PT", 300}, {"RI", 100}, {"S2", 5}, {"T2", 10}, {"S3", 0}, {"T3", 0}, {"TLS", 7}, {"TLT", 13}, {"MINU", 500}});
+    Statistiche(
+        f, 1, {{"PG", 20}, {"PT", 300}, {"RI", 100}, {"S2", 5}, {"T2", 10}, {"S3", 0}, {"T3", 0}, {"TLS", 7}, {"TLT", 13}, {"MINU", 500}});
     Statistiche(f, 1, {{"PG", 4}, {"PT", 60}, {"RI", 20}, {"S2", 2}, {"T2", 4}, {"MINU", 100}}, "Giocatori_Coppe_");
     Statistiche(f, 2, {{"PG", 10}, {"PT", 100}, {"S2", 10}, {"T2", 20}, {"S3", 3}, {"T3", 9}});
     const RosaSquadra r = CaricaRosaSquadra(3);
     ASSERT_EQ(r.Righe.size(), 6u);
     const RigaRosa& a = r.Righe[0];
     EXPECT_EQ(a.PG, "24");
-    EXPECT_EQ(a.Pts, "15,0");   // (300 + 60) / 24
+    EXPECT_EQ(a.Pts, "15,0");  // (300 + 60) / 24
     EXPECT_EQ(a.RI, "5,0");
-    EXPECT_EQ(a.T2, "50%");     // 7 of 14
-    EXPECT_EQ(a.T3, "");        // no attempt
-    EXPECT_EQ(a.TL, "54%");     // 7 of 13
+    EXPECT_EQ(a.T2, "50%");  // 7 of 14
+    EXPECT_EQ(a.T3, "");     // no attempt
+    EXPECT_EQ(a.TL, "54%");  // 7 of 13
     EXPECT_EQ(a.MIN, "25,0");
     EXPECT_EQ(a.Nascita, "USA");
     EXPECT_EQ(a.Spec, "R3");
     EXPECT_EQ(a.Infortunio, "Infortunato fino al 30/11/2007");
     EXPECT_EQ(a.LarghezzaForza, 480);
-    EXPECT_EQ(r.Righe[5].PG, "");   // no games: empty cells, still his row
+    EXPECT_EQ(r.Righe[5].PG, "");  // no games: empty cells, still his row
     EXPECT_EQ(r.Righe[5].Pts, "");
     EXPECT_EQ(r.Righe[5].Infortunio, "");
     EXPECT_EQ(r.Righe[5].LarghezzaForza, 0);  // strength 700
@@ -188,25 +194,35 @@ TEST_F(SchedaSquadraTest, RosterAddsTheCupToTheLeagueAndTotalsOverTheMostGames) 
 
 TEST_F(SchedaSquadraTest, HistoryRowsByArchiveRecord) {
     f.partita("2025-05-01", "A", 3, 4);  // the season being played closes in 2025
-    struct Riga { int anno; const char* comp; const char* piaz; };
-    const Riga archivio[] = {{2008, "A", "17"},   {2009, "A2", "1"},    {2010, "A2", "15"},  {2011, "B2A", "1"},
-                             {2012, "A", "1"},    {2012, "OFF", "WIN"}, {2013, "A2", "3"},   {2013, "OFF", "A2SP"},
-                             {2014, "B1A", "2"},  {2014, "OUT", "R"},   {2015, "ND", "ND"},  {2015, "EU", "EU2D"},
-                             {2017, "A", "5"},    {2017, "UL", "WIN"},  {2018, "A", "16"},   {2019, "B1B", "1"},
-                             {2019, "OFF", "WIN"}, {2020, "B2C", "9"},  {2020, "OUT", "S"},  {2021, "A", "4"},
-                             {2021, "OFF", "FP"}, {2021, "EU", "EUQU"}, {2022, "C1A", "3"},  {2023, "A2", "14"},
-                             {2024, "A", "2"}};
+    struct Riga {
+        int anno;
+        const char* comp;
+        const char* piaz;
+    };
+    const Riga archivio[] = {{2008, "A", "17"},    {2009, "A2", "1"},    {2010, "A2", "15"},    {2011, "B2A", "1"},  {2012, "A", "1"},
+                             {2012, "OFF", "WIN"}, {2013, "A2", "3"},    {2013, "OFF", "A2SP"}, {2014, "B1A", "2"},  {2014, "OUT", "R"},
+                             {2015, "ND", "ND"},   {2015, "EU", "EU2D"}, {2017, "A", "5"},      {2017, "UL", "WIN"}, {2018, "A", "16"},
+                             {2019, "B1B", "1"},   {2019, "OFF", "WIN"}, {2020, "B2C", "9"},    {2020, "OUT", "S"},  {2021, "A", "4"},
+                             {2021, "OFF", "FP"},  {2021, "EU", "EUQU"}, {2022, "C1A", "3"},    {2023, "A2", "14"},  {2024, "A", "2"}};
     for (const Riga& r : archivio) storico(3, r.anno, r.comp, r.piaz);
     albo("CI", "2012", 3);
-    albo("SUP", "2011", 3);   // played in October 2011: the season closing in 2012
-    albo("CB", "2014", 3);    // stored under the year of the season it opened
-    albo("SUP", "2013", 4);   // another club's
+    albo("SUP", "2011", 3);  // played in October 2011: the season closing in 2012
+    albo("CB", "2014", 3);   // stored under the year of the season it opened
+    albo("SUP", "2013", 4);  // another club's
     albo("F4", "2023", 3);
 
     const StoriaSquadra s = CaricaStoriaSquadra(3);
     ASSERT_EQ(s.Righe.size(), 17u);  // 2008 … 2024; the season being played is not listed
     const unsigned verde = ctx().ColoreEvidenza, rosso = ColoreRetrocessione;
-    struct Atteso { int anno; const char* serie; const char* pos; const char* post; StileTesto stilePost; const char* fiba; std::vector<int> trofei; };
+    struct Atteso {
+        int anno;
+        const char* serie;
+        const char* pos;
+        const char* post;
+        StileTesto stilePost;
+        const char* fiba;
+        std::vector<int> trofei;
+    };
     const Atteso attesi[] = {
         {2008, "Serie A", "17", "Retrocessione", {true, rosso}, "", {}},
         {2009, "Serie A2", "1", "Promozione", {true, verde}, "", {}},
@@ -274,13 +290,21 @@ TEST_F(SchedaSquadraTest, HistoryOfANationalTeamCountsItsTitles) {
 TEST_F(SchedaSquadraTest, TransfersNineInNineOutNewestFirst) {
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'SEN', Stato = 'ITA' WHERE Id = 2");
     for (int m = 1; m <= 12; ++m)
-        f.inserisci(f.tab("Trasferimenti_"), {{"Data", QStringLiteral("2008-%1-01").arg(m, 2, 10, QLatin1Char('0'))}, {"Gioc", m}, {"Da", 4}, {"A", 3}, {"Cifra", 100.0 * m}});
+        f.inserisci(f.tab("Trasferimenti_"), {{"Data", QStringLiteral("2008-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
+                                              {"Gioc", m},
+                                              {"Da", 4},
+                                              {"A", 3},
+                                              {"Cifra", 100.0 * m}});
     f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2008-01-01"}, {"Gioc", 2}, {"Da", 601}, {"A", 3}, {"Cifra", 1500.0}});
     f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-10-01"}, {"Gioc", 4}, {"Da", 3}, {"A", 999}, {"Cifra", 0.0}});
     f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-09-01"}, {"Gioc", 5}, {"Da", 3}, {"A", 21}, {"Cifra", 250.0}});
     f.inserisci(f.tab("Trasferimenti_"), {{"Data", "2007-11-01"}, {"Gioc", 777}, {"Da", 3}, {"A", 995}, {"Cifra", 0.0}});
     for (int m = 1; m <= 8; ++m)
-        f.inserisci(f.tab("Trasferimenti_"), {{"Data", QStringLiteral("2006-%1-01").arg(m, 2, 10, QLatin1Char('0'))}, {"Gioc", 20 + m}, {"Da", 3}, {"A", 4}, {"Cifra", 10.0}});
+        f.inserisci(f.tab("Trasferimenti_"), {{"Data", QStringLiteral("2006-%1-01").arg(m, 2, 10, QLatin1Char('0'))},
+                                              {"Gioc", 20 + m},
+                                              {"Da", 3},
+                                              {"A", 4},
+                                              {"Cifra", 10.0}});
     const TrasferimentiSquadra t = CaricaTrasferimentiSquadra(3);
     ASSERT_EQ(t.Acquisti.size(), 9u);
     EXPECT_EQ(t.Acquisti[0].Mese, "12/2008");
@@ -292,9 +316,9 @@ TEST_F(SchedaSquadraTest, TransfersNineInNineOutNewestFirst) {
     ASSERT_EQ(t.Cessioni.size(), 9u);
     EXPECT_EQ(t.Cessioni[8].Mese, "03/2006");
     EXPECT_EQ(t.Cessioni[0].Mese, "11/2007");
-    EXPECT_EQ(t.Cessioni[0].Nome, "");          // a player without a row
+    EXPECT_EQ(t.Cessioni[0].Nome, "");  // a player without a row
     EXPECT_EQ(t.Cessioni[0].Stato, "");
-    EXPECT_EQ(t.Cessioni[1].Mese, "10/2007");   // a release: no club flag, no fee
+    EXPECT_EQ(t.Cessioni[1].Mese, "10/2007");  // a release: no club flag, no fee
     EXPECT_EQ(t.Cessioni[1].BandieraSquadra, "");
     EXPECT_EQ(t.Cessioni[1].Importo, "0€");
     EXPECT_EQ(t.Cessioni[2].Squadra, "Falchi Pavia");

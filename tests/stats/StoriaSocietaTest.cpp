@@ -1,9 +1,9 @@
 // The club history page on the small career: the coach's seasons and rating,
 // the won-lost record, the club records and runs, the board's verdict.
+#include "stats/StoriaSocieta.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "stats/AiutoStatistiche.h"
-#include "stats/StoriaSocieta.h"
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,14 @@ TEST_F(StoriaSocietaTest, TheRatingCountsEveryCoachedSeasonAndTheTitles) {
 
 TEST_F(StoriaSocietaTest, SeasonTextsOfLeagueCupsPlayOffsAndNationalTeams) {
     struct Caso {
-        const char* lega; int posto; int playoff; const char* comp; const char* piaz;
-        const char* posizione; const char* testoPlayoff; const char* coppe;
+        const char* lega;
+        int posto;
+        int playoff;
+        const char* comp;
+        const char* piaz;
+        const char* posizione;
+        const char* testoPlayoff;
+        const char* coppe;
     };
     const Caso casi[] = {
         {"A", 18, 99, "EU", "EU1B", "Serie A, pos 18", "Non disputati", "Coppa dei Club Europei - Prima fase"},
@@ -115,8 +121,12 @@ TEST_F(StoriaSocietaTest, TheNationalColumnNamesTheTournamentThatOpenedTheSeason
     // coached by the user: his games of 2008, the archive row of 2009.
     f.partita("2008-09-05", "NE1A", 901, 4, 80, 70, {{"Vista", 901}});
     f.partita("2009-09-05", "NM1A", 901, 4, 80, 70, {{"Vista", 901}});  // the next summer's: another season
-    struct Caso { const char* piaz; const char* testo; bool campione; };
-    const Caso casi[] = {{"NE1C", "EURO - Fase 1", false}, {"NE2F", "EURO - Fase 2", false}, {"NEQU", "EURO - Quarti", false},
+    struct Caso {
+        const char* piaz;
+        const char* testo;
+        bool campione;
+    };
+    const Caso casi[] = {{"NE1C", "EURO - Fase 1", false},     {"NE2F", "EURO - Fase 2", false}, {"NEQU", "EURO - Quarti", false},
                          {"NESE", "EURO - Semifinali", false}, {"NEFI", "EURO - Finale", false}, {"WIN", "EURO - Campione", true}};
     stagione(2009, "A", 3);
     for (const Caso& c : casi) {
@@ -148,8 +158,8 @@ TEST_F(StoriaSocietaTest, TheNationalColumnNamesTheTournamentThatOpenedTheSeason
 
 TEST_F(StoriaSocietaTest, TheRecordLeavesOutFriendliesAndUnplayedGames) {
     // The sample: a friendly won, a home win, an away defeat, two unplayed.
-    f.partita("2008-01-10", "CIQ", 4, 3, 70, 80);   // away win
-    f.partita("2008-01-20", "A", 3, 21, 60, 61);    // home defeat
+    f.partita("2008-01-10", "CIQ", 4, 3, 70, 80);    // away win
+    f.partita("2008-01-20", "A", 3, 21, 60, 61);     // home defeat
     f.partita("2008-01-27", "FRIE", 21, 3, 50, 90);  // friendly: not counted
     const CarrieraAllenatore r = CaricaCarrieraAllenatore();
     EXPECT_EQ(r.RecordCasa, "1V 1P");
@@ -195,9 +205,9 @@ TEST_F(StoriaSocietaTest, ResultsOfPlayedGamesCrowdAndTakings) {
     EXPECT_EQ(r.WorstCasa, "vs. Delfini Napoli 80-70 (07/10/2007)");
     EXPECT_EQ(r.HighSpett, "");
     EXPECT_EQ(r.HighIncasso, "");
-    f.partita("2007-11-04", "A", 21, 3, 78, 95);   // away win by 17: home points first
-    f.partita("2007-11-11", "A", 4, 3, 100, 70);   // away defeat by 30
-    f.partita("2007-11-18", "A", 3, 21, 61, 90);   // home defeat by 29
+    f.partita("2007-11-04", "A", 21, 3, 78, 95);      // away win by 17: home points first
+    f.partita("2007-11-11", "A", 4, 3, 100, 70);      // away defeat by 30
+    f.partita("2007-11-18", "A", 3, 21, 61, 90);      // home defeat by 29
     f.partita("2007-11-25", "FRIE", 3, 21, 150, 40);  // friendlies are no record
     f.impostazione("HI_SP", "12345");
     f.impostazione("HI_IN", "45230");
@@ -212,10 +222,10 @@ TEST_F(StoriaSocietaTest, ResultsOfPlayedGamesCrowdAndTakings) {
 
 TEST_F(StoriaSocietaTest, RunsKeepTheLongestAsTheDeskDoes) {
     const auto nuovo = [&] { f.sav().exec("DELETE FROM Calendario_7"); };
-    const auto gara = [&](const char* data, int nostri, int loro, const char* serie = "A") {
-        f.partita(data, serie, 3, 4, nostri, loro);
+    const auto gara = [&](const char* data, int nostri, int loro, const char* serie = "A") { f.partita(data, serie, 3, 4, nostri, loro); };
+    const auto tab = [&](const char* k) {
+        return f.valore(QStringLiteral("SELECT Valore FROM Tab_7 WHERE Chiave = '%1'").arg(QLatin1String(k))).toString();
     };
-    const auto tab = [&](const char* k) { return f.valore(QStringLiteral("SELECT Valore FROM Tab_7 WHERE Chiave = '%1'").arg(QLatin1String(k))).toString(); };
     // Nothing played: zeros, nothing written.
     nuovo();
     StrisceRisultati s = CaricaSerieRisultati();
@@ -260,23 +270,36 @@ TEST_F(StoriaSocietaTest, RunsKeepTheLongestAsTheDeskDoes) {
 
 TEST_F(StoriaSocietaTest, TheBoardComparesThePlaceWithTheStrengthPlace) {
     const QString prefisso = QStringLiteral("La Dirigenza della società  ");
-    struct Caso { int d; const char* inizio; };
+    struct Caso {
+        int d;
+        const char* inizio;
+    };
     const Caso casi[] = {{-14, "ritiene che la squadra stia facendo un campionato strepitoso"},
                          {-10, "ritiene che la squadra stia facendo un campionato strepitoso"},
                          {-9, "ritiene che la squadra stia facendo un ottimo campionato"},
                          {-7, "ritiene che la squadra stia facendo un ottimo campionato"},
-                         {-6, "è molto soddisfatta"}, {-4, "è molto soddisfatta"},
-                         {-3, "è sicura che la squadra stia giocando molto bene"}, {-2, "è sicura che la squadra stia giocando molto bene"},
-                         {-1, "ritiente che la squadra si stia comportando"}, {0, "ritiente che la squadra si stia comportando"},
-                         {2, "ritiente che la squadra si stia comportando"}, {3, "è sicura che la squadra possa ottenere"},
-                         {5, "è sicura che la squadra possa ottenere"}, {6, "non è convita al 100%"}, {9, "non è convita al 100%"},
-                         {10, "non è per nulla contenta"}, {13, "non è per nulla contenta"}, {14, "è imbarazzata"}, {17, "è imbarazzata"}};
+                         {-6, "è molto soddisfatta"},
+                         {-4, "è molto soddisfatta"},
+                         {-3, "è sicura che la squadra stia giocando molto bene"},
+                         {-2, "è sicura che la squadra stia giocando molto bene"},
+                         {-1, "ritiente che la squadra si stia comportando"},
+                         {0, "ritiente che la squadra si stia comportando"},
+                         {2, "ritiente che la squadra si stia comportando"},
+                         {3, "è sicura che la squadra possa ottenere"},
+                         {5, "è sicura che la squadra possa ottenere"},
+                         {6, "non è convita al 100%"},
+                         {9, "non è convita al 100%"},
+                         {10, "non è per nulla contenta"},
+                         {13, "non è per nulla contenta"},
+                         {14, "è imbarazzata"},
+                         {17, "è imbarazzata"}};
     for (const Caso& c : casi) {
         const QString t = TestoDirigenza(20 + c.d, 20);
         EXPECT_TRUE(t.startsWith(prefisso + QString::fromUtf8(c.inizio))) << c.d << " " << t.toStdString();
     }
     EXPECT_TRUE(TestoDirigenza(5, 5).endsWith("nelle prossime partite"));  // no full stop
-    EXPECT_EQ(TestoDirigenza(0, 3), "La Dirigenza della società ti fa i migliori auguri per la prossima stagione, e attende con trepidazione i primi risultati.");
+    EXPECT_EQ(TestoDirigenza(0, 3),
+              "La Dirigenza della società ti fa i migliori auguri per la prossima stagione, e attende con trepidazione i primi risultati.");
 
     // The sample league: clubs 3 (players 1-6) and 4 (7-10) in Serie A.
     f.sav().exec("UPDATE Giocatori_7 SET Posiz = 1");

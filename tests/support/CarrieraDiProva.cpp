@@ -25,7 +25,8 @@ void avvia(int squadra, const char* tipo, unsigned long long seme, const char* g
     autopilota().impostaRisposta(QStringLiteral("SI"));
     if (squadra == 0)
         squadra = DbSav()
-                      .scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"), {QString::fromLatin1(girone)})
+                      .scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"),
+                              {QString::fromLatin1(girone)})
                       .toInt();
     ctx().SlotCarriera = CreaCarriera({QStringLiteral("Allenatore"), QString::number(squadra), QLatin1String(tipo), false});
     RicostruisciPannelli();

@@ -61,14 +61,17 @@ inline void VerificaInneschi(const std::vector<RigaCalendario>& s, bool conEurop
         {"T6 play-offs below A", [&](const RigaCalendario& g) { return lega(g, {33}, {30}, true); }},
         {"T7 Serie A play-offs", [&](const RigaCalendario& g) { return lega(g, {34}, {}, false); }},
     };
-    if (conEuropa) inneschi.push_back({"T2 All-Star call-up", [](const RigaCalendario& g) { return g.serie.startsWith("EU") && g.gio == 7; }});
+    if (conEuropa)
+        inneschi.push_back({"T2 All-Star call-up", [](const RigaCalendario& g) { return g.serie.startsWith("EU") && g.gio == 7; }});
     for (const auto& [nome, prova] : inneschi) {
         std::set<Data> date;
         for (const RigaCalendario& g : s)
             if (prova(g)) date.insert(g.data);
         ASSERT_EQ(date.size(), 1u) << nome;
         for (const RigaCalendario& g : s)
-            if (g.data == *date.begin()) { EXPECT_TRUE(prova(g)) << nome << ": " << g.serie.toStdString() << " " << g.gio; }
+            if (g.data == *date.begin()) {
+                EXPECT_TRUE(prova(g)) << nome << ": " << g.serie.toStdString() << " " << g.gio;
+            }
     }
 }
 

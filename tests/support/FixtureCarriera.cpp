@@ -28,11 +28,21 @@ Campi unisci(Campi base, const Campi& altri) {
 }
 
 Campi campiSquadra(int id, const QString& nome, const QString& citta, const QString& serie) {
-    Campi c{{"Id", id},          {"Squadra", nome}, {"Citta", citta},   {"Serie", serie}, {"Stato", "ITA"},
+    Campi c{{"Id", id},
+            {"Squadra", nome},
+            {"Citta", citta},
+            {"Serie", serie},
+            {"Stato", "ITA"},
             {"Logo", QStringLiteral("L%1.gif").arg(id, 3, 10, QLatin1Char('0'))},
-            {"Maglia", "BLU"},   {"Coach", QStringLiteral("Allenatore %1").arg(id)},
-            {"Soldi", 1000.0},   {"Capienza", 3000}, {"Luogo", QStringLiteral("Palazzetto %1").arg(nome)},
-            {"Prezzo", 20},      {"Prezzograd", 15},  {"Prezzodist", 10}, {"Prezzopart", 30}};
+            {"Maglia", "BLU"},
+            {"Coach", QStringLiteral("Allenatore %1").arg(id)},
+            {"Soldi", 1000.0},
+            {"Capienza", 3000},
+            {"Luogo", QStringLiteral("Palazzetto %1").arg(nome)},
+            {"Prezzo", 20},
+            {"Prezzograd", 15},
+            {"Prezzodist", 10},
+            {"Prezzopart", 30}};
     for (const char* n : {"Posizione", "Vinte", "Perse", "VinteF", "PERSEF", "PF", "PS", "PFF", "PSF", "Entrate", "Uscite"})
         c.emplace_back(QString::fromLatin1(n), 0);
     return c;
@@ -52,10 +62,10 @@ void inserisciIn(Database& db, const QString& tabella, const Campi& campi) {
 }  // namespace
 
 Campi FixtureCarriera::CampiGiocatore(int id, int squadra, const QString& ruolo, double forza) {
-    Campi c{{"Id", id},        {"Squadra", squadra},   {"Posiz", 0},         {"Cognome", QStringLiteral("Giocatore %1").arg(id)},
-            {"Nome", ""},      {"Ruolo", ruolo},       {"Stato", "ITA"},     {"Forza", forza},
-            {"Forma", 100},    {"Eta", 25},            {"Anno", 1982},       {"cm", 200},
-            {"kg", 95},        {"Stipendio", 200.0},   {"Durata", 1},        {"EtaMax", 35},
+    Campi c{{"Id", id},         {"Squadra", squadra}, {"Posiz", 0},     {"Cognome", QStringLiteral("Giocatore %1").arg(id)},
+            {"Nome", ""},       {"Ruolo", ruolo},     {"Stato", "ITA"}, {"Forza", forza},
+            {"Forma", 100},     {"Eta", 25},          {"Anno", 1982},   {"cm", 200},
+            {"kg", 95},         {"Stipendio", 200.0}, {"Durata", 1},    {"EtaMax", 35},
             {"Nascita", "ITA"}, {"Nazionale", "ITA"}};
     for (const QString& s : ColonneStatistiche()) c.emplace_back(s, 0);
     for (const char* n : {"Giovane", "Mercato", "Cedibile", "RO", "SqPrestito", "Ritiro", "Nascosto", "TIPOINF", "TERAPIA"})
@@ -124,41 +134,60 @@ void FixtureCarriera::creaBase() {
             {"EU1A", "Coppa dei Club Europei - Prima fase, Girone A", "EU.gif", "Eurolega.gif", "N", "%^ Giornata"}};
         for (const QStringList& s : serie)
             inserisciIn(*db, QStringLiteral("T_serie"),
-                        {{"ID", s[0]}, {"DESCRIZIONE", s[1]}, {"LOGO", s[2]}, {"LOGO_BL", s[3]}, {"NEUTRO", s[4]},
-                         {"TIPOGIO", s[5]}, {"LIMITESTRA", s[0] == QLatin1String("EU1A") || s[0] == QLatin1String("FRIE") ? 0 : 1}});
+                        {{"ID", s[0]},
+                         {"DESCRIZIONE", s[1]},
+                         {"LOGO", s[2]},
+                         {"LOGO_BL", s[3]},
+                         {"NEUTRO", s[4]},
+                         {"TIPOGIO", s[5]},
+                         {"LIMITESTRA", s[0] == QLatin1String("EU1A") || s[0] == QLatin1String("FRIE") ? 0 : 1}});
         const QList<QStringList> stati{{"ITA", "I", "ITA"}, {"USA", "X", "ING"}, {"SEN", "X", "AFR"}, {"SWE", "C", "SCA"},
                                        {"GRE", "C", "EST"}, {"ESP", "C", "SPA"}, {"RUS", "X", "SLA"}};
         for (const QStringList& s : stati)
             inserisciIn(*db, QStringLiteral("Tab_Base"), {{"Chiave", "STATI"}, {"Valore", s[0]}, {"Formula", s[1]}, {"Descr", s[2]}});
         inserisciIn(*db, QStringLiteral("Tab_Base"), {{"Chiave", "INFO"}, {"Valore", "1"}, {"Formula", "Distorsione alla caviglia"}});
         inserisciIn(*db, QStringLiteral("Tab_Base"), {{"Chiave", "NAZIO"}, {"Valore", "2008"}, {"Formula", "OLIM"}});
-        const QList<QStringList> nomi{{"Mario", "Rossi", "ITA"},  {"Luca", "Bianchi", "ITA"}, {"Paolo", "Verdi", "ITA"},
-                                      {"Lars", "Svensson", "SCA"}, {"Amadou", "Diallo", "AFR"}};
+        const QList<QStringList> nomi{{"Mario", "Rossi", "ITA"},
+                                      {"Luca", "Bianchi", "ITA"},
+                                      {"Paolo", "Verdi", "ITA"},
+                                      {"Lars", "Svensson", "SCA"},
+                                      {"Amadou", "Diallo", "AFR"}};
         for (const QStringList& n : nomi)
             inserisciIn(*db, QStringLiteral("GIOVANI_BASE"), {{"Nome", n[0]}, {"CogNome", n[1]}, {"Tipo", n[2]}});
 
-        struct S { int id; const char* nome; const char* citta; const char* serie; const char* stato; double soldi; };
-        const S squadre[]{{3, "Aquile", "Bologna", "A", "ITA", 5000},     {4, "Delfini", "Napoli", "A", "ITA", 4000},
-                          {21, "Falchi", "Pavia", "A2", "ITA", 1500},     {443, "Lupi", "Lecco", "C1A", "ITA", 500},
-                          {591, "Orsi", "Sondrio", "DALT", "ITA", 300},   {601, "Titani", "Atene", "EU", "GRE", 6000},
-                          {901, "Italia", "", "NAZ_EU_HI", "ITA", 0},     {995, "Svincolati", "", "SVIN", "ITA", 0},
+        struct S {
+            int id;
+            const char* nome;
+            const char* citta;
+            const char* serie;
+            const char* stato;
+            double soldi;
+        };
+        const S squadre[]{{3, "Aquile", "Bologna", "A", "ITA", 5000},   {4, "Delfini", "Napoli", "A", "ITA", 4000},
+                          {21, "Falchi", "Pavia", "A2", "ITA", 1500},   {443, "Lupi", "Lecco", "C1A", "ITA", 500},
+                          {591, "Orsi", "Sondrio", "DALT", "ITA", 300}, {601, "Titani", "Atene", "EU", "GRE", 6000},
+                          {901, "Italia", "", "NAZ_EU_HI", "ITA", 0},   {995, "Svincolati", "", "SVIN", "ITA", 0},
                           {999, "Liberi", "", "SVIN", "ITA", 0}};
         for (const S& s : squadre)
             inserisciIn(*db, QStringLiteral("SQUADRE_BASE"),
                         unisci(campiSquadra(s.id, s.nome, s.citta, s.serie), {{"Stato", s.stato}, {"Soldi", s.soldi}}));
 
-        struct G { int id, squadra, posiz; const char* ruolo; double forza; const char* stato; };
-        const G giocatori[]{{1, 3, 1, "PM", 820, "ITA"},  {2, 3, 2, "G", 780, "ITA"},   {3, 3, 3, "AP", 760, "USA"},
-                            {4, 3, 4, "AG", 740, "ITA"},  {5, 3, 5, "C", 800, "SEN"},   {6, 3, 6, "G/AP", 700, "ITA"},
-                            {7, 4, 1, "PM", 750, "ITA"},  {8, 4, 2, "G", 730, "ITA"},   {9, 4, 3, "AG", 720, "ITA"},
-                            {10, 4, 13, "C", 900, "ITA"}, {11, 21, 1, "PM", 680, "ITA"}, {12, 21, 2, "AP", 660, "ITA"},
-                            {13, 21, 3, "C", 640, "ITA"}, {14, 443, 1, "G", 610, "ITA"}, {15, 443, 2, "AG", 600, "ITA"},
-                            {16, 601, 1, "PM", 800, "GRE"}, {17, 601, 2, "C", 820, "GRE"}, {18, 591, 1, "AP", 590, "ITA"},
-                            {19, 999, 0, "G", 650, "USA"}, {20, 995, 0, "AG", 620, "ITA"}};
+        struct G {
+            int id, squadra, posiz;
+            const char* ruolo;
+            double forza;
+            const char* stato;
+        };
+        const G giocatori[]{
+            {1, 3, 1, "PM", 820, "ITA"},   {2, 3, 2, "G", 780, "ITA"},     {3, 3, 3, "AP", 760, "USA"},    {4, 3, 4, "AG", 740, "ITA"},
+            {5, 3, 5, "C", 800, "SEN"},    {6, 3, 6, "G/AP", 700, "ITA"},  {7, 4, 1, "PM", 750, "ITA"},    {8, 4, 2, "G", 730, "ITA"},
+            {9, 4, 3, "AG", 720, "ITA"},   {10, 4, 13, "C", 900, "ITA"},   {11, 21, 1, "PM", 680, "ITA"},  {12, 21, 2, "AP", 660, "ITA"},
+            {13, 21, 3, "C", 640, "ITA"},  {14, 443, 1, "G", 610, "ITA"},  {15, 443, 2, "AG", 600, "ITA"}, {16, 601, 1, "PM", 800, "GRE"},
+            {17, 601, 2, "C", 820, "GRE"}, {18, 591, 1, "AP", 590, "ITA"}, {19, 999, 0, "G", 650, "USA"},  {20, 995, 0, "AG", 620, "ITA"}};
         for (const G& g : giocatori)
-            inserisciIn(*db, QStringLiteral("GIOCATORI_BASE"),
-                        unisci(CampiGiocatore(g.id, g.squadra, g.ruolo, g.forza),
-                               {{"Posiz", g.posiz}, {"Stato", g.stato}, {"Nascita", g.stato}}));
+            inserisciIn(
+                *db, QStringLiteral("GIOCATORI_BASE"),
+                unisci(CampiGiocatore(g.id, g.squadra, g.ruolo, g.forza), {{"Posiz", g.posiz}, {"Stato", g.stato}, {"Nascita", g.stato}}));
     }
     t.conferma();
 }
@@ -195,8 +224,15 @@ void FixtureCarriera::giocatore(int id, int squadra, const QString& ruolo, doubl
 void FixtureCarriera::partita(const QString& data, const QString& serie, int casa, int ospiti, int pf, int ps, const Campi& altri) {
     const bool giocata = pf != 0;
     const int utente = opzioni_.squadraUtente;
-    Campi c{{"Data", data}, {"Gio", 1}, {"Serie", serie}, {"Casa", casa}, {"Ospiti", ospiti},
-            {"V", giocata && pf > ps ? 1 : 0}, {"P", giocata && pf < ps ? 1 : 0}, {"PF", pf}, {"PS", ps},
+    Campi c{{"Data", data},
+            {"Gio", 1},
+            {"Serie", serie},
+            {"Casa", casa},
+            {"Ospiti", ospiti},
+            {"V", giocata && pf > ps ? 1 : 0},
+            {"P", giocata && pf < ps ? 1 : 0},
+            {"PF", pf},
+            {"PS", ps},
             {"Vista", casa == utente || ospiti == utente ? utente : 0}};
     inserisci(tab(QStringLiteral("Calendario_")), unisci(c, altri));
 }

@@ -38,8 +38,8 @@
 // Tests add rows with the helpers below; the columns not given take the
 // defaults of a fresh row (statistics 0, flags 0, others Null or the values
 // listed at each helper).
-#include "support/Supporto.h"
 #include "platform/db/Database.h"
+#include "support/Supporto.h"
 
 #include <QString>
 #include <ostream>
@@ -92,10 +92,8 @@ public:
     // EtaMax 35, statistics and flags 0.
     void giocatore(int id, int squadra, const QString& ruolo, double forza, const Campi& altri = {});
     // A game on an ISO date; unplayed while pf is 0.
-    void partita(const QString& data, const QString& serie, int casa, int ospiti, int pf = 0, int ps = 0,
-                 const Campi& altri = {});
-    void impostazione(const QString& chiave, const Valore& valore, const Valore& formula = Valore(),
-                      const Valore& descr = Valore());
+    void partita(const QString& data, const QString& serie, int casa, int ospiti, int pf = 0, int ps = 0, const Campi& altri = {});
+    void impostazione(const QString& chiave, const Valore& valore, const Valore& formula = Valore(), const Valore& descr = Valore());
     // An empty picture file Graphics/Portrait/<cartella>/<nome>.
     void ritratto(const QString& cartella, const QString& nome);
 

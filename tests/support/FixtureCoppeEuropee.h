@@ -28,7 +28,8 @@ public:
     // A cup's entrants ("EUR", "ULE") by id.
     std::vector<int> iscritte(const char* coppa) {
         std::vector<int> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? ORDER BY Id").arg(f.tab("Coppe_")), {QLatin1String(coppa)});
+        Cursore c =
+            f.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? ORDER BY Id").arg(f.tab("Coppe_")), {QLatin1String(coppa)});
         while (c.next()) r.push_back(c.valore(0).toInt());
         return r;
     }
@@ -62,8 +63,8 @@ public:
                     const bool casaVince = vince == a;
                     const int pf = gio <= giocate ? (casaVince ? 80 : 80 - scarto) : 0;
                     const int ps = gio <= giocate ? (casaVince ? 80 - scarto : 80) : 0;
-                    f.partita(inizio.piuGiorni(7 * (gio - 1)).iso(), serie, squadre[static_cast<size_t>(a)], squadre[static_cast<size_t>(b)], pf, ps,
-                              {{"Gio", gio}});
+                    f.partita(inizio.piuGiorni(7 * (gio - 1)).iso(), serie, squadre[static_cast<size_t>(a)],
+                              squadre[static_cast<size_t>(b)], pf, ps, {{"Gio", gio}});
                 }
             }
     }
@@ -85,11 +86,12 @@ public:
     // The games of `serie` in the order they were written.
     std::vector<Gara> gare(const QString& serie) {
         std::vector<Gara> r;
-        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, PF, PS, Vista FROM %1 WHERE Serie = ? ORDER BY rowid").arg(f.tab("Calendario_")),
+        Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, PF, PS, Vista FROM %1 WHERE Serie = ? ORDER BY rowid")
+                                      .arg(f.tab("Calendario_")),
                                   {serie});
         while (c.next())
-            r.push_back({c.valore(0).toString(), c.valore(1), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(), c.valore(5).toInt(),
-                         c.valore(6).toInt()});
+            r.push_back({c.valore(0).toString(), c.valore(1), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt(),
+                         c.valore(5).toInt(), c.valore(6).toInt()});
         return r;
     }
     int conta(const QString& modello) { return static_cast<int>(f.conta(f.tab("Calendario_"), "Serie LIKE ?", {modello})); }

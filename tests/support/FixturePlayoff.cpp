@@ -33,13 +33,14 @@ FixturePlayoff::FixturePlayoff(int annoStagione) : f(opzioniReali()) {
 }
 
 int FixturePlayoff::club(const QString& girone, int posizione) {
-    return f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = ?").arg(f.tab("Squadre_")), {girone, posizione}).toInt();
+    return f.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = ?").arg(f.tab("Squadre_")), {girone, posizione})
+        .toInt();
 }
 
 FixturePlayoff::SerieLetta FixturePlayoff::serie(const QString& codice, int progr) {
     SerieLetta s;
-    Cursore c = f.sav().query(QStringLiteral("SELECT Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(f.tab("Playoff_")),
-                              {codice, progr});
+    Cursore c = f.sav().query(
+        QStringLiteral("SELECT Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(f.tab("Playoff_")), {codice, progr});
     if (c.next()) s = {true, c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toInt()};
     return s;
 }
@@ -86,16 +87,18 @@ void FixturePlayoff::vinci(const QString& codice, int progr, int vincitore) {
 
 void FixturePlayoff::vinciTurno(const QString& codice, bool secondi) {
     std::vector<std::pair<int, int>> righe;
-    Cursore c = f.sav().query(QStringLiteral("SELECT Progr, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY Progr").arg(f.tab("Playoff_")), {codice});
+    Cursore c =
+        f.sav().query(QStringLiteral("SELECT Progr, Casa, Ospiti FROM %1 WHERE Serie = ? ORDER BY Progr").arg(f.tab("Playoff_")), {codice});
     while (c.next()) righe.emplace_back(c.valore(0).toInt(), secondi ? c.valore(2).toInt() : c.valore(1).toInt());
     for (const auto& [progr, vincitore] : righe) vinci(codice, progr, vincitore);
 }
 
 void FixturePlayoff::impostaVincitore(const QString& codice, int progr, int vincitore) {
-    f.sav().exec(QStringLiteral("UPDATE %1 SET Passa = ?, V = CASE WHEN Casa = ? THEN 3 ELSE 0 END, P = CASE WHEN Ospiti = ? THEN 3 ELSE 0 END "
-                                "WHERE Serie = ? AND Progr = ?")
-                     .arg(f.tab("Playoff_")),
-                 {vincitore, vincitore, vincitore, codice, progr});
+    f.sav().exec(
+        QStringLiteral("UPDATE %1 SET Passa = ?, V = CASE WHEN Casa = ? THEN 3 ELSE 0 END, P = CASE WHEN Ospiti = ? THEN 3 ELSE 0 END "
+                       "WHERE Serie = ? AND Progr = ?")
+            .arg(f.tab("Playoff_")),
+        {vincitore, vincitore, vincitore, codice, progr});
 }
 
 }  // namespace corvana::test

@@ -8,8 +8,8 @@
 // runs before them and after them.
 #include "core/Autopilota.h"
 #include "frame/screens/MDIMain.h"
-#include "frame/screens/SchermiFrame.h"
 #include "frame/screens/Schermi.h"
+#include "frame/screens/SchermiFrame.h"
 #include "platform/base/Stato.h"
 #include "support/AppSchermi.h"
 

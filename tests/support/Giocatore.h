@@ -358,7 +358,8 @@ public:
         // the same stop twice on one day is a dead end.
         if (errore_.isEmpty() && ctx().DataCorrente == giornoPrima_ && !schermoDavanti() && messaggi_.size() > messaggiPrima_) {
             const QString fermo = giornoPrima_.testo() + QStringLiteral(" ") + messaggi_.back();
-            if (fermo == ultimoFermo_) fallisci(QStringLiteral("il giorno si ferma su un rifiuto che nessuno schermo risolve: ") + messaggi_.back());
+            if (fermo == ultimoFermo_)
+                fallisci(QStringLiteral("il giorno si ferma su un rifiuto che nessuno schermo risolve: ") + messaggi_.back());
             ultimoFermo_ = fermo;
         }
     }
@@ -446,7 +447,7 @@ private:
         test::Elabora();
         // on a real display the whole screen, with the windows of their own (the live match, the dialogs)
         const QPixmap px = QGuiApplication::platformName() == QLatin1String("offscreen") ? frame_->grab()
-                                                                                        : QGuiApplication::primaryScreen()->grabWindow(0);
+                                                                                         : QGuiApplication::primaryScreen()->grabWindow(0);
         px.save(QDir(cartella).filePath(QStringLiteral("percorso_%1.png").arg(nome)));
     }
 
@@ -536,7 +537,8 @@ private:
             sorteggiGuardati_.insert(titolo);
             return false;
         }
-        if (strade_.rifiutaTorneo && titolo == QLatin1String("Competizioni Internazionali") && testo.endsWith(QLatin1String("Accettate l'invito?")))
+        if (strade_.rifiutaTorneo && titolo == QLatin1String("Competizioni Internazionali") &&
+            testo.endsWith(QLatin1String("Accettate l'invito?")))
             return true;
         return false;
     }
@@ -696,7 +698,9 @@ private:
     }
 
     static int squadra() {
-        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {ctx().IdSquadraUtente}).toInt();
+        return DbSav()
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Tab("Giocatori_")), {ctx().IdSquadraUtente})
+            .toInt();
     }
 
     test::CartellaGioco cartella_{true};

@@ -24,7 +24,6 @@
 #include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -46,9 +45,7 @@ inline QString Nome(const QWidget* w) {
     return n;
 }
 
-inline QString Descrivi(const QWidget* w, const QString& testo) {
-    return QStringLiteral("%1 \"%2\"").arg(Nome(w), testo.left(60));
-}
+inline QString Descrivi(const QWidget* w, const QString& testo) { return QStringLiteral("%1 \"%2\"").arg(Nome(w), testo.left(60)); }
 
 // The part of the screen `s` where `w` can be seen: its own rectangle cut by
 // every window around it up to the screen. `scorrendo` false: a list that
@@ -184,7 +181,8 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (testo.trimmed().isEmpty()) {
             // a picture button, or a picture the player clicks
             auto* i = qobject_cast<Immagine*>(l);
-            if (i && (qobject_cast<PulsanteImmagine*>(l) || (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor))) {
+            if (i && (qobject_cast<PulsanteImmagine*>(l) ||
+                      (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor))) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
                 const QSize px = i->pixmap().size();
@@ -198,8 +196,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                                        .arg(i->width())
                                        .arg(i->height());
                 }
-            }
-            else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
+            } else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
             // a picture (a logo, a flag, a banner) whole inside the windows
             // around it and inside the screen's frame; only the screen's own
             // background covers the frame
@@ -217,7 +214,8 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         const QRect br = BoxTesto(l, testo, s);
         const bool cliccabile = l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor;
         const QString stile = l->styleSheet();
-        if (cliccabile && !l->autoFillBackground() && !stile.contains(QLatin1String("background")) && !stile.contains(QLatin1String("border")))
+        if (cliccabile && !l->autoFillBackground() && !stile.contains(QLatin1String("background")) &&
+            !stile.contains(QLatin1String("border")))
             semplici.push_back(l);
         // a pixel of the font's own leading is no cut
         taglio(l, testo, br.adjusted(1, 1, -1, -1));
@@ -310,10 +308,12 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
     for (size_t i = 0; i < scritte.size(); ++i) {
         for (size_t j = i + 1; j < scritte.size(); ++j)
             if (scritte[i].testo != scritte[j].testo && attaccate(scritte[i].testoRect, scritte[j].testoRect))
-                difetti << QStringLiteral("overlap or run together: %1 and %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo));
+                difetti << QStringLiteral("overlap or run together: %1 and %2")
+                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo));
         for (QWidget* p : pulsanti)
             if (p->parentWidget() != scritte[i].controllo && sopra(scritte[i].testoRect, AreaVisibile(p, s)))
-                difetti << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
+                difetti
+                    << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
         for (QWidget* m : macchie)
             if (DipintoSopra(m, scritte[i].controllo) && sopra(scritte[i].testoRect, AreaVisibile(m, s)))
                 difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
@@ -348,7 +348,8 @@ inline QStringList TestiSulleLinee(QWidget* s) {
     for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const QString testo = TestoMostrato(l);
         if (!Visibile(l, s) || testo.trimmed().isEmpty()) continue;
-        if (LineaAccanto(sfondo, BoxTesto(l, testo, s))) difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
+        if (LineaAccanto(sfondo, BoxTesto(l, testo, s)))
+            difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
     }
     return difetti;
 }

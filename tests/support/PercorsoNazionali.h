@@ -29,7 +29,7 @@ inline QString TooltipCalendarioNazionale() {
     if (!t) return {};
     return QLatin1String(t->prefisso) == QLatin1String("NE")   ? QStringLiteral("Calendario Campionati Europei")
            : QLatin1String(t->prefisso) == QLatin1String("NM") ? QStringLiteral("Calendario Campionati Mondiali")
-                                                                : QStringLiteral("Calendario Torneo Olimpico");
+                                                               : QStringLiteral("Calendario Torneo Olimpico");
 }
 
 // Opens the national menu of side-bar button `k` (0 calendar, 1 squad).
@@ -53,7 +53,7 @@ inline void VisitaNazionali(MDIMain& frame) {
     EXPECT_EQ(m->pulsante(0), nullptr);
     EXPECT_EQ(m->pulsante(2)->tag(), QLatin1String(t->prefisso) == QLatin1String("NE")   ? QStringLiteral("NEU")
                                      : QLatin1String(t->prefisso) == QLatin1String("NM") ? QStringLiteral("NMO")
-                                                                                          : QStringLiteral("NOL"));
+                                                                                         : QStringLiteral("NOL"));
     EXPECT_EQ(m->pulsante(2)->toolTip(), TooltipCalendarioNazionale());
     CliccaTabellone(m->pulsante(2));
     auto* c = frame.desk()->findChild<CalendarioNazionale*>(nome);
@@ -107,7 +107,12 @@ inline void VisitaNazionali(MDIMain& frame) {
     ASSERT_NE(m, nullptr);
     CliccaTabellone(m->chiusura());
     QPointer<SottoMenu> chiuso(m);
-    ASSERT_TRUE(QTest::qWaitFor([&] { Elabora(); return chiuso.isNull(); }, 5000));  // the strip slides shut
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            Elabora();
+            return chiuso.isNull();
+        },
+        5000));  // the strip slides shut
     EXPECT_TRUE(frame.lato()->isEnabled());
 }
 

@@ -127,7 +127,8 @@ inline void VisitaSquadra(MDIMain& frame) {
         const int id = i->infortunati()[k].id;
         RispondiTerapia(true);
         CliccaSquadra(i->Righe[k].ImgInf);
-        EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id}).toInt(), 1);
+        EXPECT_EQ(
+            DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id}).toInt(), 1);
         break;
     }
     EsciDallaSquadra(frame, i, "Infortuni");

@@ -41,7 +41,10 @@ int Simula(const QStringList& argomenti, QString* uscita) {
 QString StagioneGiocata(int seme, QString* errore, int squadra) {
     // The same build of the simulator gives the same season.
     const QFileInfo sim(simulatore());
-    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(squadra ? QStringLiteral("%1-%2").arg(seme).arg(squadra) : QString::number(seme)).arg(sim.lastModified().toMSecsSinceEpoch()).arg(sim.size());
+    const QString nome = QStringLiteral("stagione-%1-%2-%3")
+                             .arg(squadra ? QStringLiteral("%1-%2").arg(seme).arg(squadra) : QString::number(seme))
+                             .arg(sim.lastModified().toMSecsSinceEpoch())
+                             .arg(sim.size());
     const QString radice = CartellaGiocoCostruita() + QStringLiteral("../prove/");
     const QString cartella = radice + nome;
     const QString pronto = cartella + QStringLiteral("/DATA/CORVANA.sav");
@@ -57,8 +60,8 @@ QString StagioneGiocata(int seme, QString* errore, int squadra) {
     const QString temporanea = cartella + QStringLiteral(".tmp");
     QDir(temporanea).removeRecursively();
     QString uscita;
-    QStringList argomenti{QStringLiteral("--seed"), QString::number(seme), QStringLiteral("--until"), QStringLiteral("playoffs-end"),
-                          QStringLiteral("--folder"), temporanea};
+    QStringList argomenti{QStringLiteral("--seed"),       QString::number(seme),      QStringLiteral("--until"),
+                          QStringLiteral("playoffs-end"), QStringLiteral("--folder"), temporanea};
     if (squadra) argomenti << QStringLiteral("--club") << QString::number(squadra) << QStringLiteral("--mode") << QStringLiteral("N");
     const int codice = Simula(argomenti, &uscita);
     if (codice != 0 || !QDir().rename(temporanea, cartella)) {

@@ -13,7 +13,8 @@ namespace corvana::test {
 QMap<QString, QByteArray> ImpronteTabelle(Database& db) {
     QStringList tabelle;
     {
-        Cursore c = db.query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
+        Cursore c =
+            db.query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name"));
         while (c.next()) tabelle << c.valore(0).toString();
     }
     QMap<QString, QByteArray> r;

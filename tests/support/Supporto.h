@@ -14,7 +14,7 @@ class CartellaGioco {
 public:
     explicit CartellaGioco(bool conBase = false);
     ~CartellaGioco();
-    QString percorso() const;          // with trailing "/"
+    QString percorso() const;  // with trailing "/"
     QString file(const QString& relativo) const;
     void scrivi(const QString& relativo, const QByteArray& contenuto) const;
     // Copies the built game's pictures (build/game/Graphics) in, for screenshots.
@@ -22,6 +22,7 @@ public:
     // The same pictures reached through a link, without copying them (they
     // are only read).
     void collegaGrafica() const;
+
 private:
     QTemporaryDir dir_;
     QString precedente_;

@@ -14,10 +14,15 @@ namespace {
 constexpr double BX = 1.2, BY = 7.5, ALTEZZA_CANESTRO = 3.05;
 constexpr int FPS = 12;
 
-struct Tappa { int f; double x, y, h; };
+struct Tappa {
+    int f;
+    double x, y, h;
+};
 using Percorso = std::vector<Tappa>;
 
-struct Punto3 { double x, y, h; };
+struct Punto3 {
+    double x, y, h;
+};
 
 Punto3 A(const Percorso& p, int f) {
     if (f <= p.front().f) return {p.front().x, p.front().y, p.front().h};
@@ -44,7 +49,7 @@ void Tiro(Percorso& palla, int f0, int f1, double x0, double y0, double apice) {
 }
 
 struct Descrizione {
-    QString esito;      // segnato, sbagliato, palla_persa, fallo
+    QString esito;  // segnato, sbagliato, palla_persa, fallo
     int punti = 0;
     QString testo;
 };
@@ -58,11 +63,23 @@ QJsonArray Coppia(const Punto3& p, bool conAltezza) {
 }  // namespace
 
 QStringList NomiAzioni() {
-    return {"T2_Schierato", "T2_Pivot", "T2_AP", "T2_G", "T2_AG", "T2_Esterno", "Contropiede_T2",
-            "S2_Schierato", "S2_Pivot", "S2_AP", "S2_G", "S2_AG", "S2_Esterno", "S2_DopoOttoMetri",
-            "Contropiede_S2", "Contropiede_S3", "S3_Ap", "S3_Ag", "S3_OttoMetri", "S3_Gu", "Contropiede_T3",
-            "T3_Ap", "T3_Ag", "T3_OttoMetri", "T3_Gu", "Contropiede_PP", "S2_PallaPersa", "Contropiede_FalloAtt",
-            "PPR_Schierato", "TLS", "TLS_Giro", "TLT_Ferro", "TLT_Tabella", "TLT_Giro"};
+    return {"T2_Schierato",   "T2_Pivot",
+            "T2_AP",          "T2_G",
+            "T2_AG",          "T2_Esterno",
+            "Contropiede_T2", "S2_Schierato",
+            "S2_Pivot",       "S2_AP",
+            "S2_G",           "S2_AG",
+            "S2_Esterno",     "S2_DopoOttoMetri",
+            "Contropiede_S2", "Contropiede_S3",
+            "S3_Ap",          "S3_Ag",
+            "S3_OttoMetri",   "S3_Gu",
+            "Contropiede_T3", "T3_Ap",
+            "T3_Ag",          "T3_OttoMetri",
+            "T3_Gu",          "Contropiede_PP",
+            "S2_PallaPersa",  "Contropiede_FalloAtt",
+            "PPR_Schierato",  "TLS",
+            "TLS_Giro",       "TLT_Ferro",
+            "TLT_Tabella",    "TLT_Giro"};
 }
 
 QByteArray DescriviAzione(const QString& nome) {
@@ -86,8 +103,9 @@ QByteArray DescriviAzione(const QString& nome) {
         const bool segnato = n.contains(QStringLiteral("S2")) || n.contains(QStringLiteral("S3"));
         d.punti = segnato ? (n.contains(u'3') ? 3 : 2) : 0;
         d.esito = segnato ? QStringLiteral("segnato") : QStringLiteral("sbagliato");
-        d.testo = QStringLiteral("Tiro da %1 %2").arg(n.contains(u'3') ? QStringLiteral("tre") : QStringLiteral("due"),
-                                                       segnato ? QStringLiteral("segnato") : QStringLiteral("sbagliato"));
+        d.testo = QStringLiteral("Tiro da %1 %2")
+                      .arg(n.contains(u'3') ? QStringLiteral("tre") : QStringLiteral("due"),
+                           segnato ? QStringLiteral("segnato") : QStringLiteral("sbagliato"));
     }
 
     // Where the shot comes from.
@@ -120,8 +138,9 @@ QByteArray DescriviAzione(const QString& nome) {
     }
     if (libero) dif = {{9.5, 7.5}, {3.4, 9.7}, {2.4, 5.3}, {4.4, 9.7}, {4.4, 5.3}};
 
-    const int tiratore = n.contains(QStringLiteral("PIVOT")) || n.endsWith(QStringLiteral("_AG")) ? 4
-                         : (n.contains(QStringLiteral("AP")) ? 2 : (n.contains(QStringLiteral("AG")) ? 3 : 0));
+    const int tiratore = n.contains(QStringLiteral("PIVOT")) || n.endsWith(QStringLiteral("_AG"))
+                             ? 4
+                             : (n.contains(QStringLiteral("AP")) ? 2 : (n.contains(QStringLiteral("AG")) ? 3 : 0));
     const int inizioTiro = libero ? 14 : (contropiede ? 20 : 26);
     const int volo = libero ? 12 : 12;
     const int fine = inizioTiro + volo + 14;
@@ -146,7 +165,7 @@ QByteArray DescriviAzione(const QString& nome) {
     Percorso palla;
     if (libero) {
         palla.push_back({0, 5.8, 7.5, 1.0});
-        palla.push_back({6, 5.8, 7.5, 0.2});   // a bounce before the throw
+        palla.push_back({6, 5.8, 7.5, 0.2});  // a bounce before the throw
         palla.push_back({10, 5.8, 7.5, 1.8});
         palla.push_back({inizioTiro, 5.8, 7.5, 2.2});
     } else {
@@ -201,8 +220,7 @@ QByteArray DescriviAzione(const QString& nome) {
     }
     // Paths must be in frame order.
     for (auto* gruppo : {&percorsiA, &percorsiD})
-        for (auto& pc : *gruppo)
-            std::stable_sort(pc.begin(), pc.end(), [](const Tappa& a, const Tappa& b) { return a.f < b.f; });
+        for (auto& pc : *gruppo) std::stable_sort(pc.begin(), pc.end(), [](const Tappa& a, const Tappa& b) { return a.f < b.f; });
 
     QJsonArray frames;
     for (int f = 0; f <= fine; ++f) {
@@ -225,7 +243,8 @@ QByteArray DescriviAzione(const QString& nome) {
     o.insert(QStringLiteral("fps"), FPS);
     o.insert(QStringLiteral("fotogrammi"), int(frames.size()));
     o.insert(QStringLiteral("tiratore"), tiratore);
-    o.insert(QStringLiteral("campo"), QJsonObject{{QStringLiteral("lunghezza"), 14}, {QStringLiteral("larghezza"), 15},
+    o.insert(QStringLiteral("campo"), QJsonObject{{QStringLiteral("lunghezza"), 14},
+                                                  {QStringLiteral("larghezza"), 15},
                                                   {QStringLiteral("canestro"), QJsonArray{BX, BY, ALTEZZA_CANESTRO}}});
     o.insert(QStringLiteral("frames"), frames);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);

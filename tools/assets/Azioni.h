@@ -10,7 +10,7 @@
 
 namespace corvana::assets {
 
-QStringList NomiAzioni();                    // the 34 base names
+QStringList NomiAzioni();                        // the 34 base names
 QByteArray DescriviAzione(const QString& nome);  // JSON text; empty for an unknown name
 
 }  // namespace corvana::assets

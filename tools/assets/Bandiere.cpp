@@ -2,9 +2,9 @@
 #include "Stile.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace corvana::assets {

@@ -44,11 +44,11 @@ ColoriMaglia Maglie::colori(const QString& codice, bool* conosciuto) const {
     if (tabella_.contains(k)) return tabella_.value(k);
     // Colour words inside the code, in the order they appear.
     static const QList<QPair<QString, QColor>> parole = {
-        {"BIANC", QColor(0xF3, 0xEF, 0xE6)}, {"NER", QColor(0x1C, 0x1F, 0x24)}, {"ROSS", QColor(0xB8, 0x32, 0x2A)},
-        {"AZZURR", QColor(0x1F, 0x6F, 0xB8)}, {"BLU", QColor(0x1F, 0x3A, 0x8A)}, {"VERD", QColor(0x1E, 0x7A, 0x45)},
-        {"GIALL", QColor(0xF2, 0xCD, 0x3C)}, {"GRANAT", QColor(0x6E, 0x1E, 0x2B)}, {"VIOL", QColor(0x55, 0x30, 0x7E)},
-        {"ARANC", QColor(0xC8, 0x54, 0x18)}, {"BORDEAUX", QColor(0x5E, 0x1A, 0x33)}, {"CELEST", QColor(0x3C, 0x8D, 0xC8)},
-        {"GRIGI", QColor(0x4E, 0x58, 0x64)}, {"ORO", QColor(0xD9, 0xA9, 0x30)},
+        {"BIANC", QColor(0xF3, 0xEF, 0xE6)},  {"NER", QColor(0x1C, 0x1F, 0x24)},      {"ROSS", QColor(0xB8, 0x32, 0x2A)},
+        {"AZZURR", QColor(0x1F, 0x6F, 0xB8)}, {"BLU", QColor(0x1F, 0x3A, 0x8A)},      {"VERD", QColor(0x1E, 0x7A, 0x45)},
+        {"GIALL", QColor(0xF2, 0xCD, 0x3C)},  {"GRANAT", QColor(0x6E, 0x1E, 0x2B)},   {"VIOL", QColor(0x55, 0x30, 0x7E)},
+        {"ARANC", QColor(0xC8, 0x54, 0x18)},  {"BORDEAUX", QColor(0x5E, 0x1A, 0x33)}, {"CELEST", QColor(0x3C, 0x8D, 0xC8)},
+        {"GRIGI", QColor(0x4E, 0x58, 0x64)},  {"ORO", QColor(0xD9, 0xA9, 0x30)},
     };
     QList<QPair<int, QColor>> trovati;
     for (const auto& [parola, colore] : parole) {
@@ -182,10 +182,10 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.setBrush(pseudo ? Carta : c2);
         p.drawPolygon(QPolygonF({{0, 0}, {W * 0.22, 0}, {W * 0.34, H}, {0, H}}));
         p.restore();
-        const QString due = pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("AS") : QStringLiteral("SV"))
-                                   : Sigla(club.squadra).left(2);
-        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? Inchiostro : Carta, H * 0.62,
-                      Qt::AlignCenter, true);
+        const QString due =
+            pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("AS") : QStringLiteral("SV")) : Sigla(club.squadra).left(2);
+        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? Inchiostro : Carta, H * 0.62, Qt::AlignCenter,
+                      true);
         return img;
     }
     // The emblem: a shield left of the initials.
@@ -222,10 +222,16 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.setPen(Qt::NoPen);
         p.setBrush(c2);
         switch (g.intero(0, 3)) {
-        case 0: p.drawRect(QRectF(em.center().x(), em.top(), em.width(), em.height())); break;        // halves
-        case 1: p.drawRect(QRectF(em.left(), em.top() + em.height() * 0.38, em.width(), em.height() * 0.2)); break;  // band
+        case 0:
+            p.drawRect(QRectF(em.center().x(), em.top(), em.width(), em.height()));
+            break;  // halves
+        case 1:
+            p.drawRect(QRectF(em.left(), em.top() + em.height() * 0.38, em.width(), em.height() * 0.2));
+            break;  // band
         case 2:
-            p.drawPolygon(QPolygonF({em.topLeft(), {em.left() + em.width() * 0.35, em.top()}, em.bottomRight(),
+            p.drawPolygon(QPolygonF({em.topLeft(),
+                                     {em.left() + em.width() * 0.35, em.top()},
+                                     em.bottomRight(),
                                      {em.right() - em.width() * 0.35, em.bottom()}}));
             break;  // sash
         default:
@@ -237,7 +243,9 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         Pallone(p, QRectF(em.center().x() - d / 2, em.top() + em.height() * 0.22, d, d), Arancio, Inchiostro);
     }
     // The initials (or the nation code) beside the emblem.
-    const QString testo = nazionale ? club.stato.toUpper() : (pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("ALL") : QStringLiteral("SV")) : Sigla(club.squadra));
+    const QString testo =
+        nazionale ? club.stato.toUpper()
+                  : (pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("ALL") : QStringLiteral("SV")) : Sigla(club.squadra));
     const QRectF area(e + 1, 0, W - e - 2, H);
     QColor fondo = nazionale ? Pannello : c1;
     Piastra(p, area.adjusted(0, H * 0.14, 0, -H * 0.14), fondo, fondo.darker(150), H * 0.15);

@@ -24,6 +24,7 @@ public:
     ColoriMaglia colori(const QString& codice, bool* conosciuto = nullptr) const;
     // `casa` true: the home kit (<code>_H.ICO); false: the away kit.
     QImage disegna(const QString& codice, bool casa, int lato = 32) const;
+
 private:
     QHash<QString, ColoriMaglia> tabella_;
 };

@@ -19,8 +19,8 @@ QColor Param(const Voce& v, const QString& chiave, const QColor& predefinito) {
 }
 
 // Caption and pictogram inside `r`, laid out by the shape of the room.
-void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString& simbolo, const QColor& colore,
-               double pixel, double tetto = 0, bool sillabe = false) {
+void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString& simbolo, const QColor& colore, double pixel,
+               double tetto = 0, bool sillabe = false) {
     const bool haSimbolo = !simbolo.isEmpty();
     if (haSimbolo && testo.isEmpty()) {
         const double lato = std::min(r.width(), r.height()) * 0.72;
@@ -39,8 +39,7 @@ void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString
     } else {  // square: pictogram above, caption below
         const double alto = r.height() * 0.58;
         const double lato = std::min(alto, r.width() * 0.7);
-        DisegnaSimbolo(p, simbolo, QRectF(r.center().x() - lato / 2, r.top() + (alto - lato) / 2 + 1, lato, lato),
-                       colore);
+        DisegnaSimbolo(p, simbolo, QRectF(r.center().x() - lato / 2, r.top() + (alto - lato) / 2 + 1, lato, lato), colore);
         TestoAdattato(p, QRectF(r.left() + 1, r.top() + alto, r.width() - 2, r.height() - alto), testo, colore,
                       std::min(pixel, r.height() * 0.24));
     }
@@ -111,8 +110,7 @@ QImage Pulsante(const Voce& v, Stato stato) {
         Piastra(p, r, riempi, bordo, forma == u"scheda" ? 1.5 : raggio);
         if (stato == Stato::Normale && forma != u"scheda")  // a thin light edge on top
             p.fillRect(QRectF(raggio, 1, r.width() - 2 * raggio, 1), Mescola(riempi, Carta, 0.18));
-        if (forma == u"scheda" && stato != Stato::Premuto)
-            p.fillRect(QRectF(1, r.height() - 3, r.width() - 2, 2), accento);
+        if (forma == u"scheda" && stato != Stato::Premuto) p.fillRect(QRectF(1, r.height() - 3, r.width() - 2, 2), accento);
     }
     QRectF piena(0, 0, s.width(), s.height());
     if (stato == Stato::Premuto) piena.translate(0, 1);
@@ -173,10 +171,8 @@ QImage Distintivo(const Voce& v) {
     const QColor fondo = Param(v, QStringLiteral("colore"), Blu);
     Piastra(p, r, fondo, fondo.darker(140), std::min(r.width(), r.height()) * 0.25);
     const QColor testo = Luminanza(fondo) > 0.55 ? Inchiostro : Carta;
-    if (!v.simbolo.isEmpty() && v.testo.isEmpty())
-        DisegnaSimbolo(p, v.simbolo, r.adjusted(2, 2, -2, -2), testo);
-    else
-        TestoAdattato(p, r.adjusted(0, 0, 0, 0), v.testo, testo, r.height() * 0.7, Qt::AlignCenter, true);
+    if (!v.simbolo.isEmpty() && v.testo.isEmpty()) DisegnaSimbolo(p, v.simbolo, r.adjusted(2, 2, -2, -2), testo);
+    else TestoAdattato(p, r.adjusted(0, 0, 0, 0), v.testo, testo, r.height() * 0.7, Qt::AlignCenter, true);
     return img;
 }
 
@@ -225,10 +221,10 @@ QImage Sfondo(const Voce& v) {
         p.drawRect(c);
         p.drawLine(QPointF(c.center().x(), c.top()), QPointF(c.center().x(), c.bottom()));
         p.drawEllipse(c.center(), c.height() * 0.12, c.height() * 0.12);
-        p.drawArc(QRectF(c.left() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9),
-                  -90 * 16, 180 * 16);
-        p.drawArc(QRectF(c.right() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9),
-                  90 * 16, 180 * 16);
+        p.drawArc(QRectF(c.left() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9), -90 * 16,
+                  180 * 16);
+        p.drawArc(QRectF(c.right() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9), 90 * 16,
+                  180 * 16);
     } else if (motivo == u"metacampo") {  // half a court seen from above, the basket at the top
         p.setPen(QPen(Mescola(base, Carta, 0.6), std::max(1.0, m / 110)));
         p.setBrush(Qt::NoBrush);
@@ -279,8 +275,7 @@ QImage Sfondo(const Voce& v) {
         TestoAdattato(p, t, titolo, Carta, conPalla ? corpo::Titolo * m / 320 : corpo::Grande,
                       striscia > 0 ? int(Qt::AlignVCenter | Qt::AlignLeft) : int(Qt::AlignCenter));
     }
-    if (!sotto.isEmpty())
-        TestoAdattato(p, QRectF(0, r.height() * 0.83, r.width(), r.height() * 0.1), sotto, ArancioChiaro, corpo::Medio);
+    if (!sotto.isEmpty()) TestoAdattato(p, QRectF(0, r.height() * 0.83, r.width(), r.height() * 0.1), sotto, ArancioChiaro, corpo::Medio);
     return img;
 }
 
@@ -319,8 +314,7 @@ QImage Quarti(const Voce& v) {
     Prepara(p);
     const int accesi = v.valore(QStringLiteral("accesi")).toInt();
     const double w = v.dimensione.width() / 4.0, h = v.dimensione.height();
-    for (int i = 0; i < 4; ++i)
-        Piastra(p, QRectF(i * w + 1, 1, w - 2, h - 2), i < accesi ? Arancio : Pannello, Bordo, 2);
+    for (int i = 0; i < 4; ++i) Piastra(p, QRectF(i * w + 1, 1, w - 2, h - 2), i < accesi ? Arancio : Pannello, Bordo, 2);
     return img;
 }
 
@@ -358,7 +352,8 @@ QImage Tabellone(const Voce& v) {
     }
     const double d = std::min(colonna, r.height() * 0.3);
     DisegnaSimbolo(p, QStringLiteral("coppa"), QRectF(r.center().x() - d / 2, r.center().y() - d * 0.9, d, d), Oro);
-    if (caselle) Piastra(p, QRectF(r.center().x() - colonna / 2 + 4, r.center().y() + 6, colonna - 8, 18), Pannello.lighter(120), Arancio, 3);
+    if (caselle)
+        Piastra(p, QRectF(r.center().x() - colonna / 2 + 4, r.center().y() + 6, colonna - 8, 18), Pannello.lighter(120), Arancio, 3);
     TestoAdattato(p, QRectF(0, r.height() - 20, r.width(), 18), v.valore(QStringLiteral("titolo")), Grigio, corpo::Piccolo);
     return img;
 }
@@ -514,8 +509,8 @@ QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, con
         p.setPen(Qt::NoPen);
         p.setBrush(colore);
         p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
-        TestoAdattato(p, c.adjusted(1, 1, -1, -1), sigla.left(2), Luminanza(colore) > 0.55 ? Inchiostro : Carta, d * 0.6,
-                      Qt::AlignCenter, true);
+        TestoAdattato(p, c.adjusted(1, 1, -1, -1), sigla.left(2), Luminanza(colore) > 0.55 ? Inchiostro : Carta, d * 0.6, Qt::AlignCenter,
+                      true);
         return img;
     }
     // Shield: a coloured badge with a ball, the initials and a ribbon.
@@ -533,8 +528,7 @@ QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, con
     Pallone(p, QRectF(c.center().x() - d * 0.17, c.top() + d * 0.12, d * 0.34, d * 0.34));
     p.setOpacity(1);
     const QColor scritta = Luminanza(colore) > 0.55 ? Inchiostro : Carta;
-    TestoAdattato(p, QRectF(c.left() + d * 0.12, c.top() + d * 0.47, d * 0.76, d * 0.28), sigla, scritta, d * 0.26,
-                  Qt::AlignCenter, true);
+    TestoAdattato(p, QRectF(c.left() + d * 0.12, c.top() + d * 0.47, d * 0.76, d * 0.28), sigla, scritta, d * 0.26, Qt::AlignCenter, true);
     Q_UNUSED(titolo);
     return img;
 }

@@ -40,8 +40,8 @@ QImage Schede(const Voce& v);
 QImage Ruota(const Voce& v);
 QImage Arena(const Voce& v);
 QImage Trofeo(const Voce& v);
-QImage Intestazione(const Voce& v);   // standings headers and page headers
-QImage Ombra(const Voce& v);          // the soft shadow laid under a logo
+QImage Intestazione(const Voce& v);  // standings headers and page headers
+QImage Ombra(const Voce& v);         // the soft shadow laid under a logo
 // Competition logo (`mini` for the 16 x 16 bottom-bar form).
 QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, const QString& titolo);
 

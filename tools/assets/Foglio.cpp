@@ -32,7 +32,6 @@ QStringList Primi(const QString& radice, const QString& cartella, const QStringL
     return out;
 }
 
-
 // A half court with an action's ball path and the players at the shot.
 QImage DiagrammaAzione(const QString& percorso) {
     QImage img(QSize(170, 180), QImage::Format_RGB32);
@@ -103,18 +102,40 @@ QImage FoglioProvini(const QString& radice) {
     std::vector<Famiglia> famiglie = {
         {QStringLiteral("Schermate iniziali"),
          {QStringLiteral("Graphics/Form/Splash.png"), QStringLiteral("Graphics/Form/Sfondo.png"), QStringLiteral("Graphics/Form/Menu.png"),
-          QStringLiteral("Graphics/Form/Modalita.png"), QStringLiteral("Graphics/Form/Crediti.png"), QStringLiteral("Graphics/Form/MsgBox.png")},
+          QStringLiteral("Graphics/Form/Modalita.png"), QStringLiteral("Graphics/Form/Crediti.png"),
+          QStringLiteral("Graphics/Form/MsgBox.png")},
          200},
         {QStringLiteral("Menu: normale e _over"),
          {B + "Nuova.png", B + "Nuova_over.png", B + "Carica.png", B + "Carica_over.png", B + "Esci.png", B + "Esci_Over.png",
           B + "continua_big.png", B + "continua_big_over.png", B + "Indietro.png"},
          240},
         {QStringLiteral("Pulsanti: normale, _giu, _over"),
-         {B + "ok.png", B + "ok_giu.png", B + "Si.png", B + "Si_giu.png", B + "Conferma.png", B + "Conferma_Giu.png",
-          B + "A.png", B + "A_giu.png", B + "Euro.png", B + "Euro_giu.png", B + "GirA.png", B + "GirA_giu.png",
-          B + "Princ_calen_norm.png", B + "Princ_calen_over.png", B + "Princ_news!_norm.png", B + "Rosa_Over.png",
-          B + "Mercato_Over.png", B + "giro_a.png", B + "giro_a_over.png", B + "Check_True.png", B + "Option_True.png",
-          B + "Sx_giu.png", B + "Scroll_verde_alto.png", B + "prep_live.png", B + "Gara_Rosso.png", B + "Best_3.png"},
+         {B + "ok.png",
+          B + "ok_giu.png",
+          B + "Si.png",
+          B + "Si_giu.png",
+          B + "Conferma.png",
+          B + "Conferma_Giu.png",
+          B + "A.png",
+          B + "A_giu.png",
+          B + "Euro.png",
+          B + "Euro_giu.png",
+          B + "GirA.png",
+          B + "GirA_giu.png",
+          B + "Princ_calen_norm.png",
+          B + "Princ_calen_over.png",
+          B + "Princ_news!_norm.png",
+          B + "Rosa_Over.png",
+          B + "Mercato_Over.png",
+          B + "giro_a.png",
+          B + "giro_a_over.png",
+          B + "Check_True.png",
+          B + "Option_True.png",
+          B + "Sx_giu.png",
+          B + "Scroll_verde_alto.png",
+          B + "prep_live.png",
+          B + "Gara_Rosso.png",
+          B + "Best_3.png"},
          80},
         {QStringLiteral("Form, MsgBox, TipoNews"), {}, 48},
         {QStringLiteral("Competizioni: loghi, _mini, trofei, classifiche"), {}, 50},
@@ -127,11 +148,15 @@ QImage FoglioProvini(const QString& radice) {
     };
     auto& varie = famiglie[3].file;
     varie << QStringLiteral("Graphics/Form/Forza100.png") << QStringLiteral("Graphics/Form/Forza50.png")
-          << Primi(radice, QStringLiteral("Graphics/Form"), {QStringLiteral("Dig_Q*.png"), QStringLiteral("mor_*.png"), QStringLiteral("Staff_*.png"), QStringLiteral("Stella_*.png")}, 12)
+          << Primi(
+                 radice, QStringLiteral("Graphics/Form"),
+                 {QStringLiteral("Dig_Q*.png"), QStringLiteral("mor_*.png"), QStringLiteral("Staff_*.png"), QStringLiteral("Stella_*.png")},
+                 12)
           << Primi(radice, QStringLiteral("Graphics/MsgBox"), {QStringLiteral("*.png")}, 16)
           << Primi(radice, QStringLiteral("Graphics/TipoNews"), {QStringLiteral("*.png")}, 12);
     famiglie[4].file << Primi(radice, QStringLiteral("Graphics/Competizioni"), {QStringLiteral("Comp_*.png")}, 16)
-                     << Primi(radice, QStringLiteral("Graphics/Competizioni"), {QStringLiteral("Blank_*.png"), QStringLiteral("Classifica_*.png")}, 15);
+                     << Primi(radice, QStringLiteral("Graphics/Competizioni"),
+                              {QStringLiteral("Blank_*.png"), QStringLiteral("Classifica_*.png")}, 15);
     famiglie[5].file << Primi(radice, QStringLiteral("Graphics/Loghi"), {QStringLiteral("*.png")}, 14)
                      << Primi(radice, QStringLiteral("Graphics/Loghi/Small"), {QStringLiteral("*.png")}, 10);
     famiglie[6].file << Primi(radice, QStringLiteral("Graphics/JERSEY"), {QStringLiteral("*.png")}, 28);
@@ -145,7 +170,8 @@ QImage FoglioProvini(const QString& radice) {
 
     // Families that are not pictures are shown as drawings of their content.
     std::vector<QImage> disegnati;
-    for (const QString& a : {QStringLiteral("S3_Ap"), QStringLiteral("Contropiede_S2"), QStringLiteral("S2_PallaPersa"), QStringLiteral("TLT_Tabella")})
+    for (const QString& a :
+         {QStringLiteral("S3_Ap"), QStringLiteral("Contropiede_S2"), QStringLiteral("S2_PallaPersa"), QStringLiteral("TLT_Tabella")})
         disegnati.push_back(DiagrammaAzione(radice + QStringLiteral("Graphics/Azioni/") + a + QStringLiteral(".json")));
     for (int n = 1; n <= 6; ++n) disegnati.push_back(Onda(radice + QStringLiteral("Sound/%1.vr3").arg(n, 2, 10, QChar(u'0'))));
 

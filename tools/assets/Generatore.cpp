@@ -9,12 +9,12 @@
 #include "platform/db/Database.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QDateTime>
 #include <QHash>
+#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 
@@ -32,8 +32,7 @@ bool Arte::carica(const QString& cartellaDati, QString& errore) {
 namespace {
 
 bool NomeSicuro(const QString& nome) {
-    return !nome.isEmpty() && !nome.contains(u'/') && !nome.contains(u'\\') && !nome.contains(QStringLiteral("..")) &&
-           !nome.contains(u':');
+    return !nome.isEmpty() && !nome.contains(u'/') && !nome.contains(u'\\') && !nome.contains(QStringLiteral("..")) && !nome.contains(u':');
 }
 
 QStringList TuttiINomi(const Voce& v) {
@@ -147,7 +146,8 @@ bool LeggiBase(const QString& percorso, DatiBase& d, QString& errore) {
             if (!c.stato.isEmpty()) stati.insert(c.stato);
             d.club.push_back(c);
         }
-        auto st = db->query(QStringLiteral("SELECT Valore FROM Tab_Base WHERE Chiave = ? ORDER BY rowid"), {Valore(QStringLiteral("STATI"))});
+        auto st =
+            db->query(QStringLiteral("SELECT Valore FROM Tab_Base WHERE Chiave = ? ORDER BY rowid"), {Valore(QStringLiteral("STATI"))});
         while (st.next()) {
             const QString c = st[QStringLiteral("Valore")].toString().trimmed().toUpper();
             if (!c.isEmpty()) stati.insert(c);
@@ -223,7 +223,8 @@ void GeneraDaBase(const Arte& arte, const DatiBase& base, Uscita& out, QStringLi
         if (sigla.startsWith(QStringLiteral("Comp_"), Qt::CaseInsensitive)) sigla = sigla.mid(5);
         note << QStringLiteral("competition logo %1 is not in the manifest; drawn with its file name").arg(logo);
         const QString titolo = base.titoli.value(logo.toLower());
-        out.salvaImmagine(LogoCompetizione(QSize(50, 50), sigla.toUpper(), Grigio, titolo), QStringLiteral("Graphics/Competizioni/") + logo);
+        out.salvaImmagine(LogoCompetizione(QSize(50, 50), sigla.toUpper(), Grigio, titolo),
+                          QStringLiteral("Graphics/Competizioni/") + logo);
         out.salvaImmagine(LogoCompetizione(QSize(16, 16), sigla.toUpper(), Grigio, titolo),
                           QStringLiteral("Graphics/Competizioni/") + NomeVariante(logo, QStringLiteral("_mini")));
     }

@@ -14,19 +14,19 @@
 namespace corvana::assets {
 
 struct Opzioni {
-    QString dati;     // data/assets: manifesto.txt, bandiere.txt, maglie.txt
-    QString uscita;   // the installation folder
-    QString base;     // DATA/BASE.vrn (may not exist yet)
-    QString timbro;   // stamp file: inputs' fingerprint of the last run
-    QString foglio;   // contact sheet to write (optional)
+    QString dati;            // data/assets: manifesto.txt, bandiere.txt, maglie.txt
+    QString uscita;          // the installation folder
+    QString base;            // DATA/BASE.vrn (may not exist yet)
+    QString timbro;          // stamp file: inputs' fingerprint of the last run
+    QString foglio;          // contact sheet to write (optional)
     QString firmaStrumento;  // fingerprint of the tool itself
 };
 
 struct Esito {
     bool ok = true;
-    bool saltato = false;   // inputs unchanged since the stamp: nothing drawn
+    bool saltato = false;  // inputs unchanged since the stamp: nothing drawn
     int file = 0;
-    QStringList note;       // warnings (missing database, unknown codes)
+    QStringList note;  // warnings (missing database, unknown codes)
     QStringList errori;
 };
 
@@ -41,9 +41,9 @@ struct Arte {
 // What the base database says about clubs, nations and competitions.
 struct DatiBase {
     std::vector<DatiClub> club;
-    QStringList stati;                 // every nation code in use
-    QStringList loghiCompetizioni;     // distinct T_serie.LOGO_BL
-    QHash<QString, QString> titoli;    // LOGO_BL (lower case) -> first DESCRIZIONE
+    QStringList stati;               // every nation code in use
+    QStringList loghiCompetizioni;   // distinct T_serie.LOGO_BL
+    QHash<QString, QString> titoli;  // LOGO_BL (lower case) -> first DESCRIZIONE
 };
 bool LeggiBase(const QString& percorso, DatiBase& d, QString& errore);
 

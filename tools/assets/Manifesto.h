@@ -14,20 +14,18 @@
 namespace corvana::assets {
 
 struct Voce {
-    QString tipo;       // pulsante, icona, sfondo, ...
-    QString cartella;   // Graphics/Button
-    QString nome;       // ok.gif (the game's file name)
+    QString tipo;      // pulsante, icona, sfondo, ...
+    QString cartella;  // Graphics/Button
+    QString nome;      // ok.gif (the game's file name)
     QSize dimensione;
-    QString testo;      // the caption
-    QString simbolo;    // pictogram name
+    QString testo;         // the caption
+    QString simbolo;       // pictogram name
     QStringList varianti;  // extra files: "_giu" makes ok_giu.gif
     QHash<QString, QString> param;
     int riga = 0;
 
     QString relativo() const { return cartella.isEmpty() ? nome : cartella + u'/' + nome; }
-    QString valore(const QString& chiave, const QString& predefinito = {}) const {
-        return param.value(chiave, predefinito);
-    }
+    QString valore(const QString& chiave, const QString& predefinito = {}) const { return param.value(chiave, predefinito); }
 };
 
 struct Manifesto {

@@ -20,12 +20,18 @@ QFont Carattere(double pixel, bool grassetto, bool condensato) {
 
 QColor ColoreDa(const QString& testo) {
     static const QHash<QString, QColor> nomi = {
-        {QStringLiteral("notte"), tavolozza::Notte},   {QStringLiteral("pannello"), tavolozza::Pannello},
-        {QStringLiteral("bordo"), tavolozza::Bordo},   {QStringLiteral("arancio"), tavolozza::Arancio},
-        {QStringLiteral("carta"), tavolozza::Carta},   {QStringLiteral("inchiostro"), tavolozza::Inchiostro},
-        {QStringLiteral("blu"), tavolozza::Blu},       {QStringLiteral("verde"), tavolozza::Verde},
-        {QStringLiteral("rosso"), tavolozza::Rosso},   {QStringLiteral("oro"), tavolozza::Oro},
-        {QStringLiteral("grigio"), tavolozza::Grigio}, {QStringLiteral("parquet"), tavolozza::Parquet},
+        {QStringLiteral("notte"), tavolozza::Notte},
+        {QStringLiteral("pannello"), tavolozza::Pannello},
+        {QStringLiteral("bordo"), tavolozza::Bordo},
+        {QStringLiteral("arancio"), tavolozza::Arancio},
+        {QStringLiteral("carta"), tavolozza::Carta},
+        {QStringLiteral("inchiostro"), tavolozza::Inchiostro},
+        {QStringLiteral("blu"), tavolozza::Blu},
+        {QStringLiteral("verde"), tavolozza::Verde},
+        {QStringLiteral("rosso"), tavolozza::Rosso},
+        {QStringLiteral("oro"), tavolozza::Oro},
+        {QStringLiteral("grigio"), tavolozza::Grigio},
+        {QStringLiteral("parquet"), tavolozza::Parquet},
         {QStringLiteral("arancio-chiaro"), tavolozza::ArancioChiaro},
     };
     const QString t = testo.trimmed().toLower();
@@ -41,9 +47,7 @@ QColor Mescola(const QColor& a, const QColor& b, double t) {
                             float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
-double Luminanza(const QColor& c) {
-    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
-}
+double Luminanza(const QColor& c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF(); }
 
 namespace {
 
@@ -92,8 +96,7 @@ QString Sillabata(const QString& parola, const QFontMetricsF& m, double larghezz
 
 }  // namespace
 
-Didascalia AdattaTesto(const QRectF& r, const QString& testo, double pixel, int allinea, bool condensato, double tetto,
-                       bool sillabe) {
+Didascalia AdattaTesto(const QRectF& r, const QString& testo, double pixel, int allinea, bool condensato, double tetto, bool sillabe) {
     Didascalia d;
     d.testo = testo;
     if (testo.isEmpty() || r.width() < 2 || r.height() < 2) return d;
@@ -139,8 +142,8 @@ Didascalia AdattaTesto(const QRectF& r, const QString& testo, double pixel, int 
     return d;
 }
 
-void TestoAdattato(QPainter& p, const QRectF& r, const QString& testo, const QColor& colore,
-                   double pixel, int allinea, bool condensato, double tetto, bool sillabe) {
+void TestoAdattato(QPainter& p, const QRectF& r, const QString& testo, const QColor& colore, double pixel, int allinea, bool condensato,
+                   double tetto, bool sillabe) {
     const Didascalia d = AdattaTesto(r, testo, pixel, allinea, condensato, tetto, sillabe);
     if (d.pixel <= 0) return;
     p.save();

@@ -68,8 +68,7 @@ QByteArray SuonoFolla(int n, double secondi) {
             const double x = (t - inizio) / durata;
             const double forza = 0.35 * std::sin(M_PI * x) * g.tra(0.4, 1.0);
             const int i0 = int(t * FrequenzaSuoni);
-            for (int j = 0; j < 90 && i0 + j < N; ++j)
-                s[size_t(i0 + j)] += float(forza * g.tra(-1, 1) * std::exp(-j / 18.0));
+            for (int j = 0; j < 90 && i0 + j < N; ++j) s[size_t(i0 + j)] += float(forza * g.tra(-1, 1) * std::exp(-j / 18.0));
         }
     }
     // Whistles: short rising tones with vibrato.

@@ -28,11 +28,16 @@ public:
     int tra(int a, int b) { return a + static_cast<int>(g_() % static_cast<uint32_t>(b - a + 1)); }
     double u() { return g_() / 4294967296.0; }
     bool prob(double p) { return u() < p; }
-    template <class T> const T& scegli(const std::vector<T>& v) { return v[tra(0, static_cast<int>(v.size()) - 1)]; }
+    template <class T>
+    const T& scegli(const std::vector<T>& v) {
+        return v[tra(0, static_cast<int>(v.size()) - 1)];
+    }
     const QString& scegli(const QStringList& v) { return v[tra(0, static_cast<int>(v.size()) - 1)]; }
-    template <class T> void mescola(std::vector<T>& v) {
+    template <class T>
+    void mescola(std::vector<T>& v) {
         for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[tra(0, i)]);
     }
+
 private:
     std::mt19937 g_;
 };
@@ -60,27 +65,26 @@ QString livello(const QString& serie) {
 }
 
 Fascia fascia(const QString& liv) {
-    static const std::map<QString, Fascia> f{
-        {"A", {800, 880, 720, 960}},  {"A2", {750, 800, 680, 880}},   {"B1", {700, 750, 640, 820}},
-        {"B2", {650, 700, 590, 770}}, {"C1", {590, 660, 530, 720}},   {"DALT", {540, 590, 500, 660}},
-        {"EU", {830, 900, 750, 985}}, {"ULE", {770, 840, 690, 920}},  {"FIBA", {720, 790, 650, 860}}};
+    static const std::map<QString, Fascia> f{{"A", {800, 880, 720, 960}},  {"A2", {750, 800, 680, 880}},  {"B1", {700, 750, 640, 820}},
+                                             {"B2", {650, 700, 590, 770}}, {"C1", {590, 660, 530, 720}},  {"DALT", {540, 590, 500, 660}},
+                                             {"EU", {830, 900, 750, 985}}, {"ULE", {770, 840, 690, 920}}, {"FIBA", {720, 790, 650, 860}}};
     return f.at(liv);
 }
 
 // Portrait folders by name group: per-mille upper bounds of bi, bl, br, ca, ne.
 std::array<int, 5> fasceRitratto(const QString& gruppo) {
-    static const QHash<QString, std::array<int, 5>> b{
-        {"AFR", {20, 100, 120, 130, 1000}},  {"ARA", {20, 750, 900, 920, 1000}},  {"EST", {250, 600, 850, 950, 1000}},
-        {"FRA", {150, 400, 650, 750, 1000}}, {"ING", {150, 350, 550, 625, 1000}}, {"SCA", {750, 780, 800, 900, 1000}},
-        {"SLA", {250, 500, 750, 970, 1000}}, {"ITA", {300, 600, 920, 980, 1000}}, {"SPA", {150, 750, 800, 950, 1000}},
-        {"TED", {350, 700, 750, 950, 1000}}};
+    static const QHash<QString, std::array<int, 5>> b{{"AFR", {20, 100, 120, 130, 1000}},  {"ARA", {20, 750, 900, 920, 1000}},
+                                                      {"EST", {250, 600, 850, 950, 1000}}, {"FRA", {150, 400, 650, 750, 1000}},
+                                                      {"ING", {150, 350, 550, 625, 1000}}, {"SCA", {750, 780, 800, 900, 1000}},
+                                                      {"SLA", {250, 500, 750, 970, 1000}}, {"ITA", {300, 600, 920, 980, 1000}},
+                                                      {"SPA", {150, 750, 800, 950, 1000}}, {"TED", {350, 700, 750, 950, 1000}}};
     return b.value(gruppo, b.value("ITA"));
 }
 
 std::pair<int, int> altezza(const QString& ruolo) {
-    static const QHash<QString, std::pair<int, int>> h{
-        {"PM", {178, 190}},    {"PM/G", {184, 193}}, {"G", {188, 198}},    {"G/AP", {193, 200}}, {"AP", {196, 204}},
-        {"AP/AG", {199, 206}}, {"AG", {202, 209}},   {"AG/C", {205, 212}}, {"C", {207, 218}}};
+    static const QHash<QString, std::pair<int, int>> h{{"PM", {178, 190}},   {"PM/G", {184, 193}}, {"G", {188, 198}},
+                                                       {"G/AP", {193, 200}}, {"AP", {196, 204}},   {"AP/AG", {199, 206}},
+                                                       {"AG", {202, 209}},   {"AG/C", {205, 212}}, {"C", {207, 218}}};
     return h.value(ruolo);
 }
 
@@ -109,9 +113,7 @@ struct Giocatore {
 bool nazionale(int id) { return id >= 901 && id <= 989; }
 bool pool(int id) { return id == 995 || id == 999; }
 
-QString chiaveNome(const QString& cognome, const QString& nome) {
-    return cognome.toLower() + u'|' + nome.toLower();
-}
+QString chiaveNome(const QString& cognome, const QString& nome) { return cognome.toLower() + u'|' + nome.toLower(); }
 
 class Generatore {
 public:
@@ -132,8 +134,8 @@ private:
     void assegnaId();
     void adattaForze(Squadra& s, std::vector<Giocatore*>& rosa);
     void formazione(std::vector<Giocatore*>& rosa, const QString& statoClub);
-    Giocatore nuovoGiocatore(int squadra, const QString& ruolo, const QString& stato, const QString& nascita,
-                             int forza, int etaMin, int etaMax);
+    Giocatore nuovoGiocatore(int squadra, const QString& ruolo, const QString& stato, const QString& nascita, int forza, int etaMin,
+                             int etaMax);
     std::pair<QString, QString> nomeNuovo(const QString& gruppo, QSet<QString>& usati);
     QString straniero(const QString& classe, const QString& escluso);
     const Nazione& nazione(const QString& codice) const;
@@ -165,8 +167,7 @@ void Generatore::leggiNazioni() {
         indiceNazione_.insert(n.codice, static_cast<int>(nazioni_.size()));
         nazioni_.push_back(n);
     }
-    if (!indiceNazione_.contains("ITA") || !indiceNazione_.contains("USA"))
-        throw ErroreSorgenti("nazioni.csv: mancano ITA o USA.");
+    if (!indiceNazione_.contains("ITA") || !indiceNazione_.contains("USA")) throw ErroreSorgenti("nazioni.csv: mancano ITA o USA.");
     for (const QString& c : NatiAllEstero)
         if (!indiceNazione_.contains(c)) throw ErroreSorgenti("nazioni.csv: manca la nazione " + c);
 }
@@ -188,8 +189,7 @@ void Generatore::leggiNomi() {
                 t.errore(r, "Tipo deve essere N o C");
             }
         }
-        if (nomi.isEmpty() || cognomi.isEmpty())
-            throw ErroreSorgenti(QStringLiteral("nomi/%1.csv: servono nomi e cognomi.").arg(g));
+        if (nomi.isEmpty() || cognomi.isEmpty()) throw ErroreSorgenti(QStringLiteral("nomi/%1.csv: servono nomi e cognomi.").arg(g));
         nomi_.insert(g, nomi);
         cognomi_.insert(g, cognomi);
     }
@@ -198,8 +198,7 @@ void Generatore::leggiNomi() {
 }
 
 void Generatore::leggiSquadre() {
-    const TabellaCsv t =
-        TabellaCsv::leggi(file("squadre.csv"), {"Id", "Serie", "Squadra", "Citta", "Stato", "Maglia", "Luogo", "Forza"});
+    const TabellaCsv t = TabellaCsv::leggi(file("squadre.csv"), {"Id", "Serie", "Squadra", "Citta", "Stato", "Maglia", "Luogo", "Forza"});
     QSet<int> ids;
     QSet<QString> coppie;
     for (const RigaCsv& r : t.righe()) {
@@ -246,10 +245,9 @@ void Generatore::leggiSquadre() {
         if (serieDi(id).isEmpty()) throw ErroreSorgenti(QStringLiteral("squadre.csv: manca la riga %1.").arg(id));
     for (const Squadra& s : squadre_)
         if (s.id == 901 && s.stato != "ITA") throw ErroreSorgenti("squadre.csv: la nazionale 901 deve essere ITA.");
-    static const std::map<QString, int> quante{{"A", 18},   {"A2", 16},  {"B1A", 14}, {"B1B", 14}, {"B2A", 14},
-                                               {"B2B", 14}, {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1B", 16},
-                                               {"C1C", 16}, {"C1D", 16}, {"C1E", 16}, {"C1F", 16}, {"C1G", 16},
-                                               {"C1H", 16}, {"EU", 20},  {"ULE", 52}};
+    static const std::map<QString, int> quante{{"A", 18},   {"A2", 16},  {"B1A", 14}, {"B1B", 14}, {"B2A", 14}, {"B2B", 14},
+                                               {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1B", 16}, {"C1C", 16}, {"C1D", 16},
+                                               {"C1E", 16}, {"C1F", 16}, {"C1G", 16}, {"C1H", 16}, {"EU", 20},  {"ULE", 52}};
     for (const auto& [serie, n] : quante) {
         const auto c = std::count_if(squadre_.begin(), squadre_.end(), [&](const Squadra& s) { return s.serie == serie; });
         if (c != n) throw ErroreSorgenti(QStringLiteral("squadre.csv: la serie %1 ha %2 club invece di %3.").arg(serie).arg(c).arg(n));
@@ -354,8 +352,8 @@ QString Generatore::straniero(const QString& classe, const QString& escluso) {
     return dadi_.scegli(candidati);
 }
 
-Giocatore Generatore::nuovoGiocatore(int squadra, const QString& ruolo, const QString& stato, const QString& nascita,
-                                     int forza, int etaMin, int etaMax) {
+Giocatore Generatore::nuovoGiocatore(int squadra, const QString& ruolo, const QString& stato, const QString& nascita, int forza, int etaMin,
+                                     int etaMax) {
     Giocatore g;
     g.squadra = squadra;
     g.ruolo = ruolo;
@@ -383,9 +381,7 @@ Giocatore Generatore::nuovoGiocatore(int squadra, const QString& ruolo, const QS
 void Generatore::generaRosa(Squadra& s) {
     const QString liv = livello(s.serie);
     const Fascia f = fascia(liv);
-    const QStringList& modello = (liv == "A" || liv == "A2" || liv == "EU" || liv == "ULE") ? Rosa14
-                                 : liv == "DALT"                                           ? Rosa12
-                                                                                           : Rosa13;
+    const QStringList& modello = (liv == "A" || liv == "A2" || liv == "EU" || liv == "ULE") ? Rosa14 : liv == "DALT" ? Rosa12 : Rosa13;
     const int n = static_cast<int>(modello.size());
     // Nationality of each depth place: the imports take places among the top nine.
     std::vector<QString> classe(n, QString());  // "" = the club's own nation
@@ -430,8 +426,7 @@ void Generatore::generaPool() {
     aggiungi(995, 70, "ITA", 560, 800);
     aggiungi(995, 50, "EST", 560, 800);
     // The hidden group that the national team 902 calls up.
-    const QStringList ruoliNascosti{"PM", "PM/G", "G", "G/AP", "AP", "PM", "G", "AP",
-                                    "AP/AG", "AG", "AG/C", "C", "AG", "C", "AG/C"};
+    const QStringList ruoliNascosti{"PM", "PM/G", "G", "G/AP", "AP", "PM", "G", "AP", "AP/AG", "AG", "AG/C", "C", "AG", "C", "AG/C"};
     for (const QString& r : ruoliNascosti) {
         Giocatore g = nuovoGiocatore(995, r, "USA", "USA", dadi_.tra(920, 985), 23, 31);
         g.nascosto = 1;
@@ -458,8 +453,7 @@ int Generatore::completaNazionali() {
         const int altri = std::max(0, 14 - tot - mancaPiccoli - mancaGrandi);
         const bool forte = naz.serie.endsWith("_HI");
         auto aggiungi = [&](const QString& ruolo) {
-            Giocatore g = nuovoGiocatore(995, ruolo, naz.stato, naz.stato, forte ? dadi_.tra(800, 880) : dadi_.tra(740, 840),
-                                         21, 31);
+            Giocatore g = nuovoGiocatore(995, ruolo, naz.stato, naz.stato, forte ? dadi_.tra(800, 880) : dadi_.tra(740, 840), 21, 31);
             g.nascosto = 1;
             giocatori_.push_back(g);
             ++aggiunti;
@@ -489,8 +483,7 @@ void Generatore::generaGiocatori() {
 }
 
 void Generatore::assegnaId() {
-    std::stable_sort(giocatori_.begin(), giocatori_.end(),
-                     [](const Giocatore& a, const Giocatore& b) { return a.squadra < b.squadra; });
+    std::stable_sort(giocatori_.begin(), giocatori_.end(), [](const Giocatore& a, const Giocatore& b) { return a.squadra < b.squadra; });
     int id = 0;
     for (Giocatore& g : giocatori_) g.id = ++id;
     if (id >= 32768) throw ErroreSorgenti("Troppi giocatori: gli id devono restare sotto 32768.");
@@ -501,9 +494,8 @@ void Generatore::assegnaId() {
 // places 1-12 when the roster has them.
 void Generatore::formazione(std::vector<Giocatore*>& rosa, const QString& statoClub) {
     std::vector<Giocatore*> ordine = rosa;
-    std::stable_sort(ordine.begin(), ordine.end(), [](const Giocatore* a, const Giocatore* b) {
-        return a->forza != b->forza ? a->forza > b->forza : a->id < b->id;
-    });
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [](const Giocatore* a, const Giocatore* b) { return a->forza != b->forza ? a->forza > b->forza : a->id < b->id; });
     for (Giocatore* g : ordine) g->posiz = 0;
     std::array<Giocatore*, 6> posto{};
     int nazionali = 0, titolari = 0;
@@ -514,8 +506,8 @@ void Generatore::formazione(std::vector<Giocatore*>& rosa, const QString& statoC
         if (g->stato == statoClub) ++nazionali;
     };
     using Lista = std::vector<std::pair<int, QStringList>>;
-    const Lista primo{{1, {"PM", "PM/G"}}, {2, {"G", "PM/G", "G/AP"}}, {3, {"AP", "G/AP", "AP/AG"}},
-                      {5, {"C", "AG/C"}},  {4, {"AG", "AG/C", "AP/AG"}}};
+    const Lista primo{
+        {1, {"PM", "PM/G"}}, {2, {"G", "PM/G", "G/AP"}}, {3, {"AP", "G/AP", "AP/AG"}}, {5, {"C", "AG/C"}}, {4, {"AG", "AG/C", "AP/AG"}}};
     for (Giocatore* g : ordine)
         for (const auto& [slot, ruoli] : primo)
             if (!posto[slot] && ruoli.contains(g->ruolo)) {
@@ -591,8 +583,7 @@ void inserisci(Database& db, const DefTabella& t, const QHash<QString, Valore>& 
     p.reserve(t.colonne.size());
     for (const Colonna& c : t.colonne) {
         auto it = riga.constFind(c.nome);
-        if (it == riga.constEnd())
-            throw ErroreSorgenti(QStringLiteral("Manca il valore di %1.%2 nel generatore.").arg(t.nome, c.nome));
+        if (it == riga.constEnd()) throw ErroreSorgenti(QStringLiteral("Manca il valore di %1.%2 nel generatore.").arg(t.nome, c.nome));
         p.push_back(*it);
     }
     if (riga.size() != static_cast<int>(t.colonne.size()))
@@ -672,29 +663,66 @@ void Generatore::scrivi(Database& db) {
 
     // ---- clubs
     for (const Squadra& s : squadre_) {
-        QHash<QString, Valore> r{
-            {"Id", s.id},           {"Squadra", s.nome},       {"Citta", s.citta},        {"Serie", s.serie},
-            {"Stato", s.stato},     {"Logo", QStringLiteral("L%1.gif").arg(s.id, 3, 10, QLatin1Char('0'))},
-            {"Maglia", s.maglia},   {"Coach", s.coach},        {"Soldi", s.soldi},        {"Capienza", s.capienza},
-            {"Luogo", s.luogo},     {"Prezzo", s.prezzi[0]},   {"Prezzograd", s.prezzi[1]}, {"Prezzodist", s.prezzi[2]},
-            {"Prezzopart", s.prezzi[3]}, {"Posizione", 0},     {"Vinte", 0},              {"Perse", 0},
-            {"VinteF", 0},          {"PERSEF", 0},             {"PF", 0},                 {"PS", 0},
-            {"PFF", 0},             {"PSF", 0},                {"Entrate", 0.0},          {"Uscite", 0.0}};
+        QHash<QString, Valore> r{{"Id", s.id},
+                                 {"Squadra", s.nome},
+                                 {"Citta", s.citta},
+                                 {"Serie", s.serie},
+                                 {"Stato", s.stato},
+                                 {"Logo", QStringLiteral("L%1.gif").arg(s.id, 3, 10, QLatin1Char('0'))},
+                                 {"Maglia", s.maglia},
+                                 {"Coach", s.coach},
+                                 {"Soldi", s.soldi},
+                                 {"Capienza", s.capienza},
+                                 {"Luogo", s.luogo},
+                                 {"Prezzo", s.prezzi[0]},
+                                 {"Prezzograd", s.prezzi[1]},
+                                 {"Prezzodist", s.prezzi[2]},
+                                 {"Prezzopart", s.prezzi[3]},
+                                 {"Posizione", 0},
+                                 {"Vinte", 0},
+                                 {"Perse", 0},
+                                 {"VinteF", 0},
+                                 {"PERSEF", 0},
+                                 {"PF", 0},
+                                 {"PS", 0},
+                                 {"PFF", 0},
+                                 {"PSF", 0},
+                                 {"Entrate", 0.0},
+                                 {"Uscite", 0.0}};
         inserisci(db, base("SQUADRE_BASE"), r);
     }
 
     // ---- players
     for (const Giocatore& g : giocatori_) {
-        QHash<QString, Valore> r{{"Id", g.id},           {"Squadra", g.squadra},     {"Posiz", g.posiz},
-                                 {"Cognome", g.cognome}, {"Nome", g.nome},           {"Ruolo", g.ruolo},
-                                 {"Stato", g.stato},     {"Forza", double(g.forza)}, {"Forma", 100},
-                                 {"Eta", g.eta},         {"Anno", AnnoModello - g.eta}, {"cm", g.cm},
-                                 {"kg", g.kg},           {"foto", g.foto},           {"spec", nullo},
-                                 {"Durata", g.durata},   {"EtaMax", g.etaMax},       {"Giovane", 0},
-                                 {"Mercato", 0},         {"Cedibile", 0},            {"RO", 0},
-                                 {"SqPrestito", 0},      {"Ritiro", 0},              {"Nascosto", g.nascosto},
-                                 {"Nascita", g.nascita}, {"Nazionale", g.nazionale}, {"DATAINF", nullo},
-                                 {"TIPOINF", 0},         {"TERAPIA", 0}};
+        QHash<QString, Valore> r{{"Id", g.id},
+                                 {"Squadra", g.squadra},
+                                 {"Posiz", g.posiz},
+                                 {"Cognome", g.cognome},
+                                 {"Nome", g.nome},
+                                 {"Ruolo", g.ruolo},
+                                 {"Stato", g.stato},
+                                 {"Forza", double(g.forza)},
+                                 {"Forma", 100},
+                                 {"Eta", g.eta},
+                                 {"Anno", AnnoModello - g.eta},
+                                 {"cm", g.cm},
+                                 {"kg", g.kg},
+                                 {"foto", g.foto},
+                                 {"spec", nullo},
+                                 {"Durata", g.durata},
+                                 {"EtaMax", g.etaMax},
+                                 {"Giovane", 0},
+                                 {"Mercato", 0},
+                                 {"Cedibile", 0},
+                                 {"RO", 0},
+                                 {"SqPrestito", 0},
+                                 {"Ritiro", 0},
+                                 {"Nascosto", g.nascosto},
+                                 {"Nascita", g.nascita},
+                                 {"Nazionale", g.nazionale},
+                                 {"DATAINF", nullo},
+                                 {"TIPOINF", 0},
+                                 {"TERAPIA", 0}};
         const double stipendio = (g.forza - 600) / 20.0 * 1000.0;
         r.insert("Stipendio", stipendio <= 0 ? 200.0 : stipendio);
         for (const QString& c : ColonneStatistiche()) r.insert(c, 0);
@@ -723,17 +751,26 @@ void Generatore::scrivi(Database& db) {
             const char* serie;
             int base;
         };
-        const Modello modelli[] = {{"CALENDARIO18_BASE", 18, "A", 0},     {"CALENDARIO16_BASE", 16, "CC16", 0},
+        const Modello modelli[] = {{"CALENDARIO18_BASE", 18, "A", 0},       {"CALENDARIO16_BASE", 16, "CC16", 0},
                                    {"CALENDARIO14_BASE", 14, "CC16", 1000}, {"CALENDARIO4_BASE", 4, "EU", 1000},
-                                   {"CALENDARIO6_BASE", 6, "ULE", 1000},  {"CALENDARIO8_BASE", 8, "EU", 1000}};
+                                   {"CALENDARIO6_BASE", 6, "ULE", 1000},    {"CALENDARIO8_BASE", 8, "EU", 1000}};
         for (const Modello& m : modelli) {
             const auto& d = date[m.nome];
             if (static_cast<int>(d.size()) != 2 * (m.n - 1) || d.begin()->first != 1 || d.rbegin()->first != 2 * (m.n - 1))
                 throw ErroreSorgenti(QStringLiteral("calendario.csv: %1 deve avere le giornate 1-%2.").arg(m.nome).arg(2 * (m.n - 1)));
             for (const Incontro& i : doppioGirone(m.n)) {
-                QHash<QString, Valore> r{{"Data", d.at(i.gio)}, {"Gio", i.gio},   {"Serie", QString::fromLatin1(m.serie)},
-                                         {"Casa", i.casa + m.base}, {"Ospiti", i.ospiti + m.base},
-                                         {"V", 0}, {"P", 0}, {"PF", 0}, {"PS", 0}, {"Vista", 0}, {"MVP", nullo}, {"DesMvp", nullo}};
+                QHash<QString, Valore> r{{"Data", d.at(i.gio)},
+                                         {"Gio", i.gio},
+                                         {"Serie", QString::fromLatin1(m.serie)},
+                                         {"Casa", i.casa + m.base},
+                                         {"Ospiti", i.ospiti + m.base},
+                                         {"V", 0},
+                                         {"P", 0},
+                                         {"PF", 0},
+                                         {"PS", 0},
+                                         {"Vista", 0},
+                                         {"MVP", nullo},
+                                         {"DesMvp", nullo}};
                 inserisci(db, base(m.nome), r);
             }
         }
@@ -757,12 +794,16 @@ void Generatore::scrivi(Database& db) {
             if (descr.contains("Star") != (id == "STAR")) t.errore(r, "solo STAR può contenere \"Star\"");
             if (descr.contains("Amichevole") != (id == "FRIE")) t.errore(r, "solo FRIE può contenere \"Amichevole\"");
             inserisci(db, base("T_serie"),
-                      {{"ID", id}, {"DESCRIZIONE", descr}, {"LOGO", logo}, {"LOGO_BL", logo}, {"NEUTRO", neutro},
-                       {"TIPOGIO", tipo}, {"LIMITESTRA", lim}});
+                      {{"ID", id},
+                       {"DESCRIZIONE", descr},
+                       {"LOGO", logo},
+                       {"LOGO_BL", logo},
+                       {"NEUTRO", neutro},
+                       {"TIPOGIO", tipo},
+                       {"LIMITESTRA", lim}});
         }
         for (const Squadra& s : squadre_)
-            if (!s.serie.startsWith("NAZ") && !ids.contains(s.serie))
-                throw ErroreSorgenti("competizioni.csv: manca la serie " + s.serie);
+            if (!s.serie.startsWith("NAZ") && !ids.contains(s.serie)) throw ErroreSorgenti("competizioni.csv: manca la serie " + s.serie);
     }
 
     // ---- the last three seasons: ranking points, champions and cup winners
@@ -776,7 +817,7 @@ void Generatore::scrivi(Database& db) {
             stagioni[d][t.campo(r, "Ruolo").toUpper()].push_back(id);
         }
     }
-    const std::vector<std::pair<QString, int>> premi{{"CAMPIONE", 15}, {"FINALISTA", 8},        {"SEMIFINALISTA", 3},
+    const std::vector<std::pair<QString, int>> premi{{"CAMPIONE", 15}, {"FINALISTA", 8},       {"SEMIFINALISTA", 3},
                                                      {"COPPA", 5},     {"FINALISTA_COPPA", 3}, {"SEMIFINALISTA_COPPA", 1}};
     auto quanti = [](const QString& ruolo) { return ruolo.startsWith("SEMIFINALISTA") ? 2u : 1u; };
     std::map<int, int> puntiTotali;
@@ -792,8 +833,7 @@ void Generatore::scrivi(Database& db) {
         }
         for (int k = 1; k <= 8; ++k) {
             const auto& v = s[QStringLiteral("CLASSIFICA%1").arg(k)];
-            if (v.size() != 1)
-                throw ErroreSorgenti(QStringLiteral("stagioni_passate.csv: manca CLASSIFICA%1 per %2.").arg(k).arg(anno));
+            if (v.size() != 1) throw ErroreSorgenti(QStringLiteral("stagioni_passate.csv: manca CLASSIFICA%1 per %2.").arg(k).arg(anno));
             rank.push_back({anno, v[0], 9 - k});
             if (d == 0) piazzaUltima[v[0]] = k;
         }
@@ -893,8 +933,7 @@ void Generatore::scrivi(Database& db) {
 
     // ---- the fixed rows of the offer and tactics templates
     for (int tv = 1; tv <= 5; ++tv)
-        inserisci(db, base("TV_BASE"),
-                  {{"TV", tv}, {"Campionato", 0.0}, {"PlayOff", 0.0}, {"Coppe", 0.0}, {"ITALIA", 0.0}, {"Scelto", 0}});
+        inserisci(db, base("TV_BASE"), {{"TV", tv}, {"Campionato", 0.0}, {"PlayOff", 0.0}, {"Coppe", 0.0}, {"ITALIA", 0.0}, {"Scelto", 0}});
     inserisci(db, base("TATTICA_BASE"), {{"Offensivo", 99}, {"tiro3punti", 0}, {"difesa", "UO"}});
 }
 

@@ -9,8 +9,7 @@ TabellaCsv TabellaCsv::leggi(const QString& file, const QStringList& colonne) {
     TabellaCsv t;
     t.file_ = file;
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        throw ErroreSorgenti(QStringLiteral("Il file %1 non esiste o non si può leggere.").arg(file));
+    if (!f.open(QIODevice::ReadOnly)) throw ErroreSorgenti(QStringLiteral("Il file %1 non esiste o non si può leggere.").arg(file));
     const QString testo = QString::fromUtf8(f.readAll());
     const QStringList linee = testo.split(u'\n');
     bool intestazione = true;
@@ -27,8 +26,7 @@ TabellaCsv TabellaCsv::leggi(const QString& file, const QStringList& colonne) {
             for (int c = 0; c < campi.size(); ++c) t.indici_.insert(campi[c].toLower(), c);
             for (const QString& c : colonne)
                 if (!t.indici_.contains(c.toLower()))
-                    throw ErroreSorgenti(QStringLiteral("%1: manca la colonna %2 nell'intestazione.")
-                                             .arg(QFileInfo(file).fileName(), c));
+                    throw ErroreSorgenti(QStringLiteral("%1: manca la colonna %2 nell'intestazione.").arg(QFileInfo(file).fileName(), c));
             continue;
         }
         if (campi.size() != nCampi)
@@ -39,8 +37,7 @@ TabellaCsv TabellaCsv::leggi(const QString& file, const QStringList& colonne) {
                                      .arg(nCampi));
         t.righe_.push_back({i + 1, campi});
     }
-    if (intestazione)
-        throw ErroreSorgenti(QStringLiteral("%1: il file è vuoto.").arg(QFileInfo(file).fileName()));
+    if (intestazione) throw ErroreSorgenti(QStringLiteral("%1: il file è vuoto.").arg(QFileInfo(file).fileName()));
     return t;
 }
 

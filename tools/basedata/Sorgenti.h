@@ -31,7 +31,7 @@ public:
 
     const std::vector<RigaCsv>& righe() const { return righe_; }
     QString campo(const RigaCsv& r, const QString& colonna) const;
-    int intero(const RigaCsv& r, const QString& colonna) const;           // fails when not a whole number
+    int intero(const RigaCsv& r, const QString& colonna) const;  // fails when not a whole number
     int interoOpzionale(const RigaCsv& r, const QString& colonna, int seVuoto) const;
     [[noreturn]] void errore(const RigaCsv& r, const QString& testo) const;
     QString file() const { return file_; }

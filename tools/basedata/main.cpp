@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     t.start();
     try {
         const auto r = corvana::basedata::GeneraBase(a[1], a[2], seme);
-        std::printf("%s: %d squadre, %d giocatori (%d aggiunti per le nazionali) in %lld ms\n", qPrintable(a[2]), r.squadre,
-                    r.giocatori, r.nascostiAggiunti, static_cast<long long>(t.elapsed()));
+        std::printf("%s: %d squadre, %d giocatori (%d aggiunti per le nazionali) in %lld ms\n", qPrintable(a[2]), r.squadre, r.giocatori,
+                    r.nascostiAggiunti, static_cast<long long>(t.elapsed()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "corvana-basedata: %s\n", e.what());
         return 1;

@@ -17,7 +17,8 @@ int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(s
 
 // The titles of `codice` won in this career (after the past seasons' copy).
 int titoli(const QString& codice) {
-    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE)").arg(albo()), {codice});
+    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE)").arg(albo()),
+                 {codice});
 }
 
 // The titles of each cup when the pop-ups began to be counted.
@@ -39,14 +40,36 @@ struct Coppa {
     std::vector<std::pair<const char*, int>> turni;  // round code, games (0: a best-of-three round of four series)
 };
 const std::vector<Coppa>& coppe() {
-    static const std::vector<Coppa> c{
-        {"CI", "Coppa di Lega", {{"CIQ", 4}, {"CIS", 2}, {"CIF", 1}}},
-        {"F4", "Final Four Serie A2", {{"A24S", 2}, {"A24F", 1}}},
-        {"EUR", "Coppa dei Club Europei",
-         {{"EU1A", 56}, {"EU1B", 56}, {"EU1C", 56}, {"EU2D", 12}, {"EU2E", 12}, {"EU2F", 12}, {"EU2G", 12}, {"EUQU", 0}, {"EUF2", 2}, {"EUF1", 1}}},
-        {"ULE", "Trofeo Continentale",
-         {{"UL1A", 30}, {"UL1B", 30}, {"UL1C", 30}, {"UL1D", 30}, {"UL1E", 30}, {"UL1F", 30}, {"UL1G", 30}, {"UL1H", 30}, {"UL1I", 30},
-          {"ULP16", 32}, {"ULP8", 16}, {"ULP4", 4}, {"ULP2", 2}, {"ULP1", 1}}}};
+    static const std::vector<Coppa> c{{"CI", "Coppa di Lega", {{"CIQ", 4}, {"CIS", 2}, {"CIF", 1}}},
+                                      {"F4", "Final Four Serie A2", {{"A24S", 2}, {"A24F", 1}}},
+                                      {"EUR",
+                                       "Coppa dei Club Europei",
+                                       {{"EU1A", 56},
+                                        {"EU1B", 56},
+                                        {"EU1C", 56},
+                                        {"EU2D", 12},
+                                        {"EU2E", 12},
+                                        {"EU2F", 12},
+                                        {"EU2G", 12},
+                                        {"EUQU", 0},
+                                        {"EUF2", 2},
+                                        {"EUF1", 1}}},
+                                      {"ULE",
+                                       "Trofeo Continentale",
+                                       {{"UL1A", 30},
+                                        {"UL1B", 30},
+                                        {"UL1C", 30},
+                                        {"UL1D", 30},
+                                        {"UL1E", 30},
+                                        {"UL1F", 30},
+                                        {"UL1G", 30},
+                                        {"UL1H", 30},
+                                        {"UL1I", 30},
+                                        {"ULP16", 32},
+                                        {"ULP8", 16},
+                                        {"ULP4", 4},
+                                        {"ULP2", 2},
+                                        {"ULP1", 1}}}};
     return c;
 }
 
@@ -54,14 +77,20 @@ const std::vector<Coppa>& coppe() {
 const QString kUltimaStagione = QStringLiteral("Serie LIKE ?1 AND Year(Data) - IIf(Month(Data) < 8, 1, 0) = "
                                                "(SELECT Year(MAX(Data)) - IIf(Month(MAX(Data)) < 8, 1, 0) FROM %1 WHERE Serie LIKE ?1)");
 
-int righe(const QString& modello) { return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), kUltimaStagione.arg(cal())), {modello}); }
+int righe(const QString& modello) {
+    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), kUltimaStagione.arg(cal())), {modello});
+}
 
 // A best-of-three round of four series: each series two or three games
 // between the same two clubs, the winner with two, nothing left unplayed.
 QString controllaSerieAlMeglioDiTre(const QString& serie) {
-    struct Confronto { int a = 0, b = 0, vinteA = 0, vinteB = 0, giocate = 0; };
+    struct Confronto {
+        int a = 0, b = 0, vinteA = 0, vinteB = 0, giocate = 0;
+    };
     std::vector<Confronto> confronti;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE %2 ORDER BY Data, rowid").arg(cal(), kUltimaStagione.arg(cal())), {serie});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE %2 ORDER BY Data, rowid").arg(cal(), kUltimaStagione.arg(cal())),
+        {serie});
     while (c.next()) {
         const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
         Confronto* x = nullptr;
@@ -90,7 +119,10 @@ QString controllaSerieAlMeglioDiTre(const QString& serie) {
 
 // The date of the cup's latest final, or none.
 std::optional<Data> dataFinale(const Coppa& c) {
-    return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(c.turni.back().first)}).toString());
+    return Data::daIso(
+        DbSav()
+            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(c.turni.back().first)})
+            .toString());
 }
 
 }  // namespace
@@ -100,13 +132,15 @@ QStringList RapportoCoppe() {
     for (const Coppa& c : coppe()) {
         QStringList turni;
         for (const auto& [serie, n] : c.turni) turni << QStringLiteral("%1 %2").arg(QLatin1String(serie)).arg(righe(QLatin1String(serie)));
-        const Valore id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE) "
-                                                        "ORDER BY rowid DESC LIMIT 1").arg(albo()),
-                                         {QLatin1String(c.codice)});
+        const Valore id =
+            DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND rowid > (SELECT count(*) FROM base.ALBO_BASE) "
+                                          "ORDER BY rowid DESC LIMIT 1")
+                               .arg(albo()),
+                           {QLatin1String(c.codice)});
         const auto finale = dataFinale(c);
         r << QStringLiteral("%1: %2 (%3; finale %4; titoli %5, annunci %6)")
-                 .arg(QLatin1String(c.nome), id.isEmpty() ? QStringLiteral("-") : LeggiNomeCompletoSquadra(id).toString(), turni.join(QStringLiteral(", ")),
-                      finale ? finale->testo() : QStringLiteral("-"))
+                 .arg(QLatin1String(c.nome), id.isEmpty() ? QStringLiteral("-") : LeggiNomeCompletoSquadra(id).toString(),
+                      turni.join(QStringLiteral(", ")), finale ? finale->testo() : QStringLiteral("-"))
                  .arg(titoli(QLatin1String(c.codice)))
                  .arg(popup(QLatin1String(c.codice)));
     }
@@ -120,21 +154,29 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
     QStringList r;
     // A phase the game could not make was told in the message box.
     for (const MessaggioRegistrato& m : autopilota().messaggi())
-        if (m.tipo == QLatin1String("att") && (m.titolo == QLatin1String("Coppa dei Club Europei") || m.titolo == QLatin1String("Trofeo Continentale")))
+        if (m.tipo == QLatin1String("att") &&
+            (m.titolo == QLatin1String("Coppa dei Club Europei") || m.titolo == QLatin1String("Trofeo Continentale")))
             r << m.testo;
     // Each club in one group of a phase, in the phase's latest season: 24, 16 and 54 clubs.
     for (const auto& [fase, n] : {std::pair{"EU1%", 24}, std::pair{"EU2%", 16}, std::pair{"UL1%", 54}}) {
         const QString stagione = kUltimaStagione.arg(cal());
         const int squadre = conta(QStringLiteral("SELECT count(DISTINCT Club) FROM (SELECT Casa AS Club FROM %1 WHERE %2 "
-                                                 "UNION ALL SELECT Ospiti FROM %1 WHERE %2)").arg(cal(), stagione),
+                                                 "UNION ALL SELECT Ospiti FROM %1 WHERE %2)")
+                                      .arg(cal(), stagione),
                                   {QLatin1String(fase)});
-        const int posti = conta(QStringLiteral("SELECT count(*) FROM (SELECT Serie, Casa FROM %1 WHERE %2 UNION SELECT Serie, Ospiti FROM %1 WHERE %2)")
-                                    .arg(cal(), stagione),
-                                {QLatin1String(fase)});
+        const int posti =
+            conta(QStringLiteral("SELECT count(*) FROM (SELECT Serie, Casa FROM %1 WHERE %2 UNION SELECT Serie, Ospiti FROM %1 WHERE %2)")
+                      .arg(cal(), stagione),
+                  {QLatin1String(fase)});
         if (squadre != 0 && (squadre != n || posti != n))
-            r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4").arg(QLatin1String(fase)).arg(squadre).arg(posti).arg(n);
+            r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4")
+                     .arg(QLatin1String(fase))
+                     .arg(squadre)
+                     .arg(posti)
+                     .arg(n);
     }
-    const auto ultimaA = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(cal())).toString());
+    const auto ultimaA =
+        Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(cal())).toString());
     for (const Coppa& c : coppe()) {
         // Every cup's final comes before Serie A's last round, and is played
         // once the regular season is over.
@@ -155,12 +197,17 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
                 r << QStringLiteral("%1: %2 partite invece di %3").arg(QLatin1String(serie)).arg(giocate).arg(n);
             }
         }
-        const int doppi = conta(QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),
-                                {QLatin1String(c.codice)});
+        const int doppi = conta(
+            QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),
+            {QLatin1String(c.codice)});
         if (doppi > 0) r << QStringLiteral("%1: titolo assegnato due volte in un anno").arg(QLatin1String(c.codice));
-        const int giocata = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0").arg(cal()), {QLatin1String(c.turni.back().first)});
+        const int giocata =
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0").arg(cal()), {QLatin1String(c.turni.back().first)});
         if (giocata != titoli(QLatin1String(c.codice)))
-            r << QStringLiteral("%1: %2 finali giocate, %3 titoli").arg(QLatin1String(c.codice)).arg(giocata).arg(titoli(QLatin1String(c.codice)));
+            r << QStringLiteral("%1: %2 finali giocate, %3 titoli")
+                     .arg(QLatin1String(c.codice))
+                     .arg(giocata)
+                     .arg(titoli(QLatin1String(c.codice)));
         const int nuovi = titoli(QLatin1String(c.codice)) - titoliOsservati().value(QLatin1String(c.codice));
         if (popup(QLatin1String(c.codice)) != nuovi)
             r << QStringLiteral("%1: %2 titoli, %3 annunci").arg(QLatin1String(c.codice)).arg(nuovi).arg(popup(QLatin1String(c.codice)));

@@ -14,9 +14,12 @@ namespace {
 QByteArray testo(const Valore& v) {
     switch (v.tipo()) {
     case Valore::Tipo::Empty:
-    case Valore::Tipo::Null: return QByteArrayLiteral("N");
-    case Valore::Tipo::Intero: return "I" + QByteArray::number(static_cast<qlonglong>(v.toLong()));
-    case Valore::Tipo::Reale: return "R" + QByteArray::number(v.toDouble(), 'g', 17);
+    case Valore::Tipo::Null:
+        return QByteArrayLiteral("N");
+    case Valore::Tipo::Intero:
+        return "I" + QByteArray::number(static_cast<qlonglong>(v.toLong()));
+    case Valore::Tipo::Reale:
+        return "R" + QByteArray::number(v.toDouble(), 'g', 17);
     case Valore::Tipo::Testo: {
         QByteArray t = v.toString().toUtf8();
         t.replace('\\', "\\\\").replace('\t', "\\t").replace('\n', "\\n");
@@ -49,7 +52,8 @@ QString ScriviImpronta(const QString& percorso) {
         int timbro = -1;
         for (int i = 0; i < c.colonne(); ++i) {
             intestazione += '\t' + c.nomeColonna(i).toUtf8();
-            if (t.compare(QLatin1String("UTENTI"), Qt::CaseInsensitive) == 0 && c.nomeColonna(i).compare(QLatin1String("SALVA"), Qt::CaseInsensitive) == 0)
+            if (t.compare(QLatin1String("UTENTI"), Qt::CaseInsensitive) == 0 &&
+                c.nomeColonna(i).compare(QLatin1String("SALVA"), Qt::CaseInsensitive) == 0)
                 timbro = i;
         }
         scrivi(intestazione + '\n');

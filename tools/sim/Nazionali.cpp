@@ -14,11 +14,17 @@ QString RigaTorneoNazionale() {
     const Torneo* t = UltimoTorneo();
     if (!t) return QStringLiteral("Torneo nazionale: nessuno");
     const std::vector<GaraVista> finale = GareFase(t->codice("FI"));
-    const QString campione = finale.empty() || !finale[0].giocata ? QStringLiteral("(finale non giocata)")
-                             : (finale[0].pf > finale[0].ps ? finale[0].casa.nome : finale[0].ospiti.nome);
-    const int partite = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND substr(Data, 1, 4) = ?").arg(Tab(QStringLiteral("Calendario_"))),
-                              {QLatin1String(t->prefisso) + u'%', QString::number(AnnoTorneo())});
-    return QStringLiteral("Torneo nazionale %1 %2: %3 partite, campione %4").arg(QLatin1String(t->formula)).arg(AnnoTorneo()).arg(partite).arg(campione);
+    const QString campione = finale.empty() || !finale[0].giocata
+                                 ? QStringLiteral("(finale non giocata)")
+                                 : (finale[0].pf > finale[0].ps ? finale[0].casa.nome : finale[0].ospiti.nome);
+    const int partite = conta(
+        QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND substr(Data, 1, 4) = ?").arg(Tab(QStringLiteral("Calendario_"))),
+        {QLatin1String(t->prefisso) + u'%', QString::number(AnnoTorneo())});
+    return QStringLiteral("Torneo nazionale %1 %2: %3 partite, campione %4")
+        .arg(QLatin1String(t->formula))
+        .arg(AnnoTorneo())
+        .arg(partite)
+        .arg(campione);
 }
 
 QStringList AnomalieTorneoNazionale() {
@@ -37,7 +43,9 @@ QStringList AnomalieTorneoNazionale() {
         if (titoli != 1) r << QStringLiteral("%1 vincitori nell'albo").arg(titoli);
         else if (campione != finale[0].vincitore()) r << QStringLiteral("nell'albo non c'è chi ha vinto la finale");
     }
-    if (const int n = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(QStringLiteral("Giocatori_")))); n > 0)
+    if (const int n =
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(QStringLiteral("Giocatori_"))));
+        n > 0)
         r << QStringLiteral("%1 giocatori rimasti in nazionale").arg(n);
     if (TorneoInCorso()) r << QStringLiteral("la riga SQUADRA è rimasta");
     if (ctx().ModalitaNazionale) r << QStringLiteral("modalità nazionale ancora attiva");

@@ -56,7 +56,8 @@ void StampaProfiloSql(Database& db, std::FILE* out, int giorni, int righe) {
         passi += v.passi;
     }
     const double g = std::max(giorni, 1);
-    std::fprintf(out, "SQL: %lld istruzioni e %lld operazioni di savepoint in %d giorni (%.0f e %.0f al giorno), %.0f ms, %lld mila passi\n",
+    std::fprintf(out,
+                 "SQL: %lld istruzioni e %lld operazioni di savepoint in %d giorni (%.0f e %.0f al giorno), %.0f ms, %lld mila passi\n",
                  istruzioni, savepoint, giorni, istruzioni / g, savepoint / g, ns / 1e6, passi / 1000);
     // A cursor kept open while other work runs is timed until it closes: the
     // steps of the virtual machine say what the statement itself costs.

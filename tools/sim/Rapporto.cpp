@@ -48,8 +48,18 @@ void OsservaPartite() {
         for (const int lato : {0, 12}) {
             const TotaliSquadra x = p.Totali(lato);
             TotaliSquadra& s = t.somma;
-            s.S2 += x.S2; s.T2 += x.T2; s.S3 += x.S3; s.T3 += x.T3; s.TLS += x.TLS; s.TLT += x.TLT;
-            s.A += x.A; s.PR += x.PR; s.PP += x.PP; s.RI += x.RI; s.ST += x.ST; s.F += x.F;
+            s.S2 += x.S2;
+            s.T2 += x.T2;
+            s.S3 += x.S3;
+            s.T3 += x.T3;
+            s.TLS += x.TLS;
+            s.TLT += x.TLT;
+            s.A += x.A;
+            s.PR += x.PR;
+            s.PP += x.PP;
+            s.RI += x.RI;
+            s.ST += x.ST;
+            s.F += x.F;
         }
     };
 }
@@ -80,15 +90,16 @@ QStringList Anomalie() {
     // The games of the last thirteen months: a report a season covers the
     // whole calendar once, whatever the seasons behind.
     const Data oggi = ctx().DataCorrente;
-    Cursore doppie = db.query(QStringLiteral(
-        "SELECT Data, Id, count(*) AS n FROM (SELECT Data, Casa AS Id FROM %1 WHERE Data >= ?1 UNION ALL SELECT Data, Ospiti FROM %1 WHERE Data >= ?1) "
-        "GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id").arg(cal()),
+    Cursore doppie = db.query(
+        QStringLiteral(
+            "SELECT Data, Id, count(*) AS n FROM (SELECT Data, Casa AS Id FROM %1 WHERE Data >= ?1 UNION ALL SELECT Data, Ospiti FROM %1 WHERE Data >= ?1) "
+            "GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id")
+            .arg(cal()),
         {oggi.valida() ? oggi.piuMesi(-13).iso() : QString()});
-    while (doppie.next())
-        r << QStringLiteral("club %1 due volte il %2").arg(doppie["Id"].toInt()).arg(doppie["Data"].toString());
+    while (doppie.next()) r << QStringLiteral("club %1 due volte il %2").arg(doppie["Id"].toInt()).arg(doppie["Data"].toString());
     if (oggi.valida()) {
-        Cursore arretrate = db.query(QStringLiteral("SELECT Data, Serie, Casa, Ospiti FROM %1 WHERE PF = 0 AND Data < ? ORDER BY Data").arg(cal()),
-                                     {oggi.iso()});
+        Cursore arretrate = db.query(
+            QStringLiteral("SELECT Data, Serie, Casa, Ospiti FROM %1 WHERE PF = 0 AND Data < ? ORDER BY Data").arg(cal()), {oggi.iso()});
         while (arretrate.next())
             r << QStringLiteral("partita non giocata prima della data corrente: %1 %2 %3-%4")
                      .arg(arretrate["Data"].toString(), arretrate["Serie"].toString())
@@ -103,9 +114,11 @@ QStringList Anomalie() {
         if (!std::isfinite(forza["Forza"].toDouble())) r << QStringLiteral("forza non finita: giocatore %1").arg(forza["Id"].toInt());
     // The press writes each of its articles once a season (seasons run from
     // August); the league's communiqués share its news type.
-    Cursore stampa = db.query(QStringLiteral("SELECT Oggetto, Year(Data) - IIf(Month(Data) < 8, 1, 0) AS Stagione, count(*) AS n FROM %1 "
-                                             "WHERE Tipo = 17 AND Mittente = 'Rassegna Stampa' GROUP BY Oggetto, Stagione HAVING count(*) > 1 ORDER BY Stagione, Oggetto")
-                                  .arg(Tab(QStringLiteral("News_"))));
+    Cursore stampa = db.query(
+        QStringLiteral(
+            "SELECT Oggetto, Year(Data) - IIf(Month(Data) < 8, 1, 0) AS Stagione, count(*) AS n FROM %1 "
+            "WHERE Tipo = 17 AND Mittente = 'Rassegna Stampa' GROUP BY Oggetto, Stagione HAVING count(*) > 1 ORDER BY Stagione, Oggetto")
+            .arg(Tab(QStringLiteral("News_"))));
     while (stampa.next())
         r << QStringLiteral("articolo della rassegna stampa %1 volte nella stagione %2: %3")
                  .arg(stampa["n"].toInt())
@@ -124,12 +137,13 @@ QStringList AnomalieMercato() {
     // At most 18 players at a club; at least ten of its own, a player lent out
     // still counting (he comes back at the season's end).
     // Counted in one walk of the players: those of the club, and those it lent out.
-    Cursore rose = db.query(QStringLiteral("SELECT S.Id, IFNULL(R.n, 0) AS n, IFNULL(R.n, 0) + IFNULL(P.n, 0) AS propri FROM %2 S "
-                                           "LEFT JOIN (SELECT Squadra AS Id, count(*) AS n FROM %1 GROUP BY Squadra) R ON R.Id = S.Id "
-                                           "LEFT JOIN (SELECT SqPrestito AS Id, count(*) AS n FROM %1 WHERE Squadra IS NOT SqPrestito GROUP BY SqPrestito) P "
-                                           "ON P.Id = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
-                                .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
-                            {ctx().IdSquadraUtente});
+    Cursore rose = db.query(
+        QStringLiteral("SELECT S.Id, IFNULL(R.n, 0) AS n, IFNULL(R.n, 0) + IFNULL(P.n, 0) AS propri FROM %2 S "
+                       "LEFT JOIN (SELECT Squadra AS Id, count(*) AS n FROM %1 GROUP BY Squadra) R ON R.Id = S.Id "
+                       "LEFT JOIN (SELECT SqPrestito AS Id, count(*) AS n FROM %1 WHERE Squadra IS NOT SqPrestito GROUP BY SqPrestito) P "
+                       "ON P.Id = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
+            .arg(Tab(QStringLiteral("Giocatori_")), sq(), gironi()),
+        {ctx().IdSquadraUtente});
     while (rose.next())
         if (rose["propri"].toInt() < 10 || rose["n"].toInt() > 18)
             r << QStringLiteral("club %1 con %2 giocatori").arg(rose["Id"].toInt()).arg(rose["n"].toInt());
@@ -147,14 +161,16 @@ void AzzeraOfferte() {
     const bool attivo = offerteUtente().attivo;
     offerteUtente() = OfferteUtente{};
     offerteUtente().attivo = attivo;
-    primaNotiziaStagione() = DbSav().scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
+    primaNotiziaStagione() =
+        DbSav().scalar(QStringLiteral("SELECT IFNULL(MAX(rowid), 0) FROM %1").arg(Tab(QStringLiteral("News_")))).toLong();
 }
 
 QString RigaOfferte() {
     const OfferteUtente& o = offerteUtente();
     const auto notizie = [](const char* oggetto, Decadenza d = Decadenza::Nessuna) {
         return DbSav()
-            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Oggetto = ? AND instr(Descrizione, ?) > 0").arg(Tab(QStringLiteral("News_"))),
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Oggetto = ? AND instr(Descrizione, ?) > 0")
+                        .arg(Tab(QStringLiteral("News_"))),
                     {primaNotiziaStagione(), QLatin1String(oggetto), MotivoDecadenza(d)})
             .toInt();
     };
@@ -212,7 +228,8 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
     const FotoMercato dopo = FotografaMercato();
     // A news item of the day that names the player.
     const auto nominato = [&](int id) {
-        return db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND instr(Descrizione, (SELECT Cognome FROM %2 WHERE Id = ?)) > 0")
+        return db.scalar(QStringLiteral(
+                             "SELECT count(*) FROM %1 WHERE rowid > ? AND instr(Descrizione, (SELECT Cognome FROM %2 WHERE Id = ?)) > 0")
                              .arg(Tab(QStringLiteral("News_")), giocatori),
                          {prima.notizie, id})
                    .toInt() > 0;
@@ -226,14 +243,16 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
     for (int id : prima.rosa) {
         if (dopo.rosa.contains(id) || allStar.contains(id)) continue;
         const bool registrato =
-            db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Gioc = ? AND Da = ?").arg(trasferimenti), {prima.trasferimenti, id, utente})
+            db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE rowid > ? AND Gioc = ? AND Da = ?").arg(trasferimenti),
+                      {prima.trasferimenti, id, utente})
                 .toInt() > 0;
         // Given in exchange: the news of the deal names the player who came for him.
         bool detto = nominato(id);
         if (!detto) {
-            Cursore c = db.query(QStringLiteral("SELECT T.Gioc FROM %1 T JOIN %2 G ON G.Id = ? WHERE T.rowid > ? AND T.A = ? AND T.Da = G.Squadra")
-                                     .arg(trasferimenti, giocatori),
-                                 {id, prima.trasferimenti, utente});
+            Cursore c =
+                db.query(QStringLiteral("SELECT T.Gioc FROM %1 T JOIN %2 G ON G.Id = ? WHERE T.rowid > ? AND T.A = ? AND T.Da = G.Squadra")
+                             .arg(trasferimenti, giocatori),
+                         {id, prima.trasferimenti, utente});
             while (!detto && c.next()) detto = nominato(c.valore(0).toInt());
         }
         if (!registrato) r << QStringLiteral("giocatore %1 uscito dalla squadra dell'utente senza riga nei trasferimenti").arg(id);
@@ -243,9 +262,10 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
     // lent ones read in one walk of the settings table, not once a club.
     QHash<int, int> prestatiAllStar;
     {
-        Cursore c = db.query(QStringLiteral("SELECT S.Id, count(*) FROM %1 T JOIN %2 S ON S.Id = T.Formula WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' "
-                                            "GROUP BY S.Id")
-                                 .arg(Tab(QStringLiteral("Tab_")), sq()));
+        Cursore c = db.query(
+            QStringLiteral("SELECT S.Id, count(*) FROM %1 T JOIN %2 S ON S.Id = T.Formula WHERE T.Chiave = 'STAR' AND T.Valore <> 'COACH' "
+                           "GROUP BY S.Id")
+                .arg(Tab(QStringLiteral("Tab_")), sq()));
         while (c.next()) prestatiAllStar[c.valore(0).toInt()] = c.valore(1).toInt();
     }
     Cursore rose = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) AS n "
@@ -282,10 +302,10 @@ QStringList Rapporto() {
     }
     if (titoli == 0) r << QStringLiteral("  (nessun titolo assegnato)");
 
-    const QString serieUtente =
-        db.cerca(sq(), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
+    const QString serieUtente = db.cerca(sq(), ctx().IdSquadraUtente, QStringLiteral("Serie")).toString();
     r << QStringLiteral("Rassegna stampa:");
-    Cursore stampa = db.query(QStringLiteral("SELECT Data, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY Data, rowid").arg(Tab(QStringLiteral("News_"))));
+    Cursore stampa =
+        db.query(QStringLiteral("SELECT Data, Oggetto FROM %1 WHERE Tipo = 17 ORDER BY Data, rowid").arg(Tab(QStringLiteral("News_"))));
     int articoli = 0;
     while (stampa.next()) {
         r << QStringLiteral("  %1 %2").arg(Data::daIso(stampa["Data"].toString()).value_or(Data()).testo(), stampa["Oggetto"].toString());
@@ -341,15 +361,20 @@ QStringList Rapporto() {
                           .toInt());
 
     // The careful user's squad screens: therapies bought, schemes trained.
-    Cursore terapie = db.query(QStringLiteral("SELECT count(*), -sum(Importo) FROM %1 WHERE Tipo = 'Terapie Recupero'").arg(Tab(QStringLiteral("Finanze_"))));
+    Cursore terapie = db.query(
+        QStringLiteral("SELECT count(*), -sum(Importo) FROM %1 WHERE Tipo = 'Terapie Recupero'").arg(Tab(QStringLiteral("Finanze_"))));
     if (terapie.next())
-        r << QStringLiteral("Terapie di recupero acquistate: %1 (%2)").arg(terapie.valore(0).toInt()).arg(FormatoSoldi(terapie.valore(1).toDouble()));
+        r << QStringLiteral("Terapie di recupero acquistate: %1 (%2)")
+                 .arg(terapie.valore(0).toInt())
+                 .arg(FormatoSoldi(terapie.valore(1).toDouble()));
     QStringList programma, livelli;
     for (int id : CaricaSettimana()) programma << NomeSchema(id);
     const auto l = LivelliSchemi();
     for (int id = 0; id < NumeroSchemi; ++id)
-        livelli << QStringLiteral("%1 %2").arg(NomeSchema(id), l[static_cast<size_t>(id)] ? cifra(*l[static_cast<size_t>(id)], 0) : QStringLiteral("-"));
-    r << QStringLiteral("Programma settimanale: ") + (programma.isEmpty() ? QStringLiteral("(vuoto)") : programma.join(QStringLiteral(", ")));
+        livelli << QStringLiteral("%1 %2").arg(NomeSchema(id),
+                                               l[static_cast<size_t>(id)] ? cifra(*l[static_cast<size_t>(id)], 0) : QStringLiteral("-"));
+    r << QStringLiteral("Programma settimanale: ") +
+             (programma.isEmpty() ? QStringLiteral("(vuoto)") : programma.join(QStringLiteral(", ")));
     r << QStringLiteral("Livelli degli schemi: ") + livelli.join(QStringLiteral(", "));
     return r;
 }
@@ -360,7 +385,9 @@ QStringList RapportoPlayoff() {
     const QString po = Tab(QStringLiteral("Playoff_"));
     const auto serie = [&](const QString& codice, int progr) {
         Cursore q = db.query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ?").arg(po), {codice, progr});
-        struct { int casa = 0, ospiti = 0, passa = 0; } s;
+        struct {
+            int casa = 0, ospiti = 0, passa = 0;
+        } s;
         if (q.next()) s = {q["Casa"].toInt(), q["Ospiti"].toInt(), q["Passa"].toInt()};
         return s;
     };
@@ -419,7 +446,10 @@ QStringList AnomaliePlayoff(bool stagioneFinita) {
         }
         for (auto it = volte.cbegin(); it != volte.cend(); ++it)
             if (it.value() > 1)
-                r << QStringLiteral("club %1 in %2 serie della fase: %3").arg(it.key()).arg(it.value()).arg(QLatin1String(nomiFase[static_cast<int>(fase)]));
+                r << QStringLiteral("club %1 in %2 serie della fase: %3")
+                         .arg(it.key())
+                         .arg(it.value())
+                         .arg(QLatin1String(nomiFase[static_cast<int>(fase)]));
     }
     r.sort();
     return r;

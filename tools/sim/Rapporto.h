@@ -1,8 +1,8 @@
 #pragma once
 // What the simulator prints about a career: champions, cup winners, the
 // user's standings, league-wide averages and the anomalies found.
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringList>
 
 namespace corvana::sim {

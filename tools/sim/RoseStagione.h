@@ -13,11 +13,11 @@ struct RoseStagione {
     int minimo = 0;  // league squad sizes
     int mediana = 0;
     int massimo = 0;
-    int aDieci = 0;                  // league clubs with ten players or fewer
-    int pool995 = 0;                 // unattached players not retired, by pool
+    int aDieci = 0;   // league clubs with ten players or fewer
+    int pool995 = 0;  // unattached players not retired, by pool
     int pool999 = 0;
-    double migliorSvincolato = 0;    // the strongest of them not hidden (0: none)
-    double decimoSerieA = 0;         // the tenth strongest Serie A player (0: fewer than ten)
+    double migliorSvincolato = 0;  // the strongest of them not hidden (0: none)
+    double decimoSerieA = 0;       // the tenth strongest Serie A player (0: fewer than ten)
 };
 // The career as it stands, for the season starting in `anno`.
 RoseStagione LeggiRoseStagione(int anno);

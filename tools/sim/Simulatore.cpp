@@ -20,10 +20,10 @@
 #include "matchday/UtenteAutomatico.h"
 #include "nationals/AvvioTorneo.h"
 #include "nationals/TorneoNazionale.h"
-#include "prematch/Amichevoli.h"
-#include "season/FineStagione.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
+#include "prematch/Amichevoli.h"
+#include "season/FineStagione.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -31,8 +31,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -62,7 +62,7 @@ struct Opzioni {
     QString conserva;
     QString impronta;  // file for the dump of every table at the end
     bool profiloSql = false;
-    QString torneo;    // a national tournament in the new career's first summer ("EURO", "MOND", "OLIM")
+    QString torneo;  // a national tournament in the new career's first summer ("EURO", "MOND", "OLIM")
 };
 
 bool stagioneRegolareFinita() {
@@ -73,7 +73,12 @@ bool stagioneRegolareFinita() {
 }
 
 // The year of the latest game played: the season's, at its last final.
-int annoUltimaFinale() { return Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString()).value_or(Data()).anno(); }
+int annoUltimaFinale() {
+    return Data::daIso(
+               DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString())
+        .value_or(Data())
+        .anno();
+}
 
 int squadraPredefinita() {
     return DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie LIKE 'C1%' ORDER BY Id LIMIT 1")).toInt();
@@ -92,59 +97,90 @@ int main(int argc, char** argv) {
         "--durable-commits salva come il gioco."));
     parser.addHelpOption();
     const QCommandLineOption seme(QStringLiteral("seed"), QStringLiteral("Seme del generatore."), QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption squadra(QStringLiteral("club"), QStringLiteral("Id della squadra dell'utente (predefinita: una squadra di C1)."), QStringLiteral("ID"));
-    const QCommandLineOption modo(QStringLiteral("mode"), QStringLiteral("C carriera, N scelta libera."), QStringLiteral("C|N"), QStringLiteral("C"));
+    const QCommandLineOption squadra(
+        QStringLiteral("club"), QStringLiteral("Id della squadra dell'utente (predefinita: una squadra di C1)."), QStringLiteral("ID"));
+    const QCommandLineOption modo(QStringLiteral("mode"), QStringLiteral("C carriera, N scelta libera."), QStringLiteral("C|N"),
+                                  QStringLiteral("C"));
     const QCommandLineOption giorni(QStringLiteral("days"), QStringLiteral("Giorni di gioco da simulare."), QStringLiteral("N"));
-    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end, playoffs-end, season-end."), QStringLiteral("FASE"));
-    const QCommandLineOption stagioni(QStringLiteral("seasons"), QStringLiteral("Stagioni da giocare, fine stagione compresa."), QStringLiteral("N"));
+    const QCommandLineOption fino(QStringLiteral("until"), QStringLiteral("Fino a: regular-season-end, playoffs-end, season-end."),
+                                  QStringLiteral("FASE"));
+    const QCommandLineOption stagioni(QStringLiteral("seasons"), QStringLiteral("Stagioni da giocare, fine stagione compresa."),
+                                      QStringLiteral("N"));
     const QCommandLineOption cartella(QStringLiteral("folder"),
-                                      QStringLiteral("Gioca in questa cartella e lasciaci la carriera (con --resume la riprende)."), QStringLiteral("DIR"));
+                                      QStringLiteral("Gioca in questa cartella e lasciaci la carriera (con --resume la riprende)."),
+                                      QStringLiteral("DIR"));
     const QCommandLineOption riprendi(QStringLiteral("resume"), QStringLiteral("Riprende la carriera della cartella di --folder."));
-    const QCommandLineOption uccidi(QStringLiteral("kill-at-step"),
-                                    QStringLiteral("Termina il processo dentro il passo N (1-21) della fine stagione, prima del suo salvataggio."),
-                                    QStringLiteral("N"));
-    const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."), QStringLiteral("DIR"));
-    const QCommandLineOption impronta(QStringLiteral("dump"),
-                                 QStringLiteral("Scrive qui tutte le tabelle del salvataggio alla fine (per confrontare due versioni)."),
-                                 QStringLiteral("FILE"));
+    const QCommandLineOption uccidi(
+        QStringLiteral("kill-at-step"),
+        QStringLiteral("Termina il processo dentro il passo N (1-21) della fine stagione, prima del suo salvataggio."),
+        QStringLiteral("N"));
+    const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."),
+                                      QStringLiteral("DIR"));
+    const QCommandLineOption impronta(
+        QStringLiteral("dump"), QStringLiteral("Scrive qui tutte le tabelle del salvataggio alla fine (per confrontare due versioni)."),
+        QStringLiteral("FILE"));
     const QCommandLineOption profiloSql(QStringLiteral("sql-profile"),
                                         QStringLiteral("Conta e cronometra le istruzioni SQL della stagione (su stderr)."));
-    const QCommandLineOption torneo(QStringLiteral("tournament"),
-                                    QStringLiteral("Gioca il torneo nazionale indicato nell'estate della prima stagione, prima delle amichevoli."),
-                                    QStringLiteral("EURO|MOND|OLIM"));
-    const QCommandLineOption durevoli(QStringLiteral("durable-commits"),
-                                      QStringLiteral("Porta sul disco ogni azione prima di proseguire, come il gioco sullo schermo (più lento)."));
-    parser.addOptions({seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql, torneo, durevoli});
+    const QCommandLineOption torneo(
+        QStringLiteral("tournament"),
+        QStringLiteral("Gioca il torneo nazionale indicato nell'estate della prima stagione, prima delle amichevoli."),
+        QStringLiteral("EURO|MOND|OLIM"));
+    const QCommandLineOption durevoli(
+        QStringLiteral("durable-commits"),
+        QStringLiteral("Porta sul disco ogni azione prima di proseguire, come il gioco sullo schermo (più lento)."));
+    parser.addOptions(
+        {seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql, torneo, durevoli});
     parser.process(app);
 
     Opzioni o;
     bool ok = true;
     o.seme = parser.value(seme).toULongLong(&ok);
-    if (!ok) { std::fputs("--seed vuole un numero intero\n", stderr); return 2; }
+    if (!ok) {
+        std::fputs("--seed vuole un numero intero\n", stderr);
+        return 2;
+    }
     if (parser.isSet(squadra)) {
         o.squadra = parser.value(squadra).toInt(&ok);
-        if (!ok || o.squadra <= 0) { std::fputs("--club vuole l'id di una squadra\n", stderr); return 2; }
+        if (!ok || o.squadra <= 0) {
+            std::fputs("--club vuole l'id di una squadra\n", stderr);
+            return 2;
+        }
     }
     o.modo = parser.value(modo).toUpper();
-    if (o.modo != QLatin1String("C") && o.modo != QLatin1String("N")) { std::fputs("--mode vuole C o N\n", stderr); return 2; }
+    if (o.modo != QLatin1String("C") && o.modo != QLatin1String("N")) {
+        std::fputs("--mode vuole C o N\n", stderr);
+        return 2;
+    }
     if (parser.isSet(giorni)) {
         o.giorni = parser.value(giorni).toInt(&ok);
-        if (!ok || o.giorni < 0) { std::fputs("--days vuole un numero di giorni\n", stderr); return 2; }
+        if (!ok || o.giorni < 0) {
+            std::fputs("--days vuole un numero di giorni\n", stderr);
+            return 2;
+        }
     }
     if (parser.isSet(fino)) {
         const QString f = parser.value(fino);
         if (f == QLatin1String("regular-season-end")) o.fineRegolare = true;
         else if (f == QLatin1String("playoffs-end")) o.finePlayoff = true;
         else if (f == QLatin1String("season-end")) o.stagioni = 1;
-        else { std::fputs("--until conosce: regular-season-end, playoffs-end, season-end\n", stderr); return 2; }
+        else {
+            std::fputs("--until conosce: regular-season-end, playoffs-end, season-end\n", stderr);
+            return 2;
+        }
     }
     if (parser.isSet(stagioni)) {
         o.stagioni = parser.value(stagioni).toInt(&ok);
-        if (!ok || o.stagioni <= 0) { std::fputs("--seasons vuole un numero di stagioni\n", stderr); return 2; }
+        if (!ok || o.stagioni <= 0) {
+            std::fputs("--seasons vuole un numero di stagioni\n", stderr);
+            return 2;
+        }
     }
     o.cartella = parser.value(cartella);
     o.riprendi = parser.isSet(riprendi);
-    if (o.riprendi && o.cartella.isEmpty()) { std::fputs("--resume vuole --folder\n", stderr); return 2; }
+    if (o.riprendi && o.cartella.isEmpty()) {
+        std::fputs("--resume vuole --folder\n", stderr);
+        return 2;
+    }
     if (parser.isSet(uccidi)) {
         o.uccidiAlPasso = parser.value(uccidi).toInt(&ok);
         if (!ok || o.uccidiAlPasso < 1 || o.uccidiAlPasso > static_cast<int>(PassoFineStagione::Premi)) {
@@ -159,8 +195,14 @@ int main(int argc, char** argv) {
     ImpostaCommitVeloci(!parser.isSet(durevoli));
     if (parser.isSet(torneo)) {
         o.torneo = parser.value(torneo).toUpper();
-        if (!TorneoDaFormula(o.torneo)) { std::fputs("--tournament vuole EURO, MOND o OLIM\n", stderr); return 2; }
-        if (o.riprendi) { std::fputs("--tournament vale solo per una carriera nuova\n", stderr); return 2; }
+        if (!TorneoDaFormula(o.torneo)) {
+            std::fputs("--tournament vuole EURO, MOND o OLIM\n", stderr);
+            return 2;
+        }
+        if (o.riprendi) {
+            std::fputs("--tournament vale solo per una carriera nuova\n", stderr);
+            return 2;
+        }
     }
 
     // The installation folder gives the base database; the career lives apart.
@@ -240,7 +282,8 @@ int main(int argc, char** argv) {
             scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
             QStringList mesi = statoGiornata().blocchiMensili;
             mesi.removeDuplicates();
-            if (mesi.size() != statoGiornata().blocchiMensili.size()) nuove << QStringLiteral("un blocco mensile è stato eseguito due volte");
+            if (mesi.size() != statoGiornata().blocchiMensili.size())
+                nuove << QStringLiteral("un blocco mensile è stato eseguito due volte");
             nuove << sim::Anomalie();
             scrivi(sim::RigaOfferte());
             nuove << sim::AnomalieMercato();
@@ -269,7 +312,8 @@ int main(int argc, char** argv) {
             orologioStagione.start();
         };
         const auto controllaNuovaStagione = [&](int anno) {
-            for (const QString& a : sim::AnomalieNuovaStagione(anno)) anomalie << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
+            for (const QString& a : sim::AnomalieNuovaStagione(anno))
+                anomalie << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
             inizioStagione(anno);
         };
         // A season end that has just finished: what it did and the new season it left.
@@ -330,16 +374,26 @@ int main(int argc, char** argv) {
             if (!o.torneo.isEmpty()) {
                 // The first summer gets the tournament (its year's winners of the
                 // base's roll of honour make way for the one played here).
-                const QString anno = DbSav().scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_")))).toString();
+                const QString anno =
+                    DbSav()
+                        .scalar(
+                            QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
+                        .toString();
                 DbSav().exec(QStringLiteral("DELETE FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ?"), {anno});
-                DbSav().exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', ?, ?)"), {anno, o.torneo});
-                DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))), {anno});
+                DbSav().exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', ?, ?)"),
+                             {anno, o.torneo});
+                DbSav().exec(
+                    QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
+                    {anno});
                 torneoAvviato = AvviaTorneoNazionaleDovuto();
                 if (!torneoAvviato) anomalie << QStringLiteral("torneo nazionale %1 non avviato").arg(o.torneo);
             }
             // The friendlies planner (after the tournament, if one is played): its default choice.
             if (!torneoAvviato) MostraAmichevoli();
-            primaStagione = DbSav().scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_")))).toInt();
+            primaStagione =
+                DbSav()
+                    .scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
+                    .toInt();
             if (!torneoAvviato) inizioStagione(std::exchange(primaStagione, 0));
             tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
         }
@@ -375,14 +429,15 @@ int main(int argc, char** argv) {
             if (torneoInCorso && !TorneoInCorso()) {
                 // The tournament's last day: its champion, and everyone home.
                 scrivi(sim::RigaTorneoNazionale());
-                for (const QString& a : sim::AnomalieTorneoNazionale()) anomalie << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
+                for (const QString& a : sim::AnomalieTorneoNazionale())
+                    anomalie << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
                 if (annoDaControllare != 0) controllaNuovaStagione(std::exchange(annoDaControllare, 0));
                 else if (primaStagione != 0) inizioStagione(std::exchange(primaStagione, 0));
             }
             if (e != EsitoProsegui::Giocato) {
                 const auto& m = autopilota().messaggi();
-                anomalie << QStringLiteral("giornata %1 fermata: %2").arg(oggi.testo(),
-                    m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+                anomalie << QStringLiteral("giornata %1 fermata: %2")
+                                .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
                 break;
             }
             ++giorniGiocati;
@@ -401,7 +456,8 @@ int main(int argc, char** argv) {
             rigaStagione(std::nullopt);
             scrivi(QStringLiteral("Stagioni concluse: %1").arg(stagioniFinite));
         } else {
-            tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase.elapsed());
+            tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms"))
+                         .arg(fase.elapsed());
             if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni))
                 anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
             fase.start();
@@ -430,8 +486,7 @@ int main(int argc, char** argv) {
         QFile::remove(temporaneo);
         std::error_code errore;
         conservato = QDir().mkpath(o.conserva) && QFile::copy(salvataggio, temporaneo);
-        if (conservato)
-            std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
+        if (conservato) std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
         if (!conservato || errore) {
             QFile::remove(temporaneo);
             conservato = false;

@@ -53,10 +53,12 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
     Database& db = DbSav();
     r << QStringLiteral("Fine della stagione %1:").arg(anno);
     // The season's titles: the Supercup is entered under the year it began.
-    Cursore albo = db.query(QStringLiteral("SELECT Serie, Id FROM %1 WHERE rowid > (SELECT count(*) FROM base.ALBO_BASE) AND Serie NOT LIKE 'X\\_%' ESCAPE '\\' "
-                                           "AND ((Serie <> 'SUP' AND Anno = ?) OR (Serie = 'SUP' AND Anno = ?)) ORDER BY rowid")
-                                .arg(tab("Albo_")),
-                            {QString::number(anno), QString::number(anno - 1)});
+    Cursore albo =
+        db.query(QStringLiteral(
+                     "SELECT Serie, Id FROM %1 WHERE rowid > (SELECT count(*) FROM base.ALBO_BASE) AND Serie NOT LIKE 'X\\_%' ESCAPE '\\' "
+                     "AND ((Serie <> 'SUP' AND Anno = ?) OR (Serie = 'SUP' AND Anno = ?)) ORDER BY rowid")
+                     .arg(tab("Albo_")),
+                 {QString::number(anno), QString::number(anno - 1)});
     QStringList titoli;
     while (albo.next()) titoli << QStringLiteral("%1 %2").arg(albo.valore(0).toString(), nome(albo.valore(1).toInt()));
     r << QStringLiteral("  Titoli: ") + (titoli.isEmpty() ? QStringLiteral("(nessuno)") : titoli.join(QStringLiteral("; ")));
@@ -77,14 +79,16 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
 
     for (const char* coppa : {"EUR", "ULE"}) {
         QStringList italiane;
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? AND Ita = 1 ORDER BY rowid").arg(tab("Coppe_")), {QLatin1String(coppa)});
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? AND Ita = 1 ORDER BY rowid").arg(tab("Coppe_")),
+                             {QLatin1String(coppa)});
         while (c.next()) italiane << nome(c.valore(0).toInt());
         r << QStringLiteral("  Italiane in %1 (%2 squadre in tutto): %3")
                  .arg(QLatin1String(coppa))
                  .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(tab("Coppe_")), {QLatin1String(coppa)}))
                  .arg(italiane.join(QStringLiteral(", ")));
     }
-    r << QStringLiteral("  Ritiri: %1").arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Ritiro = 1").arg(tab("Giocatori_"))) - prima.ritirati);
+    r << QStringLiteral("  Ritiri: %1")
+             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Ritiro = 1").arg(tab("Giocatori_"))) - prima.ritirati);
     r << QStringLiteral("  Trasferimenti estivi: %1")
              .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ?").arg(tab("Trasferimenti_")), {Data(anno, 8, 1).iso()}));
     return r;
@@ -94,7 +98,8 @@ QStringList AnomalieNuovaStagione(int anno) {
     QStringList r;
     Database& db = DbSav();
     const StatoFineStagione s = LeggiStatoFineStagione();
-    if (!s.esiste || s.inCorso() || s.anno != anno) r << QStringLiteral("fine stagione %1 non conclusa (passo %2)").arg(anno).arg(static_cast<int>(s.fatto));
+    if (!s.esiste || s.inCorso() || s.anno != anno)
+        r << QStringLiteral("fine stagione %1 non conclusa (passo %2)").arg(anno).arg(static_cast<int>(s.fatto));
 
     // League sizes and squads.
     for (const auto& [serie, n] : dimensioni()) {
@@ -114,10 +119,12 @@ QStringList AnomalieNuovaStagione(int anno) {
     while (soldi.next())
         if (soldi.valore(1).isNull() || !std::isfinite(soldi.valore(1).toDouble()) || std::abs(soldi.valore(1).toDouble()) > 1e9)
             r << QStringLiteral("soldi fuori misura: club %1").arg(soldi.valore(0).toInt());
-    Cursore forza = db.query(QStringLiteral("SELECT Id, Forza FROM %1 WHERE Ritiro = 0 OR Ritiro IS NULL ORDER BY Id").arg(tab("Giocatori_")));
+    Cursore forza =
+        db.query(QStringLiteral("SELECT Id, Forza FROM %1 WHERE Ritiro = 0 OR Ritiro IS NULL ORDER BY Id").arg(tab("Giocatori_")));
     while (forza.next()) {
         const double f = forza.valore(1).toDouble();
-        if (forza.valore(1).isNull() || !std::isfinite(f) || f < 100 || f > 1500) r << QStringLiteral("forza fuori misura: giocatore %1").arg(forza.valore(0).toInt());
+        if (forza.valore(1).isNull() || !std::isfinite(f) || f < 100 || f > 1500)
+            r << QStringLiteral("forza fuori misura: giocatore %1").arg(forza.valore(0).toInt());
     }
 
     // The new season's calendar: every league whole, nothing left of the templates.
@@ -127,19 +134,22 @@ QStringList AnomalieNuovaStagione(int anno) {
         const int righe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie = ?").arg(cal), {serie});
         if (righe != attese) r << QStringLiteral("calendario %1: %2 partite invece di %3").arg(serie).arg(righe).arg(attese);
     }
-    if (const int segnaposto = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND (Casa >= 1000 OR Ospiti >= 1000 OR Serie = 'CC16')").arg(cal));
+    if (const int segnaposto =
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND (Casa >= 1000 OR Ospiti >= 1000 OR Serie = 'CC16')").arg(cal));
         segnaposto > 0)
         r << QStringLiteral("%1 partite con un segnaposto del modello").arg(segnaposto);
     if (const int supercoppe = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie = 'SUP'").arg(cal)); supercoppe != 1)
         r << QStringLiteral("%1 supercoppe in calendario").arg(supercoppe);
-    if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie = 'CBEL' AND Data = ?").arg(cal), {Data(anno, 9, 18).iso()}) == 0)
+    if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND Serie = 'CBEL' AND Data = ?").arg(cal), {Data(anno, 9, 18).iso()}) ==
+        0)
         r << QStringLiteral("nessun primo turno della coppa di serie B il 18/09/%1").arg(anno);
     const int fuori = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF = 0 AND (Data < ? OR Data > ?)").arg(cal),
                             {Data(anno, 8, 1).iso(), Data(anno + 1, 7, 31).iso()});
     if (fuori > 0) r << QStringLiteral("%1 partite della nuova stagione fuori dalle sue date").arg(fuori);
-    Cursore doppie = db.query(QStringLiteral("SELECT Data, Id FROM (SELECT Data, Casa AS Id FROM %1 WHERE PF = 0 UNION ALL "
-                                             "SELECT Data, Ospiti FROM %1 WHERE PF = 0) GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id")
-                                  .arg(cal));
+    Cursore doppie =
+        db.query(QStringLiteral("SELECT Data, Id FROM (SELECT Data, Casa AS Id FROM %1 WHERE PF = 0 UNION ALL "
+                                "SELECT Data, Ospiti FROM %1 WHERE PF = 0) GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id")
+                     .arg(cal));
     while (doppie.next()) r << QStringLiteral("club %1 due volte il %2").arg(doppie.valore(1).toInt()).arg(doppie.valore(0).toString());
     return r;
 }

@@ -1,6 +1,6 @@
 #include "career/screens/Continua.h"
-#include "platform/base/Numeri.h"
 #include "career/Avvio.h"
+#include "platform/base/Numeri.h"
 
 #include "career/Carriere.h"
 #include "core/Contesto.h"
@@ -69,14 +69,12 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
-    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
-        return NuovoPulsante(this, nome, immagine, r);
-    };
+    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(456, 444, 24, 24));
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 480, 110, 40));
     SSCommand4 = pulsante("SSCommand4", "Indietro.gif", QRect(580, 480, 40, 40));  // round, at its own shape
-    SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 200, 40));  // the picture's own proportions
+    SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 200, 40));   // the picture's own proportions
     SSCommand5->setToolTip(QStringLiteral("Elimina la partita selezionata"));
 
     connect(Image2, &Immagine::cliccato, this, [this] {
@@ -176,7 +174,8 @@ void Continua::elimina() {
     const int n = Satura<int>(std::trunc(Val(Id[6]->text())));
     if (n == 0) return;  // nothing selected: nothing to ask, the button as it was
     SSCommand5->impostaImmagine(QString());
-    MostraMessaggio(QStringLiteral("Siete sicuri di voler cancellare la partita?"), QStringLiteral("attSiNo"), QStringLiteral("Corvana 2008"));
+    MostraMessaggio(QStringLiteral("Siete sicuri di voler cancellare la partita?"), QStringLiteral("attSiNo"),
+                    QStringLiteral("Corvana 2008"));
     if (ctx().RispostaMsg != QLatin1String("SI")) {
         SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
         return;

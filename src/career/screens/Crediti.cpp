@@ -16,14 +16,22 @@ Crediti::Crediti(QWidget* parent) : QWidget(parent) {
     sfondo->setScaledContents(true);
     sfondo->setPixmap(CaricaImmagine(QStringLiteral("Graphics\\Form\\Crediti.gif")));
 
-    const struct { const char* nome; const char* testo; int y; int h; const char* stile; } righe[] = {
+    const struct {
+        const char* nome;
+        const char* testo;
+        int y;
+        int h;
+        const char* stile;
+    } righe[] = {
         {"Label1", "Corvana 2008", 30, 36, "color: white; font-size: 26px; font-weight: bold;"},
         {"Label2", nullptr, 70, 20, "color: #f0b040; font-size: 13px;"},  // the version
         {"Label3", "Un gioco di gestione di una società di pallacanestro italiana.", 110, 20, "color: white;"},
         {"Label4", "Grazie a chi ha giocato, provato e consigliato: questa stagione è anche vostra.", 140, 40, "color: white;"},
         {"Label5", "Il gioco è gratuito.", 195, 20, "color: #c8d2e0;"},
-        {"Label6", "Società, giocatori, allenatori, arbitri, loghi e competizioni sono di fantasia; "
-                   "città e nazioni sono reali.", 220, 40, "color: #c8d2e0;"},
+        {"Label6",
+         "Società, giocatori, allenatori, arbitri, loghi e competizioni sono di fantasia; "
+         "città e nazioni sono reali.",
+         220, 40, "color: #c8d2e0;"},
         {"Label7", "Nessun nome o marchio reale è usato.", 265, 20, "color: #c8d2e0;"},
         {"Label8", "Fai clic per tornare al menu.", 315, 20, "color: #8090a8; font-size: 11px;"},
     };

@@ -24,8 +24,7 @@ Modalita::Modalita(QWidget* parent) : QWidget(parent) {
         l->setGeometry(r);
         l->setWordWrap(true);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setStyleSheet(piccola ? QStringLiteral("color: #c8d2e0; font-size: 11px;")
-                                 : QStringLiteral("color: white; font-size: 13px;"));
+        l->setStyleSheet(piccola ? QStringLiteral("color: #c8d2e0; font-size: 11px;") : QStringLiteral("color: white; font-size: 13px;"));
         return l;
     };
     Label1[0] = etichetta(QStringLiteral("Scegli una squadra, partecipa al campionato al quale è iscritta e portala anno dopo "

@@ -1,10 +1,10 @@
 #include "career/screens/NuovaCarriera.h"
 
 #include "career/CreazioneCarriera.h"
+#include "career/screens/RigaSquadra.h"
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Numeri.h"
-#include "career/screens/RigaSquadra.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 

@@ -2,8 +2,8 @@
 
 #include "career/CreazioneCarriera.h"
 #include "career/screens/NuovaCarriera.h"
-#include "frame/screens/Schermi.h"
 #include "career/screens/RigaSquadra.h"
+#include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -67,9 +67,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
-    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
-        return NuovoPulsante(this, nome, immagine, r);
-    };
+    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     Command1 = pulsante("Command1", "A.gif", QRect(20, 20, 60, 36));
     Command4 = pulsante("Command4", "A2.gif", QRect(85, 20, 60, 36));
     Image4 = pulsante("Image4", "b1.gif", QRect(150, 20, 60, 36));

@@ -32,8 +32,9 @@ RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRec
 }
 
 QString LogoLivelloSerie(int livello) {
-    static const char* const loghi[] = {"Graphics\\Loghi\\Serie\\A.gif",  "Graphics\\Loghi\\Serie\\A2.gif", "Graphics\\Loghi\\Serie\\B1.gif",
-                                        "Graphics\\Loghi\\Serie\\B2.gif", "Graphics\\Loghi\\Serie\\C1.gif", "Graphics\\Loghi\\Serie\\Dalt.gif"};
+    static const char* const loghi[] = {"Graphics\\Loghi\\Serie\\A.gif",  "Graphics\\Loghi\\Serie\\A2.gif",
+                                        "Graphics\\Loghi\\Serie\\B1.gif", "Graphics\\Loghi\\Serie\\B2.gif",
+                                        "Graphics\\Loghi\\Serie\\C1.gif", "Graphics\\Loghi\\Serie\\Dalt.gif"};
     return QLatin1String(loghi[livello >= 0 && livello < 6 ? livello : 5]);
 }
 

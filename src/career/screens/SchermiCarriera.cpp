@@ -1,12 +1,12 @@
 #include "career/screens/SchermiCarriera.h"
+#include "career/screens/Continua.h"
 #include "career/screens/Crediti.h"
 #include "career/screens/Menu.h"
 #include "career/screens/Modalita.h"
-#include "career/screens/Continua.h"
 #include "career/screens/NuovaCarriera.h"
 #include "career/screens/Nuovo.h"
-#include "prematch/screens/Amichevoli.h"
 #include "frame/screens/Schermi.h"
+#include "prematch/screens/Amichevoli.h"
 
 namespace corvana {
 

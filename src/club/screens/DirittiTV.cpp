@@ -5,10 +5,11 @@
 namespace corvana {
 
 DirittiTV::DirittiTV(QWidget* parent)
-    : SceltaOfferta(parent, QStringLiteral("Graphics\\Form\\DirittiTV.gif"),
-                    {QStringLiteral("Campionato"), QStringLiteral("Coppa Italia"), QStringLiteral("Play Off"), QStringLiteral("Coppe Europee")},
-                    QStringLiteral("Importo liquidato per ogni partita giocata e trasmessa"), QStringLiteral("GRAPHICS\\BUTTON\\Tv_Giu.gif"),
-                    [](int offerta) { FirmaTV(offerta); }) {
+    : SceltaOfferta(
+          parent, QStringLiteral("Graphics\\Form\\DirittiTV.gif"),
+          {QStringLiteral("Campionato"), QStringLiteral("Coppa Italia"), QStringLiteral("Play Off"), QStringLiteral("Coppe Europee")},
+          QStringLiteral("Importo liquidato per ogni partita giocata e trasmessa"), QStringLiteral("GRAPHICS\\BUTTON\\Tv_Giu.gif"),
+          [](int offerta) { FirmaTV(offerta); }) {
     PreparaOfferteTV();
     std::vector<std::vector<double>> importi;
     int scelta = 1;  // the second offer, unless one is signed

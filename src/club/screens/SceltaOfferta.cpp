@@ -22,7 +22,8 @@ SceltaOfferta::SceltaOfferta(QWidget* parent, const QString& sfondo, const QStri
         SSRibbon1[i] = NuovoPulsante(this, "", "Base_Su.gif", QRect(30, y, 138, 36));
         SSRibbon1[i]->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
         SSRibbon1[i]->setToolTip(QStringLiteral("Offerta %1").arg(i + 1));
-        for (int c = 0; c < colonne.size(); ++c) colonne_[static_cast<size_t>(c)][i] = EtichettaContratti(this, QString(), QRect(200 + 150 * c, y + 8, 145, 20));
+        for (int c = 0; c < colonne.size(); ++c)
+            colonne_[static_cast<size_t>(c)][i] = EtichettaContratti(this, QString(), QRect(200 + 150 * c, y + 8, 145, 20));
         connect(SSRibbon1[i], &Immagine::cliccato, this, [this, i] { Scegli(i); });
     }
     Label1 = EtichettaContratti(this, nota, QRect(30, 325, width() - 180, 40), "Label1");
@@ -36,7 +37,7 @@ void SceltaOfferta::Mostra(const std::vector<std::vector<double>>& importi, int 
     for (size_t c = 0; c < colonne_.size(); ++c)
         for (size_t i = 0; i < 5; ++i)
             colonne_[c][i]->setText(i < importi.size() && c < importi[i].size() ? ImportoContratto(importi[i][c], QStringLiteral("€"))
-                                                                                 : QString());
+                                                                                : QString());
     scelta_ = scelta;
     for (PulsanteImmagine* b : SSRibbon1) b->setEnabled(!bloccata);
     Evidenzia_Scelta();

@@ -15,9 +15,8 @@ void RegistraSchermiClub() {
     r.registra(QStringLiteral("Palazzetto"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palazzetto(desk); });
     r.registra(QStringLiteral("Merchandising"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Merchandising(desk); });
     r.registra(QStringLiteral("Staff"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Staff(desk); });
-    r.registra(QStringLiteral("StaffChange"), {"tipo"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new StaffChange(Parametro<int>(p, "tipo"), desk);
-    });
+    r.registra(QStringLiteral("StaffChange"), {"tipo"},
+               [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new StaffChange(Parametro<int>(p, "tipo"), desk); });
 }
 
 }  // namespace corvana

@@ -19,7 +19,9 @@ Sponsor::Sponsor(QWidget* parent) : QWidget(parent) {
 
     // Column x positions: box, company, position, league premium, cup, play-off, contract, European.
     const int x[] = {30, 60, 200, 250, 350, 450, 550, 650};
-    const auto testa = [this](const char* testo, int x0, int y, int w) { EtichettaContratti(this, QString::fromUtf8(testo), QRect(x0, y, w, 18)); };
+    const auto testa = [this](const char* testo, int x0, int y, int w) {
+        EtichettaContratti(this, QString::fromUtf8(testo), QRect(x0, y, w, 18));
+    };
     testa("Società", x[1], 80, 130);
     testa("Campionato", x[2], 80, 140);
     testa("Pos", x[2], 98, 45);

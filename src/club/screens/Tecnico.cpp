@@ -5,7 +5,8 @@
 namespace corvana {
 
 Tecnico::Tecnico(QWidget* parent)
-    : SceltaOfferta(parent, QStringLiteral("Graphics\\Form\\Tecnico.gif"), {QStringLiteral("Contratto stagionale"), QStringLiteral("Premio vittoria")},
+    : SceltaOfferta(parent, QStringLiteral("Graphics\\Form\\Tecnico.gif"),
+                    {QStringLiteral("Contratto stagionale"), QStringLiteral("Premio vittoria")},
                     QStringLiteral("Nel conteggio delle gare vinte sono escluse le partite amichevoli"),
                     QStringLiteral("GRAPHICS\\BUTTON\\Tecnico_Giu.gif"), [](int offerta) { FirmaTecnico(offerta); }) {
     PreparaOfferteTecnico();

@@ -37,7 +37,13 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     setFixedSize(Tw(11400), Tw(8400));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CoppaItaliaB.gif"));
 
-    struct Fase { PulsanteImmagine*& p; const char* nome; const char* immagine; int left, top, w, h; const char* codice; };
+    struct Fase {
+        PulsanteImmagine*& p;
+        const char* nome;
+        const char* immagine;
+        int left, top, w, h;
+        const char* codice;
+    };
     const Fase fasi[] = {{Image2, "Image2", "PrimaFase1.gif", 240, 720, 1500, 420, "CBEL1"},
                          {Image3, "Image3", "PrimaFase2.gif", 1860, 720, 1500, 420, "CBEL2"},
                          {Image4, "Image4", "PrimaFase3.gif", 3480, 720, 1500, 420, "CBEL3"},

@@ -18,7 +18,7 @@ public:
     void Continua();
 
     std::array<QLabel*, 4> Quarto{}, QuartoPt{};  // FinalEight only
-    std::array<QLabel*, 3> Semi{}, SemiPt{};       // 2: the final
+    std::array<QLabel*, 3> Semi{}, SemiPt{};      // 2: the final
     QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
     PulsanteImmagine* SSCommand10 = nullptr;
 

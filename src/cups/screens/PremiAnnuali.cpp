@@ -18,7 +18,7 @@ const QString kScuro = QStringLiteral("white");
 
 // The competitions' names over their blocks, by index k - 1.
 const std::array<const char*, 8> kTitoli{"Serie A", "Serie A2", "Serie B1", "Serie B2", "Trofeo Continentale", "Coppa dei Club Europei",
-                                         "", "Serie C1"};
+                                         "",        "Serie C1"};
 // Where each block stands: column (0-3) and row (0 top, 1 bottom).
 const std::array<std::pair<int, int>, 8> kPosti{{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {1, 1}, {0, 1}, {2, 1}, {3, 1}}};
 // Four columns with a gap between one block's logos and the next block's
@@ -142,16 +142,17 @@ void PremiAnnuali::Continua() {
 void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }
 
 void RegistraPremiAnnuali() {
-    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"), {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        // The rollover's progress window, once the rollover is over, stays
-        // the same window: its bar fills and its Continue shows.
-        for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
-            if (!aperto->isVisible() || aperto->chiuso()) continue;
-            if (!Parametro<bool>(p, "InCorso")) aperto->completa();
-            return aperto;
-        }
-        return new PremiAnnuali(p, desk);
-    });
+    RegistroSchermi::istanza().registra(
+        QStringLiteral("PremiAnnuali"), {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+            // The rollover's progress window, once the rollover is over, stays
+            // the same window: its bar fills and its Continue shows.
+            for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
+                if (!aperto->isVisible() || aperto->chiuso()) continue;
+                if (!Parametro<bool>(p, "InCorso")) aperto->completa();
+                return aperto;
+            }
+            return new PremiAnnuali(p, desk);
+        });
 }
 
 }  // namespace corvana

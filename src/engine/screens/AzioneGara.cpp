@@ -2,9 +2,9 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "platform/db/Database.h"
 #include "engine/Partita.h"
 #include "platform/base/Casuale.h"
+#include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
@@ -57,10 +57,22 @@ SceltaAnimazione ScegliAnimazione(const QString& c, const QString& testoAzione, 
     s.testo = testoAzione;
     s.valida = true;
     if (c == QLatin1String("2T")) {
-        s.primo = dallaBanda({{150, "T2_Schierato"}, {300, "T2_Pivot"}, {450, "T2_AP"}, {600, "T2_G"}, {750, "T2_AG"}, {900, "T2_Esterno"}, {1000, "Contropiede_T2"}});
+        s.primo = dallaBanda({{150, "T2_Schierato"},
+                              {300, "T2_Pivot"},
+                              {450, "T2_AP"},
+                              {600, "T2_G"},
+                              {750, "T2_AG"},
+                              {900, "T2_Esterno"},
+                              {1000, "Contropiede_T2"}});
     } else if (c == QLatin1String("2S")) {
-        s.primo = dallaBanda({{140, "S2_Schierato"}, {280, "S2_Pivot"}, {420, "S2_AP"}, {560, "S2_G"}, {700, "S2_AG"}, {840, "S2_Esterno"},
-                              {900, "S2_DopoOttoMetri"}, {1000, "Contropiede_S2"}});
+        s.primo = dallaBanda({{140, "S2_Schierato"},
+                              {280, "S2_Pivot"},
+                              {420, "S2_AP"},
+                              {560, "S2_G"},
+                              {700, "S2_AG"},
+                              {840, "S2_Esterno"},
+                              {900, "S2_DopoOttoMetri"},
+                              {1000, "Contropiede_S2"}});
         s.puntiPrimo = 2;
     } else if (c == QLatin1String("3S")) {
         s.primo = dallaBanda({{200, "Contropiede_S3"}, {450, "S3_Ap"}, {700, "S3_Ag"}, {900, "S3_OttoMetri"}, {1000, "S3_Gu"}});
@@ -81,7 +93,10 @@ SceltaAnimazione ScegliAnimazione(const QString& c, const QString& testoAzione, 
         s.puntiPrimo = primoSegnato ? 1 : 0;
         s.puntiSecondo = secondoSegnato ? 1 : 0;
         const QString si = QStringLiteral("Ha segnato un Tiro Libero."), no = QStringLiteral("Ha sbagliato un Tiro libero.");
-        s.testo = (primoSegnato ? si : no) + QLatin1Char('_') + (secondoSegnato ? si : primoSegnato ? no : QStringLiteral("Ha sbagliato un Tiro Libero."));
+        s.testo = (primoSegnato ? si : no) + QLatin1Char('_') +
+                  (secondoSegnato ? si
+                   : primoSegnato ? no
+                                  : QStringLiteral("Ha sbagliato un Tiro Libero."));
     } else {
         return {};
     }
@@ -105,7 +120,8 @@ AzioneGara::AzioneGara(const Partita& p, const SceltaAnimazione& s, QWidget* par
     const int puntiAzione = s.puntiPrimo + s.puntiSecondo;
     PtCasa = new QLabel(QString::number(p.PuntiCasa - (s.lato == 0 ? puntiAzione : 0)), this);
     PtOspiti = new QLabel(QString::number(p.PuntiOspiti - (s.lato == 0 ? 0 : puntiAzione)), this);
-    auto* orologio = new QLabel(QStringLiteral("%1:%2").arg(p.Minuti(), 2, 10, QLatin1Char('0')).arg(p.Secondi(), 2, 10, QLatin1Char('0')), this);
+    auto* orologio =
+        new QLabel(QStringLiteral("%1:%2").arg(p.Minuti(), 2, 10, QLatin1Char('0')).arg(p.Secondi(), 2, 10, QLatin1Char('0')), this);
     g->addWidget(nomeCasa, 0, 0);
     g->addWidget(PtCasa, 0, 1);
     g->addWidget(orologio, 0, 2);

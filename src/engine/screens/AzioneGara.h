@@ -18,10 +18,10 @@ class Partita;
 // What one possession replays.
 struct SceltaAnimazione {
     bool valida = false;
-    QString primo, secondo;        // description names, without folder and suffix
+    QString primo, secondo;  // description names, without folder and suffix
     int puntiPrimo = 0, puntiSecondo = 0;
-    QString testo;                 // outcome text; two texts joined by "_" for a pair of free throws
-    int lato = 0;                  // side of the action: 0 home, 12 away
+    QString testo;  // outcome text; two texts joined by "_" for a pair of free throws
+    int lato = 0;   // side of the action: 0 home, 12 away
 };
 // Draws the description(s) of `codice` (one draw from the game's generator
 // per description); an unknown or empty code gives no replay and no draw.

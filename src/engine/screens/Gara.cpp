@@ -89,10 +89,8 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     // The jerseys of the scorer panel.
     if (dbAperto()) {
         try {
-            for (int l = 0; l < 2; ++l)
-                maglie_[static_cast<size_t>(l)] = LeggiMagliaSquadra(l == 0 ? p.IdCasa : p.IdOspiti).toString();
-        } catch (const ErroreDb&) {
-        }
+            for (int l = 0; l < 2; ++l) maglie_[static_cast<size_t>(l)] = LeggiMagliaSquadra(l == 0 ? p.IdCasa : p.IdOspiti).toString();
+        } catch (const ErroreDb&) {}
     }
     // The switches as the engine took them from the tactics row.
     ChkTrePunti->impostaTag(p_.Opzioni.TrePunti ? QStringLiteral("1") : QStringLiteral("0"));
@@ -390,9 +388,9 @@ void Gara::costruisci() {
     connect(cmdRadio, &Immagine::cliccato, this, [this] {
         const QString serie = statoGiornata().SerieRadio;
         ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
-                                                 {QStringLiteral("serie"), serie},
-                                                 {QStringLiteral("titolo"), LeggiDescrizioneSerie(serie).toString()},
-                                                 {QStringLiteral("periodo"), p_.PeriodoRadio}});
+                                                  {QStringLiteral("serie"), serie},
+                                                  {QStringLiteral("titolo"), LeggiDescrizioneSerie(serie).toString()},
+                                                  {QStringLiteral("periodo"), p_.PeriodoRadio}});
     });
     cmd->addWidget(cmdCambiaLive);
     cmd->addWidget(cmdRadio, 0, Qt::AlignHCenter);
@@ -676,8 +674,7 @@ void Gara::mostraDettaglio() {
             const Valore rv = LeggiRuoloGiocatore(g.Id), fv = LeggiForzaGiocatore(g.Id);
             if (!rv.vuoto()) ruolo = rv.toString();
             if (!fv.vuoto()) forza = fv.toDouble();
-        } catch (const ErroreDb&) {
-        }
+        } catch (const ErroreDb&) {}
     }
     // The row's flag files: "ITA.ICO", or "ITA.ICO_ARG.ico" for a player born abroad.
     const QStringList bandiere = g.Bandiere.split(QLatin1Char('_'), Qt::SkipEmptyParts);
@@ -753,7 +750,8 @@ void Gara::aggiorna() {
     if (p_.MarcatoreSlot >= 1 && p_.MarcatoreSlot <= 24 && p_.Occupato(p_.MarcatoreSlot)) {
         const int s = p_.MarcatoreSlot;
         const QString maglia = maglie_[s <= 12 ? 0 : 1];
-        JerseyLato->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia + (s <= 12 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO")));
+        JerseyLato->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia +
+                                    (s <= 12 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO")));
         Nominativo->setText(p_.MarcatoreNome);
         Punti->setText(QStringLiteral("+%1").arg(p_.MarcatorePunti));
         Realizzato->show();
@@ -833,7 +831,8 @@ void Gara::aggiornaCronaca() {
     std::vector<const RigaCronaca*> righe;
     righe.reserve(p_.CronacaGara.size());
     for (const RigaCronaca& r : p_.CronacaGara) righe.push_back(&r);
-    std::stable_sort(righe.begin(), righe.end(), [](const RigaCronaca* a, const RigaCronaca* b) { return a->Progressivo > b->Progressivo; });
+    std::stable_sort(righe.begin(), righe.end(),
+                     [](const RigaCronaca* a, const RigaCronaca* b) { return a->Progressivo > b->Progressivo; });
     QString ultimoTempo;
     for (int i = 0; i < 7 && offsetCronaca_ + i < n; ++i) {
         const RigaCronaca& r = *righe[static_cast<size_t>(offsetCronaca_ + i)];
@@ -844,7 +843,8 @@ void Gara::aggiornaCronaca() {
         CronacaIco[k]->impostaImmagine(QStringLiteral("Graphics\\MsgBox\\") + r.Codice + QStringLiteral(".gif"));
         CronacaIco[k]->show();
         Cronaca[k]->setText(nomeGiocatore(r.IdGiocatore) + QLatin1Char(' ') + r.Testo);
-        if (r.Codice == QLatin1String("2S") || r.Codice == QLatin1String("3S") || r.Codice == QLatin1String("TLS")) CronacaPt[k]->setText(r.Punteggio);
+        if (r.Codice == QLatin1String("2S") || r.Codice == QLatin1String("3S") || r.Codice == QLatin1String("TLS"))
+            CronacaPt[k]->setText(r.Punteggio);
     }
 }
 

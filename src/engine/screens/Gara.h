@@ -30,17 +30,17 @@ public:
     Partita& partita() const { return p_; }
 
     // What the controls run.
-    void Continua();            // Continue, and the TV clock's tick when it hands over
-    void Tick();                // one tick of the TV clock
-    void Pausa();               // pause and resume of the TV clock (also Ctrl+Enter)
-    void PassaAlLive();         // from TV mode to step mode for the closing minutes
-    void CliccaNome(int slot);  // selection for a manual substitution
-    void ApriScheda(int slot);  // right click on a name: the player card
-    void SFive(int slot);       // the go-to scorer mark
-    void VerificaOption(int n); // defence option 1-4
+    void Continua();             // Continue, and the TV clock's tick when it hands over
+    void Tick();                 // one tick of the TV clock
+    void Pausa();                // pause and resume of the TV clock (also Ctrl+Enter)
+    void PassaAlLive();          // from TV mode to step mode for the closing minutes
+    void CliccaNome(int slot);   // selection for a manual substitution
+    void ApriScheda(int slot);   // right click on a name: the player card
+    void SFive(int slot);        // the go-to scorer mark
+    void VerificaOption(int n);  // defence option 1-4
     void CliccaSwitch(Immagine* c);
     void CliccaDidascalia(int i);  // a caption of the switches acts as its switch
-    void Movimento(int slot);   // pointer over a name: the detail panel
+    void Movimento(int slot);      // pointer over a name: the detail panel
     void Spegni();
     void Su();
     void Giu();
@@ -58,10 +58,10 @@ public:
 
     QTimer* Timer1 = nullptr;
     QTimer* TimerDett = nullptr;
-    QLabel* Label3 = nullptr;  // home name
-    QLabel* Label4 = nullptr;  // away name
-    QLabel* Label7 = nullptr;  // home score
-    QLabel* Label8 = nullptr;  // away score
+    QLabel* Label3 = nullptr;   // home name
+    QLabel* Label4 = nullptr;   // away name
+    QLabel* Label7 = nullptr;   // home score
+    QLabel* Label8 = nullptr;   // away score
     QLabel* Label12 = nullptr;  // attendance
     QLabel* Label18 = nullptr;  // gate takings
     QLabel* lblMinuti = nullptr;
@@ -127,7 +127,7 @@ private:
     int slotDaCella(int lato, int riga) const { return lato * 12 + riga + 1; }
 
     Partita& p_;
-    bool occupato_ = false;       // a step or a message is under way
+    bool occupato_ = false;  // a step or a message is under way
     bool pausaAutomatica_ = false;
     bool fine_ = false;
     int CntUno = 0, CntDue = 0;

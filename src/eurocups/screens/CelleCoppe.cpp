@@ -48,7 +48,8 @@ namespace {
 constexpr std::array<int, 7> kColonne{5100, 5760, 6360, 6960, 7560, 8280, 9000};
 }
 
-void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, QLabel*& punteggio, Immagine*& bandieraOspiti, QLabel*& ospiti) {
+void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, QLabel*& punteggio, Immagine*& bandieraOspiti,
+               QLabel*& ospiti) {
     bandieraCasa = FiguraCoppa(padre, QRect(120, top, 240, 240));
     casa = TestoCoppa(padre, 420, top, 3600);
     punteggio = TestoCoppa(padre, 4080, top, 900, true, Qt::AlignCenter);

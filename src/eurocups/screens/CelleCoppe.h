@@ -30,7 +30,8 @@ QWidget* PannelloCoppa(QWidget* padre, const QRect& r);
 
 // A matchday's game line at `top`: home club's flag and name, the score,
 // away club's flag and name.
-void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, QLabel*& punteggio, Immagine*& bandieraOspiti, QLabel*& ospiti);
+void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, QLabel*& punteggio, Immagine*& bandieraOspiti,
+               QLabel*& ospiti);
 // Fills a game line, or empties it (null).
 void MostraGara(const GaraCoppa* g, Immagine* bandieraCasa, QLabel* casa, QLabel* punteggio, Immagine* bandieraOspiti, QLabel* ospiti);
 // A group table's headings ("Pts", "G", "V", "P", "PF", "PS", "Diff") at

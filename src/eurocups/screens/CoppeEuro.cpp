@@ -14,9 +14,15 @@ namespace corvana {
 
 namespace {
 
-struct Pulsante { const char* codice; const char* nome; const char* immagine; int left; };
-const Pulsante kPulsanti[8] = {{"EU1A", "Girone0", "EU1A.gif", 1080}, {"EU1B", "Girone1", "EU1B.gif", 1800}, {"EU1C", "Girone2", "EU1C.gif", 2520},
-                               {"EU2D", "Girone3", "EU2D.gif", 4080}, {"EU2E", "Girone4", "EU2E.gif", 4800}, {"EU2F", "Girone5", "EU2F.gif", 5520},
+struct Pulsante {
+    const char* codice;
+    const char* nome;
+    const char* immagine;
+    int left;
+};
+const Pulsante kPulsanti[8] = {{"EU1A", "Girone0", "EU1A.gif", 1080}, {"EU1B", "Girone1", "EU1B.gif", 1800},
+                               {"EU1C", "Girone2", "EU1C.gif", 2520}, {"EU2D", "Girone3", "EU2D.gif", 4080},
+                               {"EU2E", "Girone4", "EU2E.gif", 4800}, {"EU2F", "Girone5", "EU2F.gif", 5520},
                                {"EU2G", "Girone6", "EU2G.gif", 6240}, {"EUQU", "Girone7", "EUQU.gif", 7680}};
 
 // Tops of the table's eight rows inside the group view.
@@ -142,7 +148,8 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
 
 void CoppeEuro::righeFinali(bool visibili) {
     for (size_t k = 4; k < 8; ++k)
-        for (QWidget* w : std::initializer_list<QWidget*>{Marcatore[k], Posto[k], Logo[k], FlClassUl[k], lblSquadra[k], Punti[k], G[k], V[k], P[k], PF[k], PS[k], DIFF[k]})
+        for (QWidget* w : std::initializer_list<QWidget*>{Marcatore[k], Posto[k], Logo[k], FlClassUl[k], lblSquadra[k], Punti[k], G[k],
+                                                          V[k], P[k], PF[k], PS[k], DIFF[k]})
             w->setVisible(visibili);
     Banda[2]->setVisible(visibili);
     Banda[3]->setVisible(visibili);

@@ -14,10 +14,15 @@ namespace corvana {
 
 namespace {
 
-struct Pulsante { int indice; const char* codice; const char* immagine; int left; };
-const Pulsante kPulsanti[12] = {{8, "UL1A", "UL1A.gif", 1440},     {9, "UL1B", "UL1B.gif", 2140},    {10, "UL1C", "UL1C.gif", 2840},
-                                {11, "UL1D", "UL1D.gif", 3540},    {12, "UL1E", "UL1E.gif", 4240},   {13, "UL1F", "UL1F.gif", 4940},
-                                {14, "UL1G", "UL1G.gif", 5640},    {15, "UL1H", "UL1H.gif", 6340},   {16, "UL1I", "UL1I.gif", 7040},
+struct Pulsante {
+    int indice;
+    const char* codice;
+    const char* immagine;
+    int left;
+};
+const Pulsante kPulsanti[12] = {{8, "UL1A", "UL1A.gif", 1440},     {9, "UL1B", "UL1B.gif", 2140},   {10, "UL1C", "UL1C.gif", 2840},
+                                {11, "UL1D", "UL1D.gif", 3540},    {12, "UL1E", "UL1E.gif", 4240},  {13, "UL1F", "UL1F.gif", 4940},
+                                {14, "UL1G", "UL1G.gif", 5640},    {15, "UL1H", "UL1H.gif", 6340},  {16, "UL1I", "UL1I.gif", 7040},
                                 {101, "ULP16", "ULP16.gif", 8940}, {102, "ULP8", "ULP8.gif", 9640}, {103, "ULFI", "ULFI.gif", 10340}};
 
 const Pulsante* pulsante(int indice) {
@@ -197,7 +202,8 @@ void CoppeUleb::CaricaGiornataUleb() {
         PanelBianco->raise();
         return;
     }
-    for (size_t k = 0; k < gare.size() && k < 3; ++k) MostraGara(&gare[k], FlagUleb[k], lblHomeUleb[k], lblRisUleb[k], FlagUlebA[k], lblAwayUleb[k]);
+    for (size_t k = 0; k < gare.size() && k < 3; ++k)
+        MostraGara(&gare[k], FlagUleb[k], lblHomeUleb[k], lblRisUleb[k], FlagUlebA[k], lblAwayUleb[k]);
     const std::vector<RigaGirone> tabella = ClassificaGirone(SerieUleb, DataInizioStagione(), giornata_);
     for (size_t k = 0; k < tabella.size() && k < 6; ++k) MostraRigaGirone(&tabella[k], LogoUl[k], FlClass[k], lblSquadraUl[k], cifre(k));
 }
@@ -231,7 +237,11 @@ void CoppeUleb::CaricaFinalsUleb() {
         MostraBandiera(FlagFinalsUleb[k], c.stato);
         lblRisFinalsUleb[k]->setText(punteggio);
     };
-    struct Turno { const char* serie; int quanti; size_t casa, ospiti; };
+    struct Turno {
+        const char* serie;
+        int quanti;
+        size_t casa, ospiti;
+    };
     for (const Turno& t : {Turno{"ULP4", 4, 0, 4}, Turno{"ULP2", 2, 8, 10}, Turno{"ULP1", 1, 12, 13}}) {
         const std::vector<IncontroCoppa> turno = IncontriDelTurno(QLatin1String(t.serie), anno, t.quanti);
         for (size_t p = 0; p < turno.size(); ++p) {

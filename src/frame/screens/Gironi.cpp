@@ -1,8 +1,8 @@
 #include "frame/screens/Gironi.h"
 
+#include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
-#include "platform/base/Stato.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -50,7 +50,8 @@ QString Gironi::immagine(int i, bool over) const {
 
 void Gironi::sopra(int i) {
     pulsanti_[static_cast<size_t>(i)]->impostaImmagine(immagine(i, true));
-    if (evidenziato_ != i && evidenziato_ != 99) pulsanti_[static_cast<size_t>(evidenziato_)]->impostaImmagine(immagine(evidenziato_, false));
+    if (evidenziato_ != i && evidenziato_ != 99)
+        pulsanti_[static_cast<size_t>(evidenziato_)]->impostaImmagine(immagine(evidenziato_, false));
     evidenziato_ = i;
 }
 

@@ -13,8 +13,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
-#include <QScreen>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 namespace corvana {

@@ -109,9 +109,9 @@ void News::Carica_News() {
     for (size_t i = 0; i < 10; ++i) {
         const VoceNews& v = pagina_.righe[i];
         // every row refilled: an empty row keeps nothing of the item it showed before
-        Icona[i]->impostaImmagine(v.prog ? (v.letto ? QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif")
-                                                    : QStringLiteral("GRAPHICS\\MSGBOX\\Mail_nuova.gif"))
-                                         : QString());
+        Icona[i]->impostaImmagine(
+            v.prog ? (v.letto ? QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif") : QStringLiteral("GRAPHICS\\MSGBOX\\Mail_nuova.gif"))
+                   : QString());
         if (!v.prog) Icona[i]->clear();
         Mittente[i]->setText(v.mittente);
         Data[i]->setText(v.data);

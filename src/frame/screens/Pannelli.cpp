@@ -198,8 +198,8 @@ Lato::Lato(QWidget* parent) : QWidget(parent) {
     resize(Tw(1800), Tw(6435));
     setMouseTracking(true);
     const char* nomi[] = {"Image1_0", "Image1_1", "Image1_2", "Image1_3", "Image1_4"};
-    const QString suggerimenti[] = {QStringLiteral("Calendario e Risultati"), QStringLiteral("Gestione Squadra"),
-                                    QStringLiteral("Finanze"), QStringLiteral("Società"), QStringLiteral("News")};
+    const QString suggerimenti[] = {QStringLiteral("Calendario e Risultati"), QStringLiteral("Gestione Squadra"), QStringLiteral("Finanze"),
+                                    QStringLiteral("Società"), QStringLiteral("News")};
     for (int k = 0; k < 5; ++k) {
         Immagine* b = immagine(this, nomi[k], 240, 240 + 1080 * k, 1140, 1080);
         b->setToolTip(suggerimenti[k]);
@@ -250,8 +250,7 @@ void Lato::AggiornaPulsantiLato() {
         if (k == 4)
             b->impostaImmagine(aster ? QStringLiteral("Graphics\\Button\\Princ_news!_norm.gif")
                                      : QStringLiteral("Graphics\\Button\\Princ_news_norm.gif"));
-        else
-            b->impostaImmagine(QStringLiteral("Graphics\\Button\\princ_") + Pulsanti[k] + QStringLiteral("_norm.gif"));
+        else b->impostaImmagine(QStringLiteral("Graphics\\Button\\princ_") + Pulsanti[k] + QStringLiteral("_norm.gif"));
     }
 }
 
@@ -262,8 +261,7 @@ void Lato::hover(int k) {
     if (k == 4)
         over = Taggo->property("Tag").toString() == QLatin1String("ASTER") ? QStringLiteral("Graphics\\Button\\Princ_news!_over.gif")
                                                                            : QStringLiteral("Graphics\\Button\\Princ_news_over.gif");
-    else
-        over = QStringLiteral("Graphics\\Button\\Princ_") + Pulsanti[k] + QStringLiteral("_over.gif");
+    else over = QStringLiteral("Graphics\\Button\\Princ_") + Pulsanti[k] + QStringLiteral("_over.gif");
     b->impostaImmagine(over);
     b->impostaTag(QStringLiteral("1"));
     AggiornaPulsantiLato();

@@ -74,7 +74,8 @@ Calendario::Calendario(QWidget* parent) : QWidget(parent) {
         x.Label6 = etichetta(8100, r, 1260, Qt::AlignLeft, false);
         Righe.push_back(x);
     }
-    Selettore = new SelettoreSerie(Qt::Horizontal, [this](const QString& s) { CaricaGiornataSerie(s, vista_.Giornata); }, this);
+    Selettore = new SelettoreSerie(
+        Qt::Horizontal, [this](const QString& s) { CaricaGiornataSerie(s, vista_.Giornata); }, this);
     Selettore->setGeometry(TwRect(360, 6240, 4200, 780));
 
     CentraForm(this);
@@ -98,7 +99,8 @@ void Calendario::CaricaGiornataSerie(const QString& serie, int giornata) {
         for (QWidget* w : std::initializer_list<QWidget*>{x.CasaImg, x.FuoriImg, x.ImgOmbra}) w->setVisible(presente);
         if (!presente) continue;
         const GaraGiornata& g = vista_.Gare[r];
-        const auto lato = [](QLabel* nome, QLabel* citta, Immagine* logo, const QString& n, const QString& c, const QString& l, bool utente) {
+        const auto lato = [](QLabel* nome, QLabel* citta, Immagine* logo, const QString& n, const QString& c, const QString& l,
+                             bool utente) {
             nome->setText(n);
             citta->setText(c);
             const QString colore = utente ? verde : QStringLiteral("black");

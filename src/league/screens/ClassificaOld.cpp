@@ -17,27 +17,38 @@ namespace corvana {
 
 namespace {
 enum Col { cPos, cLogo, cSquadra, cPunti, cG, cV, cP, cPF, cPS, cDiff, cSerie, cIco, cGC, cVC, cPC, cGF, cVF, cPEF, cNumero };
-const QStringList intestazioni{"", "", "Squadra", "Pts", "G", "V", "P", "PF", "PS", "Diff", "Serie", "", "Casa G", "V", "P", "Fuori G", "V", "P"};
+const QStringList intestazioni{"",     "",      "Squadra", "Pts",    "G", "V", "P",       "PF", "PS",
+                               "Diff", "Serie", "",        "Casa G", "V", "P", "Fuori G", "V",  "P"};
 }  // namespace
 
 QColor ClassificaOld::ColoreZona(ZonaClassifica z) {
     switch (z) {
-    case ZonaClassifica::Promozione: return QColor(40, 160, 60);
-    case ZonaClassifica::Playoff: return QColor(40, 90, 200);
-    case ZonaClassifica::Nessuna: return QColor(230, 200, 40);
-    case ZonaClassifica::Playout: return QColor(240, 140, 30);
-    case ZonaClassifica::Retrocessione: return QColor(200, 30, 30);
+    case ZonaClassifica::Promozione:
+        return QColor(40, 160, 60);
+    case ZonaClassifica::Playoff:
+        return QColor(40, 90, 200);
+    case ZonaClassifica::Nessuna:
+        return QColor(230, 200, 40);
+    case ZonaClassifica::Playout:
+        return QColor(240, 140, 30);
+    case ZonaClassifica::Retrocessione:
+        return QColor(200, 30, 30);
     }
     return Qt::gray;
 }
 
 QString ClassificaOld::DidascaliaZona(ZonaClassifica z) {
     switch (z) {
-    case ZonaClassifica::Promozione: return QStringLiteral("Promozione diretta");
-    case ZonaClassifica::Playoff: return QStringLiteral("Accesso ai PlayOff");
-    case ZonaClassifica::Nessuna: return QStringLiteral("Nessuna Post-Season");
-    case ZonaClassifica::Playout: return QStringLiteral("Accesso ai PlayOut");
-    case ZonaClassifica::Retrocessione: return QStringLiteral("Retrocessione diretta");
+    case ZonaClassifica::Promozione:
+        return QStringLiteral("Promozione diretta");
+    case ZonaClassifica::Playoff:
+        return QStringLiteral("Accesso ai PlayOff");
+    case ZonaClassifica::Nessuna:
+        return QStringLiteral("Nessuna Post-Season");
+    case ZonaClassifica::Playout:
+        return QStringLiteral("Accesso ai PlayOut");
+    case ZonaClassifica::Retrocessione:
+        return QStringLiteral("Retrocessione diretta");
     }
     return {};
 }
@@ -59,7 +70,8 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     testa->addWidget(Giornata);
     v->addLayout(testa);
     auto* corpo = new QHBoxLayout;
-    Selettore = new SelettoreSerie(Qt::Vertical, [this](const QString& s) { Carica(s); }, this);
+    Selettore = new SelettoreSerie(
+        Qt::Vertical, [this](const QString& s) { Carica(s); }, this);
     corpo->addWidget(Selettore);
     Tabella = new QTableWidget(0, cNumero, this);
     Tabella->setHorizontalHeaderLabels(intestazioni);
@@ -68,7 +80,12 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     Tabella->setSelectionMode(QAbstractItemView::NoSelection);
     // room for four-figure points and a signed three-figure difference
     for (int c = 0; c < cNumero; ++c)
-        Tabella->setColumnWidth(c, c == cSquadra ? 220 : c == cLogo ? 36 : c == cSerie ? 52 : c == cGC || c == cGF ? 56 : c == cPF || c == cPS || c == cDiff ? 46 : 36);
+        Tabella->setColumnWidth(c, c == cSquadra                        ? 220
+                                   : c == cLogo                         ? 36
+                                   : c == cSerie                        ? 52
+                                   : c == cGC || c == cGF               ? 56
+                                   : c == cPF || c == cPS || c == cDiff ? 46
+                                                                        : 36);
     // eighteen clubs without scrolling
     Tabella->verticalHeader()->setDefaultSectionSize(26);
     Tabella->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -155,7 +172,8 @@ void ClassificaOld::Carica(const QString& serie) {
         testo(r, cSerie, x.Ultime);
         if (x.Striscia != 0) {
             auto* ico = new Immagine(Tabella);
-            ico->impostaImmagine(x.Striscia > 0 ? QStringLiteral("Graphics\\Form\\Clas_v.gif") : QStringLiteral("Graphics\\Form\\Clas_p.gif"));
+            ico->impostaImmagine(x.Striscia > 0 ? QStringLiteral("Graphics\\Form\\Clas_v.gif")
+                                                : QStringLiteral("Graphics\\Form\\Clas_p.gif"));
             Tabella->setCellWidget(r, cIco, ico);
         }
         testo(r, cGC, QString::number(x.GC));

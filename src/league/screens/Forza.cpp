@@ -47,7 +47,8 @@ Forza::Forza(QWidget* parent) : QWidget(parent) {
         ForzaSquadra[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ForzaSquadra[i]->setStyleSheet(QStringLiteral("font-weight: bold;"));
     }
-    Selettore = new SelettoreSerie(Qt::Vertical, [this](const QString& s) { Carica(s); }, this);
+    Selettore = new SelettoreSerie(
+        Qt::Vertical, [this](const QString& s) { Carica(s); }, this);
     Selettore->setGeometry(TwRect(7080, 1080, 780, 4200));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6600, 6480, 1500, 600));
     SSCommand10->setToolTip(QStringLiteral("Continua"));

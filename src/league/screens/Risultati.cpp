@@ -27,7 +27,8 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     TitoloVerde->setFont(f);
     TitoloVerde->setAlignment(Qt::AlignRight);
     v->addWidget(TitoloVerde);
-    Selettore = new SelettoreSerie(Qt::Horizontal, [this](const QString& s) { Carica(s); }, this);
+    Selettore = new SelettoreSerie(
+        Qt::Horizontal, [this](const QString& s) { Carica(s); }, this);
     v->addWidget(Selettore, 0, Qt::AlignHCenter);
     auto* g = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
@@ -106,7 +107,8 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
 
     // The series buttons the opening code offers.
     const QString s = serie;
-    const bool lega = s == QLatin1String("A") || s == QLatin1String("A2") || s.startsWith(QLatin1String("B1")) || s.startsWith(QLatin1String("B2"));
+    const bool lega =
+        s == QLatin1String("A") || s == QLatin1String("A2") || s.startsWith(QLatin1String("B1")) || s.startsWith(QLatin1String("B2"));
     const bool campionato = SerieCampionato(s) || s == QLatin1String("A") || s == QLatin1String("A2");
     if (s.startsWith(QLatin1String("C1")) && campionato) {
         for (int i = 0; i < 4; ++i) Selettore->Pulsanti[static_cast<size_t>(i)]->hide();
@@ -127,8 +129,8 @@ bool Risultati::Carica(const QString& serie) {
         hide();
         QTimer::singleShot(0, this, &QWidget::close);
         const QString codice = vista_.Consegna == ConsegnaRisultati::Playout ? vista_.Serie
-                               : vista_.Gironi.C1                           ? QStringLiteral("C1QP")
-                                                                            : QStringLiteral("B2QP");
+                               : vista_.Gironi.C1                            ? QStringLiteral("C1QP")
+                                                                             : QStringLiteral("B2QP");
         try {
             ContinuaRisultati(codice);
         } catch (const std::exception& ex) {
@@ -137,10 +139,10 @@ bool Risultati::Carica(const QString& serie) {
         return false;
     }
     // Group tabs.
-    const bool tab = vista_.Serie == QLatin1String("A") || vista_.Serie == QLatin1String("A2") || vista_.Serie.startsWith(QLatin1String("B1")) ||
-                     vista_.Serie.startsWith(QLatin1String("B2")) || vista_.Serie.startsWith(QLatin1String("C1"));
-    for (int i = 0; i < 4; ++i)
-        Giri[static_cast<size_t>(i)]->setVisible(tab && ((vista_.Gironi.B1 && i < 2) || vista_.Gironi.B2));
+    const bool tab = vista_.Serie == QLatin1String("A") || vista_.Serie == QLatin1String("A2") ||
+                     vista_.Serie.startsWith(QLatin1String("B1")) || vista_.Serie.startsWith(QLatin1String("B2")) ||
+                     vista_.Serie.startsWith(QLatin1String("C1"));
+    for (int i = 0; i < 4; ++i) Giri[static_cast<size_t>(i)]->setVisible(tab && ((vista_.Gironi.B1 && i < 2) || vista_.Gironi.B2));
     TitoloVerde->setText(vista_.Titolo);
     for (int i = 0; i < 9; ++i) {
         const size_t k = static_cast<size_t>(i);

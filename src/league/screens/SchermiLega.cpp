@@ -10,10 +10,11 @@ namespace corvana {
 
 void RegistraSchermiLega() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Programma"), {"chiamante", "serie", "titolo", "periodo"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
-                             Parametro<int>(p, "periodo"), desk);
-    });
+    r.registra(QStringLiteral("Programma"), {"chiamante", "serie", "titolo", "periodo"},
+               [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+                   return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
+                                        Parametro<int>(p, "periodo"), desk);
+               });
     r.registra(QStringLiteral("Calendario"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Calendario(desk); });
     r.registra(QStringLiteral("Schedule"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schedule(desk); });
     r.registra(QStringLiteral("Forza"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Forza(desk); });

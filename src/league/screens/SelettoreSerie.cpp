@@ -14,11 +14,16 @@ const char* pickers[5] = {"", "", "ab", "ABCD", "ABCDEFGH"};
 
 QString CodiceSelettore(int pulsante, const QString& lettera) {
     switch (pulsante) {
-    case 0: return QStringLiteral("A");
-    case 1: return QStringLiteral("A2");
-    case 2: return lettera.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ? QStringLiteral("B1A") : QStringLiteral("B1B");
-    case 3: return QStringLiteral("B2") + lettera.toUpper();
-    default: return QStringLiteral("C1") + lettera.toUpper();
+    case 0:
+        return QStringLiteral("A");
+    case 1:
+        return QStringLiteral("A2");
+    case 2:
+        return lettera.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0 ? QStringLiteral("B1A") : QStringLiteral("B1B");
+    case 3:
+        return QStringLiteral("B2") + lettera.toUpper();
+    default:
+        return QStringLiteral("C1") + lettera.toUpper();
     }
 }
 

@@ -72,8 +72,7 @@ bool Allunga::riformatta() {
 
 bool Allunga::eventFilter(QObject* o, QEvent* e) {
     // leaving the salary box: a figure is shown formatted, anything else keeps the focus there
-    if (o == txtStip && e->type() == QEvent::FocusOut && !riformatta())
-        QTimer::singleShot(0, txtStip, [t = txtStip] { t->setFocus(); });
+    if (o == txtStip && e->type() == QEvent::FocusOut && !riformatta()) QTimer::singleShot(0, txtStip, [t = txtStip] { t->setFocus(); });
     return QDialog::eventFilter(o, e);
 }
 

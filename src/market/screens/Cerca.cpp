@@ -3,16 +3,15 @@
 #include "frame/screens/Schermi.h"
 #include "market/screens/Cella.h"
 #include "platform/ui/Immagine.h"
-#include "stats/FigureStatistiche.h"
 #include "platform/ui/Twips.h"
+#include "stats/FigureStatistiche.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 namespace corvana {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 Cerca::Cerca(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Cerca"));
@@ -91,10 +90,8 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
         nome->setGeometry(40, y, x.squadra ? 220 : 160, 20);
         nome->setText(x.nome);
         connect(nome, &Cella::destro, this, [x] {
-            if (x.squadra)
-                ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), x.id}});
-            else
-                ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), x.id}});
+            if (x.squadra) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), x.id}});
+            else ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), x.id}});
         });
         Nome[static_cast<size_t>(i)] = nome;
         if (x.squadra) {

@@ -162,8 +162,8 @@ void Contratti::Carica_Roster() {
             r.DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
             r.DettGio->setVisible(SchermoDisponibile(QStringLiteral("Carriera")));
             connect(r.DettGio, &Immagine::cliccato, this, [id = g.id] {
-                ApriSchermo(QStringLiteral("Carriera"), {{QStringLiteral("ChiamanteCarriera"), QStringLiteral("C")},
-                                                          {QStringLiteral("IdGiocatoreCarriera"), id}});
+                ApriSchermo(QStringLiteral("Carriera"),
+                            {{QStringLiteral("ChiamanteCarriera"), QStringLiteral("C")}, {QStringLiteral("IdGiocatoreCarriera"), id}});
             });
             bandiere(r.Flag, r.Flag2, g.stato, g.nascita, 22);
             r.Nome->setText(g.cognome);
@@ -265,8 +265,7 @@ void Contratti::CliccaRinnovo(int i) {
 void Contratti::Continua() {
     if (chiamante_ == QLatin1String("R") && SchermoDisponibile(QStringLiteral("Rosa")))
         LasciaSchermo(this, chiuso_, QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
-    else
-        LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));
+    else LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));
 }
 
 void Contratti::apriScheda(QObject* o) {

@@ -12,7 +12,8 @@ namespace {
 constexpr int kRiga = 26;
 }
 
-DettFiltro::DettFiltro(FamigliaFasce f, QWidget* parent) : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), fasce_(f) {
+DettFiltro::DettFiltro(FamigliaFasce f, QWidget* parent)
+    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), fasce_(f) {
     QStringList righe;
     for (const Fascia& b : Fasce(f)) righe << b.testo;
     const char* nomi[] = {"DettForza", "DettEta", "DettStip"};
@@ -54,14 +55,13 @@ std::vector<bool> DettFiltro::spuntate() const {
     return v;
 }
 
-QString DettFiltro::didascalia() const {
-    return fasce_ ? DidascaliaFasce(*fasce_, spuntate()) : DidascaliaClassi(classi_, spuntate());
-}
+QString DettFiltro::didascalia() const { return fasce_ ? DidascaliaFasce(*fasce_, spuntate()) : DidascaliaClassi(classi_, spuntate()); }
 
 void DettFiltro::conferma() {
     if (fasce_ && !FasceContigue(spuntate())) {
         // the dialog stays open with its boxes as they are
-        MostraMessaggio(QString::fromUtf8("Selezione non valida! Il criterio non può essere discontinuo!"), QStringLiteral("att"), TitoloFasce(*fasce_));
+        MostraMessaggio(QString::fromUtf8("Selezione non valida! Il criterio non può essere discontinuo!"), QStringLiteral("att"),
+                        TitoloFasce(*fasce_));
         return;
     }
     accept();

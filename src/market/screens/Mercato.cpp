@@ -8,8 +8,8 @@
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
-#include "stats/FigureStatistiche.h"
 #include "platform/ui/Twips.h"
+#include "stats/FigureStatistiche.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -55,7 +55,6 @@ Immagine* icona(QWidget* padre, const QString& immagine, const QRect& r, const Q
     return i;
 }
 
-
 // One flag centred in the place of two, or both side by side.
 void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
     if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
@@ -77,7 +76,8 @@ void barra(QWidget* padre, double forza, int x, int y) {
 void specialita(QWidget* padre, const QString& spec, int x, int y) {
     for (int k = 0; k < std::min<qsizetype>(2, spec.size()); ++k) {
         const QString l = spec.mid(k, 1);
-        icona(padre, QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"), QRect(x + k * 18, y + 2, 16, 16), DescriviSpecialita(l).toString());
+        icona(padre, QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"), QRect(x + k * 18, y + 2, 16, 16),
+              DescriviSpecialita(l).toString());
     }
 }
 
@@ -139,10 +139,26 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     connect(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
     connect(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
     {
-        struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Roster Squadra", 40, 110}, {"€", 150, 55}, {"Val", 226, 32}, {"Stato", 330, 34}, {"Ruo", 366, 40}, {"Età", 406, 26},
-                            {"PG", 470, 26},  {"Pts", 498, 34}, {"Val", 534, 34}, {"Min", 570, 34}, {"%2", 606, 34}, {"%3", 642, 34},
-                            {"%tl", 678, 34}, {"As", 720, 30}, {"Pr", 752, 30}, {"Ri", 784, 30}};
+        struct T {
+            const char* t;
+            int x, w;
+        };
+        const T titoli[] = {{"Roster Squadra", 40, 110},
+                            {"€", 150, 55},
+                            {"Val", 226, 32},
+                            {"Stato", 330, 34},
+                            {"Ruo", 366, 40},
+                            {"Età", 406, 26},
+                            {"PG", 470, 26},
+                            {"Pts", 498, 34},
+                            {"Val", 534, 34},
+                            {"Min", 570, 34},
+                            {"%2", 606, 34},
+                            {"%3", 642, 34},
+                            {"%tl", 678, 34},
+                            {"As", 720, 30},
+                            {"Pr", 752, 30},
+                            {"Ri", 784, 30}};
         for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 78, t.w, 18));
     }
     scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
@@ -159,9 +175,12 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         connect(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
     {
-        struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53}, {"Val", 462, 32}, {"Stato", 562, 34},
-                            {"Ruo", 600, 40},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
+        struct T {
+            const char* t;
+            int x, w;
+        };
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53},   {"Val", 462, 32},
+                            {"Stato", 562, 34},     {"Ruo", 600, 40},      {"Età", 642, 26}, {"Stipendio", 670, 70}};
         for (const T& t : titoli) testo(PanelVendita, QString::fromUtf8(t.t), QRect(t.x, 30, t.w, 18));
     }
     scorriVendita = area(PanelVendita, QRect(0, 50, 828, 322));
@@ -193,15 +212,19 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     connect(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
     connect(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
     {
-        struct T { const char* t; int x, w; };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53}, {"Val", 462, 32}, {"Stato", 562, 34},
-                            {"Ruo", 600, 40},     {"Età", 642, 26},     {"Stipendio", 670, 70}};
+        struct T {
+            const char* t;
+            int x, w;
+        };
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53},   {"Val", 462, 32},
+                            {"Stato", 562, 34},     {"Ruo", 600, 40},      {"Età", 642, 26}, {"Stipendio", 670, 70}};
         for (const T& t : titoli) testo(pnlRicerca, QString::fromUtf8(t.t), QRect(t.x, 42, t.w, 18));
     }
     scorriRicerca = area(pnlRicerca, QRect(0, 60, 828, 312));
 
     // the own roster, three columns of six
-    testo(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    testo(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))
+        ->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     Parametri = testo(this, QString(), QRect(20, 572, 920, 20));
     Parametri->setObjectName(QStringLiteral("Parametri"));
 
@@ -297,10 +320,8 @@ void Mercato::Carica_Avv() {
         rosa_.clear();
     } else {
         const SquadraMercato& s = squadre_[static_cast<size_t>(corrente_)];
-        if (s.logo.isEmpty())
-            CasaImg->clear();
-        else
-            CasaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + s.logo);
+        if (s.logo.isEmpty()) CasaImg->clear();
+        else CasaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + s.logo);
         Label8->setText(s.nome + u' ' + s.citta);
         rosa_ = GiocatoriSquadra(s.id);
     }
@@ -424,10 +445,8 @@ void Mercato::Nome_Click(int riga) {
     const std::vector<RigaMercato>& righe = righeVisibili();
     if (riga < 0 || riga >= static_cast<int>(righe.size())) return;
     const RigaMercato& g = righe[static_cast<size_t>(riga)];
-    if (affare_.obiettivo == g.id)
-        TogliObiettivo(affare_);  // a second click clears the choice
-    else
-        ScegliObiettivo(affare_, g);
+    if (affare_.obiettivo == g.id) TogliObiettivo(affare_);  // a second click clears the choice
+    else ScegliObiettivo(affare_, g);
     aggiornaScelta();
 }
 
@@ -452,7 +471,9 @@ void Mercato::aggiornaScelta() {
         for (Riga& r : *v)
             if (r.Nome) r.Nome->setStyleSheet(QLatin1String(r.id == affare_.obiettivo ? kColoreEvidenza : kColoreNormale));
     for (RigaPropriaUi& r : Propri)
-        r.Nome->setStyleSheet(QLatin1String(!r.Nome->isEnabled() ? kColoreSpento : r.id == affare_.scambio ? kColoreEvidenza : kColoreNormale));
+        r.Nome->setStyleSheet(QLatin1String(!r.Nome->isEnabled()      ? kColoreSpento
+                                            : r.id == affare_.scambio ? kColoreEvidenza
+                                                                      : kColoreNormale));
     if (affare_.obiettivo == 0) {
         Label5->clear();
         lblOfferta->clear();
@@ -476,14 +497,39 @@ void Mercato::Filtro_Click(int quale) {
     std::vector<bool>* scelta = nullptr;
     QLabel* didascalia = nullptr;
     switch (quale) {
-    case 0: case 3: d = std::make_unique<DettFiltro>(FamigliaClassi::Ruolo, this); scelta = &filtri_.ruoli; didascalia = lblRuoli; break;
-    case 1: case 5: d = std::make_unique<DettFiltro>(FamigliaClassi::Nazionalita, this); scelta = &filtri_.nazionalita; didascalia = lblPassaporto; break;
-    case 2: case 4: d = std::make_unique<DettFiltro>(FamigliaFasce::Forza, this); scelta = &filtri_.forza; didascalia = lblForza; break;
-    case 6: d = std::make_unique<DettFiltro>(FamigliaFasce::Eta, this); scelta = &filtri_.eta; didascalia = lblEta; break;
-    case 7: d = std::make_unique<DettFiltro>(FamigliaFasce::Stipendio, this); scelta = &filtri_.stipendio; didascalia = lblStipendio; break;
-    default: return;
+    case 0:
+    case 3:
+        d = std::make_unique<DettFiltro>(FamigliaClassi::Ruolo, this);
+        scelta = &filtri_.ruoli;
+        didascalia = lblRuoli;
+        break;
+    case 1:
+    case 5:
+        d = std::make_unique<DettFiltro>(FamigliaClassi::Nazionalita, this);
+        scelta = &filtri_.nazionalita;
+        didascalia = lblPassaporto;
+        break;
+    case 2:
+    case 4:
+        d = std::make_unique<DettFiltro>(FamigliaFasce::Forza, this);
+        scelta = &filtri_.forza;
+        didascalia = lblForza;
+        break;
+    case 6:
+        d = std::make_unique<DettFiltro>(FamigliaFasce::Eta, this);
+        scelta = &filtri_.eta;
+        didascalia = lblEta;
+        break;
+    case 7:
+        d = std::make_unique<DettFiltro>(FamigliaFasce::Stipendio, this);
+        scelta = &filtri_.stipendio;
+        didascalia = lblStipendio;
+        break;
+    default:
+        return;
     }
-    QWidget* sotto = quale < 3 ? static_cast<QWidget*>(FiltriVendita[static_cast<size_t>(quale)]) : FiltriRicerca[static_cast<size_t>(quale - 3)];
+    QWidget* sotto =
+        quale < 3 ? static_cast<QWidget*>(FiltriVendita[static_cast<size_t>(quale)]) : FiltriRicerca[static_cast<size_t>(quale - 3)];
     d->move(sotto->mapToGlobal(QPoint(0, sotto->height())));
     d->exec();
     *scelta = d->spuntate();
@@ -507,17 +553,18 @@ void Mercato::Picture6_Click() {
     EseguiAzione([&] { esito = InviaOfferta(a); });
     switch (esito) {
     case EsitoOfferta::Memorizzata:
-    case EsitoOfferta::Conclusa: LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); return;
+    case EsitoOfferta::Conclusa:
+        LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));
+        return;
     case EsitoOfferta::Rifiutata:
         // he left the market: the list without him, the balance emptied
         TogliObiettivo(affare_);
-        if (scheda_ == Ricerca)
-            Carica_Ricerca();
-        else if (scheda_ != Rose)
-            Carica_Mercato();
+        if (scheda_ == Ricerca) Carica_Ricerca();
+        else if (scheda_ != Rose) Carica_Mercato();
         aggiornaScelta();
         return;
-    default: return;
+    default:
+        return;
     }
 }
 

@@ -55,14 +55,14 @@ public:
     void Carica_Ricerca();
     void InizializzaSquadra();
     void Lega_Click(Lega l);
-    void SSCommand1_Click();  // previous club
-    void SSCommand2_Click();  // next club
-    void Nome_Click(int riga);       // a target row of the visible list
-    void Propria_Click(int riga);    // an own player for the exchange
-    void Image13_Click();            // the amount
-    void Image8_Click();             // pending negotiations
-    void cmdCerca_Click();           // the search window
-    void Picture6_Click();           // the offer
+    void SSCommand1_Click();       // previous club
+    void SSCommand2_Click();       // next club
+    void Nome_Click(int riga);     // a target row of the visible list
+    void Propria_Click(int riga);  // an own player for the exchange
+    void Image13_Click();          // the amount
+    void Image8_Click();           // pending negotiations
+    void cmdCerca_Click();         // the search window
+    void Picture6_Click();         // the offer
     void Continua();
     // The filter dialogs: the sales list's (role, nationality, strength) and
     // the search panel's (role, strength, nationality, age, salary).

@@ -6,8 +6,8 @@
 #include "market/screens/Mercato.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
-#include "stats/FigureStatistiche.h"
 #include "platform/ui/Twips.h"
+#include "stats/FigureStatistiche.h"
 
 #include <QLabel>
 

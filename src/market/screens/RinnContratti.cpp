@@ -111,7 +111,8 @@ void RinnContratti::SSCommand10_Click() {
 void RinnContratti::SSCommand3_Click() {
     if (chiuso_) return;
     ctx().RispostaMsg.clear();
-    MostraMessaggio(QStringLiteral("Siete sicuri di voler interrompere le trattative?"), QStringLiteral("MercSiNo"), QStringLiteral("Rinnovo Contratto"));
+    MostraMessaggio(QStringLiteral("Siete sicuri di voler interrompere le trattative?"), QStringLiteral("MercSiNo"),
+                    QStringLiteral("Rinnovo Contratto"));
     if (ctx().RispostaMsg != QLatin1String("SI")) return;
     if (EseguiAzione([&] { ChiudiSenzaAccordo(t_.id); })) fine(false);
 }

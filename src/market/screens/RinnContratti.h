@@ -19,8 +19,8 @@ class RinnContratti : public QWidget {
 public:
     RinnContratti(const ParametriSchermo& p, QWidget* parent);
 
-    void Image1_Click();  // fewer years
-    void Image2_Click();  // more years
+    void Image1_Click();       // fewer years
+    void Image2_Click();       // more years
     void SSCommand10_Click();  // propose
     void SSCommand3_Click();   // stop the talks
     const TrattativaRinnovo& trattativa() const { return t_; }

@@ -19,7 +19,8 @@ void RegistraSchermiMercato() {
     r.registra(QStringLiteral("Offerte"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Offerte(desk); });
     r.registra(QStringLiteral("Cerca"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Cerca(desk); });
     // The season end takes its renewals up again while one may be open.
-    r.registraUnica(QStringLiteral("RinnContratti"), ChiaviRinnovo(), [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new RinnContratti(p, desk); });
+    r.registraUnica(QStringLiteral("RinnContratti"), ChiaviRinnovo(),
+                    [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new RinnContratti(p, desk); });
     r.registra(QStringLiteral("Trasferimenti"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Trasferimenti(desk); });
 }
 

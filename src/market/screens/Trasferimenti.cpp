@@ -58,7 +58,8 @@ void Trasferimenti::Lega_Click(int i) {
 
 void Trasferimenti::Image3_Click() {
     tagli_ = !tagli_;
-    Image3->impostaNormale(tagli_ ? QStringLiteral("GRAPHICS\\BUTTON\\Trasferimenti_acq.gif") : QStringLiteral("GRAPHICS\\BUTTON\\Tagli.gif"));
+    Image3->impostaNormale(tagli_ ? QStringLiteral("GRAPHICS\\BUTTON\\Trasferimenti_acq.gif")
+                                  : QStringLiteral("GRAPHICS\\BUTTON\\Tagli.gif"));
     Carica();
 }
 

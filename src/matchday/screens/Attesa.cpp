@@ -114,9 +114,10 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     ForzaImg->setScaledContents(false);
     ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ForzaImg->setGeometry(TwRect(1320, 2280, 0, 195));
-    const char* carta[][2] = {{"lblPunti", " Punti Realizzati"}, {"lblDue", " Tiri da due Punti"}, {"lblTre", " Tiri da tre Punti"},
-                              {"lblLunetta", " Tiri Liberi"},   {"lblRimbalzi", " Rimbalzi"},      {"lblAssist", " Assist - Palle Recuperate"},
-                              {"lblRec", " Valutazione"},       {"lblSubiti", " Falli Subiti"},   {"lblStop", " Stoppate"}};
+    const char* carta[][2] = {
+        {"lblPunti", " Punti Realizzati"}, {"lblDue", " Tiri da due Punti"}, {"lblTre", " Tiri da tre Punti"},
+        {"lblLunetta", " Tiri Liberi"},    {"lblRimbalzi", " Rimbalzi"},     {"lblAssist", " Assist - Palle Recuperate"},
+        {"lblRec", " Valutazione"},        {"lblSubiti", " Falli Subiti"},   {"lblStop", " Stoppate"}};
     for (int i = 0; i < 9; ++i) {
         crea(QLatin1String(carta[i][0]), 240, 2640 + 255 * i, 600, {}, true);
         crea(QStringLiteral("Titolo_") + QLatin1String(carta[i][0]), 840, 2640 + 255 * i, 2800, QString::fromUtf8(carta[i][1]));
@@ -140,7 +141,13 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
         crea(QStringLiteral("Casa") + QLatin1String(quarti[q]), 6000 + 360 * q, 1080, 360);
         crea(QStringLiteral("Fuori") + QLatin1String(quarti[q]), 7800 + 360 * q, 1080, 360);
     }
-    struct Linea { const char* titolo; const char* casa; const char* percCasa; const char* ospiti; const char* percOspiti; };
+    struct Linea {
+        const char* titolo;
+        const char* casa;
+        const char* percCasa;
+        const char* ospiti;
+        const char* percOspiti;
+    };
     const Linea linee[] = {{"Tiri da due Punti", "DueCasa", "lblDueCasaPerc", "DueOspiti", "lblDueOspitiPerc"},
                            {"Tiri da tre Punti", "TreCasa", "lblTreCasaPerc", "TreOspiti", "lblTreOspitiPerc"},
                            {"Tiri Liberi", "TLCasa", "lblTlCasaPerc", "TLOspiti", "lblTlOspitiPerc"},
@@ -165,8 +172,8 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     const char* intest[] = {"2p", "3p", "tl", "Pt", "Min", "A", "Rec", "Per", "Rim", "St", "Ff", "Fs", "Val"};
     crea(QStringLiteral("Label1_0"), 4200, 3960, kLarghezzaNome, QStringLiteral("Giocatore"), true);
     for (int c = 0; c < 13; ++c)
-        crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + 600 * c : kCifre + kColonnaCifre * (c - 3), 3960, c < 3 ? 600 : kColonnaCifre,
-             QLatin1String(intest[c]), true);
+        crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + 600 * c : kCifre + kColonnaCifre * (c - 3), 3960,
+             c < 3 ? 600 : kColonnaCifre, QLatin1String(intest[c]), true);
     const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
     for (int r = 1; r <= 12; ++r) {
         const int t = 3960 + 240 * r;

@@ -25,8 +25,8 @@ QString& letteraGirone(const Torneo& t) {
     return lettere[&t - Tornei().data()];
 }
 
-QLabel* testo(QWidget* padre, int l, int t, int w, const QString& s = {}, bool grassetto = false, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter,
-              int h = 240) {
+QLabel* testo(QWidget* padre, int l, int t, int w, const QString& s = {}, bool grassetto = false,
+              Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter, int h = 240) {
     auto* e = new QLabel(s, padre);
     e->setGeometry(TwRect(l, t, w, h));
     e->setAlignment(a);
@@ -146,7 +146,8 @@ void mostraSlot(const CalendarioNazionale::SlotGara& s, const GaraVista& g) {
 
 // A knockout game with its home side on one line and its away side on
 // another (or both on one line: the final).
-CalendarioNazionale::SlotGara slotGara(QWidget* p, bool destra, int xBandiera, int xNome, int larghezzaNome, int xPunti, int yCasa, int yOspiti) {
+CalendarioNazionale::SlotGara slotGara(QWidget* p, bool destra, int xBandiera, int xNome, int larghezzaNome, int xPunti, int yCasa,
+                                       int yOspiti) {
     CalendarioNazionale::SlotGara s;
     const Qt::Alignment a = destra ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
     s.Casa = bandiera(p, xBandiera, yCasa);
@@ -160,25 +161,24 @@ CalendarioNazionale::SlotGara slotGara(QWidget* p, bool destra, int xBandiera, i
 
 const char* pulsantiFase(const Torneo& t, int indice, bool giu) {
     // 8 the first round, 0 the second phase, 1 the knockout rounds: normal, pressed.
-    static const char* nomi[3][3][2] = {
-        {{"GRAPHICS\\BUTTON\\Europei_F1.gif", "GRAPHICS\\BUTTON\\Europei_F1_giu.gif"},
-         {"GRAPHICS\\BUTTON\\Europei_F2.gif", "GRAPHICS\\BUTTON\\Europei_F2_giu.gif"},
-         {"GRAPHICS\\BUTTON\\Europei_FF.gif", "GRAPHICS\\BUTTON\\Europei_FF_giu.gif"}},
-        {{"GRAPHICS\\BUTTON\\Mondiali_P.gif", "GRAPHICS\\BUTTON\\Mondiali_P_giu.gif"},
-         {"GRAPHICS\\BUTTON\\Mondiali_8.gif", "GRAPHICS\\BUTTON\\Mondiali_8_giu.gif"},
-         {"GRAPHICS\\BUTTON\\Mondiali_F.gif", "GRAPHICS\\BUTTON\\Mondiali_F_giu.gif"}},
-        {{"GRAPHICS\\BUTTON\\Olimpiadi_P.gif", "GRAPHICS\\BUTTON\\Olimpiadi_P_GIU.gif"},
-         {nullptr, nullptr},
-         {"GRAPHICS\\BUTTON\\Olimpiadi_F.gif", "GRAPHICS\\BUTTON\\Olimpiadi_F_GIU.gif"}}};
+    static const char* nomi[3][3][2] = {{{"GRAPHICS\\BUTTON\\Europei_F1.gif", "GRAPHICS\\BUTTON\\Europei_F1_giu.gif"},
+                                         {"GRAPHICS\\BUTTON\\Europei_F2.gif", "GRAPHICS\\BUTTON\\Europei_F2_giu.gif"},
+                                         {"GRAPHICS\\BUTTON\\Europei_FF.gif", "GRAPHICS\\BUTTON\\Europei_FF_giu.gif"}},
+                                        {{"GRAPHICS\\BUTTON\\Mondiali_P.gif", "GRAPHICS\\BUTTON\\Mondiali_P_giu.gif"},
+                                         {"GRAPHICS\\BUTTON\\Mondiali_8.gif", "GRAPHICS\\BUTTON\\Mondiali_8_giu.gif"},
+                                         {"GRAPHICS\\BUTTON\\Mondiali_F.gif", "GRAPHICS\\BUTTON\\Mondiali_F_giu.gif"}},
+                                        {{"GRAPHICS\\BUTTON\\Olimpiadi_P.gif", "GRAPHICS\\BUTTON\\Olimpiadi_P_GIU.gif"},
+                                         {nullptr, nullptr},
+                                         {"GRAPHICS\\BUTTON\\Olimpiadi_F.gif", "GRAPHICS\\BUTTON\\Olimpiadi_F_GIU.gif"}}};
     const int fase = indice == 8 ? 0 : indice == 0 ? 1 : 2;
     return nomi[&t - Tornei().data()][fase][giu ? 1 : 0];
 }
 
 const char* pulsanteGruppo(const Torneo& t, int indice, bool giu) {
     static const char* gruppiMondiali[4][2] = {{"GRAPHICS\\BUTTON\\Mondiali_A.gif", "GRAPHICS\\BUTTON\\Mondiali_A_giu.gif"},
-                                         {"GRAPHICS\\BUTTON\\Mondiali_B.gif", "GRAPHICS\\BUTTON\\Mondiali_B_giu.gif"},
-                                         {"GRAPHICS\\BUTTON\\Mondiali_C.gif", "GRAPHICS\\BUTTON\\Mondiali_C_giu.gif"},
-                                         {"GRAPHICS\\BUTTON\\Mondiali_D.gif", "GRAPHICS\\BUTTON\\Mondiali_D_giu.gif"}};
+                                               {"GRAPHICS\\BUTTON\\Mondiali_B.gif", "GRAPHICS\\BUTTON\\Mondiali_B_giu.gif"},
+                                               {"GRAPHICS\\BUTTON\\Mondiali_C.gif", "GRAPHICS\\BUTTON\\Mondiali_C_giu.gif"},
+                                               {"GRAPHICS\\BUTTON\\Mondiali_D.gif", "GRAPHICS\\BUTTON\\Mondiali_D_giu.gif"}};
     static const char* olimpiadi[2][2] = {{"GRAPHICS\\BUTTON\\Olimpiadi_A.gif", "GRAPHICS\\BUTTON\\Olimpiadi_A_giu.gif"},
                                           {"GRAPHICS\\BUTTON\\Olimpiadi_B.gif", "GRAPHICS\\BUTTON\\Olimpiadi_B_giu.gif"}};
     return mondiali(t) ? gruppiMondiali[indice - 1][giu ? 1 : 0] : olimpiadi[indice - 1][giu ? 1 : 0];
@@ -247,8 +247,8 @@ CalendarioNazionale::CalendarioNazionale(const Torneo& torneo, QWidget* parent) 
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\%1.gif").arg(QLatin1String(torneo.calendario)));
     if (MDIMain* f = MDIMain::corrente()) f->NascondiPannelli();
 
-    TitFase = testo(this, 240, 660, 6000, europei(torneo) ? QStringLiteral("Calendario Gironi") : QStringLiteral("Classifiche Gironi"), true,
-                    Qt::AlignLeft | Qt::AlignVCenter, 360);
+    TitFase = testo(this, 240, 660, 6000, europei(torneo) ? QStringLiteral("Calendario Gironi") : QStringLiteral("Classifiche Gironi"),
+                    true, Qt::AlignLeft | Qt::AlignVCenter, 360);
     TitFase->setObjectName(QStringLiteral("TitFase"));
     TitFase->setStyleSheet(TitFase->styleSheet() + QStringLiteral(" font-size: 11pt;"));
     // The phase buttons, each with its caption below.
@@ -284,9 +284,14 @@ CalendarioNazionale::CalendarioNazionale(const Torneo& torneo, QWidget* parent) 
     // The first round, then the phase of the last game played.
     Girone_Click(8);
     switch (VistaIniziale(torneo)) {
-    case VistaCalendario::SecondaFase: Girone_Click(0); break;
-    case VistaCalendario::FaseFinale: Girone_Click(1); break;
-    case VistaCalendario::Gironi: break;
+    case VistaCalendario::SecondaFase:
+        Girone_Click(0);
+        break;
+    case VistaCalendario::FaseFinale:
+        Girone_Click(1);
+        break;
+    case VistaCalendario::Gironi:
+        break;
     }
 }
 
@@ -340,9 +345,9 @@ void CalendarioNazionale::costruisciGironi() {
                                                    {xt, xt + 300, xt + 2760, xt + 3180, xt + 3600, xt + 4020, xt + 4620, xt + 5220}, 2400));
         }
     }
-    const char* nota = e ? "Accedono al Turno di Qualificazione le prime tre classificate di ogni girone"
-                     : mondiali(torneo_) ? "Accedono agli Ottavi di Finale le prime quattro classificate di ogni girone"
-                                         : "Accedono ai Quarti di Finale le prime quattro classificate di ogni girone";
+    const char* nota = e                   ? "Accedono al Turno di Qualificazione le prime tre classificate di ogni girone"
+                       : mondiali(torneo_) ? "Accedono agli Ottavi di Finale le prime quattro classificate di ogni girone"
+                                           : "Accedono ai Quarti di Finale le prime quattro classificate di ogni girone";
     testo(pnlF1, e ? 120 : 3840, e ? 5295 : 2400, e ? 10000 : 6600, QLatin1String(nota));
 }
 
@@ -366,8 +371,8 @@ void CalendarioNazionale::costruisciSecondaFase() {
             }
             testo(pnlF2, x0 + 2160, 3060, 3240, QStringLiteral("pt    v     p     pf       ps     diff."), true);
             for (int r = 0; r < 6; ++r)
-                tabelleF2[g].push_back(rigaTabella(pnlF2, 3315 + 255 * r,
-                                                   {x0 + 120, x0 + 420, x0 + 2160, x0 + 2520, x0 + 2880, x0 + 3240, x0 + 3780, x0 + 4320}, 1740));
+                tabelleF2[g].push_back(rigaTabella(
+                    pnlF2, 3315 + 255 * r, {x0 + 120, x0 + 420, x0 + 2160, x0 + 2520, x0 + 2880, x0 + 3240, x0 + 3780, x0 + 4320}, 1740));
         }
         testo(pnlF2, 120, 5295, 10000, QStringLiteral("Accedono ai Quarti di Finale le prime quattro classificate di ogni girone"));
         return;
@@ -472,7 +477,8 @@ void CalendarioNazionale::costruisciTabellone() {
     didascalia->setStyleSheet(QStringLiteral("color: rgb(0, 160, 0); background: transparent; font-family: Tahoma; font-weight: bold;"));
     const char* trofei[] = {"Graphics\\Competizioni\\Blank_Europei.gif", "Graphics\\Competizioni\\Blank_Mondiali.gif",
                             "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
-    figura(pnlFF, QLatin1String(trofei[i]), TwRect(centro + (e ? -2932 : -2452), e ? 4200 : 4080, 1080, 1080))->setObjectName(QStringLiteral("Image2"));
+    figura(pnlFF, QLatin1String(trofei[i]), TwRect(centro + (e ? -2932 : -2452), e ? 4200 : 4080, 1080, 1080))
+        ->setObjectName(QStringLiteral("Image2"));
 }
 
 void CalendarioNazionale::mostraPannello(QWidget* p) {

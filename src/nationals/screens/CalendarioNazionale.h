@@ -53,16 +53,16 @@ public:
     };
 
     QLabel* TitFase = nullptr;
-    std::map<int, PulsanteImmagine*> Girone;   // 8, 0, 1
-    std::map<int, PulsanteImmagine*> Giro;     // 1 … 4 (World, Olympic)
+    std::map<int, PulsanteImmagine*> Girone;  // 8, 0, 1
+    std::map<int, PulsanteImmagine*> Giro;    // 1 … 4 (World, Olympic)
     Immagine* GironeLogo = nullptr;
     QWidget *pnlF1 = nullptr, *pnlF1Butt = nullptr, *pnlF2 = nullptr, *pnlFF = nullptr;
-    std::vector<std::vector<RigaGara>> gareF1;       // by group shown (European: 4)
+    std::vector<std::vector<RigaGara>> gareF1;  // by group shown (European: 4)
     std::vector<std::vector<RigaTabella>> tabelleF1;
-    std::array<std::vector<RigaGara>, 2> gareF2;     // European second round
+    std::array<std::vector<RigaGara>, 2> gareF2;  // European second round
     std::array<std::vector<RigaTabella>, 2> tabelleF2;
-    std::array<SlotGara, 7> tabellone;               // the slots 1000 to 1006
-    std::array<SlotGara, 8> ottavi;                  // the slots 200 to 207
+    std::array<SlotGara, 7> tabellone;  // the slots 1000 to 1006
+    std::array<SlotGara, 8> ottavi;     // the slots 200 to 207
     Immagine* Vincitori = nullptr;
     QLabel* Vi = nullptr;
     PulsanteImmagine* SSCommand10 = nullptr;

@@ -51,12 +51,15 @@ void RegistraSchermiNazionali() {
     r.registra(QStringLiteral("Convocazioni"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Convocazioni(desk); });
     for (const Torneo& t : Tornei()) {
         const Torneo* torneo = &t;
-        r.registra(QLatin1String(t.sorteggio), [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
+        r.registra(QLatin1String(t.sorteggio),
+                   [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
         r.registra(QLatin1String(t.calendario),
                    [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CalendarioNazionale(*torneo, desk); });
     }
-    r.registra(QStringLiteral("SottoMenuNaz"), {"Left", "Top"}, [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuCalendario(), desk, p); });
-    r.registra(QStringLiteral("SottoMenu2Naz"), {"Left", "Top"}, [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuSquadra(), desk, p); });
+    r.registra(QStringLiteral("SottoMenuNaz"), {"Left", "Top"},
+               [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuCalendario(), desk, p); });
+    r.registra(QStringLiteral("SottoMenu2Naz"), {"Left", "Top"},
+               [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuSquadra(), desk, p); });
 }
 
 }  // namespace corvana

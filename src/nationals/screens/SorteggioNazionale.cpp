@@ -17,10 +17,10 @@ namespace {
 // The screen's sizes and its group boxes, in twips.
 struct Disposizione {
     int larghezza, altezza;
-    int colonne;           // group boxes side by side (the others below)
+    int colonne;  // group boxes side by side (the others below)
     int larghezzaBox, altezzaBox;
-    int primaRiga;         // top of the first row of boxes
-    int ruotaTop;          // the wheel's box, the ticket beside it
+    int primaRiga;  // top of the first row of boxes
+    int ruotaTop;   // the wheel's box, the ticket beside it
 };
 Disposizione disposizione(const Torneo& t) {
     if (t.perGirone == 4) return {7695, 9285, 2, 3480, 3000, 720, 6960};

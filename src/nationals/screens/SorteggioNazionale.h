@@ -34,13 +34,13 @@ public:
     int estratte() const { return NumeroEstrazione - 1; }
 
     Immagine* imgCage = nullptr;
-    std::vector<QLabel*> Label11;        // group captions; [3] the prompt
-    std::vector<QLabel*> Label1;         // the slots' names; [24] the ticket's
+    std::vector<QLabel*> Label11;  // group captions; [3] the prompt
+    std::vector<QLabel*> Label1;   // the slots' names; [24] the ticket's
     std::vector<Immagine*> Img, OmbraImg;
     QWidget* pnlBiglietto = nullptr;
     Immagine* FlagSort = nullptr;
-    Immagine* CasaImg = nullptr;         // the ticket's big flag
-    QLabel* Giornata = nullptr;          // the colour of the user's nation
+    Immagine* CasaImg = nullptr;  // the ticket's big flag
+    QLabel* Giornata = nullptr;   // the colour of the user's nation
     Immagine* Verdino = nullptr;
     PulsanteImmagine* SSCommand10 = nullptr;
     QTimer* TimerRuota = nullptr;

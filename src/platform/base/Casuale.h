@@ -19,8 +19,7 @@ public:
     explicit Motore(uint64_t seme) { seed(seme); }
     void seed(uint64_t seme) {
         stato_[0] = seme;
-        for (std::size_t i = 1; i < N; ++i)
-            stato_[i] = 6364136223846793005ULL * (stato_[i - 1] ^ (stato_[i - 1] >> 62)) + i;
+        for (std::size_t i = 1; i < N; ++i) stato_[i] = 6364136223846793005ULL * (stato_[i - 1] ^ (stato_[i - 1] >> 62)) + i;
         prossimo_ = N;
     }
     uint64_t operator()() {

@@ -46,8 +46,8 @@ std::optional<double> LeggiNumero(const QString& testo) {
 }
 
 QString NomeMese(int mese) {
-    static const char* const nomi[] = {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno",
-                                       "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"};
+    static const char* const nomi[] = {"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                       "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
     return mese >= 1 && mese <= 12 ? QString::fromUtf8(nomi[mese - 1]) : QString();
 }
 

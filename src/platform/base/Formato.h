@@ -7,8 +7,8 @@
 
 namespace corvana {
 
-QString FormatoNumero(double valore, int decimali = 0);  // "#,##0" → "1.234.567"
-QString FormatoSoldi(double migliaia);                    // 1234567 → "1.234.567.000 €"
+QString FormatoNumero(double valore, int decimali = 0);         // "#,##0" → "1.234.567"
+QString FormatoSoldi(double migliaia);                          // 1234567 → "1.234.567.000 €"
 QString FormatoPercentuale(double frazione, int decimali = 0);  // 0.456 → "46%"
 // A stored figure as it stands, without grouping: 8.5 → "8,5", 31 → "31".
 QString FormatoValore(double valore);
@@ -18,10 +18,10 @@ QString FormatoValore(double valore);
 // ignored. Anything else (a sign, letters, a misplaced point) reads nothing.
 std::optional<double> LeggiNumero(const QString& testo);
 
-QString NomeMese(int mese);            // 12 → "dicembre"
-QString NomeGiorno(int giornoSettimana);  // 1 = Sunday → "Domenica"
-QString NomeGiorno(const Data& d);     // "Venerdì"
-QString DataEstesa(const Data& d);     // "7 dicembre 2007"
+QString NomeMese(int mese);                  // 12 → "dicembre"
+QString NomeGiorno(int giornoSettimana);     // 1 = Sunday → "Domenica"
+QString NomeGiorno(const Data& d);           // "Venerdì"
+QString DataEstesa(const Data& d);           // "7 dicembre 2007"
 QString DataEstesaConGiorno(const Data& d);  // "Venerdì 7 dicembre 2007"
 
 }  // namespace corvana

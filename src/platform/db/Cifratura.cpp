@@ -37,8 +37,7 @@ struct FornitoreSqlcipher {
                 unsigned char* out);
     int (*kdf)(void* ctx, const unsigned char* pass, int pass_sz, unsigned char* salt, int salt_sz, int workfactor, int key_sz,
                unsigned char* key);
-    int (*cipher)(void* ctx, int mode, unsigned char* key, int key_sz, unsigned char* iv, unsigned char* in, int in_sz,
-                  unsigned char* out);
+    int (*cipher)(void* ctx, int mode, unsigned char* key, int key_sz, unsigned char* iv, unsigned char* in, int in_sz, unsigned char* out);
     int (*set_cipher)(void* ctx, const char* cipher_name);
     const char* (*get_cipher)(void* ctx);
     int (*get_key_sz)(void* ctx);
@@ -168,8 +167,8 @@ EVP_MAC_CTX* contestoHmac(const void* proprietario, const unsigned char* chiave,
 }
 
 // A page through the cipher: the context of its key, with the page's vector.
-bool cifraConContesto(void* ctx, int modo, const unsigned char* chiave, int lunghezza, const unsigned char* iv, const unsigned char* in, int n,
-                      unsigned char* out) {
+bool cifraConContesto(void* ctx, int modo, const unsigned char* chiave, int lunghezza, const unsigned char* iv, const unsigned char* in,
+                      int n, unsigned char* out) {
     const char* algoritmo = originale.get_cipher(ctx);
     if (!algoritmo) return false;
     const std::lock_guard<std::mutex> l(guardia);
@@ -275,8 +274,7 @@ bool stessiRisultati() {
         for (int i = 0; uguali && i < 3; ++i) {
             uguali = RAND_bytes(iv.data(), vettore) == 1 && RAND_bytes(in.data(), pagina) == 1 && RAND_bytes(numero.data(), 4) == 1 &&
                      originale.cipher(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, atteso.data()) == SQLITE_OK &&
-                     cifraConContesto(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, ottenuto.data()) &&
-                     atteso == ottenuto &&
+                     cifraConContesto(ctx, modo, k.data(), chiave, iv.data(), in.data(), pagina, ottenuto.data()) && atteso == ottenuto &&
                      originale.hmac(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaAttesa.data()) == SQLITE_OK &&
                      firmaConContesto(ctx, k.data(), chiave, in.data(), pagina, numero.data(), 4, firmaOttenuta.data()) &&
                      std::memcmp(firmaAttesa.data(), firmaOttenuta.data(), static_cast<size_t>(hmac)) == 0;

@@ -28,8 +28,7 @@ QString messaggioApertura(const QString& percorso, int rc, const QString& dettag
     const QString nome = QFileInfo(percorso).fileName();
     if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT)
         return QStringLiteral("Il file %1 non si può aprire: la password è errata oppure il file è danneggiato.").arg(nome);
-    if (rc == SQLITE_CANTOPEN)
-        return QStringLiteral("Il file %1 non esiste o non si può aprire.").arg(nome);
+    if (rc == SQLITE_CANTOPEN) return QStringLiteral("Il file %1 non esiste o non si può aprire.").arg(nome);
     return QStringLiteral("Errore del database nel file %1: %2").arg(nome, dettaglio);
 }
 
@@ -56,8 +55,7 @@ bool stessoNome(QAnyStringView campo, const char* colonna) {
             if constexpr (std::is_same_v<decltype(testo), QStringView>) c = ch.unicode();
             else c = static_cast<unsigned char>(ch);
             const auto d = static_cast<unsigned char>(colonna[i]);
-            if (c >= 0x80 || d >= 0x80)
-                return QAnyStringView::compare(testo, QUtf8StringView(colonna), Qt::CaseInsensitive) == 0;
+            if (c >= 0x80 || d >= 0x80) return QAnyStringView::compare(testo, QUtf8StringView(colonna), Qt::CaseInsensitive) == 0;
             if (d == 0 || minuscola(c) != minuscola(d)) return false;
             ++i;
         }
@@ -70,7 +68,14 @@ bool stessoNome(QAnyStringView campo, const char* colonna) {
 Cursore::Cursore(Database* db, sqlite3_stmt* st, Voce* voce) : db_(db), st_(st), voce_(voce) {}
 
 Cursore::Cursore(Cursore&& o) noexcept
-    : db_(o.db_), st_(o.st_), voce_(o.voce_), riga_(o.riga_), nomi_(std::move(o.nomi_)), ultima_(o.ultima_), colonne_(o.colonne_), avviato_(o.avviato_) {
+    : db_(o.db_),
+      st_(o.st_),
+      voce_(o.voce_),
+      riga_(o.riga_),
+      nomi_(std::move(o.nomi_)),
+      ultima_(o.ultima_),
+      colonne_(o.colonne_),
+      avviato_(o.avviato_) {
     o.st_ = nullptr;
 }
 
@@ -141,9 +146,12 @@ Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move
 
 Valore Database::valoreDi(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return Valore(static_cast<long long>(sqlite3_value_int64(v)));
-    case SQLITE_FLOAT: return Valore(sqlite3_value_double(v));
-    case SQLITE_NULL: return Valore::null();
+    case SQLITE_INTEGER:
+        return Valore(static_cast<long long>(sqlite3_value_int64(v)));
+    case SQLITE_FLOAT:
+        return Valore(sqlite3_value_double(v));
+    case SQLITE_NULL:
+        return Valore::null();
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
         const int n = sqlite3_value_bytes(v);
@@ -184,8 +192,7 @@ void Database::ripiegaTutte() {
 }
 
 std::unique_ptr<Database> Database::apri(const QString& percorso, const QString& password, bool crea, const char* strato) {
-    if (!crea && !QFileInfo::exists(percorso))
-        throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
+    if (!crea && !QFileInfo::exists(percorso)) throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
     // SQLite's process-wide options and the pages' encryption, before the
     // first connection.
     PreparaCifratura();
@@ -226,10 +233,8 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
 }
 
 void Database::errore(const QString& contesto, int rc) const {
-    throw ErroreDb(QStringLiteral("Errore del database (%1): %2\n%3")
-                       .arg(rc)
-                       .arg(QString::fromUtf8(sqlite3_errmsg(db_)), contesto.left(300)),
-                   rc);
+    throw ErroreDb(
+        QStringLiteral("Errore del database (%1): %2\n%3").arg(rc).arg(QString::fromUtf8(sqlite3_errmsg(db_)), contesto.left(300)), rc);
 }
 
 size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
@@ -287,7 +292,10 @@ void Database::rilascia(sqlite3_stmt* st, Cursore::Voce* voce) {
 
 void Database::svuotaCache() {
     for (auto it = cache_.begin(); it != cache_.end();) {
-        if (it->second.inUso) { ++it; continue; }  // a live cursor still walks it
+        if (it->second.inUso) {
+            ++it;
+            continue;
+        }  // a live cursor still walks it
         sqlite3_finalize(it->second.st);
         it = cache_.erase(it);
     }
@@ -296,15 +304,23 @@ void Database::svuotaCache() {
 void Database::lega(sqlite3_stmt* st, const Parametri& p, const QString& sql) {
     if (static_cast<int>(p.size()) != sqlite3_bind_parameter_count(st))
         throw ErroreDb(QStringLiteral("Numero di parametri errato (%1 invece di %2): %3")
-                           .arg(p.size()).arg(sqlite3_bind_parameter_count(st)).arg(sql.left(300)));
+                           .arg(p.size())
+                           .arg(sqlite3_bind_parameter_count(st))
+                           .arg(sql.left(300)));
     for (int i = 0; i < static_cast<int>(p.size()); ++i) {
         const Valore& v = p[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
         switch (v.tipo()) {
         case Valore::Tipo::Empty:
-        case Valore::Tipo::Null: rc = sqlite3_bind_null(st, i + 1); break;
-        case Valore::Tipo::Intero: rc = sqlite3_bind_int64(st, i + 1, v.toLong()); break;
-        case Valore::Tipo::Reale: rc = sqlite3_bind_double(st, i + 1, v.toDouble()); break;
+        case Valore::Tipo::Null:
+            rc = sqlite3_bind_null(st, i + 1);
+            break;
+        case Valore::Tipo::Intero:
+            rc = sqlite3_bind_int64(st, i + 1, v.toLong());
+            break;
+        case Valore::Tipo::Reale:
+            rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+            break;
         case Valore::Tipo::Testo: {
             const QByteArray t = v.toString().toUtf8();
             rc = sqlite3_bind_text(st, i + 1, t.constData(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
@@ -388,13 +404,14 @@ bool Database::scrivibile() {
 }
 
 void Database::attach(const QString& percorso, const QString& schema, const QString& password) {
-    if (!QFileInfo::exists(percorso))
-        throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
+    if (!QFileInfo::exists(percorso)) throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
     try {
         exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
         scalar(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(schema));
     } catch (const ErroreDb& e) {
-        try { detach(schema); } catch (const ErroreDb&) {}
+        try {
+            detach(schema);
+        } catch (const ErroreDb&) {}
         throw ErroreDb(messaggioApertura(percorso, e.codice(), e.messaggio()), e.codice());
     }
 }
@@ -421,7 +438,9 @@ void Database::copia(const QString& percorso, const QString& password) {
     try {
         scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
     } catch (...) {
-        try { detach(schema); } catch (const ErroreDb&) {}
+        try {
+            detach(schema);
+        } catch (const ErroreDb&) {}
         throw;
     }
     detach(schema);
@@ -448,12 +467,12 @@ void Database::scritturaAnticipata(Sincronia sincronia) {
         (void)allUscita;
         if (!anticipata_) elenco.push_back(this);
         anticipata_ = true;
-        exec(sincronia == Sincronia::Commit ? QStringLiteral("PRAGMA main.synchronous=FULL") : QStringLiteral("PRAGMA main.synchronous=NORMAL"));
+        exec(sincronia == Sincronia::Commit ? QStringLiteral("PRAGMA main.synchronous=FULL")
+                                            : QStringLiteral("PRAGMA main.synchronous=NORMAL"));
         // Folded back once it holds 8 MB rather than 1 MB: the pages every
         // day rewrites (players, standings) reach the file a quarter as often.
         exec(QStringLiteral("PRAGMA main.wal_autocheckpoint=8192"));
-    } catch (const ErroreDb&) {
-    }
+    } catch (const ErroreDb&) {}
 }
 
 const QString& Database::testoBreve(const char* byte, int lunghezza) {
@@ -540,7 +559,8 @@ bool Database::ritiraRiga(const QString& tabella, size_t segno, int64_t rowid) {
 Database::RigheScritte Database::righeScritte(const QString& tabella, const void* lettore) {
     Sorvegliata* s = sorvegliata(tabella);
     if (s && s->lettore != lettore)
-        throw ErroreDb(QStringLiteral("Le righe scritte della tabella %1 hanno già un lettore: un secondo ne prenderebbe le righe.").arg(tabella));
+        throw ErroreDb(
+            QStringLiteral("Le righe scritte della tabella %1 hanno già un lettore: un secondo ne prenderebbe le righe.").arg(tabella));
     if (!s) {
         s = &sorvegliate_.emplace_back();
         s->nome = tabella.toUtf8();

@@ -24,10 +24,10 @@ using Parametri = std::vector<Valore>;
 // A database failure, with a message a person can read.
 class ErroreDb : public std::runtime_error {
 public:
-    ErroreDb(const QString& messaggio, int codice = 0)
-        : std::runtime_error(messaggio.toStdString()), codice_(codice) {}
+    ErroreDb(const QString& messaggio, int codice = 0) : std::runtime_error(messaggio.toStdString()), codice_(codice) {}
     int codice() const { return codice_; }
     QString messaggio() const { return QString::fromUtf8(what()); }
+
 private:
     int codice_;
 };
@@ -42,7 +42,7 @@ public:
     Cursore(const Cursore&) = delete;
     ~Cursore();
 
-    bool next();                                  // moves to the next row; false at the end
+    bool next();                                    // moves to the next row; false at the end
     Valore operator[](QAnyStringView campo) const;  // Empty when the column does not exist
     Valore valore(int colonna) const;
     int colonne() const;
@@ -235,7 +235,7 @@ private:
     // journal; for every such connection still open at the process's exit.
     void ripiega();
     static void ripiegaTutte();
-    int livello_ = 0;  // nested transaction depth
+    int livello_ = 0;             // nested transaction depth
     int livelloDaAnnullare_ = 0;  // the shallowest depth a joined block left unconfirmed (0: none)
 };
 
@@ -259,6 +259,7 @@ public:
     void conferma();
     Transazione(const Transazione&) = delete;
     Transazione& operator=(const Transazione&) = delete;
+
 private:
     void annulla();
     Database& db_;

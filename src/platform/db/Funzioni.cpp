@@ -11,9 +11,12 @@ namespace {
 
 double numero(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
-    case SQLITE_INTEGER: return static_cast<double>(sqlite3_value_int64(v));
-    case SQLITE_FLOAT: return sqlite3_value_double(v);
-    case SQLITE_NULL: return 0.0;
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_value_int64(v));
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v);
+    case SQLITE_NULL:
+        return 0.0;
     default: {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
         return t ? Val(QUtf8StringView(t, sqlite3_value_bytes(v))) : 0.0;
@@ -23,17 +26,21 @@ double numero(sqlite3_value* v) {
 
 void fVal(sqlite3_context* c, int, sqlite3_value** a) {
     const double d = numero(a[0]);
-    if (std::abs(d) < 9e15 && d == static_cast<double>(static_cast<int64_t>(d)))
-        sqlite3_result_int64(c, static_cast<int64_t>(d));
-    else
-        sqlite3_result_double(c, d);
+    if (std::abs(d) < 9e15 && d == static_cast<double>(static_cast<int64_t>(d))) sqlite3_result_int64(c, static_cast<int64_t>(d));
+    else sqlite3_result_double(c, d);
 }
 
 template <int Parte>
 void fParteData(sqlite3_context* c, int, sqlite3_value** a) {
-    if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(c); return; }
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
     const auto d = Data::daIso(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(a[0]))));
-    if (!d) { sqlite3_result_null(c); return; }
+    if (!d) {
+        sqlite3_result_null(c);
+        return;
+    }
     sqlite3_result_int(c, Parte == 0 ? d->anno() : Parte == 1 ? d->mese() : d->giorno());
 }
 
@@ -44,7 +51,10 @@ void fIIf(sqlite3_context* c, int, sqlite3_value** a) {
 
 template <int64_t (*F)(double)>
 void fIntero(sqlite3_context* c, int, sqlite3_value** a) {
-    if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(c); return; }
+    if (sqlite3_value_type(a[0]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
     sqlite3_result_int64(c, F(numero(a[0])));
 }
 

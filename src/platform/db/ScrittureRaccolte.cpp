@@ -17,8 +17,8 @@ constexpr int kLimite = 64 * 1024;
 struct File {
     sqlite3_file base;  // first: SQLite sees this
     sqlite3_file* sotto;
-    bool raccoglie;      // a database file or its journal
-    bool registro;       // a write-ahead log
+    bool raccoglie;       // a database file or its journal
+    bool registro;        // a write-ahead log
     unsigned char* dati;  // the run not yet written
     int lunghezza;
     int capacita;
@@ -140,11 +140,10 @@ void barrieraShm(sqlite3_file* file) {
 using M = sqlite3_io_methods;
 const sqlite3_io_methods kMetodi[2] = {
     {1, chiudi, dopo<&M::xRead>, scrivi, dopo<&M::xTruncate>, dopo<&M::xSync>, dopo<&M::xFileSize>, dopo<&M::xLock>, sblocca,
-     dopo<&M::xCheckReservedLock>, dopo<&M::xFileControl>, settore, caratteristiche, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
+     dopo<&M::xCheckReservedLock>, dopo<&M::xFileControl>, settore, caratteristiche, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {2, chiudi, dopo<&M::xRead>, scrivi, dopo<&M::xTruncate>, dopo<&M::xSync>, dopo<&M::xFileSize>, dopo<&M::xLock>, sblocca,
-     dopo<&M::xCheckReservedLock>, dopo<&M::xFileControl>, settore, caratteristiche, dopo<&M::xShmMap>, dopo<&M::xShmLock>,
-     barrieraShm, dopo<&M::xShmUnmap>, nullptr, nullptr},
+     dopo<&M::xCheckReservedLock>, dopo<&M::xFileControl>, settore, caratteristiche, dopo<&M::xShmMap>, dopo<&M::xShmLock>, barrieraShm,
+     dopo<&M::xShmUnmap>, nullptr, nullptr},
 };
 
 int apri(sqlite3_vfs* vfs, const char* nome, sqlite3_file* file, int flag, int* flagUsciti) {
@@ -176,19 +175,13 @@ int percorsoPieno(sqlite3_vfs* vfs, const char* nome, int n, char* risposta) {
 }
 void* apriLibreria(sqlite3_vfs* vfs, const char* nome) { return vfsSotto(vfs)->xDlOpen(vfsSotto(vfs), nome); }
 void erroreLibreria(sqlite3_vfs* vfs, int n, char* messaggio) { vfsSotto(vfs)->xDlError(vfsSotto(vfs), n, messaggio); }
-void (*simbolo(sqlite3_vfs* vfs, void* libreria, const char* nome))(void) {
-    return vfsSotto(vfs)->xDlSym(vfsSotto(vfs), libreria, nome);
-}
+void (*simbolo(sqlite3_vfs* vfs, void* libreria, const char* nome))(void) { return vfsSotto(vfs)->xDlSym(vfsSotto(vfs), libreria, nome); }
 void chiudiLibreria(sqlite3_vfs* vfs, void* libreria) { vfsSotto(vfs)->xDlClose(vfsSotto(vfs), libreria); }
 int casuale(sqlite3_vfs* vfs, int n, char* byte) { return vfsSotto(vfs)->xRandomness(vfsSotto(vfs), n, byte); }
 int dormi(sqlite3_vfs* vfs, int microsecondi) { return vfsSotto(vfs)->xSleep(vfsSotto(vfs), microsecondi); }
 int ora(sqlite3_vfs* vfs, double* risposta) { return vfsSotto(vfs)->xCurrentTime(vfsSotto(vfs), risposta); }
-int ultimoErrore(sqlite3_vfs* vfs, int n, char* messaggio) {
-    return vfsSotto(vfs)->xGetLastError(vfsSotto(vfs), n, messaggio);
-}
-int ora64(sqlite3_vfs* vfs, sqlite3_int64* risposta) {
-    return vfsSotto(vfs)->xCurrentTimeInt64(vfsSotto(vfs), risposta);
-}
+int ultimoErrore(sqlite3_vfs* vfs, int n, char* messaggio) { return vfsSotto(vfs)->xGetLastError(vfsSotto(vfs), n, messaggio); }
+int ora64(sqlite3_vfs* vfs, sqlite3_int64* risposta) { return vfsSotto(vfs)->xCurrentTimeInt64(vfsSotto(vfs), risposta); }
 
 }  // namespace
 

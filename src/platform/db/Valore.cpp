@@ -17,10 +17,16 @@ double valQt(QStringView t) {
     const qsizetype inizio = i;
     if (i < n && (t[i] == u'-' || t[i] == u'+')) ++i;
     bool cifre = false;
-    while (i < n && t[i].isDigit()) { ++i; cifre = true; }
+    while (i < n && t[i].isDigit()) {
+        ++i;
+        cifre = true;
+    }
     if (i < n && t[i] == u'.') {
         ++i;
-        while (i < n && t[i].isDigit()) { ++i; cifre = true; }
+        while (i < n && t[i].isDigit()) {
+            ++i;
+            cifre = true;
+        }
     }
     if (!cifre) return 0.0;
     if (i < n && (t[i] == u'e' || t[i] == u'E')) {
@@ -53,10 +59,16 @@ std::optional<double> valAscii(const Car* t, qsizetype n) {
     const qsizetype inizio = i;
     if (i < n && (car(i) == U'-' || car(i) == U'+')) ++i;
     bool cifre = false;
-    while (i < n && cifra(i)) { ++i; cifre = true; }
+    while (i < n && cifra(i)) {
+        ++i;
+        cifre = true;
+    }
     if (i < n && car(i) == U'.') {
         ++i;
-        while (i < n && cifra(i)) { ++i; cifre = true; }
+        while (i < n && cifra(i)) {
+            ++i;
+            cifre = true;
+        }
     }
     if (ascii && !cifre) return 0.0;
     if (ascii && i < n && (car(i) == U'e' || car(i) == U'E')) {
@@ -92,28 +104,40 @@ double Val(QUtf8StringView t) {
 
 int64_t Valore::toLong() const {
     switch (tipo()) {
-    case Tipo::Intero: return std::get<int64_t>(v_);
-    case Tipo::Reale: return CLng(std::get<double>(v_));
-    case Tipo::Testo: return CLng(Val(std::get<QString>(v_)));
-    default: return 0;
+    case Tipo::Intero:
+        return std::get<int64_t>(v_);
+    case Tipo::Reale:
+        return CLng(std::get<double>(v_));
+    case Tipo::Testo:
+        return CLng(Val(std::get<QString>(v_)));
+    default:
+        return 0;
     }
 }
 
 double Valore::toDouble() const {
     switch (tipo()) {
-    case Tipo::Intero: return static_cast<double>(std::get<int64_t>(v_));
-    case Tipo::Reale: return std::get<double>(v_);
-    case Tipo::Testo: return Val(std::get<QString>(v_));
-    default: return 0.0;
+    case Tipo::Intero:
+        return static_cast<double>(std::get<int64_t>(v_));
+    case Tipo::Reale:
+        return std::get<double>(v_);
+    case Tipo::Testo:
+        return Val(std::get<QString>(v_));
+    default:
+        return 0.0;
     }
 }
 
 QString Valore::toString() const {
     switch (tipo()) {
-    case Tipo::Intero: return QString::number(std::get<int64_t>(v_));
-    case Tipo::Reale: return QString::number(std::get<double>(v_), 'g', 15);
-    case Tipo::Testo: return std::get<QString>(v_);
-    default: return {};
+    case Tipo::Intero:
+        return QString::number(std::get<int64_t>(v_));
+    case Tipo::Reale:
+        return QString::number(std::get<double>(v_), 'g', 15);
+    case Tipo::Testo:
+        return std::get<QString>(v_);
+    default:
+        return {};
     }
 }
 

@@ -24,7 +24,11 @@ public:
     Valore(const char* v) : v_(QString::fromUtf8(v)) {}
     Valore(QLatin1String v) : v_(QString(v)) {}
     Valore(QStringView v) : v_(v.toString()) {}
-    static Valore null() { Valore x; x.v_ = NullT{}; return x; }
+    static Valore null() {
+        Valore x;
+        x.v_ = NullT{};
+        return x;
+    }
 
     Tipo tipo() const { return static_cast<Tipo>(v_.index()); }
     bool isEmpty() const { return tipo() == Tipo::Empty; }
@@ -44,8 +48,12 @@ public:
     bool operator==(const Valore& o) const { return v_ == o.v_; }
 
 private:
-    struct EmptyT { bool operator==(const EmptyT&) const = default; };
-    struct NullT { bool operator==(const NullT&) const = default; };
+    struct EmptyT {
+        bool operator==(const EmptyT&) const = default;
+    };
+    struct NullT {
+        bool operator==(const NullT&) const = default;
+    };
     std::variant<EmptyT, NullT, int64_t, double, QString> v_;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/ui/Immagine.h"
-#include "platform/files/Percorsi.h"
 #include "platform/base/Diagnostica.h"
+#include "platform/files/Percorsi.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -157,7 +157,8 @@ void ImpostaCheck(Immagine* c, bool inverti, bool stile) {
         c->impostaTag(QString::number(stato));
     }
     const QString nome = stile ? QStringLiteral("CheckV_") : QStringLiteral("Check_");
-    c->impostaImmagine(QStringLiteral("Graphics\\Button\\") + nome + (stato == 1 ? QStringLiteral("True.gif") : QStringLiteral("False.gif")));
+    c->impostaImmagine(QStringLiteral("Graphics\\Button\\") + nome +
+                       (stato == 1 ? QStringLiteral("True.gif") : QStringLiteral("False.gif")));
 }
 
 void ImpostaOpzione(Immagine* c, bool inverti, bool stile) {

@@ -72,8 +72,7 @@ void SchermoScuro(QWidget* schermo);
 // A screen's bold white title label.
 QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
 // A named label of a screen, placed, with its style sheet.
-QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r,
-                         const char* stile = "color: white;");
+QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r, const char* stile = "color: white;");
 
 // Shows `testo` in `l` whole when it fits the label's width; otherwise cut
 // at its end with "…" (the start of a name always shows) and whole in the

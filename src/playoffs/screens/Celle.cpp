@@ -24,8 +24,7 @@ Immagine* LogoTabellone(QWidget* padre, const QRect& r, int cornice) {
     i->setGeometry(TwRect(r.x() - cornice, r.y() - cornice, r.width() + 2 * cornice, r.height() + 2 * cornice));
     i->setScaledContents(true);
     // The dark frame behind the logo comes and goes with it.
-    if (cornice > 0)
-        i->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 4px; padding: %1px;").arg(Tw(cornice)));
+    if (cornice > 0) i->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 4px; padding: %1px;").arg(Tw(cornice)));
     i->hide();
     return i;
 }

@@ -8,7 +8,8 @@ namespace corvana {
 
 void RegistraSchermiPlayoff() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("TabPlayoff"), {"TabPlayoffDaMenu", "serie"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new TabPlayoff(p, desk); });
+    r.registra(QStringLiteral("TabPlayoff"), {"TabPlayoffDaMenu", "serie"},
+               [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new TabPlayoff(p, desk); });
     r.registra(QStringLiteral("Playout"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Playout(desk); });
 }
 

@@ -22,7 +22,8 @@ QFrame* pannello(QWidget* padre, const QRect& r, const char* nome) {
     p->setObjectName(QLatin1String(nome));
     p->setGeometry(TwRect(r.x(), r.y(), r.width(), r.height()));
     p->setFrameShape(QFrame::StyledPanel);
-    p->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgb(24, 36, 52); border: 1px solid rgb(70, 90, 120); }").arg(QLatin1String(nome)));
+    p->setStyleSheet(
+        QStringLiteral("QFrame#%1 { background: rgb(24, 36, 52); border: 1px solid rgb(70, 90, 120); }").arg(QLatin1String(nome)));
     p->hide();
     return p;
 }
@@ -61,11 +62,12 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     const QString giallo = QStringLiteral("rgb(255, 212, 59)");
     const QPoint posQuarti[] = {{1320, 2040}, {1440, 4080}, {10200, 2040}, {10200, 4200}};
     for (size_t k = 0; k < 4; ++k)
-        Label2[k] = EtichettaTabellone(this, QRect(posQuarti[k].x() - 300, posQuarti[k].y(), 900, 270), true, Qt::AlignCenter, 8.25, giallo);
+        Label2[k] =
+            EtichettaTabellone(this, QRect(posQuarti[k].x() - 300, posQuarti[k].y(), 900, 270), true, Qt::AlignCenter, 8.25, giallo);
     for (size_t k = 0; k < 4; ++k) {
         const bool sinistra = k < 2;
-        cella(SemifinaliImg[k], Semifinali[k], SemifinaliLu[k], sinistra, k % 2 ? 4065 : 1920, sinistra ? 2610 : 8550, sinistra ? 3525 : 7160,
-              sinistra ? 1500 : 1330);
+        cella(SemifinaliImg[k], Semifinali[k], SemifinaliLu[k], sinistra, k % 2 ? 4065 : 1920, sinistra ? 2610 : 8550,
+              sinistra ? 3525 : 7160, sinistra ? 1500 : 1330);
     }
     Label3[0] = EtichettaTabellone(this, QRect(3420, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
     Label3[1] = EtichettaTabellone(this, QRect(7620, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
@@ -96,8 +98,9 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
         for (int g = 0; g < 5; ++g)
             *gare[static_cast<size_t>(g)] = EtichettaTabellone(PanelB1, QRect(6720 + 960 * g, top, 940, 270), false, Qt::AlignCenter);
     }
-    const std::pair<int, const char*> titoliB1[] = {
-        {135, "Quarti di Finale (al meglio delle 3 gare)"}, {3015, "Semifinali (al meglio delle 5 gare)"}, {4695, "Finali (Andata e Ritorno)"}};
+    const std::pair<int, const char*> titoliB1[] = {{135, "Quarti di Finale (al meglio delle 3 gare)"},
+                                                    {3015, "Semifinali (al meglio delle 5 gare)"},
+                                                    {4695, "Finali (Andata e Ritorno)"}};
     for (size_t t = 0; t < 3; ++t) {
         Label10[t] = EtichettaTabellone(PanelB1, QRect(120, titoliB1[t].first, 6000, 270), true);
         Label10[t]->setText(QString::fromUtf8(titoliB1[t].second));
@@ -115,13 +118,13 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
             const Qt::Alignment a = (lato == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
             Sq[c] = EtichettaTabellone(PanelB2, nome, true, a);
             Citta[c] = EtichettaTabellone(PanelB2, nome.translated(0, 240), false, a);
-            Punti[c] = EtichettaTabellone(PanelB2, QRect(lato == 0 ? 3720 : 4320, top, 555, 465), true, Qt::AlignCenter, 15.75,
-                                          giallo);
+            Punti[c] = EtichettaTabellone(PanelB2, QRect(lato == 0 ? 3720 : 4320, top, 555, 465), true, Qt::AlignCenter, 15.75, giallo);
         }
         Risult[static_cast<size_t>(k)] = EtichettaTabellone(PanelB2, QRect(8640, top, 2900, 465));
     }
     const int topTitoli[] = {135, 2895, 4455};
-    for (int t = 0; t < 3; ++t) Label10[static_cast<size_t>(t + 3)] = EtichettaTabellone(PanelB2, QRect(120, topTitoli[t], 6000, 270), true);
+    for (int t = 0; t < 3; ++t)
+        Label10[static_cast<size_t>(t + 3)] = EtichettaTabellone(PanelB2, QRect(120, topTitoli[t], 6000, 270), true);
     Label10[3]->setText(QStringLiteral("Quarti di Finale (al meglio delle 3 gare)"));
     Label10[5]->setText(QStringLiteral("Finale Promozione (al meglio delle 5 gare)"));
 
@@ -129,9 +132,11 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11400, 120, 690, 690));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &TabPlayoff::Continua);
-    const std::tuple<PulsanteImmagine**, const char*, const char*, int> serie[] = {
-        {&Command1, "Command1", "A.gif", 8280}, {&Command2, "Command2", "A2.gif", 9000}, {&Command3, "Command3", "B1.gif", 9720},
-        {&Image5, "Image5", "B2.gif", 10440},   {&Image1, "Image1", "C1.gif", 11160}};
+    const std::tuple<PulsanteImmagine**, const char*, const char*, int> serie[] = {{&Command1, "Command1", "A.gif", 8280},
+                                                                                   {&Command2, "Command2", "A2.gif", 9000},
+                                                                                   {&Command3, "Command3", "B1.gif", 9720},
+                                                                                   {&Image5, "Image5", "B2.gif", 10440},
+                                                                                   {&Image1, "Image1", "C1.gif", 11160}};
     for (const auto& [b, nome, img, left] : serie) *b = NuovoPulsante(this, nome, img, TwRect(left - 240, 6795, 690, 690));
     connect(Command1, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("A")); });
     connect(Command2, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("A2")); });

@@ -5,8 +5,8 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
-#include "prematch/Amichevoli.h"
 #include "platform/ui/Immagine.h"
+#include "prematch/Amichevoli.h"
 
 #include <QLabel>
 
@@ -90,9 +90,7 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         });
     }
 
-    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) {
-        return NuovoPulsante(this, nome, immagine, r);
-    };
+    auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     // the league pictures square, as drawn
     Command1 = pulsante("Command1", "A.gif", QRect(28, 15, 40, 40));
     Command4 = pulsante("Command4", "A2.gif", QRect(88, 15, 40, 40));
@@ -113,9 +111,10 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     // Each list is captioned with its competition's name in the base data;
     // the last one gathers two tiers of clubs.
     const std::tuple<PulsanteImmagine*, QStringList, const char*> liste[] = {
-        {Command1, {"A"}, nullptr},          {Command4, {"A2"}, nullptr},         {Image2, {"B1A", "B1B"}, nullptr},
-        {Command6, {"B2A", "B2B"}, nullptr}, {Image1, {"C1A", "C1B"}, nullptr},   {cmdEuro, {"EU"}, nullptr},
-        {cmdUleb, {"ULE"}, nullptr},         {Image11, {"FIBA", "FEC"}, "Altre Squadre Europee"},
+        {Command1, {"A"}, nullptr},        {Command4, {"A2"}, nullptr},
+        {Image2, {"B1A", "B1B"}, nullptr}, {Command6, {"B2A", "B2B"}, nullptr},
+        {Image1, {"C1A", "C1B"}, nullptr}, {cmdEuro, {"EU"}, nullptr},
+        {cmdUleb, {"ULE"}, nullptr},       {Image11, {"FIBA", "FEC"}, "Altre Squadre Europee"},
     };
     for (const auto& [b, l, t] : liste) {
         const QString titolo = t ? QString::fromUtf8(t) : TitoloElencoAmichevoli(l);
@@ -125,8 +124,12 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         });
     }
     const auto gruppiB2 = [this] { return elenco_.join(u',').contains(QLatin1String("B2")); };
-    connect(ab, &Immagine::cliccato, this, [this, gruppiB2] { Carica(gruppiB2() ? QStringList{"B2A", "B2B"} : QStringList{"C1A", "C1B"}); });
-    connect(CD, &Immagine::cliccato, this, [this, gruppiB2] { Carica(gruppiB2() ? QStringList{"B2C", "B2D"} : QStringList{"C1C", "C1D"}); });
+    connect(ab, &Immagine::cliccato, this, [this, gruppiB2] {
+        Carica(gruppiB2() ? QStringList{"B2A", "B2B"} : QStringList{"C1A", "C1B"});
+    });
+    connect(CD, &Immagine::cliccato, this, [this, gruppiB2] {
+        Carica(gruppiB2() ? QStringList{"B2C", "B2D"} : QStringList{"C1C", "C1D"});
+    });
     connect(EF, &Immagine::cliccato, this, [this] { Carica({"C1E", "C1F"}); });
     connect(GH, &Immagine::cliccato, this, [this] { Carica({"C1G", "C1H"}); });
     connect(SSCommand1, &Immagine::cliccato, this, [this] {
@@ -193,7 +196,8 @@ void Amichevoli::scegli(int posto) {
     if (NumeroAmichevoli >= kRighe) return;
     const int r = NumeroAmichevoli;
     mostraRiga(r, true);
-    LogoScelto[r]->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + LeggiLogoSquadra(Valore(Team[posto]->property("id").toInt())).toString());
+    LogoScelto[r]->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") +
+                                   LeggiLogoSquadra(Valore(Team[posto]->property("id").toInt())).toString());
     TeamScelto[r]->setText(Team[posto]->text());
     TeamScelto[r]->setProperty("id", Team[posto]->property("id"));
     const QString citta = LeggiCittaSquadra(Team[posto]->property("id").toInt()).toString();

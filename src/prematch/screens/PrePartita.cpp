@@ -123,8 +123,8 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     for (Immagine* b : {cmdScore, CmdAzioni, SoloQui, cmdRadio}) b->setFixedSize(32, 32);
     SSCommand1->setFixedSize(32, 32);
     SSCommand10->setFixedSize(48, 48);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdScore, Label2, meno, lblMinuti, lblDuePunti, lblSecondi,
-                                                      lblVelocita, piu, CmdAzioni, SoloQui, cmdRadio, Image11})
+    for (QWidget* w : std::initializer_list<QWidget*>{cmdScore, Label2, meno, lblMinuti, lblDuePunti, lblSecondi, lblVelocita, piu,
+                                                      CmdAzioni, SoloQui, cmdRadio, Image11})
         opz->addWidget(w);
     opz->addStretch(1);
     opz->addWidget(SSCommand1);
@@ -140,8 +140,8 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     connect(SSCommand1, &Immagine::cliccato, this, &PrePartita::Indietro);
     connect(Image11, &Immagine::cliccato, this, [this] {
         ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("P")},
-                                                 {QStringLiteral("serie"), serie_},
-                                                 {QStringLiteral("titolo"), TitoloVerde->text()}});
+                                                  {QStringLiteral("serie"), serie_},
+                                                  {QStringLiteral("titolo"), TitoloVerde->text()}});
     });
 
     // The stored preferences.
@@ -255,7 +255,8 @@ Immagine* PrePartita::campo(QWidget* padre, int lato, const PannelloSquadra& s) 
     p.Campo = new Immagine(padre);
     p.Campo->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
     p.Campo->setFixedSize(Tw(kCampoLargo), Tw(kCampoAlto));
-    const QString maglia = QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO"));
+    const QString maglia =
+        QStringLiteral("GRAPHICS\\JERSEY\\") + s.Maglia + (lato == 0 ? QStringLiteral("_H.ICO") : QStringLiteral(".ICO"));
     p.Disponibili.assign(12, nullptr);  // rows 0-4 on the court, 5-11 on the bench
     for (int r = 0; r < 5; ++r) {
         const QPoint a = kPosti[static_cast<size_t>(r)];
@@ -267,7 +268,8 @@ Immagine* PrePartita::campo(QWidget* padre, int lato, const PannelloSquadra& s) 
         const QRect scatola = TwRect(a.x() + kMaglia / 2 - kScatola / 2, a.y() + kMaglia, kScatola, 225);  // the bar's
         const bool giocatore = r < static_cast<int>(s.Disponibili.size());
         const QRect sotto = TwRect(a.x() + kMaglia / 2 - kCognome / 2, a.y() + kMaglia, kCognome, 225);
-        p.Disponibili[static_cast<size_t>(r)] = cognome(p.Campo, sotto, Qt::AlignHCenter, giocatore ? s.Disponibili[static_cast<size_t>(r)].Cognome : QString());
+        p.Disponibili[static_cast<size_t>(r)] =
+            cognome(p.Campo, sotto, Qt::AlignHCenter, giocatore ? s.Disponibili[static_cast<size_t>(r)].Cognome : QString());
         if (giocatore) {
             const GiocatorePannello& g = s.Disponibili[static_cast<size_t>(r)];
             m->impostaTag(QString::number(g.Id));
@@ -314,7 +316,8 @@ QWidget* PrePartita::panchina(QWidget* padre, int lato, const PannelloSquadra& s
             const QPoint esterna(Tw(kColonnaLarga - 240), Tw(yb)), interna(Tw(kColonnaLarga - 480), Tw(yb));
             bandiere(c, g, panchina ? esterna : interna, panchina ? interna : esterna);
             b->move(Tw(fineBarraOspiti - w), Tw(yb + 22));
-            if (panchina) specialita(c, g.Spec, {QPoint(Tw(fineBarraOspiti - w - 250), Tw(yb)), QPoint(Tw(fineBarraOspiti - w - 500), Tw(yb))});
+            if (panchina)
+                specialita(c, g.Spec, {QPoint(Tw(fineBarraOspiti - w - 250), Tw(yb)), QPoint(Tw(fineBarraOspiti - w - 500), Tw(yb))});
         }
     };
     cognome(c, TwRect(0, 0, kColonnaLarga, kTitolo), fuori, QString())->setText(QStringLiteral("<b>A disposizione</b>"));
@@ -363,9 +366,11 @@ void PrePartita::mostraModo() {
     lblVelocita->setVisible(modoTV_);
     lblVelocita->setText(NomiVelocita()[indiceVelocita_ - 1]);
     Carica_Tempo();
-    CmdAzioni->impostaImmagine(azioniLive_ ? QStringLiteral("GRAPHICS\\BUTTON\\prep_live.gif") : QStringLiteral("GRAPHICS\\BUTTON\\prep_blank.gif"));
+    CmdAzioni->impostaImmagine(azioniLive_ ? QStringLiteral("GRAPHICS\\BUTTON\\prep_live.gif")
+                                           : QStringLiteral("GRAPHICS\\BUTTON\\prep_blank.gif"));
     const bool solo = SoloQui->tag() == QLatin1String("Vero");
-    SoloQui->impostaImmagine(solo ? QStringLiteral("Graphics\\Button\\prep_soloqui.gif") : QStringLiteral("Graphics\\Button\\prep_soloquino.gif"));
+    SoloQui->impostaImmagine(solo ? QStringLiteral("Graphics\\Button\\prep_soloqui.gif")
+                                  : QStringLiteral("Graphics\\Button\\prep_soloquino.gif"));
     SoloQui->setToolTip(solo ? QStringLiteral("Cambi automatici: OFF") : QStringLiteral("Cambi automatici: ON"));
     if (radioDisponibile_) {
         cmdRadio->impostaImmagine(cmdRadio->tag() == QLatin1String("Vero") ? QStringLiteral("Graphics\\Button\\prep_radio.gif")
@@ -477,7 +482,8 @@ bool PrePartita::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (auto* l = qobject_cast<QLabel*>(o); l && l->property("Tag").isValid()) {
-            if (SchermoDisponibile(QStringLiteral("DatiTeam"))) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), l->property("Tag")}});
+            if (SchermoDisponibile(QStringLiteral("DatiTeam")))
+                ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), l->property("Tag")}});
             return true;
         }
     }

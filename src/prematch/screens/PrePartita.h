@@ -22,14 +22,14 @@ class PrePartita : public QWidget {
 public:
     PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent = nullptr);
 
-    void Continua();   // SSCommand10
-    void Indietro();   // SSCommand1
-    void CambiaModo(); // cmdScore
+    void Continua();    // SSCommand10
+    void Indietro();    // SSCommand1
+    void CambiaModo();  // cmdScore
     void CambiaAzioni();
     void CambiaSoloQui();
     void CambiaRadio();
-    void Meno();       // Image3
-    void Piu();        // Image6
+    void Meno();  // Image3
+    void Piu();   // Image6
     SceltePrePartita scelte() const;
 
     // The panels: [0] home, [1] away.
@@ -50,9 +50,9 @@ public:
     std::array<QLabel*, 3> Arbitro{};
     std::array<QLabel*, 6> ConfrontoCasa{}, ConfrontoOspiti{};  // record, 2, 3, free throws, rebounds, assists
     QLabel* TitoloVerde = nullptr;
-    QLabel* Luogo = nullptr;  // the arena and its seats, or the round
-    QLabel* DatP = nullptr;   // the date
-    QLabel* Label2 = nullptr;      // "Tv" / "Step"
+    QLabel* Luogo = nullptr;   // the arena and its seats, or the round
+    QLabel* DatP = nullptr;    // the date
+    QLabel* Label2 = nullptr;  // "Tv" / "Step"
     QLabel* lblMinuti = nullptr;
     QLabel* lblDuePunti = nullptr;  // between minutes and seconds
     QLabel* lblSecondi = nullptr;

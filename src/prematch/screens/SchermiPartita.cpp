@@ -13,9 +13,8 @@ void RegistraSchermiPartita() {
     r.registra(QStringLiteral("PrePartita"), {"casa", "ospiti", "serie"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         return new PrePartita(Parametro<int>(p, "casa"), Parametro<int>(p, "ospiti"), Parametro<QString>(p, "serie"), desk);
     });
-    r.registra(QStringLiteral("Risultati"), {"serie"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        return new Risultati(Parametro<QString>(p, "serie"), desk);
-    });
+    r.registra(QStringLiteral("Risultati"), {"serie"},
+               [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new Risultati(Parametro<QString>(p, "serie"), desk); });
     r.registra(QStringLiteral("ClassificaOld"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new ClassificaOld(desk); });
     CollegaGaraLive();
 }

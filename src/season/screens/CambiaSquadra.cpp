@@ -20,8 +20,7 @@ QString soldi(double migliaia) { return FormatoNumero(migliaia * 1000) + QString
 
 }  // namespace
 
-CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent)
-    : QWidget(parent), anno_(Parametro<int>(p, "anno")) {
+CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidget(parent), anno_(Parametro<int>(p, "anno")) {
     setObjectName(QStringLiteral("CambiaSquadra"));
     setFixedSize(880, 640);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CambiaSquadra.gif"));
@@ -47,7 +46,8 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent)
         ForzaImg[k] = riga.forza;
         Id[k] = riga.id;
         Forza[k] = EtichettaSchermo(this, QStringLiteral("Forza_%1").arg(k), QString(), QRect(448, y, 50, 20), "color: #ffd43b;");
-        Money[k] = EtichettaSchermo(this, QStringLiteral("Money_%1").arg(k), QString(), QRect(510, y, 160, 20), "color: #FFD27F; font-weight: bold;");
+        Money[k] = EtichettaSchermo(this, QStringLiteral("Money_%1").arg(k), QString(), QRect(510, y, 160, 20),
+                                    "color: #FFD27F; font-weight: bold;");
         Money[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         DettGio[k] = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\Dettaglio.gif"), this);
         DettGio[k]->setObjectName(QStringLiteral("DettGio_%1").arg(k));
@@ -114,7 +114,8 @@ void CambiaSquadra::CasaImg_Click(int k) {
 }
 
 void CambiaSquadra::DettGio_Click(int k) {
-    if (SchermoDisponibile(QStringLiteral("DatiTeam"))) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), DettGio[k]->tag().toInt()}});
+    if (SchermoDisponibile(QStringLiteral("DatiTeam")))
+        ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), DettGio[k]->tag().toInt()}});
 }
 
 int CambiaSquadra::scelta() const {
@@ -140,8 +141,9 @@ void CambiaSquadra::SSCommand10_Click() {
 }
 
 void RegistraCambiaSquadra() {
-    RegistroSchermi::istanza().registraUnica(QStringLiteral("CambiaSquadra"), {"anno"},
-                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
+    RegistroSchermi::istanza().registraUnica(
+        QStringLiteral("CambiaSquadra"), {"anno"},
+        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
 }
 
 }  // namespace corvana

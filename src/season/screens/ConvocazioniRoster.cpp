@@ -25,10 +25,11 @@ ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent)
     Image8->setObjectName(QStringLiteral("Image8"));
     Image8->setGeometry(20, 8, 360, 24);
     Image8->impostaImmagine(QStringLiteral("Graphics\\Form\\Tesseramento.gif"));
-    Label1 = EtichettaSchermo(this, QStringLiteral("Label1"),
-                              QStringLiteral("Avete attualmente più di 18 giocatori sotto contratto, il limite massimo consentito dal regolamento, è quindi "
-                                             "necessario selezionare gli atleti da tesserare per la prossima stagione e quelli da escludere."),
-                              QRect(20, 48, 720, 54));
+    Label1 = EtichettaSchermo(
+        this, QStringLiteral("Label1"),
+        QStringLiteral("Avete attualmente più di 18 giocatori sotto contratto, il limite massimo consentito dal regolamento, è quindi "
+                       "necessario selezionare gli atleti da tesserare per la prossima stagione e quelli da escludere."),
+        QRect(20, 48, 720, 54));
     Label1->setWordWrap(true);
 
     rosa_ = RosaDaTesserare();
@@ -89,8 +90,9 @@ void ConvocazioniRoster::SSCommand10_Click() {
 }
 
 void RegistraConvocazioniRoster() {
-    RegistroSchermi::istanza().registraUnica(QStringLiteral("ConvocazioniRoster"), {"anno"},
-                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new ConvocazioniRoster(p, desk); });
+    RegistroSchermi::istanza().registraUnica(
+        QStringLiteral("ConvocazioniRoster"), {"anno"},
+        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new ConvocazioniRoster(p, desk); });
 }
 
 }  // namespace corvana

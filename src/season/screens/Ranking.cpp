@@ -21,7 +21,8 @@ int topRiga(int k) { return kPrimaRiga + kRiga * k; }
 
 const QString kScuro = QStringLiteral("rgb(20, 28, 40)");
 
-QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false, Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false,
+              Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter) {
     return EtichettaTabellone(padre, QRect(l, t, w, h), grassetto, allinea, 8.25, kScuro);
 }
 
@@ -35,11 +36,12 @@ int altezzaTesto(QLabel* l) {
 }
 
 // The legend: how a season's points are earned.
-const std::array<std::pair<const char*, const char*>, 5> kPunti{{{"- Vincitrice Campionato", "15 pts."},
-                                                                  {"- Finalista Playoff", "8 pts."},
-                                                                  {"- Semifinalista Playoff", "3 pts."},
-                                                                  {"- Regular Season", "da 8 pts. (1ma) a 1 pt. (8va)"},
-                                                                  {"- Final Eight Coppa di Lega", "5 pts. (1ma), 3 pts. (2da), 1 pt. (3ze)"}}};
+const std::array<std::pair<const char*, const char*>, 5> kPunti{
+    {{"- Vincitrice Campionato", "15 pts."},
+     {"- Finalista Playoff", "8 pts."},
+     {"- Semifinalista Playoff", "3 pts."},
+     {"- Regular Season", "da 8 pts. (1ma) a 1 pt. (8va)"},
+     {"- Final Eight Coppa di Lega", "5 pts. (1ma), 3 pts. (2da), 1 pt. (3ze)"}}};
 
 }  // namespace
 
@@ -64,8 +66,9 @@ Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza
     // The explanation and the legend's lines as tall as their text takes in
     // the font at hand, one below the other, the page as long as they need.
     QLabel* spiega = testo(this, 240, 4800, kLarghezza - 480, 720);
-    spiega->setText(QStringLiteral("Le prime quattro squadre accedono alla Coppa dei Club Europei, le successive due al Trofeo Continentale. "
-                                   "Vengono conteggiati i punti accumulati nelle ultime tre stagioni di campionato, con i seguenti metodi:"));
+    spiega->setText(
+        QStringLiteral("Le prime quattro squadre accedono alla Coppa dei Club Europei, le successive due al Trofeo Continentale. "
+                       "Vengono conteggiati i punti accumulati nelle ultime tre stagioni di campionato, con i seguenti metodi:"));
     int top = 4800 + altezzaTesto(spiega) + 60;
     for (size_t i = 0; i < kPunti.size(); ++i) {
         QLabel* voce = testo(this, 360, top, 2700, 270, true);
@@ -84,13 +87,14 @@ void Ranking::Carica() {
         classifica_ = ClassificaRanking(AnnoRanking());
     } catch (const ErroreDb& e) {
         classifica_.clear();
-        MostraMessaggio(QStringLiteral("Impossibile leggere il ranking: ") + e.messaggio(), QStringLiteral("att"), QStringLiteral("Ranking"));
+        MostraMessaggio(QStringLiteral("Impossibile leggere il ranking: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Ranking"));
     }
     for (size_t k = 0; k < static_cast<size_t>(kRighe); ++k) {
         const bool c = k < classifica_.size();
         const int id = c ? classifica_[k].squadra : 0;
-        MostraClub({id, c ? LeggiNomeCompletoSquadra(id).toString() : QString(), {}, c ? LeggiLogoSquadra(id).toString() : QString()}, Logo[k],
-                   lblSquadra[k], nullptr, true);
+        MostraClub({id, c ? LeggiNomeCompletoSquadra(id).toString() : QString(), {}, c ? LeggiLogoSquadra(id).toString() : QString()},
+                   Logo[k], lblSquadra[k], nullptr, true);
         Punti[k]->setText(c ? QString::number(classifica_[k].punti) : QString());
         lblSquadra[k]->setVisible(c);
         Punti[k]->setVisible(c);
@@ -98,7 +102,8 @@ void Ranking::Carica() {
 }
 
 void RegistraRanking() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Ranking(desk); });
+    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"),
+                                        [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Ranking(desk); });
 }
 
 }  // namespace corvana

@@ -115,8 +115,10 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     }
 
     // Next season's Italian entrants of the two European cups.
-    testo(this, kSinistra[0] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)->setText(TitoloAlbo(QStringLiteral("EUR")));
-    testo(this, kSinistra[1] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)->setText(TitoloAlbo(QStringLiteral("ULE")));
+    testo(this, kSinistra[0] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+        ->setText(TitoloAlbo(QStringLiteral("EUR")));
+    testo(this, kSinistra[1] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+        ->setText(TitoloAlbo(QStringLiteral("ULE")));
     for (size_t i = 0; i < Europa.size(); ++i) {
         const int pannello = i < 4 ? 0 : 1;
         const int riga = i < 4 ? static_cast<int>(i) : static_cast<int>(i) - 4;

@@ -23,7 +23,8 @@ Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {
     QFont grassetto = CarattereSquadra();
     grassetto.setBold(true);
     const std::pair<int, const char*> titoli[] = {{900, "Giocatore"}, {2760, "Infortunio"}, {5880, "Stato Recupero"}, {7440, "Rientro"}};
-    for (const auto& [left, testo] : titoli) Etichetta(this, QStringLiteral("Label10"), left, 600, 1600, 300, QLatin1String(testo))->setFont(grassetto);
+    for (const auto& [left, testo] : titoli)
+        Etichetta(this, QStringLiteral("Label10"), left, 600, 1600, 300, QLatin1String(testo))->setFont(grassetto);
     Elenco = new QScrollArea(this);
     Elenco->setObjectName(QStringLiteral("Elenco"));
     Elenco->setGeometry(TwRect(120, 960, 9360, 5 * kAltezzaRiga + 60));

@@ -50,7 +50,8 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Numeri"));
     resize(Tw(9000 + 6 * kAllargamento), Tw(6600));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Numeri.gif"));
-    Label1 = Etichetta(this, QStringLiteral("Label1"), 360, 540, 6000, 300, QStringLiteral("Cliccare sulla maglia per assegnare il numero"));
+    Label1 =
+        Etichetta(this, QStringLiteral("Label1"), 360, 540, 6000, 300, QStringLiteral("Cliccare sulla maglia per assegnare il numero"));
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
         const int left = 300 + (i % 6) * kColonna, top = 960 + (i / 6) * 1740;
@@ -136,7 +137,8 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, QWidget* pare
     azione([&] { liberi = NumeriLiberi(); });
     for (int i = 0; i < 18; ++i) {
         const int numero = PrimoNumeroMaglia + i;
-        maglia(this, QString::number(i), 420 + (i % 9) * 930, 1080 + (i / 9) * 1200, Maglia[static_cast<size_t>(i)], Numero[static_cast<size_t>(i)]);
+        maglia(this, QString::number(i), 420 + (i % 9) * 930, 1080 + (i / 9) * 1200, Maglia[static_cast<size_t>(i)],
+               Numero[static_cast<size_t>(i)]);
         Numero[static_cast<size_t>(i)]->setText(QString::number(numero));
         // Only the free numbers stay: the player's own is taken as well.
         const bool libero = std::find(liberi.begin(), liberi.end(), numero) != liberi.end();

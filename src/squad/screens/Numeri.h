@@ -23,9 +23,9 @@ public:
     explicit Numeri(QWidget* parent = nullptr);
 
     void Carica();
-    void NumeraTutti();        // SSCommand1
-    void ApriScelta(int posto); // a click on a jersey's number
-    void Continua();           // SSCommand10
+    void NumeraTutti();          // SSCommand1
+    void ApriScelta(int posto);  // a click on a jersey's number
+    void Continua();             // SSCommand10
     const std::vector<PostoNumero>& posti() const { return posti_; }
 
     struct Posto {

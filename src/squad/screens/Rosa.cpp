@@ -32,9 +32,8 @@ struct Gruppo {
     int prima, righe, testata, alto;
     const char* nome;
 };
-constexpr Gruppo kGruppi[3] = {{0, 5, 855, 1200, "Giocatori in quintetto"},
-                               {5, 7, 2550, 2880, "Giocatori in panchina"},
-                               {12, 6, 4710, 5040, "Altri giocatori"}};
+constexpr Gruppo kGruppi[3] = {
+    {0, 5, 855, 1200, "Giocatori in quintetto"}, {5, 7, 2550, 2880, "Giocatori in panchina"}, {12, 6, 4710, 5040, "Altri giocatori"}};
 
 int gruppo(int r) { return r < 5 ? 0 : (r < 12 ? 1 : 2); }
 int altoRiga(int r) { return kGruppi[gruppo(r)].alto + 240 * (r - kGruppi[gruppo(r)].prima); }
@@ -44,23 +43,22 @@ struct Colonna {
     int left, width;
     const char* titolo;
 };
-constexpr Colonna kInfo[12] = {{0, 690, "Alt"},     {690, 600, "Peso"}, {1290, 480, "Pas"}, {1770, 480, "Vel"},
-                               {2250, 480, "Dif"},  {2730, 480, "T2"},  {3210, 480, "T3"},  {3690, 480, "Rim"},
-                               {4170, 480, "Res"},  {4650, 480, "Exp"}, {5130, 1065, "Stip/Anni"}, {5940, 255, ""}};
-constexpr Colonna kStat[13] = {{0, 360, "PG"},     {360, 480, "Pts"},  {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
-                               {2280, 480, "%2"},  {2760, 480, "%3"},  {3240, 480, "%tl"}, {3720, 360, "As"},  {4080, 360, "Pr"},
-                               {4440, 360, "Pp"},  {4800, 360, "St"},  {5160, 495, "Ri"}};
+constexpr Colonna kInfo[12] = {{0, 690, "Alt"},    {690, 600, "Peso"}, {1290, 480, "Pas"},        {1770, 480, "Vel"},
+                               {2250, 480, "Dif"}, {2730, 480, "T2"},  {3210, 480, "T3"},         {3690, 480, "Rim"},
+                               {4170, 480, "Res"}, {4650, 480, "Exp"}, {5130, 1065, "Stip/Anni"}, {5940, 255, ""}};
+constexpr Colonna kStat[13] = {{0, 360, "PG"},    {360, 480, "Pts"}, {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
+                               {2280, 480, "%2"}, {2760, 480, "%3"}, {3240, 480, "%tl"}, {3720, 360, "As"},  {4080, 360, "Pr"},
+                               {4440, 360, "Pp"}, {4800, 360, "St"}, {5160, 495, "Ri"}};
 
 // The five places on the court (twips inside the court panel).
 struct PostoCampo5 {
     int jl, jt, nl, nt, nw, ml, mt, bl, bt, fl, ft, f2l, il, it, i2l, i2t;
 };
-constexpr PostoCampo5 kPosti[5] = {
-    {4440, 2400, 4260, 2460, 735, 4350, 2780, 4095, 3000, 4335, 2160, 4575, 4800, 2520, 4800, 2280},
-    {2520, 2040, 2340, 2100, 735, 2430, 2420, 2175, 2640, 2415, 1800, 2655, 2880, 2160, 2880, 1920},
-    {4800, 840, 4620, 910, 735, 4710, 1220, 4455, 1440, 4700, 600, 4940, 5160, 960, 5160, 720},
-    {3480, 600, 3293, 660, 735, 3390, 980, 3128, 1200, 3410, 360, 3630, 3840, 720, 3840, 480},
-    {1920, 960, 1800, 1020, 615, 1830, 1340, 1575, 1560, 1845, 720, 2070, 2280, 1080, 2280, 840}};
+constexpr PostoCampo5 kPosti[5] = {{4440, 2400, 4260, 2460, 735, 4350, 2780, 4095, 3000, 4335, 2160, 4575, 4800, 2520, 4800, 2280},
+                                   {2520, 2040, 2340, 2100, 735, 2430, 2420, 2175, 2640, 2415, 1800, 2655, 2880, 2160, 2880, 1920},
+                                   {4800, 840, 4620, 910, 735, 4710, 1220, 4455, 1440, 4700, 600, 4940, 5160, 960, 5160, 720},
+                                   {3480, 600, 3293, 660, 735, 3390, 980, 3128, 1200, 3410, 360, 3630, 3840, 720, 3840, 480},
+                                   {1920, 960, 1800, 1020, 615, 1830, 1340, 1575, 1560, 1845, 720, 2070, 2280, 1080, 2280, 840}};
 
 const char* const kSezioni[4] = {"Informazioni Principali", "Statistiche Campionato", "Statistiche Coppa", "Disposizione in campo"};
 const char* const kTitoliSezione[4] = {"Disposizione di Gioco", "Statistiche Campionato", "Statistiche Coppa", "Disposizione in campo"};
@@ -151,8 +149,9 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     connect(SSCommand10, &Immagine::cliccato, this, &Rosa::Continua);
     connect(this, &Rosa::txtRosa, this, &Rosa::CaricaGiocatori);
     connect(this, &Rosa::lblCambia, this, [this] {
-        lblCombo->setText(tattica_.offensivo >= 0 && tattica_.offensivo <= 4 ? QLatin1String(RuoliTerminale[static_cast<size_t>(tattica_.offensivo)])
-                                                                             : QString());
+        lblCombo->setText(tattica_.offensivo >= 0 && tattica_.offensivo <= 4
+                              ? QLatin1String(RuoliTerminale[static_cast<size_t>(tattica_.offensivo)])
+                              : QString());
     });
 
     // The view decides what the screen offers.
@@ -166,7 +165,8 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
 
     const Valore maglia = LeggiMagliaSquadra(vista_.squadra);
     for (Posto& p : Posti)
-        if (!maglia.vuoto()) p.JerseyHome->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia.toString() + QStringLiteral("_H.ICO"));
+        if (!maglia.vuoto())
+            p.JerseyHome->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia.toString() + QStringLiteral("_H.ICO"));
     lblCoach->setText(LeggiAllenatoreSquadra(vista_.squadra).toString());
     TitoloCampo->setText(LeggiNomeCompletoSquadra(vista_.squadra).toString());
     if (propria) {
@@ -217,7 +217,8 @@ void Rosa::creaRiga(int r) {
         w.Info[c]->setAlignment(c == 10 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
     }
     for (size_t c = 0; c < w.Stat.size(); ++c) {
-        w.Stat[c] = Etichetta(PanelStat[static_cast<size_t>(g)], QStringLiteral("Stat_%1_%2").arg(n).arg(c), kStat[c].left, tp, kStat[c].width);
+        w.Stat[c] =
+            Etichetta(PanelStat[static_cast<size_t>(g)], QStringLiteral("Stat_%1_%2").arg(n).arg(c), kStat[c].left, tp, kStat[c].width);
         w.Stat[c]->setAlignment(Qt::AlignCenter);
     }
 }
@@ -292,7 +293,8 @@ void Rosa::creaTattica() {
         o->setCursor(Qt::PointingHandCursor);
         o->impostaTag(QStringLiteral("False"));
         connect(o, &Immagine::cliccato, this, [this, i] { VerificaOption(i + 1); });
-        Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240, pos[i][1] - dy, 1560, 240, QLatin1String(testi[i]));
+        Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240, pos[i][1] - dy, 1560, 240,
+                  QLatin1String(testi[i]));
         Option[static_cast<size_t>(i)] = o;
     }
 }
@@ -314,8 +316,8 @@ void Rosa::mostraRiga(int r) {
     Riga& w = Righe[static_cast<size_t>(r)];
     const bool piena = r < static_cast<int>(righe_.size());
     const GiocatoreRosa g = piena ? righe_[static_cast<size_t>(r)] : GiocatoreRosa{};
-    for (QWidget* x : std::initializer_list<QWidget*>{w.Flag, w.Flag2, w.Morale, w.BarraStato, w.ForzaImg, w.DettGio, w.Specialista,
-                                                      w.SpecialistaDue})
+    for (QWidget* x :
+         std::initializer_list<QWidget*>{w.Flag, w.Flag2, w.Morale, w.BarraStato, w.ForzaImg, w.DettGio, w.Specialista, w.SpecialistaDue})
         x->setVisible(piena);
     w.Nome->setText(piena ? g.cognome + u' ' + g.nome : QString());
     w.Nome->impostaTag(piena ? QString::number(g.id) : QString());

@@ -41,11 +41,11 @@ public:
     void VerificaOption(int quale);  // 1-4
     void MostraSezione(Sezione s);
     void ClicNome(int riga);
-    void Ordina();      // SSCommand1
-    void Contratti();   // SSCommand11
-    void Carriera(int riga);  // DettGio
-    void Continua();    // SSCommand10
-    void ApriTendina(); // cmbImmag, lblCombo
+    void Ordina();                   // SSCommand1
+    void Contratti();                // SSCommand11
+    void Carriera(int riga);         // DettGio
+    void Continua();                 // SSCommand10
+    void ApriTendina();              // cmbImmag, lblCombo
     void ScegliTerminale(int voce);  // entry 0-5 of the role list
 
     const VistaRosa& vista() const { return vista_; }
@@ -89,19 +89,19 @@ public:
     std::array<Posto, 5> Posti;
 
     QLabel* Titolo = nullptr;
-    std::array<QLabel*, 3> Gruppi{};        // group headers
-    std::array<QWidget*, 3> PanelInfo{};    // attribute columns of each group
-    std::array<QWidget*, 3> PanelStat{};    // statistics columns of each group
+    std::array<QLabel*, 3> Gruppi{};      // group headers
+    std::array<QWidget*, 3> PanelInfo{};  // attribute columns of each group
+    std::array<QWidget*, 3> PanelStat{};  // statistics columns of each group
     std::array<QWidget*, 3> TitoliInfo{};
     std::array<QWidget*, 3> TitoliStat{};
-    QLabel* TitoloCampo = nullptr;          // the club over the court
-    QLabel* TitoloSezione = nullptr;        // Label10(3)
+    QLabel* TitoloCampo = nullptr;    // the club over the court
+    QLabel* TitoloSezione = nullptr;  // Label10(3)
     QWidget* pnlCampo = nullptr;
-    Immagine* Image2 = nullptr;             // the court
+    Immagine* Image2 = nullptr;  // the court
     QLabel* lblCoach = nullptr;
-    QLabel* Label7 = nullptr;               // starters' average
-    QLabel* Label8 = nullptr;               // bench average
-    QLabel* TitoloTattica = nullptr;        // Label10(4)
+    QLabel* Label7 = nullptr;         // starters' average
+    QLabel* Label8 = nullptr;         // bench average
+    QLabel* TitoloTattica = nullptr;  // Label10(4)
     QWidget* BoxTattica = nullptr;
     Immagine* ChkTrePunti = nullptr;
     std::array<Immagine*, 4> Option{};

@@ -64,9 +64,10 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
         EliminaGiorno[k]->setToolTip(QStringLiteral("Togli dal programma"));
         connect(EliminaGiorno[k], &Immagine::cliccato, this, [this, d] { Elimina(d); });
     }
-    QLabel* nota = Etichetta(this, QStringLiteral("Label3"), 5880, 3780, 4560, 1200,
-                             QStringLiteral("Una volta impostato il programma degli allenamenti, non è necessario variarlo ad ogni partita, in "
-                                            "quanto i risultati degli allenamenti pianificati cambieranno di mese in mese."));
+    QLabel* nota =
+        Etichetta(this, QStringLiteral("Label3"), 5880, 3780, 4560, 1200,
+                  QStringLiteral("Una volta impostato il programma degli allenamenti, non è necessario variarlo ad ogni partita, in "
+                                 "quanto i risultati degli allenamenti pianificati cambieranno di mese in mese."));
     nota->setWordWrap(true);
     nota->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     cmdAllenamenti = NuovoPulsante(this, "cmdAllenamenti", "Allenamenti.gif", TwRect(5880, 5520, 720, 720));
@@ -161,7 +162,8 @@ Allenamenti::Allenamenti(QWidget* parent) : QWidget(parent) {
         Costo[k] = Etichetta(this, QStringLiteral("Costo_") + n, 3720, top, 1200, 240, FormatoSoldi(c.prezzo));
         ForzaImg[k] = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("graphics\\Form\\Allenamenti.gif"), 5040, top + 30, 180);
         ImpostaLarghezza(ForzaImg[k], (5 - i) * 1485 / 5);
-        BarraStato[k] = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Allenamenti_Fatica.gif"), 6720, top + 30, 180);
+        BarraStato[k] =
+            Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Allenamenti_Fatica.gif"), 6720, top + 30, 180);
         ImpostaLarghezza(BarraStato[k], (i + 1) * 297);
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280, 3840, 480, 480));

@@ -21,15 +21,15 @@ public:
 
     void CaricaSettimana();
     void AggiungiSchema(int schema);  // Localit
-    void Elimina(int indice);          // the last day's remove button
-    void Allenamenti();                // cmdAllenamenti
-    void Continua();                   // SSCommand10
+    void Elimina(int indice);         // the last day's remove button
+    void Allenamenti();               // cmdAllenamenti
+    void Continua();                  // SSCommand10
     const std::vector<int>& giorni() const { return giorni_; }
 
     std::array<QLabel*, 11> Nome{};
     std::array<PulsanteImmagine*, 11> Localit{};
     std::array<Immagine*, 11> Effic{};
-    std::array<QLabel*, 6> Allen{};           // days 1-6
+    std::array<QLabel*, 6> Allen{};  // days 1-6
     std::array<PulsanteImmagine*, 6> EliminaGiorno{};
     PulsanteImmagine* cmdAllenamenti = nullptr;
     PulsanteImmagine* SSCommand10 = nullptr;

@@ -49,7 +49,8 @@ void Albo::Scegli(const QString& codice) {
         righe_ = CaricaAlbo(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraMessaggio(QStringLiteral("Impossibile leggere l'albo d'oro: ") + e.messaggio(), QStringLiteral("att"), QStringLiteral("Albo d'Oro"));
+        MostraMessaggio(QStringLiteral("Impossibile leggere l'albo d'oro: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("Albo d'Oro"));
     }
     Label1->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), kRighe);

@@ -33,8 +33,8 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AlboVincitore.gif"));
     Logo = figura(this, Parametro<QString>(p, "Trofeo"), TwRect(450, 1020, 750, 750));
     Stagione = etichetta(this, Parametro<QString>(p, "Stagione"), TwRect(300, 360, 3000, 300), "color: #7bd88f; font-weight: bold;");
-    TitoloVerde = etichetta(this, Parametro<QString>(p, "Titolo"), TwRect(1440, 360, 5000, 360),
-                            "color: white; font-weight: bold; font-size: 15px;");
+    TitoloVerde =
+        etichetta(this, Parametro<QString>(p, "Titolo"), TwRect(1440, 360, 5000, 360), "color: white; font-weight: bold; font-size: 15px;");
     TitoloVerde->setAlignment(Qt::AlignCenter);
     LogoTeam = figura(this, Parametro<QString>(p, "LogoSquadra"), TwRect(2770, 1100, 855, 465));
     LogoTeam->setScaledContents(true);
@@ -70,16 +70,17 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
 }
 
 void RegistraAlboVincitore() {
-    RegistroSchermi::istanza().registra(QStringLiteral("AlboVincitore"),
-                                        {"Codice", "Titolo", "Trofeo", "Stagione", "IdSquadra", "Coach", "Squadra", "BandieraSquadra", "LogoSquadra", "Giocatori"},
-                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        // the title's code goes on once the player has closed it; the game
-        // ending meanwhile abandons the day that opened it
-        AlboVincitore a(p, desk);
-        CentraForm(&a);
-        EseguiModale(a);
-        return nullptr;
-    });
+    RegistroSchermi::istanza().registra(
+        QStringLiteral("AlboVincitore"),
+        {"Codice", "Titolo", "Trofeo", "Stagione", "IdSquadra", "Coach", "Squadra", "BandieraSquadra", "LogoSquadra", "Giocatori"},
+        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+            // the title's code goes on once the player has closed it; the game
+            // ending meanwhile abandons the day that opened it
+            AlboVincitore a(p, desk);
+            CentraForm(&a);
+            EseguiModale(a);
+            return nullptr;
+        });
 }
 
 }  // namespace corvana

@@ -73,8 +73,9 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
     titolo->setStyleSheet(QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold;"));
 
     // The career table.
-    Tabella = NuovaTabella(this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
-                           {44, 16, 24, 30, 36, 36, 36, 26, 26, 26, 26, 26, 26, 26, 30, 30, 30, 28});
+    Tabella = NuovaTabella(
+        this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
+        {44, 16, 24, 30, 36, 36, 36, 26, 26, 26, 26, 26, 26, 26, 30, 30, 30, 28});
     Tabella->setObjectName(QStringLiteral("Tabella"));
     QFont piccolo = font();
     piccolo.setPointSizeF(7.5);

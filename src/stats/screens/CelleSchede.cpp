@@ -78,9 +78,10 @@ QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, cons
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFrameShape(QFrame::NoFrame);
     t->setAlternatingRowColors(true);
-    t->setStyleSheet(QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(255,255,128); } "
-                                    "QTableWidget::item { padding: 0px; } "
-                                    "QHeaderView::section { background: rgb(38,52,74); color: white; font-weight: bold; border: none; padding: 0px; }"));
+    t->setStyleSheet(
+        QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(255,255,128); } "
+                       "QTableWidget::item { padding: 0px; } "
+                       "QHeaderView::section { background: rgb(38,52,74); color: white; font-weight: bold; border: none; padding: 0px; }"));
     for (size_t c = 0; c < larghezze.size(); ++c) t->setColumnWidth(static_cast<int>(c), larghezze[c]);
     return t;
 }

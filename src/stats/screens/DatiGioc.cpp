@@ -21,7 +21,7 @@ QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
     return p;
 }
 
-const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif", "Graphics\\Competizioni\\Blank_F8.gif",
+const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Competizioni\\Blank_F8.gif",
                           "Graphics\\Competizioni\\Blank_Sup.gif", "Graphics\\Competizioni\\Blank_F4.gif",
                           "Graphics\\Competizioni\\Blank_CB.gif",  "Graphics\\Competizioni\\Blank_UL.gif",
                           "Graphics\\Competizioni\\Blank_EU.gif",  "Graphics\\Competizioni\\Comp_FEC.gif"};

@@ -28,7 +28,7 @@ public:
     int posizione() const { return valore_; }
     int massimo() const { return massimo_; }
 
-    Immagine* Image1 = nullptr;   // close
+    Immagine* Image1 = nullptr;  // close
     Immagine* PlayPic = nullptr;
     QLabel* nd = nullptr;
     QLabel *lblNome = nullptr, *Comunitario = nullptr, *lblPeso = nullptr, *Ruolo = nullptr, *Eta = nullptr, *Stip = nullptr;
@@ -41,9 +41,9 @@ public:
     Immagine *ForzaImg = nullptr, *BarraStato = nullptr;
     std::array<QLabel*, 8> lblStat{};
     std::array<Immagine*, 8> imgStat{};
-    QTableWidget* Carriera = nullptr;  // ten lines
+    QTableWidget* Carriera = nullptr;                       // ten lines
     PulsanteImmagine *Image2 = nullptr, *Image3 = nullptr;  // up, down
-    std::array<QLabel*, 8> Trofei{};   // Scud, Ital, SuperC, Final4, ItaB, Uleb, Euro, EuroCup
+    std::array<QLabel*, 8> Trofei{};                        // Scud, Ital, SuperC, Final4, ItaB, Uleb, Euro, EuroCup
 
 protected:
     void paintEvent(QPaintEvent*) override;

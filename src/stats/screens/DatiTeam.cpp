@@ -86,8 +86,8 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     Rosa->horizontalHeaderItem(1)->setFont(font());
     Rosa->setGeometry(0, 0, pannello.width(), pannello.height());
 
-    Storia = NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"},
-                          {40, 100, 30, 160, 170, 124});
+    Storia =
+        NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, {40, 100, 30, 160, 170, 124});
     Storia->setObjectName(QStringLiteral("Storia"));
     Storia->setGeometry(0, 0, pannello.width(), Tw(4140));
     barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
@@ -102,7 +102,8 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     pnlNaz = new QWidget(PnlB);
     pnlNaz->setGeometry(TwRect(120, 4500, 4575, 600));
     pnlNaz->setAutoFillBackground(true);
-    const std::pair<const char*, QLabel**> naz[] = {{"Campionati Europei", &WinEuro}, {"Campionati Mondiali", &WinMond}, {"Olimpiadi", &WinOlim}};
+    const std::pair<const char*, QLabel**> naz[] = {
+        {"Campionati Europei", &WinEuro}, {"Campionati Mondiali", &WinMond}, {"Olimpiadi", &WinOlim}};
     const char* immaginiNaz[] = {"Graphics\\Competizioni\\Blank_Europei.gif", "Graphics\\Competizioni\\Blank_Mondiali.gif",
                                  "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
     for (int k = 0; k < 3; ++k) {
@@ -183,7 +184,8 @@ void DatiTeam::rosa() {
         CellaTesto(Rosa, i, 1, x.Nome, Qt::AlignLeft);
         std::vector<std::pair<QString, QString>> icone;
         for (const QChar c : x.Spec)
-            icone.emplace_back(QStringLiteral("Graphics\\MsgBox\\") + c + QStringLiteral(".gif"), DescriviSpecialita(QString(c)).toString());
+            icone.emplace_back(QStringLiteral("Graphics\\MsgBox\\") + c + QStringLiteral(".gif"),
+                               DescriviSpecialita(QString(c)).toString());
         Rosa->setCellWidget(i, 2, CellaIcone(icone));
         CellaTesto(Rosa, i, 3, x.Ruolo, Qt::AlignCenter, false, QColor(0, 0, 128));
         Rosa->setCellWidget(i, 4, BarraImmagine(nullptr, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), x.LarghezzaForza));

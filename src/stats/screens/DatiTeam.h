@@ -38,11 +38,11 @@ public:
     Immagine* Base = nullptr;
     std::array<QWidget*, 3> Base_Cl{};
     QWidget *PnlA = nullptr, *PnlB = nullptr, *pnlC = nullptr, *pnlNaz = nullptr;
-    QTableWidget* Rosa = nullptr;        // one row a player, then the club totals
-    QTableWidget* Storia = nullptr;      // one row a season
-    QTableWidget* Acquisti = nullptr;    // arrivals
-    QTableWidget* Cessioni = nullptr;    // departures
-    std::array<QLabel*, 7> Trofei{};     // Scud, Ital, SuperC, Final4, ItaB, Euro, Uleb
+    QTableWidget* Rosa = nullptr;      // one row a player, then the club totals
+    QTableWidget* Storia = nullptr;    // one row a season
+    QTableWidget* Acquisti = nullptr;  // arrivals
+    QTableWidget* Cessioni = nullptr;  // departures
+    std::array<QLabel*, 7> Trofei{};   // Scud, Ital, SuperC, Final4, ItaB, Euro, Uleb
     QLabel *WinEuro = nullptr, *WinMond = nullptr, *WinOlim = nullptr;
     QLabel *lblIO = nullptr, *PrecCasa = nullptr, *PrecFuori = nullptr;
 

@@ -100,18 +100,23 @@ Migliori::Migliori(QWidget* parent) : QWidget(parent) {
         lblSquadra[s] = etichetta(6240, 2805, Qt::AlignLeft);
     }
 
-    struct Comp { PulsanteImmagine** b; const char* nome; const char* immagine; int left; const char* serie; };
-    const Comp comp[] = {{&Command1, "Command1", "A.gif", 1920, "A"},     {&Command2, "Command2", "A2.gif", 2655, "A2"},
-                         {&cmdEuro, "cmdEuro", "Euro.gif", 3405, "EUR"},  {&cmdUleb, "cmdUleb", "Uleb.gif", 4140, "ULE"},
-                         {&Command6, "Command6", "B1.gif", 4875, "B1"},   {&Command7, "Command7", "B2.gif", 5625, "B2"},
+    struct Comp {
+        PulsanteImmagine** b;
+        const char* nome;
+        const char* immagine;
+        int left;
+        const char* serie;
+    };
+    const Comp comp[] = {{&Command1, "Command1", "A.gif", 1920, "A"},    {&Command2, "Command2", "A2.gif", 2655, "A2"},
+                         {&cmdEuro, "cmdEuro", "Euro.gif", 3405, "EUR"}, {&cmdUleb, "cmdUleb", "Uleb.gif", 4140, "ULE"},
+                         {&Command6, "Command6", "B1.gif", 4875, "B1"},  {&Command7, "Command7", "B2.gif", 5625, "B2"},
                          {&ImageC1, "ImageC1", "C1.gif", 6360, "C1"}};
     for (const Comp& c : comp) {
         *c.b = NuovoPulsante(this, c.nome, c.immagine, TwRect(c.left, 5325, 690, 690));
         const QString serie = QLatin1String(c.serie);
         if (serie.size() == 2 && (serie.startsWith(u'B') || serie.startsWith(u'C')))
             connect(*c.b, &Immagine::cliccato, this, [this, serie] { Livello(serie); });
-        else
-            connect(*c.b, &Immagine::cliccato, this, [this, serie] { Competizione(serie); });
+        else connect(*c.b, &Immagine::cliccato, this, [this, serie] { Competizione(serie); });
     }
 
     if (ctx().ModalitaNazionale) {
@@ -139,7 +144,9 @@ void Migliori::Competizione(const QString& serie) {
 
 void Migliori::Livello(const QString& livello) {
     PulsanteImmagine* b = livello == QLatin1String("B1") ? Command6 : livello == QLatin1String("B2") ? Command7 : ImageC1;
-    const QString picker = livello == QLatin1String("B1") ? QStringLiteral("ab") : livello == QLatin1String("B2") ? QStringLiteral("ABCD") : QStringLiteral("ABCDEFGH");
+    const QString picker = livello == QLatin1String("B1")   ? QStringLiteral("ab")
+                           : livello == QLatin1String("B2") ? QStringLiteral("ABCD")
+                                                            : QStringLiteral("ABCDEFGH");
     const std::optional<QString> g = ScegliGirone(picker, b->geometry().topLeft() + QPoint(Tw(400), Tw(600)), this);
     if (!g) return;  // closed without a choice: the table stays as it was
     Competizione(livello + *g);
@@ -160,7 +167,8 @@ void Migliori::ricarica() {
         classifica_ = {};
         QApplication::restoreOverrideCursor();
         mostra();
-        MostraMessaggio(QStringLiteral("Impossibile calcolare la classifica: ") + e.messaggio(), QStringLiteral("att"), QStringLiteral("I migliori"));
+        MostraMessaggio(QStringLiteral("Impossibile calcolare la classifica: ") + e.messaggio(), QStringLiteral("att"),
+                        QStringLiteral("I migliori"));
         return;
     }
     QApplication::restoreOverrideCursor();

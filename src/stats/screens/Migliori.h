@@ -24,10 +24,10 @@ public:
     explicit Migliori(QWidget* parent = nullptr);
 
     // The user's choices, as the buttons make them.
-    void Categoria(int k);                          // a category button
-    void Competizione(const QString& serie);        // A, A2, EUR, ULE
-    void Livello(const QString& livello);           // B1, B2, C1: asks for the group
-    void CambiaTipo();                              // players <-> clubs
+    void Categoria(int k);                    // a category button
+    void Competizione(const QString& serie);  // A, A2, EUR, ULE
+    void Livello(const QString& livello);     // B1, B2, C1: asks for the group
+    void CambiaTipo();                        // players <-> clubs
     void Chiudi();
     // A right click on the name of row i.
     void SchedaRiga(int i);

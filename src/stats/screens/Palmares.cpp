@@ -31,7 +31,8 @@ QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int w
 // A green section bar with its bold title.
 void barra(QWidget* padre, const QString& testo, int left, int top, int width) {
     QLabel* l = etichetta(padre, testo, left, top, width, false, 270);
-    l->setStyleSheet(QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold; padding-left: 4px;"));
+    l->setStyleSheet(
+        QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold; padding-left: 4px;"));
 }
 
 // Wins and defeats as two bars, green and red.
@@ -64,13 +65,21 @@ QChartView* grafico(QWidget* padre, const char* nome, int left, int vinte, int p
 }
 
 const char* kImmaginiTrofei[NumTrofeiAllenatore] = {
-    "Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Competizioni\\Blank_CB.gif",      "Graphics\\Competizioni\\Blank_F8.gif",
-    "Graphics\\Competizioni\\Blank_Sup.gif", "Graphics\\Competizioni\\Blank_F4.gif",      "Graphics\\Competizioni\\Blank_UL.gif",
-    "Graphics\\Competizioni\\Comp_FEC.gif",  "Graphics\\Competizioni\\Blank_EU.gif",      "Graphics\\Competizioni\\Blank_Europei.gif",
+    "Graphics\\Competizioni\\Blank_A1.gif",       "Graphics\\Competizioni\\Blank_CB.gif",       "Graphics\\Competizioni\\Blank_F8.gif",
+    "Graphics\\Competizioni\\Blank_Sup.gif",      "Graphics\\Competizioni\\Blank_F4.gif",       "Graphics\\Competizioni\\Blank_UL.gif",
+    "Graphics\\Competizioni\\Comp_FEC.gif",       "Graphics\\Competizioni\\Blank_EU.gif",       "Graphics\\Competizioni\\Blank_Europei.gif",
     "Graphics\\Competizioni\\Blank_Mondiali.gif", "Graphics\\Competizioni\\Blank_Olimpiadi.gif"};
-const char* kNomiTrofei[NumTrofeiAllenatore] = {"Scudetti", "Coppa Serie B", "Coppa di Lega", "Supercoppa", "Final Four Serie A2",
-                                                "Trofeo Continentale", "Coppa FEC", "Coppa dei Club Europei", "Campionati Europei",
-                                                "Campionati Mondiali", "Olimpiadi"};
+const char* kNomiTrofei[NumTrofeiAllenatore] = {"Scudetti",
+                                                "Coppa Serie B",
+                                                "Coppa di Lega",
+                                                "Supercoppa",
+                                                "Final Four Serie A2",
+                                                "Trofeo Continentale",
+                                                "Coppa FEC",
+                                                "Coppa dei Club Europei",
+                                                "Campionati Europei",
+                                                "Campionati Mondiali",
+                                                "Olimpiadi"};
 // Where each title stands: three rows under "Trofei".
 const QPoint kPostiTrofei[NumTrofeiAllenatore] = {{12150, 4440}, {15150, 5300}, {14150, 5300}, {12150, 5300}, {13150, 5300}, {14150, 4440},
                                                   {15150, 4440}, {13150, 4440}, {12150, 6160}, {14150, 6160}, {13150, 6160}};
@@ -80,9 +89,17 @@ const QPoint kPostiTrofei[NumTrofeiAllenatore] = {{12150, 4440}, {15150, 5300}, 
 Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStringLiteral("Palmares"), 690, parent) {
     // The coach's career.
     barra(this, QString(), 240, 1095, 11040);
-    struct Colonna { const char* titolo; int left; int width; };
-    const Colonna colonne[] = {{"Anno", 240, 540},       {"Squadra", 780, 2280},  {"Posizione", 3060, 1380},
-                               {"Playoff", 4440, 1260},  {"Competizioni internazionali", 5700, 3400}, {"Nazionali", 9120, 2280}};
+    struct Colonna {
+        const char* titolo;
+        int left;
+        int width;
+    };
+    const Colonna colonne[] = {{"Anno", 240, 540},
+                               {"Squadra", 780, 2280},
+                               {"Posizione", 3060, 1380},
+                               {"Playoff", 4440, 1260},
+                               {"Competizioni internazionali", 5700, 3400},
+                               {"Nazionali", 9120, 2280}};
     for (const Colonna& c : colonne) {
         QLabel* l = etichetta(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
         l->setStyleSheet(QStringLiteral("color: white; font-family: Verdana; font-weight: bold;"));
@@ -132,7 +149,10 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
 
     // Left: the club's records, then the board.
     barra(this, QStringLiteral("Un po' di storia Societaria...."), 360, 3990, 10920);
-    struct Riga { const char* didascalia; QLabel** valore; };
+    struct Riga {
+        const char* didascalia;
+        QLabel** valore;
+    };
     const Riga righe[] = {{"Maggior n. di presenze in assoluto", &Presenze}, {"Maggior n. di presenze attuale", &PresenzeAtt},
                           {"Maggior n. di punti in assoluto", &Punti},       {"Maggior n. di punti attuale", &PuntiAtt},
                           {"Miglior Risultato Casalingo", &BestCasa},        {"Peggior Risultato Casalingo", &WorstCasa},
@@ -207,7 +227,8 @@ void Palmares::Carica() {
         PlayOff[s]->setText(x.PlayOff);
         Coppe[s]->setText(x.Coppe);
         Nazion[s]->setText(x.Nazion);
-        if (x.Campione) Nazion[s]->setStyleSheet(QStringLiteral("font-weight: bold; color: #%1;").arg(ctx().ColoreEvidenza, 6, 16, QLatin1Char('0')));
+        if (x.Campione)
+            Nazion[s]->setStyleSheet(QStringLiteral("font-weight: bold; color: #%1;").arg(ctx().ColoreEvidenza, 6, 16, QLatin1Char('0')));
         if (!x.Bandiera.isEmpty()) {
             Flag[s]->impostaImmagine(x.Bandiera);
             Flag[s]->show();

@@ -9,6 +9,7 @@
 // To add a screen: one row in kSchermi. A row opened "at the season end" is
 // opened by name while the season's summary waits, with its parameters and
 // its clicks; the others are looked at as the player's walk reaches them.
+#include "support/Impaginazione.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
@@ -17,13 +18,12 @@
 #include "nationals/screens/Convocazioni.h"
 #include "season/FineStagione.h"
 #include "support/Giocatore.h"
-#include "support/Impaginazione.h"
 #include "support/StagioneGiocata.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTemporaryFile>
-#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -45,7 +45,7 @@ struct SchermoDaLeggere {
     ParametriSchermo parametri = {};
     // clicks that bring the part to look at in front (opened rows only)
     std::function<void(QWidget*)> prepara = {};
-    const char* vista = nullptr;  // the row's own name when a screen has several
+    const char* vista = nullptr;   // the row's own name when a screen has several
     const char* titolo = nullptr;  // the title the screen shows in its top band, where it draws none in its picture
     // captions checked against the lines of the background picture
     bool lineeSfondo = true;
@@ -66,8 +66,16 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"CoppeEuro", Quando::FineStagione},
         {"CoppeUleb", Quando::FineStagione},
         {"Mercato", Quando::FineStagione, {}, {}, nullptr, "Mercato"},
-        {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); }, "Mercato/Free Agents"},
-        {"Mercato", Quando::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); }, "Mercato/Ricerca"},
+        {"Mercato",
+         Quando::FineStagione,
+         {},
+         [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); },
+         "Mercato/Free Agents"},
+        {"Mercato",
+         Quando::FineStagione,
+         {},
+         [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); },
+         "Mercato/Ricerca"},
         {"Trasferimenti", Quando::FineStagione, {}, {}, nullptr, "Trasferimenti"},
         {"Preferenze", Quando::FineStagione, {}, {}, nullptr, "Opzioni"},
         {"Migliori", Quando::FineStagione},
@@ -99,7 +107,8 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     QStringList d = test::DifettiImpaginazione(s);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
     const char* titolo = r.titolo;
-    if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo))) d << QStringLiteral("no title \"%1\" at the top of the screen").arg(QString::fromUtf8(titolo));
+    if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo)))
+        d << QStringLiteral("no title \"%1\" at the top of the screen").arg(QString::fromUtf8(titolo));
     if (s->parentWidget() == desk && !desk->rect().contains(s->geometry()))
         d << QStringLiteral("the screen (%1,%2 %3x%4) runs past the desk (%5x%6)")
                  .arg(s->x())
@@ -114,13 +123,15 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
 void PercorsoImpaginazione(std::map<QString, QStringList>& difetti);
 
 TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024OnASerieASeasonToItsEnd) {
-    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"))) GTEST_SKIP() << "the base database is not built";
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
     QString errore;
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub).isEmpty()) << errore.toStdString();
     // The offscreen display as large as the player's.
     QTemporaryFile schermo;
     if (!qApp && qgetenv("QT_QPA_PLATFORM") == "offscreen" && schermo.open()) {
-        schermo.write(R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        schermo.write(
+            R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         schermo.flush();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermo.fileName().toLocal8Bit());
     }
@@ -185,7 +196,8 @@ void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
         test::Elabora();
         if (r.prepara) r.prepara(s);
         difetti[Vista(r)] = Difetti(s, desk, r);
-        if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_')));
+        if (test::SchermateRichieste())
+            test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_')));
         delete s;
         test::Elabora();
     }

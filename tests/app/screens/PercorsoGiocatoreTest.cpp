@@ -15,9 +15,9 @@
 // player refused, a European draw declined the second time it is offered,
 // the other clubs' offers at the season's end declined; the lower-series
 // cup's screens stay on.
+#include "club/ContrattiStagione.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "club/ContrattiStagione.h"
 #include "platform/db/Database.h"
 #include "season/FineStagione.h"
 #include "support/Giocatore.h"
@@ -34,8 +34,8 @@
 #include "support/Supporto.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -52,7 +52,8 @@ int nonGiocate(const QString& serie) {
 void PercorsoFinoAFineStagione();
 
 TEST(PercorsoGiocatore, ANewCareerPlayedByClicksThroughItsFirstSeasonEnd) {
-    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"))) GTEST_SKIP() << "the base database is not built";
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
     test::NelCicloDegliEventi(PercorsoFinoAFineStagione);
 }
@@ -87,8 +88,8 @@ void PercorsoFinoAFineStagione() {
     const auto ultimi = [&] { return g.messaggi().mid(std::max<qsizetype>(0, g.messaggi().size() - 5)).join('\n').toStdString(); };
 
     std::cout << "[percorso] " << orologio.elapsed() / 1000.0 << " s, fino al " << ctx().DataCorrente.testo().toStdString() << ", "
-              << g.partiteGiocate() << " partite dal vivo, " << g.offerteRisposte() << " risposte a offerte; schermi: "
-              << g.schermiVisti().join(", ").toStdString() << std::endl;
+              << g.partiteGiocate() << " partite dal vivo, " << g.offerteRisposte()
+              << " risposte a offerte; schermi: " << g.schermiVisti().join(", ").toStdString() << std::endl;
     for (const QString& m : g.messaggi()) std::cout << "[percorso]   " << m.toStdString() << std::endl;
 
     // The contracts were signed by clicks before the first match, the TV
@@ -97,13 +98,15 @@ void PercorsoFinoAFineStagione() {
     for (const char* s : {"DirittiTV", "Sponsor", "Tecnico"}) EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
     EXPECT_TRUE(g.messaggi().contains(QStringLiteral("Finanze: E' necessario stipulare il contratto per i diritti televisivi!")));
     // An offer refused on its dialog; the lower-series cup's screen after its days.
-    EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) { return r.startsWith(QLatin1String("Offerta: ")); }))
-        << g.rifiuti().join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) {
+        return r.startsWith(QLatin1String("Offerta: "));
+    })) << g.rifiuti().join(u'\n').toStdString();
     EXPECT_TRUE(g.schermiVisti().contains(QStringLiteral("CoppaItaliaB")));
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
     EXPECT_EQ(nonGiocate(girone), 0);
-    for (const char* s : {"Menu", "Modalita", "NuovaCarriera", "Amichevoli", "Preferenze", "Finanze", "DirittiTV", "Sponsor", "Tecnico", "Numeri", "PrePartita",
-                          "RiepilogoGara", "Risultati", "ClassificaOld", "Contratti", "Sorteggio", "SorteggioUleb", "CoppeEuro", "CoppeUleb"})
+    for (const char* s :
+         {"Menu", "Modalita", "NuovaCarriera", "Amichevoli", "Preferenze", "Finanze", "DirittiTV", "Sponsor", "Tecnico", "Numeri",
+          "PrePartita", "RiepilogoGara", "Risultati", "ClassificaOld", "Contratti", "Sorteggio", "SorteggioUleb", "CoppeEuro", "CoppeUleb"})
         EXPECT_TRUE(g.schermiVisti().contains(QLatin1String(s))) << s;
     EXPECT_GE(g.partiteGiocate(), 10);
     EXPECT_GE(g.offerteRisposte(), 1);
@@ -111,9 +114,9 @@ void PercorsoFinoAFineStagione() {
     // cups, the European cups (the user's club is not in them: from the
     // submenu), the market, the league and the history screens, each by its
     // own walk from the desk.
-    for (const auto& percorso : {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche,
-                               test::VisitaCoppe, test::VisitaCoppeEuropee, test::VisitaMercato, test::PercorriLega, test::PercorriStoria,
-                               test::PercorriRanking})
+    for (const auto& percorso :
+         {test::VisitaSquadra, test::VisitaSocieta, test::VisitaTabelloni, test::PercorriStatistiche, test::VisitaCoppe,
+          test::VisitaCoppeEuropee, test::VisitaMercato, test::PercorriLega, test::PercorriStoria, test::PercorriRanking})
         g.visita(percorso);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 
@@ -133,17 +136,24 @@ void PercorsoFinoAFineStagione() {
     const int club = ctx().IdSquadraUtente;
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {ctx().SlotCarriera}).toInt(), club);
     const QString nuovoGirone = LeggiSerieSquadra(club).toString();
-    g.gioca([&] { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > '2008-08-01'").arg(Tab("Calendario_")),
-                                        {nuovoGirone}).toInt() > 0; },
-            2000);
+    g.gioca(
+        [&] {
+            return DbSav()
+                       .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > '2008-08-01'")
+                                   .arg(Tab("Calendario_")),
+                               {nuovoGirone})
+                       .toInt() > 0;
+        },
+        2000);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString() << "\nultimi messaggi:\n" << ultimi();
     EXPECT_TRUE(TVFirmata() && SponsorFirmati() && TecnicoFirmato());
     // Past the awards: the summer's draw, then season 2's friendlies planner.
     EXPECT_LT(g.schermiVisti().indexOf(QStringLiteral("PremiAnnuali")), g.schermiVisti().indexOf(QStringLiteral("SorteggioOlimpiadi")));
     EXPECT_GE(g.passiEseguiti(QStringLiteral("Amichevoli")), 2);
     // The other clubs' offers declined: he coaches the same club.
-    EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) { return r.startsWith(QLatin1String("CambiaSquadra: ")); }))
-        << g.rifiuti().join(u'\n').toStdString();
+    EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) {
+        return r.startsWith(QLatin1String("CambiaSquadra: "));
+    })) << g.rifiuti().join(u'\n').toStdString();
     EXPECT_EQ(club, clubPrima);
 
     // Season 2 on to its European draws: watched last season, declined now;
@@ -154,11 +164,16 @@ void PercorsoFinoAFineStagione() {
     EXPECT_EQ(g.rifiuti().filter(QStringLiteral("Volete assistere al sorteggio")).size(), 2) << g.rifiuti().join(u'\n').toStdString();
     EXPECT_EQ(g.modaliAperte(QStringLiteral("Sorteggio")) + g.modaliAperte(QStringLiteral("SorteggioUleb")), sorteggiVisti);
     for (const char* gironi : {"EU1%", "UL1%"})
-        EXPECT_GT(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND Data > '2008-08-01'").arg(Tab("Calendario_")),
-                                 {QLatin1String(gironi)}).toInt(), 0) << gironi;
+        EXPECT_GT(DbSav()
+                      .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ? AND Data > '2008-08-01'").arg(Tab("Calendario_")),
+                              {QLatin1String(gironi)})
+                      .toInt(),
+                  0)
+            << gironi;
     for (const QString& r : g.rifiuti()) std::cout << "[percorso] no: " << r.toStdString() << std::endl;
-    std::cout << "[percorso] fine stagione: " << orologio.elapsed() / 1000.0 << " s, club " << clubPrima << " -> " << club << " (" << nuovoGirone.toStdString()
-              << "), fino al " << ctx().DataCorrente.testo().toStdString() << "; schermi: " << g.schermiVisti().join(", ").toStdString() << std::endl;
+    std::cout << "[percorso] fine stagione: " << orologio.elapsed() / 1000.0 << " s, club " << clubPrima << " -> " << club << " ("
+              << nuovoGirone.toStdString() << "), fino al " << ctx().DataCorrente.testo().toStdString()
+              << "; schermi: " << g.schermiVisti().join(", ").toStdString() << std::endl;
 
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }

@@ -138,12 +138,14 @@ QStringList Bandiere() {
 
 // The large flag of a player's nationality.
 QStringList BandiereGrandi() {
-    return Con(QStringLiteral("GRAPHICS\\FLAGS_BIG\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM GIOCATORI_BASE")), QStringLiteral(".ICO"));
+    return Con(QStringLiteral("GRAPHICS\\FLAGS_BIG\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM GIOCATORI_BASE")),
+               QStringLiteral(".ICO"));
 }
 
 // The large flag of a club's country (the draw screens' ticket).
 QStringList BandiereGrandiClub() {
-    return Con(QStringLiteral("Graphics\\Flags_Big\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM SQUADRE_BASE")), QStringLiteral(".ico"));
+    return Con(QStringLiteral("Graphics\\Flags_Big\\"), Colonna(QStringLiteral("SELECT DISTINCT Stato FROM SQUADRE_BASE")),
+               QStringLiteral(".ico"));
 }
 
 // The five frames of the draw screens' wheel.
@@ -151,11 +153,13 @@ QStringList FotogrammiRuota() { return Con(QStringLiteral("Graphics\\Form\\sorte
 
 QStringList Maglie() {
     const QStringList m = Colonna(QStringLiteral("SELECT DISTINCT Maglia FROM SQUADRE_BASE"));
-    return Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral("_H.ICO")) + Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral(".ICO"));
+    return Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral("_H.ICO")) +
+           Con(QStringLiteral("GRAPHICS\\JERSEY\\"), m, QStringLiteral(".ICO"));
 }
 
 QStringList LoghiCompetizioni() {
-    return Con(QStringLiteral("GRAPHICS\\Competizioni\\"), Colonna(QStringLiteral("SELECT LOGO_BL FROM T_serie UNION SELECT LOGO FROM T_serie")));
+    return Con(QStringLiteral("GRAPHICS\\Competizioni\\"),
+               Colonna(QStringLiteral("SELECT LOGO_BL FROM T_serie UNION SELECT LOGO FROM T_serie")));
 }
 
 QStringList Ritratti() {
@@ -209,8 +213,7 @@ QStringList CodiciCronaca() {
         p.Prepara(s);
         while (!p.Finita()) {
             if (!p.GiocatoriDaSostituireUtente().empty()) p.CambiObbligatoriUtente(false);
-            while (p.Passo() && !p.SostaRichiesta()) {
-            }
+            while (p.Passo() && !p.SostaRichiesta()) {}
         }
         for (const RigaCronaca& r : p.CronacaGara) codici.insert(r.Codice);
     }
@@ -309,20 +312,23 @@ QStringList Arene() {
 
 QStringList IconeStaff() {
     QStringList v;
-    for (int ruolo = 1; ruolo <= 4; ++ruolo) v << QStringLiteral("Graphics\\Form\\Staff_") + CodiceRuoloStaff(ruolo) + QStringLiteral(".gif");
+    for (int ruolo = 1; ruolo <= 4; ++ruolo)
+        v << QStringLiteral("Graphics\\Form\\Staff_") + CodiceRuoloStaff(ruolo) + QStringLiteral(".gif");
     return v;
 }
 
 // The series logos of the team card, one for each kind of competition a club plays in.
 QStringList LoghiSerieScheda() {
-    return Con(QStringLiteral("Graphics\\Competizioni\\Comp_"), {"A1", "A2", "B1", "B2", "C1", "EU", "UL", "FEC", "FIBA"}, QStringLiteral(".gif"));
+    return Con(QStringLiteral("Graphics\\Competizioni\\Comp_"), {"A1", "A2", "B1", "B2", "C1", "EU", "UL", "FEC", "FIBA"},
+               QStringLiteral(".gif"));
 }
 
 // The squad screen's section buttons, each with the picture of its pressed state.
 QStringList SezioniRosa() {
     QStringList v;
     for (const char* n : {"Rosa_Disp", "Rosa_Stat", "Rosa_Coppe", "Rosa_Campo"})
-        v << QStringLiteral("GRAPHICS\\BUTTON\\%1.gif").arg(QLatin1String(n)) << QStringLiteral("GRAPHICS\\BUTTON\\%1_giu.gif").arg(QLatin1String(n));
+        v << QStringLiteral("GRAPHICS\\BUTTON\\%1.gif").arg(QLatin1String(n))
+          << QStringLiteral("GRAPHICS\\BUTTON\\%1_giu.gif").arg(QLatin1String(n));
     return v;
 }
 
@@ -330,20 +336,22 @@ QStringList SezioniRosa() {
 QStringList LoghiCompetizioniMini() {
     QStringList v;
     for (QString l : Colonna(QStringLiteral("SELECT LOGO_BL FROM T_serie")))
-        v << QStringLiteral("Graphics\\Competizioni\\") + l.replace(QStringLiteral(".gif"), QStringLiteral("_mini.gif"), Qt::CaseInsensitive);
+        v << QStringLiteral("Graphics\\Competizioni\\") +
+                 l.replace(QStringLiteral(".gif"), QStringLiteral("_mini.gif"), Qt::CaseInsensitive);
     return v;
 }
 
 // The national tournaments' screen backgrounds, named after their screens.
 QStringList SfondiNazionali(bool sorteggi) {
     QStringList v;
-    for (const Torneo& t : Tornei()) v << QStringLiteral("Graphics\\Form\\") + QLatin1String(sorteggi ? t.sorteggio : t.calendario) + QStringLiteral(".gif");
+    for (const Torneo& t : Tornei())
+        v << QStringLiteral("Graphics\\Form\\") + QLatin1String(sorteggi ? t.sorteggio : t.calendario) + QStringLiteral(".gif");
     return v;
 }
 // The big flags of the national teams (the draw's ticket).
 QStringList BandiereGrandiNazioni() {
-    return Con(QStringLiteral("Graphics\\Flags_Big\\"), Colonna(QStringLiteral("SELECT Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")),
-               QStringLiteral(".ico"));
+    return Con(QStringLiteral("Graphics\\Flags_Big\\"),
+               Colonna(QStringLiteral("SELECT Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")), QStringLiteral(".ico"));
 }
 QStringList Ruota() { return Con(QStringLiteral("Graphics\\Form\\sorte_0"), {"1", "2", "3", "4", "5"}, QStringLiteral(".jpg")); }
 
@@ -454,9 +462,7 @@ std::vector<Costruzione> Costruzioni() {
     };
 }
 
-QString Mancante(const QString& nome) {
-    return RisolviFile(nome, test::CartellaGiocoCostruita()).isEmpty() ? nome : QString();
-}
+QString Mancante(const QString& nome) { return RisolviFile(nome, test::CartellaGiocoCostruita()).isEmpty() ? nome : QString(); }
 
 // Every file under Graphics by its name without extension, in lower case.
 QSet<QString> FigureInstallate() {
@@ -492,8 +498,8 @@ TEST(ImmaginiRichieste, OgniNomeScrittoNelCodiceEsiste) {
         // a bare name (a picture button's, an icon's) is a file of some folder
         // under Graphics, or the end of a longer name the code builds
         const QString stem = l.testo.left(l.testo.lastIndexOf(u'.')).toLower();
-        const bool trovato = intero ? Mancante(l.testo).isEmpty()
-                                    : installate.contains(stem) || l.testo == u"True.gif" || l.testo == u"False.gif";
+        const bool trovato =
+            intero ? Mancante(l.testo).isEmpty() : installate.contains(stem) || l.testo == u"True.gif" || l.testo == u"False.gif";
         if (!trovato) mancanti << QStringLiteral("%1:%2 %3").arg(l.file).arg(l.riga).arg(l.testo);
     }
     EXPECT_GT(controllati, 100);
@@ -543,8 +549,9 @@ TEST(ImmaginiRichieste, LeDidascalieDellaBarraLateraleDiconoCosaAprono) {
     const char* nomi[] = {"calen", "team", "cassa", "desk"};
     for (int k = 0; k < 4; ++k)
         for (const char* stato : {"norm", "over"}) {
-            const QRegularExpression riga(QStringLiteral("^pulsante Princ_%1_%2\\.gif \"([^\"]+)\"").arg(QLatin1String(nomi[k]), QLatin1String(stato)),
-                                          QRegularExpression::MultilineOption);
+            const QRegularExpression riga(
+                QStringLiteral("^pulsante Princ_%1_%2\\.gif \"([^\"]+)\"").arg(QLatin1String(nomi[k]), QLatin1String(stato)),
+                QRegularExpression::MultilineOption);
             const QRegularExpressionMatch m = riga.match(manifesto);
             ASSERT_TRUE(m.hasMatch()) << nomi[k];
             EXPECT_TRUE(l.Image1[static_cast<size_t>(k)]->toolTip().contains(m.captured(1)))

@@ -1,6 +1,6 @@
+#include "career/screens/Menu.h"
 #include "career/Avvio.h"
 #include "career/screens/Crediti.h"
-#include "career/screens/Menu.h"
 #include "career/screens/Modalita.h"
 #include "career/screens/SchermiCarriera.h"
 #include "career/screens/Splash.h"

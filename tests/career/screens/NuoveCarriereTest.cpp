@@ -74,7 +74,8 @@ TEST_F(SchermiCarriera, CareerModeListsWeakC1ClubsRefusesBadInputAndCreates) {
         EXPECT_GT(forza, 500);
         EXPECT_GE(s->ForzaImg[k]->width(), NuovaCarriera::LarghezzaBarra(forza));
         EXPECT_LE(s->ForzaImg[k]->width(), NuovaCarriera::LarghezzaBarra(forza + 1));
-        EXPECT_TRUE(DbSav().scalar(QStringLiteral("SELECT Serie FROM base.SQUADRE_BASE WHERE Id = ?"), {s->Id[k]->text().toInt()})
+        EXPECT_TRUE(DbSav()
+                        .scalar(QStringLiteral("SELECT Serie FROM base.SQUADRE_BASE WHERE Id = ?"), {s->Id[k]->text().toInt()})
                         .toString()
                         .startsWith(QLatin1String("C1")));
     }
@@ -153,8 +154,9 @@ TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
     const int a = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
     const int vera = CreaCarriera({QStringLiteral("Vero"), QString::number(a), QStringLiteral("C"), false});
     for (int i = 0; i < 6; ++i)
-        DbSav().exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, '2007-09-01 10:30:00', ?)"),
-                     {QStringLiteral("Coach %1").arg(i), a, i % 2 ? QStringLiteral("N") : QStringLiteral("C")});
+        DbSav().exec(
+            QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) VALUES (?, ?, 0, '2007-09-01 10:30:00', ?)"),
+            {QStringLiteral("Coach %1").arg(i), a, i % 2 ? QStringLiteral("N") : QStringLiteral("C")});
     ctx().CarrieraAttiva = false;
     ctx().SlotCarriera = 84;
 

@@ -32,8 +32,9 @@ protected:
         return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
     }
     QString firmati(const char* tabella, const char* chiave) {
-        return fx.valore(QStringLiteral("SELECT group_concat(%1) FROM (SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY %1)")
-                             .arg(QLatin1String(chiave), fx.tab(QLatin1String(tabella))))
+        return fx
+            .valore(QStringLiteral("SELECT group_concat(%1) FROM (SELECT %1 FROM %2 WHERE Scelto = 1 ORDER BY %1)")
+                        .arg(QLatin1String(chiave), fx.tab(QLatin1String(tabella))))
             .toString();
     }
     // The screen closed and the desk came back (no ledger screen yet).
@@ -148,9 +149,12 @@ TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2A' WHERE Id = 3").arg(fx.tab("Squadre_")));
     const auto righe = [&] {
         QStringList r;
-        Cursore c = fx.sav().query(QStringLiteral("SELECT TV, Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV").arg(fx.tab("TV_")));
-        while (c.next()) r << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toString(),
-                                                                       c.valore(3).toString(), c.valore(4).toString(), c.valore(5).toString());
+        Cursore c =
+            fx.sav().query(QStringLiteral("SELECT TV, Campionato, ITALIA, PlayOff, Coppe, Scelto FROM %1 ORDER BY TV").arg(fx.tab("TV_")));
+        while (c.next())
+            r << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                     .arg(c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(),
+                          c.valore(4).toString(), c.valore(5).toString());
         return r.join(u'|');
     };
     auto* tv = apri<DirittiTV>("DirittiTV");

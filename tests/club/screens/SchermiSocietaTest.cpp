@@ -4,8 +4,8 @@
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
-#include "support/PercorsoSocieta.h"
 #include "support/FixtureSchermi.h"
+#include "support/PercorsoSocieta.h"
 
 #include "club/screens/Finanze.h"
 #include "club/screens/Merchandising.h"

@@ -23,9 +23,9 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixturePlayoff.h"
+#include "support/FixtureSchermi.h"
 #include "support/Modali.h"
 #include "support/PercorsoCoppe.h"
-#include "support/FixtureSchermi.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -121,8 +121,11 @@ protected:
             f.partita("2007-09-18", "CBEL", casa, ospiti);
         }
         // 201 wins twice and loses once: 245 scored, 230 conceded.
-        const struct { int gio; int casa, ospiti, pf, ps; } girone[] = {{1, 201, 203, 90, 80}, {1, 205, 207, 80, 75}, {2, 205, 201, 80, 70},
-                                                                       {2, 207, 203, 70, 72}, {3, 201, 207, 85, 70}, {3, 203, 205, 60, 66}};
+        const struct {
+            int gio;
+            int casa, ospiti, pf, ps;
+        } girone[] = {{1, 201, 203, 90, 80}, {1, 205, 207, 80, 75}, {2, 205, 201, 80, 70},
+                      {2, 207, 203, 70, 72}, {3, 201, 207, 85, 70}, {3, 203, 205, 60, 66}};
         for (const auto& g : girone)
             f.partita(QStringLiteral("2007-09-2%1").arg(g.gio), "CBGA", g.casa, g.ospiti, g.pf, g.ps, {{"Gio", g.gio}});
     }
@@ -310,7 +313,8 @@ TEST_F(SchermiCoppe, TheWinnerPopUpListsTheFirstFifteenOfSeventeen) {
     });
     test::NelCicloDegliEventi([] { EXPECT_TRUE(MostraVincitore(QStringLiteral("CI"))); });
     EXPECT_TRUE(visto);
-    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Tipo = 11").arg(f.tab("News_"))).toString(), "A5 X ha vinto la Coppa di Lega");
+    EXPECT_EQ(f.valore(QStringLiteral("SELECT Descrizione FROM %1 WHERE Tipo = 11").arg(f.tab("News_"))).toString(),
+              "A5 X ha vinto la Coppa di Lega");
 }
 
 // The path from the desk: the competitions submenu's cup buttons.
@@ -346,7 +350,9 @@ TEST_F(SchermoCoppaB, Schermate) {
     QVariantList righe;
     for (int i = 0; i < 24; ++i) {
         f.giocatore(1000 + i, i < 12 ? 998 : 997, ruoli[i % 12], 720 + 10 * i,
-                    {{"Posiz", i % 12 + 1}, {"Stato", i < 12 ? "ITA" : (i % 2 ? "USA" : "SEN")}, {"Cognome", QStringLiteral("Giocatore%1").arg(i)}});
+                    {{"Posiz", i % 12 + 1},
+                     {"Stato", i < 12 ? "ITA" : (i % 2 ? "USA" : "SEN")},
+                     {"Cognome", QStringLiteral("Giocatore%1").arg(i)}});
         righe.append(QVariantMap{{"Id", 1000 + (i < 12 ? i + 12 : i - 12)}, {"Punti", (7 * i) % 19}});
     }
     for (const bool risultato : {false, true}) {

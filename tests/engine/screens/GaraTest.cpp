@@ -1,10 +1,10 @@
 // The live match screen driving the engine: the same match as the headless
 // stepper, the on-court check, manual swaps and the tactic switches.
+#include "engine/screens/Gara.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
-#include "engine/screens/Gara.h"
 #include "platform/base/Casuale.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
@@ -72,8 +72,7 @@ void prepara(Partita& p, unsigned seme, const OpzioniGara& o) {
 void giocaSenzaSchermo(Partita& p) {
     while (!p.Finita()) {
         if (!p.GiocatoriDaSostituireUtente().empty()) p.CambiObbligatoriUtente(false);
-        while (p.Passo() && !p.SostaRichiesta()) {
-        }
+        while (p.Passo() && !p.SostaRichiesta()) {}
     }
 }
 
@@ -501,7 +500,7 @@ TEST_F(GaraTest, TheDetailPanelShowsFlagsBarAndSpecialitiesAndFollowsASwap) {
     ASSERT_EQ(p.Riga(1).NomeGiocatore, entra);
     EXPECT_TRUE(g.lblNome->text().contains(entra));
     EXPECT_LT(p.Riga(1).Forza, 700);
-    EXPECT_EQ(g.ForzaImg->width(), 0);  // 700 or less: no bar
+    EXPECT_EQ(g.ForzaImg->width(), 0);       // 700 or less: no bar
     EXPECT_TRUE(g.FlagDett[1]->isHidden());  // born where he plays: one flag
     EXPECT_TRUE(g.Specialista[0]->isHidden());
     EXPECT_TRUE(g.Specialista[1]->isHidden());

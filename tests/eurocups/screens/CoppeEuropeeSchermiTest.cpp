@@ -21,10 +21,10 @@
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCoppeEuropee.h"
-#include "support/Modali.h"
-#include "support/PercorsoCoppeEuropee.h"
 #include "support/FixtureSchermi.h"
 #include "support/Impaginazione.h"
+#include "support/Modali.h"
+#include "support/PercorsoCoppeEuropee.h"
 
 #include <QLabel>
 #include <QTest>
@@ -56,12 +56,15 @@ protected:
         ApriSchermo(QLatin1String(nome));
         return qobject_cast<S*>(desk.schermo(QLatin1String(nome)));
     }
-    std::vector<int> fetta(const std::vector<int>& e, size_t da, size_t n) { return {e.begin() + static_cast<long>(da), e.begin() + static_cast<long>(da + n)}; }
+    std::vector<int> fetta(const std::vector<int>& e, size_t da, size_t n) {
+        return {e.begin() + static_cast<long>(da), e.begin() + static_cast<long>(da + n)};
+    }
     // The first phase's three groups, `giocate` rounds played (from 1 November
     // 2007 a round a week: rounds 1-9 in 2007, 10-14 in 2008).
     void primaFase(int giocate) {
         for (int g = 0; g < 3; ++g)
-            t.girone(QStringLiteral("EU1") + QChar(u'A' + g), fetta(eur, static_cast<size_t>(8 * g), 8), Data(2007, 11, 1), 10, {}, giocate);
+            t.girone(QStringLiteral("EU1") + QChar(u'A' + g), fetta(eur, static_cast<size_t>(8 * g), 8), Data(2007, 11, 1), 10, {},
+                     giocate);
     }
     test::FixtureCoppeEuropee t;
     const std::vector<int> eur, ule;
@@ -78,7 +81,10 @@ TEST_F(SchermiCoppeEuropee, CoppeEuroOpensOnTheLatestPhasePlayedThisSeason) {
     EXPECT_EQ(desk.schermo("CoppeEuro"), nullptr);
     EXPECT_EQ(autopilota().schermi().back().nome, "AggiornaPannelli");
 
-    struct Caso { const char* serie; const char* vista; };
+    struct Caso {
+        const char* serie;
+        const char* vista;
+    };
     const Caso casi[] = {{"EU1C", "EU1A"}, {"EU2F", "EU2D"}, {"EUQU", "EUQU"}, {"EUF2", "EUQU"}, {"EUF1", "EUQU"}};
     for (const Caso& c : casi) {
         t.f.partita("2008-04-30", c.serie, eur[0], eur[1], 80, 70, {{"Gio", 1}});
@@ -145,7 +151,8 @@ TEST_F(SchermiCoppeEuropee, AFirstPhaseMatchdayReadsItsYearAndTheTableCountsTheR
 }
 
 TEST_F(SchermiCoppeEuropee, TheKnockoutViewShowsEveryGameFromTheFirstGamesHostsSide) {
-    for (int k = 0; k < 4; ++k) t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
+    for (int k = 0; k < 4; ++k)
+        t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
     t.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
     ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Quarti")));
     const auto q = t.gare(QStringLiteral("EUQU"));
@@ -186,9 +193,11 @@ TEST_F(SchermiCoppeEuropee, TheKnockoutViewShowsEveryGameFromTheFirstGamesHostsS
 TEST_F(SchermiCoppeEuropee, CoppeUlebGroupTableDifferencesArrowsAndGroupChanges) {
     // X: 4 wins, 420 scored and 400 conceded; Z level on points; Y -20.
     const int X = ule[0], Y = ule[1], Z = ule[2];
-    const struct { int gio, casa, ospiti, pf, ps; } gare[] = {{1, X, Y, 90, 80}, {2, Y, X, 80, 85}, {3, X, Z, 80, 75},
-                                                            {4, Z, X, 80, 85}, {5, X, Y, 80, 85}, {5, Y, Z, 75, 85}};
-    for (const auto& g : gare) t.f.partita(Data(2007, 10, 23).piuGiorni(7 * (g.gio - 1)).iso(), "UL1A", g.casa, g.ospiti, g.pf, g.ps, {{"Gio", g.gio}});
+    const struct {
+        int gio, casa, ospiti, pf, ps;
+    } gare[] = {{1, X, Y, 90, 80}, {2, Y, X, 80, 85}, {3, X, Z, 80, 75}, {4, Z, X, 80, 85}, {5, X, Y, 80, 85}, {5, Y, Z, 75, 85}};
+    for (const auto& g : gare)
+        t.f.partita(Data(2007, 10, 23).piuGiorni(7 * (g.gio - 1)).iso(), "UL1A", g.casa, g.ospiti, g.pf, g.ps, {{"Gio", g.gio}});
     t.f.partita("2007-11-27", "UL1A", X, Z, 0, 0, {{"Gio", 6}});
     auto* s = apri<CoppeUleb>("CoppeUleb");
     ASSERT_NE(s, nullptr);
@@ -236,7 +245,7 @@ TEST_F(SchermiCoppeEuropee, CoppeUlebGroupTableDifferencesArrowsAndGroupChanges)
 TEST_F(SchermiCoppeEuropee, CoppeUlebTiesShowBothLegsFromTheFirstLegsHostsSide) {
     for (size_t i = 0; i < 16; ++i) t.f.partita("2008-01-24", "ULP16", ule[2 * i], ule[2 * i + 1], 80, 75, {{"Gio", 1}});
     t.f.partita("2008-01-31", "ULP16", ule[1], ule[0], 90, 70, {{"Gio", 2}});  // tie 1's second leg
-    t.f.partita("2008-01-31", "ULP16", ule[3], ule[2], 0, 0, {{"Gio", 2}});   // tie 2's, to play
+    t.f.partita("2008-01-31", "ULP16", ule[3], ule[2], 0, 0, {{"Gio", 2}});    // tie 2's, to play
     auto* s = apri<CoppeUleb>("CoppeUleb");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->SerieUleb, "ULP16");
@@ -277,7 +286,8 @@ void estraiTutti(Sorteggio* s, const std::function<void(int)>& dopo = {}) {
 // into a score or a flag.
 TEST_F(SchermiCoppeEuropee, TheKnockoutViewsShowTheLongestClubNameWhole) {
     t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab("Squadre_")));
-    for (int k = 0; k < 4; ++k) t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
+    for (int k = 0; k < 4; ++k)
+        t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
     t.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
     ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Quarti")));
     const auto q = t.gare(QStringLiteral("EUQU"));
@@ -316,9 +326,15 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
     t.f.partita("2007-10-28", "A", 3, 4, 0, 0, {{"Gio", 4}});
     ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Gir")));
     ASSERT_TRUE(GestisciFaseUleb(QStringLiteral("Gir")));
-    struct Caso { const char* codice; const char* girone; int posti; const char* notizia; };
-    const Caso casi[] = {{"EUR1", "EU1B", 24, "Sono stati sorteggiati i gironi del campionato di Coppa dei Club Europei. Siamo inseriti nel girone B"},
-                         {"ULEB", "UL1E", 54, "Sono stati sorteggiati i gironi del Trofeo Continentale. Siamo inseriti nel girone E"}};
+    struct Caso {
+        const char* codice;
+        const char* girone;
+        int posti;
+        const char* notizia;
+    };
+    const Caso casi[] = {
+        {"EUR1", "EU1B", 24, "Sono stati sorteggiati i gironi del campionato di Coppa dei Club Europei. Siamo inseriti nel girone B"},
+        {"ULEB", "UL1E", 54, "Sono stati sorteggiati i gironi del Trofeo Continentale. Siamo inseriti nel girone E"}};
     for (const Caso& c : casi) {
         // the user in the group's second game, away
         const int utente = t.gare(QLatin1String(c.girone))[1].ospiti;
@@ -439,8 +455,9 @@ TEST_F(SchermiCoppeEuropee, Schermate) {
                 // the next club's ticket half grown
                 for (int i = 0; i < 5; ++i) s->TickRuota();
                 for (int i = 0; i < 11; ++i) s->TickBiglietto();
-                test::SalvaSchermata(s, QLatin1String(codice) == QLatin1String("EUR1") ? QStringLiteral("Sorteggio_CoppaDeiClubEuropei.png")
-                                                                                      : QStringLiteral("Sorteggio_TrofeoContinentale.png"));
+                test::SalvaSchermata(s, QLatin1String(codice) == QLatin1String("EUR1")
+                                            ? QStringLiteral("Sorteggio_CoppaDeiClubEuropei.png")
+                                            : QStringLiteral("Sorteggio_TrofeoContinentale.png"));
             });
             test::Clicca(s->SSCommand10);
         });
@@ -448,8 +465,10 @@ TEST_F(SchermiCoppeEuropee, Schermate) {
     }
     ctx().IdSquadraUtente = 3;
     // Groups played: the first cup's group A at matchday 6, the second cup's E at 5.
-    t.f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 70 + (rowid * 7) % 31, PS = 68 + (rowid * 13) % 29 WHERE (Serie LIKE 'EU1%' AND Gio <= 6) OR (Serie LIKE 'UL1%' AND Gio <= 5)")
-                       .arg(t.f.tab("Calendario_")));
+    t.f.sav().exec(
+        QStringLiteral(
+            "UPDATE %1 SET PF = 70 + (rowid * 7) % 31, PS = 68 + (rowid * 13) % 29 WHERE (Serie LIKE 'EU1%' AND Gio <= 6) OR (Serie LIKE 'UL1%' AND Gio <= 5)")
+            .arg(t.f.tab("Calendario_")));
     t.f.sav().exec(QStringLiteral("UPDATE %1 SET PS = PS + 1 WHERE PF = PS").arg(t.f.tab("Calendario_")));
     t.f.sav().exec(QStringLiteral("UPDATE %1 SET V = PF > PS, P = PS > PF WHERE PF <> 0").arg(t.f.tab("Calendario_")));
     auto* e = apri<CoppeEuro>("CoppeEuro");
@@ -460,7 +479,8 @@ TEST_F(SchermiCoppeEuropee, Schermate) {
     test::SalvaSchermata(u, QStringLiteral("CoppeUleb_girone.png"));
     test::Clicca(u->SSCommand10);
     // Knockout rounds: quarter-finals under way and the final phase of the second cup.
-    for (int k = 0; k < 4; ++k) t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
+    for (int k = 0; k < 4; ++k)
+        t.girone(QStringLiteral("EU2") + QChar(u'D' + k), fetta(eur, static_cast<size_t>(4 * k), 4), Data(2008, 2, 14));
     t.f.partita("2008-05-04", "A", 3, 4, 0, 0, {{"Gio", 34}});
     ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Quarti")));
     const auto q = t.gare(QStringLiteral("EUQU"));
@@ -469,8 +489,10 @@ TEST_F(SchermiCoppeEuropee, Schermate) {
     e = apri<CoppeEuro>("CoppeEuro");
     test::SalvaSchermata(e, QStringLiteral("CoppeEuro_finali.png"));
     test::Clicca(e->SSCommand10);
-    for (size_t i = 0; i < 16; ++i) t.f.partita("2008-01-24", "ULP16", ule[2 * i], ule[2 * i + 1], 80 + static_cast<int>(i), 75, {{"Gio", 1}});
-    for (size_t i = 0; i < 16; ++i) t.f.partita("2008-01-31", "ULP16", ule[2 * i + 1], ule[2 * i], 70 + static_cast<int>(i % 3) * 9, 78, {{"Gio", 2}});
+    for (size_t i = 0; i < 16; ++i)
+        t.f.partita("2008-01-24", "ULP16", ule[2 * i], ule[2 * i + 1], 80 + static_cast<int>(i), 75, {{"Gio", 1}});
+    for (size_t i = 0; i < 16; ++i)
+        t.f.partita("2008-01-31", "ULP16", ule[2 * i + 1], ule[2 * i], 70 + static_cast<int>(i % 3) * 9, 78, {{"Gio", 2}});
     u = apri<CoppeUleb>("CoppeUleb");
     test::SalvaSchermata(u, QStringLiteral("CoppeUleb_sedicesimi.png"));
     test::Clicca(u->SSCommand10);

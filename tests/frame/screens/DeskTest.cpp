@@ -133,7 +133,12 @@ TEST_F(Desk, SubmenuSlidesOpenAndShut) {
     EXPECT_EQ(s->larghezzaTwips(), 7990);  // the first width not below 7900
     Clicca(s->chiusura());
     QPointer<SottoMenu> p(s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { test::Elabora(); return p.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            test::Elabora();
+            return p.isNull();
+        },
+        5000));
     EXPECT_TRUE(frame->lato()->isEnabled());
     EXPECT_TRUE(frame->bottom()->isEnabled());
 }
@@ -149,7 +154,12 @@ TEST_F(Desk, ClosingWhileStillOpeningStopsTheOpening) {
     Clicca(s->chiusura());
     EXPECT_FALSE(s->Timer1->isActive());
     QPointer<SottoMenu> p(s);
-    ASSERT_TRUE(QTest::qWaitFor([&] { test::Elabora(); return p.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            test::Elabora();
+            return p.isNull();
+        },
+        5000));
     EXPECT_TRUE(frame->lato()->isEnabled());
 }
 
@@ -184,7 +194,8 @@ TEST_F(Desk, DeskSubmenuOpensThePreferences) {
     EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("1"));
     EXPECT_FALSE(Figlio<Immagine>(pref, "chkFEC")->isVisibleTo(pref));
     // the captions name the competitions by the game's own names
-    for (const QLabel* l : pref->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains(QStringLiteral("FIBA"))) << l->text().toStdString();
+    for (const QLabel* l : pref->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(QStringLiteral("FIBA"))) << l->text().toStdString();
     Clicca(Figlio<Immagine>(pref, "chkEU"));
     EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("0"));
     Clicca(Figlio<Immagine>(pref, "SSCommand1"));
@@ -302,7 +313,10 @@ TEST_F(Desk, APlayedDayShowsAndClosesTheProgressWindows) {
     // a spy in front of the windows: what was shown while the day ran
     struct Spia final : PortaProgresso {
         QStringList visti;
-        void inizio(const QString& f, const QString& t) override { visti << f; progressoGui().inizio(f, t); }
+        void inizio(const QString& f, const QString& t) override {
+            visti << f;
+            progressoGui().inizio(f, t);
+        }
         void avanzamento(int a, int b, const QString& t) override {
             progressoGui().avanzamento(a, b, t);
             for (const char* n : {"WaitLight", "Wait"})

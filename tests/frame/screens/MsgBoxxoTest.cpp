@@ -1,8 +1,8 @@
+#include "frame/screens/MsgBoxxo.h"
 #include "career/Avvio.h"
 #include "core/Contesto.h"
-#include "frame/screens/MsgBoxxo.h"
-#include "platform/ui/Immagine.h"
 #include "market/Offerta.h"
+#include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
@@ -103,7 +103,8 @@ TEST(MsgBoxxo, EveryMessageFitsItsBoxWhole) {
         {"base danneggiata", MessaggioBaseDanneggiata()},
         {"sola lettura", MessaggioSolaLettura()},
         {"cartella in uso", MessaggioCartellaInUso()},
-        {"registri messi da parte", MessaggioRegistriDaParte({g.file("DATA/CORVANA.sav-wal.estraneo"), g.file("DATA/CORVANA.sav-journal.estraneo")})},
+        {"registri messi da parte",
+         MessaggioRegistriDaParte({g.file("DATA/CORVANA.sav-wal.estraneo"), g.file("DATA/CORVANA.sav-journal.estraneo")})},
         {"offerta massima", MessaggioOffertaMassima()},
         {"una riga", QStringLiteral("Manca il contratto TV.")},
     };

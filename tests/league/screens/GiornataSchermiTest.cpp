@@ -20,10 +20,10 @@
 #include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
+#include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
 #include "prematch/screens/PrePartita.h"
-#include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
@@ -34,10 +34,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTest>
-#include <QTimer>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -84,16 +84,18 @@ void FinoAllaPartitaDiCampionato(test::Giocatore& g, GiornoDiCampionato& d) {
     d.utente = ctx().IdSquadraUtente;
     d.serie = statoFrame().partita.serie;
     d.giorno = ctx().DataCorrente;
-    Cursore oggi = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(Tab("Calendario_")),
-                                 {d.utente, d.giorno.iso()});
+    Cursore oggi =
+        DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(Tab("Calendario_")),
+                      {d.utente, d.giorno.iso()});
     ASSERT_TRUE(oggi.next());
     d.casa = oggi["Casa"].toInt();
     d.ospiti = oggi["Ospiti"].toInt();
     d.avversario = d.casa == d.utente ? d.ospiti : d.casa;
     // Two injured players of the opponent, outside his twelve.
-    DbSav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2030-01-15' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza LIMIT 2)")
-                     .arg(Tab("Giocatori_")),
-                 {d.avversario});
+    DbSav().exec(
+        QStringLiteral("UPDATE %1 SET DATAINF = '2030-01-15' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza LIMIT 2)")
+            .arg(Tab("Giocatori_")),
+        {d.avversario});
     // The pre-match options as on a first run.
     QFile::remove(PercorsoPreferenzePrePartita());
 }
@@ -130,12 +132,15 @@ void PartitaDiCampionato() {
     EXPECT_TRUE(pre->Pannelli[0].Nome->text().contains(nomeCasa));
     for (int lato = 0; lato < 2; ++lato) {
         const PannelloSquadra& s = lato == 0 ? pre->dati().Casa : pre->dati().Ospiti;
-        const int attesi = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12").arg(gio),
-                                 {s.Id});
+        const int attesi =
+            Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0 AND Posiz BETWEEN 1 AND 12")
+                      .arg(gio),
+                  {s.Id});
         EXPECT_EQ(static_cast<int>(s.Disponibili.size()), attesi);
         if (s.Id == utente) {
             // The squad's automatic order puts every fit player of his squad, up to twelve, in the twelve.
-            const int inForma = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(gio), {utente});
+            const int inForma =
+                Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ? AND DATAINF IS NULL AND Forma <> 0").arg(gio), {utente});
             EXPECT_EQ(attesi, std::min(12, inForma));
         }
         const size_t ultimo = s.Disponibili.size() - 1;
@@ -162,7 +167,9 @@ void PartitaDiCampionato() {
     test::Clicca(pre->SSCommand1);
     EXPECT_EQ(g.schermo(QStringLiteral("PrePartita")), nullptr);
     EXPECT_FALSE(QFile::exists(PercorsoPreferenzePrePartita()));
-    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal), {utente, ctx().DataCorrente.iso()}), 1);
+    EXPECT_EQ(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Vista = ? AND Data = ? AND PF = 0").arg(cal),
+                    {utente, ctx().DataCorrente.iso()}),
+              1);
     EXPECT_EQ(PosizioniSquadra(utente), posizUtente);
 
     // The same day again: the same referees; Continue stores the options and
@@ -214,7 +221,8 @@ void PartitaDiCampionato() {
 
     // The results screen lists the day's games with their MVPs.
     EXPECT_EQ(ris->serieVisualizzata(), d.serie);
-    const int giocate = Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Data = ? AND PF > 0").arg(cal), {d.serie, giorno.iso()});
+    const int giocate =
+        Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND Data = ? AND PF > 0").arg(cal), {d.serie, giorno.iso()});
     ASSERT_GT(giocate, 0);
     EXPECT_EQ(static_cast<int>(ris->vista().Righe.size()), std::min(giocate, 9));
     for (size_t i = 0; i < ris->vista().Righe.size(); ++i) {
@@ -231,7 +239,8 @@ void PartitaDiCampionato() {
     ASSERT_EQ(cl->Tabella->rowCount(), 16);
     for (int riga = 0; riga < 16; ++riga) {
         const RigaClassifica& x = cl->vista().Righe[static_cast<size_t>(riga)];
-        EXPECT_EQ(cl->Tabella->item(riga, 0)->background().color(), ClassificaOld::ColoreZona(riga < 8 ? ZonaClassifica::Playoff : ZonaClassifica::Nessuna));
+        EXPECT_EQ(cl->Tabella->item(riga, 0)->background().color(),
+                  ClassificaOld::ColoreZona(riga < 8 ? ZonaClassifica::Playoff : ZonaClassifica::Nessuna));
         EXPECT_EQ(x.Ultime.size(), std::min(x.G, 4));
         EXPECT_EQ(cl->Tabella->item(riga, 10)->text(), x.Ultime);
         if (riga > 0) {
@@ -254,7 +263,8 @@ void PartitaDiCampionato() {
 }
 
 TEST(GiornataDelGiocatore, AUserMatchDayFromThePreMatchScreenToTheStandings) {
-    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn"))) GTEST_SKIP() << "the base database is not built";
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
     test::NelCicloDegliEventi(PartitaDiCampionato);
 }
@@ -274,9 +284,10 @@ TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
         int pos;
         ZonaClassifica zona;
     };
-    for (const Caso& c : {Caso{"A", 8, ZonaClassifica::Playoff}, Caso{"A", 16, ZonaClassifica::Nessuna}, Caso{"A", 17, ZonaClassifica::Retrocessione},
-                          Caso{"A2", 1, ZonaClassifica::Promozione}, Caso{"A2", 9, ZonaClassifica::Playoff}, Caso{"A2", 15, ZonaClassifica::Retrocessione},
-                          Caso{"B1A", 9, ZonaClassifica::Playout}, Caso{"B2D", 8, ZonaClassifica::Playoff}, Caso{"C1C", 16, ZonaClassifica::Nessuna}})
+    for (const Caso& c :
+         {Caso{"A", 8, ZonaClassifica::Playoff}, Caso{"A", 16, ZonaClassifica::Nessuna}, Caso{"A", 17, ZonaClassifica::Retrocessione},
+          Caso{"A2", 1, ZonaClassifica::Promozione}, Caso{"A2", 9, ZonaClassifica::Playoff}, Caso{"A2", 15, ZonaClassifica::Retrocessione},
+          Caso{"B1A", 9, ZonaClassifica::Playout}, Caso{"B2D", 8, ZonaClassifica::Playoff}, Caso{"C1C", 16, ZonaClassifica::Nessuna}})
         EXPECT_EQ(ZonaPosizione(c.serie, c.pos), c.zona) << c.serie << c.pos;
     EXPECT_EQ(SerieInizialeClassifica("A2QP"), QStringLiteral("A2"));
     EXPECT_EQ(SerieInizialeClassifica("B1QP"), QStringLiteral("A"));
@@ -317,7 +328,8 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
 
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     cartella.scrivi("DATA/pref.vrn", "Vero\r\nFalso\r\n2\r\nVero\r\nVero\r\n");
-    const int altro = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const int altro =
+        Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
     PrePartita pre(utente, altro, "FRIE", desk.desk());
     EXPECT_EQ(pre.Label2->text(), QStringLiteral("Tv"));
     EXPECT_EQ(pre.lblVelocita->text(), QStringLiteral("Veloce"));
@@ -358,7 +370,8 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
 
 TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
     const QString cal = Tab("Calendario_");
-    const int altro = Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
+    const int altro =
+        Conta(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente});
     const auto gara = [&](const char* data, int casa, int ospiti, int pf, int ps, const char* serie) {
         DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, PF, PS) VALUES (?, 1, ?, ?, ?, ?, ?)").arg(cal),
                      {data, serie, casa, ospiti, pf, ps});
@@ -386,8 +399,14 @@ TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
 }
 
 TEST_F(GiornataSchermiTest, StandingsAreTitledWithTheCompetitionsNameInTheBaseData) {
-    const struct { const char* serie; const char* titolo; } casi[] = {
-        {"A", "Serie A"}, {"A2", "Serie A2"}, {"B1B", "Serie B1 - Girone B"}, {"B2C", "Serie B2 - Girone C"}, {"C1H", "Serie C1 - Girone H"}};
+    const struct {
+        const char* serie;
+        const char* titolo;
+    } casi[] = {{"A", "Serie A"},
+                {"A2", "Serie A2"},
+                {"B1B", "Serie B1 - Girone B"},
+                {"B2C", "Serie B2 - Girone C"},
+                {"C1H", "Serie C1 - Girone H"}};
     for (const auto& c : casi) {
         EXPECT_EQ(CaricaClassifica(DbSav(), c.serie).Titolo, QString::fromUtf8(c.titolo)) << c.serie;
         EXPECT_EQ(LeggiDescrizioneSerie(c.serie).toString(), QString::fromUtf8(c.titolo)) << c.serie;

@@ -19,8 +19,8 @@
 #include "prematch/screens/SchermiPartita.h"
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/FixtureCarriera.h"
-#include "support/PercorsoLega.h"
 #include "support/FixtureSchermi.h"
+#include "support/PercorsoLega.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -65,9 +65,7 @@ protected:
     test::FixtureCarriera f;
 };
 
-TEST_F(PagineLegaSchermi, TheScreensFromTheirSubmenus) {
-    test::PercorriLega(*frame);
-}
+TEST_F(PagineLegaSchermi, TheScreensFromTheirSubmenus) { test::PercorriLega(*frame); }
 
 TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
     auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
@@ -175,7 +173,8 @@ TEST_F(PagineLegaSchermi, StrengthTable) {
 }
 
 TEST_F(PagineLegaSchermi, RadioPageFromThePreMatchScreen) {
-    ApriSchermo(QStringLiteral("PrePartita"), {{QStringLiteral("casa"), 3}, {QStringLiteral("ospiti"), 4}, {QStringLiteral("serie"), QStringLiteral("A")}});
+    ApriSchermo(QStringLiteral("PrePartita"),
+                {{QStringLiteral("casa"), 3}, {QStringLiteral("ospiti"), 4}, {QStringLiteral("serie"), QStringLiteral("A")}});
     auto* pre = qobject_cast<PrePartita*>(schermo("PrePartita"));
     ASSERT_NE(pre, nullptr);
     ASSERT_TRUE(pre->Image11->isVisible());

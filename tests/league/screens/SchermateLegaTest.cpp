@@ -51,7 +51,8 @@ void Schermate() {
     g.gioca(
         [] {
             const QString serie = statoFrame().partita.serie;
-            return ctx().DataCorrente >= Data(2007, 10, 20) && statoFrame().partita.giocaOggi && serie.startsWith(QLatin1String("C1")) && serie.size() == 3;
+            return ctx().DataCorrente >= Data(2007, 10, 20) && statoFrame().partita.giocaOggi && serie.startsWith(QLatin1String("C1")) &&
+                   serie.size() == 3;
         },
         3000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();

@@ -247,7 +247,8 @@ TEST_F(ContrattiSchermoTest, AnExtensionThroughTheProposalAndItsRefusals) {
 
 TEST_F(ContrattiSchermoTest, TheInboxOpensTheContractsAndContinueGoesBackToTheDesk) {
     imposta(2, "Mercato = 4");
-    InserisciNews(8, QStringLiteral("Offerta di contratto"), QStringLiteral("E' stata avanzata un'offerta di contratto per il giocatore Giocatore 2."));
+    InserisciNews(8, QStringLiteral("Offerta di contratto"),
+                  QStringLiteral("E' stata avanzata un'offerta di contratto per il giocatore Giocatore 2."));
     auto* posta = new News(desk.desk());
     posta->show();
     posta->apriVoce(0);

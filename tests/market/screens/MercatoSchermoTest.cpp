@@ -6,9 +6,9 @@
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
+#include "support/FixtureSchermi.h"
 #include "support/Modali.h"
 #include "support/PercorsoMercato.h"
-#include "support/FixtureSchermi.h"
 
 #include "clubupdate/AiutoClub.h"
 #include "core/Autopilota.h"
@@ -27,9 +27,9 @@
 #include "matchday/CollegaGioco.h"
 
 #include <QLineEdit>
-#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
@@ -350,9 +350,9 @@ TEST_F(MercatoSchermo, TheRenewalTalksAgreeOrRelease) {
     int dopo = 0;
     ImpostaDopoRinnovo([&dopo] { ++dopo; });
     const auto parametri = [](int id) {
-        return ParametriSchermo{{QStringLiteral("id"), id},          {QStringLiteral("eta"), 25},
-                                {QStringLiteral("forza"), 820},      {QStringLiteral("partite"), 10},
-                                {QStringLiteral("punti"), 95},       {QStringLiteral("stipendioAttuale"), 7200},
+        return ParametriSchermo{{QStringLiteral("id"), id},           {QStringLiteral("eta"), 25},
+                                {QStringLiteral("forza"), 820},       {QStringLiteral("partite"), 10},
+                                {QStringLiteral("punti"), 95},        {QStringLiteral("stipendioAttuale"), 7200},
                                 {QStringLiteral("richiesta"), 72000}, {QStringLiteral("anni"), 1}};
     };
     auto* r = apri<RinnContratti>("RinnContratti", parametri(1));

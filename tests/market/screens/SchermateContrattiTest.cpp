@@ -39,9 +39,13 @@ TEST(SchermateContratti, LeTreFirmeEUnOfferta) {
     }
     // An offer of a club of the user's group for the third player of the line-up.
     const QString g = Tab("Giocatori_");
-    const int offerente = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente}).toInt();
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 1 OFFSET 2)").arg(g),
-                 {offerente, utente});
+    const int offerente =
+        DbSav()
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente})
+            .toInt();
+    DbSav().exec(
+        QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = (SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 1 OFFSET 2)").arg(g),
+        {offerente, utente});
     ApriSchermo(QStringLiteral("Contratti"), {{QStringLiteral("ChiamanteContratti"), QStringLiteral("P")}});
     auto* c = qobject_cast<Contratti*>(desk.schermo("Contratti"));
     ASSERT_NE(c, nullptr);

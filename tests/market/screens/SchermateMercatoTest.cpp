@@ -65,12 +65,21 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
 
     // a few moves into the user's group
     const auto sposta = [&](int offset, int verso) {
-        const int id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ? AND Squadra < 900 ORDER BY Id LIMIT 1 OFFSET ?").arg(g), {utente, offset}).toInt();
-        DbSav().exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-0' || ?, ?, (SELECT Squadra FROM %2 WHERE Id = ?), ?, ?)")
-                         .arg(Tab("Trasferimenti_"), g),
-                     {offset % 9 + 1, id, id, verso, 150 + offset * 10});
+        const int id =
+            DbSav()
+                .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ? AND Squadra < 900 ORDER BY Id LIMIT 1 OFFSET ?").arg(g),
+                        {utente, offset})
+                .toInt();
+        DbSav().exec(
+            QStringLiteral(
+                "INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-0' || ?, ?, (SELECT Squadra FROM %2 WHERE Id = ?), ?, ?)")
+                .arg(Tab("Trasferimenti_"), g),
+            {offset % 9 + 1, id, id, verso, 150 + offset * 10});
     };
-    const int altro = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente}).toInt();
+    const int altro =
+        DbSav()
+            .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1A' AND Id <> ? ORDER BY Id LIMIT 1").arg(Tab("Squadre_")), {utente})
+            .toInt();
     for (int k = 0; k < 6; ++k) sposta(k * 37, k % 2 ? utente : altro);
     ApriSchermo(QStringLiteral("Trasferimenti"));
     QWidget* t = desk.schermo("Trasferimenti");
@@ -80,14 +89,15 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
     test::Elabora();
 
     const int id = DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz LIMIT 1").arg(g), {utente}).toInt();
-    ApriSchermo(QStringLiteral("RinnContratti"), {{QStringLiteral("id"), id},
-                                                   {QStringLiteral("eta"), 27},
-                                                   {QStringLiteral("forza"), DbSav().scalar(QStringLiteral("SELECT Forza FROM %1 WHERE Id = ?").arg(g), {id}).toDouble()},
-                                                   {QStringLiteral("partite"), 30},
-                                                   {QStringLiteral("punti"), 412},
-                                                   {QStringLiteral("stipendioAttuale"), 54000},
-                                                   {QStringLiteral("richiesta"), 61250},
-                                                   {QStringLiteral("anni"), 1}});
+    ApriSchermo(QStringLiteral("RinnContratti"),
+                {{QStringLiteral("id"), id},
+                 {QStringLiteral("eta"), 27},
+                 {QStringLiteral("forza"), DbSav().scalar(QStringLiteral("SELECT Forza FROM %1 WHERE Id = ?").arg(g), {id}).toDouble()},
+                 {QStringLiteral("partite"), 30},
+                 {QStringLiteral("punti"), 412},
+                 {QStringLiteral("stipendioAttuale"), 54000},
+                 {QStringLiteral("richiesta"), 61250},
+                 {QStringLiteral("anni"), 1}});
     auto* r = qobject_cast<RinnContratti*>(desk.schermo("RinnContratti"));
     ASSERT_NE(r, nullptr);
     test::CliccaMercato(r->Image2);

@@ -309,10 +309,10 @@ protected:
         CaricaCarriera(slot);
         RicostruisciPannelli();
         const QString classifica = test::DifferenzeClassifica(DbSav(), slot);
-        const int daGiocare = DbSav()
-                                  .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(Tab("Calendario_")),
-                                          {giorno.iso()})
-                                  .toInt();
+        const int daGiocare =
+            DbSav()
+                .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF = 0").arg(Tab("Calendario_")), {giorno.iso()})
+                .toInt();
         const Data data = ctx().DataCorrente;
         ChiudiDatabase();
         if (!classifica.isEmpty()) return QStringLiteral("classifica: ") + classifica;
@@ -349,8 +349,8 @@ TEST_F(Interruzioni, KilledOrEndedAtEachScreenOfTheDayTheCareerIsAtTheDayBeforeO
         const char* atteso;
     };
     const Prova prove[] = {
-        {"PrePartita", "prima"}, {"Gara", "prima"},          {"Domanda", "prima"},
-        {"Attesa", "prima"},     {"Risultati", "dopo"},     {"ClassificaOld", "dopo"},
+        {"PrePartita", "prima"}, {"Gara", "prima"},     {"Domanda", "prima"},
+        {"Attesa", "prima"},     {"Risultati", "dopo"}, {"ClassificaOld", "dopo"},
     };
     std::cout << "prova                  esito processo   carriera\n";
     for (const Prova& p : prove) {
@@ -366,7 +366,8 @@ TEST_F(Interruzioni, KilledOrEndedAtEachScreenOfTheDayTheCareerIsAtTheDayBeforeO
             const QString risultato = controlla(dopo);
             // The request to end while the day's remaining games are played
             // without a window lets the day finish: it is not waiting for anyone.
-            const QString atteso = !uccidi && QLatin1String(p.schermo) == QLatin1String("Attesa") ? QStringLiteral("dopo") : QLatin1String(p.atteso);
+            const QString atteso =
+                !uccidi && QLatin1String(p.schermo) == QLatin1String("Attesa") ? QStringLiteral("dopo") : QLatin1String(p.atteso);
             EXPECT_EQ(risultato, atteso);
             std::cout << qPrintable(scenario.leftJustified(22)) << ' ' << (e.ucciso ? "SIGKILL " : "uscita 0") << "         "
                       << qPrintable(risultato) << '\n';

@@ -5,12 +5,12 @@
 // timer, the calendar screens after the days the player plays from the desk,
 // and the national-mode menus from the desk.
 #include "core/Contesto.h"
-#include "frame/screens/Gironi.h"
-#include "nationals/AvvioTorneo.h"
-#include "nationals/Convocazioni.h"
 #include "core/Letture.h"
+#include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
+#include "nationals/AvvioTorneo.h"
+#include "nationals/Convocazioni.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "nationals/screens/CalendarioNazionale.h"
@@ -20,8 +20,8 @@
 #include "platform/ui/Twips.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
-#include "support/Impaginazione.h"
 #include "support/Giocatore.h"
+#include "support/Impaginazione.h"
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
 #include "support/TorneoDiProva.h"
@@ -75,14 +75,16 @@ protected:
         if (!giocatore->errore().isEmpty()) return 0;
         Database& db = DbSav();
         if (o.italia) {
-            const int club = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
+            const int club =
+                db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A' ORDER BY Id LIMIT 1").arg(Tab("Squadre_"))).toInt();
             db.exec(QStringLiteral("UPDATE UTENTI SET SQUADRA = ? WHERE ID = ?"), {club, ctx().SlotCarriera});
             ctx().IdSquadraUtente = club;
             db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno) VALUES (4, 'X_A', '2007')").arg(Tab(QStringLiteral("Albo_"))));
         }
         db.exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', '2007', ?)"), {o.formula});
         // The base's roll of honour already holds the template summer's winners.
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
+        db.exec(
+            QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
         if (!AvviaTorneoNazionaleDovuto()) return 0;
         const Torneo& t = *TorneoDaFormula(o.formula);
         giocatore->giocaFinoA(Nazionale(ctx().IdSquadraUtente) ? QStringLiteral("Convocazioni") : QLatin1String(t.sorteggio), 5);
@@ -142,7 +144,8 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
         EXPECT_EQ(c->righe[i].Nome->text(), attesi[i].cognome);
         EXPECT_TRUE(QStringList({"G", "PM/G", "G/AP"}).contains(c->righe[i].Ruolo->text())) << c->righe[i].Ruolo->text().toStdString();
         // Italy: a Serie A club's player or an unattached one.
-        const QString serie = DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {attesi[i].squadra}).toString();
+        const QString serie =
+            DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {attesi[i].squadra}).toString();
         EXPECT_TRUE(serie == QLatin1String("A") || attesi[i].squadra == 999 || attesi[i].squadra == 995) << attesi[i].squadra;
     }
     // The strongest added eleven times: the twenty-first comes into view; no Continue yet.
@@ -197,7 +200,7 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     EXPECT_FALSE(s->pnlBiglietto->isVisible());
     EXPECT_EQ(s->estratte(), 1);
     EXPECT_EQ(s->Label1[0]->text(), ordine[0].nome);  // line 1 of group A: the home team of its first game
-    s->Avvia();  // the wheel a second time: nothing
+    s->Avvia();                                       // the wheel a second time: nothing
     EXPECT_EQ(s->estratte(), 1);
 
     // The rest on a fast timer.
@@ -213,8 +216,9 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     // Turn 1 the home team of group A's first game (line 1 of box A), turn 3
     // its away team (line 2 of box A), turn 2 the home team of group B's.
     {
-        Cursore g = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 ORDER BY rowid LIMIT 1").arg(Tab("Calendario_")),
-                                  {QStringLiteral("NO1A")});
+        Cursore g = DbSav().query(
+            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 ORDER BY rowid LIMIT 1").arg(Tab("Calendario_")),
+            {QStringLiteral("NO1A")});
         ASSERT_TRUE(g.next());
         EXPECT_EQ(ordine[0].id, g.valore(0).toInt());
         EXPECT_EQ(ordine[2].id, g.valore(1).toInt());
@@ -313,7 +317,8 @@ TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsClo
         EXPECT_TRUE(giocatore->schermiVisti().contains(QStringLiteral("AlboVincitore")));
         // Beside the planner the top bar is the club's again, not the national team's.
         ASSERT_NE(giocatore->frame()->alto(), nullptr);
-        EXPECT_EQ(giocatore->frame()->alto()->txtCasa->text().toStdString(), LeggiNomeCompletoSquadra(ctx().IdSquadraUtente).toString().toStdString());
+        EXPECT_EQ(giocatore->frame()->alto()->txtCasa->text().toStdString(),
+                  LeggiNomeCompletoSquadra(ctx().IdSquadraUtente).toString().toStdString());
         EXPECT_FALSE(Nazionale(ctx().IdSquadraUtente));
     }
     EXPECT_TRUE(test::NessunaImmagineMancante());
@@ -335,8 +340,10 @@ TEST_F(SchermiNazionali, TheBracketShowsTheLongestNationsNameWholeOnBothSides) {
     Database& db = DbSav();
     const QString squadre = Tab(QStringLiteral("Squadre_"));
     const QString piuLungo =
-        db.scalar(QStringLiteral("SELECT TRIM(Squadra || ' ' || IFNULL(Citta, '')) AS n FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY LENGTH(n) DESC LIMIT 1")
-                      .arg(squadre))
+        db.scalar(
+              QStringLiteral(
+                  "SELECT TRIM(Squadra || ' ' || IFNULL(Citta, '')) AS n FROM %1 WHERE Serie LIKE 'NAZ%' ORDER BY LENGTH(n) DESC LIMIT 1")
+                  .arg(squadre))
             .toString();
     EXPECT_EQ(piuLungo, QStringLiteral("Bosnia ed Erzegovina"));
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = '' WHERE Serie LIKE 'NAZ%'").arg(squadre), {piuLungo});
@@ -364,7 +371,12 @@ TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithT
         EXPECT_EQ(m->pulsante(2)->toolTip(), QStringLiteral("Calendario Campionati Mondiali"));
         test::CliccaTabellone(m->chiusura());
         QPointer<SottoMenu> chiuso(m);
-        ASSERT_TRUE(QTest::qWaitFor([&] { test::Elabora(); return chiuso.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                test::Elabora();
+                return chiuso.isNull();
+            },
+            5000));
     });
     CalendarioNazionale* c = giorno(t);
     ASSERT_NE(c, nullptr);
@@ -485,6 +497,5 @@ TEST_F(SchermiNazionali, SchermateMondiali) {
         test::Clicca(c->SSCommand10);
     }
 }
-
 
 }  // namespace

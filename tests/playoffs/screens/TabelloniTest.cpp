@@ -17,8 +17,8 @@
 #include "playoffs/screens/TabPlayoff.h"
 #include "support/AppSchermi.h"
 #include "support/FixturePlayoff.h"
-#include "support/PercorsoTabelloni.h"
 #include "support/FixtureSchermi.h"
+#include "support/PercorsoTabelloni.h"
 
 #include <QLabel>
 #include <QTest>

@@ -9,9 +9,9 @@
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
 
+#include "career/screens/NuovaCarriera.h"
 #include "clubupdate/AiutoClub.h"
 #include "core/Autopilota.h"
-#include "career/screens/NuovaCarriera.h"
 #include "core/Contesto.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "market/RinnovoContratti.h"
@@ -72,7 +72,8 @@ protected:
         Elabora();
     }
     void segna(PassoFineStagione fatto) {
-        fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(fatto)), QStringLiteral("Fine stagione"));
+        fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(fatto)),
+                        QStringLiteral("Fine stagione"));
     }
     // The chain stops with an error inside `passo`: its message is the last.
     void fermaA(PassoFineStagione passo) {
@@ -151,7 +152,9 @@ TEST_P(ControffertaSchermo, ACounterOfferThenAStayOrAMove) {
         Estrazioni e({0.9});
         Clicca(s->SSCommand10);
     }
-    EXPECT_EQ(r.detti(), QStringList{"Rinnovo Contratto: La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"});
+    EXPECT_EQ(
+        r.detti(),
+        QStringList{"Rinnovo Contratto: La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"});
     EXPECT_EQ(desk.schermo("CambiaSquadra"), s);
     EXPECT_EQ(s->Money[0]->text(), QString::fromUtf8("6.000.000€"));
     EXPECT_DOUBLE_EQ(soldi(3), 6000);
@@ -219,7 +222,8 @@ protected:
     // `n` players at the user's club, strongest first by id from 1.
     void rosa(int n) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
-        for (int i = 0; i < n; ++i) fx.giocatore(100 + i, 3, i % 2 ? "C" : "PM", 890 - 5 * i, {{"Posiz", i < 12 ? i + 1 : 0}, {"Durata", 2}});
+        for (int i = 0; i < n; ++i)
+            fx.giocatore(100 + i, 3, i % 2 ? "C" : "PM", 890 - 5 * i, {{"Posiz", i < 12 ? i + 1 : 0}, {"Durata", 2}});
         fx.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'Rossi', Eta = 23 WHERE Id = 100").arg(fx.tab("Giocatori_")));
         segna(PassoFineStagione::ContoRovescia);
         fermaA(PassoFineStagione::Formazione);

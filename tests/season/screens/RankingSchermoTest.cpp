@@ -10,9 +10,9 @@
 #include "platform/ui/Immagine.h"
 #include "season/screens/Ranking.h"
 #include "support/FixtureCarriera.h"
-#include "support/PercorsoStoria.h"
 #include "support/FixtureSchermi.h"
 #include "support/Impaginazione.h"
+#include "support/PercorsoStoria.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -37,7 +37,9 @@ protected:
     }
     void SetUp() override {}  // the frame is shown by the constructor
     void punti(int anno, int club, int p) {
-        f.inserisci(f.tab("Tab_"), {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
+        f.inserisci(
+            f.tab("Tab_"),
+            {{"Chiave", "RANK"}, {"Valore", QString::number(anno)}, {"Formula", QString::number(club)}, {"Descr", QString::number(p)}});
     }
     FixtureCarriera f;
 };

@@ -45,7 +45,9 @@ protected:
     }
     ~RiepilogoSchermo() override { ImpostaGuastoFineStagione(P::Nessuno, {}); }
     Riepilogo* aperto() { return qobject_cast<Riepilogo*>(desk.schermo(QStringLiteral("Riepilogo"))); }
-    QString nome(int id) { return t.f.valore(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString(); }
+    QString nome(int id) {
+        return t.f.valore(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
+    }
 
     test::FixturePlayoff t;
     test::Stagione s;

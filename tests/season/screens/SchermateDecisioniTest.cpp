@@ -36,7 +36,8 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
     ImpostaSeme(3);
 
     // The coach of an A2 club that finished third.
-    const int utente = fx.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' ORDER BY Id LIMIT 1").arg(fx.tab("Squadre_"))).toInt();
+    const int utente =
+        fx.valore(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' ORDER BY Id LIMIT 1").arg(fx.tab("Squadre_"))).toInt();
     ctx().IdSquadraUtente = utente;
     fx.sav().exec(QStringLiteral("UPDATE UTENTI SET SQUADRA = ? WHERE ID = ?"), {utente, fx.slot()});
     fx.inserisci(fx.tab("Albo_"), {{"Id", 3}, {"Serie", "X_A2"}, {"Anno", "2008"}});
@@ -64,10 +65,12 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
     Elabora();
 
     // Twenty-two players under contract: four free agents signed.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 AND Ritiro = 0 ORDER BY Forza DESC LIMIT "
-                                 "(22 - (SELECT COUNT(*) FROM %1 WHERE Squadra = ?)))")
-                      .arg(fx.tab("Giocatori_")),
-                  {utente, utente});
+    fx.sav().exec(
+        QStringLiteral(
+            "UPDATE %1 SET Squadra = ? WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 AND Ritiro = 0 ORDER BY Forza DESC LIMIT "
+            "(22 - (SELECT COUNT(*) FROM %1 WHERE Squadra = ?)))")
+            .arg(fx.tab("Giocatori_")),
+        {utente, utente});
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = ?").arg(fx.tab("Giocatori_")), {utente});
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = ? WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab("Tab_")),
                   {QString::number(static_cast<int>(PassoFineStagione::ContoRovescia))});
@@ -80,10 +83,12 @@ TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
     Elabora();
 
     // Twenty-six: the list is longer than the two columns of twelve.
-    fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Durata = 2 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 AND Ritiro = 0 ORDER BY Forza "
-                                 "DESC LIMIT 4)")
-                      .arg(fx.tab("Giocatori_")),
-                  {utente});
+    fx.sav().exec(
+        QStringLiteral(
+            "UPDATE %1 SET Squadra = ?, Durata = 2 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = 999 AND Ritiro = 0 ORDER BY Forza "
+            "DESC LIMIT 4)")
+            .arg(fx.tab("Giocatori_")),
+        {utente});
     ProseguiFineStagione();
     r = qobject_cast<ConvocazioniRoster*>(desk.schermo("ConvocazioniRoster"));
     ASSERT_NE(r, nullptr);

@@ -13,12 +13,12 @@
 #include "matchday/Preferenze.h"
 #include "platform/ui/Immagine.h"
 #include "squad/Programma.h"
-#include "squad/screens/SchermiSquadra.h"
 #include "squad/screens/Rosa.h"
+#include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
-#include "support/PercorsoSquadra.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
+#include "support/PercorsoSquadra.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -8,11 +8,11 @@
 #include "squad/Numeri.h"
 #include "squad/screens/Infortuni.h"
 #include "squad/screens/Numeri.h"
-#include "squad/screens/SchermiSquadra.h"
 #include "squad/screens/Schemi.h"
+#include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
-#include "support/PercorsoSquadra.h"
 #include "support/FixtureCarriera.h"
+#include "support/PercorsoSquadra.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,8 +6,8 @@
 #include "squad/screens/Rosa.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
-#include "support/PercorsoSquadra.h"
 #include "support/FixtureCarriera.h"
+#include "support/PercorsoSquadra.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +28,7 @@ protected:
         autopilota().svuota();
         test::ContaRitorniAlDesk();
         f.sav().exec("INSERT INTO Tattica_7 (Offensivo, tiro3punti, difesa) VALUES (99, 0, 'UO')");
-        f.partita("2007-10-28", "A", 21, 3);  // the user away at Pavia
+        f.partita("2007-10-28", "A", 21, 3);      // the user away at Pavia
         ctx().DataCorrente = Data(2007, 10, 21);  // the user at home to Napoli
     }
     Rosa* apri(int modo) {
@@ -126,7 +126,9 @@ TEST_F(RosaSchermo, CourtBarsAndAPlaceWithoutAStarter) {
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 990 WHERE Id = 5");
     Rosa* r = apri(0);
     ASSERT_NE(r, nullptr);
-    struct Caso { int larghezza, left; };
+    struct Caso {
+        int larghezza, left;
+    };
     const Caso casi[]{{0, 4095 + 500}, {600, 2175 + 200}, {1000, 4455}, {1160, 3128 - 80}};
     for (int k = 0; k < 4; ++k) {
         const Rosa::Posto& p = r->Posti[static_cast<size_t>(k)];
@@ -190,7 +192,11 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
 
 TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
     const QString prima = tattica();
-    struct Caso { Data oggi; int avversario; const char* titolo; };
+    struct Caso {
+        Data oggi;
+        int avversario;
+        const char* titolo;
+    };
     const Caso casi[]{{Data(2007, 10, 21), 4, "Delfini Napoli"}, {Data(2007, 10, 28), 21, "Falchi Pavia"}};
     for (const Caso& c : casi) {
         ctx().DataCorrente = c.oggi;

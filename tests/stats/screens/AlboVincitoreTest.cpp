@@ -1,9 +1,9 @@
 // The winner pop-up: what the announcement shows, and the game waits for it.
+#include "stats/screens/AlboVincitore.h"
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
 #include "matchday/CollegaGioco.h"
 #include "platform/ui/Immagine.h"
-#include "stats/screens/AlboVincitore.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
@@ -33,7 +33,7 @@ TEST(AlboVincitore, ShowsTheWinnerAndItsRosterUntilClosed) {
         EXPECT_EQ(a->Logo->immagine(), "Graphics/Competizioni/Blank_Sup.gif");
         EXPECT_EQ(a->Nome[0]->text(), "Giocatore 1");
         EXPECT_EQ(a->Nome[5]->text(), "Giocatore 6");
-        EXPECT_TRUE(a->Nome[6]->text().isEmpty());  // fewer than fifteen: the rest stay empty
+        EXPECT_TRUE(a->Nome[6]->text().isEmpty());                           // fewer than fifteen: the rest stay empty
         EXPECT_TRUE(a->FlagGio[1 + AlboVincitore::kRighe]->isVisibleTo(a));  // born elsewhere: two flags
         EXPECT_FALSE(a->FlagGio[0 + AlboVincitore::kRighe]->isVisibleTo(a));
         EXPECT_LT(a->FlagGio[1]->x(), a->FlagGio[0]->x());

@@ -71,8 +71,8 @@ void Schermate() {
     Database& db = DbSav();
     // The history lists the seasons closed since the template year: three of them.
     ctx().AnnoBase = 2004;
-    const char* storia[][3] = {{"2005", "C1A", "1"}, {"2005", "OFF", "C1FP"}, {"2006", "B2A", "3"}, {"2006", "OFF", "WIN"},
-                               {"2007", "B1A", "2"}, {"2007", "OUT", "S"}};
+    const char* storia[][3] = {{"2005", "C1A", "1"},   {"2005", "OFF", "C1FP"}, {"2006", "B2A", "3"},
+                               {"2006", "OFF", "WIN"}, {"2007", "B1A", "2"},    {"2007", "OUT", "S"}};
     for (auto& s : storia)
         db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab("Squadre_Storico_")),
                 {utente, QString::fromLatin1(s[0]).toInt(), s[1], s[2]});
@@ -84,13 +84,17 @@ void Schermate() {
     }
     ASSERT_EQ(ids.size(), 3u);
     const int altra = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'C1B' LIMIT 1").arg(Tab("Squadre_"))).toInt();
-    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-09-01', ?, ?, ?, 45)").arg(Tab("Trasferimenti_")), {ids[1], altra, utente});
-    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-01', ?, ?, 999, 0)").arg(Tab("Trasferimenti_")), {ids[2], utente});
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-09-01', ?, ?, ?, 45)").arg(Tab("Trasferimenti_")),
+            {ids[1], altra, utente});
+    db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES ('2007-10-01', ?, ?, 999, 0)").arg(Tab("Trasferimenti_")),
+            {ids[2], utente});
     for (int k = 0; k < 4; ++k)
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
-                               "VALUES (?, 30, 900, ?, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, ?, ?, ?, ?)")
-                    .arg(Tab("Giocatori_Storico_")),
-                {ids[0], 300 + 40 * k, 2004 + k, k < 2 ? "C1B_@" : "C1A_@", k < 2 ? altra : utente, k + 1});
+        db.exec(
+            QStringLiteral(
+                "INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
+                "VALUES (?, 30, 900, ?, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, ?, ?, ?, ?)")
+                .arg(Tab("Giocatori_Storico_")),
+            {ids[0], 300 + 40 * k, 2004 + k, k < 2 ? "C1B_@" : "C1A_@", k < 2 ? altra : utente, k + 1});
 
     g.visita([&](MDIMain& f) {
         // The user's club card: a right click on its row of the standings.

@@ -46,7 +46,8 @@ void Schermate() {
                 {serie, QString::number(anno), id, player});
     };
     const auto storico = [&](int id, int anno, const char* comp, const char* piaz) {
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab("Squadre_Storico_")), {id, anno, comp, piaz});
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab("Squadre_Storico_")),
+                {id, anno, comp, piaz});
     };
     const char* leghe[] = {"X_C1A", "X_B2A", "X_B1A", "X_A2"};
     const int posti[] = {3, 1, 2, 1};
@@ -77,10 +78,12 @@ void Schermate() {
         ASSERT_NE(r, nullptr);
         ASSERT_FALSE(r->righe().empty());
         const int id = r->righe()[0].id;
-        db.exec(QStringLiteral("INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
-                               "VALUES (?, 30, 900, 420, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, 2007, 'A2_@', ?, 1)")
-                    .arg(Tab("Giocatori_Storico_")),
-                {id, utente});
+        db.exec(
+            QStringLiteral(
+                "INSERT INTO %1 (Id, PG, MINU, PT, VAL, T2, S2, T3, S3, TLT, TLS, A, RI, PR, PP, F, FS, ST, VOTO, MVP, Anno, Serie, Team, Progr) "
+                "VALUES (?, 30, 900, 420, 400, 300, 150, 90, 30, 100, 75, 60, 180, 40, 50, 80, 70, 10, 180, 3, 2007, 'A2_@', ?, 1)")
+                .arg(Tab("Giocatori_Storico_")),
+            {id, utente});
         test::Clicca(r->Righe[0].DettGio);
         auto* c = test::SchermoStoria<Carriera>(f, "Carriera");
         ASSERT_NE(c, nullptr);

@@ -20,10 +20,10 @@
 #include "stats/screens/DatiGioc.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
-#include "support/PercorsoStatistiche.h"
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureSchermi.h"
+#include "support/PercorsoStatistiche.h"
 
 #include <QContextMenuEvent>
 #include <QLabel>

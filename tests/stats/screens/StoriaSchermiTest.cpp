@@ -16,12 +16,12 @@
 #include "squad/screens/SchermiSquadra.h"
 #include "stats/AiutoStatistiche.h"
 #include "stats/screens/SchermiStatistiche.h"
-#include "support/PercorsoStoria.h"
 #include "support/FixtureSchermi.h"
+#include "support/PercorsoStoria.h"
 
+#include <QChartView>
 #include <QLabel>
 #include <QTableWidget>
-#include <QChartView>
 #include <gtest/gtest.h>
 
 using namespace corvana;
