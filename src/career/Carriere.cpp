@@ -26,9 +26,9 @@ const QString kTitolo = QStringLiteral("Corvana 2008");
 
 // Lookup indexes rebuilt at every load: table stem and index name.
 const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{
-    {"Giocatori_", "PrimaryKey"},       {"Giocatori_", "SoloId"},      {"Giocatori_", "Svincolati"}, {"Squadre_", "SoloId"},
-    {"Giocatori_Coppe_", "PrimaryKey"}, {"Calendario_", "PrimaryKey"}, {"Calendario_", "Giocate"},   {"Calendario_", "Serie"},
-    {"Calendario_", "DaGiocare"},       {"Calendario_", "NonGiocate"}};
+    {"Giocatori_", "PrimaryKey"},       {"Giocatori_", "SoloId"},      {"Giocatori_", "Svincolati"},  {"Squadre_", "SoloId"},
+    {"Giocatori_Coppe_", "PrimaryKey"}, {"Calendario_", "PrimaryKey"}, {"Calendario_", "Giocate"},    {"Calendario_", "Serie"},
+    {"Calendario_", "DaGiocare"},       {"Calendario_", "NonGiocate"}, {"Calendario_", "Segnaposto"}, {"Calendario_", "SegnapostoOspiti"}};
 
 void riparaGiocatori(Database& db) {
     const QString g = Tab(QStringLiteral("Giocatori_"));

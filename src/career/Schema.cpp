@@ -110,7 +110,12 @@ const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},
                                         {"Giocate", {"Data", "PF"}, false, "PF <> 0"},
                                         {"Serie", {"Serie"}},
                                         {"DaGiocare", {"PF", "Data"}, false, "PF = 0"},
-                                        {"NonGiocate", {"Data"}, false, "PF < 1"}};
+                                        {"NonGiocate", {"Data"}, false, "PF < 1"},
+                                        // The rows of a calendar being dealt, whose places still
+                                        // hold placeholders (1000 + place; club ids are below):
+                                        // a league's code alone reaches all its seasons.
+                                        {"Segnaposto", {"Serie", "Casa"}, false, "Casa > 1000"},
+                                        {"SegnapostoOspiti", {"Serie", "Ospiti"}, false, "Ospiti > 1000"}};
 
 }  // namespace
 

@@ -58,9 +58,9 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
     };
     EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
-    EXPECT_EQ(indici("Calendario_7"),
-              (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare", "Calendario_7_Giocate",
-                           "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey", "Calendario_7_Serie"}));
+    EXPECT_EQ(indici("Calendario_7"), (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare",
+                                                   "Calendario_7_Giocate", "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey",
+                                                   "Calendario_7_Segnaposto", "Calendario_7_SegnapostoOspiti", "Calendario_7_Serie"}));
     // The played games' index holds those rows only: the latest played date is read from it.
     EXPECT_TRUE(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'Calendario_7_Giocate'").toString().endsWith("WHERE PF <> 0"));
     {
@@ -149,6 +149,8 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
         for (int k = 0; k < 400; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k % 280).iso(), "A", k % 18 + 1, (k + 5) % 18 + 1, 0);
         for (int k = 0; k < 60; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k).iso(), "TMP", 1001 + k % 14, 1001 + (k + 3) % 14, 0);
         for (int k = 0; k < 6; ++k) partita(slot, Data(2018, 5, 1).piuGiorni(k).iso(), "FP", 3, 4, 0);
+        // A league's new calendar being dealt: its places still placeholders, under the league's own code.
+        for (int k = 0; k < 153; ++k) partita(slot, Data(2017, 10, 1).piuGiorni(k).iso(), "A", 1001 + k % 18, 1001 + (k + 7) % 18, 0);
     }
     db->exec("COMMIT");
     const auto passi = [&](const QString& modello, int slot) {
@@ -172,6 +174,8 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
         "UPDATE %1 SET Data = date(Data, '-1 day') WHERE Serie = 'TMP' AND PF = 0",
         "DELETE FROM %1 WHERE Serie = 'FP' AND Casa IN (3, 4) AND Ospiti IN (3, 4) AND PF < 1 AND Data > '2018-05-04'",
         "UPDATE %1 SET Vista = 3 WHERE PF < 1 AND (Casa = 3 OR Ospiti = 3)",
+        "UPDATE %1 SET Casa = 5 WHERE Serie = 'A' AND Casa = 1005 AND Casa > 1000",
+        "UPDATE %1 SET Ospiti = 5 WHERE Serie = 'A' AND Ospiti = 1005 AND Ospiti > 1000",
     };
     for (const char* sql : istruzioni) {
         const int primo = passi(QLatin1String(sql), 7), undicesimo = passi(QLatin1String(sql), 12);
