@@ -102,6 +102,11 @@ const std::vector<Indice> idxGiocatoriCarriera{
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
 const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
+// The settings rows by their key: a key's rows come in the order they were
+// written, as a walk of the whole table gives them, and the rows of the
+// other keys (the country rows a load writes back at the end, the season's
+// notes) are not read.
+const std::vector<Indice> idxTab{{"Chiave", {"Chiave"}}};
 // The played games by date: the latest played date is read at every injury,
 // news item and transfer. Only a query asking for "PF <> 0" can use it.
 const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},
@@ -233,7 +238,7 @@ const std::vector<DefTabella>& TabelleCarriera() {
         {"News_", colNews, {}, "NEWS_BASE"},
         {"Trasferimenti_", colTrasferimenti, {}, "TRASFERIMENTI_BASE"},
         // settings rows
-        {"Tab_", colTab, {}, {}},
+        {"Tab_", colTab, idxTab, {}},
     };
     return v;
 }

@@ -69,6 +69,7 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
         EXPECT_TRUE(piano.valore(3).toString().contains("Calendario_7_Giocate")) << qPrintable(piano.valore(3).toString());
     }
     EXPECT_EQ(indici("Giocatori_Coppe_7"), QStringList{"Giocatori_Coppe_7_PrimaryKey"});
+    EXPECT_EQ(indici("Tab_7"), QStringList{"Tab_7_Chiave"});
     EXPECT_EQ(indici("Giocatori_Storico_7"), QStringList{"Giocatori_Storico_7_IndiceP"});
 
     // One index dropped and made again by its short name, as the day driver does.
@@ -244,6 +245,59 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
             .toString();
     };
     EXPECT_EQ(ordine(QStringLiteral("INDEXED BY ") + NomeIndice(QStringLiteral("Svincolati"), g)), ordine(QStringLiteral("NOT INDEXED")));
+}
+
+// The settings rows pile up over a career (the season's notes, the load's
+// country rows written back at the end): a lookup by key does the same work
+// with thousands of rows of other keys around its own as with none, and
+// reads its key's rows in the order they were written.
+TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);   // the settings as a career starts
+    CreaTabelleCarriera(*db, 12);  // the same rows, after three thousand of other keys
+    const auto riga = [&](int slot, const QString& chiave, const QString& valore, const QString& formula) {
+        db->exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)")
+                     .arg(NomeTabella(QStringLiteral("Tab_"), slot)),
+                 {chiave, valore, formula, formula + QStringLiteral("!")});
+    };
+    const auto proprie = [&](int slot) {
+        riga(slot, QStringLiteral("SQUADRA"), QStringLiteral("905"), QString());
+        for (int k = 0; k < 30; ++k) riga(slot, QStringLiteral("MORALE"), QString::number(k % 10), QString::number(k));
+        for (int k = 0; k < 80; ++k) riga(slot, QStringLiteral("STATI"), QStringLiteral("P%1").arg(k % 40), QStringLiteral("G%1").arg(k));
+    };
+    db->exec("BEGIN");
+    proprie(7);
+    for (int k = 0; k < 3000; ++k)
+        riga(12, k % 2 == 0 ? QStringLiteral("MERCATO") : QStringLiteral("RANK"), QString::number(k), QString::number(k % 7));
+    proprie(12);
+    db->exec("COMMIT");
+    const char* istruzioni[] = {
+        "SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = 'p33' ORDER BY rowid LIMIT 1",
+        "SELECT Formula FROM %1 WHERE Chiave = 'MORALE' AND Valore = '7' ORDER BY rowid LIMIT 1",
+        "SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1",
+        "SELECT Valore, COUNT(*) FROM %1 WHERE Chiave = 'Stati' GROUP BY Valore ORDER BY Valore",
+    };
+    for (const char* sql : istruzioni) {
+        const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Tab_"), 7));
+        const int dopo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Tab_"), 12));
+        EXPECT_LE(dopo, primo + primo / 10 + 20)
+            << sql << ": " << primo << " steps with the career's own rows, " << dopo << " among the others";
+    }
+    // A key's rows in the order they were written, the first of a country the same, as a walk of the whole table gives them.
+    const QString t = NomeTabella(QStringLiteral("Tab_"), 12);
+    for (const char* dove : {"Chiave = 'STATI'", "Chiave = 'stati' AND Valore = 'P3'"}) {
+        const auto ordine = [&](const QString& indice) {
+            return db->scalar(QStringLiteral("SELECT group_concat(Formula) FROM (SELECT Formula FROM %1 %2 WHERE %3)").arg(t, indice, dove))
+                .toString();
+        };
+        EXPECT_EQ(ordine(QStringLiteral("INDEXED BY ") + NomeIndice(QStringLiteral("Chiave"), t)), ordine(QStringLiteral("NOT INDEXED")))
+            << dove;
+        EXPECT_EQ(ordine(QString()), ordine(QStringLiteral("NOT INDEXED"))) << dove;
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STATI' AND Valore = 'p3' ORDER BY rowid LIMIT 1").arg(t))
+                  .toString(),
+              "G3");
 }
 
 }  // namespace

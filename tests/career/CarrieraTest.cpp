@@ -332,6 +332,8 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
         db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
     // ... and the free players' index.
     db().exec(SqlEliminaIndice(QStringLiteral("Svincolati"), g));
+    // ... and the settings' index by key.
+    db().exec(SqlEliminaIndice(QStringLiteral("Chiave"), tab));
 
     RiapriSalvataggio();
     ResetContesto();
@@ -363,6 +365,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
             << indice;
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice(QStringLiteral("Svincolati"), g)}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Chiave"), tab)}),
               1);
     (void)n2;
 }
