@@ -28,6 +28,7 @@ const QString kTitolo = QStringLiteral("Corvana 2008");
 const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{{"Giocatori_", "PrimaryKey"},
                                                                           {"Giocatori_", "SoloId"},
                                                                           {"Giocatori_", "Svincolati"},
+                                                                          {"Giocatori_", "Prestiti"},
                                                                           {"Squadre_", "SoloId"},
                                                                           {"Giocatori_Coppe_", "PrimaryKey"},
                                                                           {"Calendario_", "PrimaryKey"},

@@ -98,7 +98,10 @@ const std::vector<Indice> idxGiocatori{{"PrimaryKey", {"Squadra", "Posiz", "Id"}
 const std::vector<Indice> idxGiocatoriCarriera{
     {"PrimaryKey", {"Squadra", "Posiz", "Id"}},
     {"SoloId", {"Id"}},
-    {"Svincolati", {"Forza DESC", "Id"}, false, "Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL)"}};
+    {"Svincolati", {"Forza DESC", "Id"}, false, "Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL)"},
+    // The players out on loan, by the club that lent them: a handful of rows.
+    // Only a query that says "SqPrestito > 0" reaches them.
+    {"Prestiti", {"SqPrestito"}, false, "SqPrestito > 0"}};
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
 const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};

@@ -56,7 +56,8 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
         while (c.next()) r << c["name"].toString();
         return r;
     };
-    EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
+    EXPECT_EQ(indici("Giocatori_7"),
+              (QStringList{"Giocatori_7_Prestiti", "Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
     EXPECT_EQ(indici("Calendario_7"), (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare",
                                                    "Calendario_7_Giocate", "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey",
@@ -220,11 +221,17 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
             giocatore(slot, 5001 + k, k % 3 == 0 ? 999 : 995, 500 + (k * 37) % 400, k % 2 == 0 ? Valore(0) : Valore());
     }
     for (int k = 0; k < 3000; ++k) giocatore(12, 10001 + k, 999, 400 + (k * 53) % 500, 1);
+    // Two of club 905's players out on loan.
+    for (int slot : {7, 12})
+        db->exec(
+            QStringLiteral("UPDATE %1 SET SqPrestito = 905 WHERE Id IN (30, 31)").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
     db->exec("COMMIT");
     const char* istruzioni[] = {
         // The free players a short club may sign, strongest first.
         "SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
         "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY Forza DESC, Id",
+        // A club's own players and those it lent.
+        "SELECT Id FROM %1 WHERE Squadra = 905 UNION ALL SELECT Id FROM %1 WHERE SqPrestito = 905 AND SqPrestito > 0",
     };
     for (const char* sql : istruzioni) {
         const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 7), QStringLiteral("Svincolati"));

@@ -332,6 +332,7 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
         db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
     // ... and the free players' index.
     db().exec(SqlEliminaIndice(QStringLiteral("Svincolati"), g));
+    db().exec(SqlEliminaIndice(QStringLiteral("Prestiti"), g));
     // ... and the settings' index by key.
     db().exec(SqlEliminaIndice(QStringLiteral("Chiave"), tab));
 
@@ -368,6 +369,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
               1);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice(QStringLiteral("Chiave"), tab)}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Prestiti"), g)}),
               1);
     (void)n2;
 }
