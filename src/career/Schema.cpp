@@ -105,6 +105,9 @@ const std::vector<Indice> idxGiocatoriCarriera{
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
 const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
+// The name pools by group: a drawn name reads its group's rows, in their
+// order, not every group's.
+const std::vector<Indice> idxGiovani{{"Tipo", {"Tipo"}}};
 // The settings rows by their key: a key's rows come in the order they were
 // written, as a walk of the whole table gives them, and the rows of the
 // other keys (the country rows a load writes back at the end, the season's
@@ -261,7 +264,7 @@ const std::vector<DefTabella>& TabelleBase() {
         {"FINANZE_BASE", colFinanze, {}},
         {"GIOCATORI_BASE", colGiocatori(), idxGiocatori},
         {"GIOCATORI_COPPE_BASE", colGiocatoriCoppe(), {}},
-        {"GIOVANI_BASE", colGiovani, {}},
+        {"GIOVANI_BASE", colGiovani, idxGiovani},
         {"LAVORI_BASE", colLavori, {}},
         {"MERCATO_BASE", colMercato, {}},
         {"MERCH_BASE", colMerch, {}},

@@ -307,5 +307,45 @@ TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
               "G3");
 }
 
+// Every generated player draws a first name and a surname from his group's
+// pool: the draw reads that group's rows, in the order the pool holds them,
+// however many rows the other groups have.
+TEST(Schema, ANameIsDrawnFromItsOwnGroupsRowsOnly) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    const DefTabella& giovani = *TabellaBase(QStringLiteral("GIOVANI_BASE"));
+    CreaTabella(*db, giovani, QStringLiteral("Giovani_Uno"));    // one group's pool
+    CreaTabella(*db, giovani, QStringLiteral("Giovani_Tutti"));  // the same rows among nine other groups'
+    const char* gruppi[] = {"ITA", "FRA", "ING", "SPA", "TED", "EST", "SLA", "ARA", "AFR"};
+    db->exec("BEGIN");
+    for (int k = 0; k < 3000; ++k) {
+        const QString nome = QStringLiteral("N%1").arg(k);
+        if (k % 60 == 0)
+            for (const char* t : {"Giovani_Uno", "Giovani_Tutti"})
+                db->exec(QStringLiteral("INSERT INTO %1 (Nome, CogNome, Tipo) VALUES (?, ?, 'SCA')").arg(QLatin1String(t)),
+                         {k % 120 == 0 ? Valore(QString()) : Valore(nome), nome});
+        db->exec("INSERT INTO Giovani_Tutti (Nome, CogNome, Tipo) VALUES (?, ?, ?)", {nome, nome, QLatin1String(gruppi[k % 9])});
+    }
+    db->exec("COMMIT");
+    const char* istruzioni[] = {
+        "SELECT count(*) FROM %1 WHERE Tipo = 'sca' AND Nome IS NOT NULL AND Nome <> ''",
+        "SELECT count(*) FROM %1 WHERE Tipo = 'SCA' AND CogNome IS NOT NULL AND CogNome <> ''",
+        "SELECT Nome FROM %1 WHERE Tipo = 'SCA' AND Nome IS NOT NULL AND Nome <> '' ORDER BY rowid LIMIT 1 OFFSET 19",
+    };
+    for (const char* sql : istruzioni) {
+        const int solo = PassiSqlite(*db, QLatin1String(sql), QStringLiteral("Giovani_Uno"));
+        const int tutti = PassiSqlite(*db, QLatin1String(sql), QStringLiteral("Giovani_Tutti"));
+        EXPECT_LE(tutti, solo + solo / 10 + 20) << sql << ": " << solo << " steps for the group alone, " << tutti << " among the others";
+        const QString tutte = QString::fromLatin1(sql).arg(QStringLiteral("Giovani_Tutti"));
+        EXPECT_EQ(db->scalar(tutte).toString(),
+                  db->scalar(QString(tutte).replace(QLatin1String("WHERE"), QLatin1String("NOT INDEXED WHERE"))).toString())
+            << sql;
+    }
+    EXPECT_EQ(
+        db->scalar("SELECT Nome FROM Giovani_Tutti WHERE Tipo = 'SCA' AND Nome IS NOT NULL AND Nome <> '' ORDER BY rowid LIMIT 1 OFFSET 19")
+            .toString(),
+        "N2340");
+}
+
 }  // namespace
 }  // namespace corvana::test
