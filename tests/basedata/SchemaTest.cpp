@@ -240,6 +240,41 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
         EXPECT_LE(undicesimo, primo + primo / 10 + 20)
             << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
     }
+    // The season's awards walk a league's clubs, then their players: the same
+    // winner as a walk of every player, for the same work with the retired
+    // ones behind.
+    db->exec("BEGIN");
+    for (int slot : {7, 12}) {
+        for (int k = 0; k < 150; ++k)
+            db->exec(QStringLiteral("INSERT INTO %1 (Id, Serie) VALUES (?, ?)").arg(NomeTabella(QStringLiteral("Squadre_"), slot)),
+                     {901 + k, k < 18 ? QStringLiteral("A") : QStringLiteral("C1A")});
+        db->exec(QStringLiteral("UPDATE %1 SET PG = Id % 30, VAL = (Id * 7) % 500").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
+    }
+    db->exec("COMMIT");
+    const QString premio = QStringLiteral(
+        "SELECT g.Id, g.Squadra FROM %S q CROSS JOIN %1 g ON g.Squadra = q.Id CROSS JOIN %1 c INDEXED BY %2 ON c.Id = g.Id WHERE q.Serie LIKE 'a' "
+        "AND c.PG > 3 AND g.Ruolo IN ('PM', 'G') ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1");
+    const auto conSquadre = [](QString sql, int slot) {
+        return sql.replace(QLatin1String("%S"), NomeTabella(QStringLiteral("Squadre_"), slot));
+    };
+    const QString soloId = QStringLiteral("SoloId");
+    const int premioPrimo = PassiSqlite(*db, conSquadre(premio, 7), NomeTabella(QStringLiteral("Giocatori_"), 7), soloId);
+    const int premioUndicesimo = PassiSqlite(*db, conSquadre(premio, 12), NomeTabella(QStringLiteral("Giocatori_"), 12), soloId);
+    EXPECT_LE(premioUndicesimo, premioPrimo + premioPrimo / 10 + 20)
+        << "awards: " << premioPrimo << " steps in the first season, " << premioUndicesimo << " in the eleventh";
+    {
+        const QString g12 = NomeTabella(QStringLiteral("Giocatori_"), 12), s12 = NomeTabella(QStringLiteral("Squadre_"), 12);
+        const QString ogniGiocatore = QStringLiteral(
+            "SELECT g.Id || ' ' || g.Squadra FROM %1 g JOIN %1 c ON c.Id = g.Id JOIN %2 q ON q.Id = g.Squadra WHERE q.Serie LIKE 'a' "
+            "AND c.PG > 3 AND g.Ruolo IN ('PM', 'G') ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1");
+        const QString perClub = conSquadre(premio, 12)
+                                    .replace(QLatin1String("%1"), g12)
+                                    .replace(QLatin1String("%2"), NomeIndice(soloId, g12))
+                                    .replace(QLatin1String("g.Id, g.Squadra"), QLatin1String("g.Id || ' ' || g.Squadra"));
+        EXPECT_EQ(db->scalar(perClub).toString(), db->scalar(ogniGiocatore.arg(g12, s12)).toString());
+        EXPECT_FALSE(db->scalar(perClub).toString().isEmpty());
+    }
+
     // The same rows as without the index, in the same order.
     const QString g = NomeTabella(QStringLiteral("Giocatori_"), 12);
     const auto ordine = [&](const QString& indice) {
