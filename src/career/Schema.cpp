@@ -111,8 +111,9 @@ const std::vector<Indice> idxGiovani{{"Tipo", {"Tipo"}}};
 // The settings rows by their key: a key's rows come in the order they were
 // written, as a walk of the whole table gives them, and the rows of the
 // other keys (the country rows a load writes back at the end, the season's
-// notes) are not read.
-const std::vector<Indice> idxTab{{"Chiave", {"Chiave"}}};
+// notes) are not read. Partial, so that a read of the whole table never
+// walks the index instead: only a condition on the key reaches it.
+const std::vector<Indice> idxTab{{"Chiave", {"Chiave"}, false, "Chiave IS NOT NULL"}};
 // The played games by date: the latest played date is read at every injury,
 // news item and transfer. Only a query asking for "PF <> 0" can use it.
 const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},

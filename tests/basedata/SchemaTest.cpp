@@ -326,6 +326,12 @@ TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
         EXPECT_LE(dopo, primo + primo / 10 + 20)
             << sql << ": " << primo << " steps with the career's own rows, " << dopo << " among the others";
     }
+    // A walk of every row keeps the order they were written in.
+    const auto chiavi = [&](const QString& indice) {
+        return db->scalar(QStringLiteral("SELECT group_concat(Chiave) FROM %1 %2").arg(NomeTabella(QStringLiteral("Tab_"), 12), indice))
+            .toString();
+    };
+    EXPECT_EQ(chiavi(QString()), chiavi(QStringLiteral("NOT INDEXED")));
     // A key's rows in the order they were written, the first of a country the same, as a walk of the whole table gives them.
     const QString t = NomeTabella(QStringLiteral("Tab_"), 12);
     for (const char* dove : {"Chiave = 'STATI'", "Chiave = 'stati' AND Valore = 'P3'"}) {
