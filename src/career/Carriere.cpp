@@ -25,10 +25,20 @@ namespace {
 const QString kTitolo = QStringLiteral("Corvana 2008");
 
 // Lookup indexes rebuilt at every load: table stem and index name.
-const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{
-    {"Giocatori_", "PrimaryKey"},       {"Giocatori_", "SoloId"},      {"Giocatori_", "Svincolati"}, {"Squadre_", "SoloId"},
-    {"Giocatori_Coppe_", "PrimaryKey"}, {"Calendario_", "PrimaryKey"}, {"Calendario_", "Giocate"},   {"Calendario_", "Serie"},
-    {"Calendario_", "DaGiocare"},       {"Calendario_", "NonGiocate"}};
+const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{{"Giocatori_", "PrimaryKey"},
+                                                                          {"Giocatori_", "SoloId"},
+                                                                          {"Giocatori_", "Svincolati"},
+                                                                          {"Giocatori_", "Prestiti"},
+                                                                          {"Squadre_", "SoloId"},
+                                                                          {"Giocatori_Coppe_", "PrimaryKey"},
+                                                                          {"Calendario_", "PrimaryKey"},
+                                                                          {"Calendario_", "Giocate"},
+                                                                          {"Calendario_", "Serie"},
+                                                                          {"Calendario_", "DaGiocare"},
+                                                                          {"Calendario_", "NonGiocate"},
+                                                                          {"Calendario_", "Segnaposto"},
+                                                                          {"Calendario_", "SegnapostoOspiti"},
+                                                                          {"Tab_", "Chiave"}};
 
 void riparaGiocatori(Database& db) {
     const QString g = Tab(QStringLiteral("Giocatori_"));

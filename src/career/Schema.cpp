@@ -98,10 +98,22 @@ const std::vector<Indice> idxGiocatori{{"PrimaryKey", {"Squadra", "Posiz", "Id"}
 const std::vector<Indice> idxGiocatoriCarriera{
     {"PrimaryKey", {"Squadra", "Posiz", "Id"}},
     {"SoloId", {"Id"}},
-    {"Svincolati", {"Forza DESC", "Id"}, false, "Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL)"}};
+    {"Svincolati", {"Forza DESC", "Id"}, false, "Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL)"},
+    // The players out on loan, by the club that lent them: a handful of rows.
+    // Only a query that says "SqPrestito > 0" reaches them.
+    {"Prestiti", {"SqPrestito"}, false, "SqPrestito > 0"}};
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
 const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
+// The name pools by group: a drawn name reads its group's rows, in their
+// order, not every group's.
+const std::vector<Indice> idxGiovani{{"Tipo", {"Tipo"}}};
+// The settings rows by their key: a key's rows come in the order they were
+// written, as a walk of the whole table gives them, and the rows of the
+// other keys (the country rows a load writes back at the end, the season's
+// notes) are not read. Partial, so that a read of the whole table never
+// walks the index instead: only a condition on the key reaches it.
+const std::vector<Indice> idxTab{{"Chiave", {"Chiave"}, false, "Chiave IS NOT NULL"}};
 // The played games by date: the latest played date is read at every injury,
 // news item and transfer. Only a query asking for "PF <> 0" can use it.
 const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},
@@ -110,7 +122,12 @@ const std::vector<Indice> idxCalendario{{"PrimaryKey", {"Data"}},
                                         {"Giocate", {"Data", "PF"}, false, "PF <> 0"},
                                         {"Serie", {"Serie"}},
                                         {"DaGiocare", {"PF", "Data"}, false, "PF = 0"},
-                                        {"NonGiocate", {"Data"}, false, "PF < 1"}};
+                                        {"NonGiocate", {"Data"}, false, "PF < 1"},
+                                        // The rows of a calendar being dealt, whose places still
+                                        // hold placeholders (1000 + place; club ids are below):
+                                        // a league's code alone reaches all its seasons.
+                                        {"Segnaposto", {"Serie", "Casa"}, false, "Casa > 1000"},
+                                        {"SegnapostoOspiti", {"Serie", "Ospiti"}, false, "Ospiti > 1000"}};
 
 }  // namespace
 
@@ -228,7 +245,7 @@ const std::vector<DefTabella>& TabelleCarriera() {
         {"News_", colNews, {}, "NEWS_BASE"},
         {"Trasferimenti_", colTrasferimenti, {}, "TRASFERIMENTI_BASE"},
         // settings rows
-        {"Tab_", colTab, {}, {}},
+        {"Tab_", colTab, idxTab, {}},
     };
     return v;
 }
@@ -248,7 +265,7 @@ const std::vector<DefTabella>& TabelleBase() {
         {"FINANZE_BASE", colFinanze, {}},
         {"GIOCATORI_BASE", colGiocatori(), idxGiocatori},
         {"GIOCATORI_COPPE_BASE", colGiocatoriCoppe(), {}},
-        {"GIOVANI_BASE", colGiovani, {}},
+        {"GIOVANI_BASE", colGiovani, idxGiovani},
         {"LAVORI_BASE", colLavori, {}},
         {"MERCATO_BASE", colMercato, {}},
         {"MERCH_BASE", colMerch, {}},

@@ -1,5 +1,7 @@
 #include "cups/PremiStagione.h"
 
+#include "career/Schema.h"
+
 #include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
@@ -24,8 +26,12 @@ QString giocatoriCompetizione(int k) {
     if (coppa(k))
         return QStringLiteral("FROM %1 g JOIN %2 c ON c.Id = g.Id WHERE g.Squadra IN (SELECT Id FROM %3 WHERE Compet = ?)")
             .arg(tab("Giocatori_"), tab("Giocatori_Coppe_"), tab("Coppe_"));
-    return QStringLiteral("FROM %1 g JOIN %1 c ON c.Id = g.Id JOIN %2 q ON q.Id = g.Squadra WHERE q.Serie LIKE ?")
-        .arg(tab("Giocatori_"), tab("Squadre_"));
+    // From the league's clubs to their players by the club's index: the
+    // retired players that pile up in the pool are never walked. (Every
+    // query over it orders by a unique key or aggregates, so the walk's
+    // order does not show.)
+    return QStringLiteral("FROM %2 q CROSS JOIN %1 g ON g.Squadra = q.Id CROSS JOIN %1 c INDEXED BY %3 ON c.Id = g.Id WHERE q.Serie LIKE ?")
+        .arg(tab("Giocatori_"), tab("Squadre_"), NomeIndice(QStringLiteral("SoloId"), tab("Giocatori_")));
 }
 
 QString parametro(int k) {

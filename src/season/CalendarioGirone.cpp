@@ -50,10 +50,15 @@ void DistribuisciSquadre(const QString& codice, const std::vector<int>& squadre,
     for (int i = posti - 1; i > 0; --i) std::swap(ordine[i], ordine[Casuale(i + 1)]);
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
+    // A placeholder is above kSegnaposto: saying so lets the rows still to
+    // deal be reached through their own index, not through every season of
+    // the league's code.
     for (int k = 0; k < posti; ++k) {
         const int segnaposto = kSegnaposto + k + 1;
-        db.exec(QStringLiteral("UPDATE %1 SET Casa = ? WHERE Serie = ? AND Casa = ?").arg(cal), {ordine[k], codice, segnaposto});
-        db.exec(QStringLiteral("UPDATE %1 SET Ospiti = ? WHERE Serie = ? AND Ospiti = ?").arg(cal), {ordine[k], codice, segnaposto});
+        db.exec(QStringLiteral("UPDATE %1 SET Casa = ? WHERE Serie = ? AND Casa = ? AND Casa > %2").arg(cal).arg(kSegnaposto),
+                {ordine[k], codice, segnaposto});
+        db.exec(QStringLiteral("UPDATE %1 SET Ospiti = ? WHERE Serie = ? AND Ospiti = ? AND Ospiti > %2").arg(cal).arg(kSegnaposto),
+                {ordine[k], codice, segnaposto});
     }
 }
 

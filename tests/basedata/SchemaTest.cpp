@@ -56,11 +56,12 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
         while (c.next()) r << c["name"].toString();
         return r;
     };
-    EXPECT_EQ(indici("Giocatori_7"), (QStringList{"Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
+    EXPECT_EQ(indici("Giocatori_7"),
+              (QStringList{"Giocatori_7_Prestiti", "Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
-    EXPECT_EQ(indici("Calendario_7"),
-              (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare", "Calendario_7_Giocate",
-                           "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey", "Calendario_7_Serie"}));
+    EXPECT_EQ(indici("Calendario_7"), (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare",
+                                                   "Calendario_7_Giocate", "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey",
+                                                   "Calendario_7_Segnaposto", "Calendario_7_SegnapostoOspiti", "Calendario_7_Serie"}));
     // The played games' index holds those rows only: the latest played date is read from it.
     EXPECT_TRUE(db->scalar("SELECT sql FROM sqlite_master WHERE name = 'Calendario_7_Giocate'").toString().endsWith("WHERE PF <> 0"));
     {
@@ -69,6 +70,7 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
         EXPECT_TRUE(piano.valore(3).toString().contains("Calendario_7_Giocate")) << qPrintable(piano.valore(3).toString());
     }
     EXPECT_EQ(indici("Giocatori_Coppe_7"), QStringList{"Giocatori_Coppe_7_PrimaryKey"});
+    EXPECT_EQ(indici("Tab_7"), QStringList{"Tab_7_Chiave"});
     EXPECT_EQ(indici("Giocatori_Storico_7"), QStringList{"Giocatori_Storico_7_IndiceP"});
 
     // One index dropped and made again by its short name, as the day driver does.
@@ -149,6 +151,8 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
         for (int k = 0; k < 400; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k % 280).iso(), "A", k % 18 + 1, (k + 5) % 18 + 1, 0);
         for (int k = 0; k < 60; ++k) partita(slot, Data(2017, 9, 1).piuGiorni(k).iso(), "TMP", 1001 + k % 14, 1001 + (k + 3) % 14, 0);
         for (int k = 0; k < 6; ++k) partita(slot, Data(2018, 5, 1).piuGiorni(k).iso(), "FP", 3, 4, 0);
+        // A league's new calendar being dealt: its places still placeholders, under the league's own code.
+        for (int k = 0; k < 153; ++k) partita(slot, Data(2017, 10, 1).piuGiorni(k).iso(), "A", 1001 + k % 18, 1001 + (k + 7) % 18, 0);
     }
     db->exec("COMMIT");
     const auto passi = [&](const QString& modello, int slot) {
@@ -172,6 +176,8 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
         "UPDATE %1 SET Data = date(Data, '-1 day') WHERE Serie = 'TMP' AND PF = 0",
         "DELETE FROM %1 WHERE Serie = 'FP' AND Casa IN (3, 4) AND Ospiti IN (3, 4) AND PF < 1 AND Data > '2018-05-04'",
         "UPDATE %1 SET Vista = 3 WHERE PF < 1 AND (Casa = 3 OR Ospiti = 3)",
+        "UPDATE %1 SET Casa = 5 WHERE Serie = 'A' AND Casa = 1005 AND Casa > 1000",
+        "UPDATE %1 SET Ospiti = 5 WHERE Serie = 'A' AND Ospiti = 1005 AND Ospiti > 1000",
     };
     for (const char* sql : istruzioni) {
         const int primo = passi(QLatin1String(sql), 7), undicesimo = passi(QLatin1String(sql), 12);
@@ -215,11 +221,17 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
             giocatore(slot, 5001 + k, k % 3 == 0 ? 999 : 995, 500 + (k * 37) % 400, k % 2 == 0 ? Valore(0) : Valore());
     }
     for (int k = 0; k < 3000; ++k) giocatore(12, 10001 + k, 999, 400 + (k * 53) % 500, 1);
+    // Two of club 905's players out on loan.
+    for (int slot : {7, 12})
+        db->exec(
+            QStringLiteral("UPDATE %1 SET SqPrestito = 905 WHERE Id IN (30, 31)").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
     db->exec("COMMIT");
     const char* istruzioni[] = {
         // The free players a short club may sign, strongest first.
         "SELECT Id, Squadra, Stato, Ruolo, Forza, Eta FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
         "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY Forza DESC, Id",
+        // A club's own players and those it lent.
+        "SELECT Id FROM %1 WHERE Squadra = 905 UNION ALL SELECT Id FROM %1 WHERE SqPrestito = 905 AND SqPrestito > 0",
     };
     for (const char* sql : istruzioni) {
         const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Giocatori_"), 7), QStringLiteral("Svincolati"));
@@ -228,6 +240,41 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
         EXPECT_LE(undicesimo, primo + primo / 10 + 20)
             << sql << ": " << primo << " steps in the first season, " << undicesimo << " in the eleventh";
     }
+    // The season's awards walk a league's clubs, then their players: the same
+    // winner as a walk of every player, for the same work with the retired
+    // ones behind.
+    db->exec("BEGIN");
+    for (int slot : {7, 12}) {
+        for (int k = 0; k < 150; ++k)
+            db->exec(QStringLiteral("INSERT INTO %1 (Id, Serie) VALUES (?, ?)").arg(NomeTabella(QStringLiteral("Squadre_"), slot)),
+                     {901 + k, k < 18 ? QStringLiteral("A") : QStringLiteral("C1A")});
+        db->exec(QStringLiteral("UPDATE %1 SET PG = Id % 30, VAL = (Id * 7) % 500").arg(NomeTabella(QStringLiteral("Giocatori_"), slot)));
+    }
+    db->exec("COMMIT");
+    const QString premio = QStringLiteral(
+        "SELECT g.Id, g.Squadra FROM %S q CROSS JOIN %1 g ON g.Squadra = q.Id CROSS JOIN %1 c INDEXED BY %2 ON c.Id = g.Id WHERE q.Serie LIKE 'a' "
+        "AND c.PG > 3 AND g.Ruolo IN ('PM', 'G') ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1");
+    const auto conSquadre = [](QString sql, int slot) {
+        return sql.replace(QLatin1String("%S"), NomeTabella(QStringLiteral("Squadre_"), slot));
+    };
+    const QString soloId = QStringLiteral("SoloId");
+    const int premioPrimo = PassiSqlite(*db, conSquadre(premio, 7), NomeTabella(QStringLiteral("Giocatori_"), 7), soloId);
+    const int premioUndicesimo = PassiSqlite(*db, conSquadre(premio, 12), NomeTabella(QStringLiteral("Giocatori_"), 12), soloId);
+    EXPECT_LE(premioUndicesimo, premioPrimo + premioPrimo / 10 + 20)
+        << "awards: " << premioPrimo << " steps in the first season, " << premioUndicesimo << " in the eleventh";
+    {
+        const QString g12 = NomeTabella(QStringLiteral("Giocatori_"), 12), s12 = NomeTabella(QStringLiteral("Squadre_"), 12);
+        const QString ogniGiocatore = QStringLiteral(
+            "SELECT g.Id || ' ' || g.Squadra FROM %1 g JOIN %1 c ON c.Id = g.Id JOIN %2 q ON q.Id = g.Squadra WHERE q.Serie LIKE 'a' "
+            "AND c.PG > 3 AND g.Ruolo IN ('PM', 'G') ORDER BY 1.0 * c.VAL / c.PG DESC, g.Id LIMIT 1");
+        const QString perClub = conSquadre(premio, 12)
+                                    .replace(QLatin1String("%1"), g12)
+                                    .replace(QLatin1String("%2"), NomeIndice(soloId, g12))
+                                    .replace(QLatin1String("g.Id, g.Squadra"), QLatin1String("g.Id || ' ' || g.Squadra"));
+        EXPECT_EQ(db->scalar(perClub).toString(), db->scalar(ogniGiocatore.arg(g12, s12)).toString());
+        EXPECT_FALSE(db->scalar(perClub).toString().isEmpty());
+    }
+
     // The same rows as without the index, in the same order.
     const QString g = NomeTabella(QStringLiteral("Giocatori_"), 12);
     const auto ordine = [&](const QString& indice) {
@@ -240,6 +287,105 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
             .toString();
     };
     EXPECT_EQ(ordine(QStringLiteral("INDEXED BY ") + NomeIndice(QStringLiteral("Svincolati"), g)), ordine(QStringLiteral("NOT INDEXED")));
+}
+
+// The settings rows pile up over a career (the season's notes, the load's
+// country rows written back at the end): a lookup by key does the same work
+// with thousands of rows of other keys around its own as with none, and
+// reads its key's rows in the order they were written.
+TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);   // the settings as a career starts
+    CreaTabelleCarriera(*db, 12);  // the same rows, after three thousand of other keys
+    const auto riga = [&](int slot, const QString& chiave, const QString& valore, const QString& formula) {
+        db->exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)")
+                     .arg(NomeTabella(QStringLiteral("Tab_"), slot)),
+                 {chiave, valore, formula, formula + QStringLiteral("!")});
+    };
+    const auto proprie = [&](int slot) {
+        riga(slot, QStringLiteral("SQUADRA"), QStringLiteral("905"), QString());
+        for (int k = 0; k < 30; ++k) riga(slot, QStringLiteral("MORALE"), QString::number(k % 10), QString::number(k));
+        for (int k = 0; k < 80; ++k) riga(slot, QStringLiteral("STATI"), QStringLiteral("P%1").arg(k % 40), QStringLiteral("G%1").arg(k));
+    };
+    db->exec("BEGIN");
+    proprie(7);
+    for (int k = 0; k < 3000; ++k)
+        riga(12, k % 2 == 0 ? QStringLiteral("MERCATO") : QStringLiteral("RANK"), QString::number(k), QString::number(k % 7));
+    proprie(12);
+    db->exec("COMMIT");
+    const char* istruzioni[] = {
+        "SELECT Descr FROM %1 WHERE Chiave = 'STATI' AND Valore = 'p33' ORDER BY rowid LIMIT 1",
+        "SELECT Formula FROM %1 WHERE Chiave = 'MORALE' AND Valore = '7' ORDER BY rowid LIMIT 1",
+        "SELECT Valore FROM %1 WHERE Chiave = 'SQUADRA' ORDER BY rowid LIMIT 1",
+        "SELECT Valore, COUNT(*) FROM %1 WHERE Chiave = 'Stati' GROUP BY Valore ORDER BY Valore",
+    };
+    for (const char* sql : istruzioni) {
+        const int primo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Tab_"), 7));
+        const int dopo = PassiSqlite(*db, QLatin1String(sql), NomeTabella(QStringLiteral("Tab_"), 12));
+        EXPECT_LE(dopo, primo + primo / 10 + 20)
+            << sql << ": " << primo << " steps with the career's own rows, " << dopo << " among the others";
+    }
+    // A walk of every row keeps the order they were written in.
+    const auto chiavi = [&](const QString& indice) {
+        return db->scalar(QStringLiteral("SELECT group_concat(Chiave) FROM %1 %2").arg(NomeTabella(QStringLiteral("Tab_"), 12), indice))
+            .toString();
+    };
+    EXPECT_EQ(chiavi(QString()), chiavi(QStringLiteral("NOT INDEXED")));
+    // A key's rows in the order they were written, the first of a country the same, as a walk of the whole table gives them.
+    const QString t = NomeTabella(QStringLiteral("Tab_"), 12);
+    for (const char* dove : {"Chiave = 'STATI'", "Chiave = 'stati' AND Valore = 'P3'"}) {
+        const auto ordine = [&](const QString& indice) {
+            return db->scalar(QStringLiteral("SELECT group_concat(Formula) FROM (SELECT Formula FROM %1 %2 WHERE %3)").arg(t, indice, dove))
+                .toString();
+        };
+        EXPECT_EQ(ordine(QStringLiteral("INDEXED BY ") + NomeIndice(QStringLiteral("Chiave"), t)), ordine(QStringLiteral("NOT INDEXED")))
+            << dove;
+        EXPECT_EQ(ordine(QString()), ordine(QStringLiteral("NOT INDEXED"))) << dove;
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STATI' AND Valore = 'p3' ORDER BY rowid LIMIT 1").arg(t))
+                  .toString(),
+              "G3");
+}
+
+// Every generated player draws a first name and a surname from his group's
+// pool: the draw reads that group's rows, in the order the pool holds them,
+// however many rows the other groups have.
+TEST(Schema, ANameIsDrawnFromItsOwnGroupsRowsOnly) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    const DefTabella& giovani = *TabellaBase(QStringLiteral("GIOVANI_BASE"));
+    CreaTabella(*db, giovani, QStringLiteral("Giovani_Uno"));    // one group's pool
+    CreaTabella(*db, giovani, QStringLiteral("Giovani_Tutti"));  // the same rows among nine other groups'
+    const char* gruppi[] = {"ITA", "FRA", "ING", "SPA", "TED", "EST", "SLA", "ARA", "AFR"};
+    db->exec("BEGIN");
+    for (int k = 0; k < 3000; ++k) {
+        const QString nome = QStringLiteral("N%1").arg(k);
+        if (k % 60 == 0)
+            for (const char* t : {"Giovani_Uno", "Giovani_Tutti"})
+                db->exec(QStringLiteral("INSERT INTO %1 (Nome, CogNome, Tipo) VALUES (?, ?, 'SCA')").arg(QLatin1String(t)),
+                         {k % 120 == 0 ? Valore(QString()) : Valore(nome), nome});
+        db->exec("INSERT INTO Giovani_Tutti (Nome, CogNome, Tipo) VALUES (?, ?, ?)", {nome, nome, QLatin1String(gruppi[k % 9])});
+    }
+    db->exec("COMMIT");
+    const char* istruzioni[] = {
+        "SELECT count(*) FROM %1 WHERE Tipo = 'sca' AND Nome IS NOT NULL AND Nome <> ''",
+        "SELECT count(*) FROM %1 WHERE Tipo = 'SCA' AND CogNome IS NOT NULL AND CogNome <> ''",
+        "SELECT Nome FROM %1 WHERE Tipo = 'SCA' AND Nome IS NOT NULL AND Nome <> '' ORDER BY rowid LIMIT 1 OFFSET 19",
+    };
+    for (const char* sql : istruzioni) {
+        const int solo = PassiSqlite(*db, QLatin1String(sql), QStringLiteral("Giovani_Uno"));
+        const int tutti = PassiSqlite(*db, QLatin1String(sql), QStringLiteral("Giovani_Tutti"));
+        EXPECT_LE(tutti, solo + solo / 10 + 20) << sql << ": " << solo << " steps for the group alone, " << tutti << " among the others";
+        const QString tutte = QString::fromLatin1(sql).arg(QStringLiteral("Giovani_Tutti"));
+        EXPECT_EQ(db->scalar(tutte).toString(),
+                  db->scalar(QString(tutte).replace(QLatin1String("WHERE"), QLatin1String("NOT INDEXED WHERE"))).toString())
+            << sql;
+    }
+    EXPECT_EQ(
+        db->scalar("SELECT Nome FROM Giovani_Tutti WHERE Tipo = 'SCA' AND Nome IS NOT NULL AND Nome <> '' ORDER BY rowid LIMIT 1 OFFSET 19")
+            .toString(),
+        "N2340");
 }
 
 }  // namespace

@@ -328,9 +328,13 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     const QStringList prima = impronta();
     // A save of an older build lacks the calendar's later indexes: the load makes them.
     const QString cal = NomeTabella("Calendario_", n);
-    for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"}) db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
+    for (const char* indice : {"Serie", "DaGiocare", "NonGiocate", "Segnaposto", "SegnapostoOspiti"})
+        db().exec(SqlEliminaIndice(QLatin1String(indice), cal));
     // ... and the free players' index.
     db().exec(SqlEliminaIndice(QStringLiteral("Svincolati"), g));
+    db().exec(SqlEliminaIndice(QStringLiteral("Prestiti"), g));
+    // ... and the settings' index by key.
+    db().exec(SqlEliminaIndice(QStringLiteral("Chiave"), tab));
 
     RiapriSalvataggio();
     ResetContesto();
@@ -355,13 +359,19 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice("PrimaryKey", NomeTabella("Calendario_", n))}),
               1);
-    for (const char* indice : {"Serie", "DaGiocare", "NonGiocate"})
+    for (const char* indice : {"Serie", "DaGiocare", "NonGiocate", "Segnaposto", "SegnapostoOspiti"})
         EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                         {NomeIndice(QLatin1String(indice), cal)}),
                   1)
             << indice;
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice(QStringLiteral("Svincolati"), g)}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Chiave"), tab)}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Prestiti"), g)}),
               1);
     (void)n2;
 }

@@ -196,9 +196,9 @@ FotoMercato FotografaMercato() {
     FotoMercato f;
     const int utente = ctx().IdSquadraUtente;
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
-    // The walk of every player (the loans have no index) only when a row was
-    // written since the last look: the day's snapshot after is most often
-    // the next day's before.
+    // The user's players and those he lent (a club's id is above 0: the
+    // loans' own index), read again only when a row was written since the
+    // last look: the day's snapshot after is most often the next day's before.
     struct Rosa {
         const Database* db = nullptr;
         QString tabella;
@@ -210,7 +210,10 @@ FotoMercato FotografaMercato() {
     const uint64_t versione = db.versioneTabella(giocatori);
     if (ultima.db != &db || ultima.tabella != giocatori || ultima.utente != utente || ultima.versione != versione) {
         ultima = Rosa{&db, giocatori, utente, versione, {}};
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(giocatori), {utente, utente});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ?1 UNION ALL SELECT Id FROM %1 WHERE SqPrestito = ?1 AND SqPrestito > 0")
+                .arg(giocatori),
+            {utente});
         while (c.next()) ultima.ids.insert(c.valore(0).toInt());
     }
     f.rosa = ultima.ids;
