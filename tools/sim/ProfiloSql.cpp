@@ -20,8 +20,8 @@ struct Voce {
     long long letture = 0;  // pages the statement had to fetch from the file (not in the cache)
 };
 
-// One of the connection's page counters: the fetches from the file (or, with
-// SQLITE_DBSTATUS_CACHE_WRITE, of pages written to it).
+// One of the connection's page counters: the pages fetched from the file
+// (or, with SQLITE_DBSTATUS_CACHE_WRITE, the pages written to it).
 long long contatorePagine(sqlite3* db, int voce = SQLITE_DBSTATUS_CACHE_MISS) {
     int attuale = 0, massimo = 0;
     sqlite3_db_status(db, voce, &attuale, &massimo, 0);

@@ -12,8 +12,8 @@ namespace corvana::sim {
 // From now on every statement of `db` is counted and timed.
 void AvviaProfiloSql(Database& db);
 // Stops counting; prints the totals (statements, savepoint operations, pages
-// read from and written to the file) and
-// the `righe` costliest statements, per `giorni` days played.
+// read from and written to the file) and the `righe` costliest statements,
+// per `giorni` days played.
 void StampaProfiloSql(Database& db, std::FILE* out, int giorni, int righe = 30);
 
 }  // namespace corvana::sim
