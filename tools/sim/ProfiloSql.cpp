@@ -5,6 +5,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +18,7 @@ struct Voce {
     long long volte = 0;
     long long ns = 0;
     long long passi = 0;    // steps of SQLite's virtual machine: the work, whatever the load
+    long long righe = 0;    // rows the statement wrote (added, changed or removed)
     long long letture = 0;  // pages the statement had to fetch from the file (not in the cache)
 };
 
@@ -51,6 +53,9 @@ int traccia(unsigned tipo, void*, void* p, void* x) {
     ++v.volte;
     v.ns += *static_cast<long long*>(x);
     v.passi += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+    // The count of the statement that has just finished, for those that write.
+    if (sql && (std::strncmp(sql, "UPDATE", 6) == 0 || std::strncmp(sql, "DELETE", 6) == 0 || std::strncmp(sql, "INSERT", 6) == 0))
+        v.righe += sqlite3_changes(sqlite3_db_handle(st));
     if (const auto it = partenze().find(st); it != partenze().end()) {
         v.letture += contatorePagine(sqlite3_db_handle(st)) - it->second;
         partenze().erase(it);
@@ -105,13 +110,14 @@ void StampaProfiloSql(Database& db, std::FILE* out, int giorni, int righe) {
         std::fprintf(out, "%s\n", titolo);
         for (int i = 0; i < righe && i < static_cast<int>(elenco.size()); ++i) {
             const auto& [sql, v] = elenco[static_cast<size_t>(i)];
-            std::fprintf(out, "%9.1f ms %8lld x %10lld mila passi %8lld letture  %.160s\n", v.ns / 1e6, v.volte, v.passi / 1000, v.letture,
-                         sql.c_str());
+            std::fprintf(out, "%9.1f ms %8lld x %10lld mila passi %8lld letture %8lld righe  %.160s\n", v.ns / 1e6, v.volte, v.passi / 1000,
+                         v.letture, v.righe, sql.c_str());
         }
     };
     elenca("Per tempo:", [](const Voce& v) { return v.ns; });
     elenca("Per passi:", [](const Voce& v) { return v.passi; });
     elenca("Per pagine lette dal file:", [](const Voce& v) { return v.letture; });
+    elenca("Per righe scritte:", [](const Voce& v) { return v.righe; });
     voci().clear();
     partenze().clear();
 }
