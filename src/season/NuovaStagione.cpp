@@ -129,7 +129,8 @@ void PulisciStagioneFinita(int) {
 
 void AssegnaSpecialita(int anno) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(giocatori()));
+    // Only the rows holding letters: the retired players' have none, season after season.
+    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL WHERE Spec IS NOT NULL").arg(giocatori()));
     std::vector<std::pair<int, QString>> lettere;
     {
         Cursore c = db.query(QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "

@@ -266,6 +266,23 @@ TEST_F(NuovaStagione, TheResetsWriteOnlyTheRowsTheyChange) {
         0);
 }
 
+// The specialities are cleared only where there are letters: the retired
+// players behind, without any, are not rewritten every summer.
+TEST_F(NuovaStagione, TheSpecialitiesRewriteOnlyThePlayersWithLetters) {
+    f.giocatore(1, 4, "C", 800, {{"spec", "R"}});  // no games this season: his letters go
+    f.giocatore(2, 4, "G", 800);                   // a season of assists: he gets his letter
+    f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", 2}, {"Anno", 2008}, {"Progr", 1}, {"PG", 20}, {"A", 60}});
+    for (int id = 5000; id < 5300; ++id) f.giocatore(id, 999, "PM", 700, {{"Ritiro", 1}});
+    f.giocatore(5300, 999, "PM", 700, {{"Ritiro", 1}, {"spec", "3"}});  // retired with letters of his last season
+    f.sorvegliaGiocatori(5000, 5301);
+    inTransazione([] { AssegnaSpecialita(2008); });
+    EXPECT_EQ(f.giocatoriRiscritti(), std::vector<int>{5300});
+    EXPECT_TRUE(campo("spec", 1).isNull());
+    EXPECT_EQ(campo("spec", 2).toString(), "A");
+    EXPECT_TRUE(campo("spec", 5300).isNull());
+    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "spec IS NOT NULL"), 1);
+}
+
 TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {
     f.inserisci(f.tab("Staff_"), {{"Tipo", "VICE"}, {"Nome", "Villa Carlo"}, {"stelle", 1}, {"Scelto", 1}});
     CaricaStaff();
