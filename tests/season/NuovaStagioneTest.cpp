@@ -148,6 +148,29 @@ TEST_F(NuovaStagione, SquadreAzzerateEIniezioneDiDenaro) {
     EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Vista) FROM %1 WHERE PF = 0").arg(f.tab("Calendario_"))).toString(), "3,0");
 }
 
+// The new season's games are marked for the user's club: a game already
+// marked as it should be is not written again.
+TEST_F(NuovaStagione, TheCalendarMarksWriteOnlyTheGamesTheyChange) {
+    const auto giro = [&] {
+        const int prima = sqlite3_total_changes(f.sav().handle());
+        inTransazione([] { AzzeraSquadre(); });
+        return sqlite3_total_changes(f.sav().handle()) - prima;
+    };
+    f.partita("2008-10-05", "A", 3, 4, 0, 0, {{"Vista", 0}});  // the user's game, not marked yet
+    f.partita("2008-10-12", "A", 4, 5, 0, 0, {{"Vista", 4}});  // another's game, marked
+    f.partita("2008-10-19", "A", 5, 3, 0, 0, {{"Vista", Valore::null()}});
+    giro();
+    const QString cal = f.tab("Calendario_");
+    EXPECT_EQ(
+        f.valore(QStringLiteral("SELECT group_concat(Vista) FROM (SELECT Vista FROM %1 WHERE PF = 0 ORDER BY Data)").arg(cal)).toString(),
+        "3,0,3");
+    giro();  // the clubs short of money are topped up again
+    const int senzaAltre = giro();
+    for (int k = 0; k < 300; ++k) f.partita(Data(2008, 11, 1).piuGiorni(k % 150).iso(), "A2", 10 + k % 12, 30 + k % 12);
+    EXPECT_EQ(giro(), senzaAltre);
+    EXPECT_EQ(f.conta(cal, "PF = 0 AND Vista IS NOT 0 AND Casa <> 3 AND Ospiti <> 3"), 0);
+}
+
 TEST_F(NuovaStagione, SupercoppaTraCampioneEVincitriceDellaCoppa) {
     struct Caso {
         const char* cosa;
