@@ -85,10 +85,12 @@ int LettureDi(Database& db, const char* tabella, Passo passo) {
 // anew; the names drawn are the pool's all the same.
 TEST_F(Nomi, ThePoolsAreReadOnceAndAgainWhenTheBaseIsAttachedAnew) {
     QStringList nomi;
+    f.sav().exec("CREATE TEMP TABLE IF NOT EXISTS appunti (x)");
     const int letture = LettureDi(f.sav(), "Giovani_Base", [&] {
         for (int i = 0; i < 60; ++i) {
             Estrazioni({(i % 3) / 3.0 + 0.1, (i % 5) / 5.0});
             nomi << GeneraNome(i % 2 == 0 ? "ITA" : "SWE");
+            f.sav().exec("INSERT INTO temp.appunti VALUES (?)", {i});  // the work between two youths: scratch rows
         }
     });
     EXPECT_LE(letture, 4);  // first names and surnames of the two groups

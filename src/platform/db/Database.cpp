@@ -492,7 +492,8 @@ const QString& Database::testoBreve(const char* byte, int lunghezza) {
 void Database::scritta(void* db, int, const char* schema, const char* tabella, long long rowid) {
     auto* d = static_cast<Database*>(db);
     if (std::strcmp(schema, "main") != 0) {
-        d->versioneAllegati_ = ++ultimaVersione;
+        // The connection's own scratch tables are no attached file.
+        if (std::strcmp(schema, "temp") != 0) d->versioneAllegati_ = ++ultimaVersione;
         return;
     }
     d->nuovaVersione(tabella);

@@ -137,7 +137,8 @@ public:
     uint64_t versioneTabella(const QString& tabella);
     // The same for the attached files as a whole: a number that changes
     // whenever a file is attached or detached, a row of an attached file is
-    // written and at every rollback, never the same for two connections.
+    // written (the temp tables are none) and at every rollback, never the
+    // same for two connections.
     // Whoever keeps base data read through the connection compares it with
     // the one he read them at.
     uint64_t versioneAllegati() const { return versioneAllegati_; }
