@@ -335,6 +335,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     db().exec(SqlEliminaIndice(QStringLiteral("Prestiti"), g));
     // ... and the settings' index by key.
     db().exec(SqlEliminaIndice(QStringLiteral("Chiave"), tab));
+    // ... and the archive's index by season.
+    const QString storico = NomeTabella("Giocatori_Storico_", n);
+    db().exec(SqlEliminaIndice(QStringLiteral("Stagione"), storico));
 
     RiapriSalvataggio();
     ResetContesto();
@@ -372,6 +375,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
               1);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice(QStringLiteral("Prestiti"), g)}),
+              1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Stagione"), storico)}),
               1);
     (void)n2;
 }
