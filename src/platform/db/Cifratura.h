@@ -43,4 +43,30 @@ void CifraturaDellaLibreria(bool libreria);
 // How many contexts of the steps above (each holding a key) are kept.
 size_t ContestiCifratura();
 
+// The pages of a keyed database file, as read from the file, encrypted again
+// under the key the same password gives with a new random salt: a copy that
+// opens with the password, whose pages no log of the original (written under
+// the original's key) can pass for its own. The layout is SQLCipher 3's
+// default one (AES-256-CBC, the vector and an HMAC-SHA1 in a 48-byte reserve
+// at each page's end, the salt in the first 16 bytes of page 1); a file laid
+// out otherwise, or keyed with another password, fails a page's check, and
+// whoever copies then opens the copy to be sure.
+class Ricifratura {
+public:
+    Ricifratura();
+    ~Ricifratura();
+    Ricifratura(const Ricifratura&) = delete;
+    Ricifratura& operator=(const Ricifratura&) = delete;
+    // From the original's password, its first page and the page size; false
+    // when they do not fit the layout.
+    bool prepara(const char* password, int lunghezza, const unsigned char* primaPagina, int pagina);
+    // Page `numero` (from 1) of the original, `in`, into `out`; false when
+    // its check fails.
+    bool ricifra(unsigned numero, const unsigned char* in, unsigned char* out);
+
+private:
+    struct Stato;
+    Stato* s_;
+};
+
 }  // namespace corvana
