@@ -246,6 +246,68 @@ int casuale(void*, void* buffer, int n) {
     return SQLITE_OK;
 }
 
+// Keys derived from a password and a salt by the slow derivation (tens of
+// milliseconds each), kept for the process: the game derives the same few
+// again at every opening of its files and at every backup. A password is
+// known by its digest; the keys are wiped at OpenSSL's clean-up.
+constexpr int kIterazioniLente = 1000;
+constexpr size_t kDerivateMassime = 16;
+struct Derivata {
+    std::array<unsigned char, 32> password{};
+    std::vector<unsigned char> sale;
+    int iterazioni = 0;
+    Chiave chiave;
+};
+std::vector<Derivata>& derivate = *new std::vector<Derivata>;
+size_t derivazioni = 0;
+
+bool impronta(const unsigned char* password, int n, std::array<unsigned char, 32>& out) {
+    unsigned int scritti = 0;
+    return EVP_Digest(password, static_cast<size_t>(n), out.data(), &scritti, EVP_sha256(), nullptr) == 1 && scritti == out.size();
+}
+
+// The key of `password` and `sale`: from the memory, or derived by the
+// provider's own step (OpenSSL's when the provider is not known) and kept.
+bool derivaChiave(const unsigned char* password, int n, const unsigned char* sale, int lunghezzaSale, int iterazioni, int lunghezza,
+                  unsigned char* chiave) {
+    std::array<unsigned char, 32> id{};
+    if (n < 0 || lunghezzaSale <= 0 || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima || !impronta(password, n, id))
+        return false;
+    const std::vector<unsigned char> s(sale, sale + lunghezzaSale);
+    {
+        const std::lock_guard<std::mutex> l(guardia);
+        for (const Derivata& d : derivate)
+            if (d.iterazioni == iterazioni && d.password == id && d.sale == s && d.chiave.lunghezza == lunghezza) {
+                std::memcpy(chiave, d.chiave.byte.data(), static_cast<size_t>(lunghezza));
+                return true;
+            }
+    }
+    const bool fatta =
+        originale.kdf
+            ? originale.kdf(nullptr, password, n, const_cast<unsigned char*>(sale), lunghezzaSale, iterazioni, lunghezza, chiave) ==
+                  SQLITE_OK
+            : PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(password), n, sale, lunghezzaSale, iterazioni, lunghezza, chiave) == 1;
+    if (!fatta) return false;
+    const std::lock_guard<std::mutex> l(guardia);
+    ++derivazioni;
+    if (opensslChiuso) return true;
+    if (derivate.size() >= kDerivateMassime) derivate.erase(derivate.begin());
+    Derivata& d = derivate.emplace_back();
+    d.password = id;
+    d.sale = s;
+    d.iterazioni = iterazioni;
+    std::memcpy(d.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
+    d.chiave.lunghezza = lunghezza;
+    return true;
+}
+
+// The step as SQLCipher calls it: the slow derivations through the memory.
+int derivazione(void* ctx, const unsigned char* password, int n, unsigned char* sale, int lunghezzaSale, int iterazioni, int lunghezza,
+                unsigned char* chiave) {
+    if (iterazioni >= kIterazioniLente && derivaChiave(password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave)) return SQLITE_OK;
+    return originale.kdf(ctx, password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave);
+}
+
 // Each replacement against the provider's own step, on a few pages in a row
 // (so that a context used again is checked too), both ways. Our own path is
 // checked, without the fall-back to the provider's step.
@@ -314,6 +376,7 @@ FornitoreSqlcipher nostra() {
     t.hmac = firma;
     t.cipher = cifra;
     t.ctx_free = liberaContesto;
+    t.kdf = derivazione;
     return t;
 }
 
@@ -354,6 +417,7 @@ bool installa() {
                             opensslChiuso = true;
                             cifrari.clear();
                             firme.clear();
+                            derivate.clear();
                         }) == 1 &&
                         stessiRisultati() && registra(nostra());
     annuncia(pronta ? "passi del gioco" : "passi della libreria, i passi del gioco non danno gli stessi risultati");
@@ -369,6 +433,11 @@ bool PreparaCifratura() {
 
 void CifraturaDellaLibreria(bool libreria) {
     if (PreparaCifratura()) registra(libreria ? originale : nostra());
+}
+
+size_t DerivazioniChiave() {
+    const std::lock_guard<std::mutex> l(guardia);
+    return derivazioni;
 }
 
 size_t ContestiCifratura() {
@@ -397,7 +466,8 @@ struct Ricifratura::Stato {
         Chiave chiave, firma;
         std::array<unsigned char, kSale> saleFirma{};
         for (int b = 0; b < kSale; ++b) saleFirma[static_cast<size_t>(b)] = sale[b] ^ 0x3a;
-        if (PKCS5_PBKDF2_HMAC_SHA1(password, lunghezza, sale, kSale, kIterazioni, kChiavePagine, chiave.byte.data()) != 1 ||
+        if (!derivaChiave(reinterpret_cast<const unsigned char*>(password), lunghezza, sale, kSale, kIterazioni, kChiavePagine,
+                          chiave.byte.data()) ||
             PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(chiave.byte.data()), kChiavePagine, saleFirma.data(), kSale,
                                    kIterazioniFirma, kChiavePagine, firma.byte.data()) != 1)
             return false;
