@@ -508,7 +508,7 @@ bool CopiaDiSicurezza() {
     // What an interrupted backup left behind is never reused.
     const auto rimuoviTemporanea = [&] {
         QFile::remove(temporanea);
-        QFile::remove(temporanea + QStringLiteral("-journal"));
+        for (const char* accanto : {"-journal", "-wal", "-shm"}) QFile::remove(temporanea + QLatin1String(accanto));
     };
     rimuoviTemporanea();
     try {

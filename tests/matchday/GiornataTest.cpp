@@ -330,6 +330,38 @@ TEST_F(GiornataTest, TheBackupCopyOpensWithThePasswordAndHoldsTheCareer) {
     EXPECT_FALSE(QFile::exists(copia + "-wal"));
 }
 
+// What a killed backup left beside its temporary file (its log among them)
+// is cleared, and a backup that cannot be taken (asked inside a transaction)
+// is reported, leaves nothing behind and keeps the old backup as it was.
+TEST_F(GiornataTest, ABackupClearsWhatAKilledOneLeftAndAFailedOneKeepsTheOldBackup) {
+    const QString copia = cartella.file("DATA/corvana.bak");
+    QStringList accanto;
+    for (const char* f : {"", "-journal", "-wal", "-shm"}) {
+        cartella.scrivi(QStringLiteral("DATA/corvana.bak.tmp%1").arg(QLatin1String(f)), QByteArray(4096, 'x'));
+        accanto << cartella.file(QStringLiteral("DATA/corvana.bak.tmp%1").arg(QLatin1String(f)));
+    }
+    ASSERT_TRUE(CopiaDiSicurezza());
+    for (const QString& f : accanto) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    EXPECT_EQ(Database::apri(copia, PasswordGioco())->difetti(), QString());
+    QFile vecchia(copia);
+    ASSERT_TRUE(vecchia.open(QIODevice::ReadOnly));
+    const QByteArray byte = vecchia.readAll();
+    vecchia.close();
+
+    const auto messaggi = autopilota().messaggi().size();
+    {
+        Transazione t(DbSav());
+        DbSav().exec("CREATE TABLE ProvaCopia (x)");
+        EXPECT_FALSE(CopiaDiSicurezza());
+    }
+    ASSERT_EQ(autopilota().messaggi().size(), messaggi + 1);
+    EXPECT_TRUE(autopilota().messaggi().back().testo.startsWith("Impossibile creare la copia di sicurezza: "))
+        << autopilota().messaggi().back().testo.toStdString();
+    for (const QString& f : accanto) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
+    ASSERT_TRUE(vecchia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vecchia.readAll(), byte);
+}
+
 TEST_F(GiornataTest, TheDayCommitsWholeBeforeItsResultsScreenShowsAndTheScreensWriteNothing) {
     giocaFinoAPartitaDiCampionato();
     PreparaPartitaUtente();

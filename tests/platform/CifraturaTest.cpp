@@ -136,3 +136,32 @@ TEST(Cifratura, AClosedConnectionsKeysAreDropped) {
     a.reset();
     EXPECT_EQ(ContestiCifratura(), prima);
 }
+
+// A key is derived once for a password and a salt: opening a file again
+// derives nothing, a backup copy derives only the key of its own new salt,
+// and the copy opens as well under the library's own steps, which derive
+// every key themselves.
+TEST(Cifratura, AKeyIsDerivedOnceForAPasswordAndASalt) {
+    if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): the library derives";
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.sav"), copia = dir.filePath("a.bak");
+    {
+        auto db = Database::apri(a, kPassword, true);
+        db->exec("CREATE TABLE Giocatori (Id INTEGER, Cognome TEXT, Forza REAL)");
+        riempi(*db, 1, 300);
+    }
+    const size_t prima = DerivazioniChiave();
+    auto db = Database::apri(a, kPassword);
+    db->scritturaAnticipata();
+    riempi(*db, 301, 10);
+    EXPECT_EQ(DerivazioniChiave(), prima);
+    EXPECT_THROW(Database::apri(a, QStringLiteral("Altra")), ErroreDb);
+    EXPECT_EQ(DerivazioniChiave(), prima + 1);
+    db->copia(copia, kPassword);
+    EXPECT_EQ(DerivazioniChiave(), prima + 2);
+    controlla(copia, 310);
+    EXPECT_EQ(DerivazioniChiave(), prima + 2);
+    CifraturaDellaLibreria(true);
+    controlla(copia, 310);
+    CifraturaDellaLibreria(false);
+}

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -589,4 +590,136 @@ TEST_F(DatabaseTest, ACopyUnderAStatementTraceIsWholeAndTheTraceGoesOn) {
     db->exec("INSERT INTO Giocatori_7 (Id) VALUES (5)");
     EXPECT_EQ(tracciate, dopoLaCopia + 1);
 }
+}  // namespace
+
+namespace {
+
+// The pages the connection fetched from its file since it was last asked.
+int pagineDalFile(Database& d) {
+    int attuale = 0, massimo = 0;
+    sqlite3_db_status(d.handle(), SQLITE_DBSTATUS_CACHE_MISS, &attuale, &massimo, 1);
+    return attuale;
+}
+
+// What a backup copy is: one file, with no log or journal beside it, that
+// opens with its password, keeps the rollback journal, passes the integrity
+// check and holds `righe` players.
+void controllaCopia(const QString& copia, const QString& password, int righe) {
+    for (const char* accanto : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(QFile::exists(copia + accanto)) << accanto;
+    auto d = Database::apri(copia, password);
+    EXPECT_EQ(d->scalar("PRAGMA main.journal_mode").toString(), "delete");
+    EXPECT_EQ(d->difetti(), QString());
+    EXPECT_EQ(d->scalar("SELECT count(*) FROM Giocatori_7").toInt(), righe);
+}
+
+// A save several times larger than the page cache, its small working set
+// (the players) read, and a few players committed last.
+std::unique_ptr<Database> salvataggioGrande(const QString& percorso, bool anticipata) {
+    auto d = Database::apri(percorso, kPassword, true);
+    if (anticipata) d->scritturaAnticipata(Database::Sincronia::Ripiego);
+    d->exec("PRAGMA cache_size = 40");
+    d->exec("CREATE TABLE Giocatori_7 (Id INTEGER, Cognome TEXT)");
+    d->exec("CREATE TABLE Archivio (Testo TEXT)");
+    {
+        Transazione t(*d);
+        for (int i = 0; i < 1500; ++i) d->exec("INSERT INTO Archivio VALUES (?)", {QString(200, QChar(u'a' + i % 26))});
+        t.conferma();
+    }
+    for (int id = 1; id <= 5; ++id) d->exec("INSERT INTO Giocatori_7 VALUES (?, 'Rossi')", {id});
+    EXPECT_EQ(d->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 5);
+    return d;
+}
+
+// The copy of a save in either journal mode holds every commit, those the
+// log still keeps among them, and takes none of the file's pages through the
+// connection's cache: the working set read again after it is still there.
+TEST_F(DatabaseTest, ACopyHoldsEveryCommitAndLeavesTheWorkingSetInTheCache) {
+    struct Caso {
+        const char* nome;
+        bool anticipata;  // writes ahead to its log
+    };
+    for (const Caso& caso : {Caso{"registro", true}, Caso{"giornale", false}}) {
+        SCOPED_TRACE(caso.nome);
+        const QString file = dir.filePath(QStringLiteral("%1.sav").arg(caso.nome));
+        auto d = salvataggioGrande(file, caso.anticipata);
+        const int pagine = d->scalar("PRAGMA main.page_count").toInt();
+        ASSERT_GT(pagine, 300);
+        if (caso.anticipata) {
+            EXPECT_GT(QFileInfo(file + "-wal").size(), 0);
+        }
+        pagineDalFile(*d);
+        const QString copia = dir.filePath(QStringLiteral("%1.bak").arg(caso.nome));
+        d->copia(copia, kPassword);
+        EXPECT_EQ(d->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 5);
+        EXPECT_LT(pagineDalFile(*d), 5) << "of " << pagine;
+        controllaCopia(copia, kPassword, 5);
+        EXPECT_EQ(Database::apri(copia, kPassword)->scalar("SELECT count(*) FROM Archivio").toInt(), 1500);
+        // Keyed with a salt of its own: no log of the save ever applies to it.
+        QFile a(file), b(copia);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_NE(a.read(16), b.read(16));
+        // The save goes on, and closes as it always does.
+        d->exec("INSERT INTO Giocatori_7 VALUES (6, 'Bianchi')");
+        d.reset();
+        EXPECT_FALSE(QFile::exists(file + "-wal"));
+        EXPECT_EQ(Database::apri(file, kPassword)->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 6);
+        controllaCopia(copia, kPassword, 5);
+    }
+}
+
+// When the file's bytes are not the copy asked for, every row is exported:
+// a log that another reader keeps from being folded whole (its latest
+// commits are only in the log), or a copy keyed with another password.
+TEST_F(DatabaseTest, ACopyThatTheFileCannotGiveIsExportedWhole) {
+    struct Caso {
+        const char* nome;
+        bool lettore;  // another connection reads an older state of the log
+        const char* password;
+    };
+    const Caso casi[] = {{"lettore", true, "Chiave!Prova14"}, {"chiave", false, "AltraChiave!7"}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString file = dir.filePath(QStringLiteral("%1.sav").arg(caso.nome));
+        auto d = salvataggioGrande(file, true);
+        std::unique_ptr<Database> altra;
+        std::optional<Cursore> lettura;
+        if (caso.lettore) {
+            altra = Database::apri(file, kPassword);
+            lettura.emplace(altra->query("SELECT Id FROM Giocatori_7"));
+            ASSERT_TRUE(lettura->next());
+            // Asked now rather than after waiting for the reader.
+            d->exec("PRAGMA busy_timeout = 0");
+        }
+        d->exec("INSERT INTO Giocatori_7 VALUES (6, 'Bianchi')");
+        const QString copia = dir.filePath(QStringLiteral("%1.bak").arg(caso.nome));
+        d->copia(copia, QString::fromUtf8(caso.password));
+        controllaCopia(copia, QString::fromUtf8(caso.password), 6);
+        if (QString::fromUtf8(caso.password) != kPassword) {
+            EXPECT_THROW(Database::apri(copia, kPassword), ErroreDb);
+        }
+        lettura.reset();
+    }
+}
+
+// Inside a transaction the file holds neither the state before it nor the
+// one after (its pages are written as the cache overflows): the copy is
+// refused as it always was, the transaction goes on, and the copy after it
+// holds its work.
+TEST_F(DatabaseTest, ACopyInsideATransactionIsRefusedAndTheTransactionGoesOn) {
+    const QString file = dir.filePath("transazione.sav");
+    auto d = salvataggioGrande(file, false);
+    const QString copia = dir.filePath("transazione.bak");
+    {
+        Transazione t(*d);
+        d->exec("UPDATE Archivio SET Testo = upper(Testo)");
+        d->exec("INSERT INTO Giocatori_7 VALUES (6, 'Bianchi')");
+        EXPECT_THROW(d->copia(copia, kPassword), ErroreDb);
+        t.conferma();
+    }
+    QFile::remove(copia);
+    d->copia(copia, kPassword);
+    controllaCopia(copia, kPassword, 6);
+    EXPECT_EQ(Database::apri(copia, kPassword)->scalar("SELECT count(*) FROM Archivio WHERE Testo = upper(Testo)").toInt(), 1500);
+}
+
 }  // namespace

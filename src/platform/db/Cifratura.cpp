@@ -246,6 +246,68 @@ int casuale(void*, void* buffer, int n) {
     return SQLITE_OK;
 }
 
+// Keys derived from a password and a salt by the slow derivation (tens of
+// milliseconds each), kept for the process: the game derives the same few
+// again at every opening of its files and at every backup. A password is
+// known by its digest; the keys are wiped at OpenSSL's clean-up.
+constexpr int kIterazioniLente = 1000;
+constexpr size_t kDerivateMassime = 16;
+struct Derivata {
+    std::array<unsigned char, 32> password{};
+    std::vector<unsigned char> sale;
+    int iterazioni = 0;
+    Chiave chiave;
+};
+std::vector<Derivata>& derivate = *new std::vector<Derivata>;
+size_t derivazioni = 0;
+
+bool impronta(const unsigned char* password, int n, std::array<unsigned char, 32>& out) {
+    unsigned int scritti = 0;
+    return EVP_Digest(password, static_cast<size_t>(n), out.data(), &scritti, EVP_sha256(), nullptr) == 1 && scritti == out.size();
+}
+
+// The key of `password` and `sale`: from the memory, or derived by the
+// provider's own step (OpenSSL's when the provider is not known) and kept.
+bool derivaChiave(const unsigned char* password, int n, const unsigned char* sale, int lunghezzaSale, int iterazioni, int lunghezza,
+                  unsigned char* chiave) {
+    std::array<unsigned char, 32> id{};
+    if (n < 0 || lunghezzaSale <= 0 || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima || !impronta(password, n, id))
+        return false;
+    const std::vector<unsigned char> s(sale, sale + lunghezzaSale);
+    {
+        const std::lock_guard<std::mutex> l(guardia);
+        for (const Derivata& d : derivate)
+            if (d.iterazioni == iterazioni && d.password == id && d.sale == s && d.chiave.lunghezza == lunghezza) {
+                std::memcpy(chiave, d.chiave.byte.data(), static_cast<size_t>(lunghezza));
+                return true;
+            }
+    }
+    const bool fatta =
+        originale.kdf
+            ? originale.kdf(nullptr, password, n, const_cast<unsigned char*>(sale), lunghezzaSale, iterazioni, lunghezza, chiave) ==
+                  SQLITE_OK
+            : PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(password), n, sale, lunghezzaSale, iterazioni, lunghezza, chiave) == 1;
+    if (!fatta) return false;
+    const std::lock_guard<std::mutex> l(guardia);
+    ++derivazioni;
+    if (opensslChiuso) return true;
+    if (derivate.size() >= kDerivateMassime) derivate.erase(derivate.begin());
+    Derivata& d = derivate.emplace_back();
+    d.password = id;
+    d.sale = s;
+    d.iterazioni = iterazioni;
+    std::memcpy(d.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
+    d.chiave.lunghezza = lunghezza;
+    return true;
+}
+
+// The step as SQLCipher calls it: the slow derivations through the memory.
+int derivazione(void* ctx, const unsigned char* password, int n, unsigned char* sale, int lunghezzaSale, int iterazioni, int lunghezza,
+                unsigned char* chiave) {
+    if (iterazioni >= kIterazioniLente && derivaChiave(password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave)) return SQLITE_OK;
+    return originale.kdf(ctx, password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave);
+}
+
 // Each replacement against the provider's own step, on a few pages in a row
 // (so that a context used again is checked too), both ways. Our own path is
 // checked, without the fall-back to the provider's step.
@@ -314,6 +376,7 @@ FornitoreSqlcipher nostra() {
     t.hmac = firma;
     t.cipher = cifra;
     t.ctx_free = liberaContesto;
+    t.kdf = derivazione;
     return t;
 }
 
@@ -354,6 +417,7 @@ bool installa() {
                             opensslChiuso = true;
                             cifrari.clear();
                             firme.clear();
+                            derivate.clear();
                         }) == 1 &&
                         stessiRisultati() && registra(nostra());
     annuncia(pronta ? "passi del gioco" : "passi della libreria, i passi del gioco non danno gli stessi risultati");
@@ -371,9 +435,106 @@ void CifraturaDellaLibreria(bool libreria) {
     if (PreparaCifratura()) registra(libreria ? originale : nostra());
 }
 
+size_t DerivazioniChiave() {
+    const std::lock_guard<std::mutex> l(guardia);
+    return derivazioni;
+}
+
 size_t ContestiCifratura() {
     const std::lock_guard<std::mutex> l(guardia);
     return cifrari.size() + firme.size();
+}
+
+// ------------------------------------------------------------ Ricifratura ----
+
+namespace {
+constexpr int kSale = 16, kChiavePagine = 32, kVettore = 16, kFirma = 20, kRiserva = 48, kIterazioni = 64000, kIterazioniFirma = 2;
+}  // namespace
+
+struct Ricifratura::Stato {
+    int pagina = 0;
+    std::array<unsigned char, kSale> saleNuovo{};
+    // The original's contexts (0: decrypting) and the copy's (1: encrypting),
+    // each keyed once.
+    std::array<std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra>, 2> cifrari;
+    std::array<std::unique_ptr<EVP_MAC_CTX, LiberaMac>, 2> firme;
+    std::vector<unsigned char> chiaro, casuali;
+    size_t usati = 0;
+    ~Stato() { OPENSSL_cleanse(chiaro.data(), chiaro.size()); }
+    // The contexts of the page key derived from the password and `sale`.
+    bool chiavi(int k, const char* password, int lunghezza, const unsigned char* sale) {
+        Chiave chiave, firma;
+        std::array<unsigned char, kSale> saleFirma{};
+        for (int b = 0; b < kSale; ++b) saleFirma[static_cast<size_t>(b)] = sale[b] ^ 0x3a;
+        if (!derivaChiave(reinterpret_cast<const unsigned char*>(password), lunghezza, sale, kSale, kIterazioni, kChiavePagine,
+                          chiave.byte.data()) ||
+            PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(chiave.byte.data()), kChiavePagine, saleFirma.data(), kSale,
+                                   kIterazioniFirma, kChiavePagine, firma.byte.data()) != 1)
+            return false;
+        static EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+        std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> aes(EVP_CIPHER_fetch(nullptr, "aes-256-cbc", nullptr), &EVP_CIPHER_free);
+        cifrari[static_cast<size_t>(k)].reset(EVP_CIPHER_CTX_new());
+        firme[static_cast<size_t>(k)].reset(hmac ? EVP_MAC_CTX_new(hmac) : nullptr);
+        char sha1[] = "SHA1";
+        const OSSL_PARAM parametri[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha1, 0), OSSL_PARAM_construct_end()};
+        EVP_CIPHER_CTX* c = cifrari[static_cast<size_t>(k)].get();
+        EVP_MAC_CTX* f = firme[static_cast<size_t>(k)].get();
+        return aes && c && f && EVP_CipherInit_ex(c, aes.get(), nullptr, chiave.byte.data(), nullptr, k) == 1 &&
+               EVP_CIPHER_CTX_set_padding(c, 0) == 1 && EVP_MAC_init(f, firma.byte.data(), kChiavePagine, parametri) == 1;
+    }
+    // The HMAC of a page's encrypted bytes and vector, with its number.
+    bool firmaPagina(int k, unsigned numero, const unsigned char* dati, int n, unsigned char* out) {
+        std::array<unsigned char, 4> pagina{};
+        for (int b = 0; b < 4; ++b) pagina[static_cast<size_t>(b)] = static_cast<unsigned char>(numero >> (8 * b));
+        EVP_MAC_CTX* f = firme[static_cast<size_t>(k)].get();
+        size_t scritti = 0;
+        return EVP_MAC_init(f, nullptr, 0, nullptr) == 1 && EVP_MAC_update(f, dati, static_cast<size_t>(n)) == 1 &&
+               EVP_MAC_update(f, pagina.data(), pagina.size()) == 1 && EVP_MAC_final(f, out, &scritti, kFirma) == 1 && scritti == kFirma;
+    }
+    bool cifra(int k, const unsigned char* iv, const unsigned char* in, int n, unsigned char* out) {
+        EVP_CIPHER_CTX* c = cifrari[static_cast<size_t>(k)].get();
+        int scritti = 0, finali = 0;
+        return EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, k) == 1 && EVP_CipherUpdate(c, out, &scritti, in, n) == 1 &&
+               EVP_CipherFinal_ex(c, out + scritti, &finali) == 1 && scritti + finali == n;
+    }
+    bool casuale(unsigned char* out, size_t n) {
+        if (usati + n > casuali.size()) {
+            if (RAND_bytes(casuali.data(), static_cast<int>(casuali.size())) != 1) return false;
+            usati = 0;
+        }
+        std::memcpy(out, casuali.data() + usati, n);
+        usati += n;
+        return true;
+    }
+};
+
+Ricifratura::Ricifratura() : s_(new Stato) {}
+Ricifratura::~Ricifratura() { delete s_; }
+
+bool Ricifratura::prepara(const char* password, int lunghezza, const unsigned char* primaPagina, int pagina) {
+    if (pagina < 512 || (pagina - kSale - kRiserva) % 16 != 0 || RAND_bytes(s_->saleNuovo.data(), kSale) != 1) return false;
+    s_->pagina = pagina;
+    s_->chiaro.resize(static_cast<size_t>(pagina));
+    s_->casuali.resize(size_t{kRiserva} * 1024);
+    s_->usati = s_->casuali.size();
+    if (!s_->chiavi(0, password, lunghezza, primaPagina) || !s_->chiavi(1, password, lunghezza, s_->saleNuovo.data())) return false;
+    return std::memcmp(s_->saleNuovo.data(), primaPagina, kSale) != 0;
+}
+
+bool Ricifratura::ricifra(unsigned numero, const unsigned char* in, unsigned char* out) {
+    const int inizio = numero == 1 ? kSale : 0;
+    const int n = s_->pagina - inizio - kRiserva;
+    const unsigned char* dati = in + inizio;
+    const unsigned char* vettore = dati + n;
+    unsigned char* cifrati = out + inizio;
+    unsigned char* riserva = cifrati + n;
+    std::array<unsigned char, kFirma> attesa{};
+    if (!s_->firmaPagina(0, numero, dati, n + kVettore, attesa.data()) || CRYPTO_memcmp(attesa.data(), vettore + kVettore, kFirma) != 0 ||
+        !s_->cifra(0, vettore, dati, n, s_->chiaro.data()))
+        return false;
+    if (numero == 1) std::memcpy(out, s_->saleNuovo.data(), kSale);
+    return s_->casuale(riserva, kRiserva) && s_->cifra(1, riserva, s_->chiaro.data(), n, cifrati) &&
+           s_->firmaPagina(1, numero, cifrati, n + kVettore, riserva + kVettore);
 }
 
 }  // namespace corvana

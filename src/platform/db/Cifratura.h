@@ -14,7 +14,9 @@
 // kilobytes at a time. The algorithms, the keys and the bytes of every page
 // are the same: before it takes the provider's place, each replacement is
 // checked against the provider's own on sample pages, and any difference
-// leaves the provider as it was.
+// leaves the provider as it was. The key's derivation from the password
+// (the provider's own, run once per password and salt) is kept too: opening
+// a file again, or the backup copy of a file, derives no key already known.
 //
 // What this relies on: the layout of SQLCipher's table of steps, which the
 // library does not publish. It is declared for SQLCipher 3.4.1 and used
@@ -25,7 +27,10 @@
 //
 // The contexts keep copies of the page keys: a context is dropped, its key
 // wiped, when the last SQLCipher context that used it is freed (its
-// connection closed), and all are at OpenSSL's own clean-up.
+// connection closed), and all are at OpenSSL's own clean-up. The derived
+// keys are kept for the process (a few: the game's files use one password),
+// each known by its password's digest and its salt, and wiped at OpenSSL's
+// clean-up.
 #include <cstddef>
 
 namespace corvana {
@@ -42,5 +47,37 @@ void CifraturaDellaLibreria(bool libreria);
 
 // How many contexts of the steps above (each holding a key) are kept.
 size_t ContestiCifratura();
+
+// How many keys were derived from a password so far (the slow derivation,
+// tens of milliseconds each). With the steps above installed, a key derived
+// once from a password and a salt is kept for the process and given again,
+// by the provider's step and by Ricifratura.
+size_t DerivazioniChiave();
+
+// The pages of a keyed database file, as read from the file, encrypted again
+// under the key the same password gives with a new random salt: a copy that
+// opens with the password, whose pages no log of the original (written under
+// the original's key) can pass for its own. The layout is SQLCipher 3's
+// default one (AES-256-CBC, the vector and an HMAC-SHA1 in a 48-byte reserve
+// at each page's end, the salt in the first 16 bytes of page 1); a file laid
+// out otherwise, or keyed with another password, fails a page's check, and
+// whoever copies then opens the copy to be sure.
+class Ricifratura {
+public:
+    Ricifratura();
+    ~Ricifratura();
+    Ricifratura(const Ricifratura&) = delete;
+    Ricifratura& operator=(const Ricifratura&) = delete;
+    // From the original's password, its first page and the page size; false
+    // when they do not fit the layout.
+    bool prepara(const char* password, int lunghezza, const unsigned char* primaPagina, int pagina);
+    // Page `numero` (from 1) of the original, `in`, into `out`; false when
+    // its check fails.
+    bool ricifra(unsigned numero, const unsigned char* in, unsigned char* out);
+
+private:
+    struct Stato;
+    Stato* s_;
+};
 
 }  // namespace corvana

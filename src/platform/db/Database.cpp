@@ -5,7 +5,10 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -423,7 +426,89 @@ void Database::detach(const QString& schema) {
     exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
 }
 
+namespace {
+
+// The files SQLite keeps beside a database file.
+const char* const kAccanto[] = {"-journal", "-wal", "-shm"};
+
+// Writes the pages of the file SQLite has open as `file`, encrypted again
+// with a salt of their own (Ricifratura), into a new file, `percorso`: read
+// through the connection's own file layer (nothing reaches the page cache,
+// no other handle on the file is opened and closed). False when `percorso`
+// already exists or a read, a page's check or a write fails.
+bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QString& percorso) {
+    sqlite3_int64 dimensione = 0;
+    if (!file || !file->pMethods || pagina <= 0 || file->pMethods->xFileSize(file, &dimensione) != SQLITE_OK || dimensione <= 0 ||
+        dimensione % pagina != 0)
+        return false;
+    QFile copia(percorso);
+    if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    const sqlite3_int64 pagineBlocco = std::max(1, (1 << 20) / pagina), blocco = pagineBlocco * pagina;
+    std::vector<unsigned char> letti(static_cast<size_t>(blocco)), scritti(static_cast<size_t>(blocco));
+    Ricifratura ricifratura;
+    const QByteArray chiave = password.toUtf8();
+    for (sqlite3_int64 da = 0; da < dimensione; da += blocco) {
+        const sqlite3_int64 n = std::min(blocco, dimensione - da);
+        if (file->pMethods->xRead(file, letti.data(), static_cast<int>(n), da) != SQLITE_OK) return false;
+        if (da == 0 && !ricifratura.prepara(chiave.constData(), static_cast<int>(chiave.size()), letti.data(), pagina)) return false;
+        for (sqlite3_int64 p = 0; p < n; p += pagina)
+            if (!ricifratura.ricifra(static_cast<unsigned>((da + p) / pagina + 1), letti.data() + p, scritti.data() + p)) return false;
+        if (copia.write(reinterpret_cast<const char*>(scritti.data()), n) != n) return false;
+    }
+    return copia.flush();
+}
+
+// Whether the file's bytes reached the disk.
+bool sincronizzato(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) && ::fsync(f.handle()) == 0;
+}
+
+}  // namespace
+
 void Database::copia(const QString& percorso, const QString& password) {
+    if (copiaDelFile(percorso, password)) return;
+    esporta(percorso, password);
+}
+
+bool Database::copiaDelFile(const QString& percorso, const QString& password) {
+    // With a transaction or a statement open, the file's bytes are not the
+    // state to copy (or the log cannot be folded into it now).
+    if (!sqlite3_get_autocommit(db_)) return false;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(db_, nullptr); st; st = sqlite3_next_stmt(db_, st))
+        if (sqlite3_stmt_busy(st)) return false;
+    // Whatever lies at the copy's place is never taken for it, nor removed.
+    if (QFileInfo::exists(percorso)) return false;
+    for (const char* a : kAccanto)
+        if (QFileInfo::exists(percorso + QLatin1String(a))) return false;
+    bool creata = false;
+    try {
+        // The log folded whole into the file, and emptied.
+        if (scalar(QStringLiteral("PRAGMA main.journal_mode")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) == 0) {
+            Cursore c = query(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)"));
+            if (!c.next() || c.valore(0).toLong() != 0 || c.valore(1).toLong() != c.valore(2).toLong()) return false;
+        }
+        sqlite3_file* file = nullptr;
+        if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK) return false;
+        creata = true;
+        bool fatta = copiaByte(file, scalar(QStringLiteral("PRAGMA main.page_size")).toInt(), password, percorso);
+        if (fatta) {
+            // The copy opens with the password, and keeps the rollback
+            // journal with nothing beside it, as the file of an export.
+            auto d = Database::apri(percorso, password);
+            fatta = d->scalar(QStringLiteral("PRAGMA main.journal_mode=DELETE")).toString() == QLatin1String("delete");
+        }
+        fatta = fatta && !QFileInfo::exists(percorso + QStringLiteral("-wal")) && sincronizzato(percorso);
+        if (fatta) return true;
+    } catch (const ErroreDb&) {}
+    if (creata) {
+        QFile::remove(percorso);
+        for (const char* a : kAccanto) QFile::remove(percorso + QLatin1String(a));
+    }
+    return false;
+}
+
+void Database::esporta(const QString& percorso, const QString& password) {
     const QString schema = QStringLiteral("copia_sicurezza");
     // ATTACH opens with this connection's flags, which do not create files.
     Database::apri(percorso, password, true);

@@ -103,7 +103,13 @@ public:
     void attach(const QString& percorso, const QString& schema, const QString& password);
     void detach(const QString& schema);
     // A complete copy of the main database into a new keyed file, while
-    // this connection stays open and in use.
+    // this connection stays open and in use. With no transaction or
+    // statement open, the log is folded into the file and the file's pages
+    // are copied, encrypted again under a salt of their own so that no log
+    // of this file ever applies to the copy (the pages never pass through
+    // this connection's cache); otherwise, or when that fails, every row is
+    // exported to the new file. Either way the copy keeps the rollback
+    // journal, with nothing beside it, and is on the disk when this returns.
     void copia(const QString& percorso, const QString& password);
     // How the write-ahead log of scritturaAnticipata() reaches the disk.
     enum class Sincronia {
@@ -238,6 +244,10 @@ private:
     std::array<TestoBreve, 256> brevi_;
     const QString& testoBreve(const char* byte, int lunghezza);
     void nuovaVersione(const char* tabella);
+    // The two ways of copia(): the file's bytes (false when not possible,
+    // leaving nothing behind), and the export of every row.
+    bool copiaDelFile(const QString& percorso, const QString& password);
+    void esporta(const QString& percorso, const QString& password);
     bool anticipata_ = false;  // the main file writes ahead to its log
     // The log folded back into the file, which returns to its rollback
     // journal; for every such connection still open at the process's exit.
