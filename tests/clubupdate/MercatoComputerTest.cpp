@@ -9,6 +9,7 @@
 #include "clubupdate/TrasferimentiComputer.h"
 #include "core/Staff.h"
 #include "matchday/CollegaGioco.h"
+#include "squad/Formazione.h"
 #include "support/AgganciDiProva.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -468,6 +469,61 @@ TEST(BilanciamentoConSvincolati, TheRetiredPlayersIn999AddNothingToItsWork) {
         EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Da = 35")), 1) << ritirati;
     }
     EXPECT_LE(passi[1], passi[0] + passi[0] / 10) << passi[0] << " steps without retired players, " << passi[1] << " with 3,000";
+}
+
+// A day's balancing sells the best players of the clubs above their
+// target, each sale looking for the clubs at a level for him: the market
+// rows and the clubs are read once for the day, not again for each sale,
+// and the players of the clubs at his level are not read again for each
+// sale. The work of a sale does not grow with the clubs of the market.
+TEST(BilanciamentoConSvincolati, ASalesWorkDoesNotGrowWithTheClubsOfTheMarket) {
+    struct Esito {
+        long long passi;
+        QStringList mosse;
+    };
+    const auto bilanciamento = [](int club, int cedenti) {
+        FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+        CollegaLogicaGioco();
+        fx.squadra(3, "Utente", "Bologna", "A");
+        fx.squadra(995, "Svincolati", "", "SVIN");
+        fx.squadra(999, "Liberi", "", "SVIN");
+        std::vector<int> squadre;
+        // The sellers, 45 above their target, each at a level for the others' best.
+        for (int k = 0; k < cedenti; ++k) {
+            SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 12, 7, 800);
+            LivelloMercato(fx, 30 + k, 755, 800);
+            squadre.push_back(30 + k);
+        }
+        // Clubs on their target, at a level for the sellers' best too.
+        for (int k = 0; k < club; ++k) {
+            SquadraConGiocatori(fx, 100 + k, "A2", 1000 + 20 * k, 12, 6, 600);
+            LivelloMercato(fx, 100 + k, 600, 800);
+            squadre.push_back(100 + k);
+        }
+        ImpostaFormazioni(squadre);  // the day's line-ups
+        Estrazioni e({}, 0.0);
+        // In one transaction, as the day's balancing runs.
+        Esito r{PassiDi(fx.sav(),
+                        [&] {
+                            Transazione t(fx.sav());
+                            BilanciaSquadre(false);
+                            t.conferma();
+                        }),
+                {}};
+        Cursore c = fx.sav().query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+        while (c.next())
+            r.mosse << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
+        return r;
+    };
+    const Esito unoPochi = bilanciamento(20, 1), seiPochi = bilanciamento(20, 6);
+    const Esito unoMolti = bilanciamento(80, 1), seiMolti = bilanciamento(80, 6);
+    // Every seller sells, to a seller: the same moves whatever the clubs on their target.
+    EXPECT_GE(seiPochi.mosse.size(), 6);
+    EXPECT_EQ(seiMolti.mosse, seiPochi.mosse);
+    EXPECT_EQ(unoMolti.mosse, unoPochi.mosse);
+    const auto n = static_cast<long long>(seiPochi.mosse.size() - unoPochi.mosse.size());
+    const long long pochi = (seiPochi.passi - unoPochi.passi) / n, molti = (seiMolti.passi - unoMolti.passi) / n;
+    EXPECT_LE(molti, pochi + pochi / 10) << pochi << " steps a sale with 20 clubs on their target, " << molti << " with 80";
 }
 
 TEST_F(MercatoComputer, BalancingBoundaries) {
