@@ -16,6 +16,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace corvana::test {
@@ -524,6 +526,74 @@ TEST(BilanciamentoConSvincolati, ASalesWorkDoesNotGrowWithTheClubsOfTheMarket) {
     const auto n = static_cast<long long>(seiPochi.mosse.size() - unoPochi.mosse.size());
     const long long pochi = (seiPochi.passi - unoPochi.passi) / n, molti = (seiMolti.passi - unoMolti.passi) / n;
     EXPECT_LE(molti, pochi + pochi / 10) << pochi << " steps a sale with 20 clubs on their target, " << molti << " with 80";
+}
+
+// The monthly session's moves, each followed by a look at whether the pool
+// 999 changed: the retired players that stay there season after season add
+// nothing to the work done move by move (the statements run for each
+// player or move), only to the session's walks of the whole table.
+TEST(SessioneConRitirati, TheRetiredPlayersIn999AddNothingToTheWorkOfEachMove) {
+    struct Esito {
+        std::map<std::string, std::pair<long long, long long>> istruzioni;  // runs and steps by text
+        QStringList mosse;
+    };
+    const auto sessione = [](int ritirati) {
+        FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+        CollegaLogicaGioco();
+        fx.squadra(3, "Utente", "Bologna", "A");
+        fx.squadra(995, "Svincolati", "", "SVIN");
+        fx.squadra(999, "Liberi", "", "SVIN");
+        std::vector<int> squadre;
+        for (int k = 0; k < 8; ++k) {
+            SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 14, 8, 800);
+            LivelloMercato(fx, 30 + k, 800, 800);
+            squadre.push_back(30 + k);
+        }
+        fx.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                                     "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Stato, Nascita, Eta, Ritiro) "
+                                     "SELECT 20000 + k, 999, 0, 'C', 600 + k % 300, 'ITA', 'ITA', 40, 1 FROM n WHERE k > 0")
+                          .arg(fx.tab(QStringLiteral("Giocatori_"))),
+                      {ritirati});
+        ImpostaFormazioni(squadre);  // the day's line-ups
+        Esito r;
+        static std::map<std::string, std::pair<long long, long long>>* voci = nullptr;
+        voci = &r.istruzioni;
+        Database& db = fx.sav();
+        for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st))
+            sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+        db.impostaTraccia(
+            SQLITE_TRACE_PROFILE,
+            [](unsigned, void*, void* p, void*) {
+                auto* st = static_cast<sqlite3_stmt*>(p);
+                auto& v = (*voci)[sqlite3_sql(st)];
+                ++v.first;
+                v.second += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
+                return 0;
+            },
+            nullptr);
+        {
+            // Every player of the clubs a step above his threshold: each tries to move.
+            Estrazioni e({}, 0.96);
+            Transazione t(db);
+            SessioneMercato();
+            t.conferma();
+        }
+        db.impostaTraccia(0, nullptr, nullptr);
+        Cursore c = db.query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+        while (c.next())
+            r.mosse << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
+        return r;
+    };
+    const Esito senza = sessione(0), con = sessione(3000);
+    ASSERT_GE(senza.mosse.size(), 3);
+    EXPECT_EQ(con.mosse, senza.mosse);
+    for (const auto& [sql, v] : con.istruzioni) {
+        if (v.first < 2) continue;  // a walk of the session
+        const auto prima = senza.istruzioni.find(sql);
+        const long long passi = prima == senza.istruzioni.end() ? 0 : prima->second.second;
+        EXPECT_LE(v.second, passi + passi / 10 + 20)
+            << sql << ": " << passi << " steps without retired players, " << v.second << " with 3,000";
+    }
 }
 
 TEST_F(MercatoComputer, BalancingBoundaries) {
