@@ -6,6 +6,7 @@
 #include "core/News.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
+#include "support/PassiSql.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -325,25 +326,6 @@ TEST(Schema, TheLatestNewsNumberIsTheGreatestReadAsANumber) {
         EXPECT_EQ(UltimoProgNews(*db, news), c.atteso) << c.nome;
         EXPECT_EQ(UltimoProgNews(*db, news), db->scalar(QStringLiteral("SELECT MAX(Val(prog)) FROM %1").arg(news)).toLong()) << c.nome;
     }
-}
-
-// SQLite's work of the statements run on `db` while `passo` runs.
-template <typename Passo>
-long long PassiDi(Database& db, Passo passo) {
-    static long long passi = 0;
-    passi = 0;
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st))
-        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
-    db.impostaTraccia(
-        SQLITE_TRACE_PROFILE,
-        [](unsigned, void*, void* st, void*) {
-            passi += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(st), SQLITE_STMTSTATUS_VM_STEP, 1);
-            return 0;
-        },
-        nullptr);
-    passo();
-    db.impostaTraccia(0, nullptr, nullptr);
-    return passi;
 }
 
 // The news and the transfer log keep every season's rows: the next news

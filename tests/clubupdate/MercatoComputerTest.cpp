@@ -11,6 +11,7 @@
 #include "matchday/CollegaGioco.h"
 #include "squad/Formazione.h"
 #include "support/AgganciDiProva.h"
+#include "support/PassiSql.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -420,26 +421,6 @@ TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBefore
     EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
 }
 
-// SQLite's work (steps of its virtual machine) of the statements run on `db` while `passo` runs.
-template <typename Passo>
-long long PassiDi(Database& db, Passo passo) {
-    static long long passi = 0;
-    passi = 0;
-    // The statements kept prepared count from their last reset.
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st))
-        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
-    db.impostaTraccia(
-        SQLITE_TRACE_PROFILE,
-        [](unsigned, void*, void* st, void*) {
-            passi += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(st), SQLITE_STMTSTATUS_VM_STEP, 1);
-            return 0;
-        },
-        nullptr);
-    passo();
-    db.impostaTraccia(0, nullptr, nullptr);
-    return passi;
-}
-
 // Every summer's retired players stay in 999: a balancing that sells a
 // club's best and signs a free player does the same work with ten summers
 // of them behind it as with none, and the same moves.
@@ -473,6 +454,22 @@ TEST(BilanciamentoConSvincolati, TheRetiredPlayersIn999AddNothingToItsWork) {
     EXPECT_LE(passi[1], passi[0] + passi[0] / 10) << passi[0] << " steps without retired players, " << passi[1] << " with 3,000";
 }
 
+// A career of no rows but the user's club and the pools, with the game's logic wired.
+void UtenteEPool(FixtureCarriera& fx) {
+    CollegaLogicaGioco();
+    fx.squadra(3, "Utente", "Bologna", "A");
+    fx.squadra(995, "Svincolati", "", "SVIN");
+    fx.squadra(999, "Liberi", "", "SVIN");
+}
+
+// The transfer log, move by move.
+QStringList Mosse(FixtureCarriera& fx) {
+    QStringList r;
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+    while (c.next()) r << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
+    return r;
+}
+
 // A day's balancing sells the best players of the clubs above their
 // target, each sale looking for the clubs at a level for him: the market
 // rows and the clubs are read once for the day, not again for each sale,
@@ -485,10 +482,7 @@ TEST(BilanciamentoConSvincolati, ASalesWorkDoesNotGrowWithTheClubsOfTheMarket) {
     };
     const auto bilanciamento = [](int club, int cedenti) {
         FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
-        CollegaLogicaGioco();
-        fx.squadra(3, "Utente", "Bologna", "A");
-        fx.squadra(995, "Svincolati", "", "SVIN");
-        fx.squadra(999, "Liberi", "", "SVIN");
+        UtenteEPool(fx);
         std::vector<int> squadre;
         // The sellers, 45 above their target, each at a level for the others' best.
         for (int k = 0; k < cedenti; ++k) {
@@ -512,9 +506,7 @@ TEST(BilanciamentoConSvincolati, ASalesWorkDoesNotGrowWithTheClubsOfTheMarket) {
                             t.conferma();
                         }),
                 {}};
-        Cursore c = fx.sav().query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
-        while (c.next())
-            r.mosse << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
+        r.mosse = Mosse(fx);
         return r;
     };
     const Esito unoPochi = bilanciamento(20, 1), seiPochi = bilanciamento(20, 6);
@@ -534,15 +526,12 @@ TEST(BilanciamentoConSvincolati, ASalesWorkDoesNotGrowWithTheClubsOfTheMarket) {
 // player or move), only to the session's walks of the whole table.
 TEST(SessioneConRitirati, TheRetiredPlayersIn999AddNothingToTheWorkOfEachMove) {
     struct Esito {
-        std::map<std::string, std::pair<long long, long long>> istruzioni;  // runs and steps by text
+        std::map<std::string, PassiIstruzione> istruzioni;
         QStringList mosse;
     };
     const auto sessione = [](int ritirati) {
         FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
-        CollegaLogicaGioco();
-        fx.squadra(3, "Utente", "Bologna", "A");
-        fx.squadra(995, "Svincolati", "", "SVIN");
-        fx.squadra(999, "Liberi", "", "SVIN");
+        UtenteEPool(fx);
         std::vector<int> squadre;
         for (int k = 0; k < 8; ++k) {
             SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 14, 8, 800);
@@ -556,43 +545,26 @@ TEST(SessioneConRitirati, TheRetiredPlayersIn999AddNothingToTheWorkOfEachMove) {
                       {ritirati});
         ImpostaFormazioni(squadre);  // the day's line-ups
         Esito r;
-        static std::map<std::string, std::pair<long long, long long>>* voci = nullptr;
-        voci = &r.istruzioni;
         Database& db = fx.sav();
-        for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st))
-            sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
-        db.impostaTraccia(
-            SQLITE_TRACE_PROFILE,
-            [](unsigned, void*, void* p, void*) {
-                auto* st = static_cast<sqlite3_stmt*>(p);
-                auto& v = (*voci)[sqlite3_sql(st)];
-                ++v.first;
-                v.second += sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
-                return 0;
-            },
-            nullptr);
-        {
+        r.istruzioni = PassiPerIstruzione(db, [&] {
             // Every player of the clubs a step above his threshold: each tries to move.
             Estrazioni e({}, 0.96);
             Transazione t(db);
             SessioneMercato();
             t.conferma();
-        }
-        db.impostaTraccia(0, nullptr, nullptr);
-        Cursore c = db.query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
-        while (c.next())
-            r.mosse << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
+        });
+        r.mosse = Mosse(fx);
         return r;
     };
     const Esito senza = sessione(0), con = sessione(3000);
     ASSERT_GE(senza.mosse.size(), 3);
     EXPECT_EQ(con.mosse, senza.mosse);
     for (const auto& [sql, v] : con.istruzioni) {
-        if (v.first < 2) continue;  // a walk of the session
+        if (v.volte < 2) continue;  // a walk of the session
         const auto prima = senza.istruzioni.find(sql);
-        const long long passi = prima == senza.istruzioni.end() ? 0 : prima->second.second;
-        EXPECT_LE(v.second, passi + passi / 10 + 20)
-            << sql << ": " << passi << " steps without retired players, " << v.second << " with 3,000";
+        const long long passi = prima == senza.istruzioni.end() ? 0 : prima->second.passi;
+        EXPECT_LE(v.passi, passi + passi / 10 + 20)
+            << sql << ": " << passi << " steps without retired players, " << v.passi << " with 3,000";
     }
 }
 
