@@ -229,13 +229,14 @@ void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa)
 }
 
 // The market rows and the clubs' rows as last read, and what they were read
-// from: kept while neither table is written (their versions, and the file's
-// schema, as they were then).
+// from: kept while neither table is written (their versions, the file's
+// schema, and the data other connections wrote, as they were then).
 struct BaseLetta {
     const Database* db = nullptr;
+    uint64_t connessione = 0;
     QString tab, squadre;
     uint64_t versioneTab = 0, versioneSquadre = 0;
-    int64_t schema = -1;
+    int64_t schema = -1, dati = -1;
     std::shared_ptr<const BaseMercato> base;
 };
 
@@ -277,10 +278,11 @@ StatoMercato statoSenzaGiocatori() {
     const QString tab = Tab(QStringLiteral("Tab_")), squadre = Tab(QStringLiteral("Squadre_"));
     const uint64_t versioneTab = db.versioneTabella(tab), versioneSquadre = db.versioneTabella(squadre);
     const int64_t schema = db.scalar(QStringLiteral("PRAGMA main.schema_version")).toLong();
+    const int64_t dati = db.scalar(QStringLiteral("PRAGMA main.data_version")).toLong();
     BaseLetta& b = baseLetta();
-    if (!b.base || b.db != &db || b.tab != tab || b.squadre != squadre || b.versioneTab != versioneTab ||
-        b.versioneSquadre != versioneSquadre || b.schema != schema)
-        b = {&db, tab, squadre, versioneTab, versioneSquadre, schema, leggiBase(db, tab, squadre)};
+    if (!b.base || b.db != &db || b.connessione != db.numero() || b.tab != tab || b.squadre != squadre || b.versioneTab != versioneTab ||
+        b.versioneSquadre != versioneSquadre || b.schema != schema || b.dati != dati)
+        b = {&db, db.numero(), tab, squadre, versioneTab, versioneSquadre, schema, dati, leggiBase(db, tab, squadre)};
     StatoMercato m;
     m.base = b.base;
     return m;

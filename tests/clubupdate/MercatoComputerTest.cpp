@@ -16,6 +16,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -565,6 +566,47 @@ TEST(SessioneConRitirati, TheRetiredPlayersIn999AddNothingToTheWorkOfEachMove) {
         const long long passi = prima == senza.istruzioni.end() ? 0 : prima->second.passi;
         EXPECT_LE(v.passi, passi + passi / 10 + 20)
             << sql << ": " << passi << " steps without retired players, " << v.passi << " with 3,000";
+    }
+}
+
+// The clubs at a player's level, asked again and again as a day's sales
+// do, follow every write in between: of the market rows and of the
+// players' (a club of 18 takes no one).
+TEST(BilanciamentoConSvincolati, TheClubsAtALevelFollowEveryWriteBetweenTwoSales) {
+    FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+    UtenteEPool(fx);
+    std::vector<int> squadre;
+    for (int k = 0; k < 3; ++k) {
+        SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 12, 6, 800);
+        LivelloMercato(fx, 30 + k, 800, 800);
+        squadre.push_back(30 + k);
+    }
+    ImpostaFormazioni(squadre);  // the day's line-ups
+    const QString tab = fx.tab(QStringLiteral("Tab_")), giocatori = fx.tab(QStringLiteral("Giocatori_"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> scrivi;
+        std::vector<int> club;
+    };
+    const Caso casi[] = {
+        {"as created", [] {}, {30, 31, 32}},
+        {"a level out of reach",
+         [&] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = '950' WHERE Chiave = 'MERCATO' AND Valore = '31'").arg(tab)); },
+         {30, 32}},
+        {"a second row of a level", [&] { LivelloMercato(fx, 32, 800, 790); }, {30, 32, 32}},
+        {"a club at 18 players",
+         [&] {
+             for (int i = 0; i < 6; ++i) fx.giocatore(600 + i, 30, "C", 700);
+         },
+         {32, 32}},
+        {"a player gone",
+         [&] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = 600").arg(giocatori)); },
+         {30, 32, 32}},
+        {"every market row gone", [&] { fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(tab)); }, {}},
+    };
+    for (const Caso& c : casi) {
+        c.scrivi();
+        EXPECT_EQ(ClubAlLivello(800), c.club) << c.nome;
     }
 }
 
