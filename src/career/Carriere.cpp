@@ -31,6 +31,7 @@ const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{{"Gioc
                                                                           {"Giocatori_", "Prestiti"},
                                                                           {"Squadre_", "SoloId"},
                                                                           {"Giocatori_Coppe_", "PrimaryKey"},
+                                                                          {"Giocatori_Storico_", "Stagione"},
                                                                           {"Calendario_", "PrimaryKey"},
                                                                           {"Calendario_", "Giocate"},
                                                                           {"Calendario_", "Serie"},

@@ -103,7 +103,9 @@ const std::vector<Indice> idxGiocatoriCarriera{
     // Only a query that says "SqPrestito > 0" reaches them.
     {"Prestiti", {"SqPrestito"}, false, "SqPrestito > 0"}};
 const std::vector<Indice> idxGiocatoriCoppe{{"PrimaryKey", {"Id"}}};
-const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}};
+// The archive keeps every season: the season end reads one season's lines,
+// by player, through the second index.
+const std::vector<Indice> idxGiocatoriStorico{{"IndiceP", {"Id", "Progr"}}, {"Stagione", {"Anno", "Id"}}};
 const std::vector<Indice> idxSquadre{{"SoloId", {"Id"}}};
 // The name pools by group: a drawn name reads its group's rows, in their
 // order, not every group's.

@@ -2,9 +2,13 @@
 #include "core/Contesto.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace corvana {
 
@@ -41,15 +45,40 @@ const std::array<int, 5>& bandeDi(const QString& gruppo) {
     return ita->soglie;
 }
 
+// The names of one column of one group's pool, in the order written: base
+// data, read once and kept until the base file is attached anew or written.
+struct Vasche {
+    uint64_t versione = 0;
+    std::map<std::pair<QString, QString>, QStringList> valori;  // by column and group
+};
+Vasche& vasche() {
+    static Vasche v;
+    return v;
+}
+const AzzeraStato azzeraVasche([] { vasche() = Vasche{}; });
+
+const QStringList& vasca(const QString& colonna, const QString& gruppo) {
+    Database& db = DbSav();
+    Vasche& v = vasche();
+    if (v.versione != db.versioneAllegati()) v = Vasche{db.versioneAllegati(), {}};
+    const auto chiave = std::make_pair(colonna, gruppo);
+    auto it = v.valori.find(chiave);
+    if (it != v.valori.end()) return it->second;
+    QStringList nomi;
+    Cursore c = db.query(
+        QStringLiteral("SELECT %1 FROM Giovani_Base WHERE Tipo = ? AND %1 IS NOT NULL AND %1 <> '' ORDER BY rowid").arg(colonna), {gruppo});
+    while (c.next()) nomi << c.valore(0).toString();
+    return v.valori.emplace(chiave, std::move(nomi)).first->second;
+}
+
 // A random value of one column of the group's pool, drawn with `r` in [0, 1);
 // an empty text when the group has no value in that column.
 QString estrai(const QString& colonna, const QString& gruppo, double r) {
-    Database& db = DbSav();
-    const QString condizione = QStringLiteral("FROM Giovani_Base WHERE Tipo = ? AND %1 IS NOT NULL AND %1 <> ''").arg(colonna);
-    const int n = db.scalar(QStringLiteral("SELECT count(*) ") + condizione, {gruppo}).toInt();
+    const QStringList& nomi = vasca(colonna, gruppo);
+    const int n = static_cast<int>(nomi.size());
     if (n <= 0) return {};
-    const int k = std::min(n - 1, static_cast<int>(Int(n * r)));
-    return db.scalar(QStringLiteral("SELECT %1 %2 ORDER BY rowid LIMIT 1 OFFSET ?").arg(colonna, condizione), {gruppo, k}).toString();
+    const int k = std::clamp(static_cast<int>(Int(n * r)), 0, n - 1);
+    return nomi.at(k);
 }
 
 QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r, const QString& riserva) {

@@ -103,9 +103,15 @@ void ChiudiTorneoNazionali() {
         x.SquadraCurata = false;
         ImpostaFormazione(id);
     }
-    QStringList azzera;
-    for (const QString& colonna : ColonneStatistiche() + QStringList{QStringLiteral("RO")}) azzera << colonna + QStringLiteral(" = 0");
-    db.exec(QStringLiteral("UPDATE %1 SET %2").arg(giocatori(), azzera.join(QStringLiteral(", "))));
+    // Only the rows with a counter to clear: the retired players' are clear
+    // summer after summer.
+    QStringList azzera, diverso;
+    for (const QString& colonna : ColonneStatistiche() + QStringList{QStringLiteral("RO")}) {
+        azzera << colonna + QStringLiteral(" = 0");
+        diverso << colonna + QStringLiteral(" IS NOT 0");
+    }
+    db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                .arg(giocatori(), azzera.join(QStringLiteral(", ")), diverso.join(QStringLiteral(" OR "))));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab(QStringLiteral("Tab_"))));
 }
 

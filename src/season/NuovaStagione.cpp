@@ -129,7 +129,8 @@ void PulisciStagioneFinita(int) {
 
 void AssegnaSpecialita(int anno) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL").arg(giocatori()));
+    // Only the rows holding letters: the retired players' have none, season after season.
+    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL WHERE Spec IS NOT NULL").arg(giocatori()));
     std::vector<std::pair<int, QString>> lettere;
     {
         Cursore c = db.query(QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "
@@ -156,8 +157,10 @@ void AzzeraSquadre() {
     for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"})
         db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QLatin1String(t))));
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = 0 WHERE PF = 0").arg(calendario()));
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND (Casa = ? OR Ospiti = ?)").arg(calendario()), {u, u, u});
+    // Only the games whose mark changes: the new calendar's are mostly clear.
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = 0 WHERE PF = 0 AND Vista IS NOT 0").arg(calendario()));
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(calendario()),
+            {u});
 }
 
 void FissaSupercoppa(int anno) {

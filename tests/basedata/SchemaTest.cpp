@@ -75,7 +75,7 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
     }
     EXPECT_EQ(indici("Giocatori_Coppe_7"), QStringList{"Giocatori_Coppe_7_PrimaryKey"});
     EXPECT_EQ(indici("Tab_7"), QStringList{"Tab_7_Chiave"});
-    EXPECT_EQ(indici("Giocatori_Storico_7"), QStringList{"Giocatori_Storico_7_IndiceP"});
+    EXPECT_EQ(indici("Giocatori_Storico_7"), (QStringList{"Giocatori_Storico_7_IndiceP", "Giocatori_Storico_7_Stagione"}));
 
     // One index dropped and made again by its short name, as the day driver does.
     const DefTabella& cal = *TabellaCarriera("calendario_");
@@ -201,6 +201,41 @@ int PassiSqlite(Database& db, const QString& modello, const QString& tabella, co
     const int n = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
     sqlite3_finalize(st);
     return n;
+}
+
+// The archive keeps every season's lines: the season end's sums of the
+// season just played do the same work with ten seasons behind as with none,
+// and give the same sums.
+TEST(Schema, TheSeasonsBehindDoNotAddToTheArchivesWork) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);   // the first season
+    CreaTabelleCarriera(*db, 12);  // the same season, ten archived ones behind it
+    const auto riga = [&](int slot, int id, int anno, int progr) {
+        db->exec(QStringLiteral("INSERT INTO %1 (Id, PG, PT, A, RI, PR, S3, T3, ST, Anno, Serie, Team, Progr) "
+                                "VALUES (?, ?, ?, 3, 4, 5, 6, 7, 8, ?, 'A', 901, ?)")
+                     .arg(NomeTabella(QStringLiteral("Giocatori_Storico_"), slot)),
+                 {id, 10 + id % 20, id % 300, anno, progr});
+    };
+    db->exec("BEGIN");
+    for (int anno = 2007; anno < 2017; ++anno)
+        for (int k = 0; k < 2500; ++k) riga(12, k + 1, anno, anno - 2006);
+    for (int slot : {7, 12})
+        for (int k = 0; k < 2500; ++k) {
+            riga(slot, k + 1, 2017, 20);
+            if (k % 7 == 0) riga(slot, k + 1, 2017, 21);  // a second club, or the cups
+        }
+    db->exec("COMMIT");
+    const QString somme = QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "
+                                         "WHERE Anno = 2017 GROUP BY Id ORDER BY Id");
+    const QString storico7 = NomeTabella(QStringLiteral("Giocatori_Storico_"), 7),
+                  storico12 = NomeTabella(QStringLiteral("Giocatori_Storico_"), 12);
+    const int primo = PassiSqlite(*db, somme, storico7);
+    const int undicesimo = PassiSqlite(*db, somme, storico12);
+    EXPECT_LE(undicesimo, primo + primo / 10 + 20) << primo << " steps in the first season, " << undicesimo << " in the eleventh";
+    const QString tutte = QStringLiteral("SELECT group_concat(r, ';') FROM (SELECT Id || ',' || SUM(PT) || ',' || SUM(PG) AS r FROM %1 "
+                                         "WHERE Anno = 2017 GROUP BY Id ORDER BY Id)");
+    EXPECT_EQ(db->scalar(tutte.arg(storico7)).toString(), db->scalar(tutte.arg(storico12)).toString());
 }
 
 // Every summer a hundred and more players retire into 999 and stay there.

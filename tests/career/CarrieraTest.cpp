@@ -339,6 +339,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     const QString news = NomeTabella("News_", n), trasferimenti = NomeTabella("Trasferimenti_", n);
     db().exec(SqlEliminaIndice(QStringLiteral("Prog"), news));
     db().exec(SqlEliminaIndice(QStringLiteral("Data"), trasferimenti));
+    // ... and the archive's index by season.
+    const QString storico = NomeTabella("Giocatori_Storico_", n);
+    db().exec(SqlEliminaIndice(QStringLiteral("Stagione"), storico));
 
     RiapriSalvataggio();
     ResetContesto();
@@ -380,6 +383,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)"),
                     {NomeIndice(QStringLiteral("Prog"), news), NomeIndice(QStringLiteral("Data"), trasferimenti)}),
               2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                    {NomeIndice(QStringLiteral("Stagione"), storico)}),
+              1);
     (void)n2;
 }
 

@@ -1,8 +1,10 @@
 #include "core/Nomi.h"
+#include "core/Contesto.h"
 #include "platform/base/Casuale.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
 
 #include <deque>
 
@@ -56,6 +58,50 @@ TEST_F(Nomi, NomeDalGruppoEConRiserve) {
     EXPECT_EQ(GeneraNome("GRE"), "Rossi Mario");
     Estrazioni({0.5, 0.5});
     EXPECT_EQ(GeneraNome("SWE"), "Svensson Lars");
+}
+
+// The statements run on `db` while `passo` runs that name `tabella`.
+template <typename Passo>
+int LettureDi(Database& db, const char* tabella, Passo passo) {
+    static int letture = 0;
+    static const char* nome = nullptr;
+    letture = 0;
+    nome = tabella;
+    db.impostaTraccia(
+        SQLITE_TRACE_STMT,
+        [](unsigned, void*, void* st, void*) {
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st));
+            if (sql && sqlite3_strglob(QByteArray("*").append(nome).append('*').constData(), sql) == 0) ++letture;
+            return 0;
+        },
+        nullptr);
+    passo();
+    db.impostaTraccia(0, nullptr, nullptr);
+    return letture;
+}
+
+// A season end names hundreds of youths: each group's pool of names is read
+// once, not at every draw, and read again when the base file is attached
+// anew; the names drawn are the pool's all the same.
+TEST_F(Nomi, ThePoolsAreReadOnceAndAgainWhenTheBaseIsAttachedAnew) {
+    QStringList nomi;
+    f.sav().exec("CREATE TEMP TABLE IF NOT EXISTS appunti (x)");
+    const int letture = LettureDi(f.sav(), "Giovani_Base", [&] {
+        for (int i = 0; i < 60; ++i) {
+            Estrazioni({(i % 3) / 3.0 + 0.1, (i % 5) / 5.0});
+            nomi << GeneraNome(i % 2 == 0 ? "ITA" : "SWE");
+            f.sav().exec("INSERT INTO temp.appunti VALUES (?)", {i});  // the work between two youths: scratch rows
+        }
+    });
+    EXPECT_LE(letture, 4);  // first names and surnames of the two groups
+    EXPECT_EQ(nomi.mid(0, 4), (QStringList{"Rossi Mario", "Svensson Lars", "Bianchi Paolo", "Svensson Lars"}));
+
+    // The file changed elsewhere and attached again: its names, not the ones kept.
+    f.base().exec("UPDATE GIOVANI_BASE SET Nome = 'Zeno' WHERE Nome = 'Mario'");
+    f.sav().detach("base");
+    f.sav().attach(f.cartella().file("DATA/BASE.vrn"), "base", PasswordGioco());
+    Estrazioni({0.0, 0.0});
+    EXPECT_EQ(GeneraNome("ITA"), "Rossi Zeno");
 }
 
 TEST_F(Nomi, StessoSemeStessiNomi) {

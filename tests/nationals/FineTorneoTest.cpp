@@ -123,6 +123,20 @@ TEST_F(FineTorneo, TheTournamentGoesIntoTheHistoryUnderItsSummersYear) {
     EXPECT_EQ(f.conta(storico, "Team = 901 AND Anno <> 2008"), 0);
 }
 
+// The counters are cleared where a player has one: the retired players
+// behind, long cleared, are not rewritten every summer.
+TEST_F(FineTorneo, TheCountersResetRewritesOnlyThePlayersWithCounters) {
+    for (int id = 5000; id < 5300; ++id) f.giocatore(id, 999, "PM", 700, {{"Ritiro", 1}});
+    f.giocatore(5300, 999, "PM", 700, {{"Ritiro", 1}, {"RO", 3}});
+    f.giocatore(5301, 999, "PM", 700, {{"Ritiro", 1}, {"MINU", Valore::null()}});
+    f.partita("2008-09-09", "NEFI", 902, 901, 70, 81, {{"Gio", 1}});
+    f.sorvegliaGiocatori(5000, 5301);
+    ASSERT_TRUE(ChiudiCalendarioNazionale());
+    EXPECT_EQ(f.giocatoriRiscritti(), (std::vector<int>{5300, 5301}));
+    const QString g = f.tab("Giocatori_");
+    EXPECT_EQ(f.conta(g, "RO IS NOT 0 OR PG IS NOT 0 OR PT IS NOT 0 OR MINU IS NOT 0"), 0);
+}
+
 TEST_F(FineTorneo, AnotherNationWinsTheUserCoachedNone) {
     ctx().IdSquadraUtente = FixtureCarriera::kSquadraUtente;
     f.sav().exec(QStringLiteral("UPDATE %1 SET Valore = '3' WHERE Chiave = 'SQUADRA'").arg(f.tab("Tab_")));

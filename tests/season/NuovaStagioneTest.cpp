@@ -148,6 +148,29 @@ TEST_F(NuovaStagione, SquadreAzzerateEIniezioneDiDenaro) {
     EXPECT_EQ(f.valore(QStringLiteral("SELECT group_concat(Vista) FROM %1 WHERE PF = 0").arg(f.tab("Calendario_"))).toString(), "3,0");
 }
 
+// The new season's games are marked for the user's club: a game already
+// marked as it should be is not written again.
+TEST_F(NuovaStagione, TheCalendarMarksWriteOnlyTheGamesTheyChange) {
+    const auto giro = [&] {
+        const int prima = sqlite3_total_changes(f.sav().handle());
+        inTransazione([] { AzzeraSquadre(); });
+        return sqlite3_total_changes(f.sav().handle()) - prima;
+    };
+    f.partita("2008-10-05", "A", 3, 4, 0, 0, {{"Vista", 0}});  // the user's game, not marked yet
+    f.partita("2008-10-12", "A", 4, 5, 0, 0, {{"Vista", 4}});  // another's game, marked
+    f.partita("2008-10-19", "A", 5, 3, 0, 0, {{"Vista", Valore::null()}});
+    giro();
+    const QString cal = f.tab("Calendario_");
+    EXPECT_EQ(
+        f.valore(QStringLiteral("SELECT group_concat(Vista) FROM (SELECT Vista FROM %1 WHERE PF = 0 ORDER BY Data)").arg(cal)).toString(),
+        "3,0,3");
+    giro();  // the clubs short of money are topped up again
+    const int senzaAltre = giro();
+    for (int k = 0; k < 300; ++k) f.partita(Data(2008, 11, 1).piuGiorni(k % 150).iso(), "A2", 10 + k % 12, 30 + k % 12);
+    EXPECT_EQ(giro(), senzaAltre);
+    EXPECT_EQ(f.conta(cal, "PF = 0 AND Vista IS NOT 0 AND Casa <> 3 AND Ospiti <> 3"), 0);
+}
+
 TEST_F(NuovaStagione, SupercoppaTraCampioneEVincitriceDellaCoppa) {
     struct Caso {
         const char* cosa;
@@ -264,6 +287,23 @@ TEST_F(NuovaStagione, TheResetsWriteOnlyTheRowsTheyChange) {
     EXPECT_EQ(
         f.conta(g(), "Forma <> 100 OR RO <> 0 OR MVP <> 0 OR PT <> 0 OR PG <> 0 OR DATAINF IS NOT NULL OR TERAPIA <> 0 OR TIPOINF <> 0"),
         0);
+}
+
+// The specialities are cleared only where there are letters: the retired
+// players behind, without any, are not rewritten every summer.
+TEST_F(NuovaStagione, TheSpecialitiesRewriteOnlyThePlayersWithLetters) {
+    f.giocatore(1, 4, "C", 800, {{"spec", "R"}});  // no games this season: his letters go
+    f.giocatore(2, 4, "G", 800);                   // a season of assists: he gets his letter
+    f.inserisci(f.tab("Giocatori_Storico_"), {{"Id", 2}, {"Anno", 2008}, {"Progr", 1}, {"PG", 20}, {"A", 60}});
+    for (int id = 5000; id < 5300; ++id) f.giocatore(id, 999, "PM", 700, {{"Ritiro", 1}});
+    f.giocatore(5300, 999, "PM", 700, {{"Ritiro", 1}, {"spec", "3"}});  // retired with letters of his last season
+    f.sorvegliaGiocatori(5000, 5301);
+    inTransazione([] { AssegnaSpecialita(2008); });
+    EXPECT_EQ(f.giocatoriRiscritti(), std::vector<int>{5300});
+    EXPECT_TRUE(campo("spec", 1).isNull());
+    EXPECT_EQ(campo("spec", 2).toString(), "A");
+    EXPECT_TRUE(campo("spec", 5300).isNull());
+    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "spec IS NOT NULL"), 1);
 }
 
 TEST_F(NuovaStagione, AzzeramentiEPromemoriaDellaNuovaStagione) {

@@ -32,6 +32,14 @@ TEST(RapportoSimulatore, LeagueAveragesComeFromTheGamesEvenWhenPlayersLeave) {
         db.scalar(QStringLiteral("SELECT sum(PF + PS) FROM %1 WHERE PF <> 0 AND Serie IN (%2)").arg(cal, leghe)).toDouble();
     // Every league game so far counted into the players' season rows, wherever they are now.
     const double tiri = db.scalar(QStringLiteral("SELECT sum(T2) FROM %1").arg(gioc)).toDouble();
+    const double casa =
+        db.scalar(QStringLiteral("SELECT 1.0 * sum(PF > PS) / count(*) FROM %1 WHERE PF <> 0 AND Serie IN (%2)").arg(cal, leghe))
+            .toDouble();
+    // A season behind, all won away: not this season's games.
+    db.exec(QStringLiteral(
+                "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) "
+                "SELECT date(Data, '-1 year'), Gio, Serie, Casa, Ospiti, V, P, 60, 90, Vista FROM %1 WHERE PF <> 0 AND Serie IN (%2)")
+                .arg(cal, leghe));
     // The league's best scorer is released: his games still count.
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id = (SELECT Id FROM %1 ORDER BY PT DESC LIMIT 1)").arg(gioc));
 
@@ -43,6 +51,7 @@ TEST(RapportoSimulatore, LeagueAveragesComeFromTheGamesEvenWhenPlayersLeave) {
     EXPECT_TRUE(std::any_of(r.begin(), r.end(), [&](const QString& riga) { return riga.startsWith(attesa); }))
         << attesa.toStdString() << "\n"
         << r.join('\n').toStdString();
+    EXPECT_TRUE(r.contains(QStringLiteral("  vittorie in casa: %1%").arg(FormatoNumero(100.0 * casa, 1)))) << r.join('\n').toStdString();
     test::RicollegaLogica();
     test::ChiudiCarrieraDiProva();
 }

@@ -237,6 +237,25 @@ void FixtureCarriera::partita(const QString& data, const QString& serie, int cas
     inserisci(tab(QStringLiteral("Calendario_")), unisci(c, altri));
 }
 
+void FixtureCarriera::sorvegliaGiocatori(int primo, int ultimo) {
+    Database& db = sav();
+    db.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS riscritti (Id INTEGER)"));
+    db.exec(QStringLiteral("DELETE FROM temp.riscritti"));
+    db.exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.sorveglia_giocatori"));
+    db.exec(QStringLiteral("CREATE TEMP TRIGGER sorveglia_giocatori AFTER UPDATE ON main.%1 WHEN old.Id BETWEEN %2 AND %3 "
+                           "BEGIN INSERT INTO riscritti VALUES (old.Id); END")
+                .arg(tab(QStringLiteral("Giocatori_")))
+                .arg(primo)
+                .arg(ultimo));
+}
+
+std::vector<int> FixtureCarriera::giocatoriRiscritti() {
+    std::vector<int> ids;
+    Cursore c = sav().query(QStringLiteral("SELECT DISTINCT Id FROM temp.riscritti ORDER BY Id"));
+    while (c.next()) ids.push_back(c.valore(0).toInt());
+    return ids;
+}
+
 void FixtureCarriera::impostazione(const QString& chiave, const Valore& valore, const Valore& formula, const Valore& descr) {
     inserisci(tab(QStringLiteral("Tab_")), {{"Chiave", chiave},
                                             {"Valore", valore.vuoto() ? Valore::null() : Valore(valore.toString())},

@@ -97,6 +97,12 @@ public:
     // An empty picture file Graphics/Portrait/<cartella>/<nome>.
     void ritratto(const QString& cartella, const QString& nome);
 
+    // Watches the player rows of the ids `primo` to `ultimo`: giocatoriRiscritti()
+    // then names the ones written since, each once and in increasing order,
+    // whether or not a value changed.
+    void sorvegliaGiocatori(int primo, int ultimo);
+    std::vector<int> giocatoriRiscritti();
+
     // Counting and reading helpers for assertions (SQL on the save connection).
     long long conta(const QString& tabella, const QString& condizione = QString(), const Parametri& p = {});
     Valore valore(const QString& sql, const Parametri& p = {});

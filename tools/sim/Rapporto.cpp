@@ -29,6 +29,7 @@ QString cifra(double v, int decimali = 1) { return FormatoNumero(v, decimali); }
 // Both sides' box scores of every league game played, summed.
 struct TotaliCampionato {
     int gare = 0;
+    int vinteInCasa = 0;
     double punti = 0;
     TotaliSquadra somma;
 };
@@ -44,6 +45,7 @@ void OsservaPartite() {
         if (!GironiCampionato().contains(p.SerieCorrente)) return;
         TotaliCampionato& t = totali();
         ++t.gare;
+        if (p.PuntiCasa > p.PuntiOspiti) ++t.vinteInCasa;
         t.punti += p.PuntiCasa + p.PuntiOspiti;
         for (const int lato : {0, 12}) {
             const TotaliSquadra x = p.Totali(lato);
@@ -346,10 +348,7 @@ QStringList Rapporto() {
                  .arg(media(t.punti), media(s.T2), perc(s.S2, s.T2), media(s.T3), perc(s.S3, s.T3), media(s.TLT), perc(s.TLS, s.TLT));
         r << QStringLiteral("  rimbalzi %1 | assist %2 | palle perse %3 | recuperi %4 | stoppate %5 | falli %6")
                  .arg(media(s.RI), media(s.A), media(s.PP), media(s.PR), media(s.ST), media(s.F));
-        const double casa =
-            db.scalar(QStringLiteral("SELECT 1.0 * sum(PF > PS) / count(*) FROM %1 WHERE PF <> 0 AND Serie IN (%2)").arg(cal(), gironi()))
-                .toDouble();
-        r << QStringLiteral("  vittorie in casa: %1%").arg(cifra(100.0 * casa));
+        r << QStringLiteral("  vittorie in casa: %1%").arg(cifra(100.0 * t.vinteInCasa / t.gare));
     }
     Cursore rose = db.query(QStringLiteral("SELECT min(n) AS minimo, max(n) AS massimo FROM (SELECT S.Id, count(G.Id) AS n FROM %1 S "
                                            "LEFT JOIN %2 G ON G.Squadra = S.Id WHERE S.Serie IN (%3) AND S.Id <> ? GROUP BY S.Id)")

@@ -142,7 +142,7 @@ Valore Cursore::valore(int c) const {
 
 // --------------------------------------------------------------- Database ----
 
-Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)) {
+Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)), versioneAllegati_(++ultimaVersione) {
     static uint64_t connessioni = 0;
     numero_ = ++connessioni;
 }
@@ -407,6 +407,7 @@ bool Database::scrivibile() {
 }
 
 void Database::attach(const QString& percorso, const QString& schema, const QString& password) {
+    versioneAllegati_ = ++ultimaVersione;
     if (!QFileInfo::exists(percorso)) throw ErroreDb(messaggioApertura(percorso, SQLITE_CANTOPEN, {}), SQLITE_CANTOPEN);
     try {
         exec(QStringLiteral("ATTACH DATABASE ? AS %1 KEY ?").arg(schema), {percorso, password});
@@ -420,6 +421,7 @@ void Database::attach(const QString& percorso, const QString& schema, const QStr
 }
 
 void Database::detach(const QString& schema) {
+    versioneAllegati_ = ++ultimaVersione;
     svuotaCache();
     exec(QStringLiteral("DETACH DATABASE %1").arg(schema));
 }
@@ -491,8 +493,12 @@ const QString& Database::testoBreve(const char* byte, int lunghezza) {
 }
 
 void Database::scritta(void* db, int, const char* schema, const char* tabella, long long rowid) {
-    if (std::strcmp(schema, "main") != 0) return;
     auto* d = static_cast<Database*>(db);
+    if (std::strcmp(schema, "main") != 0) {
+        // The connection's own scratch tables are no attached file.
+        if (std::strcmp(schema, "temp") != 0) d->versioneAllegati_ = ++ultimaVersione;
+        return;
+    }
     d->nuovaVersione(tabella);
     for (Sorvegliata& s : d->sorvegliate_) {
         if (s.tutte || sqlite3_stricmp(s.nome.constData(), tabella) != 0) continue;
@@ -547,6 +553,7 @@ void Database::nuovaVersione(const char* tabella) {
     for (Osservata& o : osservate_)
         if (!tabella || sqlite3_stricmp(o.nome.constData(), tabella) == 0) o.versione = ++ultimaVersione;
     if (tabella) return;
+    versioneAllegati_ = ++ultimaVersione;
     for (Sorvegliata& s : sorvegliate_) {
         s.tutte = true;
         std::vector<int64_t>().swap(s.rowid);

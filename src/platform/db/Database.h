@@ -135,6 +135,13 @@ public:
     // never the same for two states of any database: whoever keeps some of
     // the table's rows in memory compares it with the one he read them at.
     uint64_t versioneTabella(const QString& tabella);
+    // The same for the attached files as a whole: a number that changes
+    // whenever a file is attached or detached, a row of an attached file is
+    // written (the temp tables are none) and at every rollback, never the
+    // same for two connections.
+    // Whoever keeps base data read through the connection compares it with
+    // the one he read them at.
+    uint64_t versioneAllegati() const { return versioneAllegati_; }
     // The rows of the main file's table `tabella` written (added, changed or
     // removed) since the last call for it, by rowid, each once and in
     // increasing order. `tutte` when they cannot all be named: the first
@@ -197,6 +204,7 @@ private:
         uint64_t versione;
     };
     std::vector<Osservata> osservate_;
+    uint64_t versioneAllegati_;
     // The tables whose written rows are asked for, with the rows written
     // since they were last asked for and the file's schema and data versions
     // then.
