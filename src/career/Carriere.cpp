@@ -39,7 +39,9 @@ const std::vector<std::pair<const char*, const char*>> kIndiciCaricamento{{"Gioc
                                                                           {"Calendario_", "NonGiocate"},
                                                                           {"Calendario_", "Segnaposto"},
                                                                           {"Calendario_", "SegnapostoOspiti"},
-                                                                          {"Tab_", "Chiave"}};
+                                                                          {"Tab_", "Chiave"},
+                                                                          {"News_", "Prog"},
+                                                                          {"Trasferimenti_", "Data"}};
 
 void riparaGiocatori(Database& db) {
     const QString g = Tab(QStringLiteral("Giocatori_"));

@@ -115,6 +115,12 @@ const std::vector<Indice> idxGiovani{{"Tipo", {"Tipo"}}};
 // other keys (the country rows a load writes back at the end, the season's
 // notes) are not read. Partial, so that a read of the whole table never
 // walks the index instead: only a condition on the key reaches it.
+// The news by their sequence number: the next one is worked out at every
+// news item, and the inbox lists them latest first.
+const std::vector<Indice> idxNews{{"Prog", {"prog"}}};
+// The transfer log by date: a month's moves are read by their date, not
+// among every season's.
+const std::vector<Indice> idxTrasferimenti{{"Data", {"Data"}}};
 const std::vector<Indice> idxTab{{"Chiave", {"Chiave"}, false, "Chiave IS NOT NULL"}};
 // The played games by date: the latest played date is read at every injury,
 // news item and transfer. Only a query asking for "PF <> 0" can use it.
@@ -244,8 +250,8 @@ const std::vector<DefTabella>& TabelleCarriera() {
         {"TV_", colTv, {}, "TV_BASE"},
         {"Staff_", colStaff, {}, "STAFF_BASE"},
         {"Tattica_", colTattica, {}, "TATTICA_BASE"},
-        {"News_", colNews, {}, "NEWS_BASE"},
-        {"Trasferimenti_", colTrasferimenti, {}, "TRASFERIMENTI_BASE"},
+        {"News_", colNews, idxNews, "NEWS_BASE"},
+        {"Trasferimenti_", colTrasferimenti, idxTrasferimenti, "TRASFERIMENTI_BASE"},
         // settings rows
         {"Tab_", colTab, idxTab, {}},
     };

@@ -15,6 +15,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
+#include "squad/CopiaRosa.h"
 
 #include <QHash>
 #include <QSet>
@@ -203,8 +204,15 @@ void SessioneMercato() {
     for (size_t i = 1; i < elenco.size(); ++i)
         if (elenco[i - 1].riga.id == elenco[i].riga.id) elenco[i - 1].rileggi = elenco[i].rileggi = true;
     QSet<int> toccate;  // the clubs of the moves that sent players to the pool
-    const QString contaPool = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = 999").arg(giocatori);
-    int64_t pool = db.scalar(contaPool).toLong();
+    // The rows in 999, counted from the line-ups' copy of the roster when
+    // they hold one (brought up to date: the moves' line-ups have just done
+    // most of it): the retired players piling up there season after season
+    // are not walked at every move.
+    const auto contaPool = [&] {
+        if (const copiarosa::Specchio* copia = CopiaRosaAggiornata(db, giocatori)) return static_cast<int64_t>(RigheDelClub(*copia, 999));
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = 999").arg(giocatori)).toLong();
+    };
+    int64_t pool = contaPool();
     const StatoUtente statoUtente = leggiStatoUtente();
     QHash<int, bool> cacheDalt = clubDalt();
     const SessioneTrasferimenti sessione;
@@ -265,7 +273,7 @@ void SessioneMercato() {
         if (TrasferimentoDiSessione(g->id, r, t)) {
             const std::optional<RigaMercato> dopo = leggiRiga(g->id);
             const int64_t prima = pool;
-            pool = db.scalar(contaPool).toLong();
+            pool = contaPool();
             // A move from or to the pool itself counts as a release.
             if (pool != prima || g->squadra == 999 || !dopo || dopo->squadra == 999) {
                 toccate.insert(g->squadra);

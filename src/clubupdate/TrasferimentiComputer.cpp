@@ -11,12 +11,14 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "platform/base/Stato.h"
+#include "squad/CopiaRosa.h"
 
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,6 +48,7 @@ struct GiocatoreClub {
 class LettoreGiocatori {
 public:
     GiocatoreClub operator()(const Valore& id, const Valore& stato, const Valore& ruolo);
+    GiocatoreClub operator()(const GiocatoreDelClub& g);
 
 private:
     QHash<QString, QString> paesi_;
@@ -53,18 +56,23 @@ private:
 };
 
 GiocatoreClub LettoreGiocatori::operator()(const Valore& id, const Valore& stato, const Valore& ruolo) {
+    const auto testo = [](const Valore& v) { return v.isNull() ? std::nullopt : std::optional<QString>(v.toString()); };
+    return (*this)({!id.isNull(), testo(stato), testo(ruolo)});
+}
+
+GiocatoreClub LettoreGiocatori::operator()(const GiocatoreDelClub& letto) {
     static const QStringList piccoli{"pm", "g", "ap", "pm/g", "g/ap"};
     static const QStringList grandi{"c", "ag", "ag/c", "ap/ag"};
     GiocatoreClub g;
-    g.conId = !id.isNull();
-    if (!stato.isNull()) {
-        const QString testo = stato.toString();
+    g.conId = letto.conId;
+    if (letto.stato) {
+        const QString& testo = *letto.stato;
         auto paese = paesi_.constFind(testo);
         if (paese == paesi_.cend()) paese = paesi_.insert(testo, ChiaveNocase(testo));
         g.stato = *paese;
     }
-    if (!ruolo.isNull()) {
-        const QString testo = ruolo.toString();
+    if (letto.ruolo) {
+        const QString& testo = *letto.ruolo;
         auto gruppo = gruppi_.constFind(testo);
         if (gruppo == gruppi_.cend()) {
             const QString r = ChiaveNocase(testo);
@@ -168,11 +176,15 @@ struct RigheLivello {
     double livello = 0;
     int righe = 0;
 };
+// What the standing reads of the market rows and of the clubs' rows.
+struct BaseMercato {
+    std::map<int, std::vector<DatiClub>> club;       // the clubs' rows by id
+    std::map<int, std::vector<RigheLivello>> righe;  // each club's 'MERCATO' rows by level, in the order of the levels
+};
 struct StatoMercato {
+    std::shared_ptr<const BaseMercato> base;
     std::map<int, std::vector<LivelloClub>> livelli;  // each club's levels by their text, as the database orders them
     std::map<int, int> stranieri;                     // the clubs that have foreign players
-    std::map<int, std::vector<DatiClub>> club;        // the clubs' rows by id
-    std::map<int, std::vector<RigheLivello>> righe;   // each club's 'MERCATO' rows by level, in the order of `livelli`
     std::map<int, Conteggi> conteggi;                 // each club's counts (a pool's read again after a move)
     LettoreGiocatori lettore;
 };
@@ -187,8 +199,8 @@ std::optional<StatoMercato> statoSessione;
 // market row that holds it; a club without players has none.
 void poniLivelli(StatoMercato& m, int club, int64_t righe, int64_t conId) {
     m.livelli.erase(club);
-    const auto mercato = m.righe.find(club);
-    if (mercato == m.righe.end() || righe == 0) return;
+    const auto mercato = m.base->righe.find(club);
+    if (mercato == m.base->righe.end() || righe == 0) return;
     std::vector<LivelloClub>& livelli = m.livelli[club];
     for (const RigheLivello& r : mercato->second) livelli.push_back({r.livello, static_cast<int>(conId * r.righe)});
 }
@@ -201,8 +213,8 @@ void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa)
     const auto conId = std::count_if(rosa.begin(), rosa.end(), [](const GiocatoreClub& g) { return g.conId; });
     poniLivelli(m, club, static_cast<int64_t>(rosa.size()), conId);
     m.stranieri.erase(club);
-    const auto righe = m.club.find(club);
-    if (righe == m.club.end()) return;
+    const auto righe = m.base->club.find(club);
+    if (righe == m.base->club.end()) return;
     bool coppie = false;
     int stranieri = 0;
     for (const DatiClub& d : righe->second) {
@@ -216,32 +228,63 @@ void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa)
     if (coppie) m.stranieri[club] = stranieri;
 }
 
-// The standing without any club's players: the market rows, the clubs'
-// countries and leagues.
-StatoMercato statoSenzaGiocatori() {
-    Database& db = DbSav();
-    StatoMercato m;
+// The market rows and the clubs' rows as last read, and what they were read
+// from: kept while neither table is written (their versions, the file's
+// schema, and the data other connections wrote, as they were then).
+struct BaseLetta {
+    const Database* db = nullptr;
+    uint64_t connessione = 0;
+    QString tab, squadre;
+    uint64_t versioneTab = 0, versioneSquadre = 0;
+    int64_t schema = -1, dati = -1;
+    std::shared_ptr<const BaseMercato> base;
+};
+
+BaseLetta& baseLetta() {
+    static BaseLetta b;
+    return b;
+}
+
+std::shared_ptr<const BaseMercato> leggiBase(Database& db, const QString& tab, const QString& squadre) {
+    auto m = std::make_shared<BaseMercato>();
     {
         // The market rows, grouped by club as a whole number and by level
         // (a row without a club number names no club).
         Cursore c = db.query(QStringLiteral("SELECT CAST(Val(Valore) AS INTEGER), Descr, COUNT(*) FROM %1 WHERE Chiave = 'MERCATO' "
                                             "GROUP BY CAST(Val(Valore) AS INTEGER), Descr ORDER BY CAST(Val(Valore) AS INTEGER), Descr")
-                                 .arg(Tab(QStringLiteral("Tab_"))));
+                                 .arg(tab));
         while (c.next())
             if (c.valore(0).tipo() == Valore::Tipo::Intero)
-                m.righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
+                m->righe[c.valore(0).toInt()].push_back({livello(c.valore(1)), c.valore(2).toInt()});
     }
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(Tab(QStringLiteral("Squadre_"))));
+        Cursore c = db.query(QStringLiteral("SELECT Id, Stato, Serie FROM %1").arg(squadre));
         while (c.next()) {
             DatiClub d;
             if (!c.valore(1).isNull()) d.stato = ChiaveNocase(c.valore(1).toString());
             // As "Serie NOT LIKE 'B1%'": a club without a league is left out too.
             const QString serie = ChiaveNocase(c.valore(2).toString());
             d.serieMaggiore = !c.valore(2).isNull() && !serie.startsWith(u"b1") && !serie.startsWith(u"b2") && !serie.startsWith(u"c1");
-            m.club[c.valore(0).toInt()].push_back(d);
+            m->club[c.valore(0).toInt()].push_back(d);
         }
     }
+    return m;
+}
+
+// The standing without any club's players: the market rows, the clubs'
+// countries and leagues.
+StatoMercato statoSenzaGiocatori() {
+    Database& db = DbSav();
+    const QString tab = Tab(QStringLiteral("Tab_")), squadre = Tab(QStringLiteral("Squadre_"));
+    const uint64_t versioneTab = db.versioneTabella(tab), versioneSquadre = db.versioneTabella(squadre);
+    const int64_t schema = db.scalar(QStringLiteral("PRAGMA main.schema_version")).toLong();
+    const int64_t dati = db.scalar(QStringLiteral("PRAGMA main.data_version")).toLong();
+    BaseLetta& b = baseLetta();
+    if (!b.base || b.db != &db || b.connessione != db.numero() || b.tab != tab || b.squadre != squadre || b.versioneTab != versioneTab ||
+        b.versioneSquadre != versioneSquadre || b.schema != schema || b.dati != dati)
+        b = {&db, db.numero(), tab, squadre, versioneTab, versioneSquadre, schema, dati, leggiBase(db, tab, squadre)};
+    StatoMercato m;
+    m.base = b.base;
     return m;
 }
 
@@ -283,20 +326,23 @@ Conteggi contaSquadra(int squadra) {
 }
 
 // Club `club`'s counts, levels and foreign players from its players' rows as
-// they are now: what the walk of all the players gives for it.
-void leggiClub(StatoMercato& m, int club) {
+// they are now: the line-ups' copy of them `copia` (brought up to date) when
+// they hold one, which is what the walk of all the players gives for it.
+void leggiClub(StatoMercato& m, int club, const copiarosa::Specchio* copia) {
     std::vector<GiocatoreClub> rosa;
     Conteggi& n = m.conteggi[club] = Conteggi();
-    {
+    if (copia) {
+        for (const GiocatoreDelClub& g : GiocatoriDelClub(*copia, club)) rosa.push_back(m.lettore(g));
+    } else {
         Cursore c = DbSav().query(
             QStringLiteral("SELECT Id, Stato, Ruolo FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {club});
-        while (c.next()) {
-            rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
-            conta(n, rosa.back());
-        }
+        while (c.next()) rosa.push_back(m.lettore(c.valore(0), c.valore(1), c.valore(2)));
     }
+    for (const GiocatoreClub& g : rosa) conta(n, g);
     poniClub(m, club, rosa);
 }
+
+const copiarosa::Specchio* copiaRosa() { return CopiaRosaAggiornata(DbSav(), Tab(QStringLiteral("Giocatori_"))); }
 
 // Player `g` left his club for `destinazione`, and the two clubs got their
 // line-ups: their levels, foreign players and counts are worked out again
@@ -316,7 +362,7 @@ void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
             if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
             continue;
         }
-        leggiClub(m, club);
+        leggiClub(m, club, copiaRosa());
     }
 }
 
@@ -330,8 +376,8 @@ struct Candidati {
 };
 
 bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString& stato) {
-    const auto righe = m.club.find(id);
-    if (righe == m.club.end() || (k.sotto900 && id >= 900)) return false;
+    const auto righe = m.base->club.find(id);
+    if (righe == m.base->club.end() || (k.sotto900 && id >= 900)) return false;
     const auto stranieri = m.stranieri.find(id);
     const bool pochiStranieri = k.conStranieri && stranieri != m.stranieri.end() && stranieri->second < 8;
     for (const DatiClub& d : righe->second)
@@ -352,11 +398,12 @@ std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
         // him, read club by club (most clubs have none, and there is no
         // walk of every player).
         locale = statoSenzaGiocatori();
-        for (const auto& [club, righe] : locale->righe)
+        const copiarosa::Specchio* copia = copiaRosa();
+        for (const auto& [club, righe] : locale->base->righe)
             if (!escluso(club) && std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) {
                     return r.livello >= forza - 15 && r.livello <= forza + 70;
                 }))
-                leggiClub(*locale, club);
+                leggiClub(*locale, club, copia);
     }
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     std::vector<int> r;
@@ -394,6 +441,7 @@ Data& dataEstiva() {
 const AzzeraStato azzeraMercato([] {
     sessioni = 0;
     statoSessione.reset();
+    baseLetta() = BaseLetta{};
     dataEstiva() = Data{};
 });
 
@@ -542,8 +590,10 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
         if (posti > 0) mancano[club] = posti;
     }
     if (mancano.empty()) return 0;
-    if (propria)
-        for (const auto& [club, posti] : mancano) leggiClub(m, club);
+    if (propria) {
+        const copiarosa::Specchio* copia = copiaRosa();
+        for (const auto& [club, posti] : mancano) leggiClub(m, club, copia);
+    }
     std::vector<DatiGiocatore> liberi;
     {
         // Through the free players' own index: the retired ones in 999 are never read.

@@ -40,13 +40,26 @@ QString MittenteNews(int tipo) {
     }
 }
 
+int64_t UltimoProgNews(Database& db, const QString& tabella) {
+    // The greatest of the sequence numbers read as numbers (Val), through
+    // the index on them, without a walk of every news item: the last number
+    // in the index's order (numbers come before texts there, and Val keeps
+    // their order), 0 when one is Null (Val's reading of it), and every text
+    // or blob read by Val (none, as the game writes them).
+    return db
+        .scalar(QStringLiteral("SELECT MAX(v) FROM (SELECT (SELECT Val(prog) FROM %1 WHERE prog < '' ORDER BY prog DESC LIMIT 1) AS v "
+                               "UNION ALL SELECT 0 WHERE EXISTS (SELECT 1 FROM %1 WHERE prog IS NULL) "
+                               "UNION ALL SELECT Val(prog) FROM %1 WHERE prog >= '')")
+                    .arg(tabella))
+        .toLong();
+}
+
 void InserisciNews(int tipo, const QString& oggetto, const QString& descrizione, const QString& mittente) {
     if (ctx().ModalitaNazionale && (tipo == 5 || tipo == 6)) return;
     Database& db = DbSav();
     Transazione t(db);
     const QString news = Tab(QStringLiteral("News_"));
-    // A sequence number stored as something else than a number reads as 0.
-    const int64_t prog = db.scalar(QStringLiteral("SELECT MAX(Val(prog)) FROM %1").arg(news)).toLong() + 1;
+    const int64_t prog = UltimoProgNews(db, news) + 1;
     const Valore ultima = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_"))));
     const QString data = ultima.vuoto() ? ctx().DataInizio.iso() : ultima.toString();
     const QString chi = mittente.isEmpty() ? MittenteNews(tipo) : mittente;

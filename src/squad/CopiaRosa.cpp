@@ -50,11 +50,16 @@ Riga riga(const Cursore& r, bool scheda) {
     const Valore forza = r.valore(3);
     Riga g;
     const Valore squadra = r.valore(1);
-    g.squadra = squadra.tipo() == Valore::Tipo::Intero ? squadra.toInt() : kNessunClub;
+    const bool club =
+        squadra.tipo() == Valore::Tipo::Intero && squadra.toLong() > kNessunClub && squadra.toLong() <= std::numeric_limits<int>::max();
+    g.squadra = club ? squadra.toInt() : kNessunClub;
     g.numero = forza.isNumero();
     g.voce = voce(r, 2, forza);
     g.voce.rowid = r.valore(0).toLong();
     g.idIntero = r.valore(2).tipo() == Valore::Tipo::Intero;
+    g.idNullo = r.valore(2).isNull();
+    g.ruoloNullo = r.valore(4).isNull();
+    g.statoNullo = r.valore(6).isNull();
     DatiScheda& d = g.scheda;
     d.forma = r.valore(5).toDouble();
     d.posiz = r.valore(7).toInt();
@@ -130,15 +135,22 @@ void aggiornaRighe(Database& db, Specchio& m) {
 
 }  // namespace
 
-Specchio& copiarosa::specchio(Database& db) {
+bool Specchio::di(const Database& d, const QString& t) const { return db == &d && connessione == d.numero() && tabella == t; }
+
+Specchio& copiarosa::righeAggiornate(Database& db, const QString& tabella) {
     Specchio& m = specchioInMemoria();
-    const QString tabella = giocatori();
-    if (m.db != &db || m.tabella != tabella) {
+    if (!m.di(db, tabella)) {
         m = Specchio{};
         m.db = &db;
+        m.connessione = db.numero();
         m.tabella = tabella;
     }
     aggiornaRighe(db, m);
+    return m;
+}
+
+Specchio& copiarosa::specchio(Database& db) {
+    Specchio& m = righeAggiornate(db, giocatori());
     const QString squadre = Tab(QStringLiteral("Squadre_"));
     const uint64_t versione = db.versioneTabella(squadre);
     if (!m.statiLetti || versione != m.versioneStati) {
@@ -165,7 +177,7 @@ const QStringList& ColonneScrittePartita() {
 void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
                           const Valore& ritorno) {
     Specchio& m = specchioInMemoria();
-    if (m.db != &db || m.tabella != tabella) return;
+    if (!m.di(db, tabella)) return;
     const auto it = m.righe.find(rowid);
     const auto scritto = [](const Valore& v) { return v.tipo() != Valore::Tipo::Empty; };
     if (it == m.righe.end() || (scritto(forza) && !forza.isNumero()) || (scritto(forma) && !forma.isNumero())) return;
@@ -188,7 +200,7 @@ namespace {
 // The copy of `tabella` brought up to date, when it holds one of that table.
 Specchio* specchioDi(Database& db, const QString& tabella) {
     Specchio& m = specchioInMemoria();
-    if (m.db != &db || m.tabella != tabella || m.righe.empty()) return nullptr;
+    if (!m.di(db, tabella) || m.righe.empty()) return nullptr;
     aggiornaRighe(db, m);
     return &m;
 }
@@ -231,6 +243,28 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
         g.Infortunato = d.infortunato;
     }
     return true;
+}
+
+const Specchio* CopiaRosaAggiornata(Database& db, const QString& tabella) { return specchioDi(db, tabella); }
+
+std::vector<GiocatoreDelClub> GiocatoriDelClub(const Specchio& copia, int squadra) {
+    std::vector<GiocatoreDelClub> r;
+    const auto club = copia.club.constFind(squadra);
+    if (club == copia.club.cend()) return r;
+    r.reserve(club->righe.size());
+    for (int64_t rowid : club->righe) {
+        const Riga& g = copia.righe.at(rowid);
+        GiocatoreDelClub& c = r.emplace_back();
+        c.conId = !g.idNullo;
+        if (!g.statoNullo) c.stato = g.voce.stato;
+        if (!g.ruoloNullo) c.ruolo = g.voce.ruolo;
+    }
+    return r;
+}
+
+size_t RigheDelClub(const Specchio& copia, int squadra) {
+    const auto club = copia.club.constFind(squadra);
+    return club == copia.club.cend() ? 0 : club->righe.size();
 }
 
 std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids) {

@@ -95,8 +95,8 @@ struct DatiScheda {
     bool infortunato = false;  // a return date is set
 };
 
-// The club of a row whose club number is not a whole number: a look-up by
-// club never finds it.
+// The club of a row whose club number is not a whole number, or one beyond
+// the range of a club id: a look-up by club never finds it.
 constexpr int kNessunClub = std::numeric_limits<int>::min();
 
 // The roster table's rows as the line-ups read them, kept in step with the
@@ -111,11 +111,14 @@ struct Riga {
     bool numero = true;    // the strength is a number
     Voce voce;             // as stored; `posiz` is the place its club's last line-up gave it
     bool idIntero = true;  // the Id is a whole number, as a look-up by Id finds it
+    // The Id, the country and the role that hold Null (their texts are then empty).
+    bool idNullo = false, statoNullo = false, ruoloNullo = false;
     DatiScheda scheda;
 
     bool stessiDati(const Riga& o) const {
         return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && idIntero == o.idIntero && voce.forza == o.voce.forza &&
-               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato;
+               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato && idNullo == o.idNullo &&
+               statoNullo == o.statoNullo && ruoloNullo == o.ruoloNullo;
     }
 };
 
@@ -127,6 +130,8 @@ struct Club {
 
 struct Specchio {
     const Database* db = nullptr;
+    uint64_t connessione = 0;                            // the number of `db`'s connection
+    bool di(const Database& d, const QString& t) const;  // a copy of table `t` on `d`
     QString tabella;
     std::unordered_map<int64_t, Riga> righe;
     QHash<int, Club> club;
@@ -206,7 +211,29 @@ struct Specchio {
 // The copy of the loaded career's roster table on `db`, brought up to date
 // (the clubs' nationalities too).
 Specchio& specchio(Database& db);
+// The copy of the roster table `tabella` on `db`, its rows brought up to date.
+Specchio& righeAggiornate(Database& db, const QString& tabella);
 
 }  // namespace copiarosa
+
+// The line-ups' copy of the career's roster table `tabella`, brought up to
+// date, when they hold one; null, and nothing read, otherwise.
+const copiarosa::Specchio* CopiaRosaAggiornata(Database& db, const QString& tabella);
+
+// A club's player as the market counts him: whether his Id is set, and his
+// country and role, none when Null.
+struct GiocatoreDelClub {
+    bool conId = false;
+    std::optional<QString> stato;
+    std::optional<QString> ruolo;
+};
+
+// The players of club `squadra` in the copy `copia` (the rows a
+// "WHERE Squadra = ?" finds in its table), in no particular order.
+std::vector<GiocatoreDelClub> GiocatoriDelClub(const copiarosa::Specchio& copia, int squadra);
+
+// How many rows of the copy's table hold club `squadra`, as
+// "SELECT COUNT(*) ... WHERE Squadra = ?" counts them.
+size_t RigheDelClub(const copiarosa::Specchio& copia, int squadra);
 
 }  // namespace corvana

@@ -3,8 +3,10 @@
 // live side by side in one file.
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/News.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
+#include "support/PassiSql.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -59,6 +61,8 @@ TEST(Schema, TabelleDiCarrieraCreateDalleDefinizioniAccantoAdUnAltraCarriera) {
     EXPECT_EQ(indici("Giocatori_7"),
               (QStringList{"Giocatori_7_Prestiti", "Giocatori_7_PrimaryKey", "Giocatori_7_SoloId", "Giocatori_7_Svincolati"}));
     EXPECT_EQ(indici("Squadre_12"), QStringList{"Squadre_12_SoloId"});
+    EXPECT_EQ(indici("News_7"), QStringList{"News_7_Prog"});
+    EXPECT_EQ(indici("Trasferimenti_7"), QStringList{"Trasferimenti_7_Data"});
     EXPECT_EQ(indici("Calendario_7"), (QStringList{"Calendario_7_Calen_Key", "Calendario_7_Calen_Key_Bis", "Calendario_7_DaGiocare",
                                                    "Calendario_7_Giocate", "Calendario_7_NonGiocate", "Calendario_7_PrimaryKey",
                                                    "Calendario_7_Segnaposto", "Calendario_7_SegnapostoOspiti", "Calendario_7_Serie"}));
@@ -328,6 +332,86 @@ TEST(Schema, TheRetiredPlayersBehindDoNotAddToTheFreePlayersWork) {
 // country rows written back at the end): a lookup by key does the same work
 // with thousands of rows of other keys around its own as with none, and
 // reads its key's rows in the order they were written.
+// The next news item's number is the greatest of the numbers read as
+// numbers, whatever else the column holds, as a walk of every item gives it.
+TEST(Schema, TheLatestNewsNumberIsTheGreatestReadAsANumber) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);
+    const QString news = NomeTabella(QStringLiteral("News_"), 7);
+    struct Caso {
+        const char* nome;
+        std::vector<Valore> prog;
+        int64_t atteso;
+    };
+    const Caso casi[] = {
+        {"no news", {}, 0},
+        {"numbers", {1, 5, 3}, 5},
+        {"a real", {2, 7.9}, 8},  // as the game reads a real: rounded
+        {"a number as a text", {QStringLiteral("12")}, 12},
+        {"texts read by their leading number", {3, QStringLiteral("12abc"), QStringLiteral("abc")}, 12},
+        {"a text below the numbers", {40, QStringLiteral("9 x")}, 40},
+        {"Null as 0 above the negative ones", {-5, Valore::null()}, 0},
+        {"Null only", {Valore::null()}, 0},
+        {"negative ones", {-5, -2}, -2},
+    };
+    for (const Caso& c : casi) {
+        db->exec(QStringLiteral("DELETE FROM %1").arg(news));
+        for (const Valore& p : c.prog) db->exec(QStringLiteral("INSERT INTO %1 (prog, Oggetto) VALUES (?, 'x')").arg(news), {p});
+        EXPECT_EQ(UltimoProgNews(*db, news), c.atteso) << c.nome;
+        EXPECT_EQ(UltimoProgNews(*db, news), db->scalar(QStringLiteral("SELECT MAX(Val(prog)) FROM %1").arg(news)).toLong()) << c.nome;
+    }
+}
+
+// The news and the transfer log keep every season's rows: the next news
+// number and a day's moves cost the same with ten seasons of them behind.
+TEST(Schema, TheSeasonsBehindDoNotAddToTheNewsAndTransfersWork) {
+    QTemporaryDir dir;
+    auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
+    CreaTabelleCarriera(*db, 7);   // the first season
+    CreaTabelleCarriera(*db, 12);  // the same season, ten played ones behind it
+    db->exec("BEGIN");
+    for (int slot : {7, 12}) {
+        const QString s = NomeTabella(QStringLiteral("Squadre_"), slot);
+        for (int k = 0; k < 60; ++k)
+            db->exec(QStringLiteral("INSERT INTO %1 (Id, Serie) VALUES (?, ?)").arg(s),
+                     {k + 1, k < 18 ? QStringLiteral("A") : QStringLiteral("A2")});
+    }
+    const auto anni = [](int slot) { return slot == 7 ? std::pair{2016, 2017} : std::pair{2007, 2017}; };
+    int prog = 0;
+    for (int slot : {7, 12}) {
+        const QString news = NomeTabella(QStringLiteral("News_"), slot), t = NomeTabella(QStringLiteral("Trasferimenti_"), slot);
+        for (int anno = anni(slot).first; anno < anni(slot).second; ++anno)
+            for (int k = 0; k < 2000; ++k) {
+                db->exec(QStringLiteral("INSERT INTO %1 (prog, Data, Tipo, Oggetto) VALUES (?, ?, 14, 'x')").arg(news),
+                         {++prog, Data(anno, 8, 1).piuGiorni(k % 300).iso()});
+                db->exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, ?)").arg(t),
+                         {Data(anno, 8, 1).piuGiorni(30 * (k % 11)).iso(), k, k % 60 + 1, (k + 7) % 60 + 1, 100 + k % 900});
+            }
+    }
+    db->exec("COMMIT");
+    const auto cifre = [&](int slot) {
+        const QString t = NomeTabella(QStringLiteral("Trasferimenti_"), slot);
+        // A day's moves by the side of the clubs of some leagues, above a fee, as the month's headlines read them.
+        const auto mosse = [&](const char* lato, const char* serie) {
+            return QStringLiteral("SELECT T.Gioc, T.Da, T.A, T.Cifra FROM %1 T, %2 S WHERE T.%3 = S.Id AND T.Data = '2016-08-31' "
+                                  "AND S.Serie IN (%4) AND T.Cifra > 500 ORDER BY T.rowid")
+                .arg(QStringLiteral("%1"), NomeTabella(QStringLiteral("Squadre_"), slot), QLatin1String(lato), QLatin1String(serie));
+        };
+        return std::vector<long long>{
+            PassiDi(*db, [&] { UltimoProgNews(*db, NomeTabella(QStringLiteral("News_"), slot)); }),
+            PassiSqlite(*db, mosse("Da", "'A'"), t),
+            PassiSqlite(*db, mosse("A", "'A', 'A2'"), t),
+            PassiSqlite(*db, QStringLiteral("SELECT count(*) FROM %1 WHERE Data = '2016-08-01'"), t),
+        };
+    };
+    const std::vector<long long> primo = cifre(7), undicesimo = cifre(12);
+    const char* nomi[] = {"the next news number", "a day's sales", "a day's signings", "a day's count"};
+    for (size_t i = 0; i < primo.size(); ++i)
+        EXPECT_LE(undicesimo[i], primo[i] + primo[i] / 10 + 20)
+            << nomi[i] << ": " << primo[i] << " steps in the first season, " << undicesimo[i] << " in the eleventh";
+}
+
 TEST(Schema, TheOtherKeysRowsDoNotAddToASettingsLookup) {
     QTemporaryDir dir;
     auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);

@@ -335,6 +335,10 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     db().exec(SqlEliminaIndice(QStringLiteral("Prestiti"), g));
     // ... and the settings' index by key.
     db().exec(SqlEliminaIndice(QStringLiteral("Chiave"), tab));
+    // ... and the news' index by number and the transfer log's by date.
+    const QString news = NomeTabella("News_", n), trasferimenti = NomeTabella("Trasferimenti_", n);
+    db().exec(SqlEliminaIndice(QStringLiteral("Prog"), news));
+    db().exec(SqlEliminaIndice(QStringLiteral("Data"), trasferimenti));
     // ... and the archive's index by season.
     const QString storico = NomeTabella("Giocatori_Storico_", n);
     db().exec(SqlEliminaIndice(QStringLiteral("Stagione"), storico));
@@ -376,6 +380,9 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice(QStringLiteral("Prestiti"), g)}),
               1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (?, ?)"),
+                    {NomeIndice(QStringLiteral("Prog"), news), NomeIndice(QStringLiteral("Data"), trasferimenti)}),
+              2);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
                     {NomeIndice(QStringLiteral("Stagione"), storico)}),
               1);

@@ -9,12 +9,17 @@
 #include "clubupdate/TrasferimentiComputer.h"
 #include "core/Staff.h"
 #include "matchday/CollegaGioco.h"
+#include "squad/Formazione.h"
 #include "support/AgganciDiProva.h"
+#include "support/PassiSql.h"
 
 #include <sqlcipher/sqlite3.h>
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace corvana::test {
@@ -417,26 +422,6 @@ TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBefore
     EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
 }
 
-// SQLite's work (steps of its virtual machine) of the statements run on `db` while `passo` runs.
-template <typename Passo>
-long long PassiDi(Database& db, Passo passo) {
-    static long long passi = 0;
-    passi = 0;
-    // The statements kept prepared count from their last reset.
-    for (sqlite3_stmt* st = sqlite3_next_stmt(db.handle(), nullptr); st; st = sqlite3_next_stmt(db.handle(), st))
-        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 1);
-    db.impostaTraccia(
-        SQLITE_TRACE_PROFILE,
-        [](unsigned, void*, void* st, void*) {
-            passi += sqlite3_stmt_status(static_cast<sqlite3_stmt*>(st), SQLITE_STMTSTATUS_VM_STEP, 1);
-            return 0;
-        },
-        nullptr);
-    passo();
-    db.impostaTraccia(0, nullptr, nullptr);
-    return passi;
-}
-
 // Every summer's retired players stay in 999: a balancing that sells a
 // club's best and signs a free player does the same work with ten summers
 // of them behind it as with none, and the same moves.
@@ -468,6 +453,161 @@ TEST(BilanciamentoConSvincolati, TheRetiredPlayersIn999AddNothingToItsWork) {
         EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Da = 35")), 1) << ritirati;
     }
     EXPECT_LE(passi[1], passi[0] + passi[0] / 10) << passi[0] << " steps without retired players, " << passi[1] << " with 3,000";
+}
+
+// A career of no rows but the user's club and the pools, with the game's logic wired.
+void UtenteEPool(FixtureCarriera& fx) {
+    CollegaLogicaGioco();
+    fx.squadra(3, "Utente", "Bologna", "A");
+    fx.squadra(995, "Svincolati", "", "SVIN");
+    fx.squadra(999, "Liberi", "", "SVIN");
+}
+
+// The transfer log, move by move.
+QStringList Mosse(FixtureCarriera& fx) {
+    QStringList r;
+    Cursore c = fx.sav().query(QStringLiteral("SELECT Gioc, Da, A FROM %1 ORDER BY rowid").arg(fx.tab("Trasferimenti_")));
+    while (c.next()) r << QStringLiteral("%1: %2 -> %3").arg(c.valore(0).toInt()).arg(c.valore(1).toInt()).arg(c.valore(2).toInt());
+    return r;
+}
+
+// A day's balancing sells the best players of the clubs above their
+// target, each sale looking for the clubs at a level for him: the market
+// rows and the clubs are read once for the day, not again for each sale,
+// and the players of the clubs at his level are not read again for each
+// sale. The work of a sale does not grow with the clubs of the market.
+TEST(BilanciamentoConSvincolati, ASalesWorkDoesNotGrowWithTheClubsOfTheMarket) {
+    struct Esito {
+        long long passi;
+        QStringList mosse;
+    };
+    const auto bilanciamento = [](int club, int cedenti) {
+        FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+        UtenteEPool(fx);
+        std::vector<int> squadre;
+        // The sellers, 45 above their target, each at a level for the others' best.
+        for (int k = 0; k < cedenti; ++k) {
+            SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 12, 7, 800);
+            LivelloMercato(fx, 30 + k, 755, 800);
+            squadre.push_back(30 + k);
+        }
+        // Clubs on their target, at a level for the sellers' best too.
+        for (int k = 0; k < club; ++k) {
+            SquadraConGiocatori(fx, 100 + k, "A2", 1000 + 20 * k, 12, 6, 600);
+            LivelloMercato(fx, 100 + k, 600, 800);
+            squadre.push_back(100 + k);
+        }
+        ImpostaFormazioni(squadre);  // the day's line-ups
+        Estrazioni e({}, 0.0);
+        // In one transaction, as the day's balancing runs.
+        Esito r{PassiDi(fx.sav(),
+                        [&] {
+                            Transazione t(fx.sav());
+                            BilanciaSquadre(false);
+                            t.conferma();
+                        }),
+                {}};
+        r.mosse = Mosse(fx);
+        return r;
+    };
+    const Esito unoPochi = bilanciamento(20, 1), seiPochi = bilanciamento(20, 6);
+    const Esito unoMolti = bilanciamento(80, 1), seiMolti = bilanciamento(80, 6);
+    // Every seller sells, to a seller: the same moves whatever the clubs on their target.
+    EXPECT_GE(seiPochi.mosse.size(), 6);
+    EXPECT_EQ(seiMolti.mosse, seiPochi.mosse);
+    EXPECT_EQ(unoMolti.mosse, unoPochi.mosse);
+    const auto n = static_cast<long long>(seiPochi.mosse.size() - unoPochi.mosse.size());
+    const long long pochi = (seiPochi.passi - unoPochi.passi) / n, molti = (seiMolti.passi - unoMolti.passi) / n;
+    EXPECT_LE(molti, pochi + pochi / 10) << pochi << " steps a sale with 20 clubs on their target, " << molti << " with 80";
+}
+
+// The monthly session's moves, each followed by a look at whether the pool
+// 999 changed: the retired players that stay there season after season add
+// nothing to the work done move by move (the statements run for each
+// player or move), only to the session's walks of the whole table.
+TEST(SessioneConRitirati, TheRetiredPlayersIn999AddNothingToTheWorkOfEachMove) {
+    struct Esito {
+        std::map<std::string, PassiIstruzione> istruzioni;
+        QStringList mosse;
+    };
+    const auto sessione = [](int ritirati) {
+        FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+        UtenteEPool(fx);
+        std::vector<int> squadre;
+        for (int k = 0; k < 8; ++k) {
+            SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 14, 8, 800);
+            LivelloMercato(fx, 30 + k, 800, 800);
+            squadre.push_back(30 + k);
+        }
+        fx.sav().exec(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                                     "INSERT INTO %1 (Id, Squadra, Posiz, Ruolo, Forza, Stato, Nascita, Eta, Ritiro) "
+                                     "SELECT 20000 + k, 999, 0, 'C', 600 + k % 300, 'ITA', 'ITA', 40, 1 FROM n WHERE k > 0")
+                          .arg(fx.tab(QStringLiteral("Giocatori_"))),
+                      {ritirati});
+        ImpostaFormazioni(squadre);  // the day's line-ups
+        Esito r;
+        Database& db = fx.sav();
+        r.istruzioni = PassiPerIstruzione(db, [&] {
+            // Every player of the clubs a step above his threshold: each tries to move.
+            Estrazioni e({}, 0.96);
+            Transazione t(db);
+            SessioneMercato();
+            t.conferma();
+        });
+        r.mosse = Mosse(fx);
+        return r;
+    };
+    const Esito senza = sessione(0), con = sessione(3000);
+    ASSERT_GE(senza.mosse.size(), 3);
+    EXPECT_EQ(con.mosse, senza.mosse);
+    for (const auto& [sql, v] : con.istruzioni) {
+        if (v.volte < 2) continue;  // a walk of the session
+        const auto prima = senza.istruzioni.find(sql);
+        const long long passi = prima == senza.istruzioni.end() ? 0 : prima->second.passi;
+        EXPECT_LE(v.passi, passi + passi / 10 + 20)
+            << sql << ": " << passi << " steps without retired players, " << v.passi << " with 3,000";
+    }
+}
+
+// The clubs at a player's level, asked again and again as a day's sales
+// do, follow every write in between: of the market rows and of the
+// players' (a club of 18 takes no one).
+TEST(BilanciamentoConSvincolati, TheClubsAtALevelFollowEveryWriteBetweenTwoSales) {
+    FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+    UtenteEPool(fx);
+    std::vector<int> squadre;
+    for (int k = 0; k < 3; ++k) {
+        SquadraConGiocatori(fx, 30 + k, "A", 400 + 20 * k, 12, 6, 800);
+        LivelloMercato(fx, 30 + k, 800, 800);
+        squadre.push_back(30 + k);
+    }
+    ImpostaFormazioni(squadre);  // the day's line-ups
+    const QString tab = fx.tab(QStringLiteral("Tab_")), giocatori = fx.tab(QStringLiteral("Giocatori_"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> scrivi;
+        std::vector<int> club;
+    };
+    const Caso casi[] = {
+        {"as created", [] {}, {30, 31, 32}},
+        {"a level out of reach",
+         [&] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Descr = '950' WHERE Chiave = 'MERCATO' AND Valore = '31'").arg(tab)); },
+         {30, 32}},
+        {"a second row of a level", [&] { LivelloMercato(fx, 32, 800, 790); }, {30, 32, 32}},
+        {"a club at 18 players",
+         [&] {
+             for (int i = 0; i < 6; ++i) fx.giocatore(600 + i, 30, "C", 700);
+         },
+         {32, 32}},
+        {"a player gone",
+         [&] { fx.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = 600").arg(giocatori)); },
+         {30, 32, 32}},
+        {"every market row gone", [&] { fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(tab)); }, {}},
+    };
+    for (const Caso& c : casi) {
+        c.scrivi();
+        EXPECT_EQ(ClubAlLivello(800), c.club) << c.nome;
+    }
 }
 
 TEST_F(MercatoComputer, BalancingBoundaries) {

@@ -258,6 +258,46 @@ TEST_F(DatabaseTest, AWatchedTableNamesTheRowsWrittenSinceItWasLastAskedOrSaysAl
 
 // A table's written rows have one reader: a second one is refused, and the
 // first still gets every row written since its last look.
+// A table's version changes with every write of its rows, whatever the
+// statement, and never otherwise: whoever keeps some of its rows in memory
+// reads them again exactly when it changes.
+TEST_F(DatabaseTest, ATablesVersionChangesWithEveryWriteOfItsRowsAWholeDeleteToo) {
+    db->exec("CREATE TABLE Squadre_7 (Id INTEGER, Stato TEXT)");
+    db->exec("INSERT INTO Squadre_7 (Id) VALUES (50), (51)");
+    struct Caso {
+        const char* nome;
+        std::function<void()> scrivi;
+        bool cambia;
+    };
+    const Caso casi[] = {
+        {"nothing written", [] {}, false},
+        {"another table written", [&] { db->exec("UPDATE Giocatori_7 SET Forza = 1"); }, false},
+        {"an update", [&] { db->exec("UPDATE Squadre_7 SET Stato = 'ITA' WHERE Id = 50"); }, true},
+        {"an insert", [&] { db->exec("INSERT INTO Squadre_7 (Id) VALUES (52)"); }, true},
+        {"a DELETE without WHERE", [&] { db->exec("DELETE FROM Squadre_7"); }, true},
+        {"a DELETE without WHERE of an empty table", [&] { db->exec("DELETE FROM Squadre_7"); }, false},
+        {"a DELETE without WHERE in a transaction",
+         [&] {
+             db->exec("INSERT INTO Squadre_7 (Id) VALUES (53)");
+             const uint64_t prima = db->versioneTabella("Squadre_7");
+             Transazione t(*db);
+             db->exec("DELETE FROM squadre_7");
+             t.conferma();
+             EXPECT_NE(db->versioneTabella("Squadre_7"), prima);
+         },
+         true},
+        {"a rolled-back savepoint", [&] { Transazione t(*db); }, true},
+    };
+    uint64_t versione = db->versioneTabella("Squadre_7");
+    for (const Caso& c : casi) {
+        c.scrivi();
+        const uint64_t dopo = db->versioneTabella("Squadre_7");
+        EXPECT_EQ(dopo != versione, c.cambia) << c.nome;
+        versione = dopo;
+    }
+    EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Squadre_7").toInt(), 0);
+}
+
 TEST_F(DatabaseTest, ASecondReaderOfATablesWrittenRowsIsRefused) {
     db->exec("CREATE TABLE Squadre_7 (Id INTEGER)");
     const int primo = 0, secondo = 0;

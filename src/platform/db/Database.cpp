@@ -145,7 +145,10 @@ Valore Cursore::valore(int c) const {
 
 // --------------------------------------------------------------- Database ----
 
-Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)), versioneAllegati_(++ultimaVersione) {}
+Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)), versioneAllegati_(++ultimaVersione) {
+    static uint64_t connessioni = 0;
+    numero_ = ++connessioni;
+}
 
 Valore Database::valoreDi(sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
@@ -597,10 +600,11 @@ void Database::annullata(void* db) { static_cast<Database*>(db)->nuovaVersione(n
 
 // A DELETE without WHERE empties a table at once, without naming its rows,
 // and an update may move a row to another rowid, naming only the new one:
-// for a watched table the first is made to delete row by row, and a
-// statement doing the second makes its rows unknown for good. Dropping the
-// table asks for its deletion too, which must go ahead as asked (the schema
-// then changes, and every row with it).
+// for a watched table, or one whose version is asked for, the first is made
+// to delete row by row, and a statement doing the second makes a watched
+// table's rows unknown for good. Dropping the table asks for its deletion
+// too, which must go ahead as asked (the schema then changes, and every row
+// with it).
 int Database::autorizza(void* db, int azione, const char* tabella, const char* colonna, const char* schema, const char*) {
     auto* d = static_cast<Database*>(db);
     const bool scartata = d->scartata_;
@@ -608,13 +612,25 @@ int Database::autorizza(void* db, int azione, const char* tabella, const char* c
     if ((azione != SQLITE_DELETE && azione != SQLITE_UPDATE && azione != SQLITE_DROP_TABLE) || !tabella || !schema ||
         std::strcmp(schema, "main") != 0)
         return SQLITE_OK;
+    bool vista = false;
     for (Sorvegliata& s : d->sorvegliate_) {
         if (sqlite3_stricmp(s.nome.constData(), tabella) != 0) continue;
-        if (azione == SQLITE_DROP_TABLE) d->scartata_ = true;
-        if (azione == SQLITE_DELETE && !scartata) return SQLITE_IGNORE;
+        vista = true;
         if (azione == SQLITE_UPDATE && colonna && sqlite3_stricmp(colonna, "ROWID") == 0) s.rowidMossi = true;
     }
+    for (const Osservata& o : d->osservate_) vista = vista || sqlite3_stricmp(o.nome.constData(), tabella) == 0;
+    if (vista && azione == SQLITE_DROP_TABLE) d->scartata_ = true;
+    if (vista && azione == SQLITE_DELETE && !scartata) return SQLITE_IGNORE;
     return SQLITE_OK;
+}
+
+void Database::sorveglia() {
+    if (sorveglianza_) return;
+    sorveglianza_ = true;
+    // Setting the hooks also expires the prepared statements: each is
+    // prepared again as a watched table needs.
+    sqlite3_set_authorizer(db_, &Database::autorizza, this);
+    sqlite3_rollback_hook(db_, &Database::annullata, this);
 }
 
 // A null name: every table (a rollback).
@@ -657,10 +673,7 @@ Database::RigheScritte Database::righeScritte(const QString& tabella, const void
         s = &sorvegliate_.emplace_back();
         s->nome = tabella.toUtf8();
         s->lettore = lettore;
-        // Setting the hooks again also expires the prepared statements: each
-        // is prepared again as a watched table needs.
-        sqlite3_set_authorizer(db_, &Database::autorizza, this);
-        sqlite3_rollback_hook(db_, &Database::annullata, this);
+        sorveglia();
     }
     const int64_t schema = scalar(QStringLiteral("PRAGMA main.schema_version")).toLong();
     const int64_t dati = scalar(QStringLiteral("PRAGMA main.data_version")).toLong();
@@ -696,6 +709,7 @@ uint64_t Database::versioneTabella(const QString& tabella) {
     for (const Osservata& o : osservate_)
         if (sqlite3_stricmp(o.nome.constData(), nome.constData()) == 0) return o.versione;
     osservate_.push_back({nome, ++ultimaVersione});
+    sorveglia();
     return osservate_.back().versione;
 }
 

@@ -176,6 +176,9 @@ public:
     // was last taken is empty.
     Valore prendiNota(int n);
     QString percorso() const { return percorso_; }
+    // This connection's number, never the same for two connections of the
+    // process (one may be opened where a closed one was).
+    uint64_t numero() const { return numero_; }
     sqlite3* handle() const { return db_; }
     void svuotaCache();
 
@@ -190,6 +193,7 @@ private:
 
     sqlite3* db_;
     QString percorso_;
+    uint64_t numero_ = 0;
     // A statement's text hashed from its length, four characters of every
     // sixteen and its last four: texts that differ only elsewhere share a
     // bucket and are told apart by the whole comparison, and the long texts
@@ -234,6 +238,10 @@ private:
     // A value of SQLite's as the game reads it.
     Valore valoreDi(Mem* v);
     static int autorizza(void* db, int azione, const char* a, const char* b, const char* schema, const char* origine);
+    // The authoriser and the rollback hook set, for the first table watched
+    // or whose version is asked for.
+    void sorveglia();
+    bool sorveglianza_ = false;
     // The short texts read last (codes, roles, letters), by their bytes: a
     // text read again is shared instead of made again.
     struct TestoBreve {
