@@ -43,6 +43,9 @@ TEST(RoseStagioneSimulatore, SquadsOfTheLeaguesPoolsAndTheBestFreePlayer) {
         "Stagione 2009/10: 41.3 s | rose 10/12/14 (a 10: 2 su 4) | svincolati 995: 2, 999: 1 | miglior svincolato 830, decimo di A 810 | "
         "memoria max 31 MB");
     EXPECT_TRUE(sim::RigaStagione(r, std::nullopt, 0).startsWith("Stagione 2009/10: non conclusa | "));
+    // With its season end's time; a season not played to its end has none.
+    EXPECT_TRUE(sim::RigaStagione(r, 41.26, 31.4, 512).startsWith("Stagione 2009/10: 41.3 s (fine stagione 512 ms) | rose 10/12/14 "));
+    EXPECT_TRUE(sim::RigaStagione(r, std::nullopt, 0, 512).startsWith("Stagione 2009/10: non conclusa | "));
 }
 
 }  // namespace

@@ -47,12 +47,14 @@ RoseStagione LeggiRoseStagione(int anno) {
     return r;
 }
 
-QString RigaStagione(const RoseStagione& r, std::optional<double> secondi, double memoriaMb) {
+QString RigaStagione(const RoseStagione& r, std::optional<double> secondi, double memoriaMb, std::optional<qint64> fineMs) {
+    QString tempo = secondi ? QStringLiteral("%1 s").arg(*secondi, 0, 'f', 1) : QStringLiteral("non conclusa");
+    if (secondi && fineMs) tempo += QStringLiteral(" (fine stagione %1 ms)").arg(*fineMs);
     return QStringLiteral("Stagione %1/%2: %3 | rose %4/%5/%6 (a 10: %7 su %8) | svincolati 995: %9, 999: %10 | "
                           "miglior svincolato %11, decimo di A %12 | memoria max %13 MB")
         .arg(r.anno)
         .arg((r.anno + 1) % 100, 2, 10, QLatin1Char('0'))
-        .arg(secondi ? QStringLiteral("%1 s").arg(*secondi, 0, 'f', 1) : QStringLiteral("non conclusa"))
+        .arg(tempo)
         .arg(r.minimo)
         .arg(r.mediana)
         .arg(r.massimo)

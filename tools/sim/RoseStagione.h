@@ -23,8 +23,9 @@ struct RoseStagione {
 RoseStagione LeggiRoseStagione(int anno);
 
 // The season's line: how it started, the seconds it took (none: not played
-// to its end), the process's peak memory so far in MB.
-QString RigaStagione(const RoseStagione& r, std::optional<double> secondi, double memoriaMb);
+// to its end), of which its season end's milliseconds when known, the
+// process's peak memory so far in MB.
+QString RigaStagione(const RoseStagione& r, std::optional<double> secondi, double memoriaMb, std::optional<qint64> fineMs = std::nullopt);
 
 // The process's peak resident memory so far, in MB (0 where unknown).
 double MemoriaMassimaMb();

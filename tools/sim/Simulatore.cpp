@@ -300,10 +300,12 @@ int main(int argc, char** argv) {
         // Each season's line, printed when the next one starts (or at the
         // run's end): its squads as it started and the seconds it took.
         std::optional<sim::RoseStagione> stagioneInCorso;
+        std::optional<qint64> fineInCorso;  // the milliseconds of the season end that closed it
         QElapsedTimer orologioStagione;
         const auto rigaStagione = [&](std::optional<double> secondi) {
-            if (stagioneInCorso) scrivi(sim::RigaStagione(*stagioneInCorso, secondi, sim::MemoriaMassimaMb()));
+            if (stagioneInCorso) scrivi(sim::RigaStagione(*stagioneInCorso, secondi, sim::MemoriaMassimaMb(), fineInCorso));
             stagioneInCorso.reset();
+            fineInCorso.reset();
         };
         const auto inizioStagione = [&](int anno) {
             if (o.stagioni == 0) return;
@@ -321,6 +323,7 @@ int main(int argc, char** argv) {
             const StatoFineStagione s = LeggiStatoFineStagione();
             if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
             for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
+            fineInCorso = ms;
             if (TorneoInCorso()) annoDaControllare = s.anno;
             else controllaNuovaStagione(s.anno);
             tempiFine << ms;
