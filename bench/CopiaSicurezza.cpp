@@ -4,6 +4,7 @@
 // day does, so that the log holds commits not yet in the file. The counter
 // "pagine" is how many pages the connection fetched from the file for the
 // copy and a re-read of a small working set after it.
+#include "GiocoDiBench.h"
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
@@ -54,12 +55,7 @@ void copie(benchmark::State& stato, Database& db) {
 
 void CopiaNuovaCarriera(benchmark::State& stato) {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-    QFile::copy(QStringLiteral(CORVANA_GAME_DIR "/DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn")));
-    ImpostaPercorsoGioco(dir.path());
-    ImpostaSeme(5);
-    AvviaGioco();
-    const int club = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
+    const int club = bench::AvviaGiocoDiBench(dir);
     ctx().SlotCarriera = CreaCarriera({QStringLiteral("Bench"), QString::number(club), QStringLiteral("N"), false});
     ChiudiDatabase();
     ResetContesto();

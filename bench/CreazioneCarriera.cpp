@@ -3,6 +3,7 @@
 // line-ups of every club, in one transaction. Each created career is deleted
 // again outside the timing, so that every run starts from the same file.
 #include "career/CreazioneCarriera.h"
+#include "GiocoDiBench.h"
 #include "career/Avvio.h"
 #include "career/Carriere.h"
 #include "core/Contesto.h"
@@ -20,15 +21,7 @@ namespace {
 
 void CreazioneCarrieraDallaBase(benchmark::State& stato, const char* tipo, const char* serie) {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-    QFile::copy(QStringLiteral(CORVANA_GAME_DIR "/DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn")));
-    ImpostaPercorsoGioco(dir.path());
-    ImpostaSeme(5);
-    AvviaGioco();
-    const int club =
-        DbSav()
-            .scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = ? ORDER BY Id LIMIT 1"), {QLatin1String(serie)})
-            .toInt();
+    const int club = bench::AvviaGiocoDiBench(dir, QLatin1String(serie));
     for (auto _ : stato) {
         const int n = CreaCarriera({QStringLiteral("Bench"), QString::number(club), QLatin1String(tipo), false});
         stato.PauseTiming();

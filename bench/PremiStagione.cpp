@@ -2,6 +2,7 @@
 // whose players all carry a season's league figures (and the European
 // entrants' players cup figures), then every award computed.
 #include "cups/PremiStagione.h"
+#include "GiocoDiBench.h"
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
@@ -19,12 +20,7 @@ namespace {
 
 void PremiDellaStagione(benchmark::State& stato) {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-    QFile::copy(QStringLiteral(CORVANA_GAME_DIR "/DATA/BASE.vrn"), dir.filePath(QStringLiteral("DATA/BASE.vrn")));
-    ImpostaPercorsoGioco(dir.path());
-    ImpostaSeme(5);
-    AvviaGioco();
-    const int club = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
+    const int club = bench::AvviaGiocoDiBench(dir);
     ctx().SlotCarriera = CreaCarriera({QStringLiteral("Bench"), QString::number(club), QStringLiteral("N"), false});
     Database& db = DbSav();
     db.exec(QStringLiteral("UPDATE %1 SET PG = 1 + abs(random()) % 34, VAL = abs(random()) % 700").arg(Tab(QStringLiteral("Giocatori_"))));
