@@ -232,8 +232,7 @@ void poniClub(StatoMercato& m, int club, const std::vector<GiocatoreClub>& rosa)
 // from: kept while neither table is written (their versions, the file's
 // schema, and the data other connections wrote, as they were then).
 struct BaseLetta {
-    const Database* db = nullptr;
-    uint64_t connessione = 0;
+    uint64_t connessione = 0;  // the number of the connection read through (Database::numero)
     QString tab, squadre;
     uint64_t versioneTab = 0, versioneSquadre = 0;
     int64_t schema = -1, dati = -1;
@@ -280,9 +279,9 @@ StatoMercato statoSenzaGiocatori() {
     const int64_t schema = db.scalar(QStringLiteral("PRAGMA main.schema_version")).toLong();
     const int64_t dati = db.scalar(QStringLiteral("PRAGMA main.data_version")).toLong();
     BaseLetta& b = baseLetta();
-    if (!b.base || b.db != &db || b.connessione != db.numero() || b.tab != tab || b.squadre != squadre || b.versioneTab != versioneTab ||
+    if (!b.base || b.connessione != db.numero() || b.tab != tab || b.squadre != squadre || b.versioneTab != versioneTab ||
         b.versioneSquadre != versioneSquadre || b.schema != schema || b.dati != dati)
-        b = {&db, db.numero(), tab, squadre, versioneTab, versioneSquadre, schema, dati, leggiBase(db, tab, squadre)};
+        b = {db.numero(), tab, squadre, versioneTab, versioneSquadre, schema, dati, leggiBase(db, tab, squadre)};
     StatoMercato m;
     m.base = b.base;
     return m;

@@ -6,6 +6,20 @@ namespace corvana {
 
 namespace {
 
+// Of the three families' values, family `f`'s.
+template <typename T>
+const T& diFamiglia(FamigliaFasce f, const T& forza, const T& eta, const T& stipendio) {
+    switch (f) {
+    case FamigliaFasce::Forza:
+        return forza;
+    case FamigliaFasce::Eta:
+        return eta;
+    case FamigliaFasce::Stipendio:
+        break;
+    }
+    return stipendio;
+}
+
 struct DatiFamiglia {
     QString campo, titolo, nessuna, aperto;  // field, refusal title, caption for nothing, open-top prefix
     QString altoCima;                        // the top band's upper mark
@@ -26,15 +40,7 @@ const DatiFamiglia& dati(FamigliaFasce f) {
                                         QStringLiteral("401k"),
                                         QStringLiteral("sotto 100k"),
                                         QStringLiteral("oltre 400k")};
-    switch (f) {
-    case FamigliaFasce::Forza:
-        return forza;
-    case FamigliaFasce::Eta:
-        return eta;
-    case FamigliaFasce::Stipendio:
-        break;
-    }
-    return stipendio;
+    return diFamiglia(f, forza, eta, stipendio);
 }
 
 const QString kTra = QStringLiteral("%1 BETWEEN ? AND ?");
@@ -79,15 +85,7 @@ const std::vector<Fascia>& Fasce(FamigliaFasce f) {
          QStringLiteral("200k"),
          QStringLiteral("100k")},
         {QStringLiteral("sotto 100k"), QStringLiteral("%1 < ?"), {100000}, QStringLiteral("0"), QStringLiteral("0")}};
-    switch (f) {
-    case FamigliaFasce::Forza:
-        return forza;
-    case FamigliaFasce::Eta:
-        return eta;
-    case FamigliaFasce::Stipendio:
-        break;
-    }
-    return stipendio;
+    return diFamiglia(f, forza, eta, stipendio);
 }
 
 QString TitoloFasce(FamigliaFasce f) { return dati(f).titolo; }

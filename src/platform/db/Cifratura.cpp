@@ -508,8 +508,8 @@ struct Ricifratura::Stato {
     }
 };
 
-Ricifratura::Ricifratura() : s_(new Stato) {}
-Ricifratura::~Ricifratura() { delete s_; }
+Ricifratura::Ricifratura() : s_(std::make_unique<Stato>()) {}
+Ricifratura::~Ricifratura() = default;
 
 bool Ricifratura::prepara(const char* password, int lunghezza, const unsigned char* primaPagina, int pagina) {
     if (pagina < 512 || (pagina - kSale - kRiserva) % 16 != 0 || RAND_bytes(s_->saleNuovo.data(), kSale) != 1) return false;

@@ -32,6 +32,7 @@
 // each known by its password's digest and its salt, and wiped at OpenSSL's
 // clean-up.
 #include <cstddef>
+#include <memory>
 
 namespace corvana {
 
@@ -77,7 +78,7 @@ public:
 
 private:
     struct Stato;
-    Stato* s_;
+    std::unique_ptr<Stato> s_;
 };
 
 }  // namespace corvana
