@@ -56,7 +56,7 @@ void rientriInfortunati(const Data& giorno) {
     std::vector<int> ids;
     {
         Cursore c = db.query(
-            QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY rowid").arg(giocatori),
+            QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY Id").arg(giocatori),
             {giorno.iso(), ctx().IdSquadraUtente});
         while (c.next()) ids.push_back(c.valore(0).toInt());
     }
