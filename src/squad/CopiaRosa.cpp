@@ -222,6 +222,12 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
     }
     const auto club = m.club.constFind(squadra);
     if (club == m.club.cend()) return true;
+    // An Id neither whole nor Null: the order is the database's.
+    const auto altroId = [&m](int64_t rowid) {
+        const Riga& r = m.righe.at(rowid);
+        return !r.idIntero && !r.voce.idNullo;
+    };
+    if (std::any_of(club->righe.begin(), club->righe.end(), altroId)) return false;
     std::vector<const Riga*> righe;
     righe.reserve(club->righe.size());
     for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));

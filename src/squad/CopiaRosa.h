@@ -44,7 +44,8 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
 // table `tabella` (the rows of that club number, in the players' Id order,
 // the row's number settling equal Ids, without
 // flags or morale), from the line-ups' copy of the table brought up to date;
-// false, and nothing read, when they hold no copy of that table yet.
+// false, and nothing read, when they hold no copy of that table yet or one
+// of the club's Ids is neither a whole number nor Null.
 bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori);
 
 // Whether each of the players `ids` has exactly one row in the career's

@@ -256,6 +256,13 @@ TEST_F(Formazione, PlayersStoredOutOfIdOrderComeInIdOrderWhereverTheOrderShows) 
     };
     for (const auto& k : casi) EXPECT_EQ(k.letti, k.attesi) << k.nome;
     EXPECT_EQ(posiz(39), 2);
+    // An Id that is no whole number sorts as the database sorts it: the
+    // copy leaves the sheet to the table.
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Id = '3 bis' WHERE Id = 3").arg(f.tab("Giocatori_")));
+    EXPECT_FALSE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), 51, scheda));
+    const std::vector<GiocatoreScheda> letti = LeggiSquadraScheda(f.sav(), 7, 51, {}, false).Giocatori;
+    ASSERT_EQ(letti.size(), ids.size());
+    EXPECT_EQ(letti.back().Cognome, "Giocatore 3");  // a text after every number
 }
 
 // The day's line-ups work out again only the clubs whose players changed
