@@ -123,7 +123,7 @@ struct Riga {
     Voce voce;             // as stored; `posiz` is the place its club's last line-up gave it
     bool idIntero = true;  // the Id is a whole number, as a look-up by Id finds it
     // The country and the role that hold Null (their texts are then empty);
-    // a Null Id is the line-up's entry's.
+    // a Null Id is marked in `voce`.
     bool statoNullo = false, ruoloNullo = false;
     DatiScheda scheda;
 
