@@ -118,7 +118,7 @@ QString RecordGironeCoppaB(const RigaGironeCoppaB& r) {
 
 std::vector<GiocatoreAllStar> SelezioneAllStar(int squadra) {
     std::vector<GiocatoreAllStar> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Squadra = ? ORDER BY Posiz, rowid")
+    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
                                   .arg(Tab(QStringLiteral("Giocatori_"))),
                               {squadra});
     while (q.next())
