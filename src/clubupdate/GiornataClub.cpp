@@ -129,9 +129,7 @@ void bloccoCampionato(const Data& giorno) {
 int giornataSerieA() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    // Walked back from the latest played game, not through Serie A's seasons.
-    Valore d = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 INDEXED BY %2 WHERE Serie = 'A' AND PF <> 0")
-                             .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)));
+    Valore d = UltimaDataGiocataSerieA();
     if (d.vuoto()) d = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'A' AND PF = 0").arg(cal));
     if (d.vuoto()) return 0;
     return db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = 'A' AND Data = ? ORDER BY rowid LIMIT 1").arg(cal), {d}).toInt();
