@@ -96,7 +96,7 @@ bool MostraVincitore(const QString& codice) {
     QVariantList giocatori;
     {
         Cursore c =
-            db.query(QStringLiteral("SELECT Id, Stato, Nascita, Ruolo, Cognome FROM %1 WHERE Squadra = ? ORDER BY Posiz, rowid LIMIT 15")
+            db.query(QStringLiteral("SELECT Id, Stato, Nascita, Ruolo, Cognome FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 15")
                          .arg(Tab(QStringLiteral("Giocatori_"))),
                      {id});
         while (c.next()) {

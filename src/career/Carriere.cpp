@@ -53,7 +53,7 @@ void riparaGiocatori(Database& db) {
     std::vector<Riga> righe;
     {
         Cursore c = db.query(QStringLiteral("SELECT rowid, Eta, EtaMax, Anno, Stipendio, Forza FROM %1 "
-                                            "WHERE Stipendio = 0 OR EtaMax = 0 OR Eta < 16 ORDER BY rowid")
+                                            "WHERE Stipendio = 0 OR EtaMax = 0 OR Eta < 16 ORDER BY Id")
                                  .arg(g));
         while (c.next())
             righe.push_back({c.valore(0).toLong(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toInt(), c.valore(4).toDouble(),

@@ -40,7 +40,7 @@ void valoriGiocatori(Database& db) {
     db.exec(QStringLiteral("UPDATE %1 SET Stipendio = 200 WHERE Stipendio <= 0").arg(g));
     std::vector<std::pair<int64_t, int>> righe;
     {
-        Cursore c = db.query(QStringLiteral("SELECT rowid, Eta FROM %1 ORDER BY rowid").arg(g));
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Eta FROM %1 ORDER BY Id").arg(g));
         while (c.next()) righe.emplace_back(c.valore(0).toLong(), c.valore(1).toInt());
     }
     for (const auto& [rowid, eta] : righe) {

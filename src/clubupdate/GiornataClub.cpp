@@ -56,7 +56,7 @@ void rientriInfortunati(const Data& giorno) {
     std::vector<int> ids;
     {
         Cursore c = db.query(
-            QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY rowid").arg(giocatori),
+            QStringLiteral("SELECT Id FROM %1 WHERE DATAINF <= ? AND DATAINF IS NOT NULL AND Squadra = ? ORDER BY Id").arg(giocatori),
             {giorno.iso(), ctx().IdSquadraUtente});
         while (c.next()) ids.push_back(c.valore(0).toInt());
     }
@@ -129,9 +129,7 @@ void bloccoCampionato(const Data& giorno) {
 int giornataSerieA() {
     Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
-    // Walked back from the latest played game, not through Serie A's seasons.
-    Valore d = db.scalar(QStringLiteral("SELECT MAX(Data) FROM %1 INDEXED BY %2 WHERE Serie = 'A' AND PF <> 0")
-                             .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)));
+    Valore d = UltimaDataGiocataSerieA();
     if (d.vuoto()) d = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE Serie = 'A' AND PF = 0").arg(cal));
     if (d.vuoto()) return 0;
     return db.scalar(QStringLiteral("SELECT Gio FROM %1 WHERE Serie = 'A' AND Data = ? ORDER BY rowid LIMIT 1").arg(cal), {d}).toInt();

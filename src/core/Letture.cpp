@@ -92,6 +92,12 @@ Valore PrimaDataNonGiocata() {
         QStringLiteral("SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)));
 }
 
+Valore UltimaDataGiocataSerieA() {
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    return DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 INDEXED BY %2 WHERE Serie = 'A' AND PF <> 0")
+                              .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)));
+}
+
 Valore CalcolaFrazioneStagione(int slotCarriera) {
     const Valore prima = DbSav().scalar(
         QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(NomeTabella(QStringLiteral("Calendario_"), slotCarriera)));

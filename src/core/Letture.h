@@ -57,6 +57,9 @@ Valore CalcolaFrazioneStagione(int slotCarriera);
 // The date of the earliest game still to play (PF < 1), Empty when none is
 // left: through the index of those games, whatever the seasons behind.
 Valore PrimaDataNonGiocata();
+// The date of the latest played Serie A game, Empty when none: walked back
+// from the latest played game, not through Serie A's seasons.
+Valore UltimaDataGiocataSerieA();
 Valore CalcolaFrazioneStagione();  // the loaded career
 
 // The latest played date of the loaded career's calendar, every competition

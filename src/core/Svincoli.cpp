@@ -73,16 +73,16 @@ void SvincolaEccedenti(bool fineStagione) {
 
     // The walk reads a private list of the players' ids, taken before any
     // release; a player's club and role are read when his draw picks him.
-    // Read in stored order and put in order of id here (on equal ids in
-    // stored order, as the id index gives them); an id that is not a whole
-    // number leaves the order to the database.
+    // The walk goes in order of id, whatever order the table keeps its rows
+    // in: read as the table lies and put in order of id here; an id that is
+    // not a whole number leaves the order to the database.
     std::vector<int> elenco;
     const QString candidati = QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
-                                             "AND (SqPrestito = 0 OR SqPrestito IS NULL) ORDER BY ")
+                                             "AND (SqPrestito = 0 OR SqPrestito IS NULL)")
                                   .arg(giocatori);
     bool interi = true;
     {
-        Cursore c = db.query(candidati + QStringLiteral("rowid"), {utente, clubUtente});
+        Cursore c = db.query(candidati, {utente, clubUtente});
         while (interi && c.next()) {
             const Valore id = c.valore(0);
             elenco.push_back(id.toInt());
@@ -90,10 +90,10 @@ void SvincolaEccedenti(bool fineStagione) {
         }
     }
     if (interi) {
-        if (!std::is_sorted(elenco.begin(), elenco.end())) std::sort(elenco.begin(), elenco.end());  // stored order is mostly that of id
+        if (!std::is_sorted(elenco.begin(), elenco.end())) std::sort(elenco.begin(), elenco.end());
     } else {
         elenco.clear();
-        Cursore c = db.query(candidati + QStringLiteral("Id"), {utente, clubUtente});
+        Cursore c = db.query(candidati + QStringLiteral(" ORDER BY Id"), {utente, clubUtente});
         while (c.next()) elenco.push_back(c.valore(0).toInt());
     }
 

@@ -25,7 +25,7 @@ Data daIso(const Valore& v) {
 
 // The calendar year of the newest played Serie A game, 0 when none.
 int annoSerieA() {
-    const Data d = daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(cal())));
+    const Data d = daIso(UltimaDataGiocataSerieA());
     return d.valida() ? d.anno() : 0;
 }
 

@@ -23,7 +23,7 @@ void riempi(std::array<IncontroCoppa, N>& righe, size_t da, size_t quanti, const
 }
 
 QString annoSerieA() {
-    const QString d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(cal())).toString();
+    const QString d = UltimaDataGiocataSerieA().toString();
     return d.size() >= 4 ? d.left(4) : QStringLiteral("1999");
 }
 
@@ -118,7 +118,7 @@ QString RecordGironeCoppaB(const RigaGironeCoppaB& r) {
 
 std::vector<GiocatoreAllStar> SelezioneAllStar(int squadra) {
     std::vector<GiocatoreAllStar> r;
-    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Squadra = ? ORDER BY Posiz, rowid")
+    Cursore q = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Stato, Forza FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
                                   .arg(Tab(QStringLiteral("Giocatori_"))),
                               {squadra});
     while (q.next())

@@ -29,7 +29,8 @@ const TestiScheda& Testi(int slot) {
         const QString campi = "SELECT rowid, Id, Cognome, Nome, Forza, Forma, Eta, Ruolo, cm, kg, spec, Posiz, DATAINF";
         t.tabella = NomeTabella("Giocatori_", slot);
         const QString da = " FROM " + t.tabella + " WHERE Squadra = ?";
-        t.giocatori = {campi + da, campi + ", Stato, Nascita" + da};
+        const QString ordine = " ORDER BY Id, rowid";
+        t.giocatori = {campi + da + ordine, campi + ", Stato, Nascita" + da + ordine};
         t.slot = slot;
     }
     return t;
@@ -45,8 +46,8 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
         if (!c.next()) throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
         sq.Nome = c.valore(0).toString() + " " + c.valore(1).toString();
     }
-    // The players in stored order: from the line-ups' copy of the roster
-    // when it holds one (flags aside), else read by the club's index and sorted.
+    // The players in their Id order: from the line-ups' copy of the roster
+    // when it holds one (flags aside), else read in that order.
     sq.Giocatori.reserve(20);
     if (bandiere || !GiocatoriScheda(db, Testi(slot).tabella, idSquadra, sq.Giocatori)) {
         {
@@ -72,9 +73,6 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
                 }
             }
         }
-        // The club's index gives them by place, mostly out of stored order.
-        const auto prima = [](const GiocatoreScheda& a, const GiocatoreScheda& b) { return a.Riga < b.Riga; };
-        if (!std::is_sorted(sq.Giocatori.begin(), sq.Giocatori.end(), prima)) std::sort(sq.Giocatori.begin(), sq.Giocatori.end(), prima);
     }
     if (morale)
         for (GiocatoreScheda& g : sq.Giocatori) g.Morale = morale(g.Id);

@@ -28,7 +28,7 @@ QString segni(const std::vector<QString>& codici, Parametri& p) {
 std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, G.Ruolo FROM %1 G JOIN %2 S ON S.Id = G.Squadra "
-                       "WHERE S.Serie <> 'DALT' AND G.Ritiro = 0 AND G.Cognome LIKE ? ESCAPE '\\' ORDER BY G.rowid LIMIT ?")
+                       "WHERE S.Serie <> 'DALT' AND G.Ritiro = 0 AND G.Cognome LIKE ? ESCAPE '\\' ORDER BY G.Id LIMIT ?")
             .arg(Tab(QStringLiteral("Giocatori_")), Tab(QStringLiteral("Squadre_"))),
         {modello(testo), kRisultatiRicerca});
     std::vector<RisultatoRicerca> v;

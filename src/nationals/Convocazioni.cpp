@@ -63,7 +63,7 @@ std::vector<Convocato> leggi(const Filtro& f, const QString& condizione, const P
     p.insert(p.end(), altri.begin(), altri.end());
     p.push_back(quanti);
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND %4 "
-                                             "ORDER BY G.Forza DESC, G.rowid LIMIT ?")
+                                             "ORDER BY G.Forza DESC, G.Id LIMIT ?")
                                   .arg(giocatori(), squadre(), f.sql, condizione),
                               p);
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
@@ -147,7 +147,7 @@ std::vector<Disponibile> GiocatoriDisponibili(int nazione, int ruolo, const std:
     }
     p.push_back(quanti);
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Eta, G.Ruolo, G.Forza, G.spec, G.Squadra FROM %1 G "
-                                             "LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 ORDER BY G.Forza DESC, G.rowid LIMIT ?")
+                                             "LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 ORDER BY G.Forza DESC, G.Id LIMIT ?")
                                   .arg(giocatori(), squadre(), sql),
                               p);
     while (c.next())

@@ -66,7 +66,7 @@ void ChiudiTorneoNazionali() {
     std::vector<Rientro> rientri;
     {
         Cursore c =
-            db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY rowid").arg(giocatori()));
+            db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY Id").arg(giocatori()));
         while (c.next()) rientri.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
     std::set<int> club;

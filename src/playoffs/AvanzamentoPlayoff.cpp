@@ -21,7 +21,12 @@ bool finaliChiuse() {
         const TurnoPlayoff* t = TurnoDiCodice(aperte.valore(0).toString());
         if (t && t->fase == FasePlayoff::Finale) return false;
     }
-    return db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE PF < 1 LIMIT 1").arg(Tab(QStringLiteral("Calendario_")))).isEmpty();
+    // Through the index of the games still to play, whatever the seasons behind.
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    return db
+        .scalar(
+            QStringLiteral("SELECT 1 FROM %1 INDEXED BY %2 WHERE PF < 1 LIMIT 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)))
+        .isEmpty();
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
     }
     p.Serie = SerieRisultati(db, id);
     Cursore d = db.query(QStringLiteral("SELECT * FROM %1 WHERE DATAINF IS NULL AND Forma <> 0 AND Squadra = ? AND Posiz < 13 "
-                                        "AND Posiz <> 0 ORDER BY Posiz, rowid")
+                                        "AND Posiz <> 0 ORDER BY Posiz, Id")
                              .arg(tab("Giocatori_")),
                          {id});
     int somma = 0;
@@ -117,7 +117,7 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
     }
     // No available player: no average, an empty bar.
     p.Media = p.Disponibili.empty() ? 0 : 1.0 * somma / static_cast<double>(p.Disponibili.size());
-    Cursore u = db.query(QStringLiteral("SELECT * FROM %1 WHERE (DATAINF IS NOT NULL OR Forma = 0) AND Squadra = ? ORDER BY %2, rowid")
+    Cursore u = db.query(QStringLiteral("SELECT * FROM %1 WHERE (DATAINF IS NOT NULL OR Forma = 0) AND Squadra = ? ORDER BY %2, Id")
                              .arg(tab("Giocatori_"), casa ? QStringLiteral("Posiz") : QStringLiteral("Forza DESC")),
                          {id});
     while (u.next() && p.Indisponibili.size() < 5) p.Indisponibili.push_back(leggiGiocatore(u));

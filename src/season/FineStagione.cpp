@@ -16,6 +16,7 @@
 #include "season/ArchivioStagione.h"
 #include "season/DecisioniFineStagione.h"
 #include "season/NuovaStagione.h"
+#include "season/OrdineGiocatori.h"
 #include "season/RiepilogoStagione.h"
 #include "squad/Formazione.h"
 
@@ -250,7 +251,10 @@ void ProseguiFineStagione() {
             esegui(p, Y, [] { InvecchiaERitira(); });
             break;
         case PassoFineStagione::Azzeramenti:
-            esegui(p, Y, [] { AzzeramentiNuovaStagione(); });
+            esegui(p, Y, [] {
+                AzzeramentiNuovaStagione();
+                RiordinaGiocatori();  // the summer's moves done: each club's players together again
+            });
             PortaProg().fine(QStringLiteral("PremiAnnuali"));
             break;
         case PassoFineStagione::Premi:

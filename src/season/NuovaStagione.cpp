@@ -108,8 +108,7 @@ struct Ritirato {
     QString nascita;
 };
 std::optional<Ritirato> leggiRitirato(int id) {
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {id});
     if (!c.next()) return std::nullopt;
     return Ritirato{c.valore(0).toInt(), c.valore(1).toDouble(), c.valore(2).toString()};
 }
@@ -227,8 +226,7 @@ void MercatoEstivo(int anno) {
             for (size_t i = 0; i < n; ++i) {
                 if (i % 500 == 499) barra(20 + static_cast<int>(66 * i / n));
                 const int id = elenco[i];
-                const Valore squadra =
-                    db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori()), {id});
+                const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {id});
                 if (squadra.vuoto()) continue;
                 const float r = static_cast<float>(1000 * Rnd());
                 const float soglia = squadra.toInt() == 999 ? 950.0f : squadra.toInt() == 995 ? 900.0f : 820.0f;
@@ -271,7 +269,7 @@ void InvecchiaERitira() {
     std::vector<Riga> elenco;
     {
         Cursore c = db.query(
-            QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra FROM %1 WHERE Squadra <> ? ORDER BY Id, rowid").arg(giocatori()), {u});
+            QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra FROM %1 WHERE Squadra <> ? ORDER BY Id").arg(giocatori()), {u});
         while (c.next()) {
             const Valore eta = c.valore(2), etaMax = c.valore(3), squadra = c.valore(4);
             const bool ritira = c.valore(1).toInt() != 1 && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
@@ -308,7 +306,7 @@ void SostituisciConGiovane(int idGiocatore) {
     QStringList colonne = TabellaCarriera(QStringLiteral("Giocatori_"))->nomiColonne();
     colonne.removeIf([](const QString& c) { return c.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0; });
     const QString elenco = colonne.join(u',');
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, %2) SELECT ?, %2 FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(giocatori(), elenco),
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, %2) SELECT ?, %2 FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori(), elenco),
             {id, idGiocatore});
 
     const double forza = 0.8 * v->forza;

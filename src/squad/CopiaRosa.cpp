@@ -20,10 +20,12 @@ QString statoVoce(const Valore& v) {
 
 Voce voce(const Cursore& r, int primo, const Valore& forza) {
     const Valore scritto = r.valore(primo + 5);
-    return {
+    Voce v{
         r.valore(primo).toInt(),        forza.toDouble(),
         r.valore(primo + 2).toString(), r.valore(primo + 3).toInt(),
         statoVoce(r.valore(primo + 4)), scritto.tipo() == Valore::Tipo::Intero ? std::optional<int64_t>(scritto.toLong()) : std::nullopt};
+    v.idNullo = r.valore(primo).isNull();
+    return v;
 }
 
 Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 1)); }
@@ -57,7 +59,6 @@ Riga riga(const Cursore& r, bool scheda) {
     g.voce = voce(r, 2, forza);
     g.voce.rowid = r.valore(0).toLong();
     g.idIntero = r.valore(2).tipo() == Valore::Tipo::Intero;
-    g.idNullo = r.valore(2).isNull();
     g.ruoloNullo = r.valore(4).isNull();
     g.statoNullo = r.valore(6).isNull();
     DatiScheda& d = g.scheda;
@@ -221,10 +222,16 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
     }
     const auto club = m.club.constFind(squadra);
     if (club == m.club.cend()) return true;
+    // An Id neither whole nor Null: the order is the database's.
+    const auto altroId = [&m](int64_t rowid) {
+        const Riga& r = m.righe.at(rowid);
+        return !r.idIntero && !r.voce.idNullo;
+    };
+    if (std::any_of(club->righe.begin(), club->righe.end(), altroId)) return false;
     std::vector<const Riga*> righe;
     righe.reserve(club->righe.size());
     for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));
-    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return a->voce.rowid < b->voce.rowid; });
+    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return primaPerId(a->voce, b->voce); });
     for (const Riga* r : righe) {
         GiocatoreScheda& g = giocatori.emplace_back();
         const DatiScheda& d = r->scheda;
@@ -255,7 +262,7 @@ std::vector<GiocatoreDelClub> GiocatoriDelClub(const Specchio& copia, int squadr
     for (int64_t rowid : club->righe) {
         const Riga& g = copia.righe.at(rowid);
         GiocatoreDelClub& c = r.emplace_back();
-        c.conId = !g.idNullo;
+        c.conId = !g.voce.idNullo;
         if (!g.statoNullo) c.stato = g.voce.stato;
         if (!g.ruoloNullo) c.ruolo = g.voce.ruolo;
     }

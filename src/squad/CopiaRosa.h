@@ -41,9 +41,11 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
                           const Valore& ritorno);
 
 // The players of club `squadra` as a match sheet reads them from the roster
-// table `tabella` (the rows of that club number, in stored order, without
+// table `tabella` (the rows of that club number, in the players' Id order,
+// the row's number settling equal Ids, without
 // flags or morale), from the line-ups' copy of the table brought up to date;
-// false, and nothing read, when they hold no copy of that table yet.
+// false, and nothing read, when they hold no copy of that table yet or one
+// of the club's Ids is neither a whole number nor Null.
 bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori);
 
 // Whether each of the players `ids` has exactly one row in the career's
@@ -69,8 +71,17 @@ struct Voce {
     int posiz = 0;
     bool scartato = false;
     int64_t rowid = 0;
+    bool idNullo = false;  // the Id holds Null (`id` is then 0)
     bool abile() const { return forma != 0; }
 };
+
+// Whether row `a` comes before row `b` in the players' Id order, as
+// "ORDER BY Id, rowid" gives it: a Null Id first, equal Ids by row number.
+inline bool primaPerId(const Voce& a, const Voce& b) {
+    if (a.idNullo != b.idNullo) return a.idNullo;
+    if (a.id != b.id) return a.id < b.id;
+    return a.rowid < b.rowid;
+}
 
 constexpr size_t kMassimoRosa = 18;
 
@@ -111,13 +122,14 @@ struct Riga {
     bool numero = true;    // the strength is a number
     Voce voce;             // as stored; `posiz` is the place its club's last line-up gave it
     bool idIntero = true;  // the Id is a whole number, as a look-up by Id finds it
-    // The Id, the country and the role that hold Null (their texts are then empty).
-    bool idNullo = false, statoNullo = false, ruoloNullo = false;
+    // The country and the role that hold Null (their texts are then empty);
+    // a Null Id is marked in `voce`.
+    bool statoNullo = false, ruoloNullo = false;
     DatiScheda scheda;
 
     bool stessiDati(const Riga& o) const {
         return squadra == o.squadra && numero == o.numero && voce.id == o.voce.id && idIntero == o.idIntero && voce.forza == o.voce.forza &&
-               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato && idNullo == o.idNullo &&
+               voce.ruolo == o.voce.ruolo && voce.forma == o.voce.forma && voce.stato == o.voce.stato && voce.idNullo == o.voce.idNullo &&
                statoNullo == o.statoNullo && ruoloNullo == o.ruoloNullo;
     }
 };
@@ -191,13 +203,13 @@ struct Specchio {
         return true;
     }
 
-    // The club's players strongest first, on equal strength in stored order.
+    // The club's players strongest first, on equal strength in the players' Id order.
     std::vector<Voce> rosa(const Club& c) const {
         std::vector<const Voce*> ordine;
         ordine.reserve(c.righe.size());
         for (int64_t rowid : c.righe) ordine.push_back(&righe.at(rowid).voce);
         std::sort(ordine.begin(), ordine.end(),
-                  [](const Voce* a, const Voce* b) { return a->forza > b->forza || (a->forza == b->forza && a->rowid < b->rowid); });
+                  [](const Voce* a, const Voce* b) { return a->forza > b->forza || (a->forza == b->forza && primaPerId(*a, *b)); });
         std::vector<Voce> voci;
         voci.reserve(kMassimoRosa);
         for (const Voce* v : ordine) {

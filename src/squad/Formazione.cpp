@@ -142,35 +142,31 @@ int quanti(int squadra) {
 QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
 
 // The club's strongest 18 players, strongest first (on equal strength in
-// stored order). They are sorted here; a strength that is not a number
-// leaves the order to the database.
+// the players' Id order). They are sorted here; a strength that is not a
+// number leaves the order to the database.
 std::vector<Voce> rosa(Database& db, int squadra) {
-    std::vector<std::pair<int64_t, Voce>> righe;
+    std::vector<Voce> righe;
     bool numeri = true;
     {
         Cursore r = db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(colonneVoce(), giocatori()), {squadra});
         while (numeri && r.next()) {
             const Valore forza = r.valore(2);
             numeri = forza.isNumero();
-            righe.emplace_back(r.valore(0).toLong(), voce(r, 1, forza));
+            righe.push_back(voce(r, 1, forza));
+            righe.back().rowid = r.valore(0).toLong();
         }
     }
-    std::vector<Voce> voci;
     if (!numeri) {
-        Cursore r = db.query(
-            QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, rowid").arg(colonneVoce(), giocatori()), {squadra});
+        std::vector<Voce> voci;
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(colonneVoce(), giocatori()),
+                             {squadra});
         while (r.next() && voci.size() < kMassimoRosa) voci.push_back(voce(r, 0));
         return voci;
     }
-    std::sort(righe.begin(), righe.end(), [](const auto& a, const auto& b) {
-        return a.second.forza > b.second.forza || (a.second.forza == b.second.forza && a.first < b.first);
-    });
-    voci.reserve(std::min(righe.size(), kMassimoRosa));
-    for (auto& riga : righe) {
-        if (voci.size() == kMassimoRosa) break;
-        voci.push_back(std::move(riga.second));
-    }
-    return voci;
+    std::sort(righe.begin(), righe.end(),
+              [](const Voce& a, const Voce& b) { return a.forza > b.forza || (a.forza == b.forza && primaPerId(a, b)); });
+    if (righe.size() > kMassimoRosa) righe.resize(kMassimoRosa);
+    return righe;
 }
 
 // One run on the stored roster: the places written, or the club's form
@@ -204,7 +200,7 @@ void SvincolaPiuDebole(int squadra) {
     QString nome;
     {
         Cursore c = db.query(
-            QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, rowid LIMIT 1").arg(giocatori()),
+            QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, Id LIMIT 1").arg(giocatori()),
             {squadra});
         if (!c.next()) return;
         rowid = c.valore(0);
@@ -245,8 +241,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     QHash<int, std::vector<Voce>> ordinate;
     if (!numeri) {
         for (int squadra : squadre) ordinate[squadra];
-        Cursore r =
-            db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, rowid").arg(colonneVoce(), giocatori()));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, Id").arg(colonneVoce(), giocatori()));
         while (r.next()) {
             const auto rosa = ordinate.find(r.valore(0).toInt());
             if (rosa != ordinate.end()) rosa->push_back(voce(r, 1));

@@ -32,7 +32,7 @@ std::vector<Infortunato> CaricaInfortunati() {
     Cursore c = db.query(QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.TIPOINF, G.DATAINF, G.TERAPIA, "
                                         "(SELECT Formula FROM %2 T WHERE T.Chiave = 'INFO' AND Val(T.Valore) = Int(G.TIPOINF) "
                                         "ORDER BY T.rowid LIMIT 1) AS Nome "
-                                        "FROM %1 G WHERE G.Squadra = ? AND G.DATAINF IS NOT NULL ORDER BY G.rowid")
+                                        "FROM %1 G WHERE G.Squadra = ? AND G.DATAINF IS NOT NULL ORDER BY G.Id")
                              .arg(giocatori(), Tab(QStringLiteral("Tab_"))),
                          {ctx().IdSquadraUtente});
     while (c.next()) {

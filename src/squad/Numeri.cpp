@@ -19,7 +19,7 @@ std::vector<PostoNumero> PostiNumeri() {
     Cursore q = DbSav().query(
         QStringLiteral("SELECT G.Id, G.Cognome, G.Nome, G.Ruolo, G.Stato, "
                        "(SELECT Formula FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id ORDER BY T.rowid LIMIT 1) AS Numero "
-                       "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT ?")
+                       "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT ?")
             .arg(giocatori(), tab()),
         {ctx().IdSquadraUtente, UltimoNumeroMaglia - PrimoNumeroMaglia + 1});
     while (q.next())
@@ -58,7 +58,7 @@ std::vector<int> GiocatoriSenzaNumero() {
     // has no number.
     Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Squadra = ? AND "
                                              "(G.Id IN (SELECT Val(T.Valore) FROM %2 T WHERE T.Chiave = 'NUM')) IS NOT 1 "
-                                             "ORDER BY Posiz, rowid")
+                                             "ORDER BY Posiz, Id")
                                   .arg(giocatori(), tab()),
                               {ctx().IdSquadraUtente});
     while (q.next()) r.push_back(q["Id"].toInt());

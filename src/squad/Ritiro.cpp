@@ -54,7 +54,7 @@ bool EseguiRitiro(int centro) {
             {c.guadagno, utente});
     std::vector<int> sani;
     {
-        Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND DATAINF IS NULL ORDER BY rowid").arg(g), {utente});
+        Cursore q = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND DATAINF IS NULL ORDER BY Id").arg(g), {utente});
         while (q.next()) sani.push_back(q.valore(0).toInt());
     }
     for (int id : sani) {

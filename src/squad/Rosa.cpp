@@ -18,8 +18,8 @@ namespace {
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
-// The grid's order: slot, then the order the rows were written.
-const char* const kOrdineRosa = " ORDER BY Posiz, rowid LIMIT 18";
+// The grid's order: slot, then the players' Id.
+const char* const kOrdineRosa = " ORDER BY Posiz, Id LIMIT 18";
 
 QString testo(const Valore& v) { return v.vuoto() ? QString() : v.toString(); }
 
@@ -103,7 +103,7 @@ std::array<PostoCampo, 5> CaricaQuintetto(int squadra) {
     std::array<PostoCampo, 5> posti;
     {
         Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Nome, Forza, Stato, Nascita, spec FROM %1 "
-                                                 "WHERE Squadra = ? AND Posiz > 0 AND Posiz < 6 ORDER BY Posiz, rowid LIMIT 5")
+                                                 "WHERE Squadra = ? AND Posiz > 0 AND Posiz < 6 ORDER BY Posiz, Id LIMIT 5")
                                       .arg(giocatori()),
                                   {squadra});
         for (PostoCampo& p : posti) {
@@ -158,7 +158,7 @@ std::vector<StatisticheRosa> CaricaStatistiche(int squadra, bool coppa) {
         coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(giocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
               : giocatori() + QStringLiteral(" G");
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.rowid LIMIT 18").arg(colonne, fonte),
+        QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT 18").arg(colonne, fonte),
         {squadra});
     std::vector<StatisticheRosa> r;
     while (c.next()) {

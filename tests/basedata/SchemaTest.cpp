@@ -130,9 +130,9 @@ TEST(Schema, IModelliDellaBaseSiCopianoNelleTabelleDiCarriera) {
 
 // The calendar keeps every season. The games still to play and a code's own
 // rows (the new season's template under its temporary code, a final's
-// series) are reached through their indexes: a statement of the day or of
-// the season end does the same work with ten seasons of other games behind
-// it as with none.
+// series, the latest played Serie A date) are reached through their
+// indexes: a statement of the day or of the season end does the same work
+// with ten seasons of other games behind it as with none.
 TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     QTemporaryDir dir;
     auto db = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
@@ -161,8 +161,11 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     db->exec("COMMIT");
     const auto passi = [&](const QString& modello, int slot) {
         const QString cal = NomeTabella(QStringLiteral("Calendario_"), slot);
-        const QByteArray sql =
-            QString(modello).replace(QLatin1String("%1"), cal).replace(QLatin1String("%2"), NomeIndice("NonGiocate", cal)).toUtf8();
+        const QByteArray sql = QString(modello)
+                                   .replace(QLatin1String("%1"), cal)
+                                   .replace(QLatin1String("%2"), NomeIndice("NonGiocate", cal))
+                                   .replace(QLatin1String("%3"), NomeIndice("Giocate", cal))
+                                   .toUtf8();
         sqlite3_stmt* st = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(db->handle(), sql.constData(), -1, &st, nullptr), SQLITE_OK) << sql.constData();
         while (sqlite3_step(st) == SQLITE_ROW) {}
@@ -172,6 +175,8 @@ TEST(Schema, TheSeasonsBehindDoNotAddToTheCalendarsWork) {
     };
     const char* istruzioni[] = {
         "SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1",
+        "SELECT 1 FROM %1 INDEXED BY %2 WHERE PF < 1 LIMIT 1",
+        "SELECT MAX(Data) FROM %1 INDEXED BY %3 WHERE Serie = 'A' AND PF <> 0",
         "SELECT MIN(Data) FROM %1 WHERE PF = 0",
         "SELECT 1 FROM %1 WHERE PF = 0 LIMIT 1",
         "SELECT Data FROM %1 WHERE Casa = 3 AND Ospiti = 4 AND PF = 0 ORDER BY Data, rowid LIMIT 1",

@@ -389,6 +389,45 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     (void)n2;
 }
 
+// The season end may store the players in another order (by club, say):
+// the repairs' random draws go to the players in Id order whatever the
+// stored one, so a load gives every player the same values.
+TEST_F(Carriera, TheLoadRepairsDrawInIdOrderWhateverTheStoredOrder) {
+    const int n = crea("C", clubDi("C1D"));
+    const QString g = NomeTabella("Giocatori_", n);
+    // Players of several clubs, none of them with a retirement age.
+    std::vector<int> ids;
+    {
+        Cursore c = db().query(QStringLiteral("SELECT Id FROM %1 WHERE Id % 97 = 0 ORDER BY Id LIMIT 12").arg(g));
+        while (c.next()) ids.push_back(c.valore(0).toInt());
+    }
+    ASSERT_EQ(ids.size(), 12u);
+    QStringList elenco;
+    for (int id : ids) elenco << QString::number(id);
+    db().exec(QStringLiteral("UPDATE %1 SET EtaMax = 0 WHERE Id IN (%2)").arg(g, elenco.join(u',')));
+    db().exec(QStringLiteral("CREATE TABLE CopiaGiocatori AS SELECT * FROM %1").arg(g));
+
+    std::map<int, int> attese;
+    for (const char* ordine : {"Id", "Id DESC", "Squadra, Id", "Squadra DESC, Posiz, Id DESC"}) {
+        SCOPED_TRACE(ordine);
+        db().exec(QStringLiteral("DELETE FROM %1").arg(g));
+        db().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM CopiaGiocatori ORDER BY %2").arg(g, QLatin1String(ordine)));
+        RiapriSalvataggio();
+        ResetContesto();
+        ctx().PasswordDb = PasswordGioco();
+        AvviaGioco();
+        autopilota().svuota();
+        ImpostaSeme(7);
+        ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
+        std::map<int, int> etaMax;
+        Cursore c = db().query(QStringLiteral("SELECT Id, EtaMax FROM %1 WHERE Id IN (%2)").arg(g, elenco.join(u',')));
+        while (c.next()) etaMax[c.valore(0).toInt()] = c.valore(1).toInt();
+        ASSERT_EQ(etaMax.size(), ids.size());
+        if (attese.empty()) attese = etaMax;
+        else EXPECT_EQ(etaMax, attese);
+    }
+}
+
 TEST_F(Carriera, LoadGivesComputerClubsTheirLineUpOrResumesANationalTournament) {
     const int u = clubDi("C1A");
     const int n = crea("C", u);

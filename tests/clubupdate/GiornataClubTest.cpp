@@ -69,6 +69,16 @@ TEST_F(GiornataClub, InjuredPlayersReturn) {
     EXPECT_EQ(Notizie(fx, "Infortunio recuperato").size(), 1);
 }
 
+// The user's players back from injury are announced in order of id,
+// whatever order their rows were written in.
+TEST_F(GiornataClub, ReturnsAreAnnouncedInOrderOfId) {
+    for (int id : {131, 130})
+        fx.giocatore(id, FixtureCarriera::kSquadraUtente, "AP", 700, {{"DATAINF", QStringLiteral("2007-10-14")}, {"TIPOINF", 2}});
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"C1A", 2}}));
+    EXPECT_EQ(Notizie(fx, "Infortunio recuperato"), (QStringList{"Il giocatore Giocatore 130 è rientrato dall'infortunio",
+                                                                 "Il giocatore Giocatore 131 è rientrato dall'infortunio"}));
+}
+
 TEST_F(GiornataClub, NationalModeKeepsTheUsersInjuredAndSkipsTheMonth) {
     ctx().ModalitaNazionale = true;
     fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-09-01' WHERE Id = 1").arg(giocatori()));

@@ -194,7 +194,7 @@ TEST_F(TrattativeCarriera, ASigningThatTakesTheRosterToNineteenReleasesTheWeakes
     double forza = 0;
     {
         Cursore c = DbSav().query(
-            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, rowid LIMIT 1").arg(Tab("Giocatori_")),
+            QStringLiteral("SELECT Id, Cognome, Forza FROM %1 WHERE Squadra = ? ORDER BY Forza, Id LIMIT 1").arg(Tab("Giocatori_")),
             {utente});
         ASSERT_TRUE(c.next());
         debole = c.valore(0).toInt();

@@ -311,6 +311,25 @@ TEST_F(MercatoLogica, SearchTextsAreMatchedAsTyped) {
     EXPECT_TRUE(SquadraConScheda(99));
 }
 
+// The season's end rewrites the players table in another order (its rows
+// then lie by club): the found players keep the players' own order, by id,
+// and the limit keeps the same first ones.
+TEST_F(MercatoLogica, SearchResultsFollowTheIdsWhateverOrderTheTableKeeps) {
+    const QString tabella = g();
+    for (const char* ordine : {"Id DESC", "Squadra, Id", "Squadra DESC, Posiz DESC"}) {
+        SCOPED_TRACE(ordine);
+        fx.sav().exec(QStringLiteral("CREATE TEMP TABLE copia AS SELECT * FROM %1").arg(tabella));
+        fx.sav().exec(QStringLiteral("DELETE FROM %1").arg(tabella));
+        fx.sav().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM temp.copia ORDER BY %2").arg(tabella, QLatin1String(ordine)));
+        fx.sav().exec(QStringLiteral("DROP TABLE temp.copia"));
+        ASSERT_GT(fx.conta(tabella, QStringLiteral("rowid <> Id")), 0);
+        std::vector<int> v;
+        for (const RisultatoRicerca& r : CercaGiocatori(QStringLiteral("Giocatore"))) v.push_back(r.id);
+        // 19 found (18 plays for a DALT club), the first twelve shown
+        EXPECT_EQ(v, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    }
+}
+
 TEST_F(MercatoLogica, TheTransferLogCoversEveryC1GroupAndEveryForeignCode) {
     const char* serie[] = {"C1A", "C1E", "C1H", "EU", "ULE", "FIBA", "FEC"};
     int id = 70;

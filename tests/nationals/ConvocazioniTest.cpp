@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace corvana;
 using test::FixtureCarriera;
 
@@ -82,6 +84,26 @@ TEST_F(Convocazioni, ItalyAndTheUnattachedNationHaveTheirOwnRules) {
     f.giocatore(111, 999, "C", 700, {{"Nazionale", "USA"}});
     f.giocatore(112, 995, "PM", 690, {{"Nazionale", "USA"}});
     EXPECT_EQ(ids(ConvocatiAutomatici(902)), (std::vector<int>{112, 111}));
+}
+
+// Level on strength, players come by id, whatever order their rows were
+// written in: both the computer's call-ups and the user's list.
+TEST_F(Convocazioni, OnEqualStrengthTheLowerIdComesFirst) {
+    for (int id = 113; id >= 100; --id) svedese(id, "G", 800, 999);
+    const std::vector<int> primi{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111};
+    const struct {
+        const char* lettura;
+        std::function<std::vector<int>()> leggi;
+    } casi[] = {
+        {"computer", [] { return ids(ConvocatiAutomatici(910)); }},
+        {"user's list",
+         [] {
+             std::vector<int> r;
+             for (const Disponibile& d : GiocatoriDisponibili(910, kTuttiIRuoli, {}, kConvocati)) r.push_back(d.id);
+             return r;
+         }},
+    };
+    for (const auto& c : casi) EXPECT_EQ(c.leggi(), primi) << c.lettura;
 }
 
 TEST_F(Convocazioni, EveryNationButTheUsersCallsUpAndRemembersTheClub) {

@@ -112,6 +112,17 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     EXPECT_EQ(f.conta(f.tab("Albo_"), "Serie = 'NAEU' AND Anno = '2008'"), 1);
 }
 
+// Everyone at a national team is archived and sent home in order of id,
+// whatever order the rows were written in.
+TEST_F(FineTorneo, PlayersGoHomeInOrderOfId) {
+    f.giocatore(25, 902, "C", 700, {{"Posiz", 3}});  // written after 30
+    f.partita("2008-09-09", "NEFI", 902, 901, 70, 81, {{"Gio", 1}});
+    ASSERT_TRUE(ChiudiCalendarioNazionale());
+    std::vector<int> ordine;
+    for (const auto& [id, dove] : archiviati) ordine.push_back(id);
+    EXPECT_EQ(ordine, (std::vector<int>{1, 2, 7, 16, 19, 25, 30}));
+}
+
 TEST_F(FineTorneo, TheTournamentGoesIntoTheHistoryUnderItsSummersYear) {
     // The real archive, and the next season's calendar already written.
     ImpostaArchiviaGiocatore(StoricizzaGiocatore);

@@ -212,12 +212,12 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
     gioc(17, 51, "pm", 999);  // a role in other letters is no role: he never starts
     gioc(18, 51, "Ala", 998);
     gioc(20, 51, "G", 940);  // two equal guards, the higher id stored first
-    gioc(19, 51, "G", 940);
+    gioc(19, 51, "G", 940);  // (the lower id goes first all the same)
     const auto insieme = giornata();
     EXPECT_EQ(insieme, unaAllaVolta());
-    EXPECT_EQ(insieme.first.at(1), 1);  // of two equal guards the one stored first starts
+    EXPECT_EQ(insieme.first.at(1), 1);  // of two equal guards the lower id starts
     EXPECT_EQ(insieme.second.at(1), 16);
-    EXPECT_EQ(insieme.second.at(2), 20);
+    EXPECT_EQ(insieme.second.at(2), 19);
     EXPECT_EQ(posiz(17), 6);
     EXPECT_EQ(posiz(18), 7);
 
@@ -227,6 +227,42 @@ TEST_F(Formazione, TheDaysLineUpsAreEachClubsOwnOnEqualStrengthsAndOnAStrengthTh
     const auto conTesto = giornata();
     EXPECT_EQ(conTesto, unaAllaVolta());
     EXPECT_EQ(conTesto.second.at(1), 11);
+}
+
+// Rows stored out of the players' Id order (as a table sorted again by club
+// leaves them) are read in Id order wherever the order shows: the weakest
+// players cut, equal strengths in a line-up, a match sheet from the
+// line-ups' copy and from the table.
+TEST_F(Formazione, PlayersStoredOutOfIdOrderComeInIdOrderWhereverTheOrderShows) {
+    quintetto(1, 51, 900);
+    // Stored highest id first: two equal guards, then ten equal weakest forwards.
+    for (int id = 40; id >= 21; --id) gioc(id, 51, id > 38 ? "G" : "AP", id > 38 ? 950 : id > 30 ? 701 : 700);
+    ImpostaFormazioni({51});  // 25 players: 7 of the weakest go
+    std::vector<int> copia, tabella, ids;
+    std::vector<GiocatoreScheda> scheda;
+    ASSERT_TRUE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), 51, scheda));
+    for (const GiocatoreScheda& g : scheda) copia.push_back(g.Id);
+    for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, 51, {}, true).Giocatori) tabella.push_back(g.Id);
+    for (int id = 1; id <= 5; ++id) ids.push_back(id);
+    for (int id = 28; id <= 40; ++id) ids.push_back(id);
+    const struct {
+        const char* nome;
+        std::vector<int> letti, attesi;
+    } casi[] = {
+        {"cut: the lower ids", {squadraDi(21), squadraDi(27), squadraDi(28), squadraDi(30)}, {999, 999, 51, 51}},
+        {"equal guards: the lower id first", {posiz(39) < posiz(40)}, {true}},
+        {"sheet from the copy", copia, ids},
+        {"sheet from the table", tabella, ids},
+    };
+    for (const auto& k : casi) EXPECT_EQ(k.letti, k.attesi) << k.nome;
+    EXPECT_EQ(posiz(39), 2);
+    // An Id that is no whole number sorts as the database sorts it: the
+    // copy leaves the sheet to the table.
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Id = '3 bis' WHERE Id = 3").arg(f.tab("Giocatori_")));
+    EXPECT_FALSE(GiocatoriScheda(f.sav(), f.tab("Giocatori_"), 51, scheda));
+    const std::vector<GiocatoreScheda> letti = LeggiSquadraScheda(f.sav(), 7, 51, {}, false).Giocatori;
+    ASSERT_EQ(letti.size(), ids.size());
+    EXPECT_EQ(letti.back().Cognome, "Giocatore 3");  // a text after every number
 }
 
 // The day's line-ups work out again only the clubs whose players changed

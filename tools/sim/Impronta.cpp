@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace corvana::sim {
@@ -46,7 +47,13 @@ QString ScriviImpronta(const QString& percorso) {
         hash.addData(riga);
     };
     for (const QString& t : tabelle) {
-        Cursore c = db.query(QStringLiteral("SELECT * FROM main.\"%1\" ORDER BY rowid").arg(t));
+        // The players table is rewritten in club order every summer: its rows
+        // are listed by Id, the order the game reads them in (and the rowid
+        // order of a table never rewritten, where both agree).
+        static const QRegularExpression tabellaGiocatori(QStringLiteral("^Giocatori_\\d+$"), QRegularExpression::CaseInsensitiveOption);
+        const bool giocatori = tabellaGiocatori.match(t).hasMatch();
+        Cursore c = db.query(QStringLiteral("SELECT * FROM main.\"%1\" ORDER BY %2")
+                                 .arg(t, giocatori ? QStringLiteral("Id, rowid") : QStringLiteral("rowid")));
         QByteArray intestazione = "== " + t.toUtf8();
         // The save stamp is the wall clock's time: the one value two runs never share.
         int timbro = -1;
