@@ -73,17 +73,9 @@ const std::vector<Coppa>& coppe() {
     return c;
 }
 
-// The rows of codes like `?1` in their latest season (seasons run from
-// August). The codes' latest date is walked back to and the season's rows
-// read through the dates' index, from 1 August on: the calendar keeps every
-// season behind.
-const QString kUltimaStagione = [] {
-    const QString ultima = QStringLiteral("(SELECT Data AS U FROM %1 WHERE Serie LIKE ?1 AND Data IS NOT NULL ORDER BY Data DESC LIMIT 1)");
-    return QStringLiteral("Serie LIKE ?1 AND Data >= (SELECT (Year(U) - IIf(Month(U) < 8, 1, 0)) || '-08-01' FROM ") + ultima +
-           QStringLiteral(") AND Data < (SELECT (Year(U) - IIf(Month(U) < 8, 1, 0) + 1) || '-08-01' FROM ") + ultima +
-           QStringLiteral(") AND Year(Data) - IIf(Month(Data) < 8, 1, 0) = (SELECT Year(U) - IIf(Month(U) < 8, 1, 0) FROM ") + ultima +
-           u')';
-}();
+// The rows of codes like `?1` in their latest season (seasons run from August).
+const QString kUltimaStagione = QStringLiteral("Serie LIKE ?1 AND Year(Data) - IIf(Month(Data) < 8, 1, 0) = "
+                                               "(SELECT Year(MAX(Data)) - IIf(Month(MAX(Data)) < 8, 1, 0) FROM %1 WHERE Serie LIKE ?1)");
 
 int righe(const QString& modello) {
     return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), kUltimaStagione.arg(cal())), {modello});
