@@ -24,6 +24,13 @@ Valore serie(const QString& nome, const QString& codice, bool base) {
     return db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ? LIMIT 1").arg(nome, tabella), {codice});
 }
 
+// The loaded career's calendar read through one of its indexes (the games
+// still to play, the played ones): the seasons behind add nothing to the work.
+QString calendarioPer(const char* indice) {
+    const QString cal = Tab(QStringLiteral("Calendario_"));
+    return QStringLiteral("%1 INDEXED BY %2").arg(cal, NomeIndice(QLatin1String(indice), cal));
+}
+
 }  // namespace
 
 Valore LeggiCognomeGiocatore(const Valore& id) { return giocatore(QStringLiteral("Cognome"), id); }
@@ -87,15 +94,15 @@ Valore DescriviSpecialita(const QString& lettera) {
 }
 
 Valore PrimaDataNonGiocata() {
-    const QString cal = Tab(QStringLiteral("Calendario_"));
-    return DbSav().scalar(
-        QStringLiteral("SELECT MIN(Data) FROM %1 INDEXED BY %2 WHERE PF < 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)));
+    return DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(calendarioPer("NonGiocate")));
+}
+
+bool RestaDaGiocare() {
+    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE PF < 1 LIMIT 1").arg(calendarioPer("NonGiocate"))).isEmpty();
 }
 
 Valore UltimaDataGiocataSerieA() {
-    const QString cal = Tab(QStringLiteral("Calendario_"));
-    return DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 INDEXED BY %2 WHERE Serie = 'A' AND PF <> 0")
-                              .arg(cal, NomeIndice(QStringLiteral("Giocate"), cal)));
+    return DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND PF <> 0").arg(calendarioPer("Giocate")));
 }
 
 Valore CalcolaFrazioneStagione(int slotCarriera) {

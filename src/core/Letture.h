@@ -57,6 +57,8 @@ Valore CalcolaFrazioneStagione(int slotCarriera);
 // The date of the earliest game still to play (PF < 1), Empty when none is
 // left: through the index of those games, whatever the seasons behind.
 Valore PrimaDataNonGiocata();
+// Whether any game is still to play (PF < 1), its date set or not.
+bool RestaDaGiocare();
 // The date of the latest played Serie A game, Empty when none: walked back
 // from the latest played game, not through Serie A's seasons.
 Valore UltimaDataGiocataSerieA();

@@ -1,6 +1,7 @@
 #include "playoffs/AvanzamentoPlayoff.h"
 
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "playoffs/TurniPlayoff.h"
@@ -21,12 +22,7 @@ bool finaliChiuse() {
         const TurnoPlayoff* t = TurnoDiCodice(aperte.valore(0).toString());
         if (t && t->fase == FasePlayoff::Finale) return false;
     }
-    // Through the index of the games still to play, whatever the seasons behind.
-    const QString cal = Tab(QStringLiteral("Calendario_"));
-    return db
-        .scalar(
-            QStringLiteral("SELECT 1 FROM %1 INDEXED BY %2 WHERE PF < 1 LIMIT 1").arg(cal, NomeIndice(QStringLiteral("NonGiocate"), cal)))
-        .isEmpty();
+    return !RestaDaGiocare();
 }
 
 }  // namespace
