@@ -43,6 +43,55 @@ std::vector<Database*>& anticipate() {
 
 }  // namespace
 
+// --------------------------------------------------------------- ErroreDb ----
+
+ErroreDb ErroreDb::delMotore(int codice, const QString& motore, const QString& istruzione) {
+    ErroreDb e(QStringLiteral("Errore del database (%1): %2\n%3").arg(codice).arg(motore, istruzione.left(300)), codice);
+    e.dalMotore_ = true;
+    return e;
+}
+
+bool ErroreDb::delDisco() const {
+    switch (codice_ & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_NOMEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ErroreDb::perGiocatore() const {
+    if (!dalMotore_) return messaggio();
+    const QString salvo = QStringLiteral("Non si è perso nulla di quanto già salvato: ");
+    switch (codice_ & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("Il disco è pieno. ") + salvo + QStringLiteral("liberare spazio sul disco e proseguire.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Il disco non ha letto o scritto i file del gioco. ") + salvo +
+               QStringLiteral("controllare il disco e proseguire.");
+    case SQLITE_READONLY:
+        return QStringLiteral("I file del gioco nella cartella DATA non si possono scrivere. ") + salvo +
+               QStringLiteral("rendere scrivibili la cartella DATA e i suoi file, poi proseguire.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("La memoria non basta per questa operazione. ") + salvo +
+               QStringLiteral("chiudere altri programmi e proseguire.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Il file dei salvataggi è occupato. ") + salvo + QStringLiteral("riprovare fra poco.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Un file del gioco nella cartella DATA non si può aprire.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Un file del gioco risulta danneggiato: chiudere il gioco, che lo controlla al prossimo avvio.");
+    default:
+        return QStringLiteral("Errore interno del database (codice %1).").arg(codice_);
+    }
+}
+
 // ---------------------------------------------------------------- Cursore ----
 
 namespace {
@@ -239,8 +288,7 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
 }
 
 void Database::errore(const QString& contesto, int rc) const {
-    throw ErroreDb(
-        QStringLiteral("Errore del database (%1): %2\n%3").arg(rc).arg(QString::fromUtf8(sqlite3_errmsg(db_)), contesto.left(300)), rc);
+    throw ErroreDb::delMotore(rc, QString::fromUtf8(sqlite3_errmsg(db_)), contesto);
 }
 
 size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
@@ -366,7 +414,7 @@ void Database::script(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString det = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
-        throw ErroreDb(QStringLiteral("Errore del database (%1): %2\n%3").arg(rc).arg(det, sql.left(300)), rc);
+        throw ErroreDb::delMotore(rc, det, sql);
     }
 }
 
