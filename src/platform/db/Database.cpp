@@ -483,11 +483,11 @@ namespace {
 const char* const kAccanto[] = {"-journal", "-wal", "-shm"};
 
 // Writes the pages of the file SQLite has open as `file`, encrypted again
-// with a salt of their own (Ricifratura), into a new file, `percorso`: read
-// through the connection's own file layer (nothing reaches the page cache,
-// no other handle on the file is opened and closed). False when `percorso`
-// already exists or a read, a page's check or a write fails.
-bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QString& percorso) {
+// with a salt of their own by `ricifratura`, into a new file, `percorso`:
+// read through the connection's own file layer (nothing reaches the page
+// cache, no other handle on the file is opened and closed). False when
+// `percorso` already exists or a read, a page's check or a write fails.
+bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QString& percorso, Ricifratura& ricifratura) {
     sqlite3_int64 dimensione = 0;
     if (!file || !file->pMethods || pagina <= 0 || file->pMethods->xFileSize(file, &dimensione) != SQLITE_OK || dimensione <= 0 ||
         dimensione % pagina != 0)
@@ -496,7 +496,6 @@ bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QS
     if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     const sqlite3_int64 pagineBlocco = std::max(1, (1 << 20) / pagina), blocco = pagineBlocco * pagina;
     std::vector<unsigned char> letti(static_cast<size_t>(blocco)), scritti(static_cast<size_t>(blocco));
-    Ricifratura ricifratura;
     const QByteArray chiave = password.toUtf8();
     for (sqlite3_int64 da = 0; da < dimensione; da += blocco) {
         const sqlite3_int64 n = std::min(blocco, dimensione - da);
@@ -542,7 +541,9 @@ bool Database::copiaDelFile(const QString& percorso, const QString& password) {
         sqlite3_file* file = nullptr;
         if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK) return false;
         creata = true;
-        bool fatta = copiaByte(file, scalar(QStringLiteral("PRAGMA main.page_size")).toInt(), password, percorso);
+        // The copy's key, derived for it, is still held when the copy is opened below.
+        Ricifratura ricifratura;
+        bool fatta = copiaByte(file, scalar(QStringLiteral("PRAGMA main.page_size")).toInt(), password, percorso, ricifratura);
         if (fatta) {
             // The copy opens with the password, and keeps the rollback
             // journal with nothing beside it, as the file of an export.
