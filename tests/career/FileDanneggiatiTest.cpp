@@ -401,15 +401,15 @@ TEST_F(FileDanneggiati, TheSavesOwnLogIsCheckedBesideItWhateverTheTemporaryFolde
     ChiudiDatabase();
     g.scrivi("DATA/CORVANA.sav", crash.file);
     g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
-    // A temporary folder that holds nothing: its path runs through a file.
+    // A temporary folder that can hold nothing: it is a file.
     g.scrivi("file", "x");
     const QByteArray temporanea = qgetenv("TMPDIR");
     const bool impostata = qEnvironmentVariableIsSet("TMPDIR");
-    qputenv("TMPDIR", g.file("file/tmp").toLocal8Bit());
+    qputenv("TMPDIR", g.file("file").toLocal8Bit());
     const QString m = avvio();
     if (impostata) qputenv("TMPDIR", temporanea);
     else qunsetenv("TMPDIR");
-    ASSERT_EQ(m, QString());
+    ASSERT_EQ(m, QString()) << m.toStdString();
     EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
     EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM Segno").toInt(), 2001);
     // The copy it was checked on is gone.
@@ -438,7 +438,7 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
             return avvio();
         },
         false);
-    EXPECT_EQ(m, MessaggioCopiaDiProvaImpossibile(sav));
+    EXPECT_EQ(m, MessaggioCopiaDiProvaImpossibile(sav)) << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("danneggiato"))) << m.toStdString();
     EXPECT_EQ(statoDati(g), prima);
     EXPECT_EQ(leggi(sav + "-wal"), crash.registro);

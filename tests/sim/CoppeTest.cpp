@@ -8,16 +8,18 @@
 #include "support/Supporto.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace corvana;
 
 namespace {
 
-QStringList finaliFuoriPosto() {
+// The cups' finals the check finds out of place, one a line.
+std::string finaliFuoriPosto() {
     QStringList r;
     for (const QString& a : sim::AnomalieCoppe(false))
         if (a.contains(QStringLiteral("dopo l'ultima giornata di Serie A"))) r << a;
-    return r;
+    return r.join(u'\n').toStdString();
 }
 
 TEST(CoppeSimulatore, AFinalIsLateOnlyAfterTheLastSerieARoundOfItsSeasonsCalendar) {
@@ -40,18 +42,18 @@ TEST(CoppeSimulatore, AFinalIsLateOnlyAfterTheLastSerieARoundOfItsSeasonsCalenda
     // Lega's final played on 18 January, the Trofeo's due in April.
     db.exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70 WHERE Serie = 'A' AND Data < '2007-12-20'").arg(cal));
     finale(QStringLiteral("CIF"), QStringLiteral("2008-01-18"));
-    EXPECT_EQ(finaliFuoriPosto(), QStringList());
+    EXPECT_EQ(finaliFuoriPosto(), "");
     // The same once the season is over.
     db.exec(QStringLiteral("UPDATE %1 SET PF = 80, PS = 70 WHERE Serie = 'A'").arg(cal));
-    EXPECT_EQ(finaliFuoriPosto(), QStringList());
+    EXPECT_EQ(finaliFuoriPosto(), "");
     // A final on the day of the season's last round, or after it, is late
     // whether that round is played or not.
     finale(QStringLiteral("ULP1"), ultimaA);
     const QString tardi =
         QStringLiteral("Trofeo Continentale: finale il %1, dopo l'ultima giornata di Serie A").arg(Data::daIso(ultimaA)->testo());
-    EXPECT_EQ(finaliFuoriPosto(), QStringList{tardi});
+    EXPECT_EQ(finaliFuoriPosto(), tardi.toStdString());
     db.exec(QStringLiteral("UPDATE %1 SET PF = 0, PS = 0 WHERE Serie = 'A' AND Data >= '2007-12-20'").arg(cal));
-    EXPECT_EQ(finaliFuoriPosto(), QStringList{tardi});
+    EXPECT_EQ(finaliFuoriPosto(), tardi.toStdString());
     test::ChiudiCarrieraDiProva();
 }
 
