@@ -85,6 +85,13 @@ QString MessaggioCopiaDiProvaImpossibile(const QString& percorso) {
         .arg(QFileInfo(percorso).fileName());
 }
 
+QString MessaggioFileNonApribile(const QString& percorso) {
+    return QStringLiteral("Il file DATA/%1 non si è potuto aprire: il disco è pieno o non risponde, oppure il file o la cartella "
+                          "DATA non si possono leggere o scrivere. Liberare spazio sul disco o rendere leggibili e scrivibili la "
+                          "cartella DATA e il file, poi riavviare il gioco: il file non è stato modificato e non si è perso nulla.")
+        .arg(QFileInfo(percorso).fileName());
+}
+
 QString MessaggioBaseDanneggiata() {
     return QStringLiteral("Il database di base %1 è danneggiato o non è un file di Corvana: reinstallare il gioco per ripristinarlo.")
         .arg(kNomeBase);
@@ -229,7 +236,9 @@ std::unique_ptr<Database> apriControllato(const QString& percorso, const QString
     try {
         db = Database::apri(percorso, PasswordGioco());
     } catch (const ErroreDb& e) {
-        throw ErroreDb(danneggiato, e.codice());
+        // The disk would not take what opening needs (the log's shared
+        // index): that says nothing of the file.
+        throw ErroreDb(e.delDisco() ? MessaggioFileNonApribile(percorso) : danneggiato, e.codice());
     }
     if (!fileIntegro(*db, QStringLiteral("main"), tabelle)) throw ErroreDb(danneggiato);
     return db;

@@ -447,6 +447,38 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
 }
 
+// A crash right after the log was folded into the save (as the backup copy
+// leaves it): an empty log beside it, on a disk that takes no more. Opening
+// the save needs the log's shared index, which cannot be written: the start
+// says so, calls nothing damaged and changes nothing.
+TEST_F(FileDanneggiati, ASaveTheDiskCannotOpenIsNotCalledDamaged) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const QString sav = g.file("DATA/CORVANA.sav");
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    DbSav().scalar("PRAGMA main.wal_checkpoint(TRUNCATE)");
+    const SalvataggioInterrotto crash{leggi(sav), leggi(sav + "-wal")};
+    ASSERT_TRUE(crash.registro.isEmpty());
+    ChiudiDatabase();
+    ResetContesto();
+    g.scrivi("DATA/CORVANA.sav", crash.file);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    const auto prima = statoDati(g);
+    const QString m = inUnFiglio(
+        [] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{8 * 1024, 8 * 1024};
+            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return QStringLiteral("setrlimit");
+            return avvio();
+        },
+        false);
+    EXPECT_EQ(m, MessaggioFileNonApribile(sav)) << m.toStdString();
+    EXPECT_EQ(statoDati(g), prima);
+    ASSERT_EQ(avvio(), QString());
+    EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+}
+
 // ---- one process owns the save ---------------------------------------------
 
 // A second process of the game started on the same folder: it starts with
