@@ -394,6 +394,19 @@ SalvataggioInterrotto interrompiSalvataggioGrande(const test::CartellaGioco& g) 
 }
 QString ultimaRiga() { return DbSav().scalar("SELECT v FROM Segno ORDER BY rowid DESC LIMIT 1").toString(); }
 
+// What `avvio` gives on a disk that takes no file past `byte` bytes, as a
+// full disk: in a process of its own, which the limit does not outlive.
+QString suDiscoPieno(rlim_t byte, const std::function<QString()>& avvio) {
+    return inUnFiglio(
+        [byte, &avvio] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{byte, byte};
+            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return QStringLiteral("setrlimit");
+            return avvio();
+        },
+        false);
+}
+
 TEST_F(FileDanneggiati, TheSavesOwnLogIsCheckedBesideItWhateverTheTemporaryFolder) {
     test::CartellaGioco g(true);
     ASSERT_EQ(avvio(), QString());
@@ -427,17 +440,8 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
     ASSERT_GT(crash.file.size(), 256 * 1024);
     const auto prima = statoDati(g);
-    // No file written may grow past 64 KB, as on a disk that is full: the
-    // save's copy cannot be made (in a process of its own, which the limit
-    // does not outlive).
-    const QString m = inUnFiglio(
-        [] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{64 * 1024, 64 * 1024};
-            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return QStringLiteral("setrlimit");
-            return avvio();
-        },
-        false);
+    // No file written may grow past 64 KB: the save's copy cannot be made.
+    const QString m = suDiscoPieno(64 * 1024, avvio);
     EXPECT_EQ(m, MessaggioCopiaDiProvaImpossibile(sav)) << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("danneggiato"))) << m.toStdString();
     EXPECT_EQ(statoDati(g), prima);
@@ -465,14 +469,7 @@ TEST_F(FileDanneggiati, ASaveTheDiskCannotOpenIsNotCalledDamaged) {
     g.scrivi("DATA/CORVANA.sav", crash.file);
     g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
     const auto prima = statoDati(g);
-    const QString m = inUnFiglio(
-        [] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{8 * 1024, 8 * 1024};
-            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return QStringLiteral("setrlimit");
-            return avvio();
-        },
-        false);
+    const QString m = suDiscoPieno(8 * 1024, avvio);
     EXPECT_EQ(m, MessaggioFileNonApribile(sav)) << m.toStdString();
     EXPECT_EQ(statoDati(g), prima);
     ASSERT_EQ(avvio(), QString());
