@@ -1,10 +1,10 @@
 #include "app/Applicazione.h"
 
 #include "core/Messaggi.h"
+#include "platform/base/Diagnostica.h"
 #include "platform/base/Interruzione.h"
 #include "platform/ui/Modale.h"
 
-#include <cstdio>
 #include <exception>
 
 namespace corvana {
@@ -25,13 +25,15 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     } catch (const Interruzione&) {
         // The game is ending: the action was abandoned and rolled back.
     } catch (const std::exception& e) {
-        // The action's transaction has rolled back; the game goes on.
-        std::fprintf(stderr, "Corvana: %s\n", e.what());
-        if (!UscitaRichiesta()) {
-            try {
-                MostraMessaggio(QString::fromUtf8(e.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
-            } catch (...) {}
+        // The action's transaction has rolled back; the game goes on (the
+        // message logs the error's whole text).
+        if (UscitaRichiesta()) {
+            qCWarning(logDatabase).noquote() << QString::fromUtf8(e.what());
+            return false;
         }
+        try {
+            MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        } catch (...) {}
     }
     return false;
 }

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -78,6 +77,21 @@ QString MessaggioSalvataggioDanneggiato() {
     return m + QStringLiteral(" Il file non è stato modificato.");
 }
 
+QString MessaggioCopiaDiProvaImpossibile(const QString& percorso) {
+    return QStringLiteral("Accanto al file DATA/%1 c'è un registro delle modifiche ancora da applicare: prima di aprire il file il "
+                          "gioco lo controlla su una copia nella cartella DATA, ma la copia non si è potuta scrivere (il disco è "
+                          "pieno, oppure la cartella DATA è di sola lettura). Liberare spazio sul disco o rendere scrivibile la "
+                          "cartella DATA, poi riavviare il gioco: il file e il registro non sono stati modificati e non si è perso nulla.")
+        .arg(QFileInfo(percorso).fileName());
+}
+
+QString MessaggioFileNonApribile(const QString& percorso) {
+    return QStringLiteral("Il file DATA/%1 non si è potuto aprire: il disco è pieno o non risponde, oppure il file o la cartella "
+                          "DATA non si possono leggere o scrivere. Liberare spazio sul disco o rendere leggibili e scrivibili la "
+                          "cartella DATA e il file, poi riavviare il gioco: il file non è stato modificato e non si è perso nulla.")
+        .arg(QFileInfo(percorso).fileName());
+}
+
 QString MessaggioBaseDanneggiata() {
     return QStringLiteral("Il database di base %1 è danneggiato o non è un file di Corvana: reinstallare il gioco per ripristinarlo.")
         .arg(kNomeBase);
@@ -99,13 +113,22 @@ bool fileIntegro(Database& db, const QString& schema, const QStringList& tabelle
     return true;
 }
 
-// Whether a file opens with the password and is whole.
-bool apribileIntegro(const QString& percorso, const QStringList& tabelle) {
+// What a check of a file on a copy found.
+enum class Prova {
+    Integro,
+    Danneggiato,
+    NonVerificabile,  // no copy could be made or opened: nothing is known of the file
+};
+
+// Whether a file opens with the password and is whole. An error of the disk
+// (the copy's folder would not take what opening it needs, the log's shared
+// index) says nothing of the file.
+Prova apribileIntegro(const QString& percorso, const QStringList& tabelle) {
     try {
         auto db = Database::apri(percorso, PasswordGioco());
-        return fileIntegro(*db, QStringLiteral("main"), tabelle);
-    } catch (const ErroreDb&) {
-        return false;
+        return fileIntegro(*db, QStringLiteral("main"), tabelle) ? Prova::Integro : Prova::Danneggiato;
+    } catch (const ErroreDb& e) {
+        return e.delDisco() ? Prova::NonVerificabile : Prova::Danneggiato;
     }
 }
 
@@ -120,20 +143,47 @@ bool haRegistri(const QString& percorso) {
     return false;
 }
 
+// The copy a file is checked on lies beside it, on its own disk: a scratch
+// folder elsewhere may be too small for it. The name is this process's
+// alone while it holds the DATA folder; what a start cut short left there
+// is removed.
+QString nomeCopiaDiProva(const QString& percorso) { return percorso + QStringLiteral(".prova"); }
+
+void rimuoviCopiaDiProva(const QString& percorso) {
+    const QString copia = nomeCopiaDiProva(percorso);
+    for (const char* accanto : {"", "-wal", "-journal", "-shm"}) QFile::remove(copia + QLatin1String(accanto));
+}
+
+// Copies `da` to the new file `a`, every byte checked written; false (and
+// nothing left at `a`) when the disk or the folder does not take it.
+bool copiaFile(const QString& da, const QString& a) {
+    QFile sorgente(da), copia(a);
+    if (!sorgente.open(QIODevice::ReadOnly) || !copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    bool fatta = true;
+    QByteArray blocco;
+    while (fatta && !(blocco = sorgente.read(1 << 20)).isEmpty()) fatta = copia.write(blocco) == blocco.size();
+    fatta = fatta && sorgente.error() == QFileDevice::NoError && copia.flush();
+    copia.close();
+    fatta = fatta && copia.error() == QFileDevice::NoError;
+    if (!fatta) QFile::remove(a);
+    return fatta;
+}
+
 // Whether a copy of the file, with the logs beside it or alone, opens and is
-// whole: opened in a scratch folder, the copy takes what SQLite does to a
-// file with logs (applying them, folding them in at the end), never the file.
-bool copiaIntegra(const QString& percorso, const QStringList& tabelle, bool conRegistri) {
-    QTemporaryDir prova;
-    const QString copia = prova.filePath(QStringLiteral("prova.sav"));
-    const auto copiaScrivibile = [](const QString& da, const QString& a) {
-        return QFile::copy(da, a) && QFile::setPermissions(a, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    };
-    if (!prova.isValid() || !copiaScrivibile(percorso, copia)) return false;
+// whole: the copy takes what SQLite does to a file with logs (applying them,
+// folding them in at the end), never the file.
+Prova copiaIntegra(const QString& percorso, const QStringList& tabelle, bool conRegistri) {
+    const QString copia = nomeCopiaDiProva(percorso);
+    rimuoviCopiaDiProva(percorso);
+    struct Pulizia {
+        const QString& percorso;
+        ~Pulizia() { rimuoviCopiaDiProva(percorso); }
+    } pulizia{percorso};
+    if (!copiaFile(percorso, copia)) return Prova::NonVerificabile;
     if (conRegistri)
         for (const char* r : kRegistri)
-            if (QFileInfo::exists(percorso + QLatin1String(r)) && !copiaScrivibile(percorso + QLatin1String(r), copia + QLatin1String(r)))
-                return false;
+            if (QFileInfo::exists(percorso + QLatin1String(r)) && !copiaFile(percorso + QLatin1String(r), copia + QLatin1String(r)))
+                return Prova::NonVerificabile;
     return apribileIntegro(copia, tabelle);
 }
 
@@ -170,15 +220,25 @@ QStringList mettiDaParte(const QString& percorso) {
 std::unique_ptr<Database> apriControllato(const QString& percorso, const QStringList& tabelle, const QString& danneggiato,
                                           QStringList& daParte) {
     if (!QFileInfo(percorso).isFile()) throw ErroreDb(danneggiato);
-    if (haRegistri(percorso) && !copiaIntegra(percorso, tabelle, true)) {
-        if (!copiaIntegra(percorso, tabelle, false)) throw ErroreDb(danneggiato);
-        daParte << mettiDaParte(percorso);
+    rimuoviCopiaDiProva(percorso);
+    if (haRegistri(percorso)) {
+        const auto controlla = [&](bool conRegistri) {
+            const Prova p = copiaIntegra(percorso, tabelle, conRegistri);
+            if (p == Prova::NonVerificabile) throw ErroreDb(MessaggioCopiaDiProvaImpossibile(percorso));
+            return p == Prova::Integro;
+        };
+        if (!controlla(true)) {
+            if (!controlla(false)) throw ErroreDb(danneggiato);
+            daParte << mettiDaParte(percorso);
+        }
     }
     std::unique_ptr<Database> db;
     try {
         db = Database::apri(percorso, PasswordGioco());
     } catch (const ErroreDb& e) {
-        throw ErroreDb(danneggiato, e.codice());
+        // The disk would not take what opening needs (the log's shared
+        // index): that says nothing of the file.
+        throw ErroreDb(e.delDisco() ? MessaggioFileNonApribile(percorso) : danneggiato, e.codice());
     }
     if (!fileIntegro(*db, QStringLiteral("main"), tabelle)) throw ErroreDb(danneggiato);
     return db;
@@ -290,7 +350,7 @@ QString AvviaGioco() {
         } catch (const ErroreDb& e) {
             throw ErroreDb(QStringLiteral("Impossibile creare il file dei salvataggi %1 (%2). Rendere scrivibile la cartella DATA e "
                                           "riavviare il gioco.")
-                               .arg(kNomeSalvataggio, e.messaggio()),
+                               .arg(kNomeSalvataggio, e.perGiocatore()),
                            e.codice());
         }
     }

@@ -31,6 +31,15 @@ QString MessaggioSalvataggioDanneggiato();
 QString MessaggioBaseDanneggiata();
 QString MessaggioSolaLettura();    // the save or DATA cannot be written
 QString MessaggioCartellaInUso();  // another process holds DATA
+// A file with a log beside it is checked on a copy beside it before it is
+// opened: the message when that copy cannot be written or opened (a full
+// disk, a read-only folder), by the file's path. Nothing is known of the
+// file then: it is neither called damaged nor touched.
+QString MessaggioCopiaDiProvaImpossibile(const QString& percorso);
+// A database file the disk or the folder will not let the game open (the
+// disk full or not answering, the file or the folder not readable or
+// writable): nothing is known of the file, which is left untouched.
+QString MessaggioFileNonApribile(const QString& percorso);
 
 // The check of both files on the open save connection before a career is
 // read: the message for the first damaged one, or an empty text.

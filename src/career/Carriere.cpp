@@ -208,10 +208,8 @@ EsitoCaricamento CaricaCarriera(int slot) {
         if (FineStagioneDaCompletare()) ProseguiFineStagione();
         else RiapriTorneoNazionale();
     } catch (const ErroreDb& e) {
-        MostraMessaggio(
-            QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata.")
-                .arg(e.messaggio()),
-            QStringLiteral("att"), kTitolo);
+        MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata."),
+                     e, kTitolo);
     }
     return EsitoCaricamento::Caricata;
 }

@@ -193,7 +193,7 @@ int CreaNuovaCarriera(const DatiNuovaCarriera& d) {
     try {
         slot = CreaCarriera(d);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile creare la nuova partita: %1").arg(e.messaggio()), QStringLiteral("att"), kTitolo);
+        MostraErrore(QStringLiteral("Impossibile creare la nuova partita: %1"), e, kTitolo);
         return 0;
     }
     MostraAmichevoli();

@@ -1,6 +1,8 @@
 #include "core/Messaggi.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "platform/base/Diagnostica.h"
+#include "platform/db/Database.h"
 
 #include <utility>
 
@@ -28,6 +30,14 @@ void MostraMessaggio(const QString& testo, const QString& tipo, const QString& t
     // A question's answer is this question's own, never one left by an earlier one.
     if (MessaggioSiNo(tipo)) ctx().RispostaMsg.clear();
     PortaMsg().mostra(testo, tipo, titolo);
+}
+
+void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo) {
+    const QString intero = QString::fromUtf8(e.what());
+    const auto* db = dynamic_cast<const ErroreDb*>(&e);
+    const QString mostrato = testo.arg(db ? db->perGiocatore() : intero);
+    qCWarning(logDatabase).noquote() << (db && db->dalMotore() ? mostrato + QStringLiteral("\n  dal database: ") + intero : mostrato);
+    MostraMessaggio(mostrato, QStringLiteral("att"), titolo);
 }
 
 }  // namespace corvana

@@ -5,10 +5,18 @@
 // ctx().RispostaMsg, cleared before the question is put: callers act only on
 // an explicit "SI". An OK box leaves RispostaMsg as it was.
 #include <QString>
+#include <exception>
 
 namespace corvana {
 
 void MostraMessaggio(const QString& testo, const QString& tipo, const QString& titolo);
+
+// An error that stopped an action, shown to the player ("att"): `testo` with
+// "%1" replaced by the error as a player reads it (a database error in the
+// game's words, never the engine's English nor a statement). The text shown
+// and the error's whole detail go to the log (corvana.database), which the
+// simulator prints on stderr.
+void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo);
 
 // Picture of a message kind, relative to the installation folder
 // ("GRAPHICS\MSGBOX\money.gif"); compared exactly, with letter case.

@@ -516,8 +516,7 @@ bool CopiaDiSicurezza() {
         DbSav().copia(temporanea, ctx().PasswordDb.isEmpty() ? PasswordGioco() : ctx().PasswordDb);
     } catch (const ErroreDb& e) {
         rimuoviTemporanea();
-        MostraMessaggio(QStringLiteral("Impossibile creare la copia di sicurezza: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Copia di sicurezza"));
+        MostraErrore(QStringLiteral("Impossibile creare la copia di sicurezza: %1"), e, QStringLiteral("Copia di sicurezza"));
         return false;
     }
     // The complete copy takes the old one's place in one step: at every

@@ -17,8 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -376,6 +378,102 @@ TEST_F(FileDanneggiati, ARefusedSaveWithALogBesideItIsLeftByteForByte) {
         EXPECT_EQ(statoDati(g), prima);
         EXPECT_EQ(leggi(g.file("DATA/CORVANA.sav-wal")), crash.registro);
     }
+}
+
+// ---- the log's check on a copy beside the save -------------------------------
+
+// A crash beside a save that holds some room: most rows folded into the
+// file, the last one only in its log.
+SalvataggioInterrotto interrompiSalvataggioGrande(const test::CartellaGioco& g) {
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO Segno SELECT hex(randomblob(100)) FROM n");
+    DbSav().scalar("PRAGMA main.wal_checkpoint(TRUNCATE)");
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    return interrompi(g);
+}
+QString ultimaRiga() { return DbSav().scalar("SELECT v FROM Segno ORDER BY rowid DESC LIMIT 1").toString(); }
+
+// What `avvio` gives on a disk that takes no file past `byte` bytes, as a
+// full disk: in a process of its own, which the limit does not outlive.
+QString suDiscoPieno(rlim_t byte, const std::function<QString()>& avvio) {
+    return inUnFiglio(
+        [byte, &avvio] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite{byte, byte};
+            if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return QStringLiteral("setrlimit");
+            return avvio();
+        },
+        false);
+}
+
+TEST_F(FileDanneggiati, TheSavesOwnLogIsCheckedBesideItWhateverTheTemporaryFolder) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const SalvataggioInterrotto crash = interrompiSalvataggioGrande(g);
+    ChiudiDatabase();
+    g.scrivi("DATA/CORVANA.sav", crash.file);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    // A temporary folder that can hold nothing: it is a file.
+    g.scrivi("file", "x");
+    const QByteArray temporanea = qgetenv("TMPDIR");
+    const bool impostata = qEnvironmentVariableIsSet("TMPDIR");
+    qputenv("TMPDIR", g.file("file").toLocal8Bit());
+    const QString m = avvio();
+    if (impostata) qputenv("TMPDIR", temporanea);
+    else qunsetenv("TMPDIR");
+    ASSERT_EQ(m, QString()) << m.toStdString();
+    EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+    EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM Segno").toInt(), 2001);
+    // The copy it was checked on is gone.
+    EXPECT_EQ(QDir(g.file("DATA")).entryList({QStringLiteral("*.prova*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLosesNothing) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const SalvataggioInterrotto crash = interrompiSalvataggioGrande(g);
+    ChiudiDatabase();
+    ResetContesto();
+    const QString sav = g.file("DATA/CORVANA.sav");
+    g.scrivi("DATA/CORVANA.sav", crash.file);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    ASSERT_GT(crash.file.size(), 256 * 1024);
+    const auto prima = statoDati(g);
+    // No file written may grow past 64 KB: the save's copy cannot be made.
+    const QString m = suDiscoPieno(64 * 1024, avvio);
+    EXPECT_EQ(m, MessaggioCopiaDiProvaImpossibile(sav)) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("danneggiato"))) << m.toStdString();
+    EXPECT_EQ(statoDati(g), prima);
+    EXPECT_EQ(leggi(sav + "-wal"), crash.registro);
+    // With room again, the same files start, the log's rows in them.
+    ASSERT_EQ(avvio(), QString());
+    EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+}
+
+// A crash right after the log was folded into the save (as the backup copy
+// leaves it): an empty log beside it, on a disk that takes no more. Opening
+// the save needs the log's shared index, which cannot be written: the start
+// says so, calls nothing damaged and changes nothing.
+TEST_F(FileDanneggiati, ASaveTheDiskCannotOpenIsNotCalledDamaged) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    const QString sav = g.file("DATA/CORVANA.sav");
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    DbSav().scalar("PRAGMA main.wal_checkpoint(TRUNCATE)");
+    const SalvataggioInterrotto crash{leggi(sav), leggi(sav + "-wal")};
+    ASSERT_TRUE(crash.registro.isEmpty());
+    ChiudiDatabase();
+    ResetContesto();
+    g.scrivi("DATA/CORVANA.sav", crash.file);
+    g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+    const auto prima = statoDati(g);
+    const QString m = suDiscoPieno(8 * 1024, avvio);
+    EXPECT_EQ(m, MessaggioFileNonApribile(sav)) << m.toStdString();
+    EXPECT_EQ(statoDati(g), prima);
+    ASSERT_EQ(avvio(), QString());
+    EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
 }
 
 // ---- one process owns the save ---------------------------------------------

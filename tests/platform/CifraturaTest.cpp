@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 using namespace corvana;
 
@@ -114,34 +116,76 @@ TEST(Cifratura, TheStepsRunOnlyOnTheirVersionAndCanBeSwitchedOff) {
     EXPECT_TRUE(uscita.contains(QStringLiteral("[  SKIPPED ] 1 test"))) << uscita.toStdString();
 }
 
-// The contexts holding a key are dropped (the key wiped) when the
-// connections that used them close; one still open keeps its own.
-TEST(Cifratura, AClosedConnectionsKeysAreDropped) {
-    if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): no contexts of theirs";
+// The keys a file is encrypted with under the password: the page key,
+// derived from the password and the file's salt (its first 16 bytes), and
+// the pages' signature key, derived from the page key.
+struct ChiaviFile {
+    std::array<unsigned char, 32> pagine{}, firme{};
+};
+ChiaviFile chiaviDi(const QString& percorso) {
+    ChiaviFile k;
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray sale = f.read(16), password = kPassword.toUtf8();
+    EXPECT_EQ(sale.size(), 16);
+    QByteArray saleFirma = sale;
+    for (char& c : saleFirma) c = static_cast<char>(c ^ 0x3a);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()),
+                                     reinterpret_cast<const unsigned char*>(sale.constData()), 16, 64000, 32, k.pagine.data()),
+              1);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(k.pagine.data()), 32,
+                                     reinterpret_cast<const unsigned char*>(saleFirma.constData()), 16, 2, 32, k.firme.data()),
+              1);
+    return k;
+}
+bool conservate(const ChiaviFile& k) { return ChiaveConservata(k.pagine.data(), 32) || ChiaveConservata(k.firme.data(), 32); }
+bool entrambeConservate(const ChiaviFile& k) { return ChiaveConservata(k.pagine.data(), 32) && ChiaveConservata(k.firme.data(), 32); }
+
+// A file's keys, in its contexts and derived, are kept while a connection
+// to it is open, and dropped with its last connection: their bytes are
+// found nowhere in the memory that kept them. One still open keeps its own.
+TEST(Cifratura, AClosedFilesKeysAreDroppedAndWiped) {
+    if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): no keys of theirs";
     QTemporaryDir dir;
     const size_t prima = ContestiCifratura();
     auto a = Database::apri(dir.filePath("a.sav"), kPassword, true);
     a->exec("CREATE TABLE Giocatori (Id INTEGER, Cognome TEXT, Forza REAL)");
     riempi(*a, 1, 50);
+    const ChiaviFile chiaviA = chiaviDi(dir.filePath("a.sav"));
+    EXPECT_TRUE(entrambeConservate(chiaviA));
     const size_t conA = ContestiCifratura();
     EXPECT_GT(conA, prima);
+    ChiaviFile chiaviB;
     {
         auto b = Database::apri(dir.filePath("b.sav"), kPassword, true);
         b->exec("CREATE TABLE Giocatori (Id INTEGER, Cognome TEXT, Forza REAL)");
         riempi(*b, 1, 50);
+        chiaviB = chiaviDi(dir.filePath("b.sav"));
+        EXPECT_TRUE(entrambeConservate(chiaviB));
         EXPECT_GT(ContestiCifratura(), conA);  // another salt: other keys
+        // A second connection to b, closed: b's keys stay for the first.
+        Database::apri(dir.filePath("b.sav"), kPassword)->scalar("SELECT count(*) FROM Giocatori");
+        EXPECT_TRUE(entrambeConservate(chiaviB));
     }
+    EXPECT_FALSE(conservate(chiaviB));
+    EXPECT_TRUE(entrambeConservate(chiaviA));
     EXPECT_EQ(ContestiCifratura(), conA);
     EXPECT_EQ(a->scalar("SELECT count(*) FROM Giocatori").toInt(), 50);
     a.reset();
+    EXPECT_FALSE(conservate(chiaviA));
     EXPECT_EQ(ContestiCifratura(), prima);
+    // Opened again, the file's key is derived again: nothing of it was kept.
+    const size_t derivazioni = DerivazioniChiave();
+    controlla(dir.filePath("a.sav"), 50);
+    EXPECT_EQ(DerivazioniChiave(), derivazioni + 1);
+    EXPECT_FALSE(conservate(chiaviA));
 }
 
-// A key is derived once for a password and a salt: opening a file again
-// derives nothing, a backup copy derives only the key of its own new salt,
-// and the copy opens as well under the library's own steps, which derive
-// every key themselves.
-TEST(Cifratura, AKeyIsDerivedOnceForAPasswordAndASalt) {
+// A key is derived once for a password and a salt while its file is open: a
+// second connection to it derives nothing, a backup copy derives only the
+// key of its own new salt, and the copy opens as well under the library's
+// own steps, which derive every key themselves.
+TEST(Cifratura, AKeyIsDerivedOnceForAPasswordAndASaltWhileItsFileIsOpen) {
     if (!PreparaCifratura()) GTEST_SKIP() << "the game's steps are not in use (another SQLCipher, or switched off): the library derives";
     QTemporaryDir dir;
     const QString a = dir.filePath("a.sav"), copia = dir.filePath("a.bak");
@@ -154,13 +198,13 @@ TEST(Cifratura, AKeyIsDerivedOnceForAPasswordAndASalt) {
     auto db = Database::apri(a, kPassword);
     db->scritturaAnticipata();
     riempi(*db, 301, 10);
-    EXPECT_EQ(DerivazioniChiave(), prima);
-    EXPECT_THROW(Database::apri(a, QStringLiteral("Altra")), ErroreDb);
     EXPECT_EQ(DerivazioniChiave(), prima + 1);
+    EXPECT_EQ(Database::apri(a, kPassword)->scalar("SELECT count(*) FROM Giocatori").toInt(), 310);
+    EXPECT_EQ(DerivazioniChiave(), prima + 1);
+    EXPECT_THROW(Database::apri(a, QStringLiteral("Altra")), ErroreDb);
+    EXPECT_EQ(DerivazioniChiave(), prima + 2);
     db->copia(copia, kPassword);
-    EXPECT_EQ(DerivazioniChiave(), prima + 2);
-    controlla(copia, 310);
-    EXPECT_EQ(DerivazioniChiave(), prima + 2);
+    EXPECT_EQ(DerivazioniChiave(), prima + 3);
     CifraturaDellaLibreria(true);
     controlla(copia, 310);
     CifraturaDellaLibreria(false);

@@ -87,6 +87,46 @@ TEST(Simulatore, IsRefusedOnTheDataFolderOfARunningGame) {
     ResetContesto();
 }
 
+// A save whose first career's creation was cut short holds no career: a
+// resume says so and stops as on a wrong option.
+TEST(Simulatore, ResumingASaveWithoutACareerSaysSo) {
+    test::CartellaGioco g(true);
+    ResetContesto();
+    AvviaGioco();
+    ChiudiDatabase();
+    ResetContesto();
+    const Uscita u = simula(g.percorso(), {QStringLiteral("--folder"), g.percorso(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                                           QStringLiteral("1")});
+    EXPECT_EQ(u.codice, 2);
+    EXPECT_TRUE(u.errori.contains(QStringLiteral("nessuna carriera salvata in"))) << u.errori.toStdString();
+    EXPECT_FALSE(u.errori.contains(QStringLiteral("Errore del database"))) << u.errori.toStdString();
+}
+
+// A database error the game meets and shows in its message box (here the
+// season end taken up by the load, whose first step cannot be written) is
+// printed as the game shows it.
+TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path()));
+    {
+        auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
+        const int slot = db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
+        ASSERT_GT(slot, 0);
+        db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
+                                "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
+                     .arg(slot));
+    }
+    QString uscita;
+    const int codice = test::Simula(
+        {QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"), QStringLiteral("1")}, &uscita);
+    EXPECT_EQ(codice, 3) << uscita.right(3000).toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("La chiusura della stagione si è interrotta: Errore interno del database (codice 19).\n"
+                                               "Riprenderà quando avanzerete alla prossima giornata.")))
+        << uscita.right(3000).toStdString();
+    // The engine's own words with it, for whoever reads the log.
+    EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.right(3000).toStdString();
+}
+
 }  // namespace
 
 namespace {
@@ -100,7 +140,8 @@ struct Caso {
 // Runs that must end cleanly, each over the checks it used to trip: a career
 // kept from its own folder; a resumed career's earlier titles (their pop-ups
 // were another run's); a best-of-three round still being played when the
-// run stops.
+// run stops; a cup's final played before the run stops, Serie A's last
+// round not yet, in one run or resumed in steps.
 TEST(Simulatore, RunsThatEndCleanly) {
     const Caso casi[] = {
         {"kept from its own folder",
@@ -114,6 +155,16 @@ TEST(Simulatore, RunsThatEndCleanly) {
          [](const QString&) {
              return QStringList{"--days", "100", "--seed", "3"};
          }},
+        {"stopped after a cup's final",
+         [](const QString&) {
+             return QStringList{"--days", "65", "--seed", "6"};
+         }},
+        {"resumed in steps after a cup's final",
+         [](const QString& d) {
+             EXPECT_EQ(test::Simula({"--seed", "5", "--days", "10", "--folder", d}), 0);
+             EXPECT_EQ(test::Simula({"--folder", d, "--resume", "--days", "101"}), 0);
+             return QStringList{"--folder", d, "--resume", "--days", "1"};
+         }},
     };
     for (const Caso& c : casi) {
         QTemporaryDir dir;
@@ -121,6 +172,9 @@ TEST(Simulatore, RunsThatEndCleanly) {
         const int codice = test::Simula(c.argomenti(dir.path()), &uscita);
         EXPECT_EQ(codice, 0) << c.nome << "\n" << uscita.right(3000).toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral("anomalies=0"))) << c.nome << "\n" << uscita.right(3000).toStdString();
+        // A step left out on purpose (the season end of a run that stops
+        // before it) is no fault of the wiring.
+        EXPECT_FALSE(uscita.contains(QStringLiteral("non collegato"))) << c.nome << "\n" << uscita.right(3000).toStdString();
         if (QFile::exists(dir.filePath(QStringLiteral("tenuto/CORVANA.sav"))))
             EXPECT_EQ(Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco())
                           ->scalar(QStringLiteral("SELECT count(*) FROM UTENTI"))

@@ -5,6 +5,7 @@
 #include "core/Letture.h"
 
 #include <QHash>
+#include <optional>
 
 namespace corvana::sim {
 
@@ -125,6 +126,16 @@ std::optional<Data> dataFinale(const Coppa& c) {
             .toString());
 }
 
+// The date of the last Serie A round in the calendar of the season that
+// holds `giorno` (seasons run from August), played or not; none without one.
+std::optional<Data> ultimaGiornataSerieA(const Data& giorno) {
+    const int anno = giorno.anno() - (giorno.mese() < 8 ? 1 : 0);
+    return Data::daIso(DbSav()
+                           .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND Data >= ? AND Data < ?").arg(cal()),
+                                   {Data(anno, 8, 1).iso(), Data(anno + 1, 8, 1).iso()})
+                           .toString());
+}
+
 }  // namespace
 
 QStringList RapportoCoppe() {
@@ -177,10 +188,12 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
     }
     const auto ultimaA = Data::daIso(UltimaDataGiocataSerieA().toString());
     for (const Coppa& c : coppe()) {
-        // Every cup's final comes before Serie A's last round, and is played
+        // Every cup's final comes before the last round of its season's
+        // Serie A (played or not: a run may stop before it), and is played
         // once the regular season is over.
         const auto finale = dataFinale(c);
-        if (finale && ultimaA && !(*finale < *ultimaA))
+        const auto ultimaInCalendario = finale ? ultimaGiornataSerieA(*finale) : std::nullopt;
+        if (finale && ultimaInCalendario && !(*finale < *ultimaInCalendario))
             r << QStringLiteral("%1: finale il %2, dopo l'ultima giornata di Serie A").arg(QLatin1String(c.nome), finale->testo());
         if (stagioneRegolareFinita && ultimaA &&
             conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > ? AND Data < ?").arg(cal()),

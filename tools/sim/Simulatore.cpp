@@ -340,9 +340,11 @@ int main(int argc, char** argv) {
         };
         AgganciGiornata& aggancio = agganciGiornata();
         if (o.stagioni == 0) {
-            // The season stops at its last final.
-            aggancio.fineStagione = nullptr;
-            aggancio.riprendiFineStagione = nullptr;
+            // The season stops at its last final: its end is left out on
+            // purpose, by steps that do nothing (an unset hook is a fault of
+            // the wiring, and says so).
+            aggancio.fineStagione = [] {};
+            aggancio.riprendiFineStagione = [] { return false; };
         } else {
             aggancio.fineStagione = [&, catena = aggancio.fineStagione] {
                 rapportoStagione(true, true, true, QStringLiteral("stagione %1: ").arg(annoUltimaFinale()));
@@ -355,7 +357,16 @@ int main(int argc, char** argv) {
             };
         }
         if (o.riprendi) {
-            const int slot = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
+            // A career whose creation was cut short left nothing behind.
+            const Valore primo = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI"));
+            if (primo.vuoto()) {
+                std::fprintf(stderr,
+                             "nessuna carriera salvata in %s (la sua creazione non si è conclusa): per cominciarne una nuova "
+                             "usare un'altra cartella, o togliere %s\n",
+                             dir.toUtf8().constData(), salvataggio.toUtf8().constData());
+                return 2;
+            }
+            const int slot = primo.toInt();
             ctx().SlotCarriera = slot;
             const sim::IstantaneaStagione prima = sim::Istantanea();
             const int annoPrima = annoFatto();

@@ -118,7 +118,8 @@ void Continua::Carica() {
     } catch (const ErroreDb& e) {
         // A file damaged since the start: its message, and an empty list.
         const QString difetti = DifettiFileGioco();
-        MostraMessaggio(difetti.isEmpty() ? e.messaggio() : difetti, QStringLiteral("att"), QStringLiteral("Corvana 2008"));
+        if (difetti.isEmpty()) MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana 2008"));
+        else MostraMessaggio(difetti, QStringLiteral("att"), QStringLiteral("Corvana 2008"));
     }
     {
         const QSignalBlocker blocco(Barra);
@@ -163,8 +164,7 @@ void Continua::carica() {
     try {
         esito = CaricaCarriera(n);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile caricare la partita: %1").arg(e.messaggio()), QStringLiteral("att"),
-                        QStringLiteral("Corvana 2008"));
+        MostraErrore(QStringLiteral("Impossibile caricare la partita: %1"), e, QStringLiteral("Corvana 2008"));
     }
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
     if (esito == EsitoCaricamento::Caricata) close();
@@ -183,8 +183,7 @@ void Continua::elimina() {
     try {
         EliminaCarriera(n);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile cancellare la partita: %1").arg(e.messaggio()), QStringLiteral("att"),
-                        QStringLiteral("Corvana 2008"));
+        MostraErrore(QStringLiteral("Impossibile cancellare la partita: %1"), e, QStringLiteral("Corvana 2008"));
     }
     SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
     Id[6]->setText(QStringLiteral("0"));

@@ -69,7 +69,7 @@ bool MDIMain::carica() {
     try {
         avviso = AvviaGioco();
     } catch (const ErroreDb& e) {
-        MostraMessaggio(e.messaggio(), QStringLiteral("att"), QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
         return false;
     }
     // The whole screen even where no window manager maximises windows.
@@ -144,7 +144,7 @@ void MDIMain::AggiornaPannelli() {
         p = RicostruisciPannelli();
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
-        MostraMessaggio(QString::fromUtf8(e.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
         return;
     }
     tag_ = p.partita.giocaOggi ? QStringLiteral("SI") : QStringLiteral("NO");

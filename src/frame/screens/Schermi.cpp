@@ -59,8 +59,7 @@ bool EseguiAzione(const std::function<void()>& azione) {
         azione();
         return true;
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1").arg(e.messaggio()), QStringLiteral("att"),
-                        QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, QStringLiteral("Corvana"));
         return false;
     }
 }

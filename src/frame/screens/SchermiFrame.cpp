@@ -41,7 +41,7 @@ void prosegui() {
         statoFrame().ContinuaFinoAllaFine = false;
         PortaProg().fine(QStringLiteral("Wait"));
         PortaProg().fine(QStringLiteral("WaitLight"));
-        MostraMessaggio(QString::fromUtf8(ex.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
     f = MDIMain::corrente();
     if (f && !f->giornoInCoda() && soloDesk(f->desk())) f->AggiornaPannelli();

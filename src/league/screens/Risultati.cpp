@@ -134,7 +134,7 @@ bool Risultati::Carica(const QString& serie) {
         try {
             ContinuaRisultati(codice);
         } catch (const std::exception& ex) {
-            MostraMessaggio(QString::fromUtf8(ex.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+            MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
         }
         return false;
     }
@@ -195,7 +195,7 @@ void Risultati::Continua() {
     try {
         ContinuaRisultati(s);
     } catch (const std::exception& ex) {
-        MostraMessaggio(QString::fromUtf8(ex.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
 }
 

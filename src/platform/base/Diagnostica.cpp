@@ -8,5 +8,6 @@ Q_LOGGING_CATEGORY(logSocieta, "corvana.societa")
 Q_LOGGING_CATEGORY(logNazionali, "corvana.nazionali")
 Q_LOGGING_CATEGORY(logImmagini, "corvana.immagini")
 Q_LOGGING_CATEGORY(logSchermi, "corvana.schermi")
+Q_LOGGING_CATEGORY(logDatabase, "corvana.database")
 
 }  // namespace corvana

@@ -13,5 +13,6 @@ Q_DECLARE_LOGGING_CATEGORY(logSocieta)       // corvana.societa: staff and merch
 Q_DECLARE_LOGGING_CATEGORY(logNazionali)     // corvana.nazionali: the national teams' tournaments
 Q_DECLARE_LOGGING_CATEGORY(logImmagini)      // corvana.immagini: pictures the screens ask for
 Q_DECLARE_LOGGING_CATEGORY(logSchermi)       // corvana.schermi: screens opened by name
+Q_DECLARE_LOGGING_CATEGORY(logDatabase)      // corvana.database: the database files, and errors that stopped an action
 
 }  // namespace corvana

@@ -1,4 +1,5 @@
 #include "platform/db/Cifratura.h"
+#include "platform/base/Diagnostica.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -12,12 +13,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The one SQLCipher version whose table of crypto steps is declared below:
@@ -70,16 +71,68 @@ std::mutex guardia;
 
 constexpr size_t kChiaveMassima = 64;
 
-// A key as the provider hands it over, compared byte by byte; wiped when
-// dropped.
-struct Chiave {
+// A key in the caller's hands, wiped when it goes.
+struct ChiaveLocale {
+    std::array<unsigned char, kChiaveMassima> byte{};
+    ~ChiaveLocale() { OPENSSL_cleanse(byte.data(), byte.size()); }
+};
+
+// Every key kept beyond a call (the contexts' and the derived ones) lies in
+// one store of fixed places, never freed: a key given back is wiped in its
+// place, where ChiaveConservata() can look. The contexts and the derived
+// keys each stop at 16 (below), so the store always has a place.
+constexpr size_t kContestiMassimi = 16;
+struct Posto {
     std::array<unsigned char, kChiaveMassima> byte{};
     int lunghezza = 0;
+    bool occupato = false;
+};
+std::array<Posto, 3 * kContestiMassimi>& deposito = *new std::array<Posto, 3 * kContestiMassimi>;
+
+// A kept key: a place of the store, held by one owner and wiped when it
+// goes. Used under the lock below.
+class Chiave {
+public:
     Chiave() = default;
-    Chiave(const Chiave&) = default;
-    Chiave& operator=(const Chiave&) = default;
-    ~Chiave() { OPENSSL_cleanse(byte.data(), byte.size()); }
-    bool uguale(const unsigned char* k, int n) const { return n == lunghezza && std::memcmp(byte.data(), k, static_cast<size_t>(n)) == 0; }
+    Chiave(Chiave&& altra) noexcept : posto_(std::exchange(altra.posto_, nullptr)) {}
+    Chiave& operator=(Chiave&& altra) noexcept {
+        if (this != &altra) {
+            libera();
+            posto_ = std::exchange(altra.posto_, nullptr);
+        }
+        return *this;
+    }
+    ~Chiave() { libera(); }
+    // Takes a free place for `k`; false when there is none (the key then
+    // is not kept).
+    bool imposta(const unsigned char* k, int n) {
+        libera();
+        if (n <= 0 || static_cast<size_t>(n) > kChiaveMassima) return false;
+        for (Posto& p : deposito)
+            if (!p.occupato) {
+                std::memcpy(p.byte.data(), k, static_cast<size_t>(n));
+                p.lunghezza = n;
+                p.occupato = true;
+                posto_ = &p;
+                return true;
+            }
+        return false;
+    }
+    bool uguale(const unsigned char* k, int n) const {
+        return posto_ && n == posto_->lunghezza && std::memcmp(posto_->byte.data(), k, static_cast<size_t>(n)) == 0;
+    }
+    int lunghezza() const { return posto_ ? posto_->lunghezza : 0; }
+    const unsigned char* byte() const { return posto_ ? posto_->byte.data() : nullptr; }
+
+private:
+    void libera() {
+        if (!posto_) return;
+        OPENSSL_cleanse(posto_->byte.data(), posto_->byte.size());
+        posto_->lunghezza = 0;
+        posto_->occupato = false;
+        posto_ = nullptr;
+    }
+    Posto* posto_ = nullptr;
 };
 
 struct LiberaCifra {
@@ -110,14 +163,29 @@ struct ContestoHmac {
     Proprietari proprietari;
 };
 
+// Keys derived from a password and a salt by the slow derivation (tens of
+// milliseconds each), kept while they are used: the game derives the same
+// key again whenever it opens a file already open (the base attached to the
+// save) and when it checks the backup's copy. Each is held by the SQLCipher
+// contexts that derived it or were given it, and by a re-encryption under
+// way: once the last of them is freed (the file's last connection closed)
+// the key is dropped and wiped, as the contexts are. A password is known by
+// its digest.
+struct Derivata {
+    std::array<unsigned char, 32> password{};
+    std::vector<unsigned char> sale;
+    int iterazioni = 0;
+    Chiave chiave;
+    Proprietari proprietari;
+};
+
 void aggiungiProprietario(Proprietari& p, const void* ctx) {
     if (std::find(p.begin(), p.end(), ctx) == p.end()) p.push_back(ctx);
 }
 
 // A connection has a key for reading and one for writing, and the game keeps
 // two databases open: a few contexts. A process that somehow used more starts
-// the list again.
-constexpr size_t kContestiMassimi = 16;
+// the list again (kContestiMassimi, above).
 
 // The lists are never destroyed by a static's destructor: OpenSSL cleans up
 // in one of the process's exit handlers, a connection folded back at exit (in
@@ -126,6 +194,7 @@ constexpr size_t kContestiMassimi = 16;
 // clean-up first frees and wipes them all, and no context is made after it.
 std::vector<ContestoCifra>& cifrari = *new std::vector<ContestoCifra>;
 std::vector<ContestoHmac>& firme = *new std::vector<ContestoHmac>;
+std::vector<Derivata>& derivate = *new std::vector<Derivata>;
 bool opensslChiuso = false;
 
 EVP_CIPHER_CTX* contestoCifra(const void* proprietario, const char* algoritmo, int modo, const unsigned char* chiave, int lunghezza) {
@@ -137,13 +206,11 @@ EVP_CIPHER_CTX* contestoCifra(const void* proprietario, const char* algoritmo, i
     if (opensslChiuso || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
     std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cifra(EVP_CIPHER_fetch(nullptr, algoritmo, nullptr), &EVP_CIPHER_free);
     if (!cifra || EVP_CIPHER_get_key_length(cifra.get()) != lunghezza) return nullptr;
+    if (cifrari.size() >= kContestiMassimi) cifrari.clear();
     ContestoCifra nuovo{algoritmo, modo, {}, std::unique_ptr<EVP_CIPHER_CTX, LiberaCifra>(EVP_CIPHER_CTX_new()), {proprietario}};
     if (!nuovo.ctx || EVP_CipherInit_ex(nuovo.ctx.get(), cifra.get(), nullptr, chiave, nullptr, modo) != 1 ||
-        EVP_CIPHER_CTX_set_padding(nuovo.ctx.get(), 0) != 1)
+        EVP_CIPHER_CTX_set_padding(nuovo.ctx.get(), 0) != 1 || !nuovo.chiave.imposta(chiave, lunghezza))
         return nullptr;
-    std::memcpy(nuovo.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
-    nuovo.chiave.lunghezza = lunghezza;
-    if (cifrari.size() >= kContestiMassimi) cifrari.clear();
     return cifrari.emplace_back(std::move(nuovo)).ctx.get();
 }
 
@@ -156,13 +223,13 @@ EVP_MAC_CTX* contestoHmac(const void* proprietario, const unsigned char* chiave,
     if (opensslChiuso || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima) return nullptr;
     static EVP_MAC* const hmac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
     if (!hmac) return nullptr;
+    if (firme.size() >= kContestiMassimi) firme.clear();
     ContestoHmac nuovo{{}, std::unique_ptr<EVP_MAC_CTX, LiberaMac>(EVP_MAC_CTX_new(hmac)), {proprietario}};
     char sha1[] = "SHA1";
     const OSSL_PARAM parametri[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, sha1, 0), OSSL_PARAM_construct_end()};
-    if (!nuovo.ctx || EVP_MAC_init(nuovo.ctx.get(), chiave, static_cast<size_t>(lunghezza), parametri) != 1) return nullptr;
-    std::memcpy(nuovo.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
-    nuovo.chiave.lunghezza = lunghezza;
-    if (firme.size() >= kContestiMassimi) firme.clear();
+    if (!nuovo.ctx || EVP_MAC_init(nuovo.ctx.get(), chiave, static_cast<size_t>(lunghezza), parametri) != 1 ||
+        !nuovo.chiave.imposta(chiave, lunghezza))
+        return nullptr;
     return firme.emplace_back(std::move(nuovo)).ctx.get();
 }
 
@@ -199,6 +266,7 @@ void lasciaContesti(const void* proprietario) {
     const std::lock_guard<std::mutex> l(guardia);
     lascia(cifrari, proprietario);
     lascia(firme, proprietario);
+    lascia(derivate, proprietario);
 }
 
 int liberaContesto(void** ctx) {
@@ -246,19 +314,7 @@ int casuale(void*, void* buffer, int n) {
     return SQLITE_OK;
 }
 
-// Keys derived from a password and a salt by the slow derivation (tens of
-// milliseconds each), kept for the process: the game derives the same few
-// again at every opening of its files and at every backup. A password is
-// known by its digest; the keys are wiped at OpenSSL's clean-up.
 constexpr int kIterazioniLente = 1000;
-constexpr size_t kDerivateMassime = 16;
-struct Derivata {
-    std::array<unsigned char, 32> password{};
-    std::vector<unsigned char> sale;
-    int iterazioni = 0;
-    Chiave chiave;
-};
-std::vector<Derivata>& derivate = *new std::vector<Derivata>;
 size_t derivazioni = 0;
 
 bool impronta(const unsigned char* password, int n, std::array<unsigned char, 32>& out) {
@@ -266,19 +322,21 @@ bool impronta(const unsigned char* password, int n, std::array<unsigned char, 32
     return EVP_Digest(password, static_cast<size_t>(n), out.data(), &scritti, EVP_sha256(), nullptr) == 1 && scritti == out.size();
 }
 
-// The key of `password` and `sale`: from the memory, or derived by the
-// provider's own step (OpenSSL's when the provider is not known) and kept.
-bool derivaChiave(const unsigned char* password, int n, const unsigned char* sale, int lunghezzaSale, int iterazioni, int lunghezza,
-                  unsigned char* chiave) {
+// The key of `password` and `sale` for `proprietario`: from the keys kept,
+// or derived by the provider's own step (OpenSSL's when the provider is not
+// known) and kept; either way held by `proprietario` from now on.
+bool derivaChiave(const void* proprietario, const unsigned char* password, int n, const unsigned char* sale, int lunghezzaSale,
+                  int iterazioni, int lunghezza, unsigned char* chiave) {
     std::array<unsigned char, 32> id{};
     if (n < 0 || lunghezzaSale <= 0 || lunghezza <= 0 || static_cast<size_t>(lunghezza) > kChiaveMassima || !impronta(password, n, id))
         return false;
     const std::vector<unsigned char> s(sale, sale + lunghezzaSale);
     {
         const std::lock_guard<std::mutex> l(guardia);
-        for (const Derivata& d : derivate)
-            if (d.iterazioni == iterazioni && d.password == id && d.sale == s && d.chiave.lunghezza == lunghezza) {
-                std::memcpy(chiave, d.chiave.byte.data(), static_cast<size_t>(lunghezza));
+        for (Derivata& d : derivate)
+            if (d.iterazioni == iterazioni && d.password == id && d.sale == s && d.chiave.lunghezza() == lunghezza) {
+                std::memcpy(chiave, d.chiave.byte(), static_cast<size_t>(lunghezza));
+                aggiungiProprietario(d.proprietari, proprietario);
                 return true;
             }
     }
@@ -291,20 +349,18 @@ bool derivaChiave(const unsigned char* password, int n, const unsigned char* sal
     const std::lock_guard<std::mutex> l(guardia);
     ++derivazioni;
     if (opensslChiuso) return true;
-    if (derivate.size() >= kDerivateMassime) derivate.erase(derivate.begin());
-    Derivata& d = derivate.emplace_back();
-    d.password = id;
-    d.sale = s;
-    d.iterazioni = iterazioni;
-    std::memcpy(d.chiave.byte.data(), chiave, static_cast<size_t>(lunghezza));
-    d.chiave.lunghezza = lunghezza;
+    if (derivate.size() >= kContestiMassimi) derivate.erase(derivate.begin());
+    Derivata d{id, s, iterazioni, {}, {proprietario}};
+    if (d.chiave.imposta(chiave, lunghezza)) derivate.push_back(std::move(d));
     return true;
 }
 
-// The step as SQLCipher calls it: the slow derivations through the memory.
+// The step as SQLCipher calls it: the slow derivations through the keys
+// kept, held by the SQLCipher context that asks.
 int derivazione(void* ctx, const unsigned char* password, int n, unsigned char* sale, int lunghezzaSale, int iterazioni, int lunghezza,
                 unsigned char* chiave) {
-    if (iterazioni >= kIterazioniLente && derivaChiave(password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave)) return SQLITE_OK;
+    if (iterazioni >= kIterazioniLente && derivaChiave(ctx, password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave))
+        return SQLITE_OK;
     return originale.kdf(ctx, password, n, sale, lunghezzaSale, iterazioni, lunghezza, chiave);
 }
 
@@ -396,7 +452,7 @@ bool installa() {
     if (sqlite3_initialize() != SQLITE_OK) return false;
     const std::string versione = versioneSqlcipher();
     const auto annuncia = [&versione](const char* quali) {
-        std::fprintf(stderr, "Cifratura delle pagine: %s (SQLCipher %s)\n", quali, versione.empty() ? "?" : versione.c_str());
+        qCInfo(logDatabase, "Cifratura delle pagine: %s (SQLCipher %s)", quali, versione.empty() ? "?" : versione.c_str());
     };
     if (const char* motivo = motivoLibreria()) {
         annuncia((std::string("passi della libreria, ") + motivo).c_str());
@@ -445,6 +501,13 @@ size_t ContestiCifratura() {
     return cifrari.size() + firme.size();
 }
 
+bool ChiaveConservata(const unsigned char* chiave, size_t lunghezza) {
+    const std::lock_guard<std::mutex> l(guardia);
+    for (const Posto& p : deposito)
+        if (std::search(p.byte.begin(), p.byte.end(), chiave, chiave + lunghezza) != p.byte.end()) return true;
+    return false;
+}
+
 // ------------------------------------------------------------ Ricifratura ----
 
 namespace {
@@ -460,13 +523,16 @@ struct Ricifratura::Stato {
     std::array<std::unique_ptr<EVP_MAC_CTX, LiberaMac>, 2> firme;
     std::vector<unsigned char> chiaro, casuali;
     size_t usati = 0;
-    ~Stato() { OPENSSL_cleanse(chiaro.data(), chiaro.size()); }
+    ~Stato() {
+        OPENSSL_cleanse(chiaro.data(), chiaro.size());
+        lasciaContesti(this);
+    }
     // The contexts of the page key derived from the password and `sale`.
     bool chiavi(int k, const char* password, int lunghezza, const unsigned char* sale) {
-        Chiave chiave, firma;
+        ChiaveLocale chiave, firma;
         std::array<unsigned char, kSale> saleFirma{};
         for (int b = 0; b < kSale; ++b) saleFirma[static_cast<size_t>(b)] = sale[b] ^ 0x3a;
-        if (!derivaChiave(reinterpret_cast<const unsigned char*>(password), lunghezza, sale, kSale, kIterazioni, kChiavePagine,
+        if (!derivaChiave(this, reinterpret_cast<const unsigned char*>(password), lunghezza, sale, kSale, kIterazioni, kChiavePagine,
                           chiave.byte.data()) ||
             PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(chiave.byte.data()), kChiavePagine, saleFirma.data(), kSale,
                                    kIterazioniFirma, kChiavePagine, firma.byte.data()) != 1)

@@ -22,15 +22,15 @@
 // library does not publish. It is declared for SQLCipher 3.4.1 and used
 // only when the library says it is exactly that version; with any other, or
 // with the environment variable CORVANA_CIFRATURA_LIBRERIA set (not "0"),
-// the library keeps its own steps. Which steps are in use is written on
-// stderr when the first database is opened.
+// the library keeps its own steps. Which steps are in use is logged
+// (corvana.database) when the first database is opened.
 //
-// The contexts keep copies of the page keys: a context is dropped, its key
-// wiped, when the last SQLCipher context that used it is freed (its
-// connection closed), and all are at OpenSSL's own clean-up. The derived
-// keys are kept for the process (a few: the game's files use one password),
-// each known by its password's digest and its salt, and wiped at OpenSSL's
-// clean-up.
+// The contexts keep copies of the page keys, and the derived keys are kept
+// too, each known by its password's digest and its salt: a context or a
+// derived key is dropped, its key wiped, when the last SQLCipher context
+// that used it is freed (its file's last connection closed), and all are at
+// OpenSSL's own clean-up. Every kept key lies in one store of fixed places,
+// wiped in place when the key goes.
 #include <cstddef>
 #include <memory>
 
@@ -51,9 +51,13 @@ size_t ContestiCifratura();
 
 // How many keys were derived from a password so far (the slow derivation,
 // tens of milliseconds each). With the steps above installed, a key derived
-// once from a password and a salt is kept for the process and given again,
-// by the provider's step and by Ricifratura.
+// from a password and a salt is given again, by the provider's step and by
+// Ricifratura, while a connection to its file is open.
 size_t DerivazioniChiave();
+
+// Whether these bytes lie anywhere in the store of kept keys, in a place in
+// use or given back: for the tests that check a dropped key is wiped.
+bool ChiaveConservata(const unsigned char* chiave, size_t lunghezza);
 
 // The pages of a keyed database file, as read from the file, encrypted again
 // under the key the same password gives with a new random salt: a copy that

@@ -43,6 +43,55 @@ std::vector<Database*>& anticipate() {
 
 }  // namespace
 
+// --------------------------------------------------------------- ErroreDb ----
+
+ErroreDb ErroreDb::delMotore(int codice, const QString& motore, const QString& istruzione) {
+    ErroreDb e(QStringLiteral("Errore del database (%1): %2\n%3").arg(codice).arg(motore, istruzione.left(300)), codice);
+    e.dalMotore_ = true;
+    return e;
+}
+
+bool ErroreDb::delDisco() const {
+    switch (codice_ & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_NOMEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ErroreDb::perGiocatore() const {
+    if (!dalMotore_) return messaggio();
+    const QString salvo = QStringLiteral("Non si è perso nulla di quanto già salvato: ");
+    switch (codice_ & 0xff) {
+    case SQLITE_FULL:
+        return QStringLiteral("Il disco è pieno. ") + salvo + QStringLiteral("liberare spazio sul disco e proseguire.");
+    case SQLITE_IOERR:
+        return QStringLiteral("Il disco non ha letto o scritto i file del gioco. ") + salvo +
+               QStringLiteral("controllare il disco e proseguire.");
+    case SQLITE_READONLY:
+        return QStringLiteral("I file del gioco nella cartella DATA non si possono scrivere. ") + salvo +
+               QStringLiteral("rendere scrivibili la cartella DATA e i suoi file, poi proseguire.");
+    case SQLITE_NOMEM:
+        return QStringLiteral("La memoria non basta per questa operazione. ") + salvo +
+               QStringLiteral("chiudere altri programmi e proseguire.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Il file dei salvataggi è occupato. ") + salvo + QStringLiteral("riprovare fra poco.");
+    case SQLITE_CANTOPEN:
+        return QStringLiteral("Un file del gioco nella cartella DATA non si può aprire.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("Un file del gioco risulta danneggiato: chiudere il gioco, che lo controlla al prossimo avvio.");
+    default:
+        return QStringLiteral("Errore interno del database (codice %1).").arg(codice_);
+    }
+}
+
 // ---------------------------------------------------------------- Cursore ----
 
 namespace {
@@ -239,8 +288,7 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
 }
 
 void Database::errore(const QString& contesto, int rc) const {
-    throw ErroreDb(
-        QStringLiteral("Errore del database (%1): %2\n%3").arg(rc).arg(QString::fromUtf8(sqlite3_errmsg(db_)), contesto.left(300)), rc);
+    throw ErroreDb::delMotore(rc, QString::fromUtf8(sqlite3_errmsg(db_)), contesto);
 }
 
 size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
@@ -366,7 +414,7 @@ void Database::script(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString det = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
-        throw ErroreDb(QStringLiteral("Errore del database (%1): %2\n%3").arg(rc).arg(det, sql.left(300)), rc);
+        throw ErroreDb::delMotore(rc, det, sql);
     }
 }
 
@@ -435,11 +483,11 @@ namespace {
 const char* const kAccanto[] = {"-journal", "-wal", "-shm"};
 
 // Writes the pages of the file SQLite has open as `file`, encrypted again
-// with a salt of their own (Ricifratura), into a new file, `percorso`: read
-// through the connection's own file layer (nothing reaches the page cache,
-// no other handle on the file is opened and closed). False when `percorso`
-// already exists or a read, a page's check or a write fails.
-bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QString& percorso) {
+// with a salt of their own by `ricifratura`, into a new file, `percorso`:
+// read through the connection's own file layer (nothing reaches the page
+// cache, no other handle on the file is opened and closed). False when
+// `percorso` already exists or a read, a page's check or a write fails.
+bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QString& percorso, Ricifratura& ricifratura) {
     sqlite3_int64 dimensione = 0;
     if (!file || !file->pMethods || pagina <= 0 || file->pMethods->xFileSize(file, &dimensione) != SQLITE_OK || dimensione <= 0 ||
         dimensione % pagina != 0)
@@ -448,7 +496,6 @@ bool copiaByte(sqlite3_file* file, int pagina, const QString& password, const QS
     if (!copia.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     const sqlite3_int64 pagineBlocco = std::max(1, (1 << 20) / pagina), blocco = pagineBlocco * pagina;
     std::vector<unsigned char> letti(static_cast<size_t>(blocco)), scritti(static_cast<size_t>(blocco));
-    Ricifratura ricifratura;
     const QByteArray chiave = password.toUtf8();
     for (sqlite3_int64 da = 0; da < dimensione; da += blocco) {
         const sqlite3_int64 n = std::min(blocco, dimensione - da);
@@ -494,7 +541,9 @@ bool Database::copiaDelFile(const QString& percorso, const QString& password) {
         sqlite3_file* file = nullptr;
         if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK) return false;
         creata = true;
-        bool fatta = copiaByte(file, scalar(QStringLiteral("PRAGMA main.page_size")).toInt(), password, percorso);
+        // The copy's key, derived for it, is still held when the copy is opened below.
+        Ricifratura ricifratura;
+        bool fatta = copiaByte(file, scalar(QStringLiteral("PRAGMA main.page_size")).toInt(), password, percorso, ricifratura);
         if (fatta) {
             // The copy opens with the password, and keeps the rollback
             // journal with nothing beside it, as the file of an export.

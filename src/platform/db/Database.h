@@ -21,15 +21,28 @@ namespace corvana {
 
 using Parametri = std::vector<Valore>;
 
-// A database failure, with a message a person can read.
+// A database failure. `messaggio()` is the whole of it, as the log keeps
+// it: the game's own text, or for an error of the engine its result code,
+// its message and the statement. `perGiocatore()` is what a player reads:
+// the game's own text as it is, an error of the engine in the game's words,
+// never the engine's English nor a statement.
 class ErroreDb : public std::runtime_error {
 public:
     ErroreDb(const QString& messaggio, int codice = 0) : std::runtime_error(messaggio.toStdString()), codice_(codice) {}
+    // An error the engine gave: its result code, its message, the statement.
+    static ErroreDb delMotore(int codice, const QString& motore, const QString& istruzione);
     int codice() const { return codice_; }
     QString messaggio() const { return QString::fromUtf8(what()); }
+    bool dalMotore() const { return dalMotore_; }
+    QString perGiocatore() const;
+    // The disk or the folder did not take a write or an open (full, an I/O
+    // error, a file that cannot be opened or written, no memory): nothing
+    // is known of the file's own bytes.
+    bool delDisco() const;
 
 private:
     int codice_;
+    bool dalMotore_ = false;
 };
 
 class Database;

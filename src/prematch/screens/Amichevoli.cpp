@@ -217,8 +217,7 @@ void Amichevoli::continua() {
     try {
         ConfermaAmichevoli(scelte);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile salvare le amichevoli: %1").arg(e.messaggio()), QStringLiteral("att"),
-                        QStringLiteral("Corvana 2008"));
+        MostraErrore(QStringLiteral("Impossibile salvare le amichevoli: %1"), e, QStringLiteral("Corvana 2008"));
     }
 }
 

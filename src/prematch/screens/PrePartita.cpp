@@ -454,7 +454,7 @@ void PrePartita::Continua() {
         // The game is ending during the day: the day has been rolled back.
     } catch (const std::exception& ex) {
         // The day has been rolled back whole.
-        MostraMessaggio(QString::fromUtf8(ex.what()), QStringLiteral("att"), QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
 }
 

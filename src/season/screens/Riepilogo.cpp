@@ -133,8 +133,7 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     try {
         r_ = LeggiRiepilogoStagione(p.contains(QStringLiteral("anno")) ? Parametro<int>(p, "anno") : LeggiStatoFineStagione().anno);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile leggere il riepilogo della stagione: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Riepilogo"));
+        MostraErrore(QStringLiteral("Impossibile leggere il riepilogo della stagione: %1"), e, QStringLiteral("Riepilogo"));
     }
     Carica();
 }

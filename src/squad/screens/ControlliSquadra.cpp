@@ -88,7 +88,7 @@ bool Esegui(const std::function<void()>& passo, const QString& titolo) {
         passo();
         return true;
     } catch (const ErroreDb& e) {
-        MostraMessaggio(e.messaggio(), QStringLiteral("att"), titolo);
+        MostraErrore(QStringLiteral("%1"), e, titolo);
         return false;
     }
 }

@@ -49,8 +49,7 @@ void Albo::Scegli(const QString& codice) {
         righe_ = CaricaAlbo(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraMessaggio(QStringLiteral("Impossibile leggere l'albo d'oro: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Albo d'Oro"));
+        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, QStringLiteral("Albo d'Oro"));
     }
     Label1->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), kRighe);

@@ -54,8 +54,7 @@ void AlboTop::Scegli(const QString& codice) {
         righe_ = CaricaAlboTop(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraMessaggio(QStringLiteral("Impossibile leggere l'albo d'oro: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Squadre più titolate"));
+        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, QStringLiteral("Squadre più titolate"));
     }
     TitoloComp->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), kRighe);

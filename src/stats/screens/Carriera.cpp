@@ -116,8 +116,7 @@ void Carriera::Mostra(int id, const QString& chiamante) {
         tabella_ = CaricaTabellaCarriera(id);
         grafico_ = CaricaGraficoValutazioni(id);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile leggere la carriera del giocatore: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Carriera Giocatore"));
+        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, QStringLiteral("Carriera Giocatore"));
     }
     mostraTestata();
     creaGrafico();

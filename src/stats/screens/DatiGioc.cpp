@@ -199,8 +199,7 @@ QWidget* ApriDatiGioc(int id, bool daRinnovi, QWidget* parent) {
         if (!t.Esiste) return nullptr;  // nobody to show
         return new DatiGioc(std::move(t), CaricaCarrieraGiocatore(id, daRinnovi), parent);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile aprire la scheda del giocatore: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Scheda Giocatore"));
+        MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e, QStringLiteral("Scheda Giocatore"));
         return nullptr;
     }
 }

@@ -276,8 +276,7 @@ QWidget* ApriDatiTeam(int id, QWidget* parent) {
     try {
         return new DatiTeam(CaricaSchedaSquadra(id), parent);
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile aprire la scheda della squadra: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Scheda Squadra"));
+        MostraErrore(QStringLiteral("Impossibile aprire la scheda della squadra: %1"), e, QStringLiteral("Scheda Squadra"));
         return nullptr;
     }
 }

@@ -167,8 +167,7 @@ void Migliori::ricarica() {
         classifica_ = {};
         QApplication::restoreOverrideCursor();
         mostra();
-        MostraMessaggio(QStringLiteral("Impossibile calcolare la classifica: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("I migliori"));
+        MostraErrore(QStringLiteral("Impossibile calcolare la classifica: %1"), e, QStringLiteral("I migliori"));
         return;
     }
     QApplication::restoreOverrideCursor();

@@ -180,8 +180,7 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         serie = CaricaSerieRisultati();
         dirigenza = MessaggioDirigenza();
     } catch (const ErroreDb& e) {
-        MostraMessaggio(QStringLiteral("Impossibile leggere la storia della società: ") + e.messaggio(), QStringLiteral("att"),
-                        QStringLiteral("Palmares"));
+        MostraErrore(QStringLiteral("Impossibile leggere la storia della società: %1"), e, QStringLiteral("Palmares"));
     }
     ValuMan->setText(carriera_.Valutazione);
     RecordCasa->setText(carriera_.RecordCasa);

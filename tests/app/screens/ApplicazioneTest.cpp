@@ -62,8 +62,8 @@ TEST(Applicazione, AnUncaughtErrorIsShownAndAnEndingGameAbandonsTheWaitingAction
     EXPECT_EQ(p.exitCode(), 0) << uscita.toStdString() << errori.toStdString();
     for (const char* riga : {"codice 0", "dopo l'errore 1", "risposta data 0", "uscita richiesta 1", "messaggio guasto di prova"})
         EXPECT_TRUE(uscita.contains(QLatin1String(riga))) << riga << "\n" << uscita.toStdString();
-    // The error also goes to stderr, for a game started from a terminal.
-    EXPECT_TRUE(errori.contains(QStringLiteral("Corvana: guasto di prova"))) << errori.toStdString();
+    // The error also goes to the log, on stderr for a game started from a terminal.
+    EXPECT_TRUE(errori.contains(QStringLiteral("corvana.database: guasto di prova"))) << errori.toStdString();
 }
 
 }  // namespace

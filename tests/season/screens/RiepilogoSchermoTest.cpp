@@ -5,6 +5,8 @@
 // Continue that could not be written can be pressed again).
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Porte.h"
+#include "frame/screens/MsgBoxxo.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
@@ -13,6 +15,7 @@
 #include "season/screens/Ranking.h"
 #include "season/screens/Riepilogo.h"
 #include "support/AppSchermi.h"
+#include "support/Modali.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -135,6 +138,74 @@ TEST_F(RiepilogoSchermo, ContinuaProsegueLaFineStagione) {
 
     // Written: the season end goes on without the summary (stopped here at
     // the rollover's first step, which is not this screen's business).
+    ImpostaGuastoFineStagione(P::Pulizia, [] { throw ErroreDb(QStringLiteral("fermo")); });
+    test::Clicca(r->SSCommand10);
+    EXPECT_EQ(aperto(), nullptr);
+    EXPECT_EQ(LeggiStatoFineStagione().fatto, P::Riepilogo);
+}
+
+// The log's lines of one category while it lives (the lines still go on
+// where they went).
+class RigheLog {
+public:
+    explicit RigheLog(const char* categoria) {
+        categoria_ = categoria;
+        righe_.clear();
+        precedente_ = qInstallMessageHandler(&annota);
+    }
+    ~RigheLog() { qInstallMessageHandler(precedente_); }
+    QString testo() const { return righe_.join(u'\n'); }
+
+private:
+    static void annota(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+        if (contesto.category && categoria_ == QLatin1String(contesto.category)) righe_ << testo;
+        if (precedente_) precedente_(tipo, contesto, testo);
+    }
+    static inline QString categoria_;
+    static inline QStringList righe_;
+    static inline QtMessageHandler precedente_ = nullptr;
+};
+
+// The disk fills while the summary's step is written: the player reads in
+// the game's words, in the game's message box, that the disk is full, that
+// nothing is lost and what to do, never the engine's message or a
+// statement; the log keeps the engine's. The summary stays, and goes on
+// once there is room again.
+TEST_F(RiepilogoSchermo, ADiskThatFillsIsToldInTheGamesWords) {
+    ProseguiFineStagione();
+    Riepilogo* r = aperto();
+    ASSERT_NE(r, nullptr);
+    const QString tab = t.f.tab("Tab_");
+    ImpostaGuastoFineStagione(P::Riepilogo, [tab] {
+        // The file may grow no more: the engine's own full disk.
+        DbSav().scalar(QStringLiteral("PRAGMA max_page_count = 1"));
+        DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('PIENO', hex(randomblob(200000)))").arg(tab));
+    });
+    PortaMessaggiGui box;
+    porte().messaggi = &box;
+    QString titolo, detto;
+    const auto risposta = test::RispostaModale::quando<MsgBoxxo>([&](MsgBoxxo* b) {
+        titolo = b->Titolo->text();
+        detto = b->msg->text();
+        if (test::SchermateRichieste()) test::SalvaSchermata(b, QStringLiteral("Disco_pieno.png"));
+        test::Clicca(b->Command1);
+    });
+    const RigheLog log("corvana.database");
+    test::Clicca(r->SSCommand10);
+    porte().messaggi = &autopilota();
+    ASSERT_EQ(risposta->risposte(), 1);
+    EXPECT_EQ(titolo, QStringLiteral("Corvana"));
+    EXPECT_EQ(detto, QStringLiteral("Operazione non riuscita, nulla è stato modificato: Il disco è pieno. Non si è perso nulla di "
+                                    "quanto già salvato: liberare spazio sul disco e proseguire."));
+    for (const char* motore : {"database", "disk", "INSERT", "RELEASE", "(13)"})
+        EXPECT_FALSE(detto.contains(QLatin1String(motore))) << motore;
+    EXPECT_TRUE(log.testo().contains(QStringLiteral("database or disk is full"))) << log.testo().toStdString();
+    EXPECT_TRUE(log.testo().contains(detto)) << log.testo().toStdString();
+    ASSERT_EQ(aperto(), r);
+    EXPECT_EQ(LeggiStatoFineStagione().fatto, P::PremiSponsor);
+
+    // Room again: Continue goes on with the season end.
+    DbSav().scalar(QStringLiteral("PRAGMA max_page_count = 1073741823"));
     ImpostaGuastoFineStagione(P::Pulizia, [] { throw ErroreDb(QStringLiteral("fermo")); });
     test::Clicca(r->SSCommand10);
     EXPECT_EQ(aperto(), nullptr);
