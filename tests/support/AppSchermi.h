@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -47,6 +49,14 @@ inline void SalvaSchermata(QWidget* w, const QString& nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
     QDir().mkpath(cartella);
     w->grab().save(QDir(cartella).filePath(nome));
+}
+// On a real display the whole screen as the player sees it, the windows of
+// their own (message boxes, dialogs) included; offscreen, `w` alone.
+inline void SalvaSchermoIntero(QWidget* w, const QString& nome) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return SalvaSchermata(w, nome);
+    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
+    QDir().mkpath(cartella);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(cartella).filePath(nome));
 }
 // The picture of a screen a test reached, once its pending events have run.
 inline void FotografaSchermo(QWidget* w, const QString& nome) {
