@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,8 +53,13 @@ inline void SalvaSchermata(QWidget* w, const QString& nome) {
 }
 // On a real display the whole screen as the player sees it, the windows of
 // their own (message boxes, dialogs) included; offscreen, `w` alone.
+// For pictures only: it lets the window come on screen and be drawn (never
+// deleting what a running click closed), and asserts nothing on timing.
 inline void SalvaSchermoIntero(QWidget* w, const QString& nome) {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return SalvaSchermata(w, nome);
+    QWindow* finestra = w->window()->windowHandle();
+    for (int i = 0; i < 100 && finestra && !finestra->isExposed(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
     QDir().mkpath(cartella);
     QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(cartella).filePath(nome));

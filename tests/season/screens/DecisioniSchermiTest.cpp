@@ -334,10 +334,7 @@ protected:
 TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
     int foto = 0;
     RispondiMessaggi r([this, &foto] {
-        if (SchermateRichieste()) {
-            QApplication::processEvents();  // the box drawn
-            SalvaSchermoIntero(desk.desk(), QStringLiteral("Rinnovi_%1.png").arg(++foto));
-        }
+        if (SchermateRichieste()) SalvaSchermoIntero(QApplication::activeModalWidget(), QStringLiteral("Rinnovi_%1.png").arg(++foto));
         return dietro();
     });
     ProseguiFineStagione();

@@ -3,6 +3,7 @@
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
 #include "matchday/CollegaGioco.h"
+#include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
@@ -19,6 +20,9 @@ namespace {
 TEST(AlboVincitore, ShowsTheWinnerAndItsRosterUntilClosed) {
     test::FixtureCarriera fx;
     test::DeskDiProva desk;
+    // the built game's pictures (the career stays in its own folder)
+    ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
+    SvuotaCacheFile();
     CollegaLogicaGioco();
     RegistraAlboVincitore();
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Nascita = 'USA' WHERE Id = 2").arg(fx.tab("Giocatori_")));
