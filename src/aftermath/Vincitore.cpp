@@ -35,6 +35,8 @@ TitoloAlbo TitoloDaCodice(const QString& codice) {
     return titoli.value(codice);
 }
 
+int ScartoAnnoAlbo(const QString& codice) { return codice == QLatin1String("SUP") ? 1 : 0; }
+
 bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra) {
     Database& db = DbSav();
     const QString albo = Tab(QStringLiteral("Albo_"));
@@ -87,7 +89,9 @@ bool MostraVincitore(const QString& codice) {
     par[QStringLiteral("Codice")] = codice;
     par[QStringLiteral("Titolo")] = titolo.Titolo;
     par[QStringLiteral("Trofeo")] = titolo.Trofeo;
-    par[QStringLiteral("Stagione")] = QStringLiteral("Stagione ") + anno;
+    bool numero = false;
+    const int annoAlbo = anno.toInt(&numero);
+    par[QStringLiteral("Stagione")] = QStringLiteral("Stagione ") + (numero ? QString::number(annoAlbo + ScartoAnnoAlbo(codice)) : anno);
     par[QStringLiteral("IdSquadra")] = id;
     par[QStringLiteral("Coach")] = coach;
     par[QStringLiteral("Squadra")] = squadra;

@@ -18,6 +18,12 @@ struct TitoloAlbo {
 // "NAEU", "NAMO", "NAOL"); an empty title for any other code.
 TitoloAlbo TitoloDaCodice(const QString& codice);
 
+// How many years the roll of honour's year of a title lies before its
+// season's: a season is named by the year it ends, and so is a title, but
+// the Supercup, played in the October that opens a season, is entered under
+// that October's year (1); every other title 0.
+int ScartoAnnoAlbo(const QString& codice);
+
 // Writes the roll-of-honour row of `codice` for season `anno`, marked as the
 // user's title when the club is the user's. Once: a second call for the same
 // season changes nothing and returns false.
@@ -25,7 +31,9 @@ bool ScriviAlbo(const QString& codice, const QString& anno, int idSquadra);
 // ScriviAlbo, then the announcement of a new row. True when the row is new.
 bool RegistraVincitore(const QString& codice, const QString& anno, int idSquadra);
 
-// Announces the latest winner of `codice` in the roll of honour. Returns
+// Announces the latest winner of `codice` in the roll of honour, with the
+// season the title belongs to (the Supercup of October 2007: "Stagione
+// 2008", as the lower-series cup of that September). Returns
 // false, doing nothing, for an unknown code or when the roll has no row or
 // the club no longer exists. The Supercup's announcement first publishes the
 // season-start press review.

@@ -10,6 +10,7 @@
 #include "core/Trasferimenti.h"
 #include "market/Mercato.h"
 #include "market/Offerta.h"
+#include "market/RinnovoContratti.h"
 #include "market/TrattativeInCorso.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
@@ -247,10 +248,7 @@ void VerificaRinnovi() {
             const double richiestaMeno = stipendio + r + forza * 0.7 * ((anni - 1) / 2.0);
             const double offerta = (staff().StelleGM / 100.0 + 1) * proposta;
             if (offerta >= richiesta) {
-                testo +=
-                    QStringLiteral(
-                        " ha accettato la proposta di rinnovo contratto ed è contento di indossare questa maglia anche per i prossimi ") +
-                    QString::number(anni) + QStringLiteral(" anni.");
+                testo += TestoRinnovoAccettato(anni);
                 db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ?, Durata = ? WHERE Id = ?").arg(giocatori), {proposta, anni, id});
             } else if (anni > 2 && offerta > richiestaMeno) {
                 testo += QStringLiteral(" ha rifiutato la vostra proposta di rinnovo, ma ritiene che per la somma proposta (") + annuo +

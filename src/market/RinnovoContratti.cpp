@@ -133,11 +133,22 @@ void AnnunciaRifiutoDefinitivo(int idGiocatore) {
                     QStringLiteral("Riti"), QStringLiteral("Rinnovo Contratto"));
 }
 
-void ChiudiSenzaAccordo(int idGiocatore) {
-    const QString giovane = InterrompiTrattativa(idGiocatore);
+QString TestoRinnovoAccettato(int anni) {
+    return QStringLiteral(" ha accettato la proposta di rinnovo contratto ed è contento di indossare questa maglia anche per i prossimi ") +
+           QString::number(anni) + QStringLiteral(" anni.");
+}
+
+void AnnunciaAccordo(int idGiocatore, int anni) {
+    MostraMessaggio(QStringLiteral("Il giocatore ") + LeggiCognomeGiocatore(idGiocatore).toString() + TestoRinnovoAccettato(anni),
+                    QStringLiteral("Merc"), QStringLiteral("Rinnovo Contratto"));
+}
+
+void AnnunciaGiovane(const QString& giovane) {
     MostraMessaggio(QStringLiteral("Avete messo sotto contratto la giovane promessa ") + giovane, QStringLiteral("Giov"),
                     QStringLiteral("Giovanili"));
 }
+
+void ChiudiSenzaAccordo(int idGiocatore) { AnnunciaGiovane(InterrompiTrattativa(idGiocatore)); }
 
 namespace {
 std::function<void()>& dopo() {
@@ -154,7 +165,10 @@ bool ConduciRinnovo(const ParametriSchermo& p) {
     TrattativaRinnovo t = TrattativaRinnovo::daParametri(p);
     for (;;) {
         const RispostaRinnovo r = ProponiAccordo(t);
-        if (r == RispostaRinnovo::Accordo) return true;
+        if (r == RispostaRinnovo::Accordo) {
+            AnnunciaAccordo(t.id, t.anni);
+            return true;
+        }
         if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t.id)) {
             Ritratta(t);
             continue;

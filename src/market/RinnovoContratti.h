@@ -59,11 +59,20 @@ QString InterrompiTrattativa(int idGiocatore);
 QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima);
 
 // The person's side of the talks, through the message port: the retry
-// question (true on "SI"), the definitive refusal, and the end without
-// agreement (the release and the youth, then the youth's message).
+// question (true on "SI"), the definitive refusal, the agreement once
+// written (the player's own words, as for a renewal during the season), the
+// youth signed in a leaver's place, and the end without agreement (the
+// release and the youth, then the youth's message). A screen tells the
+// outcome once its window has gone, so that it stands over no other talks.
 bool ChiediRitratta(int idGiocatore);
 void AnnunciaRifiutoDefinitivo(int idGiocatore);
+void AnnunciaAccordo(int idGiocatore, int anni);
+void AnnunciaGiovane(const QString& giovane);
 void ChiudiSenzaAccordo(int idGiocatore);
+
+// The player's own words when he signs a renewal of `anni` years, after
+// "Il giocatore " and his name.
+QString TestoRinnovoAccettato(int anni);
 
 // What runs once the talks are over (the season end goes on to the next
 // contract): a hook set by the wiring (core/Agganci.h).
@@ -73,7 +82,8 @@ void DopoRinnovo();
 
 // Without a window: the default years are proposed, a refusal is put to the
 // person as the yes/no question of the retry (the autopilot answers by its
-// policy), and the talks end as on the screen. True when he signed.
+// policy), and the talks end as on the screen, with the same messages. True
+// when he signed.
 bool ConduciRinnovo(const ParametriSchermo& p);
 
 }  // namespace corvana

@@ -94,11 +94,16 @@ int AnnoRanking() {
 
 std::vector<PuntiRanking> ClassificaRanking(int anno) {
     std::vector<PuntiRanking> r;
+    // Level on points: the season's European places as they were given (a
+    // club that took one by its place, before the others), then today's
+    // places in the leagues.
     Cursore c = DbSav().query(QStringLiteral("SELECT s.Id, SUM(Val(t.Descr)) FROM %1 t JOIN %2 s ON s.Id = Val(t.Formula) "
                                              "WHERE t.Chiave = 'RANK' AND Val(t.Valore) BETWEEN ? AND ? "
-                                             "GROUP BY s.Id ORDER BY SUM(Val(t.Descr)) DESC, s.Posizione, s.Id")
+                                             "GROUP BY s.Id ORDER BY SUM(Val(t.Descr)) DESC, "
+                                             "IFNULL((SELECT MIN(Val(p.Formula)) FROM %1 p WHERE p.Chiave = ? AND p.Valore = ? "
+                                             "AND Val(p.Descr) = s.Id), 7), s.Posizione, s.Id")
                                   .arg(tab("Tab_"), tab("Squadre_")),
-                              {anno - 2, anno});
+                              {anno - 2, anno, kChiavePostoEuropeo, QString::number(anno)});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     return r;
 }

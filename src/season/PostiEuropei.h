@@ -17,7 +17,10 @@ struct PuntiRanking {
 };
 // The clubs' points over the seasons anno - 2 to anno, best first; level
 // clubs by their place in their league (a club just come down, marked 99,
-// after the others), then by id. Only existing clubs count.
+// after the others), then by id. Only existing clubs count. Once the season
+// `anno` has given its European places, level clubs keep the order that gave
+// them (a club that took a place before one that did not), however the next
+// season's standings move: one order for the places and for the screen.
 std::vector<PuntiRanking> ClassificaRanking(int anno);
 
 // The season's points: the final order (15, 8, 3, 3), the Serie A cup's

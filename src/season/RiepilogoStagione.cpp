@@ -102,11 +102,11 @@ RiepilogoStagione LeggiRiepilogoStagione(int anno) {
     const std::array<int, kPostiMovimento> movimenti = LeggiMovimenti(anno);
     for (size_t i = 0; i < movimenti.size(); ++i) r.movimenti[i] = squadra(movimenti[i]);
 
-    static const std::array<std::pair<const char*, int>, 6> onori{{{"CI", 0}, {"SUP", -1}, {"F4", 0}, {"CB", 0}, {"EUR", 0}, {"ULE", 0}}};
+    static const std::array<const char*, 6> onori{"CI", "SUP", "F4", "CB", "EUR", "ULE"};
     for (size_t i = 0; i < onori.size(); ++i) {
         OnoreRiepilogo& o = r.onori[i];
-        o.codice = QLatin1String(onori[i].first);
-        o.anno = anno + onori[i].second;
+        o.codice = QLatin1String(onori[i]);
+        o.anno = anno - ScartoAnnoAlbo(o.codice);
         const Valore id =
             DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
                            {o.codice, QString::number(o.anno)});

@@ -1,5 +1,6 @@
 #include "stats/StoriaSquadra.h"
 
+#include "aftermath/Vincitore.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"
@@ -161,7 +162,7 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
                 DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Id = ? AND ((Anno = ? AND Serie IN ('CI', 'F4', 'CB')) "
                                              "OR (Anno = ? AND Serie = 'SUP'))")
                                   .arg(albo),
-                              {id, QString::number(anno), QString::number(anno - 1)});
+                              {id, QString::number(anno), QString::number(anno - ScartoAnnoAlbo(QStringLiteral("SUP")))});
             while (c.next()) {
                 const QString k = c.valore(0).toString();
                 const int i = k == QLatin1String("CI") ? 1 : k == QLatin1String("SUP") ? 2 : k == QLatin1String("F4") ? 3 : 4;

@@ -70,5 +70,31 @@ TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
     autopilota().svuota();
 }
 
+// The card names the season the title belongs to: the lower-series cup of
+// September 2007 (entered as 2008) and the Supercup of that October
+// (entered as 2007) are both of the season 2008, as the champion of the
+// next June; the next October's Supercup is of 2009.
+TEST(Vincitore, CupsOfOneAutumnNameOneSeason) {
+    FixtureCarriera f;
+    autopilota().svuota();
+    ImpostaRassegnaStampa([](int) {});
+    struct Caso {
+        const char* codice;
+        const char* anno;
+        const char* stagione;
+    };
+    const Caso casi[] = {{"CB", "2008", "Stagione 2008"},  {"SUP", "2007", "Stagione 2008"}, {"CI", "2008", "Stagione 2008"},
+                         {"A", "2008", "Stagione 2008"},   {"EUR", "2008", "Stagione 2008"}, {"NAEU", "2008", "Stagione 2008"},
+                         {"SUP", "2008", "Stagione 2009"}, {"CB", "2009", "Stagione 2009"}};
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(std::string(k.codice) + " " + k.anno);
+        f.inserisci(f.tab("Albo_"), {{"Id", 3}, {"Serie", k.codice}, {"Anno", k.anno}});
+        ASSERT_TRUE(MostraVincitore(QString::fromLatin1(k.codice)));
+        EXPECT_EQ(autopilota().schermi().back().parametri["Stagione"].toString(), QString::fromLatin1(k.stagione));
+    }
+    test::RicollegaLogica();
+    autopilota().svuota();
+}
+
 }  // namespace
 }  // namespace corvana

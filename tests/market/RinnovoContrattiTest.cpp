@@ -51,9 +51,9 @@ TEST_F(Rinnovo, EachAnswerLeadsWhereTheTalksSay) {
         std::vector<double> draws;  // r × 1000 below 700 is yes
         const char* retry;          // the person's answer to the retry
         bool firmato;
-        int messaggi;  // retry question, definitive refusal, youth
+        int messaggi;  // retry question, agreement, definitive refusal, youth
     };
-    const Caso casi[] = {{{0.69}, "SI", true, 0}, {{0.70, 0.1}, "SI", true, 1}, {{0.70, 0.9}, "SI", false, 3}, {{0.70}, "NO", false, 2}};
+    const Caso casi[] = {{{0.69}, "SI", true, 1}, {{0.70, 0.1}, "SI", true, 2}, {{0.70, 0.9}, "SI", false, 3}, {{0.70}, "NO", false, 2}};
     const QString g = fx.tab(QStringLiteral("Giocatori_"));
     for (const Caso& c : casi) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id > 20").arg(g));

@@ -114,7 +114,15 @@ TEST_F(GiornataTest, ADateWithoutGamesEndsTheDayWithoutRunningTheLastRoundAgain)
 }
 
 TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
+    QMap<QString, QString> stagioni;  // each winner's card: the season it names
+    autopilota().registraSchermo(
+        "AlboVincitore", [&](const ParametriSchermo& p) { stagioni[p.value("Codice").toString()] = p.value("Stagione").toString(); });
     ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 7))) << ctx().DataCorrente.testo().toStdString();
+    autopilota().registraSchermo("AlboVincitore", nullptr);
+    // The lower-series cup of September and the Supercup of October belong
+    // to one season, and their cards say so.
+    EXPECT_EQ(stagioni.value("CB").toStdString(), "Stagione 2008");
+    EXPECT_EQ(stagioni.value("SUP").toStdString(), "Stagione 2008");
     // The lower-series cup ran through every phase and has its winner.
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE 'CB%' AND PF = 0").arg(cal())), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CBFI'").arg(cal())), 1);

@@ -113,6 +113,41 @@ TEST_F(Ranking, LaClassificaDiTreStagioni) {
     EXPECT_EQ(AnnoRanking(), 2008);
 }
 
+// Level clubs keep, all the next season, the order that gave the European
+// places: the places they held at the season's end settle it, not the new
+// season's standings (which put the club left out first). Before any season
+// end has given places, today's places settle it.
+TEST_F(Ranking, LevelClubsKeepTheOrderThatGaveThePlaces) {
+    const std::vector<std::pair<int, int>> punteggi{{1, 50}, {2, 40}, {3, 30}, {4, 25}, {5, 20}, {6, 11}, {7, 11}};
+    for (const auto& [id, p] : punteggi) {
+        punti(2008, id, p);
+        archivio(id, "A", "5");
+    }
+    const auto ordine = [] {
+        std::vector<int> r;
+        for (const PuntiRanking& p : ClassificaRanking(2008)) r.push_back(p.squadra);
+        return r;
+    };
+    const auto posizione = [&](int id, int p) {
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(f.tab("Squadre_")), {p, id});
+    };
+    posizione(6, 11);
+    posizione(7, 3);
+    EXPECT_EQ(ordine(), (std::vector<int>{1, 2, 3, 4, 5, 7, 6}));
+    AssegnaPostiEuropei(2008);
+    ASSERT_EQ(LeggiPostiEuropei(2008), (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    // The new season: club 6 leads its league, club 7 trails.
+    posizione(6, 1);
+    posizione(7, 16);
+    EXPECT_EQ(ordine(), (std::vector<int>{1, 2, 3, 4, 5, 7, 6}));
+    // The places of another season do not settle this one's.
+    punti(2009, 6, 5);
+    punti(2009, 7, 5);
+    std::vector<int> dopo;
+    for (const PuntiRanking& p : ClassificaRanking(2011)) dopo.push_back(p.squadra);
+    EXPECT_EQ(dopo, (std::vector<int>{6, 7}));
+}
+
 // The six places from the top of the ranking: a club whose last season in
 // the top two levels was not in the first nine of Serie A gives its place
 // to the next club, which takes it untested; for the second cup only the

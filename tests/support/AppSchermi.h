@@ -13,8 +13,11 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -47,6 +50,19 @@ inline void SalvaSchermata(QWidget* w, const QString& nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
     QDir().mkpath(cartella);
     w->grab().save(QDir(cartella).filePath(nome));
+}
+// On a real display the whole screen as the player sees it, the windows of
+// their own (message boxes, dialogs) included; offscreen, `w` alone.
+// For pictures only: it lets the window come on screen and be drawn (never
+// deleting what a running click closed), and asserts nothing on timing.
+inline void SalvaSchermoIntero(QWidget* w, const QString& nome) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return SalvaSchermata(w, nome);
+    QWindow* finestra = w->window()->windowHandle();
+    for (int i = 0; i < 100 && finestra && !finestra->isExposed(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
+    QDir().mkpath(cartella);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(cartella).filePath(nome));
 }
 // The picture of a screen a test reached, once its pending events have run.
 inline void FotografaSchermo(QWidget* w, const QString& nome) {

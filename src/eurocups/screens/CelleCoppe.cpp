@@ -1,5 +1,6 @@
 #include "eurocups/screens/CelleCoppe.h"
 
+#include "core/Contesto.h"
 #include "eurocups/VisteCoppeEuropee.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -46,6 +47,15 @@ QWidget* PannelloCoppa(QWidget* padre, const QRect& r) {
 
 namespace {
 constexpr std::array<int, 7> kColonne{5100, 5760, 6360, 6960, 7560, 8280, 9000};
+const char* const kStileProprio = "stileProprio";
+const QString kStileUtente = QStringLiteral("color: rgb(20, 28, 40); background: rgb(255, 214, 120); font-weight: bold;");
+}  // namespace
+
+void NomeClubCoppa(QLabel* etichetta, const QString& nome, bool utente) {
+    // the label's own look, kept the first time it is named
+    if (!etichetta->property(kStileProprio).isValid()) etichetta->setProperty(kStileProprio, etichetta->styleSheet());
+    etichetta->setText(nome);
+    etichetta->setStyleSheet(utente ? kStileUtente : etichetta->property(kStileProprio).toString());
 }
 
 void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, QLabel*& punteggio, Immagine*& bandieraOspiti,
@@ -58,8 +68,8 @@ void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, 
 }
 
 void MostraGara(const GaraCoppa* g, Immagine* bandieraCasa, QLabel* casa, QLabel* punteggio, Immagine* bandieraOspiti, QLabel* ospiti) {
-    casa->setText(g ? g->casa.nome() : QString());
-    ospiti->setText(g ? g->ospiti.nome() : QString());
+    NomeClubCoppa(casa, g ? g->casa.nome() : QString(), g && g->casa.utente);
+    NomeClubCoppa(ospiti, g ? g->ospiti.nome() : QString(), g && g->ospiti.utente);
     punteggio->setText(g ? g->punteggio() : QString());
     MostraBandiera(bandieraCasa, g ? g->casa.stato : QString());
     MostraBandiera(bandieraOspiti, g ? g->ospiti.stato : QString());
@@ -79,7 +89,7 @@ std::array<QLabel*, 7> CifreTabella(QWidget* padre, int top) {
 void MostraRigaGirone(const RigaGirone* r, Immagine* logo, Immagine* bandiera, QLabel* squadra, const std::array<QLabel*, 7>& cifre) {
     MostraLogo(logo, r ? r->logo : QString(), true);
     MostraBandiera(bandiera, r ? r->stato : QString());
-    squadra->setText(r ? r->nome() : QString());
+    NomeClubCoppa(squadra, r ? r->nome() : QString(), r && r->id != 0 && r->id == ctx().IdSquadraUtente);
     if (!r) {
         for (QLabel* l : cifre) l->clear();
         return;

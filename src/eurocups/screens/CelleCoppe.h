@@ -28,6 +28,10 @@ void MostraMarcatore(Immagine* figura, const char* colore);
 // A panel of the screen's view area (hidden until its view is chosen).
 QWidget* PannelloCoppa(QWidget* padre, const QRect& r);
 
+// A club's name on a game or table line; the user's own club stands out
+// (dark on a gold band, bold), any other takes the label's own look again.
+void NomeClubCoppa(QLabel* etichetta, const QString& nome, bool utente);
+
 // A matchday's game line at `top`: home club's flag and name, the score,
 // away club's flag and name.
 void LineaGara(QWidget* padre, int top, Immagine*& bandieraCasa, QLabel*& casa, QLabel*& punteggio, Immagine*& bandieraOspiti,

@@ -210,8 +210,8 @@ void CoppeEuro::CaricaFinals() {
     const int anno = AnnoFasiFinali(QStringLiteral("EU%"));
     if (anno == 0) return;
     const auto squadre = [this](size_t k, const GaraCoppa& g) {
-        lblHome[k]->setText(g.casa.nome());
-        lblAway[k]->setText(g.ospiti.nome());
+        NomeClubCoppa(lblHome[k], g.casa.nome(), g.casa.utente);
+        NomeClubCoppa(lblAway[k], g.ospiti.nome(), g.ospiti.utente);
         MostraBandiera(Flag[k], g.casa.stato);
         MostraBandiera(FlagA[k], g.ospiti.stato);
     };

@@ -215,8 +215,8 @@ void CoppeUleb::turnoDoppio(const QString& serie, int quanti, size_t primaRiga) 
     for (size_t p = 0; p < turno.size(); ++p) {
         const size_t i = primaRiga + p;
         const GaraCoppa& g = turno[p].prima;
-        lblHomeOtt[i]->setText(g.casa.nome());
-        lblAwayOtt[i]->setText(g.ospiti.nome());
+        NomeClubCoppa(lblHomeOtt[i], g.casa.nome(), g.casa.utente);
+        NomeClubCoppa(lblAwayOtt[i], g.ospiti.nome(), g.ospiti.utente);
         MostraBandiera(FlagOtt[i], g.casa.stato);
         MostraBandiera(FlagAOtt[i], g.ospiti.stato);
         lblRisUnoOtt[i]->setText(g.punteggio());
@@ -233,7 +233,7 @@ void CoppeUleb::CaricaFinalsUleb() {
     const int anno = AnnoFasiFinali(QStringLiteral("UL%"));
     if (anno == 0) return;
     const auto mostra = [this](size_t k, const ClubCoppa& c, const QString& punteggio) {
-        lblTeamUleb[k]->setText(c.nome());
+        NomeClubCoppa(lblTeamUleb[k], c.nome(), c.utente);
         MostraBandiera(FlagFinalsUleb[k], c.stato);
         lblRisFinalsUleb[k]->setText(punteggio);
     };

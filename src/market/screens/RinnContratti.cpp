@@ -98,14 +98,14 @@ void RinnContratti::SSCommand10_Click() {
     if (chiuso_) return;
     RispostaRinnovo r = RispostaRinnovo::Rifiuto;
     if (!EseguiAzione([&] { r = ProponiAccordo(t_); })) return;
-    if (r == RispostaRinnovo::Accordo) return fine(true);
+    if (r == RispostaRinnovo::Accordo) return fine([id = t_.id, anni = t_.anni] { AnnunciaAccordo(id, anni); });
     if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t_.id)) {
         Ritratta(t_);
         mostra();
         return;
     }
     if (r == RispostaRinnovo::RifiutoDefinitivo) AnnunciaRifiutoDefinitivo(t_.id);
-    if (EseguiAzione([&] { ChiudiSenzaAccordo(t_.id); })) fine(false);
+    lascia();
 }
 
 void RinnContratti::SSCommand3_Click() {
@@ -114,13 +114,20 @@ void RinnContratti::SSCommand3_Click() {
     MostraMessaggio(QStringLiteral("Siete sicuri di voler interrompere le trattative?"), QStringLiteral("MercSiNo"),
                     QStringLiteral("Rinnovo Contratto"));
     if (ctx().RispostaMsg != QLatin1String("SI")) return;
-    if (EseguiAzione([&] { ChiudiSenzaAccordo(t_.id); })) fine(false);
+    lascia();
 }
 
-void RinnContratti::fine(bool) {
+void RinnContratti::lascia() {
+    QString giovane;
+    if (EseguiAzione([&] { giovane = InterrompiTrattativa(t_.id); })) fine([giovane] { AnnunciaGiovane(giovane); });
+}
+
+void RinnContratti::fine(const std::function<void()>& esito) {
     chiuso_ = true;
     close();
-    DopoRinnovo();
+    esito();  // over the desk: the next talks open after it
+    // the season end goes on; a step that cannot be written says so
+    EseguiAzione([] { DopoRinnovo(); });
 }
 
 }  // namespace corvana

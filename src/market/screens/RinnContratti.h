@@ -2,10 +2,13 @@
 // The renewal talks of one expiring contract at the season end: the
 // player's data, the years offered (one to three) and the asked salary,
 // the proposal and the stop. The window ends only through those two
-// buttons, once the talks are over; the season end then goes on.
+// buttons, once the talks are over; then their outcome is told (the
+// agreement, or the youth signed in the player's place) and the season end
+// goes on to the next contract.
 #include "market/RinnovoContratti.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 
@@ -34,7 +37,8 @@ public:
 
 private:
     void mostra();
-    void fine(bool accordo);
+    void lascia();  // the talks end without agreement
+    void fine(const std::function<void()>& esito);
     TrattativaRinnovo t_;
     bool chiuso_ = false;
 };

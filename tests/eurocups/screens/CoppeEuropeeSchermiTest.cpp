@@ -242,6 +242,58 @@ TEST_F(SchermiCoppeEuropee, CoppeUlebGroupTableDifferencesArrowsAndGroupChanges)
     EXPECT_EQ(desk.schermo("CoppeUleb"), nullptr);
 }
 
+// The names of `etichette` that the screen shows on the gold band of the
+// user's club, as the screen is drawn.
+template <size_t N>
+QStringList SulleBande(QWidget* schermo, const std::array<QLabel*, N>& etichette) {
+    test::Elabora();
+    const QImage foto = schermo->grab().toImage();
+    QStringList r;
+    for (QLabel* l : etichette) {
+        if (!l->isVisible()) continue;
+        const QPoint p = l->mapTo(schermo, QPoint(l->width() - 2, l->height() / 2)) * foto.devicePixelRatio();
+        if (foto.pixelColor(p) == QColor(255, 214, 120)) r << l->text();
+    }
+    return r;
+}
+
+// The user's club stands out on its group's results and table, in both
+// cups' screens, and nowhere in a group without him, also in the labels a
+// group of his left behind. The screens still open on the first group.
+TEST_F(SchermiCoppeEuropee, TheUsersClubStandsOutOnItsGroupsResultsAndTable) {
+    primaFase(3);
+    ctx().IdSquadraUtente = eur[10];  // group B
+    const QString utente = LeggiClubCoppa(eur[10]).nome();
+    auto* e = apri<CoppeEuro>("CoppeEuro");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GironeCorrente, "EU1A");
+    const auto bandeEuro = [&] { return SulleBande(e, e->lblHome) + SulleBande(e, e->lblAway) + SulleBande(e, e->lblSquadra); };
+    EXPECT_TRUE(bandeEuro().isEmpty()) << bandeEuro().join(", ").toStdString();
+    test::Clicca(e->Girone[1]);
+    EXPECT_EQ(bandeEuro(), (QStringList{utente, utente}));  // his game of the matchday, his line of the table
+    if (test::SchermateRichieste()) test::SalvaSchermata(e, QStringLiteral("CoppeEuroUtente.png"));
+    test::Clicca(e->Girone[2]);
+    EXPECT_TRUE(bandeEuro().isEmpty()) << bandeEuro().join(", ").toStdString();
+    test::Clicca(e->SSCommand10);
+
+    t.girone(QStringLiteral("UL1A"), fetta(ule, 0, 6), Data(2007, 10, 23), 10, {}, 2);
+    t.girone(QStringLiteral("UL1C"), fetta(ule, 12, 6), Data(2007, 10, 23), 10, {}, 2);
+    ctx().IdSquadraUtente = ule[15];
+    const QString utenteUleb = LeggiClubCoppa(ule[15]).nome();
+    auto* u = apri<CoppeUleb>("CoppeUleb");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->SerieUleb, "UL1A");
+    const auto bandeUleb = [&] { return SulleBande(u, u->lblHomeUleb) + SulleBande(u, u->lblAwayUleb) + SulleBande(u, u->lblSquadraUl); };
+    EXPECT_TRUE(bandeUleb().isEmpty()) << bandeUleb().join(", ").toStdString();
+    test::Clicca(u->Girone[2]);
+    EXPECT_EQ(u->SerieUleb, "UL1C");
+    EXPECT_EQ(bandeUleb(), (QStringList{utenteUleb, utenteUleb}));
+    if (test::SchermateRichieste()) test::SalvaSchermata(u, QStringLiteral("CoppeUlebUtente.png"));
+    test::Clicca(u->Girone[0]);
+    EXPECT_TRUE(bandeUleb().isEmpty()) << bandeUleb().join(", ").toStdString();
+    test::Clicca(u->SSCommand10);
+}
+
 TEST_F(SchermiCoppeEuropee, CoppeUlebTiesShowBothLegsFromTheFirstLegsHostsSide) {
     for (size_t i = 0; i < 16; ++i) t.f.partita("2008-01-24", "ULP16", ule[2 * i], ule[2 * i + 1], 80, 75, {{"Gio", 1}});
     t.f.partita("2008-01-31", "ULP16", ule[1], ule[0], 90, 70, {{"Gio", 2}});  // tie 1's second leg

@@ -15,6 +15,8 @@
 #include "core/Contesto.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "market/RinnovoContratti.h"
+#include "market/screens/RinnContratti.h"
+#include "market/screens/SchermiMercato.h"
 #include "season/FineStagione.h"
 #include "season/screens/CambiaSquadra.h"
 #include "season/screens/ConvocazioniRoster.h"
@@ -29,16 +31,18 @@ namespace corvana::test {
 namespace {
 
 // Answers every message box the game shows, Yes to a question, and keeps
-// what each said ("Title: text").
+// what each said ("Title: text"), and, when asked, what stood behind it
+// ("Title: text [what]").
 class RispondiMessaggi {
 public:
-    RispondiMessaggi() {
+    explicit RispondiMessaggi(std::function<QString()> dietro = {}) {
         timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, dietro] {
             auto* b = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
             if (!b || !b->isVisible() || b == ultimo_) return;
             ultimo_ = b;
-            detti_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            detti_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text() +
+                          (dietro ? QStringLiteral(" [") + dietro() + u']' : QString());
             Clicca(b->cmdYes->isVisible() ? static_cast<QWidget*>(b->cmdYes) : b->Command1);
         });
         timer_.start();
@@ -292,6 +296,79 @@ TEST_F(ConvocazioniRosterSchermo, TwentySixPlayersAreAllListedAndTheEightWeakest
     EXPECT_EQ(GiocatoriDi(fx, 3), 18);
     for (int id = 118; id < 126; ++id) EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), 999) << id;
     EXPECT_TRUE(NessunaImmagineMancante());
+}
+
+// ---------------------------------------------------------------- renewals
+
+// Three expiring contracts, walked by the season end's chain: Bruni's talks,
+// Conti's retirement, Neri's talks. Each outcome is told once the window of
+// its talks has gone, before the next window opens: the agreement in the
+// player's words, the youth signed in a leaver's place.
+class RinnoviSchermo : public DecisioniSchermi {
+protected:
+    void SetUp() override {
+        DecisioniSchermi::SetUp();
+        RegistraSchermiMercato();
+        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+        fx.giocatore(100, 3, "PM", 850, {{"Cognome", "Bruni"}, {"Durata", 0}});
+        fx.giocatore(101, 3, "C", 820, {{"Cognome", "Conti"}, {"Durata", 0}, {"Eta", 36}});
+        fx.giocatore(102, 3, "A", 800, {{"Cognome", "Neri"}, {"Durata", 0}});
+        segna(PassoFineStagione::ContoRovescia);
+        fermaA(PassoFineStagione::Formazione);
+    }
+    // The renewal window on show behind a message ("-" for none), without
+    // letting any pending event run.
+    QString dietro() const {
+        for (auto* r : desk.desk()->findChildren<RinnContratti*>(QString(), Qt::FindDirectChildrenOnly))
+            if (r->isVisible()) return r->Nome->text();
+        return QStringLiteral("-");
+    }
+    QString giovane() {
+        return fx
+            .valore(QStringLiteral("SELECT Cognome FROM %1 WHERE Giovane = 1 AND Squadra = 3 ORDER BY Id DESC LIMIT 1")
+                        .arg(fx.tab("Giocatori_")))
+            .toString();
+    }
+};
+
+TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
+    int foto = 0;
+    RispondiMessaggi r([this, &foto] {
+        if (SchermateRichieste()) SalvaSchermoIntero(QApplication::activeModalWidget(), QStringLiteral("Rinnovi_%1.png").arg(++foto));
+        return dietro();
+    });
+    ProseguiFineStagione();
+    auto* s = qobject_cast<RinnContratti*>(desk.schermo("RinnContratti"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Nome->text(), "Bruni");
+    EXPECT_TRUE(r.detti().isEmpty());
+    if (SchermateRichieste()) SalvaSchermoIntero(desk.desk(), QStringLiteral("Rinnovi_0.png"));
+    Clicca(s->Image2);  // two years
+    {
+        Estrazioni e({0.1});  // he agrees
+        NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });
+    }
+    const QString giovaneConti = giovane();
+    s = qobject_cast<RinnContratti*>(desk.schermo("RinnContratti"));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Nome->text(), "Neri");
+    EXPECT_EQ(r.detti(),
+              (QStringList{QString::fromUtf8("Rinnovo Contratto: Il giocatore Bruni ha accettato la proposta di rinnovo contratto ed "
+                                             "è contento di indossare questa maglia anche per i prossimi 2 anni. [-]"),
+                           QString::fromUtf8("Giovanili: Il giocatore Conti abbandona l'attività cestistica.\r\nAvete messo "
+                                             "sotto contratto la giovane promessa ") +
+                               giovaneConti + QStringLiteral(" [-]")}));
+    EXPECT_EQ(Campo(fx, "Durata", 100).toInt(), 2);
+
+    r.svuota();
+    NelCicloDegliEventi([&] { Clicca(s->SSCommand3); });  // Neri's talks stopped: asked over his window, the youth told without it
+    EXPECT_EQ(r.detti(), (QStringList{QStringLiteral("Rinnovo Contratto: Siete sicuri di voler interrompere le trattative? [Neri]"),
+                                      QStringLiteral("Giovanili: Avete messo sotto contratto la giovane promessa ") + giovane() +
+                                          QStringLiteral(" [-]"),
+                                      kErrore + QStringLiteral(" [-]")}));
+    EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
+    EXPECT_EQ(Campo(fx, "Squadra", 102).toInt(), 999);
+    EXPECT_EQ(fatto(), PassoFineStagione::Tesseramento);
 }
 
 }  // namespace

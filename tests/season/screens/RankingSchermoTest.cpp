@@ -8,6 +8,7 @@
 #include "frame/screens/SchermiFrame.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
+#include "season/PostiEuropei.h"
 #include "season/screens/Ranking.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
@@ -83,6 +84,36 @@ TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {
         EXPECT_FALSE(r->Logo[s]->isVisible());
         EXPECT_TRUE(r->Label1[s]->isVisible());
     }
+    test::EsciDallaStoria(*frame, r, "Ranking");
+}
+
+// Two clubs level on points stand on screen in the order that gave them
+// their European places, all the next season: the sixth row is the club
+// that took the second cup's last place, whatever the new standings say.
+TEST_F(RankingSchermo, LevelClubsStandInTheOrderThatGaveThePlaces) {
+    f.inserisci(f.tab("Albo_"), {{"Serie", "A"}, {"Anno", "2008"}, {"Id", 3}});
+    const std::vector<std::pair<int, int>> punteggi{{3, 50}, {4, 40}, {5, 30}, {6, 25}, {7, 20}, {8, 11}, {9, 11}, {10, 8}};
+    for (const auto& [id, p] : punteggi) {
+        punti(2008, id, p);
+        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", id}, {"Anno", 2008}, {"Comp", "A"}, {"piaz", "5"}});
+    }
+    const auto posizione = [&](int id, int p) {
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Posizione = ? WHERE Id = ?").arg(f.tab("Squadre_")), {p, id});
+    };
+    posizione(8, 12);  // the season's end: club 9 above club 8
+    posizione(9, 2);
+    AssegnaPostiEuropei(2008);
+    const std::vector<int> posti = LeggiPostiEuropei(2008);
+    ASSERT_EQ(posti, (std::vector<int>{3, 4, 5, 6, 7, 9}));
+    posizione(8, 1);  // the new season's standings turn them round
+    posizione(9, 14);
+    auto* r = test::ApriDallaStoria<Ranking>(*frame, 4, "Ranking");
+    ASSERT_NE(r, nullptr);
+    for (size_t k = 0; k < posti.size(); ++k) EXPECT_EQ(r->lblSquadra[k]->text(), QStringLiteral("S%1 X").arg(posti[k])) << k;
+    EXPECT_EQ(r->lblSquadra[6]->text().toStdString(), "S8 X");
+    EXPECT_EQ(r->Punti[5]->text().toStdString(), "11");
+    EXPECT_EQ(r->Punti[6]->text().toStdString(), "11");
+    if (test::SchermateRichieste()) test::SalvaSchermata(r, QStringLiteral("RankingPariMerito.png"));
     test::EsciDallaStoria(*frame, r, "Ranking");
 }
 
