@@ -17,7 +17,7 @@ void Autopilota::impostaRisposta(const QString& siNo) {
 
 void Autopilota::apri(const QString& nome, const ParametriSchermo& parametri) {
     schermi_.append({nome, parametri});
-    if (const auto chiavi = chiavi_.constFind(nome); chiavi != chiavi_.constEnd()) ControllaParametri(nome, *chiavi, parametri);
+    const SchermoInApertura apertura(nome, chiavi_, parametri);
     const auto it = gestori_.constFind(nome);
     if (it != gestori_.constEnd() && *it) (*it)(parametri);
 }

@@ -13,7 +13,7 @@ RegistroSchermi& RegistroSchermi::istanza() {
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
     const auto it = fabbriche_.constFind(nome);
     if (it == fabbriche_.constEnd()) return nullptr;
-    if (const auto chiavi = chiavi_.constFind(nome); chiavi != chiavi_.constEnd()) ControllaParametri(nome, *chiavi, p);
+    const SchermoInApertura apertura(nome, chiavi_, p);
     if (uniche_.contains(nome) && desk_)
         for (QWidget* aperta : desk_->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
             if (aperta->isVisible()) {
