@@ -15,7 +15,9 @@ ResocontoPartita& resoconto() {
     return r;
 }
 namespace {
-const AzzeraStato azzeraResoconto([] { resoconto() = ResocontoPartita{}; });
+const AzzeraStato azzeraResoconto(
+    "resoconto", [] { resoconto() = ResocontoPartita{}; }, [] { resoconto().PartitaUtenteGiocata = true; },
+    [] { return !resoconto().PartitaUtenteGiocata; });
 }
 
 void ResetResoconto() { resoconto() = ResocontoPartita{}; }

@@ -2,6 +2,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -27,6 +28,26 @@ Autopilota& autopilota() {
     return a;
 }
 
+const AzzeraStato Autopilota::azzeramento_(
+    "autopilota",
+    [] {
+        Autopilota& a = autopilota();
+        a.politica_ = nullptr;
+        a.svuota();
+    },
+    [] {
+        Autopilota& a = autopilota();
+        a.impostaRisposta(QStringLiteral("NO"));
+        a.messaggi_.append({QStringLiteral("Prova"), QStringLiteral("att"), QStringLiteral("Corvana")});
+        a.schermi_.append({QStringLiteral("Rosa"), {}});
+    },
+    [] {
+        const Autopilota& a = autopilota();
+        return !a.politica_ && a.messaggi_.isEmpty() && a.schermi_.isEmpty();
+    });
+
+// The ports are wiring, set by the start (or a test, which puts them back):
+// not state, no reset.
 Porte& porte() {
     static Porte p;
     return p;

@@ -140,6 +140,7 @@ void ChiudiSenzaAccordo(int idGiocatore) {
 }
 
 namespace {
+// A hook, set by the wiring: not state, no reset.
 std::function<void()>& dopo() {
     static std::function<void()> f;
     return f;

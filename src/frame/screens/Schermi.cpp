@@ -5,6 +5,8 @@
 
 namespace corvana {
 
+// The screens' factories are wiring, registered at start, and the desk
+// follows its frame: no reset.
 RegistroSchermi& RegistroSchermi::istanza() {
     static RegistroSchermi r;
     return r;
