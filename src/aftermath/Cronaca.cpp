@@ -20,8 +20,6 @@ const AzzeraStato azzeraResoconto(
     [] { return !resoconto().PartitaUtenteGiocata; });
 }
 
-void ResetResoconto() { resoconto() = ResocontoPartita{}; }
-
 double MediaVoti(const ResocontoPartita& r, int lato) {
     double somma = 0;
     int n = 0;

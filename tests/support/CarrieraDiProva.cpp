@@ -9,19 +9,16 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 
 namespace corvana::test {
 
 namespace {
 void avvia(int squadra, const char* tipo, unsigned long long seme, const char* girone) {
-    ResetContesto();
-    statoGiornata() = StatoGiornata{};
-    statoFrame() = StatoFrame{};
-    preferenze() = FlagPreferenze{};
+    ResetStato();
     ImpostaSeme(seme);
     AvviaGioco();
     CollegaLogicaGioco();
-    autopilota().svuota();
     autopilota().impostaRisposta(QStringLiteral("SI"));
     if (squadra == 0)
         squadra = DbSav()
@@ -42,9 +39,7 @@ void AvviaCarrieraLiberaDiProva(int squadra, unsigned long long seme) { avvia(sq
 
 void ChiudiCarrieraDiProva() {
     ChiudiDatabase();
-    ResetContesto();
-    autopilota().svuota();
-    autopilota().impostaPolitica(nullptr);
+    ResetStato();
 }
 
 bool GiocaFinoA(const Data& fine) {

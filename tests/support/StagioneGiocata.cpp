@@ -10,6 +10,7 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "season/FineStagione.h"
 
 #include <QDir>
@@ -85,27 +86,19 @@ bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra) {
 
 int AvviaStagioneGiocata(int seme, const QString& cartella) {
     if (!CopiaStagioneGiocata(seme, cartella)) return 0;
-    ResetContesto();
-    statoGiornata() = StatoGiornata{};
-    statoFrame() = StatoFrame{};
-    preferenze() = FlagPreferenze{};
+    ResetStato();
     ImpostaSeme(static_cast<quint64>(seme));
     AvviaGioco();
     CollegaLogicaGioco();
     ImpostaUtenteAttento();
-    autopilota().svuota();
     ctx().SlotCarriera = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
     return ctx().SlotCarriera;
 }
 
 void ChiudiStagioneGiocata() {
-    ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
-    ImpostaOsservatoreFineStagione({});
     porte() = Porte{};
     ChiudiDatabase();
-    ResetContesto();
-    autopilota().svuota();
-    autopilota().impostaPolitica(nullptr);
+    ResetStato();
 }
 
 }  // namespace corvana::test

@@ -66,7 +66,6 @@ protected:
         autopilota().svuota();
     }
     void TearDown() override {
-        ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
         RicollegaLogica();
         porte().messaggi = &autopilota();
         Elabora();
