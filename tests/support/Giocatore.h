@@ -205,7 +205,7 @@ public:
         porte() = Porte{};
         RicollegaLogica();  // no step of the gone frame stays in a hook
         ChiudiDatabase();
-        ResetStato();  // the live action's timings the game's own again, and all
+        ResetStato();  // the process state as it started, the live action's timings among it
     }
 
     void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
