@@ -92,6 +92,7 @@ const QString& Assegnazioni::aggiornamento(const QString& tabella, const QString
         std::array<QString, 1u << kParti> perParti;
     };
     // A few tables and keys in a career: the roster's and the cups' rows.
+    // Each text follows from its keys alone: no reset.
     static std::vector<std::unique_ptr<Testi>> testi;
     auto it = std::find_if(testi.begin(), testi.end(), [&](const auto& t) { return t->tabella == tabella && t->chiave == chiave; });
     if (it == testi.end()) it = testi.insert(testi.end(), std::make_unique<Testi>(Testi{tabella, chiave, {}}));

@@ -15,10 +15,10 @@ ResocontoPartita& resoconto() {
     return r;
 }
 namespace {
-const AzzeraStato azzeraResoconto([] { resoconto() = ResocontoPartita{}; });
+const AzzeraStato azzeraResoconto(
+    "resoconto", [] { resoconto() = ResocontoPartita{}; }, [] { resoconto().PartitaUtenteGiocata = true; },
+    [] { return !resoconto().PartitaUtenteGiocata; });
 }
-
-void ResetResoconto() { resoconto() = ResocontoPartita{}; }
 
 double MediaVoti(const ResocontoPartita& r, int lato) {
     double somma = 0;

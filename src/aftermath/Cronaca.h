@@ -35,7 +35,6 @@ struct ResocontoPartita {
 
 // The report values of the user's last match (one per program).
 ResocontoPartita& resoconto();
-void ResetResoconto();
 
 // The average grade of a side (0 home, 12 away), rounded to one decimal; 0
 // when nobody of the side has a grade.

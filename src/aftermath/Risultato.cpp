@@ -48,7 +48,9 @@ RigheDelGiorno& righeDelGiornoInMemoria() {
     static RigheDelGiorno g;
     return g;
 }
-const AzzeraStato azzeraRigheDelGiorno([] { righeDelGiornoInMemoria() = RigheDelGiorno{}; });
+const AzzeraStato azzeraRigheDelGiorno(
+    "righeDelGiorno", [] { righeDelGiornoInMemoria() = RigheDelGiorno{}; }, [] { righeDelGiornoInMemoria().versione = 9; },
+    [] { return righeDelGiornoInMemoria().versione == 0; });
 
 RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data& data) {
     RigheDelGiorno& g = righeDelGiornoInMemoria();

@@ -11,6 +11,7 @@
 namespace corvana {
 
 namespace {
+// A hook, set by the wiring: not state, no reset.
 std::function<void(int)>& rassegna() {
     static std::function<void(int)> f;
     return f;

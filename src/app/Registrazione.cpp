@@ -39,7 +39,7 @@ void RegistraTuttiGliSchermi() {
 }
 
 void CollegaPorteGui() {
-    static PortaMessaggiGui messaggi;
+    static PortaMessaggiGui messaggi;  // holds nothing: no reset
     porte().messaggi = &messaggi;
     porte().schermi = &RegistroSchermi::istanza();
 }

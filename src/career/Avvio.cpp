@@ -1,6 +1,7 @@
 #include "career/Avvio.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
 #include <QDir>
@@ -292,6 +293,19 @@ bool& commitVeloci() {
     static bool veloci = false;
     return veloci;
 }
+
+// As a new process: no folder held, every commit synced.
+const AzzeraStato azzeraAvvio(
+    "avvio",
+    [] {
+        lasciaCartella();
+        commitVeloci() = false;
+    },
+    [] {
+        possesso().processo = ::getpid();
+        commitVeloci() = true;
+    },
+    [] { return possesso().fd < 0 && possesso().processo == 0 && !commitVeloci(); });
 
 void apriSalvataggio() {
     Contesto& c = ctx();

@@ -7,6 +7,7 @@ namespace corvana {
 
 namespace {
 
+// Hooks, set by the wiring: not state, no reset.
 FormazioneAutomatica& formazione() {
     static FormazioneAutomatica f;
     return f;

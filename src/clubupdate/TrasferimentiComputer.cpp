@@ -135,7 +135,7 @@ DatiGiocatore datiGiocatore(const Cursore& c) {
     g.ruolo = c.valore(3).toString();
     g.forza = c.valore(4).toDouble();
     g.eta = c.valore(5).toDouble();
-    static LettoreGiocatori leggi;
+    static LettoreGiocatori leggi;  // its texts follow from its keys alone: no reset
     g.club = leggi(c.valore(0), c.valore(2), c.valore(3));
     return g;
 }
@@ -437,12 +437,21 @@ Data& dataEstiva() {
     return d;
 }
 
-const AzzeraStato azzeraMercato([] {
-    sessioni = 0;
-    statoSessione.reset();
-    baseLetta() = BaseLetta{};
-    dataEstiva() = Data{};
-});
+const AzzeraStato azzeraMercato(
+    "mercato",
+    [] {
+        sessioni = 0;
+        statoSessione.reset();
+        baseLetta() = BaseLetta{};
+        dataEstiva() = Data{};
+    },
+    [] {
+        sessioni = 2;
+        statoSessione.emplace();
+        baseLetta().connessione = 5;
+        dataEstiva() = Data(2008, 7, 1);
+    },
+    [] { return sessioni == 0 && !statoSessione && baseLetta().connessione == 0 && !dataEstiva().valida(); });
 
 // A player leaving his club in the season has his statistics archived first.
 void archivia(int id, int fineStagione) {

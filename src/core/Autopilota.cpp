@@ -2,6 +2,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 
@@ -17,7 +18,7 @@ void Autopilota::impostaRisposta(const QString& siNo) {
 
 void Autopilota::apri(const QString& nome, const ParametriSchermo& parametri) {
     schermi_.append({nome, parametri});
-    if (const auto chiavi = chiavi_.constFind(nome); chiavi != chiavi_.constEnd()) ControllaParametri(nome, *chiavi, parametri);
+    const SchermoInApertura apertura(nome, chiavi_, parametri);
     const auto it = gestori_.constFind(nome);
     if (it != gestori_.constEnd() && *it) (*it)(parametri);
 }
@@ -27,6 +28,26 @@ Autopilota& autopilota() {
     return a;
 }
 
+const AzzeraStato Autopilota::azzeramento_(
+    "autopilota",
+    [] {
+        Autopilota& a = autopilota();
+        a.politica_ = nullptr;
+        a.svuota();
+    },
+    [] {
+        Autopilota& a = autopilota();
+        a.impostaRisposta(QStringLiteral("NO"));
+        a.messaggi_.append({QStringLiteral("Prova"), QStringLiteral("att"), QStringLiteral("Corvana")});
+        a.schermi_.append({QStringLiteral("Rosa"), {}});
+    },
+    [] {
+        const Autopilota& a = autopilota();
+        return !a.politica_ && a.messaggi_.isEmpty() && a.schermi_.isEmpty();
+    });
+
+// The ports are wiring, set by the start (or a test, which puts them back):
+// not state, no reset.
 Porte& porte() {
     static Porte p;
     return p;

@@ -12,6 +12,8 @@
 
 namespace corvana {
 
+class AzzeraStato;
+
 struct MessaggioRegistrato {
     QString testo, tipo, titolo;
 };
@@ -53,10 +55,13 @@ public:
 
 private:
     Politica politica_;
+    // The handlers and their keys are wiring, set by the subsystems: the
+    // reset leaves them, and puts back the records and the policy.
     QHash<QString, Gestore> gestori_;
     QHash<QString, QStringList> chiavi_;
     QList<MessaggioRegistrato> messaggi_;
     QList<SchermoRegistrato> schermi_;
+    static const AzzeraStato azzeramento_;
 };
 
 // The process-wide autopilot, used by every port nobody else has set.

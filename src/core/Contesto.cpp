@@ -14,7 +14,13 @@ Contesto& ctx() { return istanza(); }
 
 void ResetContesto() { istanza() = Contesto{}; }
 namespace {
-const AzzeraStato azzeraContesto(ResetContesto);
+const AzzeraStato azzeraContesto(
+    "contesto", ResetContesto,
+    [] {
+        ctx().SlotCarriera = 4;  // not the context's own first value
+        ctx().SerieCorrente = QStringLiteral("A2");
+    },
+    [] { return ctx().SlotCarriera == Contesto{}.SlotCarriera && ctx().SerieCorrente.isEmpty(); });
 }
 
 Database& DbSav() {

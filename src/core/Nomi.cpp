@@ -55,7 +55,12 @@ Vasche& vasche() {
     static Vasche v;
     return v;
 }
-const AzzeraStato azzeraVasche([] { vasche() = Vasche{}; });
+const AzzeraStato azzeraVasche(
+    "vasche", [] { vasche() = Vasche{}; },
+    [] {
+        vasche().valori[{QStringLiteral("Cognome"), QStringLiteral("ITA")}] = QStringList{"Rossi"};
+    },
+    [] { return vasche().valori.empty(); });
 
 const QStringList& vasca(const QString& colonna, const QString& gruppo) {
     Database& db = DbSav();

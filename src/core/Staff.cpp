@@ -11,7 +11,8 @@ StaffCarriera& staff() {
 
 void ResetStaff() { staff() = StaffCarriera{}; }
 namespace {
-const AzzeraStato azzeraStaff(ResetStaff);
+const AzzeraStato azzeraStaff(
+    "staff", ResetStaff, [] { staff().NomeGM = QStringLiteral("Rossi"); }, [] { return staff().NomeGM.isEmpty(); });
 }
 
 void CaricaStaff() {

@@ -15,6 +15,7 @@ namespace corvana {
 
 namespace {
 
+// A hook, set by the wiring: not state, no reset.
 ArchiviaGiocatore& archiviatore() {
     static ArchiviaGiocatore f;
     return f;

@@ -78,6 +78,7 @@ void scegliMigliori(int k, PremiCompetizione& p) {
     p.coach = q.valore(1).toString();
 }
 
+// A hook, set by the wiring: not state, no reset.
 std::function<bool(const QString&)>& avvioTorneo() {
     static std::function<bool(const QString&)> f;
     return f;

@@ -15,7 +15,7 @@ namespace {
 
 // The queries of a club's sheet, built once for the career slot in use: the
 // club's row, and its players without and with the flags' codes (these close
-// the list).
+// the list). Built again for another slot: no reset.
 struct TestiScheda {
     int slot = -1;
     QString squadra;

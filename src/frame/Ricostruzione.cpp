@@ -20,9 +20,12 @@ StatoFrame& statoFrame() {
     return s;
 }
 namespace {
-const AzzeraStato azzeraFrame([] { statoFrame() = StatoFrame{}; });
+const AzzeraStato azzeraFrame(
+    "statoFrame", [] { statoFrame() = StatoFrame{}; }, [] { statoFrame().ContinuaFinoAllaFine = true; },
+    [] { return !statoFrame().ContinuaFinoAllaFine; });
 }
 
+// A hook, set by the wiring: not state, no reset.
 AgganciFrame& agganciFrame() {
     static AgganciFrame a;
     return a;

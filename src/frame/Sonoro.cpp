@@ -66,9 +66,12 @@ Playlist& playlist() {
     static Playlist p;
     return p;
 }
-namespace {
-const AzzeraStato azzeraPlaylist([] { playlist() = Playlist{}; });
-}
+const AzzeraStato Playlist::azzeramento_(
+    "playlist", [] { playlist() = Playlist{}; },
+    [] {
+        playlist().brani_.push_back({QStringLiteral("Sound/a.mp3"), {}, {}, 1});
+    },
+    [] { return playlist().brani_.empty(); });
 
 int ProssimaFolla(int indice) { return indice >= 6 || indice < 1 ? 1 : indice + 1; }
 

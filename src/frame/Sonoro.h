@@ -8,6 +8,8 @@
 
 namespace corvana {
 
+class AzzeraStato;
+
 // The ID3 version 1 tag: the last 128 bytes of the file, "TAG" then 30 bytes
 // of title and 30 of artist (8-bit text). Any failure gives empty texts.
 struct TagId3 {
@@ -37,6 +39,7 @@ public:
 
 private:
     std::vector<Brano> brani_;
+    static const AzzeraStato azzeramento_;
 };
 
 // The playlist of this run.

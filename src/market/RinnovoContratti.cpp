@@ -151,6 +151,7 @@ void AnnunciaGiovane(const QString& giovane) {
 void ChiudiSenzaAccordo(int idGiocatore) { AnnunciaGiovane(InterrompiTrattativa(idGiocatore)); }
 
 namespace {
+// A hook, set by the wiring: not state, no reset.
 std::function<void()>& dopo() {
     static std::function<void()> f;
     return f;

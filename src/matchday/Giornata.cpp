@@ -36,6 +36,7 @@ StatoGiornata& statoGiornata() {
     return s;
 }
 
+// A hook, set by the wiring: not state, no reset.
 AgganciGiornata& agganciGiornata() {
     static AgganciGiornata a;
     return a;
@@ -306,11 +307,22 @@ void fineOrdinaria(const QString& S, int gio) {
 // Set by the dispatch on the day the season ends.
 bool fineStagioneOggi = false;
 
-const AzzeraStato azzeraGiornata([] {
-    statoGiornata() = StatoGiornata{};
-    fineGiornata = FineGiornata{};
-    cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = false;
-});
+const AzzeraStato azzeraGiornata(
+    "giornata",
+    [] {
+        statoGiornata() = StatoGiornata{};
+        fineGiornata = FineGiornata{};
+        cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = false;
+    },
+    [] {
+        statoGiornata().partiteGiocate = 5;
+        fineGiornata.pannelli = true;
+        cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = true;
+    },
+    [] {
+        return statoGiornata().partiteGiocate == 0 && !fineGiornata.pannelli && !cronacaPubblicata && !squadraUtenteInCampo &&
+               !giornataElaborata && !fineStagioneOggi;
+    });
 
 void dispatch() {
     Database& db = DbSav();

@@ -11,7 +11,9 @@ FlagPreferenze& preferenze() {
     return f;
 }
 namespace {
-const AzzeraStato azzeraPreferenze([] { preferenze() = FlagPreferenze{}; });
+const AzzeraStato azzeraPreferenze(
+    "preferenze", [] { preferenze() = FlagPreferenze{}; }, [] { preferenze().NascondiCOB = true; },
+    [] { return !preferenze().NascondiCOB; });
 }
 
 const QStringList& CodiciPreferenze() {

@@ -61,10 +61,17 @@ OfferteUtente& offerteUtente() {
 namespace {
 // The month of the last monthly offer.
 QString ultimoMese;
-const AzzeraStato azzeraOfferte([] {
-    offerteUtente() = OfferteUtente{};
-    ultimoMese.clear();
-});
+const AzzeraStato azzeraOfferte(
+    "offerteUtente",
+    [] {
+        offerteUtente() = OfferteUtente{};
+        ultimoMese.clear();
+    },
+    [] {
+        offerteUtente().concluse = 2;
+        ultimoMese = QStringLiteral("10/2007");
+    },
+    [] { return offerteUtente().concluse == 0 && ultimoMese.isEmpty(); });
 
 void conta(EsitoOfferta e) {
     switch (e) {

@@ -83,12 +83,23 @@ bool dopoRinnovo = false;
 // and the season end is over once it starts.
 std::pair<int, int> premiContinuati{0, 0};
 
-const AzzeraStato azzeraFineStagione([] {
-    prova() = Prova{};
-    ultimoRinnovo = 0;
-    dopoRinnovo = false;
-    premiContinuati = {0, 0};
-});
+const AzzeraStato azzeraFineStagione(
+    "fineStagione",
+    [] {
+        prova() = Prova{};
+        ultimoRinnovo = 0;
+        dopoRinnovo = false;
+        premiContinuati = {0, 0};
+    },
+    [] {
+        prova().passo = PassoFineStagione::Ritiri;
+        ultimoRinnovo = 12;
+        dopoRinnovo = true;
+        premiContinuati = {7, 2008};
+    },
+    [] {
+        return prova().passo == PassoFineStagione::Nessuno && ultimoRinnovo == 0 && !dopoRinnovo && premiContinuati == std::pair{0, 0};
+    });
 
 bool passoDiCoda(PassoFineStagione p) {
     return p == PassoFineStagione::MercatoEstivo || p == PassoFineStagione::Ritiri || p == PassoFineStagione::Azzeramenti;

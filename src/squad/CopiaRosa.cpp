@@ -82,7 +82,9 @@ Specchio& specchioInMemoria() {
     static Specchio m;
     return m;
 }
-const AzzeraStato azzeraSpecchio([] { specchioInMemoria() = Specchio{}; });
+const AzzeraStato azzeraSpecchio(
+    "specchio", [] { specchioInMemoria() = Specchio{}; }, [] { specchioInMemoria().connessione = 9; },
+    [] { return specchioInMemoria().connessione == 0; });
 
 // The rows written since the last look, read again (all of them when they
 // cannot all be named, the clubs' nationalities then too).

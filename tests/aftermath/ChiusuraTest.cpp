@@ -32,7 +32,6 @@ Partita Trasferta(const QString& serie) {
 TEST(Chiusura, PlayoffDellUtenteTuttoScritto) {
     FixtureCarriera f;
     Estrazioni e({}, 0.1);
-    ResetResoconto();
     ctx().DataCorrente = Data(2008, 5, 4);
     f.inserisci(f.tab("Playoff_"), {{"Serie", "QP"}, {"Progr", 1}, {"Casa", 3}, {"Ospiti", 4}, {"V", 2}, {"P", 2}, {"Passa", 0}});
     f.partita("2008-05-04", "QP", 4, 3);
@@ -54,7 +53,6 @@ TEST(Chiusura, PlayoffDellUtenteTuttoScritto) {
     EXPECT_EQ(resoconto().PunteggioUtente, QStringLiteral("70-78"));
     EXPECT_DOUBLE_EQ(resoconto().ScartoUtente, -8);
     EXPECT_TRUE(resoconto().MvpUtente.isEmpty());
-    ResetResoconto();
 }
 
 // The award is counted once, in the table of the competition, whether the
@@ -71,7 +69,6 @@ TEST(Chiusura, PremioMvpUnaVoltaERigheDoppie) {
     for (const Caso& caso : casi) {
         FixtureCarriera f;
         Estrazioni e({}, 0.1);
-        ResetResoconto();
         ctx().DataCorrente = Data(2008, 5, 4);
         f.partita("2008-05-04", caso.serie, 4, 3);
         f.sav().exec("INSERT INTO Giocatori_7 SELECT * FROM Giocatori_7 WHERE Id = 8");
@@ -94,7 +91,6 @@ TEST(Chiusura, PremioMvpUnaVoltaERigheDoppie) {
             << caso.serie;
         EXPECT_EQ(f.valore("SELECT PT FROM Giocatori_7 WHERE Id = 1").toInt(), caso.statistiche ? 18 : 0) << caso.serie;
     }
-    ResetResoconto();
 }
 
 TEST(Chiusura, UnErroreLasciaLaPartitaDaGiocare) {
@@ -114,7 +110,6 @@ TEST(Chiusura, UnErroreLasciaLaPartitaDaGiocare) {
     EXPECT_EQ(f.valore("SELECT PF FROM Calendario_7 WHERE Serie = 'EU1A'").toInt(), 0);
     EXPECT_EQ(f.valore("SELECT SUM(PG) FROM Giocatori_7").toInt(), 0);
     EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
-    ResetResoconto();
 }
 
 }  // namespace

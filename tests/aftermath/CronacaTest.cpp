@@ -96,7 +96,6 @@ TEST(Cronaca, NotiziaVotiOggettoEPremioDelloSponsor) {
     EXPECT_EQ(f.conta("Finanze_7", "Tipo = 'Sponsor Tecnico'"), 1);
     EXPECT_EQ(f.valore("SELECT Oggetto FROM News_7 ORDER BY prog DESC LIMIT 1").toString(),
               QStringLiteral("Delfini Napoli-Aquile Bologna 90-70 (45-35)"));
-    ResetResoconto();
 }
 
 }  // namespace

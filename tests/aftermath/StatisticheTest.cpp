@@ -133,7 +133,6 @@ TEST(Statistiche, CoppeNazionaliNienteStagioneCoppeEuropeeLaLoro) {
 TEST(Statistiche, PartitaUtenteRigheCarrieraEResoconto) {
     FixtureCarriera f;
     Estrazioni e({}, 0.1);
-    ResetResoconto();
     ctx().DataCorrente = Data(2007, 10, 21);
     f.sav().exec("UPDATE Calendario_7 SET Gio = 5 WHERE Data = '2007-10-21'");
     Partita p = Campionato();
@@ -324,7 +323,6 @@ TEST(Statistiche, UnaScritturaPerGiocatoreConForzaPerditaDiFormaERiposo) {
 
 TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {
     FixtureCarriera f;
-    ResetResoconto();
     ctx().ModalitaNazionale = true;
     ctx().DataCorrente = Data(2007, 10, 21);
     Partita p = Campionato("NE1A");
@@ -341,7 +339,6 @@ TEST(Statistiche, NazionaleSenzaForzaNeRigheCarriera) {
     EXPECT_TRUE(resoconto().PartitaUtenteGiocata);
     EXPECT_EQ(resoconto().MarcatoriUtente, QStringLiteral("Casa3: "));
     ctx().ModalitaNazionale = false;
-    ResetResoconto();
 }
 
 }  // namespace

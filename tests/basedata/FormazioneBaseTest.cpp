@@ -3,6 +3,7 @@
 #include "BaseAperta.h"
 
 #include "career/Schema.h"
+#include "platform/base/Stato.h"
 #include "squad/Formazione.h"
 
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ namespace {
 
 TEST(FormazioneDelGioco, SulleRoseDellaBaseRitrovaIPostiSalvati) {
     QTemporaryDir dir;
-    ResetContesto();
+    ResetStato();
     ctx().DbSalvataggio = Database::apri(dir.filePath("s.sav"), PasswordGioco(), true);
     ctx().SlotCarriera = 1;
     Database& db = *ctx().DbSalvataggio;
@@ -53,7 +54,7 @@ TEST(FormazioneDelGioco, SulleRoseDellaBaseRitrovaIPostiSalvati) {
         }
     }
     EXPECT_EQ(diversi, 0);
-    ResetContesto();
+    ResetStato();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "career/Avvio.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 #include "support/Supporto.h"
 
@@ -55,7 +56,7 @@ TEST(Avvio, FreshStartCreatesASaveDatabaseThatReopensWithThePassword) {
     test::CartellaGioco g;
     CreaBaseMinima(g);
     g.scrivi("DATA/Anno.txt", "01/09/2008\n2008\n");
-    ResetContesto();
+    ResetStato();
     AvviaGioco();
     EXPECT_EQ(ctx().SlotCarriera, 84);
     EXPECT_EQ(ctx().IdSquadraUtente, 2);
@@ -75,7 +76,7 @@ TEST(Avvio, FreshStartCreatesASaveDatabaseThatReopensWithThePassword) {
     EXPECT_EQ(sav->ultimoId(), 1);  // the first career gets number 1
     sav.reset();
     EXPECT_THROW(Database::apri(g.file("DATA/CORVANA.sav"), "senza chiave"), ErroreDb);
-    ResetContesto();
+    ResetStato();
 }
 
 // On screen every commit of the save is synced before the action returns;
@@ -89,7 +90,7 @@ TEST(Avvio, TheGameSyncsEveryCommitAndTheSimulatorMayNot) {
     } casi[] = {{false, 2}, {true, 1}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.veloci);
-        ResetContesto();
+        ResetStato();
         ImpostaCommitVeloci(c.veloci);
         AvviaGioco();
         EXPECT_EQ(DbSav().scalar("PRAGMA main.journal_mode").toString(), QStringLiteral("wal"));
@@ -98,13 +99,12 @@ TEST(Avvio, TheGameSyncsEveryCommitAndTheSimulatorMayNot) {
         EXPECT_EQ(DbSav().scalar("PRAGMA main.synchronous").toInt(), c.sincronia);
         ChiudiDatabase();
     }
-    ImpostaCommitVeloci(false);
-    ResetContesto();
+    ResetStato();
 }
 
 TEST(Avvio, MissingOrDamagedDatabasesGiveAClearErrorAndCreateNothingHalfMade) {
     test::CartellaGioco g;
-    ResetContesto();
+    ResetStato();
     try {
         AvviaGioco();
         FAIL();
@@ -122,7 +122,7 @@ TEST(Avvio, MissingOrDamagedDatabasesGiveAClearErrorAndCreateNothingHalfMade) {
     QDir(g.file("DATA")).mkdir("bloccata.sav.tmp");  // a folder where the temporary file would go
     EXPECT_THROW(CreaSav(g.file("DATA/bloccata.sav"), PasswordGioco()), ErroreDb);
     EXPECT_FALSE(QFile::exists(g.file("DATA/bloccata.sav")));
-    ResetContesto();
+    ResetStato();
 }
 
 }  // namespace

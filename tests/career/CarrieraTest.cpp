@@ -7,6 +7,7 @@
 #include "core/Staff.h"
 #include "matchday/Preferenze.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "support/Supporto.h"
 
 #include <QFileInfo>
@@ -25,16 +26,13 @@ protected:
         if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
             GTEST_SKIP() << "the generated base database is not built";
         cartella = std::make_unique<test::CartellaGioco>(true);
-        ResetContesto();
-        ResetStaff();
-        autopilota().svuota();
+        ResetStato();
         ImpostaSeme(1);
         AvviaGioco();
     }
     void TearDown() override {
         ChiudiDatabase();
-        ResetContesto();
-        RipristinaSorgente();
+        ResetStato();
         cartella.reset();
     }
     Database& db() { return DbSav(); }
@@ -344,7 +342,8 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     db().exec(SqlEliminaIndice(QStringLiteral("Stagione"), storico));
 
     RiapriSalvataggio();
-    ResetContesto();
+    ResetStato();  // the game started again
+    ImpostaSeme(1);
     ctx().PasswordDb = PasswordGioco();
     AvviaGioco();
     autopilota().svuota();
@@ -413,7 +412,7 @@ TEST_F(Carriera, TheLoadRepairsDrawInIdOrderWhateverTheStoredOrder) {
         db().exec(QStringLiteral("DELETE FROM %1").arg(g));
         db().exec(QStringLiteral("INSERT INTO %1 SELECT * FROM CopiaGiocatori ORDER BY %2").arg(g, QLatin1String(ordine)));
         RiapriSalvataggio();
-        ResetContesto();
+        ResetStato();  // the game started again
         ctx().PasswordDb = PasswordGioco();
         AvviaGioco();
         autopilota().svuota();

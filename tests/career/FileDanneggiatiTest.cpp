@@ -9,6 +9,7 @@
 #include "core/Contesto.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "support/Supporto.h"
 
 #include <QCryptographicHash>
@@ -117,14 +118,12 @@ protected:
     void SetUp() override {
         if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
             GTEST_SKIP() << "the generated base database is not built";
-        ResetContesto();
-        autopilota().svuota();
+        ResetStato();
         ImpostaSeme(1);
     }
     void TearDown() override {
         ChiudiDatabase();
-        ResetContesto();
-        ResetStaff();
+        ResetStato();
     }
     // The message start-up ends with, or an empty text when the game started.
     static QString avvio() {
@@ -141,7 +140,8 @@ protected:
         const int utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
         const int slot = CreaCarriera({QStringLiteral("Allenatore"), QString::number(utente), QStringLiteral("C"), false});
         ChiudiDatabase();
-        ResetContesto();
+        ResetStato();
+        ImpostaSeme(1);
         return slot;
     }
 };
@@ -191,7 +191,8 @@ TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
             SCOPED_TRACE(std::string(suBase ? "BASE.vrn " : "CORVANA.sav ") + nome);
             sovrascrivi(g.file("DATA/CORVANA.sav"), salvataggio);
             sovrascrivi(g.file("DATA/BASE.vrn"), base);
-            ResetContesto();
+            ResetStato();
+            ImpostaSeme(1);
             ASSERT_EQ(avvio(), QString());
             // Damaged while the game runs, between start-up and the load.
             const QString file = g.file(suBase ? "DATA/BASE.vrn" : "DATA/CORVANA.sav");
@@ -315,7 +316,7 @@ TEST_F(FileDanneggiati, TheBackupPutBackBesideAStaleLogStartsWithTheBackupsState
     for (int i = 0; i < 300; ++i) DbSav().exec("INSERT INTO Segno VALUES (?)", {QString(200, QChar(u'a' + i % 26))});
     const SalvataggioInterrotto crash = interrompi(g);
     ChiudiDatabase();
-    ResetContesto();
+    ResetStato();
     g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
     // The damaged-save message's advice: the backup copied over the save.
     g.scrivi("DATA/CORVANA.sav", leggi(g.file("DATA/corvana.bak")));
@@ -434,7 +435,7 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     ASSERT_EQ(avvio(), QString());
     const SalvataggioInterrotto crash = interrompiSalvataggioGrande(g);
     ChiudiDatabase();
-    ResetContesto();
+    ResetStato();
     const QString sav = g.file("DATA/CORVANA.sav");
     g.scrivi("DATA/CORVANA.sav", crash.file);
     g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
@@ -465,7 +466,7 @@ TEST_F(FileDanneggiati, ASaveTheDiskCannotOpenIsNotCalledDamaged) {
     const SalvataggioInterrotto crash{leggi(sav), leggi(sav + "-wal")};
     ASSERT_TRUE(crash.registro.isEmpty());
     ChiudiDatabase();
-    ResetContesto();
+    ResetStato();
     g.scrivi("DATA/CORVANA.sav", crash.file);
     g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
     const auto prima = statoDati(g);

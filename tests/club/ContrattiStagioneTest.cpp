@@ -3,6 +3,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 
 #include <QTemporaryDir>
 #include <deque>
@@ -15,7 +16,7 @@ namespace {
 class ContrattiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetContesto();
+        ResetStato();
         ctx().DbSalvataggio = Database::apri(dir.filePath("c.sav"), "k", true);
         ctx().SlotCarriera = 4;
         ctx().IdSquadraUtente = 30;
@@ -23,10 +24,7 @@ protected:
         ImpostaSeme(7);
         autopilota().svuota();
     }
-    void TearDown() override {
-        RipristinaSorgente();
-        ResetContesto();
-    }
+    void TearDown() override { ResetStato(); }
     void Serie(const char* s) {
         DbSav().exec("DELETE FROM Squadre_4");
         DbSav().exec("INSERT INTO Squadre_4 (Id, Serie) VALUES (30, ?)", {s});

@@ -27,8 +27,6 @@ Esito giocaFinalEight(bool nascosta) {
     test::FixturePlayoff fp(2008);
     test::FixtureCarriera& f = fp.f;
     CollegaLogicaGioco();
-    statoGiornata() = StatoGiornata{};  // the ball's side passes from one match to the next
-    statoFrame() = StatoFrame{};
     preferenze().NascondiCOA1 = nascosta;
     f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Calendario_")));
     f.partita("2008-01-13", "A", fp.club("A", 1), fp.club("A", 2), 80, 70, {{"Gio", 17}});

@@ -138,8 +138,6 @@ EsitoGiornata giocaSemifinali(bool nascosta) {
     EsitoGiornata r;
     test::FixtureCoppeEuropee t;
     CollegaLogicaGioco();
-    statoGiornata() = StatoGiornata{};
-    statoFrame() = StatoFrame{};
     preferenze().NascondiEU = nascosta;
     const std::vector<int> e = t.iscritte("EUR");
     t.f.partita("2008-04-13", "EUQU", e[0], e[1], 80, 70, {{"Gio", 3}});

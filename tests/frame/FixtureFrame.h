@@ -7,6 +7,7 @@
 #include "career/Avvio.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "support/Supporto.h"
 
@@ -20,7 +21,7 @@ public:
     static constexpr int Utente = 10;
 
     CarrieraFrame() {
-        ResetContesto();
+        ResetStato();
         {
             auto base = Database::apri(cartella_.file(QStringLiteral("DATA/BASE.vrn")), PasswordGioco(), true);
             const DefTabella* ts = TabellaBase(QStringLiteral("T_serie"));
@@ -69,7 +70,7 @@ public:
 
     ~CarrieraFrame() {
         ChiudiDatabase();
-        ResetContesto();
+        ResetStato();
     }
 
     Database& db() { return DbSav(); }

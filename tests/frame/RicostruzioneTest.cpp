@@ -14,16 +14,9 @@ namespace {
 
 class Ricostruzione : public ::testing::Test {
 protected:
-    void SetUp() override {
-        statoFrame() = StatoFrame{};
-        agganciFrame() = AgganciFrame{};
-        preferenze() = FlagPreferenze{};
-    }
-    void TearDown() override {
-        test::RicollegaLogica();
-        preferenze() = FlagPreferenze{};
-        ImpostaAdesso(std::nullopt);
-    }
+    // The career starts and ends from the process state as it started.
+    void SetUp() override { agganciFrame() = AgganciFrame{}; }
+    void TearDown() override { test::RicollegaLogica(); }
     CarrieraFrame c;
 };
 

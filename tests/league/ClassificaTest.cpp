@@ -1,6 +1,7 @@
 #include "league/Classifica.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 class ClassificaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetContesto();
+        ResetStato();
         ctx().DbSalvataggio = Database::apri(dir.filePath("c.sav"), "k", true);
         ctx().SlotCarriera = 7;
         CreaTabelleCarriera(DbSav(), 7);
@@ -22,7 +23,7 @@ protected:
                          "VALUES (?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
                          {id, serie});
     }
-    void TearDown() override { ResetContesto(); }
+    void TearDown() override { ResetStato(); }
     void Gara(const char* data, const char* serie, int casa, int ospiti, int pf, int ps) {
         DbSav().exec("INSERT INTO Calendario_7 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) "
                      "VALUES (?, 1, ?, ?, ?, 0, 0, ?, ?, 0)",

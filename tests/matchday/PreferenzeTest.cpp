@@ -7,10 +7,9 @@ using namespace corvana;
 
 namespace {
 
+// The career starts and ends from the process state as it started.
 class Preferenze : public ::testing::Test {
 protected:
-    void SetUp() override { preferenze() = FlagPreferenze{}; }
-    void TearDown() override { preferenze() = FlagPreferenze{}; }
     QStringList righe() {
         QStringList r;
         auto cur = c.db().query("SELECT Valore FROM Tab_7 WHERE Chiave = 'BATCH' ORDER BY rowid");

@@ -1,10 +1,4 @@
-#include "core/Contesto.h"
-#include "core/Staff.h"
-#include "frame/Ricostruzione.h"
-#include "matchday/Giornata.h"
-#include "matchday/Preferenze.h"
-#include "matchday/UtenteAutomatico.h"
-#include "platform/base/Stato.h"
+#include "support/StatiRegistrati.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +7,11 @@ using namespace corvana;
 namespace {
 
 // One call puts the process state of logic and frame back as it started:
-// the contexts and the day's, the frame's and the market's own state.
+// the contexts and the day's, the frame's and the market's own state, and
+// every other holder the logic registers, each changed first by its probe.
 TEST(ResetStato, PutsEveryContextAndTheDaysFramesAndMarketsStateBack) {
-    ctx().SlotCarriera = 4;  // not the context's own first value
-    ctx().SerieCorrente = QStringLiteral("A2");
-    staff().NomeGM = QStringLiteral("Rossi");
-    statoGiornata().partiteGiocate = 5;
-    statoGiornata().blocchiMensili << QStringLiteral("10/2007");
-    statoFrame().IdCasa = 3;
-    statoFrame().ContinuaFinoAllaFine = true;
-    preferenze().NascondiCOB = true;
-    offerteUtente().concluse = 2;
-    ResetStato();
-    EXPECT_EQ(ctx().SlotCarriera, Contesto{}.SlotCarriera);
-    EXPECT_TRUE(ctx().SerieCorrente.isEmpty());
-    EXPECT_TRUE(staff().NomeGM.isEmpty());
-    EXPECT_EQ(statoGiornata().partiteGiocate, 0);
-    EXPECT_TRUE(statoGiornata().blocchiMensili.isEmpty());
-    EXPECT_EQ(statoFrame().IdCasa, 0);
-    EXPECT_FALSE(statoFrame().ContinuaFinoAllaFine);
-    EXPECT_FALSE(preferenze().NascondiCOB);
-    EXPECT_EQ(offerteUtente().concluse, 0);
+    test::ControllaStatiRegistrati({"contesto", "staff", "giornata", "statoFrame", "preferenze", "offerteUtente", "mercato", "resoconto",
+                                    "righeDelGiorno", "vasche", "fineStagione", "specchio", "casuale", "orologio", "autopilota", "avvio"});
 }
 
 }  // namespace

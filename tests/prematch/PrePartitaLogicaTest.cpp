@@ -8,6 +8,7 @@
 #include "core/Letture.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
@@ -124,8 +125,7 @@ TEST(Arbitri, ClassFromTheLogoName) {
 class PrePartitaCarriera : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetContesto();
-        statoGiornata() = StatoGiornata{};
+        ResetStato();
         ImpostaSeme(5);
         AvviaGioco();
         autopilota().svuota();
@@ -135,7 +135,7 @@ protected:
     }
     void TearDown() override {
         ChiudiDatabase();
-        ResetContesto();
+        ResetStato();
     }
     // A played game between two made-up ids.
     void gara(const char* data, int casa, int ospiti, int pf, int ps, const char* serie = "A") {

@@ -44,10 +44,6 @@ public:
         sponsor(2, 10, 400, 0);
     }
     void TestBody() override {}  // also built outside a test, one career after another
-    ~FineStagioneA() override {
-        ImpostaOsservatoreFineStagione({});
-        ImpostaGuastoFineStagione(P::Nessuno, {});
-    }
     int conta(const char* stem, const QString& condizione = QString(), const Parametri& p = {}) {
         return static_cast<int>(t.f.conta(t.f.tab(QLatin1String(stem)), condizione, p));
     }

@@ -26,12 +26,7 @@ protected:
         autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
     }
-    void TearDown() override {
-        ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
-        ImpostaOsservatoreFineStagione({});
-        RicollegaLogica();
-        autopilota().svuota();
-    }
+    void TearDown() override { RicollegaLogica(); }
     // The season end of 2008 with `fatto` the last step done.
     void segna(PassoFineStagione fatto) {
         fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'FINESTAGIONE'").arg(fx.tab(QStringLiteral("Tab_"))));

@@ -2,6 +2,7 @@
 // that says so, and never reports success for a career it could not keep.
 #include "career/Avvio.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
@@ -74,7 +75,7 @@ TEST(Simulatore, ACareerThatCannotBeKeptIsAFailure) {
 // refused before it reads or writes anything, and the game goes on.
 TEST(Simulatore, IsRefusedOnTheDataFolderOfARunningGame) {
     test::CartellaGioco g(true);
-    ResetContesto();
+    ResetStato();
     AvviaGioco();
     DbSav().exec(QStringLiteral("CREATE TABLE Segno (v TEXT)"));
     const Uscita u = simula(g.percorso(), {QStringLiteral("--folder"), g.percorso(), QStringLiteral("--resume"), QStringLiteral("--days"),
@@ -84,17 +85,17 @@ TEST(Simulatore, IsRefusedOnTheDataFolderOfARunningGame) {
     EXPECT_NO_THROW(DbSav().exec(QStringLiteral("INSERT INTO Segno VALUES ('gioco')")));
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM Segno")).toInt(), 1);
     ChiudiDatabase();
-    ResetContesto();
+    ResetStato();
 }
 
 // A save whose first career's creation was cut short holds no career: a
 // resume says so and stops as on a wrong option.
 TEST(Simulatore, ResumingASaveWithoutACareerSaysSo) {
     test::CartellaGioco g(true);
-    ResetContesto();
+    ResetStato();
     AvviaGioco();
     ChiudiDatabase();
-    ResetContesto();
+    ResetStato();
     const Uscita u = simula(g.percorso(), {QStringLiteral("--folder"), g.percorso(), QStringLiteral("--resume"), QStringLiteral("--days"),
                                            QStringLiteral("1")});
     EXPECT_EQ(u.codice, 2);

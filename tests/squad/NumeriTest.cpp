@@ -1,6 +1,7 @@
 #include "squad/Numeri.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Stato.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,13 +13,13 @@ namespace {
 class NumeriTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetContesto();
+        ResetStato();
         ctx().DbSalvataggio = Database::apri(dir.filePath("c.sav"), "k", true);
         ctx().SlotCarriera = 3;
         ctx().IdSquadraUtente = 50;
         CreaTabelleCarriera(DbSav(), 3);
     }
-    void TearDown() override { ResetContesto(); }
+    void TearDown() override { ResetStato(); }
     void Giocatore(int id, int squadra, int posiz) {
         DbSav().exec("INSERT INTO Giocatori_3 (Id, Squadra, Posiz, Cognome) VALUES (?, ?, ?, 'X')", {id, squadra, posiz});
     }

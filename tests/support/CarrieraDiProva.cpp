@@ -9,15 +9,13 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 
 namespace corvana::test {
 
 namespace {
 void avvia(int squadra, const char* tipo, unsigned long long seme, const char* girone) {
-    ResetContesto();
-    statoGiornata() = StatoGiornata{};
-    statoFrame() = StatoFrame{};
-    preferenze() = FlagPreferenze{};
+    ResetStato();
     ImpostaSeme(seme);
     AvviaGioco();
     CollegaLogicaGioco();
@@ -42,9 +40,7 @@ void AvviaCarrieraLiberaDiProva(int squadra, unsigned long long seme) { avvia(sq
 
 void ChiudiCarrieraDiProva() {
     ChiudiDatabase();
-    ResetContesto();
-    autopilota().svuota();
-    autopilota().impostaPolitica(nullptr);
+    ResetStato();
 }
 
 bool GiocaFinoA(const Data& fine) {

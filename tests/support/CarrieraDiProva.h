@@ -1,7 +1,8 @@
 #pragma once
 // A new career-mode career on the generated base database, started as the
 // game starts one: the installation folder must already hold DATA/BASE.vrn
-// (test::CartellaGioco with the base). Every piece of day state is reset.
+// (test::CartellaGioco with the base). It starts from the process state as
+// it started (ResetStato()), and its closing puts that state back.
 #include "platform/base/Data.h"
 
 namespace corvana::test {

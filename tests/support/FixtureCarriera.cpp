@@ -4,8 +4,8 @@
 #include "career/Schema.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "core/Staff.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
 namespace corvana::test {
@@ -76,12 +76,8 @@ Campi FixtureCarriera::CampiGiocatore(int id, int squadra, const QString& ruolo,
 FixtureCarriera::FixtureCarriera() : FixtureCarriera(Opzioni{}) {}
 
 FixtureCarriera::FixtureCarriera(Opzioni opzioni) : opzioni_(opzioni), cartella_(opzioni.baseCostruita) {
-    ResetContesto();
-    ResetStaff();
-    RipristinaSorgente();
+    ResetStato();
     ImpostaSeme(1);
-    autopilota().svuota();
-    autopilota().impostaPolitica({});
     if (!opzioni_.baseCostruita) creaBase();
     AvviaGioco();  // creates DATA/CORVANA.sav and opens both databases as the game does
     Contesto& c = ctx();
@@ -107,11 +103,7 @@ FixtureCarriera::FixtureCarriera(Opzioni opzioni) : opzioni_(opzioni), cartella_
 
 FixtureCarriera::~FixtureCarriera() {
     ChiudiDatabase();
-    ResetContesto();
-    ResetStaff();
-    RipristinaSorgente();
-    autopilota().svuota();
-    autopilota().impostaPolitica({});
+    ResetStato();
 }
 
 Database& FixtureCarriera::sav() { return DbSav(); }

@@ -10,10 +10,10 @@
 //                     save connection as "base" and open as DbBase
 //
 // The context is set for that career: SlotCarriera, IdSquadraUtente,
-// PasswordDb, DataInizio (01/09/2007), CarrieraAttiva. The random generator
-// is seeded with 1; the autopilot's records are cleared and it answers yes.
-// Destruction closes both databases and resets the context, the staff, the
-// random source and the autopilot's records and answer.
+// PasswordDb, DataInizio (01/09/2007), CarrieraAttiva. It starts from the
+// process state as it started (ResetStato(): the autopilot's records empty,
+// its answer yes), then seeds the random generator with 1. Destruction
+// closes both databases and resets the process state again.
 //
 // The sample ("esempio", on by default) is the same every time:
 //

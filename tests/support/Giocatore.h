@@ -55,6 +55,7 @@
 #include "nationals/screens/CalendarioNazionale.h"
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "playoffs/screens/Playout.h"
 #include "playoffs/screens/TabPlayoff.h"
@@ -135,16 +136,11 @@ public:
         test::Applicazione();
         // the built pictures, for what the screens show
         test::CollegaGrafica(cartella_);
-        // every picture the walk's screens ask for must exist
-        AzzeraImmaginiMancanti();
-        ResetContesto();
-        statoFrame() = StatoFrame{};
-        statoGiornata() = StatoGiornata{};
-        preferenze() = FlagPreferenze{};
+        // the process as it started (every picture the walk's screens ask
+        // for must exist: none missing yet)
+        ResetStato();
         agganciGiornata() = AgganciGiornata{};
         ImpostaSeme(seme);
-        autopilota().svuota();
-        autopilota().impostaPolitica(nullptr);
         // the game's own wiring: every screen, the real message box
         RegistraTuttiGliSchermi();
         CollegaPorteGui();
@@ -204,13 +200,12 @@ public:
 
     ~Giocatore() {
         sorveglianza_.stop();
-        AzioneGara::impostaTempi(500, 3000, 20000);  // the game's own
         frame_.reset();
         test::Elabora();
         porte() = Porte{};
         RicollegaLogica();  // no step of the gone frame stays in a hook
         ChiudiDatabase();
-        ResetContesto();
+        ResetStato();  // the process state as it started, the live action's timings among it
     }
 
     void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }

@@ -10,6 +10,7 @@
 #include "matchday/Giornata.h"
 #include "matchday/UtenteAutomatico.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "season/FineStagione.h"
 
 #include <QDir>
@@ -85,10 +86,7 @@ bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra) {
 
 int AvviaStagioneGiocata(int seme, const QString& cartella) {
     if (!CopiaStagioneGiocata(seme, cartella)) return 0;
-    ResetContesto();
-    statoGiornata() = StatoGiornata{};
-    statoFrame() = StatoFrame{};
-    preferenze() = FlagPreferenze{};
+    ResetStato();
     ImpostaSeme(static_cast<quint64>(seme));
     AvviaGioco();
     CollegaLogicaGioco();
@@ -99,13 +97,9 @@ int AvviaStagioneGiocata(int seme, const QString& cartella) {
 }
 
 void ChiudiStagioneGiocata() {
-    ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
-    ImpostaOsservatoreFineStagione({});
     porte() = Porte{};
     ChiudiDatabase();
-    ResetContesto();
-    autopilota().svuota();
-    autopilota().impostaPolitica(nullptr);
+    ResetStato();
 }
 
 }  // namespace corvana::test

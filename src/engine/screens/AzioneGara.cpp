@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "engine/Partita.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Animazione.h"
@@ -29,7 +30,11 @@ QString leggi(const std::function<Valore()>& f) {
     }
 }
 
-int tempoInizio = 500, tempoEsito = 3000, tempoLimite = 20000;
+constexpr int kInizio = 500, kEsito = 3000, kLimite = 20000;  // the game's own
+int tempoInizio = kInizio, tempoEsito = kEsito, tempoLimite = kLimite;
+const AzzeraStato azzeraTempi(
+    "tempiAzione", [] { AzioneGara::impostaTempi(kInizio, kEsito, kLimite); }, [] { AzioneGara::impostaTempi(0, 0, 60000); },
+    [] { return tempoInizio == kInizio && tempoEsito == kEsito && tempoLimite == kLimite; });
 
 struct Banda {
     double limite;

@@ -33,6 +33,7 @@ namespace corvana {
 
 namespace {
 
+// A hook, set by the wiring: not state, no reset.
 std::function<void(const Partita&, const SceltaAnimazione&)>& riproduzione() {
     static std::function<void(const Partita&, const SceltaAnimazione&)> f;
     return f;

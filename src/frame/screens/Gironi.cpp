@@ -15,7 +15,8 @@ QString& ultimoGirone() {
     static QString g;
     return g;
 }
-const AzzeraStato azzeraGirone([] { ultimoGirone().clear(); });
+const AzzeraStato azzeraGirone(
+    "ultimoGirone", [] { ultimoGirone().clear(); }, [] { ultimoGirone() = QStringLiteral("B"); }, [] { return ultimoGirone().isEmpty(); });
 }  // namespace
 
 Gironi::Gironi(const QString& nome, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), nome_(nome) {

@@ -41,6 +41,7 @@ private:
     QPixmap sfondo_;
 };
 
+// The frame on show, empty once it is gone: it follows the frame, no reset.
 QPointer<MDIMain>& frameCorrente() {
     static QPointer<MDIMain> f;
     return f;

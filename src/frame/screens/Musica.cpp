@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/Sonoro.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -168,6 +169,25 @@ void fermaTutto() {
     if (s.folla) s.folla->chiudi();
     if (s.timerStoppa) s.timerStoppa->stop();
 }
+
+// As before the first frame: nothing plays, no players, timers or pop-up
+// (a frame still open loses them, and a new start makes them anew).
+const AzzeraStato azzeraMusica(
+    "musica",
+    [] {
+        StatoMusica& s = sm();
+        fermaTutto();
+        for (QObject* o : std::initializer_list<QObject*>{s.timerMusica, s.timerFolla, s.timerStoppa, s.popup}) delete o;
+        s = StatoMusica{};
+    },
+    [] {
+        sm().indiceFolla = 3;
+        sm().follaInAttesa = true;
+    },
+    [] {
+        const StatoMusica& s = sm();
+        return !s.frame && !s.musica && !s.folla && !s.timerMusica && !s.popup && s.indiceFolla == 0 && !s.follaInAttesa;
+    });
 
 }  // namespace
 

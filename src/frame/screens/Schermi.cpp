@@ -5,6 +5,8 @@
 
 namespace corvana {
 
+// The screens' factories are wiring, registered at start, and the desk
+// follows its frame: no reset.
 RegistroSchermi& RegistroSchermi::istanza() {
     static RegistroSchermi r;
     return r;
@@ -13,7 +15,7 @@ RegistroSchermi& RegistroSchermi::istanza() {
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
     const auto it = fabbriche_.constFind(nome);
     if (it == fabbriche_.constEnd()) return nullptr;
-    if (const auto chiavi = chiavi_.constFind(nome); chiavi != chiavi_.constEnd()) ControllaParametri(nome, *chiavi, p);
+    const SchermoInApertura apertura(nome, chiavi_, p);
     if (uniche_.contains(nome) && desk_)
         for (QWidget* aperta : desk_->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly))
             if (aperta->isVisible()) {

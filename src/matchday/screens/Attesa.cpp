@@ -3,6 +3,7 @@
 #include "frame/RiepilogoGara.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/RicevitoreProgresso.h"
 #include "platform/ui/Twips.h"
@@ -357,6 +358,9 @@ PortaProgressoGui& progressoGui() {
     static PortaProgressoGui p;
     return p;
 }
+const AzzeraStato PortaProgressoGui::azzeramento_(
+    "progressoGui", [] { progressoGui().ultima_.clear(); }, [] { progressoGui().ultima_ = QStringLiteral("Wait"); },
+    [] { return progressoGui().ultima_.isEmpty(); });
 
 QWidget* PortaProgressoGui::finestra(const QString& nome, bool crea) {
     QWidget* desk = RegistroSchermi::istanza().desk();

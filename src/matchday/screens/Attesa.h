@@ -13,6 +13,7 @@ class QLabel;
 
 namespace corvana {
 
+class AzzeraStato;
 class Immagine;
 class PulsanteImmagine;
 class Partita;
@@ -82,7 +83,8 @@ public:
 
 private:
     QWidget* finestra(const QString& nome, bool crea);
-    QString ultima_;
+    QString ultima_;  // the progress window last used
+    static const AzzeraStato azzeramento_;
 };
 PortaProgressoGui& progressoGui();
 

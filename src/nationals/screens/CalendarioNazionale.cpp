@@ -5,6 +5,7 @@
 #include "nationals/FineTorneo.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
+#include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
@@ -20,10 +21,14 @@ bool europei(const Torneo& t) { return t.perGirone == 4; }
 bool mondiali(const Torneo& t) { return QLatin1String(t.formula) == QLatin1String("MOND"); }
 
 // The group each screen kind shows, for the whole program run.
-QString& letteraGirone(const Torneo& t) {
-    static QString lettere[3];
-    return lettere[&t - Tornei().data()];
+std::array<QString, 3>& lettereGirone() {
+    static std::array<QString, 3> lettere;
+    return lettere;
 }
+QString& letteraGirone(const Torneo& t) { return lettereGirone()[static_cast<size_t>(&t - Tornei().data())]; }
+const AzzeraStato azzeraLettere(
+    "lettereGirone", [] { lettereGirone() = {}; }, [] { lettereGirone()[1] = QStringLiteral("C"); },
+    [] { return lettereGirone() == std::array<QString, 3>{}; });
 
 QLabel* testo(QWidget* padre, int l, int t, int w, const QString& s = {}, bool grassetto = false,
               Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter, int h = 240) {

@@ -1,4 +1,5 @@
 #include "platform/audio/Audio.h"
+#include "platform/base/Stato.h"
 
 #include <QUrl>
 #include <vector>
@@ -16,6 +17,9 @@ std::vector<std::function<void()>>& arresti() {
     static std::vector<std::function<void()>> a;
     return a;
 }
+// Each start of the music adds its stop.
+const AzzeraStato azzeraArresti(
+    "arrestiAudio", [] { arresti().clear(); }, [] { arresti().push_back([] {}); }, [] { return arresti().empty(); });
 }  // namespace
 
 bool AudioDisponibile() {

@@ -1,4 +1,5 @@
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,16 @@ inline uint64_t Tempera(uint64_t z) {
 
 // Works out the direct draw again after a seed or a source changes.
 void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
+
+// As a new process has it: not seeded (its first draw seeds it from the
+// clock), nothing scripted. A test that seeds does so after the reset.
+const AzzeraStato azzeraCasuale(
+    "casuale", [] { stato = Stato{}; },
+    [] {
+        ImpostaSeme(5);
+        ImpostaSorgente([] { return 0.5; });
+    },
+    [] { return !stato.seminato && !stato.sorgente && !stato.diretto; });
 }  // namespace
 
 // Built twice, the machine's wider vector instructions chosen when the

@@ -1,4 +1,5 @@
 #include "platform/base/Orologio.h"
+#include "platform/base/Stato.h"
 
 namespace corvana {
 namespace {
@@ -6,6 +7,8 @@ std::optional<QDateTime>& fisso() {
     static std::optional<QDateTime> f;
     return f;
 }
+const AzzeraStato azzeraOrologio(
+    "orologio", [] { fisso().reset(); }, [] { fisso() = QDateTime(QDate(2008, 1, 2), QTime(3, 4, 5)); }, [] { return !fisso(); });
 }  // namespace
 QDateTime Adesso() { return fisso() ? *fisso() : QDateTime::currentDateTime(); }
 void ImpostaAdesso(std::optional<QDateTime> f) { fisso() = std::move(f); }

@@ -1,20 +1,23 @@
 #include "platform/base/Stato.h"
 
-#include <vector>
-
 namespace corvana {
 
 namespace {
-std::vector<void (*)()>& azzeramenti() {
-    static std::vector<void (*)()> v;
+// The registry itself: filled while the program starts, never reset.
+std::vector<StatoRegistrato>& registrati() {
+    static std::vector<StatoRegistrato> v;
     return v;
 }
 }  // namespace
 
-AzzeraStato::AzzeraStato(void (*azzera)()) { azzeramenti().push_back(azzera); }
+AzzeraStato::AzzeraStato(const char* nome, void (*azzera)(), void (*sporca)(), bool (*nuovo)()) {
+    registrati().push_back({nome, azzera, sporca, nuovo});
+}
+
+const std::vector<StatoRegistrato>& StatiRegistrati() { return registrati(); }
 
 void ResetStato() {
-    for (void (*azzera)() : azzeramenti()) azzera();
+    for (const StatoRegistrato& s : registrati()) s.azzera();
 }
 
 }  // namespace corvana

@@ -62,6 +62,11 @@ namespace corvana {
 
 namespace {
 
+// This file's state follows the library and the connections, never a career:
+// the provider's steps set once, the contexts and keys made for the
+// connections that use them, the reserve of random bytes drawn as used, the
+// count of derivations only growing. None has a reset.
+
 // The provider's own steps, as the library set them up.
 FornitoreSqlcipher originale{};
 

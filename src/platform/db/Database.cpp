@@ -24,7 +24,9 @@ constexpr int kMaxCache = 600;
 // the reader is told that every row may have changed.
 constexpr size_t kMassimoRigheScritte = size_t{1} << 16;
 
-// The latest version given to a table, by any connection.
+// The latest version given to a table, by any connection. Never reset: a
+// version is never given twice in a process, so a cache never takes a new
+// table for one it read.
 uint64_t ultimaVersione = 0;
 
 QString messaggioApertura(const QString& percorso, int rc, const QString& dettaglio) {
@@ -35,7 +37,8 @@ QString messaggioApertura(const QString& percorso, int rc, const QString& dettag
     return QStringLiteral("Errore del database nel file %1: %2").arg(nome, dettaglio);
 }
 
-// The connections writing ahead to their logs, for the process's exit.
+// The connections writing ahead to their logs, for the process's exit; each
+// leaves it as it closes: no reset.
 std::vector<Database*>& anticipate() {
     static std::vector<Database*> v;
     return v;
@@ -195,7 +198,7 @@ Valore Cursore::valore(int c) const {
 // --------------------------------------------------------------- Database ----
 
 Database::Database(sqlite3* db, QString percorso) : db_(db), percorso_(std::move(percorso)), versioneAllegati_(++ultimaVersione) {
-    static uint64_t connessioni = 0;
+    static uint64_t connessioni = 0;  // never reset: a number names one connection for the process's life
     numero_ = ++connessioni;
 }
 

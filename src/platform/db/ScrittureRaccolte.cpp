@@ -189,7 +189,7 @@ const char* ScrittureRaccolte() {
     static const char* const nome = []() -> const char* {
         sqlite3_vfs* sotto = sqlite3_vfs_find(nullptr);
         if (!sotto) return nullptr;
-        static sqlite3_vfs vfs{};
+        static sqlite3_vfs vfs{};  // registered once with the library: no reset
         vfs.iVersion = sotto->iVersion >= 2 && sotto->xCurrentTimeInt64 ? 2 : 1;
         vfs.szOsFile = kSpazio + sotto->szOsFile;
         vfs.mxPathname = sotto->mxPathname;

@@ -11,6 +11,8 @@ namespace corvana {
 
 namespace {
 
+// The installation folder: set by the start (or a test's folder, which puts
+// it back), no reset.
 QString& cartella() {
     static QString c;
     return c;
@@ -22,6 +24,7 @@ struct Elenco {
     QHash<QString, QString> nomi;  // lower case → name on disk
 };
 
+// Each listing is checked against its folder's time when read: no reset.
 QHash<QString, Elenco>& cache() {
     static QHash<QString, Elenco> c;
     return c;

@@ -1,4 +1,5 @@
 #include "platform/ui/Animazione.h"
+#include "platform/base/Stato.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -9,7 +10,9 @@ namespace corvana {
 
 namespace {
 double accelerazione = 1.0;
-}
+const AzzeraStato azzeraAccelerazione(
+    "accelerazione", [] { accelerazione = 1.0; }, [] { accelerazione = 1000; }, [] { return accelerazione == 1.0; });
+}  // namespace
 
 void Animazione::impostaAccelerazione(double f) { accelerazione = f > 0 ? f : 1.0; }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Immagine.h"
 #include "platform/base/Diagnostica.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
 #include <QFontMetrics>
@@ -16,6 +17,9 @@ QStringList& mancanti() {
     static QStringList m;
     return m;
 }
+const AzzeraStato azzeraMancanti(
+    "immaginiMancanti", [] { mancanti().clear(); }, [] { mancanti() << QStringLiteral("immagine di prova"); },
+    [] { return mancanti().isEmpty(); });
 }  // namespace
 
 QPixmap CaricaImmagine(const QString& relativo) {

@@ -1,5 +1,6 @@
 #include "platform/ui/Modale.h"
 #include "platform/base/Interruzione.h"
+#include "platform/base/Stato.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -8,7 +9,9 @@ namespace corvana {
 
 namespace {
 bool uscita = false;
-}
+const AzzeraStato azzeraUscita(
+    "uscitaRichiesta", [] { uscita = false; }, [] { uscita = true; }, [] { return !uscita; });
+}  // namespace
 
 void RichiediUscita(int codice) {
     uscita = true;

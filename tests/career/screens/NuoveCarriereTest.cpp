@@ -9,6 +9,7 @@
 #include "core/Staff.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
@@ -37,8 +38,7 @@ protected:
         if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
             GTEST_SKIP() << "the generated base database is not built";
         cartella = std::make_unique<test::CartellaGioco>(true);
-        ResetContesto();
-        ResetStaff();
+        ResetStato();
         ImpostaSeme(3);
         AvviaGioco();
         RegistraSchermiCarriera();
@@ -48,7 +48,7 @@ protected:
     void TearDown() override {
         desk.reset();
         ChiudiDatabase();
-        ResetContesto();
+        ResetStato();
         cartella.reset();
     }
     QString ultimoMessaggio() const { return autopilota().messaggi().isEmpty() ? QString() : autopilota().messaggi().back().testo; }

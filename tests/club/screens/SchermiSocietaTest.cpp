@@ -349,7 +349,6 @@ TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
     frame.reset();
     RegistroSchermi::istanza().impostaDesk(desk.desk());
     test::RicollegaLogica();
-    statoFrame() = StatoFrame{};
 }
 
 }  // namespace

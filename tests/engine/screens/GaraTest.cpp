@@ -6,6 +6,7 @@
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -118,11 +119,10 @@ private:
 
 class GaraTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetContesto();
-        autopilota().svuota();
-    }
-    void TearDown() override { autopilota().svuota(); }
+    // The live action's timings and the animations' speed are the game's
+    // own again after each case, whatever it set.
+    void SetUp() override { ResetStato(); }
+    void TearDown() override { ResetStato(); }
     test::DeskDiProva desk;
 };
 
@@ -401,8 +401,6 @@ TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {
         EXPECT_GE(passi, 17);
     }
     Gara::impostaRiproduzione(nullptr);
-    Animazione::impostaAccelerazione(1);
-    AzioneGara::impostaTempi(500, 3000, 20000);
 }
 
 TEST_F(GaraTest, TvModeOffersTheClosingMinutesStepByStepAndCtrlEnterPauses) {
@@ -553,7 +551,6 @@ TEST_F(GaraTest, TheActionScreenStartsFromTheScoreBeforeTheActionAndClosesByItse
     EXPECT_EQ(a.PtOspiti->text(), QStringLiteral("63"));
     EXPECT_EQ(a.PtCasa->text(), QStringLiteral("58"));
     EXPECT_EQ(a.Cron->text(), QStringLiteral("Canestro!"));
-    AzioneGara::impostaTempi(500, 3000, 20000);
 }
 
 // Every replay of a whole match, played by the real action screen: after
@@ -587,8 +584,6 @@ TEST_F(GaraTest, AfterEveryReplayItsScoreIsTheMatchsScore) {
     EXPECT_GT(conPunti, 0);
     EXPECT_GE(repliche, conPunti);
     Gara::impostaRiproduzione(nullptr);
-    Animazione::impostaAccelerazione(1);
-    AzioneGara::impostaTempi(500, 3000, 20000);
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ TEST(ParametriSchermo, AMisspeltKeyIsReportedAndTheNamedOnesAreRead) {
                       });
 }
 
+// A key misspelt where the screen reads it is reported as one it does not
+// name, given or not, and never read as given; a text where the screen
+// reads a number is reported by the screen's name and read as its default.
+TEST(ParametriSchermo, AKeyMisspeltWhereTheScreenReadsItAndATextForANumberAreReported) {
+    test::Applicazione();
+    RegistroSchermi& r = RegistroSchermi::istanza();
+    int modo = -1;
+    const auto registra = [&](const char* nome, const char* letta) {
+        r.registra(QLatin1String(nome), {"ModoProva"}, [&modo, letta](QWidget*, const ParametriSchermo& p) -> QWidget* {
+            modo = Parametro<int>(p, letta, 7);
+            return nullptr;
+        });
+        return [&r, &modo, nome](const ParametriSchermo& p) {
+            r.crea(QLatin1String(nome), p);
+            return modo;
+        };
+    };
+    VerificaParametri("ProvaLettura", registra("ProvaLettura", "ModoProv"),
+                      {
+                          {{{"ModoProva", 2}}, 7, true},
+                          {{}, 7, true},
+                      });
+    VerificaParametri("ProvaNumero", registra("ProvaNumero", "ModoProva"),
+                      {
+                          {{{"ModoProva", "due"}}, 7, true},
+                          {{{"ModoProva", ""}}, 7, true},
+                          {{{"ModoProva", "3"}}, 3, false},  // a number written as text is still that number
+                          {{{"ModoProva", 2.0}}, 2, false},
+                      });
+}
+
 // The national menus take their place on the desk from the side bar's
 // button: a misspelt place is reported, not read as the desk's corner.
 TEST(ParametriSchermo, TheNationalMenuReadsItsPlaceByName) {
@@ -93,6 +124,17 @@ TEST(ParametriSchermo, AnAutopilotHandlerReportsAMisspeltKeyAsItsScreenDoes) {
                           {{{"ModoProva", 2}}, 2, false},
                           {{}, 7, false},
                           {{{"ModoProv", 2}}, 7, true},
+                          {{{"ModoProva", "due"}}, 7, true},
+                      });
+    autopilota().registraSchermo(QStringLiteral("ProvaAutopilotaLettura"), {"ModoProva"},
+                                 [&](const ParametriSchermo& p) { modo = Parametro<int>(p, "ModoProv", 7); });
+    VerificaParametri("ProvaAutopilotaLettura",
+                      [&](const ParametriSchermo& p) {
+                          autopilota().apri(QStringLiteral("ProvaAutopilotaLettura"), p);
+                          return modo;
+                      },
+                      {
+                          {{{"ModoProva", 2}}, 7, true},
                       });
 }
 

@@ -460,7 +460,6 @@ TEST_F(MercatoSchermo, DalDeskAlMercato) {
     frame.reset();
     RegistroSchermi::istanza().impostaDesk(desk.desk());
     RicollegaLogica();
-    statoFrame() = StatoFrame{};
 }
 
 }  // namespace

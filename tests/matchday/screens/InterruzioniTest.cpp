@@ -33,6 +33,7 @@
 #include "league/screens/Risultati.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/screens/PrePartita.h"
@@ -287,7 +288,7 @@ protected:
     }
     // The career as the game loads it: its content without windows.
     Impronte caricaEImpronta() {
-        ResetContesto();
+        ResetStato();
         AvviaGioco();
         autopilota().svuota();
         EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
@@ -304,7 +305,7 @@ protected:
             if (integrita != QLatin1String("ok")) return QStringLiteral("integrity_check: ") + integrita;
         }
         const Impronte impronta = caricaEImpronta();
-        ResetContesto();
+        ResetStato();
         AvviaGioco();
         CaricaCarriera(slot);
         RicostruisciPannelli();
@@ -411,7 +412,7 @@ TEST(CopiaInterrotta, AKilledBackupAlwaysLeavesAWholeOne) {
     EXPECT_TRUE(QFileInfo::exists(copia + QStringLiteral(".tmp")));
     EXPECT_EQ(impronta(copia), vecchia);
     // The next backup replaces it, whatever the killed one left.
-    ResetContesto();
+    ResetStato();
     AvviaGioco();
     ASSERT_TRUE(CopiaDiSicurezza());
     ChiudiDatabase();

@@ -21,6 +21,7 @@
 #include "support/PercorsoTabelloni.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,7 +110,9 @@ TEST_F(Tabelloni, SerieAPrimaDuranteEFinale) {
 }
 
 // Every club cell of the Serie A bracket (logo, name, town) stands inside a
-// slot frame of its own, and the titles in their band above the line.
+// slot frame of its own: one frame holds it, and that frame holds no other
+// club (one frame drawn over the whole bracket would hold them all). The
+// titles stand in their band above the line.
 TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
     AvanzaPlayoffA();
     t.vinciTurno("QP");
@@ -121,6 +124,7 @@ TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
     const QList<QLabel*> caselle = s->findChildren<QLabel*>(QStringLiteral("Casella"));
     const auto riquadro = [s](QWidget* w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
     int celle = 0;
+    QSet<QLabel*> proprie;  // the frames holding a club, each its own club's
     for (size_t k = 0; k < 12; ++k) {
         Immagine* logo = k < 8 ? s->QuartiImg[k] : s->SemifinaliImg[k - 8];
         QLabel* nome = k < 8 ? s->Quarti[k] : s->Semifinali[k - 8];
@@ -128,9 +132,12 @@ TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
         if (nome->text().isEmpty()) continue;
         ++celle;
         const QRect cella = riquadro(logo) | riquadro(nome) | riquadro(citta);
-        int dentro = 0;
-        for (QLabel* c : caselle) dentro += c->isVisible() && riquadro(c).contains(cella);
-        EXPECT_EQ(dentro, 1) << nome->text().toStdString();
+        QList<QLabel*> dentro;
+        for (QLabel* c : caselle)
+            if (c->isVisible() && riquadro(c).contains(cella)) dentro << c;
+        ASSERT_EQ(dentro.size(), 1) << nome->text().toStdString();
+        EXPECT_FALSE(proprie.contains(dentro.front())) << nome->text().toStdString() << " shares its frame with another club";
+        proprie.insert(dentro.front());
     }
     EXPECT_EQ(celle, 12);
     // the screen's title band is 40 pixels high, its line under it

@@ -70,7 +70,6 @@ protected:
         autopilota().svuota();
     }
     void TearDown() override {
-        ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
         RicollegaLogica();
         porte().messaggi = &autopilota();
         Elabora();

@@ -46,7 +46,6 @@ protected:
         ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
         AzzeraImmaginiMancanti();
     }
-    ~RiepilogoSchermo() override { ImpostaGuastoFineStagione(P::Nessuno, {}); }
     Riepilogo* aperto() { return qobject_cast<Riepilogo*>(desk.schermo(QStringLiteral("Riepilogo"))); }
     QString nome(int id) {
         return t.f.valore(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(t.f.tab("Squadre_")), {id}).toString();
