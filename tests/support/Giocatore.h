@@ -481,8 +481,18 @@ private:
     }
 
     void rispondiModale() {
+        if (inCorso_) return;
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible() || inCorso_) return;
+        if (!m) {
+            // the summary of the user's match, which the day waits on before
+            // showing anything else: its own step, its own close button
+            if (QWidget* r = riepilogoInAttesa())
+                poi([this, r = QPointer<QWidget>(r)] {
+                    if (r && r->isVisible()) eseguiPasso(r);
+                });
+            return;
+        }
+        if (!m->isVisible()) return;
         if (m != ultimaModale_) {
             ultimaModale_ = m;
             modaliAperte_[m->objectName()] += 1;
@@ -527,6 +537,13 @@ private:
             fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
             m->hide();
         }
+    }
+
+    QWidget* riepilogoInAttesa() const {
+        if (!frame_) return nullptr;
+        for (Wait* w : frame_->desk()->findChildren<Wait*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w->inAttesa()) return w;
+        return nullptr;
     }
 
     // The questions the walk answers no: a European draw it has watched

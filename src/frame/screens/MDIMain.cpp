@@ -8,6 +8,7 @@
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SottoMenu.h"
+#include "matchday/screens/Attesa.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -103,6 +104,8 @@ void MDIMain::posiziona() {
 
 void MDIMain::AggiornaPannelli() {
     if (inRicostruzione_) return;
+    // the desk comes back after the summary of the user's match
+    AttendiRiepilogoGara();
     inRicostruzione_ = true;
     giornoInCoda_ = false;
 
