@@ -237,8 +237,10 @@ Pannelli RicostruisciPannelli() {
         p.luogo.clear();
     }
 
-    // Continue-until goes on unless it was switched off or the user plays.
-    if (preferenze().SaltoDisattivato || m.giocaOggi) st.ContinuaFinoAllaFine = false;
+    // Continue-until goes on unless it was switched off or the user plays;
+    // no day at all while the friendlies are being planned.
+    p.soloAlto = st.AmichevoliAperte;
+    if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;
 

@@ -56,6 +56,7 @@ struct Pannelli {
     bool nazionale = false;
     bool mostraContinuaFino = false;  // the continue-until button of the bottom bar
     bool continua = false;            // continue-until still running: start the next day
+    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open)
 };
 
 // The frame's own shared state.
@@ -64,6 +65,9 @@ struct StatoFrame {
     bool InizioGiornataBatch = false;
     bool InizioGiornataRadio = false;
     bool SorteggioEurolegaFatto = false;
+    // The friendlies planner is open: no day runs until its Continue, and
+    // the desk shows its top bar alone.
+    bool AmichevoliAperte = false;
     QString SerieUtente;
     int IdCasa = 0;
     int IdOspiti = 0;

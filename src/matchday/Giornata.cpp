@@ -559,6 +559,11 @@ EsitoProsegui ProseguiGiornata() {
     const int utente = c.IdSquadraUtente;
     const QString g = giocatori();
 
+    // No day runs while the friendlies are being planned: the planner comes back in front.
+    if (f.AmichevoliAperte) {
+        PortaSch().apri(QStringLiteral("Amichevoli"), {});
+        return EsitoProsegui::Fermato;
+    }
     // The season's end comes first: its steps, screens and questions.
     if (ChiamaAggancio("riprendiFineStagione", agganciGiornata().riprendiFineStagione)) return EsitoProsegui::Fermato;
 

@@ -155,6 +155,14 @@ void MDIMain::AggiornaPannelli() {
     bottom_->riempi(p);
     classLato_->riempi(p);
     posiziona();
+    if (p.soloAlto) {
+        // No day may start now: the day buttons and the rest stay away
+        // from the screen that is open.
+        classLato_->hide();
+        alto_->show();
+        inRicostruzione_ = false;
+        return;
+    }
     classLato_->show();
     classLato_->raise();
 

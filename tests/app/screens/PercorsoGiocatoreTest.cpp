@@ -238,6 +238,8 @@ void PercorsoFinoAFineStagione() {
     // Past the awards: the summer's draw, then season 2's friendlies planner.
     EXPECT_LT(g.schermiVisti().indexOf(QStringLiteral("PremiAnnuali")), g.schermiVisti().indexOf(QStringLiteral("SorteggioOlimpiadi")));
     EXPECT_GE(g.passiEseguiti(QStringLiteral("Amichevoli")), 2);
+    // no day ran behind a planner, none offered a day already played
+    EXPECT_EQ(g.plannerControllati(), g.passiEseguiti(QStringLiteral("Amichevoli")));
     // The other clubs' offers declined: he coaches the same club.
     EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) {
         return r.startsWith(QLatin1String("CambiaSquadra: "));
