@@ -157,6 +157,12 @@ QString LuogoPartita(const QString& serie, int idCasa) {
     return DbSav().scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {idCasa}).toString();
 }
 
+QString CassaUtente() {
+    if (ctx().ModalitaNazionale) return QStringLiteral("n.d.");
+    return FormatoSoldi(
+        DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {ctx().IdSquadraUtente}).toDouble());
+}
+
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
     StatoFrame& st = statoFrame();
@@ -210,13 +216,7 @@ Pannelli RicostruisciPannelli() {
         }
     }
 
-    // Money.
-    if (cx.ModalitaNazionale) {
-        p.cassa = QStringLiteral("n.d.");
-    } else {
-        const Valore soldi = db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {cx.IdSquadraUtente});
-        p.cassa = FormatoSoldi(soldi.toDouble());
-    }
+    p.cassa = CassaUtente();
 
     st.SerieUtente = m.serie;
     st.IdCasa = m.idCasa;

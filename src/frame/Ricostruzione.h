@@ -108,6 +108,9 @@ QString CaptionGiornata(const QString& serie, int giornata);
 // competition played on neutral ground.
 QString LuogoPartita(const QString& serie, int idCasa);
 
+// The user's club's money as the top bar shows it: "n.d." in national mode.
+QString CassaUtente();
+
 // The rebuild: reads the date and the next match, stamps the career's save
 // time, gathers the desk's contents, and decides whether continue-until goes
 // on. Updates ctx().DataCorrente and ctx().SerieCorrente and statoFrame().

@@ -17,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace corvana {
 
@@ -184,6 +185,14 @@ void MDIMain::AggiornaPannelli() {
         w->raise();
     }
     inRicostruzione_ = false;
+}
+
+void MDIMain::AggiornaCassa() {
+    if (std::exchange(cassaInCoda_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        cassaInCoda_ = false;
+        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
+    });
 }
 
 void MDIMain::NascondiPannelli() {
