@@ -488,10 +488,15 @@ private:
         if (!m) {
             // the summary of the user's match, which the day waits on before
             // showing anything else: its own step, its own close button
-            if (QWidget* r = riepilogoInAttesa())
-                poi([this, r = QPointer<QWidget>(r)] {
+            // (busy until the step is over: an observer of the screens may
+            // let the events run meanwhile)
+            if (QWidget* r = riepilogoInAttesa()) {
+                inCorso_ = true;
+                QTimer::singleShot(0, [this, r = QPointer<QWidget>(r)] {
                     if (r && r->isVisible()) eseguiPasso(r);
+                    inCorso_ = false;
                 });
+            }
             return;
         }
         if (!m->isVisible()) return;

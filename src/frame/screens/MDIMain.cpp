@@ -10,6 +10,7 @@
 #include "frame/screens/SottoMenu.h"
 #include "matchday/screens/Attesa.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Interruzione.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -106,7 +107,11 @@ void MDIMain::posiziona() {
 void MDIMain::AggiornaPannelli() {
     if (inRicostruzione_) return;
     // the desk comes back after the summary of the user's match
-    AttendiRiepilogoGara();
+    try {
+        AttendiRiepilogoGara();
+    } catch (const Interruzione&) {
+        return;  // the game is ending: no desk to rebuild
+    }
     inRicostruzione_ = true;
     giornoInCoda_ = false;
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Immagine.h"
 #include "prematch/screens/Amichevoli.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 
 #include <QLabel>
@@ -25,8 +26,9 @@ void PartiteDellaStagionePrima(test::FixtureCarriera& f) {
     f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
 }
 
-// The planner opened on the desk.
-Amichevoli* ApriPlanner(const test::DeskDiProva& desk) {
+// The planner opened on the desk, with the built game's pictures.
+Amichevoli* ApriPlanner(const test::FixtureCarriera& f, const test::DeskDiProva& desk) {
+    test::CollegaGrafica(f.cartella());
     RegistraSchermiCarriera();
     autopilota().svuota();
     ApriSchermo(QStringLiteral("Amichevoli"));
@@ -37,7 +39,7 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     test::FixtureCarriera f;
     PartiteDellaStagionePrima(f);
     test::DeskDiProva desk;
-    auto* s = ApriPlanner(desk);
+    auto* s = ApriPlanner(f, desk);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Titolo->text(), "Serie A");  // the base data's name
     EXPECT_EQ(s->Dat[0]->text(), "13/09/2007");
@@ -104,7 +106,7 @@ TEST(SchermoAmichevoli, OnlyTheDatesAfterTheLastPlayedDayAreOffered) {
     PartiteDellaStagionePrima(f);
     f.partita("2007-09-15", "CBEL", 4, 21, 80, 70, {{"Gio", 1}});
     test::DeskDiProva desk;
-    auto* s = ApriPlanner(desk);
+    auto* s = ApriPlanner(f, desk);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Dat[0]->text(), "16/09/2007");
     EXPECT_EQ(s->Dat[1]->text(), "28/09/2007");
