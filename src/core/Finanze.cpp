@@ -6,6 +6,12 @@
 
 namespace corvana {
 
+namespace {
+std::function<void()> avvisoCassa;  // wiring, like the ports: not reset with the game's state
+}  // namespace
+
+void ImpostaAvvisoCassa(std::function<void()> avviso) { avvisoCassa = std::move(avviso); }
+
 void RegistraMovimento(const QString& tipo, double importo) {
     // A figure that is not a number would be stored as nothing and wipe the
     // club's money with it: it is refused, the books stay as they were.
@@ -19,6 +25,7 @@ void RegistraMovimento(const QString& tipo, double importo) {
     db.exec(QStringLiteral("UPDATE %1 SET Soldi = COALESCE(Soldi, 0) + ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
             {importo, ctx().IdSquadraUtente});
     t.conferma();
+    if (avvisoCassa) avvisoCassa();
 }
 
 }  // namespace corvana

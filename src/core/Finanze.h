@@ -3,6 +3,8 @@
 // career's ledger Finanze_ and added to the club's Soldi, together.
 #include <QString>
 
+#include <functional>
+
 namespace corvana {
 
 // Books `importo` (thousands of euro; income positive, expense negative)
@@ -12,5 +14,10 @@ namespace corvana {
 // An amount that is not a finite number is refused (reported on stderr):
 // nothing is booked and the money is left as it was.
 void RegistraMovimento(const QString& tipo, double importo);
+
+// Whoever shows the user's club's money (the desk's top bar, while a screen
+// is open over it) is told after every booking, so that the figure follows
+// at once. Unset (headless), nobody is told.
+void ImpostaAvvisoCassa(std::function<void()> avviso);
 
 }  // namespace corvana

@@ -6,6 +6,8 @@
 #include "core/Porte.h"
 #include "cups/CoppaItalia.h"
 #include "cups/FiltriRuolo.h"
+#include "cups/VisteCoppe.h"
+#include "matchday/Giornata.h"
 #include "squad/Formazione.h"
 
 #include <QVariantList>
@@ -104,14 +106,29 @@ bool ConvocaAllStar() {
     return true;
 }
 
+ParametriSchermo ParametriRisultatoAllStar(const std::vector<std::pair<int, int>>& giocatori) {
+    QVariantList righe;
+    for (const auto& [id, punti] : giocatori) {
+        const GiocatoreAllStar g = LeggiGiocatoreAllStar(id);
+        righe.append(QVariantMap{{QStringLiteral("Id"), g.id},
+                                 {QStringLiteral("Punti"), g.id == 0 ? 0 : punti},
+                                 {QStringLiteral("Cognome"), g.cognome},
+                                 {QStringLiteral("Stato"), g.stato},
+                                 {QStringLiteral("Forza"), g.forza}});
+    }
+    return {{QStringLiteral("Giocatori"), righe},
+            {QStringLiteral("Coach998"), LeggiAllenatoreSquadra(kItaliani).toString()},
+            {QStringLiteral("Coach997"), LeggiAllenatoreSquadra(kStranieri).toString()}};
+}
+
 void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     Database& db = DbSav();
     if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND PF = 0 LIMIT 1").arg(Tab(QStringLiteral("Calendario_"))))
              .isEmpty())
         return;
-    QVariantList righe;
-    for (const auto& [id, punti] : giocatori) righe.append(QVariantMap{{QStringLiteral("Id"), id}, {QStringLiteral("Punti"), punti}});
-    PortaSch().apri(QStringLiteral("AllStarRisu"), {{QStringLiteral("Giocatori"), righe}});
+    // The result for its screen, which the day shows once it is committed,
+    // when everyone is home again.
+    MostraDopoLaConferma(QStringLiteral("AllStarRisu"), ParametriRisultatoAllStar(giocatori));
 
     const QString g = Tab(QStringLiteral("Giocatori_"));
     std::vector<std::pair<Valore, Valore>> casa;

@@ -160,6 +160,12 @@ QString LuogoPartita(const QString& serie, int idCasa) {
     return DbSav().scalar(QStringLiteral("SELECT Luogo FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {idCasa}).toString();
 }
 
+QString CassaUtente() {
+    if (ctx().ModalitaNazionale) return QStringLiteral("n.d.");
+    return FormatoSoldi(
+        DbSav().scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {ctx().IdSquadraUtente}).toDouble());
+}
+
 Pannelli RicostruisciPannelli() {
     Contesto& cx = ctx();
     StatoFrame& st = statoFrame();
@@ -213,13 +219,7 @@ Pannelli RicostruisciPannelli() {
         }
     }
 
-    // Money.
-    if (cx.ModalitaNazionale) {
-        p.cassa = QStringLiteral("n.d.");
-    } else {
-        const Valore soldi = db.scalar(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {cx.IdSquadraUtente});
-        p.cassa = FormatoSoldi(soldi.toDouble());
-    }
+    p.cassa = CassaUtente();
 
     st.SerieUtente = m.serie;
     st.IdCasa = m.idCasa;
@@ -240,8 +240,10 @@ Pannelli RicostruisciPannelli() {
         p.luogo.clear();
     }
 
-    // Continue-until goes on unless it was switched off or the user plays.
-    if (preferenze().SaltoDisattivato || m.giocaOggi) st.ContinuaFinoAllaFine = false;
+    // Continue-until goes on unless it was switched off or the user plays;
+    // no day at all while the friendlies are being planned.
+    p.soloAlto = st.AmichevoliAperte;
+    if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;
 

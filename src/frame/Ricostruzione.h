@@ -56,6 +56,7 @@ struct Pannelli {
     bool nazionale = false;
     bool mostraContinuaFino = false;  // the continue-until button of the bottom bar
     bool continua = false;            // continue-until still running: start the next day
+    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open)
 };
 
 // The frame's own shared state.
@@ -64,6 +65,9 @@ struct StatoFrame {
     bool InizioGiornataBatch = false;
     bool InizioGiornataRadio = false;
     bool SorteggioEurolegaFatto = false;
+    // The friendlies planner is open: no day runs until its Continue, and
+    // the desk shows its top bar alone.
+    bool AmichevoliAperte = false;
     QString SerieUtente;
     int IdCasa = 0;
     int IdOspiti = 0;
@@ -103,6 +107,9 @@ QString CaptionGiornata(const QString& serie, int giornata);
 // The place of a match: the home club's arena, "Campo neutro" in a
 // competition played on neutral ground.
 QString LuogoPartita(const QString& serie, int idCasa);
+
+// The user's club's money as the top bar shows it: "n.d." in national mode.
+QString CassaUtente();
 
 // The rebuild: reads the date and the next match, stamps the career's save
 // time, gathers the desk's contents, and decides whether continue-until goes

@@ -28,6 +28,7 @@
 #include <QFile>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 namespace corvana {
 
@@ -60,6 +61,7 @@ void chiudiAttese() {
 
 // How the day ends on screen once it is committed: a screen, or the desk.
 struct FineGiornata {
+    std::vector<std::pair<QString, ParametriSchermo>> modali;  // shown first, one after the other
     QString schermo;
     ParametriSchermo parametri;
     bool pannelli = false;
@@ -432,6 +434,8 @@ void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri)
     fineGiornata.parametri = parametri;
 }
 
+void MostraDopoLaConferma(const QString& nome, const ParametriSchermo& parametri) { fineGiornata.modali.emplace_back(nome, parametri); }
+
 void ChiudiGiornataInCorso() { chiudiGiornata(); }
 void PubblicaCronacaInCorso() { pubblicaCronaca(); }
 void AggiornaPannelliAFineGiornata() { aggiornaPannelli(); }
@@ -465,16 +469,18 @@ void GiocaGiornata() {
         const int giocatePrima = s.partiteGiocate;
         if (s.ModoRadio) giocaPartiteRadio();
         giocaPartiteDelGiorno();
+        // Every game of the date is played: the progress windows close (the
+        // summary of the user's match stays until the player closes it, and
+        // whatever the day shows next comes after it).
+        chiudiAttese();
         if (s.partiteGiocate == giocatePrima) {
             // Nothing left to play on this date: the day ends without
             // dispatching an old game again.
-            chiudiAttese();
             aggiornaPannelli();
         } else if (uguale(ctx().SerieCorrente, "STAR")) {
             // The All-Star game's end has sent everyone home: no report, update or results.
             aggiornaPannelli();
         } else {
-            chiudiAttese();
             if (uguale(ctx().SerieCorrente, "CBFI")) {
                 if (scriviVincitore(QStringLiteral("CBFI"), QStringLiteral("CB"), 1)) MostraVincitore(QStringLiteral("CB"));
                 pubblicaCronaca();
@@ -493,6 +499,7 @@ void GiocaGiornata() {
     ripristino.confermato = true;
     // The day is committed whole: what follows only shows it.
     const FineGiornata fine = std::exchange(fineGiornata, FineGiornata{});
+    for (const auto& [nome, parametri] : fine.modali) PortaSch().apri(nome, parametri);
     if (fineStagioneOggi) {
         ctx().StagioneFinita = true;
         statoFrame().ContinuaFinoAllaFine = false;
@@ -563,6 +570,11 @@ EsitoProsegui ProseguiGiornata() {
     const int utente = c.IdSquadraUtente;
     const QString g = giocatori();
 
+    // No day runs while the friendlies are being planned: the planner comes back in front.
+    if (f.AmichevoliAperte) {
+        PortaSch().apri(QStringLiteral("Amichevoli"), {});
+        return EsitoProsegui::Fermato;
+    }
     // The season's end comes first: its steps, screens and questions.
     if (ChiamaAggancio("riprendiFineStagione", agganciGiornata().riprendiFineStagione)) return EsitoProsegui::Fermato;
 

@@ -118,6 +118,11 @@ void GiocaGiornata();
 // day is committed. The day's branches use it in place of opening a screen
 // themselves, so that nothing the player sees is still uncommitted.
 void MostraAFineGiornata(const QString& nome, const ParametriSchermo& parametri = {});
+// A modal screen of the day that shows what its games left (the All-Star
+// game's result): the driver opens it once the day is committed, after the
+// summary of the user's match and before the screen the day ends on (or the
+// desk). Several come in the order they were asked for.
+void MostraDopoLaConferma(const QString& nome, const ParametriSchermo& parametri = {});
 // For the day's branches built elsewhere: the day's own closing work (the
 // daily club update, and the standings when league games were played), the
 // report of the user's match, and the desk's rebuild once the day is

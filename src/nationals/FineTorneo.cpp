@@ -41,10 +41,10 @@ bool ChiudiCalendarioNazionale() {
         ChiudiTorneoNazionali();
         tr.conferma();
     }
-    // The desk's bars follow the user back to his club, beside the planner
-    // of its friendlies.
-    PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
+    // The planner of the club's friendlies; the top bar follows the user
+    // back to his club, the day buttons come back at the planner's Continue.
     MostraAmichevoli();
+    PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Porte.h"
+#include "frame/Ricostruzione.h"
 #include "season/FineStagione.h"
 
 namespace corvana {
@@ -14,6 +15,16 @@ std::array<Data, kMassimoAmichevoli> DateAmichevoli() {
     const auto d = Data::daIso(v.toString());
     const int anno = d ? d->anno() : ctx().DataInizio.anno();
     return {Data(anno, 9, 13), Data(anno, 9, 15), Data(anno, 9, 16), Data(anno, 9, 28), Data(anno, 9, 30)};
+}
+
+std::vector<DataAmichevole> DateAmichevoliLibere() {
+    const auto ultima = Data::daIso(
+        DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab(QStringLiteral("Calendario_")))).toString());
+    std::vector<DataAmichevole> libere;
+    const auto date = DateAmichevoli();
+    for (size_t r = 0; r < date.size(); ++r)
+        if (!ultima || *ultima < date[r]) libere.push_back({date[r], static_cast<int>(r) + 1});
+    return libere;
 }
 
 std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int pagina) {
@@ -44,7 +55,7 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
     Database& db = DbSav();
     {
         Transazione t(db);
-        const auto date = DateAmichevoli();
+        const auto date = DateAmichevoliLibere();
         const int u = c.IdSquadraUtente;
         for (size_t r = 0; r < scelte.size() && r < date.size(); ++r) {
             const Amichevole& a = scelte[r];
@@ -52,18 +63,20 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
             db.exec(QStringLiteral(
                         "INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, 'FRIE', ?, ?, 0, 0, 0, 0, ?)")
                         .arg(Tab(QStringLiteral("Calendario_"))),
-                    {date[r].iso(), static_cast<int>(r) + 1, a.inCasa ? u : a.avversario, a.inCasa ? a.avversario : u, u});
+                    {date[r].data.iso(), date[r].gio, a.inCasa ? u : a.avversario, a.inCasa ? a.avversario : u, u});
         }
         // The friendlies open the new season: the last one's end is over.
         ConcludiFineStagione();
         t.conferma();
     }
+    statoFrame().AmichevoliAperte = false;  // the days may run again
     PassaAlFrame();
     c.StagioneFinita = false;
 }
 
 void MostraAmichevoli() {
     autopilota().registraSchermo(QStringLiteral("Amichevoli"), [](const ParametriSchermo&) { ConfermaAmichevoli({}); });
+    statoFrame().AmichevoliAperte = true;
     PortaSch().apri(QStringLiteral("Amichevoli"), {});
 }
 

@@ -16,6 +16,15 @@ constexpr int kMassimoAmichevoli = 5;
 // earliest unplayed game of the loaded career.
 std::array<Data, kMassimoAmichevoli> DateAmichevoli();
 
+struct DataAmichevole {
+    Data data;
+    int gio = 0;  // its place among the five, from 1
+};
+// The dates the planner offers: those of DateAmichevoli() after the latest
+// day played, so that a friendly never lands on a day the career has left
+// behind (none once it is past them all).
+std::vector<DataAmichevole> DateAmichevoliLibere();
+
 struct SquadraAmichevole {
     int id = 0;
     QString squadra, citta, logo;
@@ -34,14 +43,16 @@ struct Amichevole {
     bool inCasa = false;
 };
 
-// The planner's Continue: writes the chosen friendlies (at most five, in
-// order, row r on the r-th date with Gio r + 1), all in one transaction,
-// leaves national-team mode, clears the season-over flag and hands over to
-// the main frame.
+// The planner's Continue: writes the chosen friendlies (in order, row r on
+// the r-th date DateAmichevoliLibere() offers, with that date's Gio; a row
+// beyond them is dropped), all in one transaction, leaves national-team
+// mode, clears the season-over flag and hands over to the main frame, the
+// planner closed.
 void ConfermaAmichevoli(const std::vector<Amichevole>& scelte);
 
-// Opens the planner. Headless, the autopilot presses Continue with the
-// planner's default choice (no friendly).
+// Opens the planner. While it is open no day runs (statoFrame()
+// .AmichevoliAperte) until its Continue. Headless, the autopilot presses
+// Continue with the planner's default choice (no friendly).
 void MostraAmichevoli();
 
 // Hand-over to the main frame: the current date becomes the first date with

@@ -75,10 +75,10 @@ TEST_F(FineTorneo, TheUsersNationWinsThenEveryoneGoesHome) {
     EXPECT_EQ(popup.nome, QStringLiteral("AlboVincitore"));
     EXPECT_EQ(popup.parametri.value(QStringLiteral("Coach")).toString(), QStringLiteral("D'Amico"));
     EXPECT_EQ(popup.parametri.value(QStringLiteral("Giocatori")).toList().size(), 4);
-    // then the desk rebuilt for the club, and the planner beside it
+    // then the friendlies planner, and the desk's top bar rebuilt for the club
     ASSERT_GE(autopilota().schermi().size(), 3);
-    EXPECT_EQ(autopilota().schermi().at(1).nome, QStringLiteral("AggiornaPannelli"));
-    EXPECT_EQ(autopilota().schermi().at(2).nome, QStringLiteral("Amichevoli"));
+    EXPECT_EQ(autopilota().schermi().at(1).nome, QStringLiteral("Amichevoli"));
+    EXPECT_EQ(autopilota().schermi().back().nome, QStringLiteral("AggiornaPannelli"));
 
     // Back where they came from, their tournament archived while still called up.
     EXPECT_EQ(squadra(1), 3);

@@ -1,8 +1,12 @@
 #include "prematch/Amichevoli.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "frame/Ricostruzione.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
 #include "support/FixtureCarriera.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -45,6 +49,8 @@ TEST_F(Amichevoli, DatesTakeTheYearOfTheEarliestUnplayedGame) {
 }
 
 TEST_F(Amichevoli, ContinueWritesTheChosenFriendliesAndHandsOverToTheFrame) {
+    // the sample's played games belong to the season before: every date is ahead
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
     ctx().ModalitaNazionale = true;
     ctx().StagioneFinita = true;
     ConfermaAmichevoli({{4, true}, {21, false}, {4, true}});
@@ -67,6 +73,57 @@ TEST_F(Amichevoli, ContinueWritesTheChosenFriendliesAndHandsOverToTheFrame) {
     EXPECT_FALSE(ctx().StagioneFinita);
     EXPECT_TRUE(frameAperto());
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 13));  // the first friendly is the first game left
+}
+
+// A friendly never lands on a day the career has left behind: the chosen
+// ones fill the dates after the last played day, in order, each with its
+// own round; those beyond the dates left are dropped.
+TEST_F(Amichevoli, TheFriendliesTakeOnlyTheDatesAfterTheLastPlayedDay) {
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
+    const struct {
+        const char* giocata;  // the last day played ("" none this season)
+        const char* scritte;
+    } casi[] = {{"", "2007-09-13/1 2007-09-15/2 2007-09-16/3"},
+                {"2007-09-13", "2007-09-15/2 2007-09-16/3 2007-09-28/4"},
+                {"2007-09-27", "2007-09-28/4 2007-09-30/5"},
+                {"2007-09-30", ""}};
+    for (const auto& c : casi) {
+        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Serie IN ('FRIE', 'CBEL')").arg(f.tab("Calendario_")));
+        if (*c.giocata) f.partita(QLatin1String(c.giocata), "CBEL", 4, 21, 80, 70, {{"Gio", 1}});
+        ConfermaAmichevoli({{4, true}, {21, false}, {4, true}});
+        Cursore q = f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' ORDER BY rowid").arg(f.tab("Calendario_")));
+        QStringList scritte;
+        while (q.next()) scritte << q.valore(0).toString() + u'/' + q.valore(1).toString();
+        EXPECT_EQ(scritte.join(u' '), QLatin1String(c.scritte)) << c.giocata;
+    }
+}
+
+// While the planner is open no day runs: the advance brings the planner back
+// and plays nothing, and the desk's rebuild stops continue-until.
+TEST_F(Amichevoli, NoDayRunsWhileThePlannerIsOpen) {
+    struct PlannerAperto : PortaSchermi {
+        int aperture = 0;
+        void apri(const QString& nome, const ParametriSchermo& p) override {
+            if (nome == QLatin1String("Amichevoli")) ++aperture;
+            else autopilota().apri(nome, p);
+        }
+    } planner;
+    CollegaLogicaGioco();
+    porte().schermi = &planner;
+    MostraAmichevoli();
+    ASSERT_EQ(planner.aperture, 1);
+    const auto giocate = [this] { return f.conta(f.tab("Calendario_"), "PF <> 0"); };
+    const long long prima = giocate();
+    RicostruisciPannelli();
+    const Data oggi = ctx().DataCorrente;
+    EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato);
+    EXPECT_EQ(planner.aperture, 2);
+    statoFrame().ContinuaFinoAllaFine = true;
+    EXPECT_FALSE(RicostruisciPannelli().continua);
+    EXPECT_EQ(ContinuaFinoAllaProssimaPartita(), 0);
+    EXPECT_EQ(giocate(), prima);
+    EXPECT_EQ(ctx().DataCorrente, oggi);
+    porte().schermi = nullptr;
 }
 
 TEST_F(Amichevoli, HeadlessTheAutopilotContinuesWithNoFriendly) {

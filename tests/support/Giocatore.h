@@ -216,6 +216,8 @@ public:
     const QStringList& messaggi() const { return messaggi_; }
     const QStringList& schermiVisti() const { return schermiVisti_; }
     int partiteGiocate() const { return partite_; }
+    // How many times the friendlies planner was found with no day able to run behind it.
+    int plannerControllati() const { return plannerControllati_; }
     int offerteRisposte() const { return offerte_; }
     // The roads where the player says no (set before iniziaCarriera()).
     void prendi(const StradeDelNo& s) { strade_ = s; }
@@ -476,8 +478,23 @@ private:
     }
 
     void rispondiModale() {
+        if (inCorso_) return;
         QWidget* m = QApplication::activeModalWidget();
-        if (!m || !m->isVisible() || inCorso_) return;
+        if (!m) {
+            // the summary of the user's match, which the day waits on before
+            // showing anything else: its own step, its own close button
+            // (busy until the step is over: an observer of the screens may
+            // let the events run meanwhile)
+            if (QWidget* r = riepilogoInAttesa()) {
+                inCorso_ = true;
+                QTimer::singleShot(0, [this, r = QPointer<QWidget>(r)] {
+                    if (r && r->isVisible()) eseguiPasso(r);
+                    inCorso_ = false;
+                });
+            }
+            return;
+        }
+        if (!m->isVisible()) return;
         if (m != ultimaModale_) {
             ultimaModale_ = m;
             modaliAperte_[m->objectName()] += 1;
@@ -524,6 +541,13 @@ private:
         }
     }
 
+    QWidget* riepilogoInAttesa() const {
+        if (!frame_) return nullptr;
+        for (Wait* w : frame_->desk()->findChildren<Wait*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && w->inAttesa()) return w;
+        return nullptr;
+    }
+
     // The questions the walk answers no: a European draw it has watched
     // before, a national team's offer.
     bool diceNo(const QString& titolo, const QString& testo) {
@@ -561,11 +585,45 @@ private:
     }
 
     void amichevoli(Amichevoli* s) {
+        nessunGiornoColPlanner(s);
         // two friendlies against the first clubs of the list, the second at home
         clic(s->Logo[0]);
         clic(s->Logo[1]);
         clic(s->Localit[1]);
         clic(s->SSCommand10);
+    }
+
+    // While the planner is open no day passes: the desk shows no button that
+    // runs one (and were one there, a click on it would change nothing), a
+    // click on the top bar (which rebuilds the desk) brings none back, and
+    // the planner offers no date on or before the last day played.
+    void nessunGiornoColPlanner(Amichevoli* s) {
+        MDIMain* f = frame_.get();
+        const Data oggi = ctx().DataCorrente;
+        const auto giocate = [] {
+            return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt();
+        };
+        const int prima = giocate();
+        const auto pulsantiDelGiorno = [f] { return f->bottom() && f->bottom()->isVisible(); };
+        if (pulsantiDelGiorno()) {
+            fallisci(QStringLiteral("i pulsanti del giorno accanto al planner delle amichevoli"));
+            clic(f->bottom()->Image3);
+            test::Elabora();
+        }
+        if (f->alto() && f->alto()->isVisible()) {
+            clic(f->alto());
+            test::Elabora();
+            if (pulsantiDelGiorno()) fallisci(QStringLiteral("i pulsanti del giorno tornano col planner aperto"));
+        }
+        if (giocate() != prima || ctx().DataCorrente != oggi)
+            fallisci(QStringLiteral("un giorno passa col planner delle amichevoli aperto"));
+        const auto ultima =
+            Data::daIso(DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toString());
+        for (QLabel* d : s->Dat) {
+            const auto data = Data::daTesto(d->text());
+            if (data && ultima && *data <= *ultima) fallisci(QStringLiteral("il planner offre il %1, giorno già passato").arg(d->text()));
+        }
+        ++plannerControllati_;
     }
 
     // The lower-series cup's display switched off (its days then only
@@ -713,6 +771,7 @@ private:
     QStringList schermiVisti_;
     int partite_ = 0;
     int offerte_ = 0;
+    int plannerControllati_ = 0;
     bool pensato_ = false;
     StradeDelNo strade_;
     bool offertaRifiutata_ = false;

@@ -100,6 +100,8 @@ inline void VisitaSocieta(MDIMain& frame) {
     CliccaSocieta(m->Image3[0]);
     EXPECT_EQ(m->qt_prod[0]->text(), FormatoNumero(prodotte + 250));
     EXPECT_DOUBLE_EQ(SoldiUtente(), soldi - 1.5);
+    // the desk's money follows at once, with the screen still open
+    EXPECT_EQ(frame.alto()->Cassa->text(), FormatoSoldi(SoldiUtente()));
     CliccaSocieta(m->Image4);
     EXPECT_TRUE(frame.lato()->isVisible());
 
@@ -111,11 +113,15 @@ inline void VisitaSocieta(MDIMain& frame) {
     ASSERT_NE(h, nullptr);
     if (!h->candidati().empty()) {
         const QString nome = h->StaffN[0]->text();
+        const double prima = SoldiUtente();
         RispondiSi();
         CliccaSocieta(h->DettGio[0]);
         s = frame.desk()->findChild<Staff*>(QStringLiteral("Staff"));
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->NomeStaff[3]->text(), nome);
+        // the contract is paid, and the desk's money shows it beside the staff screen
+        EXPECT_LT(SoldiUtente(), prima);
+        EXPECT_EQ(frame.alto()->Cassa->text(), FormatoSoldi(SoldiUtente()));
     } else {
         CliccaSocieta(h->Image2);
         s = frame.desk()->findChild<Staff*>(QStringLiteral("Staff"));

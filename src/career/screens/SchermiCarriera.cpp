@@ -18,7 +18,8 @@ void RegistraSchermiCarriera() {
     r.registra(QStringLiteral("NuovaCarriera"), [](QWidget* desk, const ParametriSchermo&) { return new NuovaCarriera(desk); });
     r.registra(QStringLiteral("Nuovo"), [](QWidget* desk, const ParametriSchermo&) { return new Nuovo(desk); });
     r.registra(QStringLiteral("Continua"), [](QWidget* desk, const ParametriSchermo&) { return new Continua(desk); });
-    r.registra(QStringLiteral("Amichevoli"), [](QWidget* desk, const ParametriSchermo&) { return new Amichevoli(desk); });
+    // asked for again while it is open (a day's advance), the open one comes to the front
+    r.registraUnica(QStringLiteral("Amichevoli"), [](QWidget* desk, const ParametriSchermo&) { return new Amichevoli(desk); });
 }
 
 }  // namespace corvana

@@ -53,8 +53,9 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
     testo(this, 5040, 4560, 800, true)->setText(QStringLiteral("Coach"));
     Nome[31] = testo(this, risultato ? 5880 : 1200, 4560, 3000);
     Nome[32] = testo(this, risultato ? 1200 : 5880, 4560, 3000);
-    Nome[31]->setText(LeggiAllenatoreSquadra(998).toString());
-    Nome[32]->setText(LeggiAllenatoreSquadra(997).toString());
+    // the result names the coaches of the game, whoever coaches the selections now
+    Nome[31]->setText(risultato ? Parametro<QString>(p, "Coach998") : LeggiAllenatoreSquadra(998).toString());
+    Nome[32]->setText(risultato ? Parametro<QString>(p, "Coach997") : LeggiAllenatoreSquadra(997).toString());
 
     auto mostra = [this](size_t r, const GiocatoreAllStar& g, const QString& secondo) {
         if (g.id == 0) return;
@@ -72,8 +73,10 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         int casa = 0, ospiti = 0;
         const QVariantList righe = Parametro<QVariantList>(p, "Giocatori");
         for (size_t r = 0; r < 24 && r < static_cast<size_t>(righe.size()); ++r) {
+            // each player as the game had him: the rows carry what the screen shows
             const QVariantMap riga = righe[static_cast<qsizetype>(r)].toMap();
-            GiocatoreAllStar g = LeggiGiocatoreAllStar(Parametro<int>(riga, "Id"));
+            const GiocatoreAllStar g{Parametro<int>(riga, "Id"),        Parametro<QString>(riga, "Cognome"), {},
+                                     Parametro<QString>(riga, "Stato"), Parametro<double>(riga, "Forza"),    0};
             const int punti = g.id == 0 ? 0 : Parametro<int>(riga, "Punti");
             (r < 12 ? casa : ospiti) += punti;
             mostra(r, g, QString::number(punti));
@@ -96,7 +99,7 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
 void RegistraSchermiAllStar() {
     for (const bool risultato : {false, true}) {
         RegistroSchermi::istanza().registra(risultato ? QStringLiteral("AllStarRisu") : QStringLiteral("AllStar"),
-                                            risultato ? QStringList{"Giocatori"} : QStringList{},
+                                            risultato ? QStringList{"Giocatori", "Coach998", "Coach997"} : QStringList{},
                                             [risultato](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                                                 // the game goes on once the player has closed it
                                                 AllStar a(risultato, p, desk);

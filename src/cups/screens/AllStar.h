@@ -20,7 +20,8 @@ class AllStar : public QDialog {
     Q_OBJECT
 public:
     // `risultato` false: the squads (AllStar); true: the game's result from
-    // `p` ("Giocatori": 24 rows of Id and Punti, home side first).
+    // `p` ("Giocatori": 24 rows of Id, Punti, Cognome, Stato and Forza, home
+    // side first; "Coach998" and "Coach997": the selections' coaches).
     AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent);
 
     std::array<QLabel*, 33> Nome{};  // 0-23 the players, 31 the coach of 998, 32 of 997

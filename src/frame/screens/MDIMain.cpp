@@ -8,7 +8,9 @@
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SottoMenu.h"
+#include "matchday/screens/Attesa.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/Interruzione.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -16,6 +18,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace corvana {
 
@@ -104,6 +107,12 @@ void MDIMain::posiziona() {
 
 void MDIMain::AggiornaPannelli() {
     if (inRicostruzione_) return;
+    // the desk comes back after the summary of the user's match
+    try {
+        AttendiRiepilogoGara();
+    } catch (const Interruzione&) {
+        return;  // the game is ending: no desk to rebuild
+    }
     inRicostruzione_ = true;
     giornoInCoda_ = false;
 
@@ -153,6 +162,14 @@ void MDIMain::AggiornaPannelli() {
     bottom_->riempi(p);
     classLato_->riempi(p);
     posiziona();
+    if (p.soloAlto) {
+        // No day may start now: the day buttons and the rest stay away
+        // from the screen that is open.
+        classLato_->hide();
+        alto_->show();
+        inRicostruzione_ = false;
+        return;
+    }
     classLato_->show();
     classLato_->raise();
 
@@ -174,6 +191,14 @@ void MDIMain::AggiornaPannelli() {
         w->raise();
     }
     inRicostruzione_ = false;
+}
+
+void MDIMain::AggiornaCassa() {
+    if (std::exchange(cassaInCoda_, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        cassaInCoda_ = false;
+        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
+    });
 }
 
 void MDIMain::NascondiPannelli() {

@@ -30,6 +30,9 @@ public:
     // "SI" when the user's club plays today, "NO" otherwise (last rebuild).
     QString tag() const { return tag_; }
 
+    // The top bar's money read again, once the event loop is back (after
+    // the booking that asks for it, with whatever screen is open).
+    void AggiornaCassa();
     // Hides the side bar, the bottom bar and the standings panel (a screen
     // opens over the desk).
     void NascondiPannelli();
@@ -66,6 +69,7 @@ private:
     QString tag_ = QStringLiteral("NO");
     bool inRicostruzione_ = false;
     bool giornoInCoda_ = false;
+    bool cassaInCoda_ = false;
 };
 
 }  // namespace corvana

@@ -2,6 +2,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
+#include "matchday/screens/Attesa.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
@@ -82,6 +83,7 @@ void MsgBoxxo::imposta(const QString& testo, const QString& tipo, const QString&
 }
 
 void PortaMessaggiGui::mostra(const QString& testo, const QString& tipo, const QString& titolo) {
+    AttendiRiepilogoGara();  // a question of the day comes after the summary of the user's match
     QWidget* padre = RegistroSchermi::istanza().desk();
     MsgBoxxo box(padre ? padre->window() : nullptr);
     box.imposta(testo, tipo, titolo);

@@ -1,6 +1,7 @@
 #include "frame/screens/Schermi.h"
 #include "core/Autopilota.h"
 #include "core/Messaggi.h"
+#include "matchday/screens/Attesa.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -33,6 +34,8 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
 }
 
 void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
+    // what the game shows next comes after the summary of the user's match
+    AttendiRiepilogoGara();
     if (aggiornaPannelli_ && nome == QLatin1String("AggiornaPannelli")) {
         aggiornaPannelli_();
         return;

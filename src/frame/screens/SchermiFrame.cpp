@@ -2,6 +2,7 @@
 
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
+#include "core/Finanze.h"
 #include "core/Messaggi.h"
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
@@ -59,6 +60,10 @@ void RegistraSchermiFrame() {
         if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
     });
     porte().progresso = &progressoGui();
+    // the top bar's money follows every booking, whatever screen is open
+    ImpostaAvvisoCassa([] {
+        if (MDIMain* f = MDIMain::corrente()) f->AggiornaCassa();
+    });
 
     // the game's own hooks, then the frame's way of advancing a day
     CollegaLogicaGioco();

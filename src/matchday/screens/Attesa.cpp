@@ -3,15 +3,19 @@
 #include "frame/RiepilogoGara.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/Interruzione.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "platform/ui/RicevitoreProgresso.h"
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
+#include <vector>
 
 namespace corvana {
 
@@ -228,6 +232,11 @@ void Wait::concludi() {
 
 bool Wait::concluso() const { return Chiudi->isVisibleTo(this); }
 
+void Wait::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    Q_EMIT chiuso();
+}
+
 bool Wait::eventFilter(QObject* o, QEvent* e) {
     if (o == parentWidget() && e->type() == QEvent::ChildAdded) QTimer::singleShot(0, this, [this] { raise(); });
     return QWidget::eventFilter(o, e);
@@ -367,6 +376,8 @@ QWidget* PortaProgressoGui::finestra(const QString& nome, bool crea) {
     if (!desk) return nullptr;
     if (auto* w = desk->findChild<QWidget*>(nome, Qt::FindDirectChildrenOnly)) return w;
     if (!crea) return nullptr;
+    // new work of the day comes after the summary of the user's match
+    AttendiRiepilogoGara();
     QWidget* w = nome == QLatin1String("Wait") ? static_cast<QWidget*>(new Wait(desk)) : new AttesaLeggera(nome, desk);
     w->show();
     w->raise();
@@ -374,9 +385,6 @@ QWidget* PortaProgressoGui::finestra(const QString& nome, bool crea) {
 }
 
 void PortaProgressoGui::inizio(const QString& nome, const QString& testo) {
-    // a new day's work: the summary of the last match has had its time
-    if (QWidget* desk = RegistroSchermi::istanza().desk())
-        if (auto* vecchio = desk->findChild<Wait*>(QStringLiteral("RiepilogoGara"), Qt::FindDirectChildrenOnly)) vecchio->close();
     QWidget* w = finestra(nome, true);
     if (!w) return;
     ultima_ = nome;
@@ -431,6 +439,31 @@ void MostraRiepilogoGara(const Partita& p) {
     w->riempi(CreaRiepilogo(p));
     w->show();
     w->raise();
+}
+
+void AttendiRiepilogoGara() {
+    QWidget* desk = RegistroSchermi::istanza().desk();
+    if (!desk) return;
+    QPointer<Wait> w;
+    for (Wait* r : desk->findChildren<Wait*>(QString(), Qt::FindDirectChildrenOnly))
+        if (r->isVisible() && r->concluso() && !r->inAttesa()) w = r;
+    if (!w) return;
+    // Nothing else on the desk answers until the summary is closed.
+    std::vector<QPointer<QWidget>> spenti;
+    for (QWidget* altro : desk->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (altro != w && altro->isEnabled()) {
+            altro->setEnabled(false);
+            spenti.emplace_back(altro);
+        }
+    QEventLoop ciclo;
+    QObject::connect(w, &Wait::chiuso, &ciclo, &QEventLoop::quit);
+    QObject::connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    w->inAttesa_ = true;
+    w->raise();
+    if (!UscitaRichiesta()) ciclo.exec();
+    for (const QPointer<QWidget>& altro : spenti)
+        if (altro) altro->setEnabled(true);
+    if (UscitaRichiesta()) throw Interruzione{};
 }
 
 }  // namespace corvana

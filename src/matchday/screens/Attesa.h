@@ -51,6 +51,8 @@ public:
     // button, and the summary stays above the desk's screens until closed.
     void concludi();
     bool concluso() const;
+    // True while the game waits for the player to close it (AttendiRiepilogoGara).
+    bool inAttesa() const { return inAttesa_; }
     int larghezzaBarra() const { return barra_; }
     PulsanteImmagine* Chiudi;
     QLabel* lblRisultati;
@@ -63,14 +65,20 @@ public:
     // flags: 0 and 25 the card's, r and r + 12 those of table row r
     std::array<Immagine*, 26> Flag{};
 
+Q_SIGNALS:
+    void chiuso();
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    friend void AttendiRiepilogoGara();
     QLabel* crea(const QString& nome, int l, int t, int w, const QString& testo = {}, bool grassetto = false);
     int barra_ = 0;
     bool riepilogo_ = false;
+    bool inAttesa_ = false;
 };
 
 // The GUI side of the progress port.
@@ -90,5 +98,13 @@ PortaProgressoGui& progressoGui();
 
 // After the user's match: the summary in `Wait` (hidden while it is filled).
 void MostraRiepilogoGara(const Partita& p);
+
+// The summary of the user's match is the day's next window once the day's
+// games are all played (concluded): whatever the day shows after it (a
+// question, a screen, another progress window, the desk's bars) waits here
+// until the player has closed it, nothing else on the desk answering
+// meanwhile. Returns at once when no concluded summary is open. The game
+// ending while it waits throws Interruzione: the day under way is abandoned.
+void AttendiRiepilogoGara();
 
 }  // namespace corvana

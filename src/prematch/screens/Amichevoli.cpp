@@ -1,5 +1,6 @@
 #include "prematch/screens/Amichevoli.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "core/Contesto.h"
@@ -144,8 +145,10 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
 
     CentraForm(this);
     for (int r = 0; r < kRighe; ++r) mostraRiga(r, false);
-    const auto date = DateAmichevoli();
-    for (int r = 0; r < kRighe; ++r) Dat[r]->setText(date[static_cast<size_t>(r)].testo());
+    // the rows take the dates still ahead of the career, in order
+    const auto date = DateAmichevoliLibere();
+    RigheOfferte = std::min<int>(kRighe, static_cast<int>(date.size()));
+    for (int r = 0; r < RigheOfferte; ++r) Dat[r]->setText(date[static_cast<size_t>(r)].data.testo());
     CittaUtente = LeggiCittaSquadra(ctx().IdSquadraUtente).toString();
     Carica({"A"});
 }
@@ -193,7 +196,7 @@ void Amichevoli::Carica(const QStringList& elencoSerie) {
 }
 
 void Amichevoli::scegli(int posto) {
-    if (NumeroAmichevoli >= kRighe) return;
+    if (NumeroAmichevoli >= RigheOfferte) return;
     const int r = NumeroAmichevoli;
     mostraRiga(r, true);
     LogoScelto[r]->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") +
@@ -218,6 +221,8 @@ void Amichevoli::continua() {
         ConfermaAmichevoli(scelte);
     } catch (const ErroreDb& e) {
         MostraErrore(QStringLiteral("Impossibile salvare le amichevoli: %1"), e, QStringLiteral("Corvana 2008"));
+        // nothing was written and no day may start yet: the planner again
+        MostraAmichevoli();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The friendlies planner: 32 club places of one list, five friendly rows on
-// fixed September dates, and the Continue that writes them.
+// The friendlies planner: 32 club places of one list, the friendly rows on
+// the fixed September dates still ahead of the career (at most five), and
+// the Continue that writes them.
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -21,6 +22,7 @@ public:
     void Carica(const QStringList& elencoSerie);
 
     int NumeroAmichevoli = 0;
+    int RigheOfferte = 0;  // rows with a date to fill (the dates still ahead)
     QString CittaUtente;
     int PaginaElenco = 1;
 

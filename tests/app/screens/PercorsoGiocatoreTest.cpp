@@ -10,15 +10,23 @@
 // member taking the screen) and register it in its constructor with
 // passo("Name", ...). A modal window is answered in its rispondiModale().
 //
+// A second walk starts a free-mode game with a Serie A club and plays it to
+// the All-Star game, led step by step, and past it by the windows' own
+// buttons. Every friendlies planner a walk meets is checked: no day can run
+// behind it, and it offers no day already played.
+//
 // The walk also takes the roads where the player says no: the TV rights
 // left unsigned until the first match day refuses to start, an offer for a
 // player refused, a European draw declined the second time it is offered,
 // the other clubs' offers at the season's end declined; the lower-series
 // cup's screens stay on.
+#include "career/screens/Modalita.h"
+#include "career/screens/Nuovo.h"
 #include "club/ContrattiStagione.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "platform/db/Database.h"
+#include "prematch/screens/PrePartita.h"
 #include "season/FineStagione.h"
 #include "support/Giocatore.h"
 #include "support/PercorsoCoppe.h"
@@ -35,6 +43,9 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -50,12 +61,89 @@ int nonGiocate(const QString& serie) {
 }
 
 void PercorsoFinoAFineStagione();
+void PercorsoFinoAllAllStar();
 
 TEST(PercorsoGiocatore, ANewCareerPlayedByClicksThroughItsFirstSeasonEnd) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
     test::NelCicloDegliEventi(PercorsoFinoAFineStagione);
+}
+
+TEST(PercorsoGiocatore, ASerieACareerPlayedByClicksThroughTheAllStarGame) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    test::Applicazione();
+    test::NelCicloDegliEventi(PercorsoFinoAllAllStar);
+}
+
+void Clic(QWidget* w) {
+    if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Today is the All-Star game's day.
+bool GiornoDellAllStar() {
+    if (!ctx().DbSalvataggio || !DbSav().esisteTabella(Tab("Calendario_"))) return false;  // no career yet
+    return !DbSav()
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = 'STAR' AND Data = ?").arg(Tab("Calendario_")),
+                        {ctx().DataCorrente.iso()})
+                .isEmpty();
+}
+
+// A new game in free mode with the first Serie A club offered, played by
+// clicks to the All-Star game, which the user's coach leads step by step:
+// after it, its summary with its own close button, closed by it; then the
+// game's result; then the desk on the next day.
+void PercorsoFinoAllAllStar() {
+    Giocatore g(2009);
+    g.passo("Modalita", [](QWidget* s) { Clic(static_cast<Modalita*>(s)->Image3); });
+    g.passo("Nuovo", [](QWidget* s) {
+        auto* n = static_cast<Nuovo*>(s);
+        n->Text1->clear();
+        QTest::keyClicks(n->Text1, QStringLiteral("Mario Rossi"));
+        Clic(n->CasaImg[0]);
+        Clic(n->SSCommand10);
+    });
+    // The All-Star game step by step, every other match on TV.
+    g.ammettiPassoPasso();
+    g.passo("PrePartita", [](QWidget* s) {
+        auto* p = static_cast<PrePartita*>(s);
+        if ((p->Label2->text() == QLatin1String("Tv")) == GiornoDellAllStar()) Clic(p->cmdScore);
+        Clic(p->SSCommand10);
+    });
+    // The windows of the All-Star day, in the order the player meets them.
+    QStringList finestre;
+    QPointer<QWidget> ultima;
+    bool allStarInTv = false;
+    g.osservaSchermi([&](QWidget* s) {
+        // the live match, shown here too as it ends, is written down as a modal window
+        if (GiornoDellAllStar() && s->objectName() != QLatin1String("Gara")) finestre << s->objectName();
+    });
+    g.osservaModali([&](QWidget* m) {
+        static const QStringList proprie{"Gara", "AllStarRisu"};
+        if (m != ultima && proprie.contains(m->objectName()) && GiornoDellAllStar()) {
+            ultima = m;
+            finestre << m->objectName();
+        }
+        if (auto* gara = qobject_cast<Gara*>(m); gara && GiornoDellAllStar()) allStarInTv |= gara->modoTV();
+        return false;
+    });
+
+    g.iniziaCarriera();
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    ASSERT_EQ(LeggiSerieSquadra(ctx().IdSquadraUtente).toString(), QStringLiteral("A"));
+    const auto allStarGiocato = [] {
+        return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF <> 0").arg(Tab("Calendario_"))).toInt() >
+               0;
+    };
+    g.gioca([&] { return allStarGiocato() && !GiornoDellAllStar(); }, 5000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    std::cout << "[percorso] All-Star: " << finestre.join(", ").toStdString() << "; fino al " << ctx().DataCorrente.testo().toStdString()
+              << std::endl;
+    EXPECT_EQ(finestre.join(u',').toStdString(), "PrePartita,Gara,RiepilogoGara,AllStarRisu");
+    EXPECT_FALSE(allStarInTv);  // led step by step
+    EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (997, 998)").arg(Tab("Giocatori_"))).toInt(), 0);
+    EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
 void PercorsoFinoAFineStagione() {
@@ -150,6 +238,8 @@ void PercorsoFinoAFineStagione() {
     // Past the awards: the summer's draw, then season 2's friendlies planner.
     EXPECT_LT(g.schermiVisti().indexOf(QStringLiteral("PremiAnnuali")), g.schermiVisti().indexOf(QStringLiteral("SorteggioOlimpiadi")));
     EXPECT_GE(g.passiEseguiti(QStringLiteral("Amichevoli")), 2);
+    // no day ran behind a planner, none offered a day already played
+    EXPECT_EQ(g.plannerControllati(), g.passiEseguiti(QStringLiteral("Amichevoli")));
     // The other clubs' offers declined: he coaches the same club.
     EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) {
         return r.startsWith(QLatin1String("CambiaSquadra: "));

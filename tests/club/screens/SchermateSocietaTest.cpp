@@ -10,6 +10,8 @@
 #include "club/screens/Staff.h"
 #include "club/screens/StaffChange.h"
 #include "core/Contesto.h"
+#include "frame/screens/Pannelli.h"
+#include "platform/base/Formato.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/PercorsoSocieta.h"
@@ -93,6 +95,20 @@ void Schermate() {
         test::CliccaSocieta(c->Image2);
         st = f.desk()->findChild<Staff*>(QStringLiteral("Staff"));
         ASSERT_NE(st, nullptr);
+        // a trainer hired: the desk's money beside the staff screen is the new one
+        test::CliccaSocieta(st->Image1[3]);
+        c = f.desk()->findChild<StaffChange*>(QStringLiteral("StaffChange"));
+        ASSERT_NE(c, nullptr);
+        if (!c->candidati().empty()) {
+            test::RispondiSi();
+            test::CliccaSocieta(c->DettGio[0]);
+        } else {
+            test::CliccaSocieta(c->Image2);
+        }
+        st = f.desk()->findChild<Staff*>(QStringLiteral("Staff"));
+        ASSERT_NE(st, nullptr);
+        EXPECT_EQ(f.alto()->Cassa->text(), FormatoSoldi(test::SoldiUtente()));
+        Salva(&f, 7, "StaffAssunto");
         test::CliccaSocieta(st->Image2);
         EXPECT_TRUE(f.lato()->isVisible());
     });

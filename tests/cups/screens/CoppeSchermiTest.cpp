@@ -5,6 +5,7 @@
 #include "aftermath/Vincitore.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "cups/AllStar.h"
 #include "cups/CoppaItalia.h"
 #include "cups/PremiStagione.h"
 #include "cups/VisteCoppe.h"
@@ -217,11 +218,14 @@ TEST_F(SchermiCoppe, TheAllStarSquadsAndTheirResult) {
     test::NelCicloDegliEventi([] { ApriSchermo(QStringLiteral("AllStar")); });
     EXPECT_TRUE(visto);
 
-    QVariantList righe;
+    std::vector<std::pair<int, int>> punti;
     for (int slot = 0; slot < 24; ++slot) {
         const int id = slot == 0 ? 10 : slot == 12 ? 1 : slot == 13 ? 2 : 0;
-        righe.append(QVariantMap{{"Id", id}, {"Punti", id == 0 ? 0 : 10 + slot}});
+        punti.emplace_back(id, id == 0 ? 0 : 10 + slot);
     }
+    // the result as the game had it: the coach of the game, not the one back at 997
+    const ParametriSchermo risultato = ParametriRisultatoAllStar(punti);
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Coach = 'Altro' WHERE Id = 997").arg(f.tab("Squadre_")));
     visto = false;
     auto r2 = test::RispostaModale::quando<AllStar>([&](AllStar* a) {
         visto = true;
@@ -233,9 +237,11 @@ TEST_F(SchermiCoppe, TheAllStarSquadsAndTheirResult) {
         EXPECT_TRUE(a->Nome[1]->text().isEmpty());  // an empty slot stays blank
         EXPECT_EQ(a->lblCasa->text(), "10");
         EXPECT_EQ(a->lblOspiti->text(), "45");
+        EXPECT_EQ(a->FlagGio[0]->immagine(), "Graphics\\Flags\\USA.ico");
+        EXPECT_EQ(a->Nome[32]->text(), "Coach Stranieri");
         test::Clicca(a->SSCommand10);
     });
-    test::NelCicloDegliEventi([&] { ApriSchermo(QStringLiteral("AllStarRisu"), {{"Giocatori", righe}}); });
+    test::NelCicloDegliEventi([&] { ApriSchermo(QStringLiteral("AllStarRisu"), risultato); });
     EXPECT_TRUE(visto);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -347,21 +353,22 @@ TEST_F(SchermoCoppaB, Schermate) {
     f.squadra(997, "Selezione", "Stranieri", "DALT", {{"Coach", "Coach Stranieri"}});
     f.squadra(998, "Nazionale", "Italiana", "DALT", {{"Coach", "Coach Italiani"}});
     const char* ruoli[] = {"PM", "PM", "G", "G", "AP", "AP", "AG", "AG", "C", "C", "AP", "AG"};
-    QVariantList righe;
+    std::vector<std::pair<int, int>> punti;
     for (int i = 0; i < 24; ++i) {
         f.giocatore(1000 + i, i < 12 ? 998 : 997, ruoli[i % 12], 720 + 10 * i,
                     {{"Posiz", i % 12 + 1},
                      {"Stato", i < 12 ? "ITA" : (i % 2 ? "USA" : "SEN")},
                      {"Cognome", QStringLiteral("Giocatore%1").arg(i)}});
-        righe.append(QVariantMap{{"Id", 1000 + (i < 12 ? i + 12 : i - 12)}, {"Punti", (7 * i) % 19}});
+        punti.emplace_back(1000 + (i < 12 ? i + 12 : i - 12), (7 * i) % 19);
     }
+    const ParametriSchermo parametri = ParametriRisultatoAllStar(punti);
     for (const bool risultato : {false, true}) {
         auto r = test::RispostaModale::quando<AllStar>([&](AllStar* a) {
             test::SalvaSchermata(a, risultato ? QStringLiteral("AllStarRisu.png") : QStringLiteral("AllStar.png"));
             test::Clicca(a->SSCommand10);
         });
         test::NelCicloDegliEventi([&] {
-            if (risultato) ApriSchermo(QStringLiteral("AllStarRisu"), {{"Giocatori", righe}});
+            if (risultato) ApriSchermo(QStringLiteral("AllStarRisu"), parametri);
             else ApriSchermo(QStringLiteral("AllStar"));
         });
     }

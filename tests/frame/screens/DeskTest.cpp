@@ -1,5 +1,7 @@
 #include "../FixtureFrame.h"
 #include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "core/Finanze.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
@@ -66,6 +68,29 @@ TEST_F(Desk, DayWithoutAMatch) {
     EXPECT_EQ(b->Image3->x(), Tw(7440));
     EXPECT_EQ(b->lblSerie->text(), QStringLiteral("Serie A1"));
     EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+// The desk's money follows every booking made while a screen stands over
+// the desk (a staff contract, a release), not only once the screen closes.
+TEST_F(Desk, TheTopBarsMoneyFollowsABookingWhileAScreenIsOpen) {
+    c.partita("2007-10-06", "A", 12, 13, 2);
+    frame->AggiornaPannelli();
+    Alto* alto = frame->alto();
+    ASSERT_EQ(alto->Cassa->text(), QStringLiteral("1.244.000 €"));
+    auto* schermo = new QWidget(frame->desk());
+    schermo->setGeometry(frame->desk()->rect());
+    schermo->show();
+    frame->NascondiPannelli();
+    RegistraMovimento(QStringLiteral("Contratti Staff"), -150);
+    RegistraMovimento(QStringLiteral("Taglio Giocatori"), -44);
+    test::Elabora();
+    EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.050.000 €"));
+    EXPECT_EQ(frame->alto(), alto);  // the same bar: no rebuild behind the screen
+    ctx().ModalitaNazionale = true;  // a national tournament's desk shows no money
+    RegistraMovimento(QStringLiteral("Varie"), 10);
+    test::Elabora();
+    EXPECT_EQ(alto->Cassa->text(), QStringLiteral("n.d."));
+    delete schermo;
 }
 
 TEST_F(Desk, MatchDayWithStandingsAndStrengthBars) {

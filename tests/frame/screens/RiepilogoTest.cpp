@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -90,7 +91,7 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
 
 // On a career made from the generated base: the player of the game's photo
 // (his portrait) is on the card, and the summary stays on screen after the
-// day's matches, above the screens opened after it, until it is closed.
+// day's matches until it is closed, whatever the day shows next waiting on it.
 TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
     const QString base = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
     if (!QFileInfo::exists(base)) GTEST_SKIP() << "the base database is not built";
@@ -119,7 +120,8 @@ TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
     EXPECT_FALSE(w->PlayPic->pixmap().isNull());
     EXPECT_TRUE(w->PlayPic->isVisible());
 
-    // The day's other matches, then the day ends: the summary stays.
+    // The day's other matches, then the day ends: the summary stays, with
+    // its close button.
     progressoGui().avanzamento(1, 2, QStringLiteral("Partita 1"));
     progressoGui().avanzamento(2, 2, QStringLiteral("Partita 2"));
     progressoGui().fine(QStringLiteral("Wait"));
@@ -127,26 +129,31 @@ TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
     ASSERT_TRUE(w->isVisible());
     EXPECT_TRUE(w->concluso());
     EXPECT_TRUE(w->Chiudi->isVisible());
-    // the results screen opens after it: the summary stays in front
-    auto* risultati = new QWidget(desk.desk());
-    risultati->setGeometry(desk.desk()->rect());
-    risultati->show();
-    risultati->raise();
-    test::Elabora();
-    QWidget* davanti = desk.desk()->childAt(w->geometry().center());
-    while (davanti && davanti->parentWidget() != desk.desk()) davanti = davanti->parentWidget();
-    EXPECT_EQ(davanti, w);
-    // a new day's work starts from a fresh window
-    EXPECT_EQ(progressoGui().wait(), progressoGui().wait());
-    EXPECT_NE(progressoGui().wait(), w);
-    progressoGui().fine(QStringLiteral("Wait"));
-    test::Elabora();
-
-    QTest::mouseClick(w->Chiudi, Qt::LeftButton, {}, w->Chiudi->rect().center());
+    // What the day shows next (here its results screen) waits until the
+    // player has closed the summary; meanwhile nothing else on the desk
+    // answers, and the summary is in front.
+    auto* pannello = new QWidget(desk.desk());
+    pannello->show();
+    QStringList ordine;
+    QTimer::singleShot(0, [&] {
+        ordine << QStringLiteral("riepilogo");
+        EXPECT_TRUE(w->inAttesa());
+        EXPECT_FALSE(pannello->isEnabled());
+        QWidget* davanti = desk.desk()->childAt(w->geometry().center());
+        while (davanti && davanti->parentWidget() != desk.desk()) davanti = davanti->parentWidget();
+        EXPECT_EQ(davanti, w);
+        QTest::mouseClick(w->Chiudi, Qt::LeftButton, {}, w->Chiudi->rect().center());
+    });
+    AttendiRiepilogoGara();
+    ordine << QStringLiteral("risultati");
+    EXPECT_EQ(ordine, QStringList({QStringLiteral("riepilogo"), QStringLiteral("risultati")}));
+    EXPECT_TRUE(pannello->isEnabled());
     test::Elabora();
     EXPECT_EQ(desk.desk()->findChild<Wait*>(), nullptr);
+    // with no summary open nothing waits
+    AttendiRiepilogoGara();
     EXPECT_TRUE(test::NessunaImmagineMancante());
-    delete risultati;
+    delete pannello;
     test::ChiudiCarrieraDiProva();
 }
 

@@ -32,6 +32,7 @@
 #include "league/screens/ClassificaOld.h"
 #include "league/screens/Risultati.h"
 #include "matchday/Giornata.h"
+#include "matchday/screens/Attesa.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
@@ -131,6 +132,11 @@ private:
         // The games after the user's, played while the summary window shows
         // (a second look: the first may come as the question closes).
         if (domandaVista_ && schermo("Wait") && tocca("Attesa") && ++sguardiAttesa_ >= 2) return interrompi();
+        // The summary of the user's match, which the day's next screen waits on.
+        if (auto* w = qobject_cast<Wait*>(schermo("RiepilogoGara")); w && w->inAttesa()) {
+            if (tocca("Riepilogo")) return interrompi();
+            return clicca(w->Chiudi);
+        }
         if (auto* pre = qobject_cast<PrePartita*>(schermo("PrePartita"))) {
             if (tocca("PrePartita")) return interrompi();
             return clicca(pre->SSCommand10);
@@ -350,8 +356,8 @@ TEST_F(Interruzioni, KilledOrEndedAtEachScreenOfTheDayTheCareerIsAtTheDayBeforeO
         const char* atteso;
     };
     const Prova prove[] = {
-        {"PrePartita", "prima"}, {"Gara", "prima"},     {"Domanda", "prima"},
-        {"Attesa", "prima"},     {"Risultati", "dopo"}, {"ClassificaOld", "dopo"},
+        {"PrePartita", "prima"}, {"Gara", "prima"},     {"Domanda", "prima"},      {"Attesa", "prima"},
+        {"Riepilogo", "dopo"},   {"Risultati", "dopo"}, {"ClassificaOld", "dopo"},
     };
     std::cout << "prova                  esito processo   carriera\n";
     for (const Prova& p : prove) {

@@ -316,10 +316,22 @@ TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsClo
         EXPECT_NE(giocatore->giocaFinoA(QStringLiteral("Amichevoli"), 5), nullptr) << giocatore->errore().toStdString();
         EXPECT_TRUE(giocatore->schermiVisti().contains(QStringLiteral("AlboVincitore")));
         // Beside the planner the top bar is the club's again, not the national team's.
-        ASSERT_NE(giocatore->frame()->alto(), nullptr);
-        EXPECT_EQ(giocatore->frame()->alto()->txtCasa->text().toStdString(),
-                  LeggiNomeCompletoSquadra(ctx().IdSquadraUtente).toString().toStdString());
+        MDIMain* frame = giocatore->frame();
+        ASSERT_NE(frame->alto(), nullptr);
+        EXPECT_EQ(frame->alto()->txtCasa->text().toStdString(), LeggiNomeCompletoSquadra(ctx().IdSquadraUtente).toString().toStdString());
         EXPECT_FALSE(Nazionale(ctx().IdSquadraUtente));
+        // No day runs behind it: no side bar, no day buttons, not even after
+        // a click on the top bar (which rebuilds the desk).
+        const auto barreNascoste = [frame] {
+            return (!frame->lato() || !frame->lato()->isVisible()) && (!frame->bottom() || !frame->bottom()->isVisible());
+        };
+        EXPECT_TRUE(barreNascoste());
+        if (test::SchermateRichieste()) test::SalvaSchermata(frame, QStringLiteral("amichevoli_dopo_il_torneo.png"));
+        const Data oggi = ctx().DataCorrente;
+        test::Clicca(frame->alto());
+        EXPECT_TRUE(barreNascoste());
+        EXPECT_EQ(ctx().DataCorrente, oggi);
+        EXPECT_NE(giocatore->schermo(QStringLiteral("Amichevoli")), nullptr);
     }
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }

@@ -3,9 +3,11 @@
 #include "platform/ui/Immagine.h"
 #include "prematch/screens/Amichevoli.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,13 +20,26 @@ void Clicca(QWidget* w) {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
-TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
-    test::FixtureCarriera f;
-    test::DeskDiProva desk;
+// The sample's played games moved to the season before: the September
+// dates are all ahead of the career.
+void PartiteDellaStagionePrima(test::FixtureCarriera& f) {
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Data = '2007-06-10' WHERE PF <> 0").arg(f.tab("Calendario_")));
+}
+
+// The planner opened on the desk, with the built game's pictures.
+Amichevoli* ApriPlanner(const test::FixtureCarriera& f, const test::DeskDiProva& desk) {
+    test::CollegaGrafica(f.cartella());
     RegistraSchermiCarriera();
     autopilota().svuota();
     ApriSchermo(QStringLiteral("Amichevoli"));
-    auto* s = qobject_cast<Amichevoli*>(desk.schermo(QStringLiteral("Amichevoli")));
+    return qobject_cast<Amichevoli*>(desk.schermo(QStringLiteral("Amichevoli")));
+}
+
+TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
+    test::FixtureCarriera f;
+    PartiteDellaStagionePrima(f);
+    test::DeskDiProva desk;
+    auto* s = ApriPlanner(f, desk);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Titolo->text(), "Serie A");  // the base data's name
     EXPECT_EQ(s->Dat[0]->text(), "13/09/2007");
@@ -81,6 +96,32 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     }
     EXPECT_EQ(n, 4);
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 13));
+}
+
+// A day already played on 15/09: the planner offers the dates after it,
+// each row with its own date and round, and never one the career has left
+// behind.
+TEST(SchermoAmichevoli, OnlyTheDatesAfterTheLastPlayedDayAreOffered) {
+    test::FixtureCarriera f;
+    PartiteDellaStagionePrima(f);
+    f.partita("2007-09-15", "CBEL", 4, 21, 80, 70, {{"Gio", 1}});
+    test::DeskDiProva desk;
+    auto* s = ApriPlanner(f, desk);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Dat[0]->text(), "16/09/2007");
+    EXPECT_EQ(s->Dat[1]->text(), "28/09/2007");
+    EXPECT_EQ(s->Dat[2]->text(), "30/09/2007");
+    for (int i = 0; i < 5; ++i) Clicca(s->Logo[0]);  // three dates, three friendlies
+    EXPECT_EQ(s->NumeroAmichevoli, 3);
+    EXPECT_FALSE(s->Dat[3]->isVisible());
+    if (test::SchermateRichieste()) test::FotografaSchermo(s, QStringLiteral("amichevoli_tre_date.png"));
+    Clicca(s->SSCommand10);
+    Cursore c =
+        f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid").arg(f.tab("Calendario_")));
+    QStringList scritte;
+    while (c.next()) scritte << c.valore(0).toString() + u'/' + c.valore(1).toString();
+    EXPECT_EQ(scritte.join(u' '), "2007-09-16/3 2007-09-28/4 2007-09-30/5");
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 16));
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+// The windows of a day with the user's match, on screen, as the player
+// meets them: one at a time, in the order the day gives them. The summary
+// of the user's match comes first and is closed by its own button; then the
+// day's questions, its draw screens and result screens; then its results
+// screen or the desk.
+#include "app/Registrazione.h"
+#include "core/Autopilota.h"
+#include "core/Contesto.h"
+#include "cups/AllStar.h"
+#include "cups/screens/AllStar.h"
+#include "eurocups/screens/Sorteggio.h"
+#include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/Schermi.h"
+#include "matchday/CollegaGioco.h"
+#include "matchday/Giornata.h"
+#include "matchday/screens/Attesa.h"
+#include "platform/ui/Immagine.h"
+#include "support/AgganciDiProva.h"
+#include "support/AppSchermi.h"
+#include "support/Figure.h"
+#include "support/FixtureCarriera.h"
+#include "support/FixtureCoppeEuropee.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <utility>
+
+using namespace corvana;
+
+namespace {
+
+// The player before the day's windows: a zero-interval timer looks at what
+// stands in front (a modal window, the summary of the user's match once it
+// has its close button, a screen on the desk), writes down its name, and
+// answers it as the player does. Whatever of the day shows beside the
+// summary is written down too: one window at a time means never.
+class Finestre {
+public:
+    Finestre(QWidget* desk, QString prefisso) : desk_(desk), prefisso_(std::move(prefisso)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { guarda(); });
+        timer_.start();
+    }
+    QStringList ordine;   // the windows in the order they came
+    QStringList insieme;  // a window shown while the summary was still on screen
+
+private:
+    Wait* riepilogo() const {
+        for (Wait* w : desk_->findChildren<Wait*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
+    void nota(QWidget* w, const QString& nome) {
+        if (w == ultima_) return;
+        ultima_ = w;
+        ordine << nome;
+        if (nome != QLatin1String("riepilogo") && riepilogo()) insieme << nome;
+        // with CORVANA_SCHERMATE, the whole screen as the player sees it then
+        if (test::SchermateRichieste()) {
+            test::Elabora();
+            const QPixmap px = QGuiApplication::platformName() == QLatin1String("offscreen")
+                                   ? desk_->window()->grab()
+                                   : QGuiApplication::primaryScreen()->grabWindow(0);
+            QDir().mkpath(qEnvironmentVariable("CORVANA_SCHERMATE"));
+            px.save(QDir(qEnvironmentVariable("CORVANA_SCHERMATE"))
+                        .filePath(QStringLiteral("%1_%2_%3.png")
+                                      .arg(prefisso_)
+                                      .arg(ordine.size())
+                                      .arg(QString(nome).replace(u':', u'_').replace(u' ', u'_'))));
+        }
+    }
+    void clic(QWidget* w) {
+        occupato_ = true;
+        QTimer::singleShot(0, [this, w = QPointer<QWidget>(w)] {
+            occupato_ = false;
+            if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        });
+    }
+    void guarda() {
+        if (occupato_) return;
+        QWidget* m = QApplication::activeModalWidget();
+        if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
+            nota(b, QStringLiteral("domanda: ") + b->Titolo->text());
+            // the first draw watched, the second declined
+            const bool no = ordine.filter(QStringLiteral("domanda")).size() > 1;
+            return clic(!b->cmdYes->isVisible() ? static_cast<QWidget*>(b->Command1) : no ? b->cmdNo : b->cmdYes);
+        }
+        if (auto* d = qobject_cast<Sorteggio*>(m)) {
+            nota(d, d->objectName());
+            if (d->finito()) return clic(d->SSCommand10);
+            if (d->imgCage->isEnabled()) {
+                d->impostaIntervalli(0, 0);
+                clic(d->imgCage);
+            }
+            return;
+        }
+        if (auto* a = qobject_cast<AllStar*>(m)) {
+            nota(a, a->objectName());
+            return clic(a->SSCommand10);
+        }
+        if (m) return;
+        if (Wait* w = riepilogo(); w && w->concluso()) {
+            nota(w, QStringLiteral("riepilogo"));
+            return clic(w->Chiudi);
+        }
+        for (const char* nome : {"Risultati", "ClassificaOld"})
+            for (QWidget* s : desk_->findChildren<QWidget*>(QLatin1String(nome), Qt::FindDirectChildrenOnly))
+                if (s->isVisible()) nota(s, QLatin1String(nome));
+    }
+
+    QWidget* desk_;
+    QString prefisso_;
+    QTimer timer_;
+    bool occupato_ = false;
+    QPointer<QWidget> ultima_;
+};
+
+// The game's own screens and windows on a frame, with the real message box;
+// the user's match is played through and its summary shown, as after the
+// live match.
+class FrameDellaGiornata {
+public:
+    explicit FrameDellaGiornata(const test::CartellaGioco& cartella) {
+        test::Applicazione();
+        test::CollegaGrafica(cartella);  // the built game's pictures in the career's folder
+        RegistraTuttiGliSchermi();
+        CollegaPorteGui();
+        agganciGiornata().partitaLive = [](Partita& p) {
+            p.GiocaTutta();
+            MostraRiepilogoGara(p);
+        };
+        frame = std::make_unique<MDIMain>();
+        frame->resize(1280, 1000);
+        frame->show();
+        RegistroSchermi::istanza().impostaDesk(frame->desk());
+    }
+    ~FrameDellaGiornata() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(w)) w->close();
+        frame.reset();
+        porte() = Porte{};
+        test::Elabora();
+        test::RicollegaLogica();
+    }
+    // The desk rebuilds are written down among the windows.
+    void segnaDesk(QStringList& ordine) {
+        auto base = agganciGiornata().aggiornaPannelli;
+        agganciGiornata().aggiornaPannelli = [base, &ordine] {
+            base();
+            ordine << QStringLiteral("desk");
+        };
+    }
+    void giocaGiornata(const Data& giorno) {
+        ctx().DataCorrente = giorno;
+        statoFrame().InizioGiornataBatch = true;
+        test::NelCicloDegliEventi([] { GiocaGiornata(); });
+        test::Elabora();
+    }
+    std::unique_ptr<MDIMain> frame;
+};
+
+// The All-Star game as the user's match (his club in Serie A): its summary
+// comes with its close button and is closed by it; then the result screen;
+// then the desk. Nothing waits behind a summary that cannot be closed.
+TEST(FinestreGiornata, TheAllStarSummaryIsClosedByItsOwnButtonThenTheResultThenTheDesk) {
+    test::FixtureCarriera f(test::FixtureCarriera::Opzioni{7, 3, false});
+    CollegaLogicaGioco();
+    f.squadra(3, "Aquile", "Bologna", "A");
+    f.squadra(4, "Delfini", "Napoli", "A");
+    f.squadra(997, "Selezione", "Stranieri", "DALT", {{"Coach", "Coach Stranieri"}});
+    f.squadra(998, "Nazionale", "Italiana", "DALT", {{"Coach", "Coach Italiani"}});
+    f.partita("2007-12-09", "A", 3, 4, 80, 70, {{"Gio", 11}});
+    f.partita("2007-12-16", "A", 4, 3, 0, 0, {{"Gio", 12}, {"Vista", 3}});
+    ctx().NomeAllenatore = "Mister Prova";
+    const char* ruoli[] = {"PM", "PM", "G", "G", "AP", "AP", "AG", "AG", "C", "C", "AP", "AG"};
+    for (int i = 0; i < 24; ++i)
+        f.giocatore(100 + i, i % 2 ? 3 : 4, ruoli[i % 12], 800 + i,
+                    {{"PG", 10}, {"VAL", 100 + i}, {"Nazionale", i < 12 ? "ITA" : "USA"}, {"Stato", i < 12 ? "ITA" : "USA"}});
+    ASSERT_TRUE(ConvocaAllStar());
+    ASSERT_EQ(f.valore(QStringLiteral("SELECT Vista FROM %1 WHERE Serie = 'STAR'").arg(f.tab("Calendario_"))).toInt(), 3);
+
+    FrameDellaGiornata g(f.cartella());
+    Finestre finestre(g.frame->desk(), QStringLiteral("allstar"));
+    g.segnaDesk(finestre.ordine);
+    g.giocaGiornata(Data(2007, 12, 11));
+
+    EXPECT_EQ(finestre.ordine.join(u','), QStringLiteral("riepilogo,AllStarRisu,desk"));
+    EXPECT_TRUE(finestre.insieme.isEmpty()) << finestre.insieme.join(u',').toStdString();
+    EXPECT_EQ(g.frame->desk()->findChild<Wait*>(), nullptr);
+    // everyone home, the desk on the next day
+    EXPECT_EQ(f.conta(f.tab("Giocatori_"), "Squadra IN (997, 998)"), 0);
+    ASSERT_NE(g.frame->alto(), nullptr);
+    EXPECT_TRUE(g.frame->alto()->isVisible());
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 12, 16));
+}
+
+// A Serie A round-3 day of the user's club: the summary of his match is
+// closed by its button before the first European draw's question; the draw
+// he watches comes after its question, the second question after the draw,
+// and the results screen last, with nothing of the day beside it.
+TEST(FinestreGiornata, TheEuropeanDrawsComeAfterTheSummaryAndTheResultsAfterTheDraws) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    test::FixtureCoppeEuropee e;
+    e.f.partita("2007-10-21", "A", 3, 4, 0, 0, {{"Gio", 3}, {"Vista", 3}});
+    e.f.partita("2007-10-28", "A", 4, 3, 0, 0, {{"Gio", 4}, {"Vista", 3}});
+
+    FrameDellaGiornata g(e.f.cartella());
+    Finestre finestre(g.frame->desk(), QStringLiteral("sorteggi"));
+    g.giocaGiornata(Data(2007, 10, 21));
+
+    ASSERT_EQ(finestre.ordine.size(), 5) << finestre.ordine.join(u',').toStdString();
+    EXPECT_EQ(finestre.ordine[0], QStringLiteral("riepilogo"));
+    EXPECT_TRUE(finestre.ordine[1].startsWith(QLatin1String("domanda: Sorteggio "))) << finestre.ordine[1].toStdString();
+    EXPECT_EQ(finestre.ordine[2], QStringLiteral("Sorteggio"));
+    EXPECT_TRUE(finestre.ordine[3].startsWith(QLatin1String("domanda: Sorteggio "))) << finestre.ordine[3].toStdString();
+    EXPECT_EQ(finestre.ordine[4], QStringLiteral("Risultati"));
+    EXPECT_TRUE(finestre.insieme.isEmpty()) << finestre.insieme.join(u',').toStdString();
+    // both cups drawn, whatever was watched
+    for (const char* gironi : {"EU1%", "UL1%"})
+        EXPECT_GT(
+            e.f.valore(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie LIKE ?").arg(e.f.tab("Calendario_")), {QLatin1String(gironi)})
+                .toInt(),
+            0)
+            << gironi;
+}
+
+}  // namespace
