@@ -24,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -714,6 +715,27 @@ TEST(AssetsMaglie, LaMagliaDiTrasfertaNonSiConfondeConQuellaDiCasaDiNessunClub) 
         }
     }
     EXPECT_GE(minimo, 35.0) << "the closest pair: " << coppia.toStdString();
+}
+
+// The arena screen writes the club's own seat count beside the picture of
+// its capacity band: the picture carries no figure of its own, which would
+// read otherwise (6.200 seats beside a scoreboard saying 7.500).
+TEST(AssetsManifesto, LeFigureDelPalazzettoNonScrivonoCifre) {
+    Manifesto m;
+    QString errore;
+    ASSERT_TRUE(Manifesto::leggi(Dati() + QStringLiteral("/manifesto.txt"), m, errore)) << errore.toStdString();
+    static const QRegularExpression cifra(QStringLiteral("\\d"));
+    int arene = 0;
+    for (const Voce& v : m.voci) {
+        if (v.tipo != u"arena") continue;
+        ++arene;
+        EXPECT_FALSE(v.testo.contains(cifra)) << v.nome.toStdString() << " carries \"" << v.testo.toStdString() << "\"";
+        Voce conCifra = v, senza = v;
+        conCifra.testo = QStringLiteral("7.500");
+        senza.testo.clear();
+        EXPECT_EQ(Arena(conCifra), Arena(senza)) << v.nome.toStdString() << " writes its caption on the picture";
+    }
+    EXPECT_EQ(arene, 20);
 }
 
 TEST(AssetsBandiere, OgniNazioneProgettataHaUnaBandieraDisegnata) {
