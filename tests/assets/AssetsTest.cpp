@@ -11,6 +11,7 @@
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
+#include "support/Leggibilita.h"
 #include "support/Supporto.h"
 
 #include <QCryptographicHash>
@@ -23,11 +24,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace corvana;
@@ -660,33 +663,79 @@ TEST(AssetsManifesto, OgniPulsanteConVariantiHaLaSuaFiguraNormale) {
     EXPECT_TRUE(senzaNormale.isEmpty()) << "variants drawn without their normal picture:\n" << senzaNormale.join(u'\n').toStdString();
 }
 
-TEST(AssetsMaglie, IlNumeroBiancoSiLeggeSuOgniMaglia) {
-    // Contrast of white digits with the chest, where the number is painted;
-    // the yellow shirt is the one with dark digits.
+namespace {
+
+// Every jersey code of the art definitions.
+QStringList CodiciMaglia() {
+    QFile f(Dati() + QStringLiteral("/maglie.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList codici;
+    for (const QString& riga : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!riga.trimmed().isEmpty() && !riga.startsWith(u'#')) codici << riga.simplified().section(u' ', 0, 0);
+    return codici;
+}
+
+}  // namespace
+
+TEST(AssetsMaglie, IlNumeroSiLeggeSuOgniMaglia) {
+    // Contrast of the digits with the chest, where the number is painted: the
+    // squad's court paints white numbers on the home kit of every club, the
+    // shirt numbers screen white ones on the away kit, dark ones on the
+    // yellow club's.
     Maglie maglie;
     QString errore;
     ASSERT_TRUE(maglie.carica(Dati() + QStringLiteral("/maglie.txt"), errore)) << errore.toStdString();
-    auto lum = [](QRgb c) {
-        auto lin = [](int v) {
-            double x = v / 255.0;
-            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-    };
-    QFile f(Dati() + QStringLiteral("/maglie.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    for (const QString& riga : QString::fromUtf8(f.readAll()).split(u'\n')) {
-        if (riga.trimmed().isEmpty() || riga.startsWith(u'#')) continue;
-        const QString codice = riga.simplified().section(u' ', 0, 0);
+    for (const QString& codice : CodiciMaglia()) {
         for (bool casa : {true, false}) {
-            const QImage img = maglie.disegna(codice, casa, 32);
-            const QRgb petto = img.pixel(16, 18);
-            const double conBianco = 1.05 / (lum(petto) + 0.05);
-            const double conScuro = (lum(petto) + 0.05) / (lum(qRgb(0x1B, 0x22, 0x2C)) + 0.05);
-            const double contrasto = codice == u"GIALLA" ? conScuro : conBianco;
-            EXPECT_GE(contrasto, 3.0) << codice.toStdString() << (casa ? " home" : " away");
+            const QColor petto = maglie.disegna(codice, casa, 32).pixelColor(16, 18);
+            const QColor cifre = !casa && NumeriScuri(codice) ? Qt::black : Qt::white;
+            EXPECT_GE(test::Contrasto(petto, cifre), 3.0) << codice.toStdString() << (casa ? " home" : " away");
         }
     }
+}
+
+// The home club wears its home kit, the visitors their away kit (the
+// pre-match court, the live match): whichever two clubs meet, even two of one
+// colour or of one code, the colours of the two shirts around their numbers
+// are told apart at a glance.
+TEST(AssetsMaglie, LaMagliaDiTrasfertaNonSiConfondeConQuellaDiCasaDiNessunClub) {
+    Maglie maglie;
+    QString errore;
+    ASSERT_TRUE(maglie.carica(Dati() + QStringLiteral("/maglie.txt"), errore)) << errore.toStdString();
+    QStringList codici = CodiciMaglia();
+    codici << QStringLiteral("ROSSOVERDE") << QStringLiteral("BIANCOAZZURRA") << QStringLiteral("SENZACOLORE");  // read from their words
+    ASSERT_GE(codici.size(), 20);
+    double minimo = 1e9;
+    QString coppia;
+    for (const QString& casa : codici) {
+        const QColor a = test::ColoreMaglia(maglie.disegna(casa, true, 32));
+        for (const QString& ospiti : codici) {
+            const double d = test::DifferenzaColore(a, test::ColoreMaglia(maglie.disegna(ospiti, false, 32)));
+            if (d < minimo) minimo = d, coppia = casa + QStringLiteral(" at home, ") + ospiti + QStringLiteral(" away");
+        }
+    }
+    EXPECT_GE(minimo, 35.0) << "the closest pair: " << coppia.toStdString();
+}
+
+// The arena screen writes the club's own seat count beside the picture of
+// its capacity band: the picture carries no figure of its own, which would
+// read otherwise (6.200 seats beside a scoreboard saying 7.500).
+TEST(AssetsManifesto, LeFigureDelPalazzettoNonScrivonoCifre) {
+    Manifesto m;
+    QString errore;
+    ASSERT_TRUE(Manifesto::leggi(Dati() + QStringLiteral("/manifesto.txt"), m, errore)) << errore.toStdString();
+    static const QRegularExpression cifra(QStringLiteral("\\d"));
+    int arene = 0;
+    for (const Voce& v : m.voci) {
+        if (v.tipo != u"arena") continue;
+        ++arene;
+        EXPECT_FALSE(v.testo.contains(cifra)) << v.nome.toStdString() << " carries \"" << v.testo.toStdString() << "\"";
+        Voce conCifra = v, senza = v;
+        conCifra.testo = QStringLiteral("7.500");
+        senza.testo.clear();
+        EXPECT_EQ(Arena(conCifra), Arena(senza)) << v.nome.toStdString() << " writes its caption on the picture";
+    }
+    EXPECT_EQ(arene, 20);
 }
 
 TEST(AssetsBandiere, OgniNazioneProgettataHaUnaBandieraDisegnata) {

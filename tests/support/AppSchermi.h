@@ -6,6 +6,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
+#include "support/Leggibilita.h"
 #include "support/Supporto.h"
 
 #include <QApplication>
@@ -98,6 +99,20 @@ inline ::testing::AssertionResult NessunaImmagineMancante() {
     const QStringList m = ImmaginiMancanti();
     if (m.isEmpty()) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << m.size() << " pictures missing: " << m.join(QStringLiteral(", ")).toStdString();
+}
+
+// The colours of control `w` as the screen `schermo` draws it, inside its
+// frame.
+inline ColoriScritta ScrittaDisegnata(QWidget* schermo, const QWidget* w) {
+    return LeggiScritta(schermo->grab().toImage(), w->contentsRect().translated(w->mapTo(schermo, QPoint(0, 0))));
+}
+
+// The colours of the game's instruction to the player, drawn on its own.
+inline ColoriScritta IstruzioneDisegnata() {
+    QWidget fondo;
+    fondo.resize(320, 60);
+    QLabel* l = IstruzioneSchermo(&fondo, QStringLiteral("Premere qui"), QRect(10, 10, 300, 40));
+    return ScrittaDisegnata(&fondo, l);
 }
 
 class DeskDiProva {

@@ -5,12 +5,11 @@
 #include <QFile>
 #include <QPainterPath>
 #include <cmath>
+#include <utility>
 
 namespace corvana::assets {
 
 using namespace tavolozza;
-
-bool ColoriMaglia::chiara() const { return Luminanza(corpo) > 0.5; }
 
 bool Maglie::carica(const QString& percorso, QString& errore) {
     QFile f(percorso);
@@ -70,8 +69,43 @@ ColoriMaglia Maglie::colori(const QString& codice, bool* conosciuto) const {
     return c;
 }
 
+namespace {
+
+// White digits read on `c` (a contrast of 3 at least).
+bool ReggeCifreBianche(const QColor& c) {
+    auto lin = [](double x) { return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
+    const double l = 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    return 1.05 / (l + 0.05) >= 3.0;
+}
+
+// A body as white as the away kit's.
+bool Bianca(const QColor& c) { return c.hsvSaturationF() < 0.2 && c.valueF() > 0.8; }
+
+}  // namespace
+
+ColoriMaglia::Kit ColoriMaglia::kit(bool casa, bool numeriScuri) const {
+    // The club's colour that holds white digits: the body's, else the trim's.
+    const QColor scuro = ReggeCifreBianche(corpo) ? corpo : ReggeCifreBianche(finitura) ? finitura : Inchiostro;
+    Kit k;
+    if (casa) {
+        // a white club plays at home in its other colour, white on the panels
+        const bool bianca = Bianca(corpo);
+        k.corpo = bianca ? scuro : corpo;
+        k.pannelli = bianca ? corpo : finitura;
+        if (!ReggeCifreBianche(k.corpo)) k.numero = scuro;  // a dark panel under the white number
+    } else {
+        k.corpo = Carta;
+        k.pannelli = scuro;
+        if (!numeriScuri) k.numero = scuro;
+    }
+    return k;
+}
+
+bool NumeriScuri(const QString& codice) { return codice.compare(QLatin1String("GIALLA"), Qt::CaseInsensitive) == 0; }
+
 QImage Maglie::disegna(const QString& codice, bool casa, int lato) const {
     const ColoriMaglia c = colori(codice);
+    const ColoriMaglia::Kit k = c.kit(casa, NumeriScuri(codice));
     QImage img(QSize(lato, lato), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -89,36 +123,34 @@ QImage Maglie::disegna(const QString& codice, bool casa, int lato) const {
     maglia.lineTo(12, 34);
     maglia.cubicTo(20, 30, 26, 22, 26, 4);
     maglia.closeSubpath();
-    const QColor corpo = casa ? c.corpo : c.corpo.darker(112);
-    p.setPen(QPen(corpo.darker(170), 2.5));
-    p.setBrush(corpo);
+    // the edge stands out on the light wood and on the dark desk alike
+    p.setPen(QPen(Luminanza(k.corpo) > 0.5 ? Grigio.darker(150) : Mescola(k.corpo, Carta, 0.45), 2.5));
+    p.setBrush(k.corpo);
     p.drawPath(maglia);
     p.save();
     p.setClipPath(maglia);
     p.setPen(Qt::NoPen);
-    if (casa) {  // home: side panels in the second colour
-        p.setBrush(c.finitura);
+    p.setBrush(k.pannelli);
+    if (casa) {  // home: side panels in the light colour
         p.drawRect(QRectF(12, 34, 8, 62));
         p.drawRect(QRectF(80, 34, 8, 62));
         p.drawRect(QRectF(12, 90, 76, 6));
-    } else {  // away: a yoke and two stripes in the second colour, clear of the chest
-        p.setBrush(c.finitura);
-        p.drawRect(QRectF(12, 20, 76, 9));
-        p.drawRect(QRectF(22, 29, 5, 67));
-        p.drawRect(QRectF(73, 29, 5, 67));
+    } else {  // away: white, with side panels and a hem in the club's colour
+        p.drawRect(QRectF(12, 32, 6, 64));
+        p.drawRect(QRectF(82, 32, 6, 64));
+        p.drawRect(QRectF(12, 91, 76, 5));
     }
     if (c.extra.isValid()) {
         p.setBrush(c.extra);
         p.drawRect(QRectF(12, 60, 76, 5));
     }
-    if (c.chiara() && codice.toUpper() != u"GIALLA") {  // dark panel under the white number
-        const QColor pannello = Luminanza(c.finitura) < 0.35 ? c.finitura : Inchiostro;
-        p.setBrush(pannello);
+    if (k.numero.isValid()) {  // a dark panel under the white number
+        p.setBrush(k.numero);
         p.drawRoundedRect(QRectF(30, 34, 40, 42), 6, 6);
     }
     p.restore();
     // Neck and armhole trims.
-    QPen bordo(c.finitura, 5);
+    QPen bordo(k.pannelli, 5);
     bordo.setCapStyle(Qt::FlatCap);
     p.setPen(bordo);
     p.setBrush(Qt::NoBrush);

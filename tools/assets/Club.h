@@ -13,8 +13,19 @@ namespace corvana::assets {
 
 struct ColoriMaglia {
     QColor corpo, finitura, extra;
-    bool chiara() const;  // needs a dark panel under the white number
+    // A kit as drawn. Home: the body in the club's colour (a white club's in
+    // its other colour), the panels in the second. Away: a white body, the
+    // panels in the club's dark colour. So no home kit meets an away kit of
+    // its colour, whichever clubs meet.
+    struct Kit {
+        QColor corpo, pannelli;
+        QColor numero;  // the panel under a white number; invalid: none needed
+    };
+    Kit kit(bool casa, bool numeriScuri) const;
 };
+
+// The one code whose numbers the game paints dark (on its away kit).
+bool NumeriScuri(const QString& codice);
 
 class Maglie {
 public:

@@ -445,9 +445,14 @@ QImage Arena(const Voce& v) {
     p.drawPolygon(campo);
     p.drawLine(QPointF(W * 0.19, H * 0.79), QPointF(W * 0.81, H * 0.79));
     p.drawEllipse(QPointF(W * 0.5, H * 0.79), W * 0.06, H * 0.04);
-    // Scoreboard.
-    Piastra(p, QRectF(W * 0.42, H * 0.02, W * 0.16, H * 0.1), Notte, Arancio, 2);
-    TestoAdattato(p, QRectF(W * 0.42, H * 0.02, W * 0.16, H * 0.1), v.testo, ArancioChiaro, H * 0.06);
+    // Scoreboard: two dark score panels and a ball, no figure (the screen
+    // writes the club's own seat count beside the picture).
+    const QRectF tabellone(W * 0.42, H * 0.02, W * 0.16, H * 0.1);
+    Piastra(p, tabellone, Notte, Arancio, 2);
+    const double lato = tabellone.height() * 0.6;
+    for (const double x : {tabellone.left() + tabellone.width() * 0.08, tabellone.right() - tabellone.width() * 0.08 - lato * 1.2})
+        Piastra(p, QRectF(x, tabellone.center().y() - lato / 2, lato * 1.2, lato), Pannello, Bordo, 1.5);
+    Pallone(p, QRectF(tabellone.center().x() - lato / 2, tabellone.center().y() - lato / 2, lato, lato));
     return img;
 }
 

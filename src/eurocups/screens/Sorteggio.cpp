@@ -84,11 +84,8 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
     CittaBiglietto = TestoCoppa(pnlBiglietto, 1140, 660, 3120, false, Qt::AlignCenter);
     for (QLabel* l : {NomeBiglietto, CittaBiglietto}) l->setStyleSheet(QStringLiteral("color: rgb(32, 32, 32); background: transparent;"));
     CasaImg = FiguraCoppa(pnlBiglietto, QRect(4320, 360, 720, 720));
-    Suggerimento = TestoCoppa(this, larghezza - 2640, basso + 480, 2400, true);
-    Suggerimento->setWordWrap(true);
-    Suggerimento->resize(Suggerimento->width(), Tw(900));
-    Suggerimento->setText(QStringLiteral("Premere la ruota per iniziare il sorteggio"));
-    Suggerimento->setStyleSheet(QStringLiteral("color: #7bd88f; background: transparent;"));
+    Suggerimento = IstruzioneSchermo(this, QStringLiteral("Premere la ruota per iniziare il sorteggio"),
+                                     TwRect(larghezza - 2640, basso + 600, 2400, 600));
 
     // Continue, under its cover until the last club is placed.
     const QRect continua = TwRect(larghezza - 840, altezza - 840, 690, 690);
@@ -113,6 +110,7 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
         // nothing to draw: an empty grid, and the way out
         imgCage->setEnabled(false);
         Suggerimento->clear();
+        Suggerimento->hide();
         Verdino->hide();
         SSCommand10->show();
     }
@@ -130,6 +128,7 @@ void Sorteggio::Avvia() {
     if (!imgCage->isEnabled() || OrdineSorteggio.empty()) return;
     imgCage->setEnabled(false);  // one draw
     Suggerimento->clear();
+    Suggerimento->hide();  // its plate goes with it
     NumeroEstrazione = 1;
     PassoAnimazione = 1;
     TimerRuota->start();

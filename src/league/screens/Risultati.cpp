@@ -29,6 +29,7 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     v->addWidget(TitoloVerde);
     Selettore = new SelettoreSerie(
         Qt::Horizontal, [this](const QString& s) { Carica(s); }, this);
+    Selettore->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // the buttons' row, right under the title
     v->addWidget(Selettore, 0, Qt::AlignHCenter);
     auto* g = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
@@ -85,7 +86,8 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     g->setColumnStretch(5, 1);
     g->setColumnMinimumWidth(6, 24);
     g->setColumnStretch(7, 1);
-    v->addLayout(g, 1);
+    v->addLayout(g);
+    v->addStretch(1);  // the games right under the buttons, the room left above Continue
     auto* basso = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
         auto* t = new Immagine(this);
@@ -99,6 +101,7 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     basso->addStretch(1);
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
+    SSCommand10->setFixedSize(48, 48);  // round, as drawn
     connect(SSCommand10, &Immagine::cliccato, this, &Risultati::Continua);
     basso->addWidget(SSCommand10);
     v->addLayout(basso);

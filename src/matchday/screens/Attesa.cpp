@@ -176,9 +176,11 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     crea(QStringLiteral("TitoloGiocatori"), 4200, 3720, 3000, QStringLiteral("Dettaglio Giocatori"), true);
     const char* intest[] = {"2p", "3p", "tl", "Pt", "Min", "A", "Rec", "Per", "Rim", "St", "Ff", "Fs", "Val"};
     crea(QStringLiteral("Label1_0"), 4200, 3960, kLarghezzaNome, QStringLiteral("Giocatore"), true);
-    for (int c = 0; c < 13; ++c)
-        crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + 600 * c : kCifre + kColonnaCifre * (c - 3), 3960,
-             c < 3 ? 600 : kColonnaCifre, QLatin1String(intest[c]), true);
+    for (int c = 0; c < 13; ++c) {
+        QLabel* l = crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + 600 * c : kCifre + kColonnaCifre * (c - 3), 3960,
+                         c < 3 ? 600 : kColonnaCifre, QLatin1String(intest[c]), true);
+        if (c < 3) l->setAlignment(Qt::AlignCenter);  // over its pair, made/attempted
+    }
     const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
     for (int r = 1; r <= 12; ++r) {
         const int t = 3960 + 240 * r;
@@ -186,10 +188,22 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
         // the columns under their headings: A, Rec, Per, Rim (the figures come A, RI, PR, PP)
         static const int posto[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 11, 9, 10, 12, 13, 14, 15};
         for (int c = 0; c < 16; ++c) {
-            // made and attempted in pairs, then one column per figure
             const int d = posto[c];
-            const int l = d < 6 ? kCoppie + 600 * (d / 2) + (d % 2) * 300 : kCifre + kColonnaCifre * (d - 6);
-            crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), l, t, c < 6 ? 300 : kColonnaCifre);
+            if (d < 6) {
+                // made and attempted in pairs, read as "3 / 6": made against
+                // the stroke, attempted after it, a thin space between
+                const int coppia = kCoppie + 600 * (d / 2);
+                QLabel* l = crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), d % 2 ? coppia + 390 : coppia, t,
+                                 d % 2 ? 210 : 225);
+                l->setAlignment((d % 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+                if (d % 2 == 0) {  // shown with the row's figures
+                    QLabel* barra = crea(QStringLiteral("Barra%1_%2").arg(d / 2).arg(r), coppia + 240, t, 120, QStringLiteral("/"));
+                    barra->setAlignment(Qt::AlignCenter);
+                    barra->hide();
+                }
+            } else {
+                crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), kCifre + kColonnaCifre * (d - 6), t, kColonnaCifre);
+            }
         }
     }
     for (int i = 0; i < 26; ++i) {
@@ -356,6 +370,9 @@ void Wait::riempi(const RiepilogoGara& r) {
                 l->setStyleSheet(e == Evidenza::Verde ? QStringLiteral("color: #00c000;") : QStringLiteral("color: #ff0000;"));
             }
         }
+        for (int k = 0; k < 3; ++k)
+            if (QLabel* barra = campo(QStringLiteral("Barra%1_%2").arg(k).arg(i + 1)))
+                barra->setVisible(!riga.valori[static_cast<size_t>(2 * k)].isEmpty());
     }
 }
 

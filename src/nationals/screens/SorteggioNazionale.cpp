@@ -96,9 +96,8 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
     imgCage->setToolTip(QStringLiteral("SorteggioNazionale"));
     connect(imgCage, &Immagine::cliccato, this, &SorteggioNazionale::Avvia);
     // between the wheel and the Continue button's place
-    Label11[3] = etichetta(this, TwRect(2280, d.ruotaTop + 1020, d.larghezza - 900 - 120 - 2280, 300),
-                           QStringLiteral("color: rgb(0, 128, 0); font-weight: bold; background: transparent;"), Qt::AlignCenter);
-    Label11[3]->setText(QStringLiteral("Premere la ruota per iniziare il sorteggio"));
+    Label11[3] = IstruzioneSchermo(this, QStringLiteral("Premere la ruota per iniziare il sorteggio"),
+                                   TwRect(2280, d.ruotaTop + 960, d.larghezza - 900 - 120 - 2280, 510));
 
     pnlBiglietto = new QWidget(this);
     pnlBiglietto->setObjectName(QStringLiteral("pnlBiglietto"));
@@ -151,6 +150,7 @@ void SorteggioNazionale::Avvia() {
     Fotogramma = 1;
     imgCage->setCursor(Qt::ArrowCursor);  // further clicks do nothing
     Label11[3]->setText(QString());
+    Label11[3]->hide();  // its plate goes with it
     if (posti_ == 0) {
         posa();
         return;

@@ -143,6 +143,16 @@ QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& t
     return l;
 }
 
+QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
+    auto* l = new QLabel(testo, schermo);
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0); font-weight: bold; background: rgb(250, 250, 246);"
+                                    " border: 1px solid rgb(0, 128, 0); border-radius: 6px; padding: 1px 6px;"));
+    return l;
+}
+
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r) {
     auto* b = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\") + QLatin1String(immagine), padre);
     b->setObjectName(QLatin1String(nome));

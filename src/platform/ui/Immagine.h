@@ -74,6 +74,10 @@ QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
 // A named label of a screen, placed, with its style sheet.
 QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r, const char* stile = "color: white;");
 
+// A short instruction to the player on a screen: bold green on a light
+// plate, readable over any background picture, wrapped when long.
+QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r);
+
 // Shows `testo` in `l` whole when it fits the label's width; otherwise cut
 // at its end with "…" (the start of a name always shows) and whole in the
 // tooltip.

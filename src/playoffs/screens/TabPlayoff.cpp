@@ -181,6 +181,7 @@ void TabPlayoff::caricaA() {
     for (size_t k = 0; k < 4; ++k) MostraClub(v.semifinali[k], SemifinaliImg[k], Semifinali[k], SemifinaliLu[k]);
     for (size_t k = 0; k < 2; ++k) Label3[k]->setText(v.punteggiSemifinali[k]);
     Label3[2]->setText(v.punteggioFinale);
+    Label3[2]->setVisible(!v.punteggioFinale.isEmpty());  // the white plate on the trophy only under a score
     for (size_t k = 0; k < 2; ++k) MostraClub(v.finale[k], FinaleImg[k], Finale[k], FinaleLu[k]);
     for (size_t g = 0; g < 7; ++g) Label4[g]->setText(v.gareFinale[g]);
 }

@@ -398,6 +398,10 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
             visto = true;
             EXPECT_FALSE(s->SSCommand10->isVisibleTo(s));
             EXPECT_EQ(s->Suggerimento->text(), "Premere la ruota per iniziare il sorteggio");
+            // readable over the screen's dark picture, in the look of every draw's
+            const test::ColoriScritta invito = test::ScrittaDisegnata(s, s->Suggerimento);
+            EXPECT_GE(invito.contrasto(), 4.5) << qPrintable(invito.inchiostro.name()) << " on " << qPrintable(invito.fondo.name());
+            EXPECT_EQ(invito, test::IstruzioneDisegnata());
             const bool veloce = QLatin1String(c.codice) == QLatin1String("ULEB");
             if (veloce) s->impostaIntervalli(0, 0);  // the timers as fast as they go
             test::Clicca(s->imgCage);
@@ -499,6 +503,9 @@ TEST_F(SchermiCoppeEuropee, Schermate) {
     ctx().IdSquadraUtente = t.gare(QStringLiteral("EU1B"))[0].casa;
     for (const char* codice : {"EUR1", "ULEB"}) {
         auto r = test::RispostaModale::quando<Sorteggio>([&](Sorteggio* s) {
+            test::SalvaSchermata(s, QLatin1String(codice) == QLatin1String("EUR1")
+                                        ? QStringLiteral("Sorteggio_CoppaDeiClubEuropei_inizio.png")
+                                        : QStringLiteral("Sorteggio_TrofeoContinentale_inizio.png"));
             test::Clicca(s->imgCage);
             bool fatto = false;
             estraiTutti(s, [&](int n) {

@@ -14,6 +14,7 @@
 #include "support/AppSchermi.h"
 #include "support/CarrieraDiProva.h"
 #include "support/Figure.h"
+#include "support/Impaginazione.h"
 #include "support/Supporto.h"
 
 #include <QFileInfo>
@@ -80,6 +81,33 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
                 EXPECT_TRUE(l->styleSheet().contains(QLatin1String("#ff0000")));
             }
         }
+    // made and attempted read as one pair, "3/6", under the pair's heading
+    const char* coppie[][2] = {{"S2", "T2"}, {"S3", "T3"}, {"TLS", "TLT"}};
+    for (int k = 0; k < 3; ++k) {
+        QLabel* intestazione = w->campo(QStringLiteral("Intest%1").arg(k));
+        ASSERT_NE(intestazione, nullptr);
+        for (int i = 1; i <= 12; ++i) {
+            SCOPED_TRACE(QStringLiteral("%1 of row %2").arg(intestazione->text()).arg(i).toStdString());
+            QLabel* fatti = w->campo(QStringLiteral("%1_%2").arg(QLatin1String(coppie[k][0])).arg(i));
+            QLabel* tentati = w->campo(QStringLiteral("%1_%2").arg(QLatin1String(coppie[k][1])).arg(i));
+            QLabel* barra = w->campo(QStringLiteral("Barra%1_%2").arg(k).arg(i));
+            ASSERT_TRUE(fatti && tentati && barra);
+            EXPECT_EQ(barra->isVisibleTo(w), !fatti->text().isEmpty());
+            if (fatti->text().isEmpty()) continue;
+            EXPECT_EQ(barra->text(), QStringLiteral("/"));
+            // the made figure against the stroke, the attempted one right after it
+            EXPECT_TRUE(fatti->alignment() & Qt::AlignRight);
+            EXPECT_TRUE(tentati->alignment() & Qt::AlignLeft);
+            EXPECT_LE(fatti->geometry().right(), barra->x());
+            EXPECT_LE(barra->geometry().right(), tentati->x());
+            // the heading centred over the stroke
+            EXPECT_TRUE(intestazione->alignment() & Qt::AlignHCenter);
+            EXPECT_LE(std::abs(intestazione->geometry().center().x() - barra->geometry().center().x()), 1);
+        }
+    }
+    // the pairs' figures and strokes a thin space apart, like every caption
+    const QStringList difetti = test::DifettiImpaginazione(w);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     // a player without a birth-country flag: his one flag alone, centred
     EXPECT_FALSE(w->Flag[1]->isHidden());
     EXPECT_TRUE(w->Flag[13]->isHidden());

@@ -326,6 +326,36 @@ TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     EXPECT_TRUE(autopilota().schermi().isEmpty());
 }
 
+// A Serie A day's results as the player sees them: the series buttons right
+// under the title, the games right under them, and Continue the round
+// button it is drawn as.
+TEST_F(GiornataSchermiTest, SerieAResultsStandUnderTheirTitleWithTheRoundContinue) {
+    cartella.collegaGrafica();
+    porte().schermi = &RegistroSchermi::istanza();
+    const QString cal = Tab("Calendario_");
+    DbSav().exec(QStringLiteral("UPDATE %1 SET PF = 80 + rowid % 13, PS = 70 + rowid % 11 WHERE Serie = 'A' AND Data = "
+                                "(SELECT MIN(Data) FROM %1 WHERE Serie = 'A')")
+                     .arg(cal));
+    auto* r = new Risultati("A", desk.desk());
+    r->show();
+    test::Elabora();
+    ASSERT_EQ(desk.schermo("Risultati"), r);
+    ASSERT_FALSE(r->vista().Righe.empty());
+    if (test::SchermateRichieste()) test::SalvaSchermata(r, QStringLiteral("risultati_serie_a.png"));
+    EXPECT_EQ(r->SSCommand10->size(), r->SSCommand10->pixmap().size());
+    // no empty band: each part starts right where the one above it ends
+    const auto nelloSchermo = [r](const QWidget* w) { return QRect(w->mapTo(r, QPoint(0, 0)), w->size()); };
+    const QRect titolo = nelloSchermo(r->TitoloVerde);
+    QRect pulsanti;
+    for (const Immagine* b : r->Selettore->Pulsanti)
+        if (b->isVisibleTo(r)) pulsanti |= nelloSchermo(b);
+    ASSERT_FALSE(pulsanti.isEmpty());
+    const int primaRiga = std::min(nelloSchermo(r->Label1[0]).y(), nelloSchermo(r->CasaImg[0]).y());
+    EXPECT_LE(pulsanti.top() - titolo.bottom(), 16);
+    EXPECT_LE(primaRiga - pulsanti.bottom(), 16);
+    r->close();
+}
+
 TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     cartella.scrivi("DATA/pref.vrn", "Vero\r\nFalso\r\n2\r\nVero\r\nVero\r\n");
     const int altro =

@@ -184,6 +184,10 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     auto* s = schermo<SorteggioNazionale>("SorteggioOlimpiadi");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Label11[3]->text(), QStringLiteral("Premere la ruota per iniziare il sorteggio"));
+    // the prompt readable over the screen's dark picture, in the look of every draw's
+    const test::ColoriScritta invito = test::ScrittaDisegnata(s, s->Label11[3]);
+    EXPECT_GE(invito.contrasto(), 4.5) << qPrintable(invito.inchiostro.name()) << " on " << qPrintable(invito.fondo.name());
+    EXPECT_EQ(invito, test::IstruzioneDisegnata());
     EXPECT_FALSE(s->SSCommand10->isVisible());
     const std::vector<NazioneVista> ordine = OrdineSorteggio(*TorneoDaFormula("OLIM"));
     ASSERT_EQ(ordine.size(), 12u);

@@ -50,6 +50,17 @@ void gioca(FixturePlayoff& t, const char* codice, int progr, int gio, int pf, in
     ADD_FAILURE() << codice << " slot " << progr << " has no game " << gio;
 }
 
+// The white pixels the screen draws where control `w` stands.
+int PixelBianchi(QWidget* schermo, const QWidget* w) {
+    const QImage img = schermo->grab().toImage();
+    const QRect r = QRect(w->mapTo(schermo, QPoint(0, 0)), w->size()).intersected(img.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qRed(img.pixel(x, y)) > 240 && qGreen(img.pixel(x, y)) > 240 && qBlue(img.pixel(x, y)) > 240;
+    return n;
+}
+
 class Tabelloni : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,6 +84,8 @@ TEST_F(Tabelloni, SerieAPrimaDuranteEFinale) {
     for (size_t k = 0; k < 8; ++k) EXPECT_TRUE(s->Quarti[k]->text().isEmpty());
     for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(s->Label2[k]->text().isEmpty());
     EXPECT_FALSE(s->QuartiImg[0]->isVisible());
+    // No final yet: the trophy in the middle carries no empty white plate.
+    EXPECT_EQ(PixelBianchi(s, s->Label3[2]), 0);
 
     AvanzaPlayoffA();
     s->Carica("A");
@@ -100,6 +113,7 @@ TEST_F(Tabelloni, SerieAPrimaDuranteEFinale) {
     EXPECT_EQ(s->Finale[0]->text(), nome(t, t.club("A", 4)));
     EXPECT_EQ(s->Finale[1]->text(), nome(t, t.club("A", 2)));
     EXPECT_EQ(s->Label3[2]->text(), "1 - 2");
+    EXPECT_GT(PixelBianchi(s, s->Label3[2]), 0);  // the score on its white plate
     EXPECT_EQ(s->Label4[0]->text(), "80 - 90");
     EXPECT_EQ(s->Label4[1]->text(), "88 - 85");
     EXPECT_EQ(s->Label4[2]->text(), "70 - 75");
@@ -300,6 +314,12 @@ TEST_F(Tabelloni, Schermate) {
     CreaPlayoutPrimoTurno();
     for (const char* c : {"QP", "A2QP", "B1QP", "B2QP", "C1QP", "B1O1", "B2O1"}) t.vinciTurno(QLatin1String(c));
     AvanzaFasePlayoff("QP");
+    if (auto* semifinali = apri({{"serie", "SP"}, {"TabPlayoffDaMenu", 1}})) {  // no final yet
+        test::Elabora();
+        test::SalvaSchermata(semifinali, "tabplayoff_serie_a_semifinali.png");
+        semifinali->close();
+        test::Elabora();
+    }
     for (const char* c : {"SP", "A2SP", "B1SP", "B2SP", "C1SP", "B1O2", "B2O2"}) t.vinciTurno(QLatin1String(c), true);
     AvanzaFasePlayoff("SP");
     gioca(t, "FP", 11, 1, 90, 80);

@@ -10,9 +10,13 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
+#include "support/Leggibilita.h"
 
 #include <QLabel>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace corvana;
 using corvana::test::FixtureCarriera;
@@ -78,6 +82,55 @@ TEST_F(PrePartitaSchermo, StartersStandOnTheCourtInTheirClubsJerseys) {
             }
         }
     }
+    pre->close();
+}
+
+// The contrast of `colore` with the court drawing under `r` (the court's
+// coordinates), the worst quarter of the court's pixels aside (its lines).
+double ContrastoSulCampo(const QImage& campo, const QRect& r, const QColor& colore) {
+    std::vector<double> k;
+    const QRect dentro = r.intersected(campo.rect());
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) k.push_back(test::Contrasto(colore, campo.pixelColor(x, y)));
+    if (k.empty()) return 0;
+    std::sort(k.begin(), k.end());
+    return k[k.size() / 4];
+}
+
+// Two clubs of one colour meet (both in orange): the home five in the home
+// kit, the visitors in their away kit, told apart at a glance; every name
+// and every row of strength stars on the court reads on the wood.
+TEST_F(PrePartitaSchermo, TwoClubsOfOneColourWearKitsApartAndNamesAndStarsReadOnTheCourt) {
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Maglia = 'ARANCIO' WHERE Id IN (3, 4)").arg(f.tab(QStringLiteral("Squadre_"))));
+    PrePartita* pre = apri(3, 4);
+    std::array<QColor, 2> maglie;
+    for (int lato = 0; lato < 2; ++lato) {
+        SCOPED_TRACE(lato == 0 ? "home" : "away");
+        const PrePartita::Pannello& p = pre->Pannelli[static_cast<size_t>(lato)];
+        ASSERT_FALSE(p.Campo->pixmap().isNull());
+        const QImage campo = p.Campo->pixmap().toImage().scaled(p.Campo->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int nomi = 0, stelle = 0;
+        for (int r = 0; r < 5; ++r) {
+            QLabel* nome = p.Disponibili[static_cast<size_t>(r)];
+            if (nome->text().isEmpty()) continue;
+            ++nomi;
+            const QRect testo = nome->fontMetrics().boundingRect(nome->contentsRect(), static_cast<int>(nome->alignment()), nome->text());
+            const double k = ContrastoSulCampo(campo, testo.translated(nome->pos()), nome->palette().color(nome->foregroundRole()));
+            EXPECT_GE(k, 4.5) << nome->text().toStdString();
+        }
+        for (Immagine* b : p.Campo->findChildren<Immagine*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!b->immagine().endsWith(QStringLiteral("Forza50.gif")) || b->width() == 0) continue;
+            ++stelle;
+            const QColor stella = test::ColoreDominante(b->pixmap().toImage());
+            EXPECT_GE(ContrastoSulCampo(campo, b->geometry(), stella), 3.0) << "the stars of row at " << b->y();
+        }
+        EXPECT_GT(nomi, 0);
+        EXPECT_GT(stelle, 0);
+        maglie[static_cast<size_t>(lato)] = test::ColoreMaglia(p.Maglie[0]->pixmap().toImage());
+    }
+    // the two shirts' colours apart at a glance
+    EXPECT_GE(test::DifferenzaColore(maglie[0], maglie[1]), 35.0)
+        << qPrintable(maglie[0].name()) << " at home, " << qPrintable(maglie[1].name()) << " away";
     pre->close();
 }
 
