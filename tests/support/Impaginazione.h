@@ -13,10 +13,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -115,6 +118,22 @@ inline QRect BoxTesto(const QLabel* l, const QString& testo, const QWidget* s) {
     return br.translated(l->mapTo(s, QPoint(0, 0)));
 }
 
+// The font a table's header writes its titles in: the header's own, bold
+// where a style sheet of the table or of the windows around it asks for
+// bold header sections.
+inline QFont CarattereTitoli(const QHeaderView* h) {
+    QFont f = h->font();
+    QStringList fogli{qApp->styleSheet()};
+    for (const QWidget* w = h; w; w = w->parentWidget()) fogli << w->styleSheet();
+    for (const QString& foglio : fogli) {
+        const qsizetype i = foglio.indexOf(QLatin1String("QHeaderView::section"));
+        if (i < 0) continue;
+        const qsizetype apre = foglio.indexOf(u'{', i), chiude = foglio.indexOf(u'}', i);
+        if (apre >= 0 && chiude > apre && foglio.mid(apre, chiude - apre).contains(QLatin1String("bold"))) f.setBold(true);
+    }
+    return f;
+}
+
 // The screen's background picture as drawn (scaled to the screen), or none.
 inline QImage SfondoDi(const QWidget* s) {
     for (const QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -139,6 +158,71 @@ inline bool LineaAccanto(const QImage& sfondo, const QRect& r) {
         if (c >= 0 && a >= 0 && b >= 0 && std::abs(c - (a + b) / 2) > 6 && std::abs(a - b) < 6) return true;
     }
     return false;
+}
+
+// Whether a line of the background (the edge of a title band, a frame) runs
+// level through row `y` beside the box `r`: on each side of the box the
+// picture reaches, that row stands out from the rows three pixels above and
+// below it.
+inline bool LineaAttraverso(const QImage& sfondo, const QRect& r, int y) {
+    const auto riga = [&](int yy, int x0, int x1) {
+        double somma = 0;
+        for (int x = x0; x <= x1; ++x) somma += qGray(sfondo.pixel(x, yy));
+        return somma / (x1 - x0 + 1);
+    };
+    if (y < 3 || y + 3 >= sfondo.height()) return false;
+    int lati = 0, linee = 0;
+    for (const auto& [da, a] : {std::pair{r.left() - 14, r.left() - 3}, std::pair{r.right() + 3, r.right() + 14}}) {
+        const int x0 = std::max(0, da), x1 = std::min(sfondo.width() - 1, a);
+        if (x1 - x0 < 4) continue;
+        ++lati;
+        const double c = riga(y, x0, x1), su = riga(y - 3, x0, x1), giu = riga(y + 3, x0, x1);
+        linee += std::abs(c - su) > 12 && std::abs(c - giu) > 12;
+    }
+    return lati > 0 && linee == lati;
+}
+
+// Whether the small picture `l` (a badge, an icon) shows a sign of its own (a
+// digit, an arrow, a pictogram) under the box `r` (in the screen `s`'s
+// coordinates): one pixel in twelve of its inside there stands out from the
+// picture's ground, its commonest colour. A caption written there draws a
+// second sign over the first.
+inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
+    if (l->pixmap().isNull()) return false;
+    QImage img = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect spazio = l->contentsRect();
+    QRect disegno = QStyle::alignedRect(l->layoutDirection(), l->alignment(), img.size(), spazio);
+    if (l->hasScaledContents()) {
+        img = img.scaled(spazio.size());
+        disegno = spazio;
+    }
+    if (disegno.width() > 64 || disegno.height() > 64) return false;
+    const QRect dentro = r.translated(-l->mapTo(s, QPoint(0, 0))) & disegno;
+    if (dentro.isEmpty()) return false;
+    const auto opaco = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) > 200;
+    };
+    QHash<QRgb, int> colori;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (opaco(x, y)) ++colori[img.pixel(x, y) & 0xFFF0F0F0];
+    if (colori.isEmpty()) return false;
+    QRgb fondo = colori.constBegin().key();
+    for (auto c = colori.constBegin(); c != colori.constEnd(); ++c)
+        if (c.value() > colori.value(fondo)) fondo = c.key();
+    int interni = 0, segno = 0;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const int px = x - disegno.left(), py = y - disegno.top();
+            bool pieno = true;  // the rim of the picture is its edge, no sign
+            for (int dy = -1; dy <= 1 && pieno; ++dy)
+                for (int dx = -1; dx <= 1 && pieno; ++dx) pieno = opaco(px + dx, py + dy);
+            if (!pieno) continue;
+            ++interni;
+            const QRgb c = img.pixel(px, py);
+            segno += std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo)) > 150;
+        }
+    return interni >= 16 && segno * 12 > interni;
 }
 
 }  // namespace impaginazione
@@ -259,12 +343,13 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                            .arg(t->rowCount());
         if (t->horizontalScrollBar()->maximum() > 0) difetti << QStringLiteral("columns past the right edge: %1").arg(Nome(t));
         const QHeaderView* h = t->horizontalHeader();
+        const QFont carattereTitoli = CarattereTitoli(h);
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c)) continue;
             const int spazio = t->columnWidth(c) - 4;  // the cell's own margins
             if (h->isVisible()) {
                 const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
-                const QFontMetrics fm(h->font());
+                const QFontMetrics fm(carattereTitoli);
                 if (!titolo.isEmpty() && fm.horizontalAdvance(titolo) > spazio)
                     difetti << QStringLiteral("header cut: %1 column %2 \"%3\", %4 px in %5 px")
                                    .arg(Nome(t))
@@ -276,7 +361,8 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             for (int r = 0; r < t->rowCount(); ++r) {
                 const QTableWidgetItem* it = t->item(r, c);
                 if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
-                const QFontMetrics fm(it->font());
+                // the item's own font over the table's
+                const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
                 if (fm.horizontalAdvance(it->text()) > spazio && it->toolTip().isEmpty())
                     difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
                                    .arg(Nome(t))
@@ -290,16 +376,21 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
     }
 
     // Overlaps: two captions (a shadow, the same text one pixel aside, is
-    // one caption) drawn over each other or run together (less than the
-    // width of a thin space between them on a line), or a caption over a
-    // clickable picture.
+    // one caption) drawn over each other or run together, or a caption over
+    // a clickable picture.
     const auto sopra = [](const QRect& a, const QRect& b) {
         const QRect i = a & b;
         return i.width() > 1 && i.height() > 1;
     };
-    const auto attaccate = [](const QRect& a, const QRect& b) {
-        const QRect i = a.adjusted(-1, 0, 2, 0) & b.adjusted(-1, 0, 2, 0);
+    // less than the width of a thin space between them on a line
+    const auto attaccate = [](const Scritta& a, const Scritta& b) {
+        const QRect i = a.testoRect.adjusted(-1, 0, 2, 0) & b.testoRect.adjusted(-1, 0, 2, 0);
         return !i.isEmpty() && i.height() > 1;
+    };
+    // a shadow: the same text a pixel or two aside
+    const auto ombra = [](const Scritta& a, const Scritta& b) {
+        const QPoint d = a.testoRect.topLeft() - b.testoRect.topLeft();
+        return a.testo == b.testo && std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3;
     };
     for (size_t i = 0; i < pulsanti.size(); ++i)
         for (size_t j = i + 1; j < pulsanti.size(); ++j)
@@ -307,16 +398,23 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                 difetti << QStringLiteral("buttons over each other: %1 and %2").arg(Nome(pulsanti[i]), Nome(pulsanti[j]));
     for (size_t i = 0; i < scritte.size(); ++i) {
         for (size_t j = i + 1; j < scritte.size(); ++j)
-            if (scritte[i].testo != scritte[j].testo && attaccate(scritte[i].testoRect, scritte[j].testoRect))
-                difetti << QStringLiteral("overlap or run together: %1 and %2")
-                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo));
+            if (!ombra(scritte[i], scritte[j]) && attaccate(scritte[i], scritte[j]))
+                difetti << QStringLiteral("overlap or run together: %1 and %2 (%3 px apart)")
+                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo))
+                               .arg(std::max(scritte[i].testoRect.left(), scritte[j].testoRect.left()) -
+                                    std::min(scritte[i].testoRect.right(), scritte[j].testoRect.right()) - 1);
         for (QWidget* p : pulsanti)
             if (p->parentWidget() != scritte[i].controllo && sopra(scritte[i].testoRect, AreaVisibile(p, s)))
                 difetti
                     << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
-        for (QWidget* m : macchie)
-            if (DipintoSopra(m, scritte[i].controllo) && sopra(scritte[i].testoRect, AreaVisibile(m, s)))
+        for (QWidget* m : macchie) {
+            if (!sopra(scritte[i].testoRect, AreaVisibile(m, s))) continue;
+            if (DipintoSopra(m, scritte[i].controllo))
                 difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
+            else if (SegnoSotto(static_cast<QLabel*>(m), scritte[i].testoRect, s))
+                difetti << QStringLiteral("caption over a picture's own sign: %1 over %2")
+                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
+        }
     }
     return difetti;
 }
@@ -338,6 +436,34 @@ inline bool MostraTitolo(QWidget* s, const QString& titolo) {
     return false;
 }
 
+// Picture buttons placed straight on the screen's background picture that a
+// line of it runs across: a button half in the title band, half out of it.
+inline QStringList PulsantiSulleLinee(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    const QImage sfondo = SfondoDi(s);
+    if (sfondo.isNull()) return difetti;
+    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        auto* i = qobject_cast<Immagine*>(l);
+        const bool pulsante =
+            qobject_cast<PulsanteImmagine*>(l) || (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor);
+        if (!i || !pulsante || !Visibile(i, s) || i->pixmap().isNull()) continue;
+        const QRect r = i->geometry();
+        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+            if (LineaAttraverso(sfondo, r, y)) {
+                difetti << QStringLiteral("a line of the background across a button: %1 at %2,%3 %4x%5, the line at y %6")
+                               .arg(Nome(i))
+                               .arg(r.x())
+                               .arg(r.y())
+                               .arg(r.width())
+                               .arg(r.height())
+                               .arg(y);
+                break;
+            }
+    }
+    return difetti;
+}
+
 // Captions written straight on the screen's background picture that run
 // into one of its lines (a frame, the side of a court drawn on it).
 inline QStringList TestiSulleLinee(QWidget* s) {
@@ -352,6 +478,62 @@ inline QStringList TestiSulleLinee(QWidget* s) {
             difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
     }
     return difetti;
+}
+
+// Where the captions and pictures of screen `s` stand, to compare with
+// PosizioniCambiate() once the figures it shows have changed.
+using Posizioni = std::vector<std::pair<QPointer<QLabel>, QRect>>;
+inline Posizioni PosizioniDi(QWidget* s) {
+    Posizioni p;
+    for (QLabel* l : s->findChildren<QLabel*>())
+        if (impaginazione::Visibile(l, s)) p.emplace_back(l, QRect(l->mapTo(s, QPoint(0, 0)), l->size()));
+    return p;
+}
+
+// The captions and pictures of `prima` still shown on `s` that now stand
+// elsewhere or take another size: a score that reaches two digits moves
+// nothing around it, nor itself.
+inline QStringList PosizioniCambiate(QWidget* s, const Posizioni& prima) {
+    using namespace impaginazione;
+    QStringList difetti;
+    for (const auto& [l, r] : prima) {
+        if (!l || !Visibile(l, s)) continue;
+        const QRect ora(l->mapTo(s, QPoint(0, 0)), l->size());
+        if (ora != r)
+            difetti << QStringLiteral("moved: %1 from %2,%3 %4x%5 to %6,%7 %8x%9")
+                           .arg(Descrivi(l, TestoMostrato(l)))
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(ora.x())
+                           .arg(ora.y())
+                           .arg(ora.width())
+                           .arg(ora.height());
+    }
+    return difetti;
+}
+
+// A window that opens over the game (a picker, a dialog) whole inside the
+// game's window `finestra`.
+inline QStringList FuoriDallaFinestra(const QWidget* w, const QWidget* finestra) {
+    const QRect r = w->frameGeometry(), f = finestra->geometry();
+    if (f.contains(r)) return {};
+    QString dove;
+    if (r.left() < f.left()) dove += QStringLiteral(" left");
+    if (r.right() > f.right()) dove += QStringLiteral(" right");
+    if (r.top() < f.top()) dove += QStringLiteral(" top");
+    if (r.bottom() > f.bottom()) dove += QStringLiteral(" bottom");
+    return {QStringLiteral("past the window's edge (%1): %2 at %3,%4 %5x%6, the window %7,%8 %9x%10")
+                .arg(dove.trimmed(), impaginazione::Nome(w))
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height())
+                .arg(f.x())
+                .arg(f.y())
+                .arg(f.width())
+                .arg(f.height())};
 }
 
 }  // namespace corvana::test
