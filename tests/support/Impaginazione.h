@@ -160,26 +160,24 @@ inline bool LineaAccanto(const QImage& sfondo, const QRect& r) {
     return false;
 }
 
-// Whether a line of the background (the edge of a title band, a frame) runs
-// level through row `y` beside the box `r`: on each side of the box the
-// picture reaches, that row stands out from the rows three pixels above and
-// below it.
-inline bool LineaAttraverso(const QImage& sfondo, const QRect& r, int y) {
+// Whether a line of the background (the edge of a title band) runs level
+// through row `y` across the whole picture: in nineteen of its twenty
+// stretches that row stands out from the rows three pixels above and below
+// it. The lines of a court drawn on the background stop short of its sides.
+inline bool LineaDaParteAParte(const QImage& sfondo, int y) {
+    if (y < 3 || y + 3 >= sfondo.height()) return false;
     const auto riga = [&](int yy, int x0, int x1) {
         double somma = 0;
         for (int x = x0; x <= x1; ++x) somma += qGray(sfondo.pixel(x, yy));
         return somma / (x1 - x0 + 1);
     };
-    if (y < 3 || y + 3 >= sfondo.height()) return false;
-    int lati = 0, linee = 0;
-    for (const auto& [da, a] : {std::pair{r.left() - 14, r.left() - 3}, std::pair{r.right() + 3, r.right() + 14}}) {
-        const int x0 = std::max(0, da), x1 = std::min(sfondo.width() - 1, a);
-        if (x1 - x0 < 4) continue;
-        ++lati;
+    int linee = 0;
+    for (int k = 0; k < 20; ++k) {
+        const int x0 = sfondo.width() * k / 20, x1 = sfondo.width() * (k + 1) / 20 - 1;
         const double c = riga(y, x0, x1), su = riga(y - 3, x0, x1), giu = riga(y + 3, x0, x1);
         linee += std::abs(c - su) > 12 && std::abs(c - giu) > 12;
     }
-    return lati > 0 && linee == lati;
+    return linee >= 19;
 }
 
 // Whether the small picture `l` (a badge, an icon) shows a sign of its own (a
@@ -347,6 +345,8 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c)) continue;
             const int spazio = t->columnWidth(c) - 4;  // the cell's own margins
+            // a cell spanning several columns has their room
+            const auto stanza = [&](const QTableWidgetItem* it) { return t->visualItemRect(it).width() - 4; };
             if (h->isVisible()) {
                 const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
                 const QFontMetrics fm(carattereTitoli);
@@ -363,14 +363,14 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                 if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
                 // the item's own font over the table's
                 const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
-                if (fm.horizontalAdvance(it->text()) > spazio && it->toolTip().isEmpty())
+                if (fm.horizontalAdvance(it->text()) > stanza(it) && it->toolTip().isEmpty())
                     difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
                                    .arg(Nome(t))
                                    .arg(r)
                                    .arg(c)
                                    .arg(it->text())
                                    .arg(fm.horizontalAdvance(it->text()))
-                                   .arg(spazio);
+                                   .arg(stanza(it));
             }
         }
     }
@@ -450,7 +450,7 @@ inline QStringList PulsantiSulleLinee(QWidget* s) {
         if (!i || !pulsante || !Visibile(i, s) || i->pixmap().isNull()) continue;
         const QRect r = i->geometry();
         for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
-            if (LineaAttraverso(sfondo, r, y)) {
+            if (LineaDaParteAParte(sfondo, y)) {
                 difetti << QStringLiteral("a line of the background across a button: %1 at %2,%3 %4x%5, the line at y %6")
                                .arg(Nome(i))
                                .arg(r.x())

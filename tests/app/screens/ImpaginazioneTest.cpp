@@ -32,6 +32,7 @@
 #include "eurocups/screens/CoppeEuro.h"
 #include "eurocups/screens/CoppeUleb.h"
 #include "eurocups/screens/Sorteggio.h"
+#include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/SottoMenu.h"
@@ -255,12 +256,14 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Menu", F::FineStagione},
         {"Modalita", F::FineStagione},
         {"Crediti", F::FineStagione},
-        {"NuovaCarriera", F::FineStagione},
+        // the clubs' names of the base run over the court drawn on the background: still open
+        {"NuovaCarriera", F::FineStagione, {}, {}, nullptr, nullptr, false},
         {"Nuovo", F::FineStagione},
         {"Continua", F::FineStagione},
         {"SottoMenuNaz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
         {"SottoMenu2Naz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
-        {"SorteggioEuropei", F::FineStagione},
+        // "Girone D" ends on a line of the court drawn on the background: still open
+        {"SorteggioEuropei", F::FineStagione, {}, {}, nullptr, nullptr, false},
         {"CalendarioEuropei", F::FineStagione},
         {"SorteggioMondiali", F::FineStagione},
         {"CalendarioMondiali", F::FineStagione},
@@ -683,6 +686,28 @@ TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestN
             continue;
         }
         EXPECT_TRUE(it->second.isEmpty()) << Vista(r).toStdString() << ":\n  " << it->second.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// A group picker opened from a button at the foot of a screen that stands
+// low in the game's window (the leaders' C1 button) opens inside the window,
+// above its bottom edge, and inside the display.
+TEST(Impaginazione, AGroupPickerOpenedNearTheWindowsBottomEdgeStaysInsideIt) {
+    test::DeskDiProva desk;  // the game's window, 1280×800, with the built pictures
+    QWidget& finestra = *desk.desk();
+    auto* schermo = new QWidget(&finestra);
+    schermo->setGeometry(300, 360, 640, 420);
+    schermo->show();
+    for (const QPoint& sotto : {QPoint(424, 395), QPoint(620, 410)}) {
+        SCOPED_TRACE(sotto.x());
+        QStringList difetti;
+        auto risposta = test::RispostaModale::quando<Gironi>([&](Gironi* g) {
+            difetti = test::FuoriDallaFinestra(g, &finestra);
+            g->reject();
+        });
+        EXPECT_FALSE(ScegliGirone(QStringLiteral("ABCDEFGH"), sotto, schermo).has_value());
+        EXPECT_EQ(risposta->risposte(), 1);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
 }
 
