@@ -50,6 +50,19 @@ inline QString Nome(const QWidget* w) {
 
 inline QString Descrivi(const QWidget* w, const QString& testo) { return QStringLiteral("%1 \"%2\"").arg(Nome(w), testo.left(60)); }
 
+// A box as a message names it: "x,y wxh".
+inline QString Riquadro(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The sides of `dentro` that lie past `area`'s ("left right", "bottom").
+inline QString LatiFuori(const QRect& dentro, const QRect& area) {
+    QStringList lati;
+    if (dentro.left() < area.left()) lati << QStringLiteral("left");
+    if (dentro.right() > area.right()) lati << QStringLiteral("right");
+    if (dentro.top() < area.top()) lati << QStringLiteral("top");
+    if (dentro.bottom() > area.bottom()) lati << QStringLiteral("bottom");
+    return lati.join(u' ');
+}
+
 // The part of the screen `s` where `w` can be seen: its own rectangle cut by
 // every window around it up to the screen. `scorrendo` false: a list that
 // scrolls does not cut (its rows scroll into view), only the windows do.
@@ -70,6 +83,12 @@ inline QRect AreaVisibile(const QWidget* w, const QWidget* s, bool scorrendo = t
 }
 
 inline bool Visibile(const QWidget* w, const QWidget* s) { return w->isVisibleTo(s) && !AreaVisibile(w, s).isEmpty(); }
+
+// A picture button, or a picture or caption the player clicks (the hand over it).
+inline bool Cliccabile(const QLabel* l) {
+    return qobject_cast<const PulsanteImmagine*>(l) ||
+           (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor);
+}
 
 // The plain text a label shows.
 inline QString TestoMostrato(const QLabel* l) {
@@ -239,13 +258,8 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
     const auto taglio = [&](QWidget* w, const QString& testo, const QRect& testoRect) {
         const QRect area = AreaVisibile(w, s, false);
         if (!area.contains(testoRect)) {
-            QString dove;
-            if (testoRect.left() < area.left()) dove += QStringLiteral(" left");
-            if (testoRect.right() > area.right()) dove += QStringLiteral(" right");
-            if (testoRect.top() < area.top()) dove += QStringLiteral(" top");
-            if (testoRect.bottom() > area.bottom()) dove += QStringLiteral(" bottom");
             difetti << QStringLiteral("cut (%1): %2, text %3x%4 in %5x%6")
-                           .arg(dove.trimmed(), Descrivi(w, testo))
+                           .arg(LatiFuori(testoRect, area), Descrivi(w, testo))
                            .arg(testoRect.width())
                            .arg(testoRect.height())
                            .arg(area.width())
@@ -263,8 +277,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (testo.trimmed().isEmpty()) {
             // a picture button, or a picture the player clicks
             auto* i = qobject_cast<Immagine*>(l);
-            if (i && (qobject_cast<PulsanteImmagine*>(l) ||
-                      (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor))) {
+            if (i && Cliccabile(l)) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
                 const QSize px = i->pixmap().size();
@@ -285,12 +298,9 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             const QRect propria(l->mapTo(s, QPoint(0, 0)), l->size());
             const bool sfondo = propria.contains(s->rect());
             if (!l->pixmap().isNull() && !sfondo && !AreaVisibile(l, s, false).contains(propria))
-                difetti << QStringLiteral("picture cut: %1 at %2,%3 %4x%5")
-                               .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()))
-                               .arg(propria.x())
-                               .arg(propria.y())
-                               .arg(propria.width())
-                               .arg(propria.height());
+                difetti << QStringLiteral("picture cut: %1 at %2")
+                               .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()),
+                                    Riquadro(propria));
             continue;
         }
         const QRect br = BoxTesto(l, testo, s);
@@ -436,31 +446,33 @@ inline bool MostraTitolo(QWidget* s, const QString& titolo) {
     return false;
 }
 
+// The captions and pictures written straight on the screen `s`'s background
+// picture, each with that picture.
+template <class F>
+void SulloSfondo(QWidget* s, F f) {
+    const QImage sfondo = impaginazione::SfondoDi(s);
+    if (sfondo.isNull()) return;
+    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (impaginazione::Visibile(l, s)) f(l, sfondo);
+}
+
 // Picture buttons placed straight on the screen's background picture that a
 // line of it runs across: a button half in the title band, half out of it.
 inline QStringList PulsantiSulleLinee(QWidget* s) {
     using namespace impaginazione;
     QStringList difetti;
-    const QImage sfondo = SfondoDi(s);
-    if (sfondo.isNull()) return difetti;
-    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
         auto* i = qobject_cast<Immagine*>(l);
-        const bool pulsante =
-            qobject_cast<PulsanteImmagine*>(l) || (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor);
-        if (!i || !pulsante || !Visibile(i, s) || i->pixmap().isNull()) continue;
+        if (!i || !Cliccabile(l) || i->pixmap().isNull()) return;
         const QRect r = i->geometry();
         for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
             if (LineaDaParteAParte(sfondo, y)) {
-                difetti << QStringLiteral("a line of the background across a button: %1 at %2,%3 %4x%5, the line at y %6")
-                               .arg(Nome(i))
-                               .arg(r.x())
-                               .arg(r.y())
-                               .arg(r.width())
-                               .arg(r.height())
+                difetti << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3")
+                               .arg(Nome(i), Riquadro(r))
                                .arg(y);
-                break;
+                return;
             }
-    }
+    });
     return difetti;
 }
 
@@ -469,14 +481,11 @@ inline QStringList PulsantiSulleLinee(QWidget* s) {
 inline QStringList TestiSulleLinee(QWidget* s) {
     using namespace impaginazione;
     QStringList difetti;
-    const QImage sfondo = SfondoDi(s);
-    if (sfondo.isNull()) return difetti;
-    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
         const QString testo = TestoMostrato(l);
-        if (!Visibile(l, s) || testo.trimmed().isEmpty()) continue;
-        if (LineaAccanto(sfondo, BoxTesto(l, testo, s)))
+        if (!testo.trimmed().isEmpty() && LineaAccanto(sfondo, BoxTesto(l, testo, s)))
             difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
-    }
+    });
     return difetti;
 }
 
@@ -499,17 +508,7 @@ inline QStringList PosizioniCambiate(QWidget* s, const Posizioni& prima) {
     for (const auto& [l, r] : prima) {
         if (!l || !Visibile(l, s)) continue;
         const QRect ora(l->mapTo(s, QPoint(0, 0)), l->size());
-        if (ora != r)
-            difetti << QStringLiteral("moved: %1 from %2,%3 %4x%5 to %6,%7 %8x%9")
-                           .arg(Descrivi(l, TestoMostrato(l)))
-                           .arg(r.x())
-                           .arg(r.y())
-                           .arg(r.width())
-                           .arg(r.height())
-                           .arg(ora.x())
-                           .arg(ora.y())
-                           .arg(ora.width())
-                           .arg(ora.height());
+        if (ora != r) difetti << QStringLiteral("moved: %1 from %2 to %3").arg(Descrivi(l, TestoMostrato(l)), Riquadro(r), Riquadro(ora));
     }
     return difetti;
 }
@@ -519,21 +518,8 @@ inline QStringList PosizioniCambiate(QWidget* s, const Posizioni& prima) {
 inline QStringList FuoriDallaFinestra(const QWidget* w, const QWidget* finestra) {
     const QRect r = w->frameGeometry(), f = finestra->geometry();
     if (f.contains(r)) return {};
-    QString dove;
-    if (r.left() < f.left()) dove += QStringLiteral(" left");
-    if (r.right() > f.right()) dove += QStringLiteral(" right");
-    if (r.top() < f.top()) dove += QStringLiteral(" top");
-    if (r.bottom() > f.bottom()) dove += QStringLiteral(" bottom");
-    return {QStringLiteral("past the window's edge (%1): %2 at %3,%4 %5x%6, the window %7,%8 %9x%10")
-                .arg(dove.trimmed(), impaginazione::Nome(w))
-                .arg(r.x())
-                .arg(r.y())
-                .arg(r.width())
-                .arg(r.height())
-                .arg(f.x())
-                .arg(f.y())
-                .arg(f.width())
-                .arg(f.height())};
+    return {QStringLiteral("past the window's edge (%1): %2 at %3, the window %4")
+                .arg(impaginazione::LatiFuori(r, f), impaginazione::Nome(w), impaginazione::Riquadro(r), impaginazione::Riquadro(f))};
 }
 
 }  // namespace corvana::test

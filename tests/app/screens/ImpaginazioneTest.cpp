@@ -119,6 +119,18 @@ void GironiC1(QWidget* s) {
     Clic(static_cast<S*>(s)->Selettore->Pulsanti[4]);
 }
 
+// The user's club card on its tab `scheda` (roster, history, transfers).
+SchermoDaLeggere SchedaSquadra(int scheda, const char* vista) {
+    return {"DatiTeam",
+            Quando::FineStagione,
+            {{"id", kClub}},
+            [scheda](QWidget* d) { static_cast<DatiTeam*>(d)->Scheda(scheda); },
+            vista,
+            nullptr,
+            true,
+            true};
+}
+
 // The screens' names the table opens, with their parameters and clicks.
 const std::vector<SchermoDaLeggere>& Schermi() {
     using F = Quando;
@@ -227,23 +239,9 @@ const std::vector<SchermoDaLeggere>& Schermi() {
          true,
          true,
          kPortatile},
-        {"DatiTeam", F::FineStagione, {{"id", kClub}}, {}, nullptr, nullptr, true, true},
-        {"DatiTeam",
-         F::FineStagione,
-         {{"id", kClub}},
-         [](QWidget* d) { static_cast<DatiTeam*>(d)->Scheda(1); },
-         "DatiTeam/Storia",
-         nullptr,
-         true,
-         true},
-        {"DatiTeam",
-         F::FineStagione,
-         {{"id", kClub}},
-         [](QWidget* d) { static_cast<DatiTeam*>(d)->Scheda(2); },
-         "DatiTeam/Trasferimenti",
-         nullptr,
-         true,
-         true},
+        SchedaSquadra(0, "DatiTeam"),
+        SchedaSquadra(1, "DatiTeam/Storia"),
+        SchedaSquadra(2, "DatiTeam/Trasferimenti"),
         {"DatiGioc", F::FineStagione, {{"id", 0}, {"DaRinnovi", false}}, {}, nullptr, nullptr, true, true},
         {"Carriera", F::FineStagione, {{"IdGiocatoreCarriera", 0}, {"ChiamanteCarriera", ""}}},
         {"Palmares", F::FineStagione},
