@@ -354,9 +354,11 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         const QFont carattereTitoli = CarattereTitoli(h);
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c)) continue;
-            const int spazio = t->columnWidth(c) - 4;  // the cell's own margins
-            // a cell spanning several columns has their room
-            const auto stanza = [&](const QTableWidgetItem* it) { return t->visualItemRect(it).width() - 4; };
+            const int spazio = t->columnWidth(c) - 4;  // the header section's own margins
+            // a cell's text room: its width (across the columns it spans)
+            // less the view's margins on either side
+            const int margini = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            const auto stanza = [&](const QTableWidgetItem* it) { return t->visualItemRect(it).width() - margini; };
             if (h->isVisible()) {
                 const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
                 const QFontMetrics fm(carattereTitoli);
@@ -371,15 +373,17 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             for (int r = 0; r < t->rowCount(); ++r) {
                 const QTableWidgetItem* it = t->item(r, c);
                 if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
-                // the item's own font over the table's
-                const QFontMetrics fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
-                if (fm.horizontalAdvance(it->text()) > stanza(it) && it->toolTip().isEmpty())
+                // the item's own font over the table's; the view elides a
+                // text a fraction of a pixel too wide
+                const QFontMetricsF fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
+                const double largo = fm.horizontalAdvance(it->text());
+                if (largo > stanza(it) && it->toolTip().isEmpty())
                     difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
                                    .arg(Nome(t))
                                    .arg(r)
                                    .arg(c)
                                    .arg(it->text())
-                                   .arg(fm.horizontalAdvance(it->text()))
+                                   .arg(largo, 0, 'f', 1)
                                    .arg(stanza(it));
             }
         }

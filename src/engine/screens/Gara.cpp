@@ -127,7 +127,7 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
 }
 
 void Gara::costruisci() {
-    resize(1262, 760);  // the two box scores side by side, without scrolling
+    resize(1270, 760);  // the two box scores side by side, without scrolling
     auto* v = new QVBoxLayout(this);
     // Scoreboard.
     auto* tab = new QGridLayout;
@@ -232,7 +232,7 @@ void Gara::costruisci() {
         t->horizontalHeader()->setMinimumSectionSize(18);
         for (int c = 0; c < cNumero; ++c)
             // the base's longest surname and first name whole, a three-figure team rating
-            t->setColumnWidth(c, c == cNome ? 162 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
+            t->setColumnWidth(c, c == cNome ? 166 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         for (int r = 0; r < 12; ++r) {
             auto* bar = new QProgressBar(t);

@@ -81,7 +81,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
 
     Rosa = NuovaTabella(PnlA, {"", "Roster Squadra", "", "", "", "", "Pg", "Pts", "2p", "3p", "tl", "A", "Ri", "Pr", "Val", "Min"},
                         // the header's title and the longest surname with the age whole
-                        {26, 112, 28, 40, 72, 16, 22, 34, 36, 36, 36, 30, 30, 30, 34, 40});
+                        {24, 112, 28, 40, 70, 16, 22, 34, 38, 38, 38, 31, 31, 29, 34, 41});
     Rosa->setObjectName(QStringLiteral("Rosa"));
     Rosa->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Rosa->horizontalHeaderItem(1)->setFont(font());
