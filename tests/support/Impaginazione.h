@@ -2,11 +2,15 @@
 // What a player can read on a screen: every visible caption whole inside its
 // control and inside the windows around it, and no two captions (nor a
 // caption and a clickable picture) drawn over each other; pictures inside the
-// screen's frame and in their own shape; a caption the player clicks drawn
-// as a control. For screen tests: DifettiImpaginazione(screen) lists what is
-// wrong, one line each, naming the control and its text; TestiSulleLinee
-// the captions that run into a line of the screen's background picture;
-// MostraTitolo whether the screen names itself at its top. With
+// screen's frame and in their own shape; no caption written over a small
+// picture's own sign; a caption the player clicks drawn as a control. For
+// screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
+// each, naming the control and its text; TestiSulleLinee the captions that
+// run into a line of the screen's background picture, PulsantiSulleLinee the
+// buttons its title band's edge runs across; MostraTitolo whether the screen
+// names itself at its top; PosizioniDi and PosizioniCambiate what moved
+// while a screen's figures changed; FuoriDallaFinestra a window that opens
+// past the game's window. With
 // CORVANA_IMPAGINAZIONE_TRACCIA set, every caption and where it is drawn goes
 // to the log.
 #include "platform/ui/Immagine.h"
