@@ -2,21 +2,28 @@
 // What a player can read on a screen: every visible caption whole inside its
 // control and inside the windows around it, and no two captions (nor a
 // caption and a clickable picture) drawn over each other; pictures inside the
-// screen's frame and in their own shape; a caption the player clicks drawn
-// as a control. For screen tests: DifettiImpaginazione(screen) lists what is
-// wrong, one line each, naming the control and its text; TestiSulleLinee
-// the captions that run into a line of the screen's background picture;
-// MostraTitolo whether the screen names itself at its top. With
+// screen's frame and in their own shape; no caption written over a small
+// picture's own sign; a caption the player clicks drawn as a control. For
+// screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
+// each, naming the control and its text; TestiSulleLinee the captions that
+// run into a line of the screen's background picture, PulsantiSulleLinee the
+// buttons its title band's edge runs across; MostraTitolo whether the screen
+// names itself at its top; PosizioniDi and PosizioniCambiate what moved
+// while a screen's figures changed; FuoriDallaFinestra a window that opens
+// past the game's window. With
 // CORVANA_IMPAGINAZIONE_TRACCIA set, every caption and where it is drawn goes
 // to the log.
 #include "platform/ui/Immagine.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -47,6 +54,19 @@ inline QString Nome(const QWidget* w) {
 
 inline QString Descrivi(const QWidget* w, const QString& testo) { return QStringLiteral("%1 \"%2\"").arg(Nome(w), testo.left(60)); }
 
+// A box as a message names it: "x,y wxh".
+inline QString Riquadro(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The sides of `dentro` that lie past `area`'s ("left right", "bottom").
+inline QString LatiFuori(const QRect& dentro, const QRect& area) {
+    QStringList lati;
+    if (dentro.left() < area.left()) lati << QStringLiteral("left");
+    if (dentro.right() > area.right()) lati << QStringLiteral("right");
+    if (dentro.top() < area.top()) lati << QStringLiteral("top");
+    if (dentro.bottom() > area.bottom()) lati << QStringLiteral("bottom");
+    return lati.join(u' ');
+}
+
 // The part of the screen `s` where `w` can be seen: its own rectangle cut by
 // every window around it up to the screen. `scorrendo` false: a list that
 // scrolls does not cut (its rows scroll into view), only the windows do.
@@ -67,6 +87,12 @@ inline QRect AreaVisibile(const QWidget* w, const QWidget* s, bool scorrendo = t
 }
 
 inline bool Visibile(const QWidget* w, const QWidget* s) { return w->isVisibleTo(s) && !AreaVisibile(w, s).isEmpty(); }
+
+// A picture button, or a picture or caption the player clicks (the hand over it).
+inline bool Cliccabile(const QLabel* l) {
+    return qobject_cast<const PulsanteImmagine*>(l) ||
+           (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor);
+}
 
 // The plain text a label shows.
 inline QString TestoMostrato(const QLabel* l) {
@@ -115,6 +141,22 @@ inline QRect BoxTesto(const QLabel* l, const QString& testo, const QWidget* s) {
     return br.translated(l->mapTo(s, QPoint(0, 0)));
 }
 
+// The font a table's header writes its titles in: the header's own, bold
+// where a style sheet of the table or of the windows around it asks for
+// bold header sections.
+inline QFont CarattereTitoli(const QHeaderView* h) {
+    QFont f = h->font();
+    QStringList fogli{qApp->styleSheet()};
+    for (const QWidget* w = h; w; w = w->parentWidget()) fogli << w->styleSheet();
+    for (const QString& foglio : fogli) {
+        const qsizetype i = foglio.indexOf(QLatin1String("QHeaderView::section"));
+        if (i < 0) continue;
+        const qsizetype apre = foglio.indexOf(u'{', i), chiude = foglio.indexOf(u'}', i);
+        if (apre >= 0 && chiude > apre && foglio.mid(apre, chiude - apre).contains(QLatin1String("bold"))) f.setBold(true);
+    }
+    return f;
+}
+
 // The screen's background picture as drawn (scaled to the screen), or none.
 inline QImage SfondoDi(const QWidget* s) {
     for (const QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
@@ -141,6 +183,69 @@ inline bool LineaAccanto(const QImage& sfondo, const QRect& r) {
     return false;
 }
 
+// Whether a line of the background (the edge of a title band) runs level
+// through row `y` across the whole picture: in nineteen of its twenty
+// stretches that row stands out from the rows three pixels above and below
+// it. The lines of a court drawn on the background stop short of its sides.
+inline bool LineaDaParteAParte(const QImage& sfondo, int y) {
+    if (y < 3 || y + 3 >= sfondo.height()) return false;
+    const auto riga = [&](int yy, int x0, int x1) {
+        double somma = 0;
+        for (int x = x0; x <= x1; ++x) somma += qGray(sfondo.pixel(x, yy));
+        return somma / (x1 - x0 + 1);
+    };
+    int linee = 0;
+    for (int k = 0; k < 20; ++k) {
+        const int x0 = sfondo.width() * k / 20, x1 = sfondo.width() * (k + 1) / 20 - 1;
+        const double c = riga(y, x0, x1), su = riga(y - 3, x0, x1), giu = riga(y + 3, x0, x1);
+        linee += std::abs(c - su) > 12 && std::abs(c - giu) > 12;
+    }
+    return linee >= 19;
+}
+
+// Whether the small picture `l` (a badge, an icon) shows a sign of its own (a
+// digit, an arrow, a pictogram) under the box `r` (in the screen `s`'s
+// coordinates): one pixel in twelve of its inside there stands out from the
+// picture's ground, its commonest colour. A caption written there draws a
+// second sign over the first.
+inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
+    if (l->pixmap().isNull()) return false;
+    QImage img = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect spazio = l->contentsRect();
+    QRect disegno = QStyle::alignedRect(l->layoutDirection(), l->alignment(), img.size(), spazio);
+    if (l->hasScaledContents()) {
+        img = img.scaled(spazio.size());
+        disegno = spazio;
+    }
+    if (disegno.width() > 64 || disegno.height() > 64) return false;
+    const QRect dentro = r.translated(-l->mapTo(s, QPoint(0, 0))) & disegno;
+    if (dentro.isEmpty()) return false;
+    const auto opaco = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) > 200;
+    };
+    QHash<QRgb, int> colori;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (opaco(x, y)) ++colori[img.pixel(x, y) & 0xFFF0F0F0];
+    if (colori.isEmpty()) return false;
+    QRgb fondo = colori.constBegin().key();
+    for (auto c = colori.constBegin(); c != colori.constEnd(); ++c)
+        if (c.value() > colori.value(fondo)) fondo = c.key();
+    int interni = 0, segno = 0;
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x) {
+            const int px = x - disegno.left(), py = y - disegno.top();
+            bool pieno = true;  // the rim of the picture is its edge, no sign
+            for (int dy = -1; dy <= 1 && pieno; ++dy)
+                for (int dx = -1; dx <= 1 && pieno; ++dx) pieno = opaco(px + dx, py + dy);
+            if (!pieno) continue;
+            ++interni;
+            const QRgb c = img.pixel(px, py);
+            segno += std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo)) > 150;
+        }
+    return interni >= 16 && segno * 12 > interni;
+}
+
 }  // namespace impaginazione
 
 // Cut or overlapping captions of the visible screen `s`: labels (and the
@@ -157,13 +262,8 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
     const auto taglio = [&](QWidget* w, const QString& testo, const QRect& testoRect) {
         const QRect area = AreaVisibile(w, s, false);
         if (!area.contains(testoRect)) {
-            QString dove;
-            if (testoRect.left() < area.left()) dove += QStringLiteral(" left");
-            if (testoRect.right() > area.right()) dove += QStringLiteral(" right");
-            if (testoRect.top() < area.top()) dove += QStringLiteral(" top");
-            if (testoRect.bottom() > area.bottom()) dove += QStringLiteral(" bottom");
             difetti << QStringLiteral("cut (%1): %2, text %3x%4 in %5x%6")
-                           .arg(dove.trimmed(), Descrivi(w, testo))
+                           .arg(LatiFuori(testoRect, area), Descrivi(w, testo))
                            .arg(testoRect.width())
                            .arg(testoRect.height())
                            .arg(area.width())
@@ -181,8 +281,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (testo.trimmed().isEmpty()) {
             // a picture button, or a picture the player clicks
             auto* i = qobject_cast<Immagine*>(l);
-            if (i && (qobject_cast<PulsanteImmagine*>(l) ||
-                      (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor))) {
+            if (i && Cliccabile(l)) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
                 const QSize px = i->pixmap().size();
@@ -203,12 +302,9 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             const QRect propria(l->mapTo(s, QPoint(0, 0)), l->size());
             const bool sfondo = propria.contains(s->rect());
             if (!l->pixmap().isNull() && !sfondo && !AreaVisibile(l, s, false).contains(propria))
-                difetti << QStringLiteral("picture cut: %1 at %2,%3 %4x%5")
-                               .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()))
-                               .arg(propria.x())
-                               .arg(propria.y())
-                               .arg(propria.width())
-                               .arg(propria.height());
+                difetti << QStringLiteral("picture cut: %1 at %2")
+                               .arg(Descrivi(l, qobject_cast<Immagine*>(l) ? static_cast<Immagine*>(l)->immagine() : QString()),
+                                    Riquadro(propria));
             continue;
         }
         const QRect br = BoxTesto(l, testo, s);
@@ -259,12 +355,17 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                            .arg(t->rowCount());
         if (t->horizontalScrollBar()->maximum() > 0) difetti << QStringLiteral("columns past the right edge: %1").arg(Nome(t));
         const QHeaderView* h = t->horizontalHeader();
+        const QFont carattereTitoli = CarattereTitoli(h);
         for (int c = 0; c < t->columnCount(); ++c) {
             if (t->isColumnHidden(c)) continue;
-            const int spazio = t->columnWidth(c) - 4;  // the cell's own margins
+            const int spazio = t->columnWidth(c) - 4;  // the header section's own margins
+            // a cell's text room: its width (across the columns it spans)
+            // less the view's margins on either side
+            const int margini = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+            const auto stanza = [&](const QTableWidgetItem* it) { return t->visualItemRect(it).width() - margini; };
             if (h->isVisible()) {
                 const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
-                const QFontMetrics fm(h->font());
+                const QFontMetrics fm(carattereTitoli);
                 if (!titolo.isEmpty() && fm.horizontalAdvance(titolo) > spazio)
                     difetti << QStringLiteral("header cut: %1 column %2 \"%3\", %4 px in %5 px")
                                    .arg(Nome(t))
@@ -276,30 +377,38 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             for (int r = 0; r < t->rowCount(); ++r) {
                 const QTableWidgetItem* it = t->item(r, c);
                 if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
-                const QFontMetrics fm(it->font());
-                if (fm.horizontalAdvance(it->text()) > spazio && it->toolTip().isEmpty())
+                // the item's own font over the table's; the view elides a
+                // text a fraction of a pixel too wide
+                const QFontMetricsF fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
+                const double largo = fm.horizontalAdvance(it->text());
+                if (largo > stanza(it) && it->toolTip().isEmpty())
                     difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
                                    .arg(Nome(t))
                                    .arg(r)
                                    .arg(c)
                                    .arg(it->text())
-                                   .arg(fm.horizontalAdvance(it->text()))
-                                   .arg(spazio);
+                                   .arg(largo, 0, 'f', 1)
+                                   .arg(stanza(it));
             }
         }
     }
 
     // Overlaps: two captions (a shadow, the same text one pixel aside, is
-    // one caption) drawn over each other or run together (less than the
-    // width of a thin space between them on a line), or a caption over a
-    // clickable picture.
+    // one caption) drawn over each other or run together, or a caption over
+    // a clickable picture.
     const auto sopra = [](const QRect& a, const QRect& b) {
         const QRect i = a & b;
         return i.width() > 1 && i.height() > 1;
     };
-    const auto attaccate = [](const QRect& a, const QRect& b) {
-        const QRect i = a.adjusted(-1, 0, 2, 0) & b.adjusted(-1, 0, 2, 0);
+    // less than the width of a thin space between them on a line
+    const auto attaccate = [](const Scritta& a, const Scritta& b) {
+        const QRect i = a.testoRect.adjusted(-1, 0, 2, 0) & b.testoRect.adjusted(-1, 0, 2, 0);
         return !i.isEmpty() && i.height() > 1;
+    };
+    // a shadow: the same text a pixel or two aside
+    const auto ombra = [](const Scritta& a, const Scritta& b) {
+        const QPoint d = a.testoRect.topLeft() - b.testoRect.topLeft();
+        return a.testo == b.testo && std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3;
     };
     for (size_t i = 0; i < pulsanti.size(); ++i)
         for (size_t j = i + 1; j < pulsanti.size(); ++j)
@@ -307,16 +416,23 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                 difetti << QStringLiteral("buttons over each other: %1 and %2").arg(Nome(pulsanti[i]), Nome(pulsanti[j]));
     for (size_t i = 0; i < scritte.size(); ++i) {
         for (size_t j = i + 1; j < scritte.size(); ++j)
-            if (scritte[i].testo != scritte[j].testo && attaccate(scritte[i].testoRect, scritte[j].testoRect))
-                difetti << QStringLiteral("overlap or run together: %1 and %2")
-                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo));
+            if (!ombra(scritte[i], scritte[j]) && attaccate(scritte[i], scritte[j]))
+                difetti << QStringLiteral("overlap or run together: %1 and %2 (%3 px apart)")
+                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo))
+                               .arg(std::max(scritte[i].testoRect.left(), scritte[j].testoRect.left()) -
+                                    std::min(scritte[i].testoRect.right(), scritte[j].testoRect.right()) - 1);
         for (QWidget* p : pulsanti)
             if (p->parentWidget() != scritte[i].controllo && sopra(scritte[i].testoRect, AreaVisibile(p, s)))
                 difetti
                     << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
-        for (QWidget* m : macchie)
-            if (DipintoSopra(m, scritte[i].controllo) && sopra(scritte[i].testoRect, AreaVisibile(m, s)))
+        for (QWidget* m : macchie) {
+            if (!sopra(scritte[i].testoRect, AreaVisibile(m, s))) continue;
+            if (DipintoSopra(m, scritte[i].controllo))
                 difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
+            else if (SegnoSotto(static_cast<QLabel*>(m), scritte[i].testoRect, s))
+                difetti << QStringLiteral("caption over a picture's own sign: %1 over %2")
+                               .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
+        }
     }
     return difetti;
 }
@@ -338,20 +454,80 @@ inline bool MostraTitolo(QWidget* s, const QString& titolo) {
     return false;
 }
 
+// The captions and pictures written straight on the screen `s`'s background
+// picture, each with that picture.
+template <class F>
+void SulloSfondo(QWidget* s, F f) {
+    const QImage sfondo = impaginazione::SfondoDi(s);
+    if (sfondo.isNull()) return;
+    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (impaginazione::Visibile(l, s)) f(l, sfondo);
+}
+
+// Picture buttons placed straight on the screen's background picture that a
+// line of it runs across: a button half in the title band, half out of it.
+inline QStringList PulsantiSulleLinee(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
+        auto* i = qobject_cast<Immagine*>(l);
+        if (!i || !Cliccabile(l) || i->pixmap().isNull()) return;
+        const QRect r = i->geometry();
+        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
+            if (LineaDaParteAParte(sfondo, y)) {
+                difetti << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3")
+                               .arg(Nome(i), Riquadro(r))
+                               .arg(y);
+                return;
+            }
+    });
+    return difetti;
+}
+
 // Captions written straight on the screen's background picture that run
 // into one of its lines (a frame, the side of a court drawn on it).
 inline QStringList TestiSulleLinee(QWidget* s) {
     using namespace impaginazione;
     QStringList difetti;
-    const QImage sfondo = SfondoDi(s);
-    if (sfondo.isNull()) return difetti;
-    for (QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
         const QString testo = TestoMostrato(l);
-        if (!Visibile(l, s) || testo.trimmed().isEmpty()) continue;
-        if (LineaAccanto(sfondo, BoxTesto(l, testo, s)))
+        if (!testo.trimmed().isEmpty() && LineaAccanto(sfondo, BoxTesto(l, testo, s)))
             difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
+    });
+    return difetti;
+}
+
+// Where the captions and pictures of screen `s` stand, to compare with
+// PosizioniCambiate() once the figures it shows have changed.
+using Posizioni = std::vector<std::pair<QPointer<QLabel>, QRect>>;
+inline Posizioni PosizioniDi(QWidget* s) {
+    Posizioni p;
+    for (QLabel* l : s->findChildren<QLabel*>())
+        if (impaginazione::Visibile(l, s)) p.emplace_back(l, QRect(l->mapTo(s, QPoint(0, 0)), l->size()));
+    return p;
+}
+
+// The captions and pictures of `prima` still shown on `s` that now stand
+// elsewhere or take another size: a score that reaches two digits moves
+// nothing around it, nor itself.
+inline QStringList PosizioniCambiate(QWidget* s, const Posizioni& prima) {
+    using namespace impaginazione;
+    QStringList difetti;
+    for (const auto& [l, r] : prima) {
+        if (!l || !Visibile(l, s)) continue;
+        const QRect ora(l->mapTo(s, QPoint(0, 0)), l->size());
+        if (ora != r) difetti << QStringLiteral("moved: %1 from %2 to %3").arg(Descrivi(l, TestoMostrato(l)), Riquadro(r), Riquadro(ora));
     }
     return difetti;
+}
+
+// A window that opens over the game (a picker, a dialog) whole inside the
+// game's window `finestra`.
+inline QStringList FuoriDallaFinestra(const QWidget* w, const QWidget* finestra) {
+    const QRect r = w->frameGeometry(), f = finestra->geometry();
+    if (f.contains(r)) return {};
+    return {QStringLiteral("past the window's edge (%1): %2 at %3, the window %4")
+                .arg(impaginazione::LatiFuori(r, f), impaginazione::Nome(w), impaginazione::Riquadro(r), impaginazione::Riquadro(f))};
 }
 
 }  // namespace corvana::test

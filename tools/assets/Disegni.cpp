@@ -18,7 +18,27 @@ QColor Param(const Voce& v, const QString& chiave, const QColor& predefinito) {
     return c.isValid() ? c : predefinito;
 }
 
-// Caption and pictogram inside `r`, laid out by the shape of the room.
+// A pictogram and its caption inside `r`: where each goes, and the size the
+// caption starts from.
+struct PostiConSimbolo {
+    QRectF simbolo, testo;
+    double pixel;
+};
+PostiConSimbolo ConSimbolo(const QRectF& r, double pixel) {
+    if (r.width() > r.height() * 1.8) {  // wide: pictogram left, caption right
+        const double lato = r.height() * 0.66;
+        const QRectF s(r.left() + r.height() * 0.2, r.center().y() - lato / 2, lato, lato);
+        return {s, QRectF(s.right() + 4, r.top(), r.right() - s.right() - 6, r.height()), pixel};
+    }
+    // square: pictogram above, caption below
+    const double alto = r.height() * 0.58;
+    const double lato = std::min(alto, r.width() * 0.7);
+    return {QRectF(r.center().x() - lato / 2, r.top() + (alto - lato) / 2 + 1, lato, lato),
+            QRectF(r.left() + 1, r.top() + alto, r.width() - 2, r.height() - alto), std::min(pixel, r.height() * 0.24)};
+}
+
+// Caption and pictogram inside `r`, laid out by the shape of the room; a
+// caption beside a pictogram no larger than `tetto` either.
 void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString& simbolo, const QColor& colore, double pixel,
                double tetto = 0, bool sillabe = false) {
     const bool haSimbolo = !simbolo.isEmpty();
@@ -31,18 +51,9 @@ void Contenuto(QPainter& p, const QRectF& r, const QString& testo, const QString
         TestoAdattato(p, r, testo, colore, pixel, Qt::AlignCenter, false, tetto, sillabe);
         return;
     }
-    if (r.width() > r.height() * 1.8) {  // wide: pictogram left, caption right
-        const double lato = r.height() * 0.66;
-        const QRectF s(r.left() + r.height() * 0.2, r.center().y() - lato / 2, lato, lato);
-        DisegnaSimbolo(p, simbolo, s, colore);
-        TestoAdattato(p, QRectF(s.right() + 4, r.top(), r.right() - s.right() - 6, r.height()), testo, colore, pixel);
-    } else {  // square: pictogram above, caption below
-        const double alto = r.height() * 0.58;
-        const double lato = std::min(alto, r.width() * 0.7);
-        DisegnaSimbolo(p, simbolo, QRectF(r.center().x() - lato / 2, r.top() + (alto - lato) / 2 + 1, lato, lato), colore);
-        TestoAdattato(p, QRectF(r.left() + 1, r.top() + alto, r.width() - 2, r.height() - alto), testo, colore,
-                      std::min(pixel, r.height() * 0.24));
-    }
+    const PostiConSimbolo posti = ConSimbolo(r, pixel);
+    DisegnaSimbolo(p, simbolo, posti.simbolo, colore);
+    TestoAdattato(p, posti.testo, testo, colore, posti.pixel, Qt::AlignCenter, false, tetto);
 }
 
 }  // namespace
@@ -140,7 +151,9 @@ StanzaTesto StanzaPulsante(const Voce& v, const QRectF& piastra) {
 
 double CorpoDidascalia(const Voce& v) {
     const StanzaTesto stanza = StanzaPulsante(v, QRectF(QPointF(0, 0), v.dimensione));
-    return v.simbolo.isEmpty() ? AdattaTesto(stanza.r, v.testo, stanza.pixel, Qt::AlignCenter, false, stanza.tetto, true).pixel : 0;
+    if (v.simbolo.isEmpty()) return AdattaTesto(stanza.r, v.testo, stanza.pixel, Qt::AlignCenter, false, stanza.tetto, true).pixel;
+    const PostiConSimbolo posti = ConSimbolo(stanza.r, stanza.pixel);
+    return AdattaTesto(posti.testo, v.testo, posti.pixel, Qt::AlignCenter, false, stanza.tetto).pixel;
 }
 
 QImage Icona(const Voce& v) {

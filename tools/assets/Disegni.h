@@ -26,7 +26,8 @@ struct StanzaTesto {
     double tetto;  // 0: no cap
 };
 StanzaTesto StanzaPulsante(const Voce& v, const QRectF& piastra);
-// The size a caption-only button's caption is written at (0 with a pictogram).
+// The size a button's caption is written at, beside its pictogram or alone
+// (0 without a caption).
 double CorpoDidascalia(const Voce& v);
 QImage Icona(const Voce& v);
 QImage Distintivo(const Voce& v);

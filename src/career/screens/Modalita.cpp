@@ -44,7 +44,7 @@ Modalita::Modalita(QWidget* parent) : QWidget(parent) {
     Image1->setGeometry(TwRect(kDestra + kColonna / 2 - 360, 4050, 720, 720));
     Image2 = new Immagine(this);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setGeometry(TwRect(8370, 150, 480, 480));
+    NellaFasciaDelTitolo(Image2, 36);  // whole inside the title band
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->impostaImmagine(QStringLiteral("Graphics\\Button\\Indietro.gif"));
 

@@ -68,12 +68,13 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
-    Command1 = pulsante("Command1", "A.gif", QRect(20, 20, 60, 36));
-    Command4 = pulsante("Command4", "A2.gif", QRect(85, 20, 60, 36));
-    Image4 = pulsante("Image4", "b1.gif", QRect(150, 20, 60, 36));
-    Command6 = pulsante("Command6", "b2.gif", QRect(215, 20, 60, 36));
-    Image1 = pulsante("Image1", "C1.gif", QRect(280, 20, 60, 36));
-    Image5 = pulsante("Image5", "dalt.gif", QRect(345, 20, 60, 36));
+    // the series buttons square, as drawn
+    Command1 = pulsante("Command1", "A.gif", QRect(20, 14, 46, 46));
+    Command4 = pulsante("Command4", "A2.gif", QRect(72, 14, 46, 46));
+    Image4 = pulsante("Image4", "b1.gif", QRect(124, 14, 46, 46));
+    Command6 = pulsante("Command6", "b2.gif", QRect(176, 14, 46, 46));
+    Image1 = pulsante("Image1", "C1.gif", QRect(228, 14, 46, 46));
+    Image5 = pulsante("Image5", "dalt.gif", QRect(280, 14, 46, 46));
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(410, 120, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(410, 455, 24, 24));
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 500, 110, 40));

@@ -16,7 +16,7 @@ QString euro(double n) { return FormatoNumero(n) + QStringLiteral(" €"); }
 }  // namespace
 
 Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
-    setFixedSize(900, 560);
+    setFixedSize(900, 580);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Merchandising.gif"));
     for (int k = 0; k < kArticoli; ++k) {
         const int x = 20 + (k % 2) * 440, y = 52 + (k / 2) * 236;
@@ -56,7 +56,8 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
         connect(Image2[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], +1)); });
         connect(Image3[k], &PulsanteImmagine::cliccato, this, [this, k] { produci(k); });
     }
-    Image4 = NuovoPulsante(this, "Image4", "continua_big.gif", QRect(836, 4, 48, 48));
+    // under the four panels, as the arena's, not across the title's band
+    Image4 = NuovoPulsante(this, "Image4", "continua_big.gif", QRect(836, 522, 48, 48));
     Image4->setToolTip(QStringLiteral("Continua"));
     connect(Image4, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     CentraForm(this);

@@ -36,14 +36,17 @@ Palazzetto::Palazzetto(QWidget* parent) : QWidget(parent) {
     vista_ = CaricaPalazzetto();
     prezzi_ = vista_.prezzi;
 
+    // a long arena's name goes on to a second line
     SSPanel10 = EtichettaSchermo(this, QStringLiteral("SSPanel10"), QStringLiteral("Luogo di Gioco: ") + vista_.luogo,
-                                 QRect(20, 48, 320, 22), "color: white; font-weight: bold;");
+                                 QRect(20, 42, 330, 40), "color: white; font-weight: bold;");
+    SSPanel10->setWordWrap(true);
+    SSPanel10->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label3 = EtichettaSchermo(this, QStringLiteral("Label3"),
                               QStringLiteral("Numero di posti a sedere: ") + FormatoNumero(static_cast<double>(vista_.capienza)),
-                              QRect(20, 72, 320, 22));
+                              QRect(20, 82, 320, 22));
     Image1 = new Immagine(this);
     Image1->setObjectName(QStringLiteral("Image1_1"));
-    Image1->setGeometry(20, 98, 320, 200);
+    Image1->setGeometry(20, 106, 320, 200);
     if (!vista_.immagine.isEmpty()) Image1->impostaImmagine(vista_.immagine);
 
     // Ticket prices by sector.

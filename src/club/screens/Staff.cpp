@@ -53,6 +53,7 @@ Staff::Staff(QWidget* parent) : QWidget(parent) {
         Label2[i]->setWordWrap(true);
     }
     Image2 = NuovoPulsante(this, "Image2", "continua_big.gif", QRect(656, 6, 48, 48));
+    NellaFasciaDelTitolo(Image2, 36);  // whole inside the title band
     Image2->setToolTip(QStringLiteral("Continua"));
     Label1 = new Immagine(this);
     Label1->setObjectName(QStringLiteral("Label1"));

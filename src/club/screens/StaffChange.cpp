@@ -30,6 +30,7 @@ StaffChange::StaffChange(int ruolo, QWidget* parent) : QWidget(parent), ruolo_(r
         connect(DettGio[k], &PulsanteImmagine::cliccato, this, [this, k] { ingaggia(k); });
     }
     Image2 = NuovoPulsante(this, "Image2", "Indietro.gif", QRect(556, 8, 32, 32));
+    NellaFasciaDelTitolo(Image2, 36);  // whole inside the title band
     Image2->setToolTip(QStringLiteral("Indietro"));
     connect(Image2, &PulsanteImmagine::cliccato, this, &StaffChange::indietro);
     CentraForm(this);

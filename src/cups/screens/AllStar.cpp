@@ -92,6 +92,7 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
             if (r < 24) mostra(r++, g, g.ruolo);
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(9000, 0, 690, 690));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
 }

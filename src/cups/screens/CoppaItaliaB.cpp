@@ -62,6 +62,7 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
         });
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10560, 120, 690, 690));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &CoppaItaliaB::Continua);
 

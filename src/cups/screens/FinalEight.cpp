@@ -14,10 +14,11 @@ namespace {
 
 const QString kPunti = QStringLiteral("rgb(255, 212, 59)");
 
-// A heading on its banner: the banner at `top`, the caption over it.
+// A heading on its banner: the banner at `top`, as far from the screen's
+// right edge as from its left, the caption over it.
 QLabel* intestazione(QWidget* padre, int left, int top, const QString& testo) {
     auto* banner = new Immagine(padre);
-    banner->setGeometry(TwRect(left, top, 8700, 330));
+    banner->setGeometry(TwRect(left, top, padre->width() * 15 - 2 * left, 330));
     banner->setScaledContents(true);
     banner->impostaImmagine(QStringLiteral("Graphics\\Form\\BannerCoppa.gif"));
     QLabel* l = EtichettaTabellone(padre, QRect(left + 75, top, 5055, 330), true, Qt::AlignLeft | Qt::AlignVCenter, 8.25);
@@ -26,7 +27,8 @@ QLabel* intestazione(QWidget* padre, int left, int top, const QString& testo) {
 }
 
 void riga(QWidget* padre, int left, int top, int leftPunti, QLabel*& incontro, QLabel*& punti) {
-    incontro = EtichettaTabellone(padre, QRect(left, top, 5655, 255));
+    // the two longest clubs' names whole, clear of the score
+    incontro = EtichettaTabellone(padre, QRect(left, top, 5835, 255));
     punti = EtichettaTabellone(padre, QRect(leftPunti, top, 855, 255), true, Qt::AlignCenter, 8.25, kPunti);
 }
 
@@ -38,8 +40,8 @@ void scrivi(QLabel* incontro, QLabel* punti, const IncontroCoppa& i) {
 }  // namespace
 
 TabelloneCoppa::TabelloneCoppa(QWidget* parent, bool quarti) : QWidget(parent) {
-    const int left = quarti ? 360 : 480, leftPunti = quarti ? 6240 : 5880, banner = quarti ? 285 : 360;
-    setFixedSize(Tw(quarti ? 9570 : 7470), Tw(quarti ? 4440 : 3225));
+    const int left = quarti ? 360 : 480, leftPunti = quarti ? 6240 : 6480, banner = quarti ? 285 : 360;
+    setFixedSize(Tw(quarti ? 9570 : 7830), Tw(quarti ? 4440 : 3225));
     SfondoSchermo(this, quarti ? QStringLiteral("Graphics\\Form\\FinalEight.gif") : QStringLiteral("Graphics\\Form\\FinalFour.gif"));
     int top = 960;
     if (quarti) {
@@ -53,6 +55,7 @@ TabelloneCoppa::TabelloneCoppa(QWidget* parent, bool quarti) : QWidget(parent) {
     Label3 = intestazione(this, banner, top, QStringLiteral("Finalissima"));
     riga(this, left, top + 360, leftPunti, Semi[2], SemiPt[2]);
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(width() * 15 - 690, 120, 570, 570));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &TabelloneCoppa::Continua);
 

@@ -128,7 +128,7 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
 }
 
 void Gara::costruisci() {
-    resize(1210, 760);  // the two box scores side by side, without scrolling
+    resize(1270, 760);  // the two box scores side by side, without scrolling
     auto* v = new QVBoxLayout(this);
     // Scoreboard.
     auto* tab = new QGridLayout;
@@ -156,8 +156,10 @@ void Gara::costruisci() {
     tab->addWidget(Label8, 1, 1);
     tab->addLayout(orologio, 0, 2, 2, 1);
     const QStringList quarti{"1°", "2°", "3°", "4°", "Suppl."};
+    std::array<QLabel*, 5> titoliQuarti{};
     for (int q = 0; q < 5; ++q) {
         auto* titolo = new QLabel(quarti[q], this);
+        titoliQuarti[static_cast<size_t>(q)] = titolo;
         if (q == 4) {
             titolo->setObjectName(QStringLiteral("TitoloSupplementari"));
             titolo->hide();
@@ -193,6 +195,28 @@ void Gara::costruisci() {
     rl->addWidget(Punti);
     tab->addWidget(Realizzato, 0, 10, 2, 1);  // beside the crowd and the takings, never over them
     Realizzato->hide();
+    // Every figure of the scoreboard as wide as its widest value, and the
+    // scorer's panel keeping its place while hidden: a score that reaches two
+    // or three digits, or the panel coming and going, moves nothing; the
+    // clubs' names take the room left.
+    const auto largo = [](QLabel* l, const char* campione) {
+        l->setFixedWidth(l->fontMetrics().horizontalAdvance(QLatin1String(campione)) + 8);
+        l->setAlignment(Qt::AlignCenter);
+    };
+    for (QLabel* l : {Label7, Label8}) largo(l, "888");
+    for (QLabel* l : {lblMinuti, lblSecondi}) largo(l, "88");
+    for (size_t q = 0; q < Casa.size(); ++q) {
+        largo(Casa[q], "888");
+        largo(Fuori[q], "888");
+        largo(titoliQuarti[q], "Suppl.");
+    }
+    largo(Label12, "888.888");
+    largo(Label18, "8.888.888");
+    Nominativo->setFixedWidth(Tw(3000));
+    largo(Punti, "+8");
+    QSizePolicy tieni = Realizzato->sizePolicy();
+    tieni.setRetainSizeWhenHidden(true);
+    Realizzato->setSizePolicy(tieni);
     v->addLayout(tab);
 
     // Box scores, home on the left, away on the right.
@@ -208,8 +232,8 @@ void Gara::costruisci() {
         t->viewport()->installEventFilter(this);
         t->horizontalHeader()->setMinimumSectionSize(18);
         for (int c = 0; c < cNumero; ++c)
-            // a long first name and surname whole, a three-figure team rating
-            t->setColumnWidth(c, c == cNome ? 136 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
+            // the base's longest surname and first name whole, a three-figure team rating
+            t->setColumnWidth(c, c == cNome ? 166 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         for (int r = 0; r < 12; ++r) {
             auto* bar = new QProgressBar(t);
@@ -294,8 +318,16 @@ void Gara::costruisci() {
         CronacaIco[k] = new Immagine(this);
         CronacaIco[k]->setFixedSize(15, 16);
         CronacaIco[k]->setScaledContents(true);
+        QSizePolicy tieniIcona = CronacaIco[k]->sizePolicy();
+        tieniIcona.setRetainSizeWhenHidden(true);
+        CronacaIco[k]->setSizePolicy(tieniIcona);
         Cronaca[k] = new QLabel(this);
         CronacaPt[k] = new QLabel(this);
+        // each line as tall as its text, the time and the score as wide as
+        // their widest: the lines never move as they fill
+        for (QLabel* l : {CronacaTempo[k], Cronaca[k], CronacaPt[k]}) l->setFixedHeight(std::max(16, l->fontMetrics().height()));
+        CronacaTempo[k]->setFixedWidth(CronacaTempo[k]->fontMetrics().horizontalAdvance(QStringLiteral("88:88")) + 6);
+        CronacaPt[k]->setFixedWidth(CronacaPt[k]->fontMetrics().horizontalAdvance(QStringLiteral("188-188")) + 6);
         cr->addWidget(CronacaTempo[k], i, 0);
         cr->addWidget(CronacaIco[k], i, 1);
         cr->addWidget(Cronaca[k], i, 2);

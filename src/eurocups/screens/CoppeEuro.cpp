@@ -64,6 +64,7 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     Tit_Up = TestoCoppa(this, 360, 1920, 8535, true);
     Tit_Up->setObjectName(QStringLiteral("Tit_Up"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10080, 60, 600, 600));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &CoppeEuro::Continua);
 

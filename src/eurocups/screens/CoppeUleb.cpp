@@ -64,6 +64,7 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
     Tit_Up = TestoCoppa(this, 360, 1920, 9000, true);
     Tit_Up->setObjectName(QStringLiteral("Tit_Up"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10620, 120, 600, 600));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &CoppeUleb::Continua);
 

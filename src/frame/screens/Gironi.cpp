@@ -5,8 +5,10 @@
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 namespace corvana {
 
@@ -23,14 +25,14 @@ Gironi::Gironi(const QString& nome, QWidget* parent) : QDialog(parent, Qt::Frame
     setObjectName(nome);
     setModal(true);
     const int n = nome.size() >= 8 ? 8 : nome.size() >= 4 ? 4 : 2;
-    resize(Tw(n == 2 ? 975 : 1935), Tw(n == 8 ? 990 : 510));
-    const int left[] = {20, 480, 960, 1440};
+    // the buttons four to a row, clear of the frame drawn around them
+    constexpr int kMargine = 4, kLato = 32;
+    resize(2 * kMargine + kLato * std::min(n, 4), 2 * kMargine + kLato * ((n + 3) / 4));
     for (int i = 0; i < n; ++i) {
         lettere_.push_back(QString(QChar(u'A' + i)));
         auto* b = new Immagine(this);
         b->setObjectName(QStringLiteral("Giron%1").arg(i));
-        const int top = i >= 4 ? 490 : (n > 2 && i >= 2 ? 15 : 20);
-        b->setGeometry(TwRect(left[i % 4], top, 480, 480));
+        b->setGeometry(kMargine + kLato * (i % 4), kMargine + kLato * (i / 4), kLato, kLato);
         b->impostaImmagine(immagine(i, false));
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &Immagine::entrato, this, [this, i] { sopra(i); });
@@ -65,7 +67,19 @@ void Gironi::paintEvent(QPaintEvent*) {
 
 std::optional<QString> ScegliGirone(const QString& nome, QPoint posizione, QWidget* parent) {
     Gironi g(nome, parent);
-    g.move(parent ? parent->mapToGlobal(posizione) : posizione);
+    // below the button where there is room, otherwise as low as the game's
+    // window (and the display) lets it stand: never past their edges
+    QRect r(parent ? parent->mapToGlobal(posizione) : posizione, g.size());
+    QRect stanza = parent ? parent->window()->geometry() : QRect();
+    if (const QScreen* schermo = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        stanza = stanza.isValid() ? stanza & schermo->availableGeometry() : schermo->availableGeometry();
+    if (stanza.isValid()) {
+        r.moveRight(std::min(r.right(), stanza.right()));
+        r.moveBottom(std::min(r.bottom(), stanza.bottom()));
+        r.moveLeft(std::max(r.left(), stanza.left()));
+        r.moveTop(std::max(r.top(), stanza.top()));
+    }
+    g.move(r.topLeft());
     g.exec();
     return g.scelta();
 }

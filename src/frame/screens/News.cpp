@@ -52,7 +52,10 @@ News::News(QWidget* parent) : QWidget(parent) {
     ScorriGiu->setGeometry(TwRect(9960, 3285, 390, 435));
     connect(ScorriSu, &Immagine::cliccato, this, [this] { scorri(-1); });
     connect(ScorriGiu, &Immagine::cliccato, this, [this] { scorri(1); });
-    Label1 = etichetta(this, QStringLiteral("Label1"), 8160, 660, 2055, 255, QStringLiteral("Segna tutte come già lette"));
+    Label1 = etichetta(this, QStringLiteral("Label1"), 8160, 630, 2220, 300, QStringLiteral("Segna tutte come già lette"));
+    Label1->setAlignment(Qt::AlignCenter);
+    // a frame shows the player a control, not a heading
+    Label1->setStyleSheet(QStringLiteral("border: 1px solid #5a6b80; border-radius: 3px;"));
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->installEventFilter(this);
     IconaB = new Immagine(this);

@@ -215,7 +215,7 @@ Lato::Lato(QWidget* parent) : QWidget(parent) {
     Taggo->setProperty("Tag", QStringLiteral("BLANK"));
     ImgVolume = immagine(this, "ImgVolume", 370, 6000, 240, 240);
     ImgVolume->setToolTip(QStringLiteral("Abilita/Disabilità Suono"));
-    Image3 = immagine(this, "Image3", 690, 6000, 240, 240, QStringLiteral("Graphics\\Button\\Cerca.gif"));
+    Image3 = immagine(this, "Image3", 690, 6000, 240, 240, QStringLiteral("Graphics\\Form\\Cerca.gif"));  // the sign alone, at its own size
     Image3->setToolTip(QStringLiteral("Ricerca giocatori e squadre"));
     Image2 = immagine(this, "Image2", 970, 6000, 240, 240, QStringLiteral("Graphics\\TipoNews\\Rosa.gif"));
     Image2->setToolTip(QStringLiteral("Vai direttamente alla rosa della squadra"));

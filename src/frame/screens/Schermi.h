@@ -37,6 +37,7 @@ public:
         registraUnica(nome, std::move(f));
     }
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
+    QStringList nomi() const { return fabbriche_.keys(); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
     // frame, not a screen. Without one the name goes to the autopilot.

@@ -50,7 +50,7 @@ Forza::Forza(QWidget* parent) : QWidget(parent) {
     Selettore = new SelettoreSerie(
         Qt::Vertical, [this](const QString& s) { Carica(s); }, this);
     Selettore->setGeometry(TwRect(7080, 1080, 780, 4200));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6600, 6480, 1500, 600));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(7050, 6480, 600, 600));  // round, as drawn
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &Forza::Continua);
 

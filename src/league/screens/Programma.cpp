@@ -93,8 +93,10 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
 
 void Programma::nome(int indice, const QString& testo, const QString& logo, bool utente) {
     QLabel* l = lblSquadraUl[static_cast<size_t>(indice)];
-    l->setText(testo);
     l->setStyleSheet(utente ? QStringLiteral("color: rgb(192,0,0); font-weight: bold;") : QString());
+    l->ensurePolished();
+    // a long name cut at its end, whole in its tooltip
+    TestoAccorciato(l, testo);
     Immagine* g = LogoUl[static_cast<size_t>(indice)];
     g->impostaImmagine(QStringLiteral("Graphics\\Loghi\\Small\\") + logo);
     g->show();
@@ -103,7 +105,10 @@ void Programma::nome(int indice, const QString& testo, const QString& logo, bool
 void Programma::Carica() {
     Label1[1]->setText(vista_.ColonneQuote ? QStringLiteral("  1          2") : QString());
     Label1[2]->setText(vista_.TitoloClassifica);
-    for (QLabel* l : lblSquadraUl) l->clear();
+    for (QLabel* l : lblSquadraUl) {
+        l->clear();
+        l->setToolTip(QString());
+    }
     for (QLabel* l : Quota) l->clear();
     for (QLabel* l : Pts) l->clear();
     for (Immagine* g : LogoUl) g->hide();

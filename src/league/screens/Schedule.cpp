@@ -60,7 +60,7 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
     Up->setToolTip(QStringLiteral("Partite precedenti"));
     Down = NuovoPulsante(this, "Down", "Scroll_verde_basso.gif", TwRect(7320, 6120, 300, 300));
     Down->setToolTip(QStringLiteral("Partite successive"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6000, 6540, 1500, 480));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6510, 6540, 480, 480));  // round, as drawn
     SSCommand10->setToolTip(QStringLiteral("Chiudi"));
     connect(Up, &Immagine::cliccato, this, &Schedule::Su);
     connect(Down, &Immagine::cliccato, this, &Schedule::Giu);

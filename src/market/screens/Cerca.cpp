@@ -23,11 +23,12 @@ Cerca::Cerca(QWidget* parent) : QWidget(parent) {
     l->setStyleSheet(QStringLiteral("color: white;"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(70, 50, 200, 26);
+    Text1->setGeometry(70, 50, 190, 26);
     Text1->setMaxLength(kLunghezzaRicerca);
-    DettGio = NuovoPulsante(this, "DettGio", "Cerca.gif", QRect(280, 46, 120, 34));
+    // the two buttons at their pictures' own size, their captions alike
+    DettGio = NuovoPulsante(this, "DettGio", "Cerca.gif", QRect(268, 45, 138, 36));
     DettGio->setToolTip(QStringLiteral("Cerca Giocatore"));
-    Image3 = NuovoPulsante(this, "Image3", "CercaSquadra.gif", QRect(410, 46, 120, 34));
+    Image3 = NuovoPulsante(this, "Image3", "CercaSquadra.gif", QRect(414, 46, 120, 34));
     Image3->setToolTip(QStringLiteral("Ricerca Squadra"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(430, 370, 110, 40));
     connect(DettGio, &Immagine::cliccato, this, &Cerca::CercaGiocatore);

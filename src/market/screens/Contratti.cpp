@@ -85,6 +85,8 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : QWidget(parent
     for (QLabel* l : {lblRoster, lblPresta}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
+        // drawn as tabs on a plate, as the market's, so that the player sees a control
+        l->setStyleSheet(QStringLiteral("color: white; background: #2F4A66; border: 1px solid #4F6F91; border-radius: 4px;"));
     }
 
     pnlRoster = new QWidget(this);

@@ -104,7 +104,9 @@ QString euro(double migliaia) { return FormatoNumero(migliaia) + QStringLiteral(
 Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Mercato"));
     setWindowTitle(QStringLiteral("Corvana"));
-    setFixedSize(980, 720);  // the lists' last column clear of their scroll bar
+    // the lists' last column clear of their scroll bar; a club's name with
+    // its market marks whole in the sales and search lists
+    setFixedSize(1180, 720);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Mercato.gif"));
     TitoloSchermo(this, QStringLiteral("Mercato"), QRect(20, 8, 300, 24));
 
@@ -117,7 +119,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         connect(Puls[i], &Cella::sinistro, this, [this, i] { i == scheda_ ? Img_Click(i) : Puls_Click(i); });
     }
 
-    const QRect contenuto(140, 44, 828, 372);
+    const QRect contenuto(140, 44, 1028, 372);
     // tab 0: the clubs league by league
     PanelContatta = new QWidget(this);
     PanelContatta->setObjectName(QStringLiteral("PanelContatta"));
@@ -153,12 +155,12 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
                             {"Pts", 498, 34},
                             {"Val", 534, 34},
                             {"Min", 570, 34},
-                            {"%2", 606, 34},
-                            {"%3", 642, 34},
-                            {"%tl", 678, 34},
-                            {"As", 720, 30},
-                            {"Pr", 752, 30},
-                            {"Ri", 784, 30}};
+                            {"%2", 606, 36},
+                            {"%3", 644, 36},
+                            {"%tl", 682, 36},
+                            {"As", 724, 28},
+                            {"Pr", 754, 28},
+                            {"Ri", 784, 28}};
         for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 78, t.w, 18));
     }
     scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
@@ -179,11 +181,11 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
             const char* t;
             int x, w;
         };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53},   {"Val", 462, 32},
-                            {"Stato", 562, 34},     {"Ruo", 600, 40},      {"Età", 642, 26}, {"Stipendio", 670, 70}};
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 430}, {"€", 603, 53},   {"Val", 662, 32},
+                            {"Stato", 762, 34},     {"Ruo", 800, 40},      {"Età", 842, 26}, {"Stipendio", 870, 70}};
         for (const T& t : titoli) testo(PanelVendita, QString::fromUtf8(t.t), QRect(t.x, 30, t.w, 18));
     }
-    scorriVendita = area(PanelVendita, QRect(0, 50, 828, 322));
+    scorriVendita = area(PanelVendita, QRect(0, 50, 1028, 322));
 
     // tab 4: the search
     pnlRicerca = new QWidget(this);
@@ -216,16 +218,16 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
             const char* t;
             int x, w;
         };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 230}, {"€", 403, 53},   {"Val", 462, 32},
-                            {"Stato", 562, 34},     {"Ruo", 600, 40},      {"Età", 642, 26}, {"Stipendio", 670, 70}};
+        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 430}, {"€", 603, 53},   {"Val", 662, 32},
+                            {"Stato", 762, 34},     {"Ruo", 800, 40},      {"Età", 842, 26}, {"Stipendio", 870, 70}};
         for (const T& t : titoli) testo(pnlRicerca, QString::fromUtf8(t.t), QRect(t.x, 42, t.w, 18));
     }
-    scorriRicerca = area(pnlRicerca, QRect(0, 60, 828, 312));
+    scorriRicerca = area(pnlRicerca, QRect(0, 60, 1028, 312));
 
     // the own roster, three columns of six
     testo(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))
         ->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    Parametri = testo(this, QString(), QRect(20, 572, 920, 20));
+    Parametri = testo(this, QString(), QRect(20, 572, 1120, 20));
     Parametri->setObjectName(QStringLiteral("Parametri"));
 
     // the deal
@@ -244,9 +246,9 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     cmdCerca->setToolTip(QStringLiteral("Ricerca Giocatore"));
     Image8 = NuovoPulsante(this, "Image8", "offerte_over.gif", QRect(180, 644, 48, 48));
     Image8->setToolTip(QStringLiteral("Trattative in corso"));
-    Picture6 = NuovoPulsante(this, "Picture6", "faiofferta.gif", QRect(640, 650, 138, 36));
+    Picture6 = NuovoPulsante(this, "Picture6", "faiofferta.gif", QRect(840, 650, 138, 36));
     // below the lists, clear of the title bar and the league tabs
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(850, 650, 110, 40));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(1050, 650, 110, 40));
     connect(Image13, &Immagine::cliccato, this, &Mercato::Image13_Click);
     connect(cmdCerca, &Immagine::cliccato, this, &Mercato::cmdCerca_Click);
     connect(Image8, &Immagine::cliccato, this, &Mercato::Image8_Click);
@@ -369,25 +371,27 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
                 const double v[] = {g.punti, g.valutazione, g.minuti};
                 for (int c = 0; c < 3; ++c) testo(lista, decimale(v[c]), QRect(498 + c * 36, y, 34, kAltezza));
                 const double w[] = {g.assist, g.palleRubate, g.rimbalzi};
-                for (int c = 0; c < 3; ++c) testo(lista, decimale(w[c]), QRect(720 + c * 32, y, 30, kAltezza));
+                for (int c = 0; c < 3; ++c) testo(lista, decimale(w[c]), QRect(724 + c * 30, y, 28, kAltezza));
             }
+            // "100%" beside "100%" a clear gap apart
             const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
-            for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 36, y, 34, kAltezza));
+            for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 38, y, 36, kAltezza));
         } else {
             icona(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
-            r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 232, kAltezza));
+            // the club's name and town, and in the search its market marks, whole
+            r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 432, kAltezza));
             connect(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
-            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(403, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
-            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(462, y, 32, kAltezza));
-            barra(lista, g.forza, 496, y);
-            testo(lista, QString::number(g.forma), QRect(562, y, 34, kAltezza));
-            testo(lista, g.ruolo, QRect(600, y, 40, kAltezza));
-            testo(lista, QString::number(g.eta), QRect(642, y, 26, kAltezza));
-            testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(670, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(662, y, 32, kAltezza));
+            barra(lista, g.forza, 696, y);
+            testo(lista, QString::number(g.forma), QRect(762, y, 34, kAltezza));
+            testo(lista, g.ruolo, QRect(800, y, 40, kAltezza));
+            testo(lista, QString::number(g.eta), QRect(842, y, 26, kAltezza));
+            testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(870, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)
-                r.FlagScambio = icona(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(746, y + 2, 16, 16),
+                r.FlagScambio = icona(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(946, y + 2, 16, 16),
                                       QStringLiteral("Giocatore cedibile senza scambio"));
-            specialita(lista, g.spec, 766, y);
+            specialita(lista, g.spec, 966, y);
         }
         ui.push_back(r);
     }

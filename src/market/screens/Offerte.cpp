@@ -25,7 +25,7 @@ QLabel* testo(QWidget* padre, const QRect& r, Qt::Alignment a = Qt::AlignLeft | 
 
 Offerte::Offerte(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Offerte"));
-    setFixedSize(760, 400);
+    setFixedSize(940, 400);  // the call-off button at its picture's own size
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Offerte.gif"));
     TitoloSchermo(this, QStringLiteral("Trattative in corso"), QRect(20, 8, 400, 24));
     const char* titoli[] = {"Giocatore", "Ruo", "Età", "Squadra", "Offerta"};
@@ -35,7 +35,7 @@ Offerte::Offerte(QWidget* parent) : QWidget(parent) {
         const int y = 80 + n * 64;
         Riga& r = Righe[static_cast<size_t>(n)];
         r.Shape1 = new QWidget(this);
-        r.Shape1->setGeometry(20, y, 720, 56);
+        r.Shape1->setGeometry(20, y, 900, 56);
         r.Shape1->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 30); border-radius: 6px;"));
         r.pezzi = nullptr;
         r.Nome = testo(this, QRect(60, y, 160, 28));
@@ -45,13 +45,13 @@ Offerte::Offerte(QWidget* parent) : QWidget(parent) {
         r.Team = testo(this, QRect(310, y, 230, 28));
         r.Soldi = testo(this, QRect(540, y, 120, 28), Qt::AlignRight | Qt::AlignVCenter);
         r.Cong = testo(this, QRect(540, y + 26, 120, 24), Qt::AlignRight | Qt::AlignVCenter);
-        r.SSCommand5 = NuovoPulsante(this, "SSCommand5", "Delete.gif", QRect(680, y + 8, 40, 40));
+        // "Elimina" written whole, as the load screen shows it
+        r.SSCommand5 = NuovoPulsante(this, "SSCommand5", "Delete.gif", QRect(676, y + 4, 240, 48));
         r.SSCommand5->setObjectName(QStringLiteral("SSCommand5_%1").arg(n));
-        r.SSCommand5->setScaledContents(true);
         r.SSCommand5->setToolTip(QStringLiteral("Elimina la trattativa"));
         connect(r.SSCommand5, &Immagine::cliccato, this, [this, n] { SSCommand5_Click(n); });
     }
-    Image1 = NuovoPulsante(this, "Image1", "Continua.gif", QRect(630, 350, 110, 40));
+    Image1 = NuovoPulsante(this, "Image1", "Continua.gif", QRect(810, 350, 110, 40));
     connect(Image1, &Immagine::cliccato, this, &Offerte::Image1_Click);
     CentraForm(this);
     Carica();

@@ -23,7 +23,7 @@ Immagine* icona(QWidget* padre, const QString& stato, int x, int y) {
 
 Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Trasferimenti"));
-    setFixedSize(800, 620);
+    setFixedSize(880, 620);  // the longest clubs' names whole beside the amount
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Trasferimenti.gif"));
     TitoloSchermo(this, QStringLiteral("Trasferimenti"), QRect(20, 8, 300, 24));
     const char* pulsanti[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Fiba.gif"};
@@ -33,13 +33,13 @@ Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
         Leghe[static_cast<size_t>(i)] = NuovoPulsante(this, nomi[i], pulsanti[i], QRect(20 + i * 60, 42, 38, 38));
         connect(Leghe[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Lega_Click(i); });
     }
-    Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(640, 40, 138, 36));
+    Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(720, 40, 138, 36));
     Image3->setToolTip(QStringLiteral("Trasferimenti o tagli"));
     connect(Image3, &Immagine::cliccato, this, &Trasferimenti::Image3_Click);
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(670, 570, 110, 40));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(750, 570, 110, 40));
     connect(SSCommand10, &Immagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     const char* titoli[] = {"Data", "Squadra", "Giocatore", "Provenienza", "Importo"};
-    const int xs[] = {20, 100, 320, 470, 680};
+    const int xs[] = {20, 100, 360, 520, 780};
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(QLatin1String(titoli[i]), this);
         l->setGeometry(xs[i], 84, 120, 18);
@@ -67,14 +67,14 @@ void Trasferimenti::Carica() {
     righe_ = RigheTrasferimenti(serie_, tagli_);
     delete elenco_;
     elenco_ = new QWidget(this);
-    elenco_->setGeometry(20, 104, 760, kRigheTrasferimenti * kRiga);
+    elenco_->setGeometry(20, 104, 840, kRigheTrasferimenti * kRiga);
     Nome.clear();
     for (int k = 0; k < static_cast<int>(righe_.size()); ++k) {
         const RigaRegistroTrasferimenti& r = righe_[static_cast<size_t>(k)];
         const int y = k * kRiga;
         if (k % 2 == 0) {
             auto* banda = new QWidget(elenco_);
-            banda->setGeometry(0, y, 760, kRiga);
+            banda->setGeometry(0, y, 840, kRiga);
             banda->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 22);"));
         }
         const auto cella = [&](const QString& t, int x, int w) {
@@ -85,22 +85,22 @@ void Trasferimenti::Carica() {
         };
         cella(r.mese, 0, 70);
         icona(elenco_, r.statoA, 62, y);
-        Cella* a = cella(r.nomeA, 80, 200);
+        Cella* a = cella(r.nomeA, 80, 220);
         connect(a, &Cella::destro, this, [id = r.a] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
         const bool due = !r.nascita.isEmpty() && r.nascita.compare(r.stato, Qt::CaseInsensitive) != 0;
-        icona(elenco_, r.stato, due ? 280 : 288, y);
-        if (due) icona(elenco_, r.nascita, 298, y);
-        Cella* n = cella(r.cognome, 320, 140);
+        icona(elenco_, r.stato, due ? 302 : 310, y);
+        if (due) icona(elenco_, r.nascita, 320, y);
+        Cella* n = cella(r.cognome, 340, 140);
         connect(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
         Nome.push_back(n);
-        icona(elenco_, r.statoDa, 452, y);
-        Cella* da = cella(r.nomeDa, 470, 200);
+        icona(elenco_, r.statoDa, 482, y);
+        Cella* da = cella(r.nomeDa, 500, 220);
         connect(da, &Cella::destro, this, [id = r.da] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
-        Cella* impo = cella(FormatoNumero(r.cifra * 1000) + QString::fromUtf8("€"), 660, 96);
+        Cella* impo = cella(FormatoNumero(r.cifra * 1000) + QString::fromUtf8("€"), 724, 112);
         impo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     elenco_->show();

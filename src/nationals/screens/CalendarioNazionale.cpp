@@ -267,14 +267,15 @@ CalendarioNazionale::CalendarioNazionale(const Torneo& torneo, QWidget* parent) 
     fasi.push_back({1, QStringLiteral("Fase Finale")});
     int x = 10200 - 1440 * static_cast<int>(fasi.size() - 1);
     for (const Fase& f : fasi) {
-        PulsanteImmagine* b = NuovoPulsante(this, "Girone", "continua_big.gif", TwRect(x, 300, 690, 690));
+        // under the title's band, not across its edge
+        PulsanteImmagine* b = NuovoPulsante(this, "Girone", "continua_big.gif", TwRect(x + 75, 480, 540, 540));
         b->setObjectName(QStringLiteral("Girone%1").arg(f.indice));
         b->impostaNormale(QLatin1String(pulsantiFase(torneo, f.indice, false)));
         b->setToolTip(f.didascalia);
         const int indice = f.indice;
         connect(b, &Immagine::cliccato, this, [this, indice] { Girone_Click(indice); });
         Girone[f.indice] = b;
-        testo(this, x - 300, 1020, 1290, f.didascalia, false, Qt::AlignHCenter | Qt::AlignTop, 420)->setWordWrap(true);
+        testo(this, x - 300, 1035, 1290, f.didascalia, false, Qt::AlignHCenter | Qt::AlignTop, 420)->setWordWrap(true);
         x += 1440;
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10440 + kAllargamento, 7140, 720, 720));

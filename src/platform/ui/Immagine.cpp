@@ -188,6 +188,13 @@ const char* const margineSuperiore = "corvanaMargineSuperiore";
 
 void RiservaMargineSuperiore(QWidget* parent, int pixel) { parent->setProperty(margineSuperiore, pixel); }
 
+void NellaFasciaDelTitolo(QWidget* pulsante, int fascia) {
+    // clear of the screen's frame (three pixels) and of the band's line
+    const int lato = fascia - 7;
+    const int larga = pulsante->parentWidget() ? pulsante->parentWidget()->width() : lato;
+    pulsante->setGeometry(larga - lato - 8, 3, lato, lato);
+}
+
 void CentraForm(QWidget* s) {
     QRect area;
     if (QWidget* p = s->parentWidget()) {

@@ -92,6 +92,11 @@ void ImpostaCheck(Immagine* controllo, bool inverti, bool stile);
 // Picture option button: Tag exactly "True" when selected.
 void ImpostaOpzione(Immagine* controllo, bool inverti, bool stile);
 
+// A round button (Continue, back) in the title band along the top of its
+// screen, the band `fascia` pixels tall with its edge line: at the band's
+// right end, whole inside it. The screen's size is set first.
+void NellaFasciaDelTitolo(QWidget* pulsante, int fascia);
+
 // Centres a screen in its parent (or on the display when it has none),
 // below the strip its parent keeps clear along its top edge; a screen taller
 // than the room left starts right under the strip.

@@ -35,6 +35,7 @@ Playout::Playout(QWidget* parent) : QWidget(parent) {
                                       Qt::AlignLeft | Qt::AlignVCenter, 8.25, QStringLiteral("rgb(200, 210, 224)"));
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10320, 120, 690, 690));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     Command3 = NuovoPulsante(this, "Command3", "B1.gif", TwRect(9360, 5520, 690, 690));
     Image5 = NuovoPulsante(this, "Image5", "B2.gif", TwRect(10080, 5520, 690, 690));

@@ -130,6 +130,7 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
 
     // Continue and the five series buttons.
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11400, 120, 690, 690));
+    NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &TabPlayoff::Continua);
     const std::tuple<PulsanteImmagine**, const char*, const char*, int> serie[] = {{&Command1, "Command1", "A.gif", 8280},

@@ -59,7 +59,8 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
         maglia(this, n, left + 420 + kAllargamento / 2, top, p.Maglia, p.Numero);
         connect(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
-        p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left, top + 630, kColonna, 240);
+        // a gap between neighbouring names, however long
+        p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left + 60, top + 630, kColonna - 120, 240);
         p.Nome->setAlignment(Qt::AlignCenter);
         QFont piccolo = p.Nome->font();
         piccolo.setPixelSize(10);

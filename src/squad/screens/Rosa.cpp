@@ -23,9 +23,11 @@ namespace {
 // The right-hand block is wide enough for four-digit attributes, heights and
 // weights with their units, each with a gap to its neighbours.
 constexpr int kLarghezzaBlocco = 6195;
-constexpr int kAllargamento = kLarghezzaBlocco - 5655;  // beyond the designed width
+// The name column holds the base's longest surname and first name.
+constexpr int kNome = 360;
+constexpr int kAllargamento = kLarghezzaBlocco - 5655 + kNome;  // beyond the designed width
 constexpr int kLarghezza = 12480 + kAllargamento, kAltezza = 7440;
-constexpr int kDestra = 6720;  // left of the right-hand block
+constexpr int kDestra = 6720 + kNome;  // left of the right-hand block
 
 // Groups of rows: first row, rows, top of the header, top of the first row.
 struct Gruppo {
@@ -46,9 +48,10 @@ struct Colonna {
 constexpr Colonna kInfo[12] = {{0, 690, "Alt"},    {690, 600, "Peso"}, {1290, 480, "Pas"},        {1770, 480, "Vel"},
                                {2250, 480, "Dif"}, {2730, 480, "T2"},  {3210, 480, "T3"},         {3690, 480, "Rim"},
                                {4170, 480, "Res"}, {4650, 480, "Exp"}, {5130, 1065, "Stip/Anni"}, {5940, 255, ""}};
+// the percentages wide enough for "100%" beside "100%"
 constexpr Colonna kStat[13] = {{0, 360, "PG"},    {360, 480, "Pts"}, {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
-                               {2280, 480, "%2"}, {2760, 480, "%3"}, {3240, 480, "%tl"}, {3720, 360, "As"},  {4080, 360, "Pr"},
-                               {4440, 360, "Pp"}, {4800, 360, "St"}, {5160, 495, "Ri"}};
+                               {2280, 600, "%2"}, {2880, 600, "%3"}, {3480, 600, "%tl"}, {4080, 360, "As"},  {4440, 360, "Pr"},
+                               {4800, 360, "Pp"}, {5160, 360, "St"}, {5520, 495, "Ri"}};
 
 // The five places on the court (twips inside the court panel).
 struct PostoCampo5 {
@@ -191,23 +194,23 @@ void Rosa::creaRiga(int r) {
     w.Flag2 = Figura(this, QStringLiteral("Flag2_") + n, 780, t, 240, 240);
     w.Nome = new Immagine(this);
     w.Nome->setObjectName(QStringLiteral("Nome_") + n);
-    w.Nome->setGeometry(TwRect(1080, t, 1900, 240));
+    w.Nome->setGeometry(TwRect(1080, t, 1900 + kNome, 240));
     w.Nome->setFont(CarattereSquadra());
     w.Nome->setCursor(Qt::PointingHandCursor);
     connect(w.Nome, &Immagine::cliccato, this, [this, r] { ClicNome(r); });
-    w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000, t, 240, 240);
-    w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240, t, 225, 240);
-    w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480, t, 225, 240);
-    w.Morale = Figura(this, QStringLiteral("Morale_") + n, 3705, t, 240, 240);
-    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, 3960, t, 300);
+    w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000 + kNome, t, 240, 240);
+    w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240 + kNome, t, 225, 240);
+    w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480 + kNome, t, 225, 240);
+    w.Morale = Figura(this, QStringLiteral("Morale_") + n, 3705 + kNome, t, 240, 240);
+    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, 3960 + kNome, t, 300);
     w.Forza->setAlignment(Qt::AlignCenter);
-    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), 4290, t + 30, 180);
-    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, 4290, t, 500);
+    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), 4290 + kNome, t + 30, 180);
+    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, 4290 + kNome, t, 500);
     w.PercForma->setAlignment(Qt::AlignCenter);
     // room for a double role ("AP/AG") and a gap before the age
-    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4800, t, 525);
-    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5370, t, 210);
-    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 5580, t + 22, 195);
+    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4800 + kNome, t, 525);
+    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5370 + kNome, t, 210);
+    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 5580 + kNome, t + 22, 195);
     const int g = gruppo(r);
     const int tp = 240 * (r - kGruppi[g].prima);
     for (size_t c = 0; c < w.Info.size(); ++c) {
@@ -226,7 +229,7 @@ void Rosa::creaRiga(int r) {
 void Rosa::creaCampo() {
     pnlCampo = new QWidget(this);
     pnlCampo->setObjectName(QStringLiteral("pnlCampo"));
-    pnlCampo->setGeometry(TwRect(6600, 1200, 5785, 5250));
+    pnlCampo->setGeometry(TwRect(6600 + kNome, 1200, 5785, 5250));
     Image2 = Figura(pnlCampo, QStringLiteral("Image2"), 0, 0, 5785, 3630);
     Image2->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
     for (int k = 0; k < 5; ++k) {
@@ -237,7 +240,8 @@ void Rosa::creaCampo() {
         p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, c.nl, c.nt, c.nw, 240);
         p.Numero->setAlignment(Qt::AlignCenter);
         p.Numero->setFont(QFont(QStringLiteral("Comic Sans MS"), 7, QFont::Bold));
-        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, c.jl + 180 - 1000, c.mt, 2000, 240);
+        // inside the court, a long name cut at its end (whole in its tooltip)
+        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, std::clamp(c.jl + 180 - 850, 0, 5785 - 1700), c.mt, 1700, 240);
         p.NomeH->setAlignment(Qt::AlignCenter);
         p.ForzaImgH = Barra(pnlCampo, QStringLiteral("ForzaImgH_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), c.bl, c.bt, 195);
         p.Flag = Figura(pnlCampo, QStringLiteral("FlagQui_%1").arg(10 + k + 1), c.fl, c.ft, 240, 240);
@@ -404,7 +408,7 @@ void Rosa::CaricaQuintetto() {
         const PostoCampo5& c = kPosti[k];
         Posto& w = Posti[static_cast<size_t>(k)];
         // A place without a starter shows nothing but the jersey.
-        w.NomeH->setText(p.occupato ? u' ' + p.nome : QString());
+        TestoAccorciato(w.NomeH, p.occupato ? u' ' + p.nome : QString());
         w.Numero->setText(p.numero);
         w.ForzaImgH->setVisible(p.occupato);
         const BarraCampo b = BarraQuintetto(p.forza);

@@ -39,7 +39,9 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
     LogoTeam = figura(this, Parametro<QString>(p, "LogoSquadra"), TwRect(2770, 1100, 855, 465));
     LogoTeam->setScaledContents(true);
     FlagCasa = figura(this, Parametro<QString>(p, "BandieraSquadra"), TwRect(3720, 1200, 240, 240));
-    SquadraH = etichetta(this, Parametro<QString>(p, "Squadra"), TwRect(4080, 1160, 3000, 330), "color: white; font-weight: bold;");
+    // a long name and town on two lines
+    SquadraH = etichetta(this, Parametro<QString>(p, "Squadra"), TwRect(4080, 1050, 3000, 570), "color: white; font-weight: bold;");
+    SquadraH->setWordWrap(true);
     etichetta(this, QStringLiteral("Coach"), TwRect(360, 2160, 1800, 270), "color: white; font-weight: bold;");
     CoachH = etichetta(this, Parametro<QString>(p, "Coach"), TwRect(360, 2460, 2200, 270), "color: white;");
 

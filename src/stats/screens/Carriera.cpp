@@ -75,7 +75,8 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
     // The career table.
     Tabella = NuovaTabella(
         this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
-        {44, 16, 24, 30, 36, 36, 36, 26, 26, 26, 26, 26, 26, 26, 30, 30, 30, 28});
+        // "100%", three-figure games and "Voto" and "MVP" whole
+        {41, 16, 27, 31, 37, 37, 37, 24, 24, 24, 24, 24, 24, 24, 31, 31, 32, 31});
     Tabella->setObjectName(QStringLiteral("Tabella"));
     QFont piccolo = font();
     piccolo.setPointSizeF(7.5);

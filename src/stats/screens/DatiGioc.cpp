@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
 
+#include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
 
@@ -35,7 +36,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Image1 = ChiusuraScheda(this, 8685);
 
     // Header: photo, name and flags, class, birth country, build, role and age, salary, loan.
-    QWidget* SSPanel2 = pannello(this, 120, 480, 4815, 2400);
+    QWidget* SSPanel2 = pannello(this, 120, 480, 4755, 2400);
     PlayPic = ImmagineScheda(SSPanel2, "PlayPic", 120, 120, 720, 950);
     nd = EtichettaScheda(SSPanel2, QStringLiteral("n.d."), 120, 480, 720);
     nd->setAlignment(Qt::AlignCenter);
@@ -61,24 +62,25 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     lblPrestito = EtichettaScheda(SSPanel2, {}, 420, 2040, 4300);
 
     // Strength, form and the eight attributes.
-    QWidget* SSPanel1 = pannello(this, 5040, 480, 3855, 2400);
+    QWidget* SSPanel1 = pannello(this, 4980, 480, 3915, 2400);
     EtichettaScheda(SSPanel1, QStringLiteral("Forza"), 60, 120, 540, true);
-    Forza = EtichettaScheda(SSPanel1, {}, 600, 120, 420);
+    Forza = EtichettaScheda(SSPanel1, {}, 660, 120, 420);
     ForzaImg = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-    ForzaImg->move(Tw(1020), Tw(150));
+    ForzaImg->move(Tw(1080), Tw(150));
     ForzaImg->setFixedHeight(Tw(195));
     EtichettaScheda(SSPanel1, QStringLiteral("Forma"), 2160, 120, 600, true);
-    Forma = EtichettaScheda(SSPanel1, {}, 2760, 120, 420);
+    Forma = EtichettaScheda(SSPanel1, {}, 2820, 120, 360);
     BarraStato = ImmagineScheda(SSPanel1, "BarraStato", 3180, 150, 570, 180);
     BarraStato->setStyleSheet(QStringLiteral("background: rgb(0,160,0);"));
     BarraStato->hide();
     for (size_t k = 0; k < 8; ++k) {
         const int left = k % 2 == 0 ? 60 : 1960;
         const int top = 480 + 330 * static_cast<int>(k / 2);
-        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 1020);
-        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + 1020, top, 330, true);
+        // a four-figure attribute whole before its stars
+        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 960);
+        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + 960, top, 450, true);
         imgStat[k] = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-        imgStat[k]->move(Tw(left + 1350), Tw(top + 30));
+        imgStat[k]->move(Tw(left + 1410), Tw(top + 30));
         imgStat[k]->setFixedHeight(Tw(195));
     }
     ImgInf = ImmagineScheda(SSPanel1, "ImgInf", 60, 2040, 240, 240);
@@ -90,11 +92,15 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
 
     // Career and trophies.
     Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"},
-                            {38, 192, 26, 34, 34, 34, 34, 30, 30, 30, 34, 34});
+                            {38, 180, 26, 34, 38, 38, 38, 30, 30, 30, 34, 34});
     Carriera->setObjectName(QStringLiteral("Carriera"));
     Carriera->setGeometry(TwRect(120, 3000, 8340, 2700));
     Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Carriera->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // ten rows of their own height, every one in view
+    Carriera->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Carriera->verticalHeader()->setMinimumSectionSize(Tw(240));
+    Carriera->verticalHeader()->setDefaultSectionSize(Tw(240));
     Carriera->setRowCount(10);
     Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(8550, 3000, 390, 435));
     Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(8550, 5265, 390, 435));
@@ -156,8 +162,9 @@ void DatiGioc::Carica() {
         auto* bandiera = new Immagine(squadra);
         bandiera->setGeometry(2, 0, 16, 16);
         if (!r.BandieraSquadra.isEmpty()) bandiera->impostaImmagine(r.BandieraSquadra);
-        auto* nome = new QLabel(r.Squadra, squadra);
-        nome->setGeometry(22, 0, 190, 16);
+        auto* nome = new QLabel(squadra);
+        nome->setGeometry(22, 0, Carriera->columnWidth(1) - 24, 16);
+        TestoAccorciato(nome, r.Squadra);  // a long name cut at its end, whole in its tooltip
         Carriera->setCellWidget(i, 1, squadra);
         const QString celle[] = {r.PG, r.Pts, r.T2, r.T3, r.TL, r.AS, r.R, r.PR, r.VALU, r.MINU};
         for (int c = 0; c < 10; ++c) CellaTesto(Carriera, i, 2 + c, celle[c]);

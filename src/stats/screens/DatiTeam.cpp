@@ -70,7 +70,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
         area->installEventFilter(this);
         Base_Cl[static_cast<size_t>(i)] = area;
     }
-    const QRect pannello = TwRect(240, 2280, 9615, 5295);
+    const QRect pannello = TwRect(240, 2280, 9615, 5415);
     PnlA = new QWidget(this);
     PnlB = new QWidget(this);
     pnlC = new QWidget(this);
@@ -80,14 +80,15 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     for (QWidget* p : {PnlA, PnlB, pnlC}) p->setGeometry(pannello);
 
     Rosa = NuovaTabella(PnlA, {"", "Roster Squadra", "", "", "", "", "Pg", "Pts", "2p", "3p", "tl", "A", "Ri", "Pr", "Val", "Min"},
-                        {26, 92, 28, 36, 72, 18, 22, 36, 40, 40, 40, 34, 34, 34, 36, 44});
+                        // the header's title and the longest surname with the age whole
+                        {24, 112, 28, 40, 70, 16, 22, 34, 38, 38, 38, 31, 31, 29, 34, 41});
     Rosa->setObjectName(QStringLiteral("Rosa"));
     Rosa->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Rosa->horizontalHeaderItem(1)->setFont(font());
     Rosa->setGeometry(0, 0, pannello.width(), pannello.height());
 
     Storia =
-        NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, {40, 100, 30, 160, 170, 124});
+        NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, {40, 100, 30, 156, 178, 120});
     Storia->setObjectName(QStringLiteral("Storia"));
     Storia->setGeometry(0, 0, pannello.width(), Tw(4140));
     barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
@@ -113,7 +114,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
         *naz[k].second = EtichettaScheda(pnlNaz, QStringLiteral("0"), 420 + 1500 * k, 285, 400);
     }
     barraTitolo(PnlB, QStringLiteral("Confronti diretti"), 5160, 4230, 4290);
-    lblIO = EtichettaScheda(PnlB, {}, 5160, 4545, 3975);
+    lblIO = EtichettaScheda(PnlB, {}, 5040, 4545, 4395);  // "Precedenti con" the longest club whole
     lblIO->setAlignment(Qt::AlignCenter);
     EtichettaScheda(PnlB, QStringLiteral("In casa"), 6000, 4785, 900);
     PrecCasa = EtichettaScheda(PnlB, {}, 6960, 4785, 2055);
@@ -125,11 +126,11 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, 9615);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));
-    Acquisti->setGeometry(TwRect(0, 270, 9615, 2400));
-    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2625, 9615);
+    Acquisti->setGeometry(TwRect(0, 270, 9615, 2430));
+    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, 9615);
     Cessioni = NuovaTabella(pnlC, colTr, largTr);
     Cessioni->setObjectName(QStringLiteral("Cessioni"));
-    Cessioni->setGeometry(TwRect(0, 2895, 9615, 2400));
+    Cessioni->setGeometry(TwRect(0, 2970, 9615, 2430));
 
     EtichettaScheda(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, true);
     Prox = EtichettaScheda(this, {}, 1920, 7740, 8000);
@@ -221,7 +222,10 @@ void DatiTeam::storia() {
 void DatiTeam::trasferimenti() {
     const auto lista = [](QTableWidget* t, const std::vector<RigaTrasferimento>& righe) {
         t->setRowCount(9);
-        t->verticalHeader()->setDefaultSectionSize(Tw(225));
+        // nine rows as tall as their flags: every one in view
+        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        t->verticalHeader()->setMinimumSectionSize(Tw(240));
+        t->verticalHeader()->setDefaultSectionSize(Tw(240));
         t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         for (int i = 0; i < static_cast<int>(righe.size()); ++i) {
             const RigaTrasferimento& r = righe[static_cast<size_t>(i)];

@@ -216,12 +216,13 @@ void Palmares::Carica() {
         const size_t s = static_cast<size_t>(r);
         const size_t k = static_cast<size_t>(posizione() + r);
         for (QLabel* l : {Anno[s], Team[s], Posizione[s], PlayOff[s], Coppe[s], Nazion[s]}) l->clear();
+        Team[s]->setToolTip(QString());
         Nazion[s]->setStyleSheet(QString());
         Flag[s]->hide();
         if (k >= carriera_.Stagioni.size()) continue;
         const StagioneAllenatore& x = carriera_.Stagioni[k];
         Anno[s]->setText(x.Anno);
-        Team[s]->setText(x.Team);
+        TestoAccorciato(Team[s], x.Team);  // a long name cut at its end, whole in its tooltip
         Posizione[s]->setText(x.Posizione);
         PlayOff[s]->setText(x.PlayOff);
         Coppe[s]->setText(x.Coppe);

@@ -1,31 +1,67 @@
-// Every screen readable at 1280×1024 with the real base's figures: a Serie A
-// club (four-digit attributes, long names, an 18-club league) played to its
-// last play-off final by the simulator, loaded from the load screen by the
-// player, and taken by clicks through the season's end, the summer's draw
-// and the friendlies planner to the next season's first matches. On each
-// screen of the table no caption is cut or drawn over another (see
-// support/Impaginazione.h), and the screen fits the desk.
+// Every screen readable at 1280×1024 with the real base's figures and its
+// longest names: a Serie A club (four-digit attributes, an 18-club league)
+// played to its last play-off final by the simulator, every club named as
+// the base's club of the widest name (and its arena), every player as the
+// widest surname and first name, every national team as the widest nation,
+// the shooting percentages at 100%, a club at twelve players with its best
+// player listed, four pending negotiations; loaded from the load screen by
+// the player, and taken by clicks through the season's end, the summer's
+// draw and the friendlies planner to the next season's first matches. On
+// each screen of the table no caption is cut or drawn over another (see
+// support/Impaginazione.h), no picture button is shrunk or stretched, a
+// window that opens over the game stays inside it, the screen fits the desk,
+// the picture buttons of a row write their captions at one size, and the
+// live match's scoreboard moves nothing as the score grows.
 //
-// To add a screen: one row in kSchermi. A row opened "at the season end" is
-// opened by name while the season's summary waits, with its parameters and
-// its clicks; the others are looked at as the player's walk reaches them.
+// To add a screen: one row in kSchermi (the table must hold every screen the
+// game registers). A row opened "at the season end" is opened by name while
+// the season's summary waits, with its parameters and its clicks (a modal
+// window, or one its clicks open, is looked at while it is open); the others
+// are looked at as the player's walk reaches them, or on the desk of the
+// next season.
 #include "support/Impaginazione.h"
+#include "Disegni.h"
+#include "Generatore.h"
+#include "Manifesto.h"
+#include "Stile.h"
+#include "aftermath/Vincitore.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "engine/screens/Gara.h"
+#include "eurocups/screens/CoppeEuro.h"
+#include "eurocups/screens/CoppeUleb.h"
+#include "eurocups/screens/Sorteggio.h"
+#include "frame/screens/Gironi.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/SottoMenu.h"
+#include "league/screens/Calendario.h"
+#include "league/screens/Forza.h"
+#include "league/screens/SelettoreSerie.h"
 #include "market/screens/Cella.h"
+#include "market/screens/Cerca.h"
 #include "market/screens/Mercato.h"
+#include "market/screens/Trasferimenti.h"
+#include "nationals/TorneoNazionale.h"
 #include "nationals/screens/Convocazioni.h"
+#include "platform/db/Database.h"
 #include "season/FineStagione.h"
+#include "stats/screens/DatiTeam.h"
+#include "stats/screens/Migliori.h"
 #include "support/Giocatore.h"
 #include "support/StagioneGiocata.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 using namespace corvana;
 
@@ -36,76 +72,307 @@ constexpr int kClub = 12;  // Felvetri Cantù, Serie A
 
 enum class Quando {
     FineStagione,  // opened by name while the season's summary waits
-    Percorso,      // as the player's walk reaches it
+    Percorso,      // as the player's walk reaches it (a screen or a modal window)
+    Scrivania,     // on the desk of the next season, from its bars
 };
 
 struct SchermoDaLeggere {
     const char* nome;
     Quando quando;
     ParametriSchermo parametri = {};
-    // clicks that bring the part to look at in front (opened rows only)
+    // clicks that bring the part to look at in front (opened rows and
+    // modal windows)
     std::function<void(QWidget*)> prepara = {};
     const char* vista = nullptr;   // the row's own name when a screen has several
     const char* titolo = nullptr;  // the title the screen shows in its top band, where it draws none in its picture
     // captions checked against the lines of the background picture
     bool lineeSfondo = true;
+    // the modal window this row's opening (or its clicks) shows is the one looked at
+    bool modale = false;
+    // the game's window for this row, where not the whole 1280×1024 display
+    QSize finestra = {};
 };
+
+// A laptop's display: a window that opens over the game stays inside it too.
+constexpr QSize kPortatile(1280, 800);
 
 void Clic(QWidget* w) { test::Clicca(w); }
 
+// A search by name on the search screen: the first letter of the longest
+// surname finds players.
+void Cerca(QWidget* s, bool squadre) {
+    auto* c = static_cast<class Cerca*>(s);
+    c->Text1->setText(QStringLiteral("a"));
+    Clic(squadre ? c->Image3 : c->DettGio);
+}
+
+// A submenu slid open to its end, its timer run at once.
+void Aperto(QWidget* m) {
+    auto* s = static_cast<SottoMenu*>(m);
+    s->Timer1->setInterval(0);
+    while (s->Timer1->isActive()) QCoreApplication::processEvents();
+}
+
+// The C1 button of a league screen's series buttons: its group picker.
+template <class S>
+void GironiC1(QWidget* s) {
+    Clic(static_cast<S*>(s)->Selettore->Pulsanti[4]);
+}
+
+// The user's club card on its tab `scheda` (roster, history, transfers).
+SchermoDaLeggere SchedaSquadra(int scheda, const char* vista) {
+    return {"DatiTeam",
+            Quando::FineStagione,
+            {{"id", kClub}},
+            [scheda](QWidget* d) { static_cast<DatiTeam*>(d)->Scheda(scheda); },
+            vista,
+            nullptr,
+            true,
+            true};
+}
+
+// The screens' names the table opens, with their parameters and clicks.
 const std::vector<SchermoDaLeggere>& Schermi() {
+    using F = Quando;
     static const std::vector<SchermoDaLeggere> s{
-        {"Rosa", Quando::FineStagione, {{"ModoRosa", 0}}},
-        {"Rosa", Quando::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"},
-        {"Rosa", Quando::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"},
-        {"ClassificaOld", Quando::FineStagione},
-        {"Risultati", Quando::FineStagione, {{"serie", "A"}}},
-        {"Calendario", Quando::FineStagione},
-        {"TabPlayoff", Quando::FineStagione},
-        {"Playout", Quando::FineStagione},
-        {"CoppeEuro", Quando::FineStagione},
-        {"CoppeUleb", Quando::FineStagione},
-        {"Mercato", Quando::FineStagione, {}, {}, nullptr, "Mercato"},
+        // the squad
+        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}},
+        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"},
+        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"},
+        {"Numeri", F::FineStagione},
+        {"Infortuni", F::FineStagione},
+        {"Schemi", F::FineStagione},
+        // the league and the cups
+        {"ClassificaOld", F::FineStagione},
+        {"ClassificaOld", F::FineStagione, {}, GironiC1<ClassificaOld>, "ClassificaOld/Gironi C1", nullptr, true, true, kPortatile},
+        {"Risultati", F::FineStagione, {{"serie", "A"}}},
+        {"Risultati", F::FineStagione, {{"serie", "A"}}, GironiC1<Risultati>, "Risultati/Gironi C1", nullptr, true, true, kPortatile},
+        {"Calendario", F::FineStagione},
+        {"Calendario", F::FineStagione, {}, GironiC1<Calendario>, "Calendario/Gironi C1", nullptr, true, true, kPortatile},
+        {"Schedule", F::FineStagione},
+        {"Forza", F::FineStagione},
+        {"Forza", F::FineStagione, {}, GironiC1<Forza>, "Forza/Gironi C1", nullptr, true, true, kPortatile},
+        {"Programma",
+         F::FineStagione,
+         {{"chiamante", "P"}, {"serie", "A"}, {"titolo", "Serie A"}, {"periodo", 0}},
+         {},
+         nullptr,
+         nullptr,
+         true,
+         true},
+        {"TabPlayoff", F::FineStagione},
+        {"TabPlayoff",
+         F::FineStagione,
+         {{"TabPlayoffDaMenu", 1}},
+         [](QWidget* t) { Clic(static_cast<TabPlayoff*>(t)->Image1); },
+         "TabPlayoff/Gironi C1",
+         nullptr,
+         true,
+         true,
+         kPortatile},
+        {"Playout", F::FineStagione},
+        {"CoppeEuro", F::FineStagione},
+        {"CoppeEuro", F::FineStagione, {}, [](QWidget* c) { Clic(static_cast<CoppeEuro*>(c)->Girone[0]); }, "CoppeEuro/Girone A"},
+        {"CoppeUleb", F::FineStagione},
+        {"CoppeUleb", F::FineStagione, {}, [](QWidget* c) { Clic(static_cast<CoppeUleb*>(c)->Girone[0]); }, "CoppeUleb/Girone A"},
+        {"Sorteggio", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
+        {"SorteggioUleb", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
+        {"FinalEight", F::FineStagione},
+        {"FinalFour", F::FineStagione},
+        {"CoppaItaliaB", F::FineStagione},
+        {"AllStar", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
+        {"AllStarRisu", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
+        {"Ranking", F::FineStagione},
+        {"ConvocazioniRoster", F::FineStagione, {{"anno", 0}}},
+        // the market
+        {"Mercato", F::FineStagione, {}, {}, nullptr, "Mercato"},
         {"Mercato",
-         Quando::FineStagione,
+         F::FineStagione,
          {},
          [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); },
          "Mercato/Free Agents"},
+        {"Mercato", F::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); }, "Mercato/Ricerca"},
         {"Mercato",
-         Quando::FineStagione,
+         F::FineStagione,
          {},
-         [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); },
-         "Mercato/Ricerca"},
-        {"Trasferimenti", Quando::FineStagione, {}, {}, nullptr, "Trasferimenti"},
-        {"Preferenze", Quando::FineStagione, {}, {}, nullptr, "Opzioni"},
-        {"Migliori", Quando::FineStagione},
-        {"Palazzetto", Quando::FineStagione},
-        {"Numeri", Quando::FineStagione},
-        {"Ranking", Quando::FineStagione},
-        {"Modalita", Quando::FineStagione},
-        {"Riepilogo", Quando::Percorso},
-        {"Convocazioni", Quando::Percorso},
-        {"PremiAnnuali", Quando::Percorso},
-        {"SorteggioOlimpiadi", Quando::Percorso},
-        {"CalendarioOlimpiadi", Quando::Percorso},
+         [](QWidget* m) {
+             Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]);
+             Clic(static_cast<Mercato*>(m)->Image20);
+         },
+         "Mercato/Ricerca/Risultati"},
+        {"Mercato",
+         F::FineStagione,
+         {},
+         [](QWidget* m) { Clic(static_cast<Mercato*>(m)->FiltriVendita[1]); },
+         "Mercato/Filtro",
+         nullptr,
+         true,
+         true},
+        {"Offerte", F::FineStagione},
+        {"Cerca", F::FineStagione, {}, [](QWidget* c) { Cerca(c, false); }, "Cerca/Giocatori"},
+        {"Cerca", F::FineStagione, {}, [](QWidget* c) { Cerca(c, true); }, "Cerca/Squadre"},
+        {"Trasferimenti", F::FineStagione, {}, {}, nullptr, "Trasferimenti"},
+        {"Trasferimenti",
+         F::FineStagione,
+         {},
+         [](QWidget* t) { Clic(static_cast<Trasferimenti*>(t)->Image3); },
+         "Trasferimenti/Tagli",
+         "Trasferimenti"},
+        {"Contratti", F::FineStagione, {{"ChiamanteContratti", "R"}}},
+        // the club
+        {"Finanze", F::FineStagione},
+        {"Palazzetto", F::FineStagione},
+        {"Merchandising", F::FineStagione},
+        {"Staff", F::FineStagione},
+        {"StaffChange", F::FineStagione, {{"tipo", 1}}},
+        {"Tecnico", F::FineStagione},
+        {"Sponsor", F::FineStagione},
+        {"DirittiTV", F::FineStagione},
+        // statistics and history
+        {"Migliori", F::FineStagione},
+        {"Migliori",
+         F::FineStagione,
+         {},
+         [](QWidget* m) { Clic(static_cast<Migliori*>(m)->ImageC1); },
+         "Migliori/Gironi C1",
+         nullptr,
+         true,
+         true,
+         kPortatile},
+        SchedaSquadra(0, "DatiTeam"),
+        SchedaSquadra(1, "DatiTeam/Storia"),
+        SchedaSquadra(2, "DatiTeam/Trasferimenti"),
+        {"DatiGioc", F::FineStagione, {{"id", 0}, {"DaRinnovi", false}}, {}, nullptr, nullptr, true, true},
+        {"Carriera", F::FineStagione, {{"IdGiocatoreCarriera", 0}, {"ChiamanteCarriera", ""}}},
+        {"Palmares", F::FineStagione},
+        {"Albo", F::FineStagione},
+        {"AlboTop", F::FineStagione},
+        {"AlboVincitore", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
+        // the game's own pages
+        {"Preferenze", F::FineStagione, {}, {}, nullptr, "Opzioni"},
+        {"News", F::FineStagione},
+        {"Menu", F::FineStagione},
+        {"Modalita", F::FineStagione},
+        {"Crediti", F::FineStagione},
+        // the clubs' names of the base run over the court drawn on the background: still open
+        {"NuovaCarriera", F::FineStagione, {}, {}, nullptr, nullptr, false},
+        {"Nuovo", F::FineStagione},
+        {"Continua", F::FineStagione},
+        {"SottoMenuNaz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
+        {"SottoMenu2Naz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
+        // "Girone D" ends on a line of the court drawn on the background: still open
+        {"SorteggioEuropei", F::FineStagione, {}, {}, nullptr, nullptr, false},
+        {"CalendarioEuropei", F::FineStagione},
+        {"SorteggioMondiali", F::FineStagione},
+        {"CalendarioMondiali", F::FineStagione},
+        // the walk
+        {"Riepilogo", F::Percorso},
+        {"Convocazioni", F::Percorso},
+        {"CambiaSquadra", F::Percorso},
+        {"RinnContratti", F::Percorso},
+        {"PremiAnnuali", F::Percorso},
+        {"SorteggioOlimpiadi", F::Percorso},
+        {"CalendarioOlimpiadi", F::Percorso},
         // its "Data" heading ends on the court's side line drawn on the background: still open
-        {"Amichevoli", Quando::Percorso, {}, {}, nullptr, nullptr, false},
-        {"PrePartita", Quando::Percorso},
-        {"RiepilogoGara", Quando::Percorso},
-        {"Gara", Quando::Percorso},
+        {"Amichevoli", F::Percorso, {}, {}, nullptr, nullptr, false},
+        {"PrePartita", F::Percorso},
+        {"RiepilogoGara", F::Percorso},
+        {"Gara", F::Percorso},
+        {"MsgBoxxo", F::Percorso},
+        // the desk of the next season, its four submenus
+        {"Scrivania", F::Scrivania},
+        {"SottoMenu", F::Scrivania},
+        {"SottoMenu2", F::Scrivania},
+        {"SottoMenu3", F::Scrivania},
+        {"SottoMenu4", F::Scrivania},
     };
     return s;
 }
 
 QString Vista(const SchermoDaLeggere& r) { return QLatin1String(r.vista ? r.vista : r.nome); }
 
+// ---- the caption sizes the pictures draw ---------------------------------------
+
+// The size, in the screen's pixels, at which the picture button `i` writes
+// its caption (the size its row of the manifest gives, or its own); 0 for a
+// picture without a caption or not drawn by the manifest.
+double CorpoMostrato(const Immagine* i) {
+    static const QHash<QString, assets::Voce> voci = [] {
+        QHash<QString, assets::Voce> v;
+        assets::Manifesto m;
+        QString errore;
+        if (!assets::Manifesto::leggi(QStringLiteral(CORVANA_ASSETS_DATA "/manifesto.txt"), m, errore)) return v;
+        for (const assets::Voce& voce : assets::VociDaDisegnare(m)) {
+            if (voce.tipo != u"pulsante" || voce.testo.isEmpty()) continue;
+            v.insert((voce.cartella + u'/' + voce.nome).toLower(), voce);
+            for (const QString& s : voce.varianti) v.insert((voce.cartella + u'/' + assets::NomeVariante(voce.nome, s)).toLower(), voce);
+        }
+        return v;
+    }();
+    const auto it = voci.constFind(QString(i->immagine()).replace(u'\\', u'/').toLower());
+    if (it == voci.constEnd() || i->pixmap().isNull()) return 0;
+    const double corpo = assets::CorpoDidascalia(*it);
+    const QSize d = it->dimensione;
+    return i->hasScaledContents() ? corpo * std::min(double(i->width()) / d.width(), double(i->height()) / d.height()) : corpo;
+}
+
+// The picture buttons of a screen write their captions no smaller than the
+// smallest type the pictures are drawn with: a picture drawn much smaller
+// than its own size leaves its caption unreadable.
+QStringList DidascalieIllegibili(QWidget* s) {
+    QStringList difetti;
+    for (Immagine* i : s->findChildren<Immagine*>()) {
+        if (!test::impaginazione::Visibile(i, s)) continue;
+        const double c = CorpoMostrato(i);
+        if (c > 0 && c < assets::corpo::Minimo - 0.5)
+            difetti << QStringLiteral("caption too small to read: %1 \"%2\" picture %3x%4 drawn at %5x%6, its caption at %7 px")
+                           .arg(test::impaginazione::Nome(i), QFileInfo(QString(i->immagine()).replace(u'\\', u'/')).fileName())
+                           .arg(i->pixmap().width())
+                           .arg(i->pixmap().height())
+                           .arg(i->width())
+                           .arg(i->height())
+                           .arg(c, 0, 'f', 1);
+    }
+    return difetti;
+}
+
+// The picture buttons of one row (or one column) of a screen, side by side,
+// write their captions at one size.
+QStringList DidascalieDiverse(QWidget* s) {
+    QStringList difetti;
+    std::map<std::tuple<QWidget*, char, int, int>, std::vector<std::pair<Immagine*, double>>> file;
+    for (Immagine* i : s->findChildren<Immagine*>()) {
+        if (!test::impaginazione::Visibile(i, s)) continue;
+        const double c = CorpoMostrato(i);
+        if (c <= 0) continue;
+        file[{i->parentWidget(), 'r', i->y(), i->height()}].emplace_back(i, c);
+        file[{i->parentWidget(), 'c', i->x(), i->width()}].emplace_back(i, c);
+    }
+    std::set<std::pair<Immagine*, Immagine*>> detti;
+    for (const auto& [chiave, fila] : file) {
+        const auto [piccolo, grande] =
+            std::minmax_element(fila.begin(), fila.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (grande->second - piccolo->second > 0.5 && detti.insert({piccolo->first, grande->first}).second)
+            difetti << QStringLiteral("captions of different sizes in one %1: %2 at %3 px, %4 at %5 px")
+                           .arg(std::get<1>(chiave) == 'r' ? QStringLiteral("row") : QStringLiteral("column"))
+                           .arg(QFileInfo(QString(piccolo->first->immagine()).replace(u'\\', u'/')).fileName())
+                           .arg(piccolo->second, 0, 'f', 1)
+                           .arg(QFileInfo(QString(grande->first->immagine()).replace(u'\\', u'/')).fileName())
+                           .arg(grande->second, 0, 'f', 1);
+    }
+    return difetti;
+}
+
 // What is wrong on screen `s` of the desk `desk` read as row `r` says: its
 // captions (also against the lines of its background), its title (the bold
-// caption its top band shows), and the screen itself past the desk's edges.
+// caption its top band shows), the sizes of its buttons' captions, and the
+// screen itself past the desk's edges.
 QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
+    d << test::PulsantiSulleLinee(s);
+    d << DidascalieDiverse(s) << DidascalieIllegibili(s);
     const char* titolo = r.titolo;
     if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo)))
         d << QStringLiteral("no title \"%1\" at the top of the screen").arg(QString::fromUtf8(titolo));
@@ -117,44 +384,241 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
                  .arg(s->height())
                  .arg(desk->width())
                  .arg(desk->height());
+    // a window of its own over the game stays inside the game's window
+    if (s->isWindow()) d << test::FuoriDallaFinestra(s, desk->window());
     return d;
 }
 
-void PercorsoImpaginazione(std::map<QString, QStringList>& difetti);
+// ---- the base's longest names in the played season ----------------------------------
 
-TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024OnASerieASeasonToItsEnd) {
-    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
-        GTEST_SKIP() << "the base database is not built";
-    QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub).isEmpty()) << errore.toStdString();
-    // The offscreen display as large as the player's.
-    QTemporaryFile schermo;
-    if (!qApp && qgetenv("QT_QPA_PLATFORM") == "offscreen" && schermo.open()) {
-        schermo.write(
-            R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        schermo.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermo.fileName().toLocal8Bit());
+// The row of `sql` (read from the base) whose first column is the widest
+// in the game's font, its columns as texts.
+QStringList PiuLargo(Database& base, const QString& sql) {
+    const QFontMetrics fm(QApplication::font());
+    QStringList largo{QString()};
+    for (Cursore c = base.query(sql); c.next();) {
+        if (fm.horizontalAdvance(c.valore(0).toString()) <= fm.horizontalAdvance(largo[0])) continue;
+        largo.clear();
+        for (int k = 0; k < c.colonne(); ++k) largo << c.valore(k).toString();
     }
-    test::Applicazione();
-    const QSize display = QGuiApplication::primaryScreen()->size();
-    if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed (run the test alone)";
+    return largo;
+}
+
+// The season in the installation folder `cartella` filled with the base's
+// longest names and the widest figures. Every other club is the club of the
+// widest name and town, the others the club of the widest name alone; every
+// other player has the widest surname and first name of a player, the others
+// the widest surname alone (each pair as one player of the base has it);
+// every arena, coach and national team is the widest of the base. Every
+// shooting percentage is 100%; the best player of another Serie A club is
+// transfer-listed at a club of twelve players; the user's club has four
+// pending negotiations.
+void NomiPiuLunghi(const QString& cartella) {
+    auto base = Database::apri(cartella + QStringLiteral("DATA/BASE.vrn"), PasswordGioco());
+    auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
+    QString n;  // the career's tables' number
+    {
+        Cursore c = sav->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'Squadre%'"));
+        static const QRegularExpression carriera(QStringLiteral("^Squadre_(\\d+)$"));
+        while (c.next())
+            if (const auto m = carriera.match(c.valore(0).toString()); m.hasMatch()) n = m.captured(1);
+    }
+    ASSERT_FALSE(n.isEmpty());
+    const auto tab = [&](const char* t) { return QLatin1String(t) + n; };
+    const QString club = QStringLiteral("FROM SQUADRE_BASE WHERE Id < 900 AND Serie NOT LIKE 'NAZ%'");
+    const QStringList nomeCitta = PiuLargo(*base, QStringLiteral("SELECT Squadra || ' ' || Citta, Squadra, Citta ") + club);
+    const QStringList nome = PiuLargo(*base, QStringLiteral("SELECT Squadra, Squadra, Citta ") + club);
+    const QString luogo = PiuLargo(*base, QStringLiteral("SELECT Luogo ") + club)[0];
+    const QString coach = PiuLargo(*base, QStringLiteral("SELECT Coach ") + club)[0];
+    const QString nazione = PiuLargo(*base, QStringLiteral("SELECT Squadra FROM SQUADRE_BASE WHERE Serie LIKE 'NAZ%'"))[0];
+    const QStringList giocatore = PiuLargo(*base, QStringLiteral("SELECT Cognome || ' ' || Nome, Cognome, Nome FROM GIOCATORI_BASE"));
+    const QStringList cognome = PiuLargo(*base, QStringLiteral("SELECT Cognome, Cognome, Nome FROM GIOCATORI_BASE"));
+    ASSERT_EQ(nomeCitta.size(), 3);
+    ASSERT_EQ(giocatore.size(), 3);
+    Database& db = *sav;
+    for (int pari : {0, 1}) {
+        const QStringList& c = pari ? nome : nomeCitta;
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = ?, Luogo = ?, Coach = ? WHERE Id < 900 AND Serie NOT LIKE 'NAZ%' "
+                               "AND Id % 2 = ?")
+                    .arg(tab("Squadre_")),
+                {c[1], c[2], luogo, coach, pari});
+        const QStringList& g = pari ? cognome : giocatore;
+        db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab("Giocatori_")), {g[1], g[2], pari});
+    }
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Serie LIKE 'NAZ%'").arg(tab("Squadre_")), {nazione});
+    for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
+        db.exec(QStringLiteral("UPDATE %1 SET S2 = T2, S3 = T3, TLS = TLT").arg(tab(t)));
+    // the strongest player of another Serie A club, transfer-listed, his club at twelve
+    const int migliore = db.scalar(QStringLiteral("SELECT G.Id FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie = 'A' AND "
+                                                  "G.Squadra <> ? ORDER BY G.Forza DESC, G.Id LIMIT 1")
+                                       .arg(tab("Giocatori_"), tab("Squadre_")),
+                                   {kClub})
+                             .toInt();
+    const int suo = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(tab("Giocatori_")), {migliore}).toInt();
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(tab("Giocatori_")), {migliore});
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Forza, Id "
+                           "LIMIT max(0, (SELECT count(*) FROM %1 WHERE Squadra = ?) - 12))")
+                .arg(tab("Giocatori_")),
+            {suo, migliore, suo});
+    // four negotiations: the next strongest players of other Serie A clubs, each for a player of the user's
+    const QString mercato = tab("Mercato_");
+    db.exec(QStringLiteral("DELETE FROM %1").arg(mercato));
+    db.exec(QStringLiteral("INSERT INTO %1 (Giocatore1, Giocatore2, conguaglio, Settimane) "
+                           "SELECT A.Id, (SELECT Id FROM %2 WHERE Squadra = ? ORDER BY Forza, Id LIMIT 1), 99999, 2 FROM %2 A "
+                           "JOIN %3 S ON S.Id = A.Squadra WHERE S.Serie = 'A' AND A.Squadra <> ? AND A.Id <> ? ORDER BY A.Forza DESC, A.Id "
+                           "LIMIT 4")
+                .arg(mercato, tab("Giocatori_"), tab("Squadre_")),
+            {kClub, kClub, migliore});
+}
+
+// ---- the walk -------------------------------------------------------------------------------
+
+class Percorso {
+public:
     std::map<QString, QStringList> difetti;
-    test::NelCicloDegliEventi([&] { PercorsoImpaginazione(difetti); });
-    for (const SchermoDaLeggere& r : Schermi()) {
-        const auto it = difetti.find(Vista(r));
-        if (it == difetti.end()) {
-            ADD_FAILURE() << Vista(r).toStdString() << ": never shown";
-            continue;
+    void cammina();
+
+private:
+    void guarda(const SchermoDaLeggere& r, QWidget* s);
+    bool modale(QWidget* m);
+    void fineStagione();
+    void scrivania();
+
+    std::unique_ptr<test::Giocatore> g_;
+    QWidget* desk_ = nullptr;
+    const SchermoDaLeggere* attesa_ = nullptr;  // the opened row waiting for its modal window
+    QPointer<QWidget> ultimaModale_;            // the modal window seen last
+    QPointer<Gara> gara_;
+    test::Posizioni inizioGara_;
+};
+
+void Percorso::guarda(const SchermoDaLeggere& r, QWidget* s) {
+    QStringList d = Difetti(s, desk_, r);
+    if (test::SchermateRichieste())
+        test::SalvaSchermata(s->isWindow() ? s : g_->frame(),
+                             QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_').replace(u' ', u'_')));
+    difetti[Vista(r)] << d;
+}
+
+// A modal window in front: looked at when a row waits for it (the opened
+// row's, or a row of the walk by its name); the live match at its start and
+// at its end. A window the player's steps do not answer is closed here.
+bool Percorso::modale(QWidget* m) {
+    const QString nome = m->objectName().isEmpty() ? QLatin1String(m->metaObject()->className()) : m->objectName();
+    if (auto* g = qobject_cast<Gara*>(m)) {
+        if (gara_ != g) {
+            gara_ = g;
+            test::Elabora();
+            inizioGara_ = test::PosizioniDi(g);
+        } else if (g->terminata() && !difetti.count(QStringLiteral("Gara"))) {
+            for (const SchermoDaLeggere& r : Schermi())
+                if (QLatin1String(r.nome) == QLatin1String("Gara")) guarda(r, g);
+            difetti[QStringLiteral("Gara")] << test::PosizioniCambiate(g, inizioGara_);
         }
-        EXPECT_TRUE(it->second.isEmpty()) << Vista(r).toStdString() << ":\n  " << it->second.join(QStringLiteral("\n  ")).toStdString();
+        return false;
+    }
+    const bool rispostaDalGiocatore = qobject_cast<MsgBoxxo*>(m) || qobject_cast<AzioneGara*>(m) || qobject_cast<MsgVendi*>(m) ||
+                                      qobject_cast<AlboVincitore*>(m) || qobject_cast<AllStar*>(m) || qobject_cast<Sorteggio*>(m);
+    // the draw once every club is placed
+    if (auto* d = qobject_cast<Sorteggio*>(m); d && !d->finito()) return false;
+    if (ultimaModale_ != m) {
+        ultimaModale_ = m;
+        const SchermoDaLeggere* r = attesa_;
+        if (!r)
+            for (const SchermoDaLeggere& x : Schermi())
+                if (x.quando == Quando::Percorso && nome == QLatin1String(x.nome) && !difetti.count(Vista(x))) r = &x;
+        if (r) {
+            if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
+                qInfo("modale %s %d,%d %dx%d in %d,%d %dx%d", qPrintable(nome), m->frameGeometry().x(), m->frameGeometry().y(),
+                      m->frameGeometry().width(), m->frameGeometry().height(), desk_->window()->geometry().x(),
+                      desk_->window()->geometry().y(), desk_->window()->geometry().width(), desk_->window()->geometry().height());
+            attesa_ = nullptr;
+            if (r->modale && r->prepara && r->quando == Quando::FineStagione && nome != QLatin1String(r->nome)) {
+                // a window the row's clicks opened: as it shows
+            } else if (r->modale && r->prepara) {
+                r->prepara(m);
+            }
+            guarda(*r, m);
+        }
+    }
+    if (rispostaDalGiocatore) return false;
+    static_cast<QDialog*>(m)->done(QDialog::Rejected);
+    return true;
+}
+
+// The season's end waits on its summary: the screens of the desk, each
+// opened over it, looked at and closed.
+void Percorso::fineStagione() {
+    QPointer<QWidget> riepilogo = g_->frame()->desk()->findChild<QWidget*>(QStringLiteral("Riepilogo"));
+    for (const SchermoDaLeggere& r : Schermi()) {
+        if (r.quando != Quando::FineStagione) continue;
+        ParametriSchermo p = r.parametri;
+        // the season that ends
+        if (p.contains(QStringLiteral("anno"))) p.insert(QStringLiteral("anno"), ctx().DataCorrente.anno());
+        // a player of the user's club: the card and the career of the first of the roster
+        for (const char* chiave : {"id", "IdGiocatoreCarriera"})
+            if (p.contains(QLatin1String(chiave)) && p.value(QLatin1String(chiave)).toInt() == 0)
+                p.insert(QLatin1String(chiave), DbSav()
+                                                    .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 1")
+                                                                .arg(Tab(QStringLiteral("Giocatori_"))),
+                                                            {ctx().IdSquadraUtente})
+                                                    .toInt());
+        if (r.finestra.isValid()) g_->frame()->resize(r.finestra);
+        test::Elabora();
+        attesa_ = r.modale ? &r : nullptr;
+        if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) qInfo("%s", qPrintable(Vista(r)));
+        QPointer<QWidget> s;
+        if (QLatin1String(r.nome) == QLatin1String("AlboVincitore")) MostraVincitore(QStringLiteral("A"));
+        else if (QLatin1String(r.nome) == QLatin1String("AllStarRisu")) ApriSchermo(QStringLiteral("AllStarRisu"), p);
+        else s = RegistroSchermi::istanza().crea(QLatin1String(r.nome), p);
+        test::Elabora();
+        if (s && r.prepara) r.prepara(s);
+        test::Elabora();
+        if (s && !r.modale) guarda(r, s);
+        if (attesa_) difetti[Vista(r)] << QStringLiteral("no modal window opened");
+        if (!s && !r.modale) difetti[Vista(r)] << QStringLiteral("the screen did not open, or closed itself");
+        attesa_ = nullptr;
+        delete s;
+        g_->frame()->resize(1280, 1024);
+        // a screen that opened another one in its place (Staff, Offerte)
+        for (QWidget* w : g_->frame()->desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w != riepilogo && w->isVisible() && !qobject_cast<SottoMenu*>(w) && w->objectName() != QLatin1String("Alto") &&
+                w->objectName() != QLatin1String("Bottom") && w->objectName() != QLatin1String("Lato") &&
+                w->objectName() != QLatin1String("ClassLato") && !w->objectName().isEmpty())
+                delete w;
+        test::Elabora();
     }
 }
 
-void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
-    test::Giocatore g(kSeme);
+// The desk of the next season: its bars, then each submenu of the side bar
+// opened (its slide run to its end) and closed.
+void Percorso::scrivania() {
+    MDIMain* f = g_->frame();
+    for (const SchermoDaLeggere& r : Schermi())
+        if (r.quando == Quando::Scrivania && QLatin1String(r.nome) == QLatin1String("Scrivania")) guarda(r, f->desk());
+    for (int k = 0; k < 4; ++k) {
+        Clic(f->lato()->Image1[static_cast<size_t>(k)]);
+        auto* m = f->desk()->findChild<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(m, nullptr) << k;
+        Aperto(m);
+        for (const SchermoDaLeggere& r : Schermi())
+            if (r.quando == Quando::Scrivania && m->objectName() == QLatin1String(r.nome)) guarda(r, m);
+        QPointer<SottoMenu> chiuso(m);
+        Clic(m->chiusura());
+        m->Timer2->setInterval(0);
+        while (chiuso) test::Elabora();
+    }
+}
+
+void Percorso::cammina() {
+    g_ = std::make_unique<test::Giocatore>(kSeme);
+    test::Giocatore& g = *g_;
     ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kClub));
+    NomiPiuLunghi(g.cartella().percorso());
+    if (::testing::Test::HasFatalFailure()) return;
     g.frame()->resize(1280, 1024);
-    QWidget* desk = g.frame()->desk();
+    desk_ = g.frame()->desk();
+    g.osservaModali([this](QWidget* m) { return modale(m); });
 
     // The career loaded from the menu's load screen, the first one listed.
     g.passo(QStringLiteral("Menu"), [](QWidget* s) { Clic(s->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
@@ -177,37 +641,84 @@ void PercorsoImpaginazione(std::map<QString, QStringList>& difetti) {
     });
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
-            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {
-                difetti[Vista(r)] = Difetti(s, desk, r);
-                if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r)));
-            }
+            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) guarda(r, s);
     });
     g.avvia();
     g.giocaFinoA(QStringLiteral("Riepilogo"), 50);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     ASSERT_EQ(LeggiSerieSquadra(ctx().IdSquadraUtente).toString(), "A");
-
-    // The season's end waits on its summary: the screens of the desk, each
-    // opened over it, looked at and closed.
-    for (const SchermoDaLeggere& r : Schermi()) {
-        if (r.quando != Quando::FineStagione) continue;
-        QWidget* s = RegistroSchermi::istanza().crea(QLatin1String(r.nome), r.parametri);
-        if (!s) continue;
-        test::Elabora();
-        if (r.prepara) r.prepara(s);
-        difetti[Vista(r)] = Difetti(s, desk, r);
-        if (test::SchermateRichieste())
-            test::SalvaSchermata(g.frame(), QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_')));
-        delete s;
-        test::Elabora();
-    }
+    g.visita([this](MDIMain&) { fineStagione(); });
 
     // The season's end by its screens, the summer's draw, and the new
-    // season to its first matches.
+    // season to its first matches; then its desk.
     g.gioca([] { return LeggiStatoFineStagione().esiste && !FineStagioneDaCompletare() && !ctx().StagioneFinita; }, 20000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     g.giocaGiorni(20, 2000);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    g.visita([this](MDIMain&) { scrivania(); });
+    g_.reset();
+}
+
+TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestNames) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub).isEmpty()) << errore.toStdString();
+    // The offscreen display as large as the player's.
+    QTemporaryFile schermo;
+    if (!qApp && qgetenv("QT_QPA_PLATFORM") == "offscreen" && schermo.open()) {
+        schermo.write(
+            R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        schermo.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermo.fileName().toLocal8Bit());
+    }
+    test::Applicazione();
+    const QSize display = QGuiApplication::primaryScreen()->size();
+    if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed (run the test alone)";
+    Percorso p;
+    test::NelCicloDegliEventi([&] { p.cammina(); });
+    for (const SchermoDaLeggere& r : Schermi()) {
+        const auto it = p.difetti.find(Vista(r));
+        if (it == p.difetti.end()) {
+            ADD_FAILURE() << Vista(r).toStdString() << ": never shown";
+            continue;
+        }
+        EXPECT_TRUE(it->second.isEmpty()) << Vista(r).toStdString() << ":\n  " << it->second.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
+// A group picker opened from a button at the foot of a screen that stands
+// low in the game's window (the leaders' C1 button) opens inside the window,
+// above its bottom edge, and inside the display.
+TEST(Impaginazione, AGroupPickerOpenedNearTheWindowsBottomEdgeStaysInsideIt) {
+    test::DeskDiProva desk;  // the game's window, 1280×800, with the built pictures
+    QWidget& finestra = *desk.desk();
+    auto* schermo = new QWidget(&finestra);
+    schermo->setGeometry(300, 360, 640, 420);
+    schermo->show();
+    for (const QPoint& sotto : {QPoint(424, 395), QPoint(620, 410)}) {
+        SCOPED_TRACE(sotto.x());
+        QStringList difetti;
+        auto risposta = test::RispostaModale::quando<Gironi>([&](Gironi* g) {
+            difetti = test::FuoriDallaFinestra(g, &finestra);
+            g->reject();
+        });
+        EXPECT_FALSE(ScegliGirone(QStringLiteral("ABCDEFGH"), sotto, schermo).has_value());
+        EXPECT_EQ(risposta->risposte(), 1);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
+}
+
+// The table names every screen the game opens by name.
+TEST(Impaginazione, TheTableHoldsEveryScreenOfTheGame) {
+    test::Applicazione();
+    RegistraTuttiGliSchermi();
+    QStringList mancanti;
+    for (const QString& nome : RegistroSchermi::istanza().nomi())
+        if (std::none_of(Schermi().begin(), Schermi().end(), [&](const SchermoDaLeggere& r) { return nome == QLatin1String(r.nome); }))
+            mancanti << nome;
+    mancanti.sort();
+    EXPECT_TRUE(mancanti.isEmpty()) << mancanti.join(QStringLiteral(", ")).toStdString();
 }
 
 }  // namespace

@@ -333,6 +333,32 @@ void estraiTutti(Sorteggio* s, const std::function<void(int)>& dopo = {}) {
     }
 }
 
+// Every club named as the longest club of the base: a group of each cup, its
+// matchday and its table with the rank badges, shows the names whole, none
+// run into a score, and each rank's digit stands alone on its badge.
+TEST_F(SchermiCoppeEuropee, TheGroupViewsShowTheLongestClubNameWholeAndOneDigitOnEachBadge) {
+    t.f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 'Validea', Citta = 'Barcellona Pozzo di Gotto'").arg(t.f.tab("Squadre_")));
+    primaFase(12);
+    auto* e = apri<CoppeEuro>("CoppeEuro");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GironeCorrente, "EU1A");
+    EXPECT_EQ(e->lblSquadra[7]->text(), QStringLiteral("Validea Barcellona Pozzo di Gotto"));
+    QStringList difetti = test::DifettiImpaginazione(e);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    test::Clicca(e->SSCommand10);
+
+    for (int g = 1; g <= 5; ++g)
+        for (size_t k = 0; k < 3; ++k)
+            t.f.partita(Data(2007, 10, 23).piuGiorni(7 * (g - 1)).iso(), "UL1A", ule[2 * k], ule[2 * k + 1], 101, 99, {{"Gio", g}});
+    auto* u = apri<CoppeUleb>("CoppeUleb");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(u->SerieUleb, "UL1A");
+    EXPECT_EQ(u->lblSquadraUl[5]->text(), QStringLiteral("Validea Barcellona Pozzo di Gotto"));
+    difetti = test::DifettiImpaginazione(u);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    test::Clicca(u->SSCommand10);
+}
+
 // Every club named as the longest club of the base (a club, a blank, its
 // city): each knockout view of both cups shows the names whole, none run
 // into a score or a flag.
