@@ -203,11 +203,21 @@ inline bool LineaDaParteAParte(const QImage& sfondo, int y) {
     return linee >= 19;
 }
 
+// Where a one-line caption puts ink: its glyphs' own box, not the line's
+// (a digit on a shirt's number panel fills the panel, not the line above and
+// below it). A caption on several lines is taken whole.
+inline QRect Inchiostro(const Scritta& sc) {
+    const QFontMetrics fm(sc.controllo->font());
+    if (sc.testo.contains(QLatin1Char('\n')) || sc.testoRect.height() > fm.height() + 1) return sc.testoRect;
+    const QRect glifi = fm.tightBoundingRect(sc.testo);
+    return glifi.translated(sc.testoRect.left(), sc.testoRect.top() + fm.ascent()) & sc.testoRect;
+}
+
 // Whether the small picture `l` (a badge, an icon) shows a sign of its own (a
 // digit, an arrow, a pictogram) under the box `r` (in the screen `s`'s
 // coordinates): one pixel in twelve of its inside there stands out from the
-// picture's ground, its commonest colour. A caption written there draws a
-// second sign over the first.
+// ground there, the commonest colour under the box. A caption written there
+// draws a second sign over the first; a plain plate under it is ground.
 inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
     if (l->pixmap().isNull()) return false;
     QImage img = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -223,27 +233,30 @@ inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
     const auto opaco = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) > 200;
     };
-    QHash<QRgb, int> colori;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (opaco(x, y)) ++colori[img.pixel(x, y) & 0xFFF0F0F0];
-    if (colori.isEmpty()) return false;
-    QRgb fondo = colori.constBegin().key();
-    for (auto c = colori.constBegin(); c != colori.constEnd(); ++c)
-        if (c.value() > colori.value(fondo)) fondo = c.key();
-    int interni = 0, segno = 0;
+    // The picture's pixels under the caption, its rim left out (the edge of
+    // the picture is no sign).
+    std::vector<QRgb> sotto;
     for (int y = dentro.top(); y <= dentro.bottom(); ++y)
         for (int x = dentro.left(); x <= dentro.right(); ++x) {
             const int px = x - disegno.left(), py = y - disegno.top();
-            bool pieno = true;  // the rim of the picture is its edge, no sign
+            bool pieno = true;
             for (int dy = -1; dy <= 1 && pieno; ++dy)
                 for (int dx = -1; dx <= 1 && pieno; ++dx) pieno = opaco(px + dx, py + dy);
-            if (!pieno) continue;
-            ++interni;
-            const QRgb c = img.pixel(px, py);
-            segno += std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo)) > 150;
+            if (pieno) sotto.push_back(img.pixel(px, py));
         }
-    return interni >= 16 && segno * 12 > interni;
+    if (sotto.size() < 16) return false;
+    // The ground is the colour most of them have there: a plain plate under
+    // the caption (a shirt's number panel) is ground, a digit or a mark drawn
+    // on it is a sign.
+    QHash<QRgb, int> colori;
+    for (QRgb c : sotto) ++colori[c & 0xFFF0F0F0];
+    QRgb fondo = colori.constBegin().key();
+    for (auto c = colori.constBegin(); c != colori.constEnd(); ++c)
+        if (c.value() > colori.value(fondo)) fondo = c.key();
+    const auto segno = std::count_if(sotto.cbegin(), sotto.cend(), [fondo](QRgb c) {
+        return std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo)) > 150;
+    });
+    return segno * 12 > static_cast<long>(sotto.size());
 }
 
 }  // namespace impaginazione
@@ -429,7 +442,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
             if (!sopra(scritte[i].testoRect, AreaVisibile(m, s))) continue;
             if (DipintoSopra(m, scritte[i].controllo))
                 difetti << QStringLiteral("caption covered: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
-            else if (SegnoSotto(static_cast<QLabel*>(m), scritte[i].testoRect, s))
+            else if (SegnoSotto(static_cast<QLabel*>(m), Inchiostro(scritte[i]), s))
                 difetti << QStringLiteral("caption over a picture's own sign: %1 over %2")
                                .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(m));
         }
