@@ -27,8 +27,8 @@ void CediMigliori(int idSquadra, int quanti, bool fineStagione) {
     const int rosa =
         static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {idSquadra}).toLong());
     if (rosa < 12) {
-        // Two newcomers: free players that suit the club when there are any,
-        // else youths made up on the spot.
+        // Two newcomers: free players whose strength the club's market level
+        // suits when there are any, else youths made up on the spot.
         for (int k = IngaggiaSvincolati({{idSquadra, rosa + 2}}); k < 2; ++k)
             AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
     }

@@ -397,29 +397,37 @@ TEST_F(MercatoComputer, BalancingPullsClubsTowardTheirTarget) {
     EXPECT_LE(GiocatoriDi(fx, 31), 18);
 }
 
-TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBeforeGeneratedOnes) {
+// A club refilled after a sale signs only the free players whose strength
+// its market level suits (from 15 below to 70 above their strength), however
+// short it is: a free Italian far stronger or far weaker than the club stays
+// free, and a youth made up on the spot takes the place.
+TEST(BilanciamentoConSvincolati, OnlyFreePlayersTheClubsLevelSuitsJoinItTheRestAreGenerated) {
     FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
     CollegaLogicaGioco();
     fx.squadra(3, "Utente", "Bologna", "A");
     fx.squadra(995, "Svincolati", "", "SVIN");
     fx.squadra(999, "Liberi", "", "SVIN");
-    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);  // 45 above its target
+    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);  // 45 above its target, market level 800
     SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);  // where its best go
     LivelloMercato(fx, 35, 755, 800);
     LivelloMercato(fx, 31, 800, 850);
-    fx.giocatore(500, 995, "C", 790);                                          // an Italian for club 35
+    fx.giocatore(500, 995, "C", 790);                                          // an Italian the level 800 suits
+    fx.giocatore(503, 995, "C", 980);                                          // an Italian far above it
+    fx.giocatore(504, 999, "C", 450);                                          // and one far below
+    fx.giocatore(505, 999, "C", 884);                                          // 800 is just below his band
     fx.giocatore(501, 995, "C", 795, {{"Stato", "USA"}, {"Nascita", "USA"}});  // a foreigner no club of Italians takes
     fx.giocatore(502, 995, "C", 799, {{"Nascosto", 1}});                       // hidden
     Estrazioni e({}, 0.0);
     BilanciaSquadre(false);
     // Its best guard leaves, the second stays (six guards left): with eleven
-    // the Italian joins, and one youth made up on the spot.
+    // the Italian of its level joins, and one youth made up on the spot.
     EXPECT_EQ(GiocatoriDi(fx, 35), 13);
     EXPECT_EQ(Campo(fx, "Squadra", 500).toInt(), 35);
-    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), QStringLiteral("Squadra = 35 AND Eta = 16")), 1);
-    EXPECT_EQ(Campo(fx, "Squadra", 501).toInt(), 995);
-    EXPECT_EQ(Campo(fx, "Squadra", 502).toInt(), 995);
+    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), QStringLiteral("Squadra = 35 AND Eta = 16 AND Forza = 500")), 1);
+    for (const auto& [id, pool] : {std::pair{503, 995}, {504, 999}, {505, 999}, {501, 995}, {502, 995}})
+        EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), pool) << id;
     EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("A = 35 AND Gioc <> 500")), 0);
 }
 
 // Every summer's retired players stay in 999: a balancing that sells a

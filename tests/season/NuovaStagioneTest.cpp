@@ -459,7 +459,7 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto
         p.squadra(999, "Liberi", "", "SVIN");
         if (c.rigenerazioneSpenta) p.impostazione("BATCH", "RIGE");
         p.giocatore(200, c.pool, "C", 740, {{"Eta", 35}, {"EtaMax", 36}, {"Mercato", 1}});
-        p.giocatore(201, c.pool, "G", 760, {{"Eta", 34}, {"EtaMax", 36}});  // a year short: plays on
+        p.giocatore(201, c.pool, "G", 760, {{"Eta", 29}, {"EtaMax", 31}});  // a year short: plays on
         {
             Transazione t(p.sav());
             InvecchiaERitira();
@@ -477,8 +477,47 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto
         EXPECT_DOUBLE_EQ(campoDi("Forza", 200).toDouble(), 740) << caso.toStdString();
         EXPECT_EQ(campoDi("Ritiro", 201).toInt(), 0) << caso.toStdString();
         EXPECT_EQ(campoDi("Squadra", 201).toInt(), c.pool) << caso.toStdString();
-        EXPECT_EQ(campoDi("Eta", 201).toInt(), 35) << caso.toStdString();
+        EXPECT_EQ(campoDi("Eta", 201).toInt(), 30) << caso.toStdString();
     }
+}
+
+// A free player whom no club signed in the summer ends his career at 32 (his
+// age after the year's ageing), before his retirement age: the veterans the
+// clubs let go leave the pools instead of filling them. A club's player, a
+// younger free player and a hidden one play on.
+TEST_F(NuovaStagione, UnoSvincolatoDiTrentadueAnniSiRitira) {
+    FixtureCarriera p(FixtureCarriera::Opzioni{7, 3, false});
+    p.squadra(3, "Aquile", "Bologna", "A");
+    p.squadra(4, "Lupi", "Roma", "A");
+    p.squadra(995, "Svincolati", "", "SVIN");
+    p.squadra(999, "Liberi", "", "SVIN");
+    p.impostazione("BATCH", "RIGE");
+    struct Caso {
+        int id;
+        int squadra;
+        int eta;  // before the year's ageing
+        int nascosto;
+        bool ritirato;
+    };
+    const Caso casi[] = {
+        {200, 995, 31, 0, true}, {201, 999, 31, 0, true}, {202, 995, 30, 0, false}, {203, 995, 31, 1, false}, {204, 4, 31, 0, false},
+    };
+    for (const Caso& c : casi) p.giocatore(c.id, c.squadra, "C", 800, {{"Eta", c.eta}, {"EtaMax", 35}, {"Nascosto", c.nascosto}});
+    {
+        Transazione t(p.sav());
+        InvecchiaERitira();
+        t.conferma();
+    }
+    const QString g = p.tab("Giocatori_");
+    const auto campoDi = [&](const char* campo, int id) {
+        return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id});
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(campoDi("Ritiro", c.id).toInt(), c.ritirato ? 1 : 0) << c.id;
+        EXPECT_EQ(campoDi("Squadra", c.id).toInt(), c.ritirato ? 999 : c.squadra) << c.id;
+        EXPECT_EQ(campoDi("Eta", c.id).toInt(), c.eta + 1) << c.id;
+    }
+    EXPECT_EQ(p.conta(g), 5);  // no youth takes a free player's place
 }
 
 }  // namespace
