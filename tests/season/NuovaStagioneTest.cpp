@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace corvana;
 using test::Campi;
@@ -446,20 +447,41 @@ TEST_F(Ritiri, ConLaRigenerazioneAccesaLoStessoGiocatoreRicominciaDaDiciotto) {
 
 // A free player who reaches his retirement age leaves the game, whichever
 // the option: the pools take in no youth nor a younger self, so they do not
-// keep every newcomer the clubs make up over the seasons.
-TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto) {
+// keep every newcomer the clubs make up over the seasons. One whom no club
+// signed in the summer ends his career at 32 (his age after the year's
+// ageing) too, before his retirement age: the veterans the clubs let go
+// leave the pools instead of filling them. A younger free player, a hidden
+// one and a club's player of 32 play on.
+TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaOATrentaDueAnniSiRitiraENessunoNePrendeIlPosto) {
     struct Caso {
         int pool;
         bool rigenerazioneSpenta;
     };
+    struct Giocatore {
+        int id;
+        bool nelPool;  // else at club 4
+        int eta;       // before the year's ageing
+        int etaMax;
+        int nascosto;
+        bool ritirato;
+    };
+    const Giocatore giocatori[] = {
+        {200, true, 35, 36, 0, true},    // at his retirement age
+        {201, true, 29, 31, 0, false},   // a year short of it: plays on
+        {202, true, 31, 35, 0, true},    // 32
+        {203, true, 31, 35, 1, false},   // 32, hidden
+        {204, false, 31, 35, 0, false},  // 32, at a club
+    };
     for (const Caso& c : {Caso{995, true}, Caso{995, false}, Caso{999, true}, Caso{999, false}}) {
         FixtureCarriera p(FixtureCarriera::Opzioni{7, 3, false});
         p.squadra(3, "Aquile", "Bologna", "A");
+        p.squadra(4, "Lupi", "Roma", "A");
         p.squadra(995, "Svincolati", "", "SVIN");
         p.squadra(999, "Liberi", "", "SVIN");
         if (c.rigenerazioneSpenta) p.impostazione("BATCH", "RIGE");
-        p.giocatore(200, c.pool, "C", 740, {{"Eta", 35}, {"EtaMax", 36}, {"Mercato", 1}});
-        p.giocatore(201, c.pool, "G", 760, {{"Eta", 29}, {"EtaMax", 31}});  // a year short: plays on
+        for (const Giocatore& x : giocatori)
+            p.giocatore(x.id, x.nelPool ? c.pool : 4, "C", 740,
+                        {{"Eta", x.eta}, {"EtaMax", x.etaMax}, {"Nascosto", x.nascosto}, {"Mercato", 1}});
         {
             Transazione t(p.sav());
             InvecchiaERitira();
@@ -470,54 +492,15 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto
             return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id});
         };
         const QString caso = QStringLiteral("pool %1, rigenerazione %2").arg(c.pool).arg(c.rigenerazioneSpenta ? "spenta" : "accesa");
-        EXPECT_EQ(p.conta(g), 2) << caso.toStdString();  // nobody new
-        EXPECT_EQ(campoDi("Ritiro", 200).toInt(), 1) << caso.toStdString();
-        EXPECT_EQ(campoDi("Squadra", 200).toInt(), 999) << caso.toStdString();
-        EXPECT_EQ(campoDi("Eta", 200).toInt(), 36) << caso.toStdString();
-        EXPECT_DOUBLE_EQ(campoDi("Forza", 200).toDouble(), 740) << caso.toStdString();
-        EXPECT_EQ(campoDi("Ritiro", 201).toInt(), 0) << caso.toStdString();
-        EXPECT_EQ(campoDi("Squadra", 201).toInt(), c.pool) << caso.toStdString();
-        EXPECT_EQ(campoDi("Eta", 201).toInt(), 30) << caso.toStdString();
+        EXPECT_EQ(p.conta(g), 5) << caso.toStdString();  // nobody new
+        for (const Giocatore& x : giocatori) {
+            const std::string cosa = caso.toStdString() + ", " + std::to_string(x.id);
+            EXPECT_EQ(campoDi("Ritiro", x.id).toInt(), x.ritirato ? 1 : 0) << cosa;
+            EXPECT_EQ(campoDi("Squadra", x.id).toInt(), x.ritirato ? 999 : x.nelPool ? c.pool : 4) << cosa;
+            EXPECT_EQ(campoDi("Eta", x.id).toInt(), x.eta + 1) << cosa;
+            EXPECT_DOUBLE_EQ(campoDi("Forza", x.id).toDouble(), 740) << cosa;
+        }
     }
-}
-
-// A free player whom no club signed in the summer ends his career at 32 (his
-// age after the year's ageing), before his retirement age: the veterans the
-// clubs let go leave the pools instead of filling them. A club's player, a
-// younger free player and a hidden one play on.
-TEST_F(NuovaStagione, UnoSvincolatoDiTrentadueAnniSiRitira) {
-    FixtureCarriera p(FixtureCarriera::Opzioni{7, 3, false});
-    p.squadra(3, "Aquile", "Bologna", "A");
-    p.squadra(4, "Lupi", "Roma", "A");
-    p.squadra(995, "Svincolati", "", "SVIN");
-    p.squadra(999, "Liberi", "", "SVIN");
-    p.impostazione("BATCH", "RIGE");
-    struct Caso {
-        int id;
-        int squadra;
-        int eta;  // before the year's ageing
-        int nascosto;
-        bool ritirato;
-    };
-    const Caso casi[] = {
-        {200, 995, 31, 0, true}, {201, 999, 31, 0, true}, {202, 995, 30, 0, false}, {203, 995, 31, 1, false}, {204, 4, 31, 0, false},
-    };
-    for (const Caso& c : casi) p.giocatore(c.id, c.squadra, "C", 800, {{"Eta", c.eta}, {"EtaMax", 35}, {"Nascosto", c.nascosto}});
-    {
-        Transazione t(p.sav());
-        InvecchiaERitira();
-        t.conferma();
-    }
-    const QString g = p.tab("Giocatori_");
-    const auto campoDi = [&](const char* campo, int id) {
-        return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id});
-    };
-    for (const Caso& c : casi) {
-        EXPECT_EQ(campoDi("Ritiro", c.id).toInt(), c.ritirato ? 1 : 0) << c.id;
-        EXPECT_EQ(campoDi("Squadra", c.id).toInt(), c.ritirato ? 999 : c.squadra) << c.id;
-        EXPECT_EQ(campoDi("Eta", c.id).toInt(), c.eta + 1) << c.id;
-    }
-    EXPECT_EQ(p.conta(g), 5);  // no youth takes a free player's place
 }
 
 }  // namespace
