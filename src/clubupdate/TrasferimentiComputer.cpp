@@ -539,10 +539,14 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
     Database& db = DbSav();
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
+    const StatoMercato mercato = statoSenzaGiocatori();
     for (const auto& [club, n] : rose) {
         if (club == utente || SquadraFittizia(club)) continue;
         int troppi = contaSquadra(club).giocatori - n;
         if (troppi <= 0) continue;
+        std::optional<double> livello;
+        if (const auto righe = mercato.base->righe.find(club); righe != mercato.base->righe.end() && !righe->second.empty())
+            livello = righe->second.front().livello;
         Conteggi conti = leggiConteggi(club);
         std::vector<DatiGiocatore> rosa;
         {
@@ -556,6 +560,9 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
         bool svincolati = false;
         for (const DatiGiocatore& g : rosa) {
             if (troppi == 0) break;
+            // A player stronger than its level suits stays: no club at its
+            // level would sign him, and the free agents would have a star.
+            if (livello && g.forza > *livello + 15) continue;
             if (!eccedenzaNelGruppo(conti, g.ruolo)) continue;
             archivia(g.id, 0);
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori), {g.id});

@@ -59,9 +59,10 @@ std::map<int, int> RoseIniziali();
 // The clubs of `rose` (a club and a squad size) above their size let go to
 // the free agents (999) their oldest players (the weaker first among those
 // of an age) of a size group they hold more of than its limit, until they
-// are back at their size or no such player is left; hidden players stay.
-// Each release is logged (fee 0) and archived as the market's releases are;
-// the club gets a new line-up.
+// are back at their size or no such player is left; hidden players stay, and
+// so does a player stronger than the club's market level suits (more than 15
+// above it). Each release is logged (fee 0) and archived as the market's
+// releases are; the club gets a new line-up.
 void SvincolaOltreRosa(const std::map<int, int>& rose);
 
 // The clubs of `rose` below their size (at most 18) sign unattached players

@@ -45,7 +45,7 @@ constexpr int kRosaCompleta = 12;
 
 // The age (after the year's ageing) at which a free player retires, if his
 // own retirement age does not come first.
-constexpr int kEtaRitiroSvincolati = 32;
+constexpr int kEtaRitiroSvincolati = 31;
 
 // After the summer's signings, a computer club still short of the squad it
 // had when the career began, up to twelve, gets youths made up on the spot
@@ -256,9 +256,10 @@ void MercatoEstivo(int anno) {
         // The market's moves and releases would otherwise pile players up at
         // some clubs and thin the others year after year: every computer
         // club goes back to the squad size it had when the career began. One
-        // above it lets its oldest go, who soon end their careers instead of
-        // filling the pools; one below it signs the free players its level
-        // suits, and youths make up what is still missing up to twelve.
+        // above it lets its oldest go (not a star no club could sign), who
+        // soon end their careers instead of filling the pools; one below it
+        // signs the free players its level suits, and youths make up what is
+        // still missing up to twelve.
         const std::map<int, int> rose = RoseIniziali();
         SvincolaOltreRosa(rose);
         IngaggiaSvincolati(rose);

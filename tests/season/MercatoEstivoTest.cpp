@@ -138,10 +138,11 @@ TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
     for (const auto& [club, n] : {std::pair{3, 14}, {30, 13}, {31, 10}, {33, 13}})
         for (int k = 0; k < n; ++k) fx.inserisci("base.GIOCATORI_BASE", {{"Id", base++}, {"Squadra", club}});
     // Club 33 holds fifteen: eight guards, seven big men, among them two
-    // weaker ones and a veteran.
+    // weaker ones, a veteran and an older star its level (800) does not suit.
     SquadraConGiocatori(fx, 33, "A", 360, 15, 8, 800);
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 700 + Id - 370 WHERE Id IN (370, 371)").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 750, Eta = 33 WHERE Id = 373").arg(giocatori()));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 816, Eta = 34 WHERE Id = 374").arg(giocatori()));
     LivelloMercato(fx, 33, 800, 800);
     // Free players besides the guards of 800 in 995: a stronger Italian
     // above every club's level, an American no club of Italians takes, a
@@ -151,13 +152,14 @@ TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
     fx.giocatore(532, 995, "G", 950, {{"Nascosto", 1}});
     Estrazioni e({}, 0.5);  // no listing, no move in the pass
     estate();
-    // 33 lets its veteran big man go, then the weakest; 30, the only club
-    // short, signs the first two guards of its level: the stronger Italian's
-    // strength is beyond what its level suits.
+    // 33 keeps its star, lets its veteran big man go, then the weakest; 30,
+    // the only club short, signs the first two guards of its level: the
+    // stronger Italian's strength is beyond what its level suits.
     for (const auto& [club, n] : {std::pair{3, 12}, {30, 13}, {31, 10}, {33, 13}}) EXPECT_EQ(GiocatoriDi(fx, club), n) << club;
     EXPECT_EQ(squadra(373), 999);
     EXPECT_EQ(squadra(370), 999);
     EXPECT_EQ(squadra(371), 33);
+    EXPECT_EQ(squadra(374), 33);
     EXPECT_EQ(squadra(500), 30);
     EXPECT_EQ(squadra(501), 30);
     for (int id : {502, 530, 531, 532}) EXPECT_EQ(squadra(id), 995) << id;

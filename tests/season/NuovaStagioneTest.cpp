@@ -448,11 +448,11 @@ TEST_F(Ritiri, ConLaRigenerazioneAccesaLoStessoGiocatoreRicominciaDaDiciotto) {
 // A free player who reaches his retirement age leaves the game, whichever
 // the option: the pools take in no youth nor a younger self, so they do not
 // keep every newcomer the clubs make up over the seasons. One whom no club
-// signed in the summer ends his career at 32 (his age after the year's
+// signed in the summer ends his career at 31 (his age after the year's
 // ageing) too, before his retirement age: the veterans the clubs let go
 // leave the pools instead of filling them. A younger free player, a hidden
-// one and a club's player of 32 play on.
-TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaOATrentaDueAnniSiRitiraENessunoNePrendeIlPosto) {
+// one and a club's player of 31 play on.
+TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaOATrentunoAnniSiRitiraENessunoNePrendeIlPosto) {
     struct Caso {
         int pool;
         bool rigenerazioneSpenta;
@@ -468,9 +468,9 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaOATrentaDueAnniSiRitiraENessuno
     const Giocatore giocatori[] = {
         {200, true, 35, 36, 0, true},    // at his retirement age
         {201, true, 29, 31, 0, false},   // a year short of it: plays on
-        {202, true, 31, 35, 0, true},    // 32
-        {203, true, 31, 35, 1, false},   // 32, hidden
-        {204, false, 31, 35, 0, false},  // 32, at a club
+        {202, true, 30, 35, 0, true},    // 31
+        {203, true, 30, 35, 1, false},   // 31, hidden
+        {204, false, 30, 35, 0, false},  // 31, at a club
     };
     for (const Caso& c : {Caso{995, true}, Caso{995, false}, Caso{999, true}, Caso{999, false}}) {
         FixtureCarriera p(FixtureCarriera::Opzioni{7, 3, false});
