@@ -486,24 +486,25 @@ SessioneTrasferimenti::~SessioneTrasferimenti() {
     if (--sessioni == 0) statoSessione.reset();
 }
 
-bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
+EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
-    if (!g) return false;
+    if (!g) return EsitoCessione::Rimasto;
     const std::vector<int> possibili = destinazioni({true, false, true}, g->stato, g->squadra, g->forza);
     if (possibili.empty()) {
+        if (TrattenutoDalClub(g->squadra, g->forza)) return EsitoCessione::Trattenuto;
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
         aggiornaTabelle(*g, 999);
-        return true;
+        return EsitoCessione::Uscito;
     }
     const int destinazione = scegli(possibili);
     // Its callers change rosters between the calls (new players, line-ups),
     // which the session's counts do not follow: they are read afresh.
-    if (!eccedenzaNelGruppo(leggiConteggi(g->squadra), g->ruolo)) return false;
-    if (contaGiocatori(destinazione) >= 18) return false;
+    if (!eccedenzaNelGruppo(leggiConteggi(g->squadra), g->ruolo)) return EsitoCessione::Rimasto;
+    if (contaGiocatori(destinazione) >= 18) return EsitoCessione::Rimasto;
     sposta(*g, destinazione);
-    return true;
+    return EsitoCessione::Uscito;
 }
 
 void AggiornaSvincolati() {
@@ -539,14 +540,10 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
     Database& db = DbSav();
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     const int utente = ctx().IdSquadraUtente;
-    const StatoMercato mercato = statoSenzaGiocatori();
     for (const auto& [club, n] : rose) {
         if (club == utente || SquadraFittizia(club)) continue;
         int troppi = contaSquadra(club).giocatori - n;
         if (troppi <= 0) continue;
-        std::optional<double> livello;
-        if (const auto righe = mercato.base->righe.find(club); righe != mercato.base->righe.end() && !righe->second.empty())
-            livello = righe->second.front().livello;
         Conteggi conti = leggiConteggi(club);
         std::vector<DatiGiocatore> rosa;
         {
@@ -560,9 +557,7 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
         bool svincolati = false;
         for (const DatiGiocatore& g : rosa) {
             if (troppi == 0) break;
-            // A player stronger than its level suits stays: no club at its
-            // level would sign him, and the free agents would have a star.
-            if (livello && g.forza > *livello + 15) continue;
+            if (TrattenutoDalClub(club, g.forza)) continue;
             if (!eccedenzaNelGruppo(conti, g.ruolo)) continue;
             archivia(g.id, 0);
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori), {g.id});

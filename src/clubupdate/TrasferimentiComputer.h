@@ -22,11 +22,16 @@ std::optional<char> GruppoRuolo(const QString& ruolo);
 // those with one to seven foreign players. He leaves only when his club
 // keeps more than the limit of his size group. When no club fits at all he
 // is released to the free agents (999), his statistics archived with
-// `fineStagione`; the caller sets the line-up then. A move is logged with
-// the latest played date and his value as the fee, and both clubs get a new
-// line-up (in the summer market see MercatoDopoStagione). Returns true when
-// the player changed club.
-bool TrasferisciGiocatore(int idGiocatore, int fineStagione);
+// `fineStagione`, unless his club keeps him (TrattenutoDalClub); the caller
+// sets the line-up then. A move is logged with the latest played date and
+// his value as the fee, and both clubs get a new line-up (in the summer
+// market see MercatoDopoStagione).
+enum class EsitoCessione {
+    Uscito,      // to another club or to the free agents
+    Trattenuto,  // nobody takes him and his club keeps him
+    Rimasto,     // unknown, his group without a surplus or the club found full
+};
+EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione);
 
 // Each listed player of the hidden pool (995, Mercato 1) comes back to the
 // user's free-agent list (999) with a chance of 8 in 100.
@@ -60,9 +65,9 @@ std::map<int, int> RoseIniziali();
 // the free agents (999) their oldest players (the weaker first among those
 // of an age) of a size group they hold more of than its limit, until they
 // are back at their size or no such player is left; hidden players stay, and
-// so does a player stronger than the club's market level suits (more than 15
-// above it). Each release is logged (fee 0) and archived as the market's
-// releases are; the club gets a new line-up.
+// so does one the club keeps (TrattenutoDalClub). Each release is logged
+// (fee 0) and archived as the market's releases are; the club gets a new
+// line-up.
 void SvincolaOltreRosa(const std::map<int, int>& rose);
 
 // The clubs of `rose` below their size (at most 18) sign unattached players

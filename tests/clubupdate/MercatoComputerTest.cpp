@@ -350,20 +350,45 @@ TEST_F(MercatoComputer, FreeAgentsComeBackFromTheHiddenPool) {
     EXPECT_EQ(Campo(fx, "Mercato", 20).toInt(), 1);
 }
 
-TEST_F(MercatoComputer, PlayerNobodyWantsIsReleased) {
+// A player no club's level suits is released to the free agents, unless he
+// is stronger than his club's mean: then the club keeps him.
+TEST_F(MercatoComputer, PlayerNobodyWantsIsReleasedUnlessHisClubKeepsHim) {
     SquadraConGiocatori(fx, 30, "A", 300, 12, 7, 800);
-    aggiorna(QStringLiteral("Forza = 990, Mercato = 2"), 300);
-    int archiviati = 0;
-    ImpostaArchiviaGiocatore([&](int id, int fine, int) {
-        EXPECT_EQ(id, 300);
-        EXPECT_EQ(fine, -1);
-        ++archiviati;
-    });
-    EXPECT_TRUE(TrasferisciGiocatore(300, -1));
-    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 999);
-    EXPECT_EQ(Campo(fx, "Mercato", 300).toInt(), 2);
-    EXPECT_EQ(archiviati, 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+    struct Caso {
+        double forza;
+        EsitoCessione esito;
+        int squadra;
+    };
+    for (const Caso& c : {Caso{450, EsitoCessione::Uscito, 999}, Caso{990, EsitoCessione::Trattenuto, 30}}) {
+        aggiorna(QStringLiteral("Squadra = 30, Forza = %1, Mercato = 2").arg(c.forza), 300);
+        std::vector<int> archiviati;
+        ImpostaArchiviaGiocatore([&](int id, int fine, int) {
+            EXPECT_EQ(fine, -1);
+            archiviati.push_back(id);
+        });
+        EXPECT_EQ(TrasferisciGiocatore(300, -1), c.esito) << c.forza;
+        EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), c.squadra) << c.forza;
+        EXPECT_EQ(Campo(fx, "Mercato", 300).toInt(), 2);
+        EXPECT_EQ(archiviati, c.squadra == 999 ? std::vector<int>{300} : std::vector<int>{}) << c.forza;
+        EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+    }
+}
+
+// A club far above its target offers its best: its star, whom no club's
+// level suits, it keeps, and the next two are offered in his place (the
+// first leaves, the second must stay: six guards left).
+TEST_F(MercatoComputer, BalancingKeepsAStarNobodyTakesAndOffersTheNextInstead) {
+    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);
+    aggiorna(QStringLiteral("Forza = 990"), 400);
+    SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);
+    LivelloMercato(fx, 35, 755, 800);
+    LivelloMercato(fx, 31, 800, 850);
+    Estrazioni e({}, 0.0);
+    BilanciaSquadre(false);
+    EXPECT_EQ(Campo(fx, "Squadra", 400).toInt(), 35);
+    EXPECT_EQ(Campo(fx, "Squadra", 401).toInt(), 31);
+    EXPECT_EQ(Campo(fx, "Squadra", 402).toInt(), 35);
+    EXPECT_EQ(fx.conta(giocatori(), QStringLiteral("Squadra = 999 AND Id BETWEEN 400 AND 411")), 0);
 }
 
 TEST_F(MercatoComputer, BalancingPullsClubsTowardTheirTarget) {
