@@ -16,19 +16,21 @@ void CediMigliori(int idSquadra, int quanti, bool fineStagione) {
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     std::vector<int> migliori;
     {
-        Cursore c =
-            db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id LIMIT 2").arg(giocatori), {idSquadra});
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(giocatori), {idSquadra});
         while (c.next()) migliori.push_back(c.valore(0).toInt());
     }
     if (migliori.empty()) return;
-    TrasferisciGiocatore(migliori[0], -1);
-    if (quanti == 2 && migliori.size() > 1) TrasferisciGiocatore(migliori[1], fineStagione ? -1 : 0);
+    // Its best are offered first; one nobody takes whom the club keeps
+    // rather than release gives his turn to the next.
+    int offerti = 0;
+    for (size_t i = 0; i < migliori.size() && offerti < quanti; ++i)
+        if (TrasferisciGiocatore(migliori[i], offerti == 0 ? -1 : (fineStagione ? -1 : 0)) != EsitoCessione::Trattenuto) ++offerti;
 
     const int rosa =
         static_cast<int>(db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori), {idSquadra}).toLong());
     if (rosa < 12) {
-        // Two newcomers: free players that suit the club when there are any,
-        // else youths made up on the spot.
+        // Two newcomers: free players whose strength the club's market level
+        // suits when there are any, else youths made up on the spot.
         for (int k = IngaggiaSvincolati({{idSquadra, rosa + 2}}); k < 2; ++k)
             AggiungiGiocatoreGenerato(idSquadra, static_cast<int>(Int(9 * Rnd())));
     }

@@ -12,11 +12,13 @@ namespace corvana {
 void BilanciaSquadre(bool includiUtente);
 
 // Gives away the one or two strongest players of a computer club (never the
-// user's) to other computer clubs; when fewer than 12 players are left, two
-// newcomers join: free players signed as IngaggiaSvincolati signs them while
-// one suits the club, generated players of random roles for the rest.
-// `fineStagione` goes with the
-// second player (it matters only when nobody takes him).
+// user's) to other computer clubs: a star nobody takes whom the club keeps
+// (TrattenutoDalClub) lets the next strongest go in his place, as often as
+// needed. When fewer than 12 players are left, two
+// newcomers join: free players signed as IngaggiaSvincolati signs them (only
+// those whose strength the club's market level suits), generated players of
+// random roles for the rest. `fineStagione` goes with the second player (it
+// matters only when nobody takes him).
 void CediMigliori(int idSquadra, int quanti, bool fineStagione);
 
 }  // namespace corvana

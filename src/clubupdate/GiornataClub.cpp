@@ -266,7 +266,13 @@ EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
         }
     }
 
-    if (!nazionale && giorno.data.valida() && MeseDaElaborare(giorno.data)) {
+    // The lower-series cup's days, in September before the league, run the
+    // daily steps but not the monthly block: a season's first wages and
+    // market session come with the Supercup, on 2 October, and are not paid
+    // again a fortnight after a cup day's.
+    const bool coppaSerieMinori =
+        giocata(giorno, [](const CompetizioneGiocata& c) { return c.serie.startsWith(QLatin1String("CB"), Qt::CaseInsensitive); });
+    if (!nazionale && !coppaSerieMinori && giorno.data.valida() && MeseDaElaborare(giorno.data)) {
         EseguiBloccoMensile(giorno.data);
         esito.bloccoMensile = true;
         esito.fermaAvanzamento = true;

@@ -59,7 +59,8 @@ bool GiornataAoB(const QString& serie);         // first letter A or B
 // clubs' injured players heal, and (not in national mode) the half-season
 // sponsor premium is paid once per season, arena works count down and
 // complete, and maintenance is charged; once per calendar month (never in
-// national mode) the monthly block runs; after a match of the user the
+// national mode, nor on a day of the lower-series cup) the monthly block
+// runs; after a match of the user the
 // random club events are drawn; every other club's line-up is set (not
 // while an All-Star game is pending). Runs in one transaction (a savepoint
 // inside the driver's). Sets ctx().SerieCorrente.

@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -496,24 +495,25 @@ SessioneTrasferimenti::~SessioneTrasferimenti() {
     if (--sessioni == 0) statoSessione.reset();
 }
 
-bool TrasferisciGiocatore(int idGiocatore, int fineStagione) {
+EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
-    if (!g) return false;
+    if (!g) return EsitoCessione::Rimasto;
     const std::vector<int> possibili = destinazioni({true, false, true}, g->stato, g->squadra, g->forza);
     if (possibili.empty()) {
+        if (TrattenutoDalClub(g->squadra, g->forza)) return EsitoCessione::Trattenuto;
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
         aggiornaTabelle(*g, 999);
-        return true;
+        return EsitoCessione::Uscito;
     }
     const int destinazione = scegli(possibili);
     // Its callers change rosters between the calls (new players, line-ups),
     // which the session's counts do not follow: they are read afresh.
-    if (!eccedenzaNelGruppo(leggiConteggi(g->squadra), g->ruolo)) return false;
-    if (contaGiocatori(destinazione) >= 18) return false;
+    if (!eccedenzaNelGruppo(leggiConteggi(g->squadra), g->ruolo)) return EsitoCessione::Rimasto;
+    if (contaGiocatori(destinazione) >= 18) return EsitoCessione::Rimasto;
     sposta(*g, destinazione);
-    return true;
+    return EsitoCessione::Uscito;
 }
 
 void AggiornaSvincolati() {
@@ -556,16 +556,17 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
         Conteggi conti = leggiConteggi(club);
         std::vector<DatiGiocatore> rosa;
         {
-            Cursore c =
-                db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) ORDER BY Forza, Id")
-                             .arg(giocatori),
-                         {club});
+            Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) "
+                                                "ORDER BY Eta DESC, Forza, Id")
+                                     .arg(giocatori),
+                                 {club});
             while (c.next())
                 if (const std::optional<DatiGiocatore> g = leggiGiocatore(c.valore(0).toInt())) rosa.push_back(*g);
         }
         bool svincolati = false;
         for (const DatiGiocatore& g : rosa) {
             if (troppi == 0) break;
+            if (TrattenutoDalClub(club, g.forza)) continue;
             if (!eccedenzaNelGruppo(conti, g.ruolo)) continue;
             archivia(g.id, 0);
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori), {g.id});
@@ -617,8 +618,9 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
     // Each player, the strongest first, goes where the market would send him
     // by his country (a foreigner never to B1, B2 or C1; an Italian of 890 or
     // less only to an Italian club), among the clubs still short: at random
-    // among those at a level for him, else to the one whose level is nearest
-    // to his strength.
+    // among those whose level suits him (from 15 below to 70 above his
+    // strength). A club signs nobody whose strength its level does not suit:
+    // what free players cannot fill, its caller fills with newcomers.
     int firmati = 0;
     for (const DatiGiocatore& g : liberi) {
         if (mancano.empty()) break;
@@ -626,20 +628,14 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
         const Candidati k{!italiano || g.forza > 890, !italiano, false};
         const QString paese = ChiaveNocase(g.stato);
         std::vector<int> adatti;
-        int vicino = 0;
-        double distanza = 0;
         for (const auto& [club, posti] : mancano) {
             const auto livelli = m.livelli.find(club);
             if (livelli == m.livelli.end() || livelli->second.empty() || !candidato(m, club, k, paese)) continue;
             const double livello = livelli->second.front().livello;
             if (livello >= g.forza - 15 && livello <= g.forza + 70) adatti.push_back(club);
-            if (vicino == 0 || std::abs(livello - g.forza) < distanza) {
-                vicino = club;
-                distanza = std::abs(livello - g.forza);
-            }
         }
-        const int destinazione = adatti.empty() ? vicino : scegli(adatti);
-        if (destinazione == 0) continue;
+        if (adatti.empty()) continue;
+        const int destinazione = scegli(adatti);
         sposta(g, destinazione);
         ++firmati;
         if (--mancano[destinazione] == 0) mancano.erase(destinazione);

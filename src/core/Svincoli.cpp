@@ -32,6 +32,19 @@ bool piccolo(const QString& ruolo) {
 
 }  // namespace
 
+namespace {
+// How far below its squad's mean a player must be for his club to let him go.
+constexpr double kSottoLaMedia = 20;
+}  // namespace
+
+bool TrattenutoDalClub(int club, double forza) {
+    const Valore media = DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) "
+                                                       "AND (Ritiro = 0 OR Ritiro IS NULL)")
+                                            .arg(Tab(QStringLiteral("Giocatori_"))),
+                                        {club});
+    return !media.vuoto() && forza > media.toDouble() - kSottoLaMedia;
+}
+
 void ImpostaArchiviaGiocatore(ArchiviaGiocatore f) { archiviatore() = std::move(f); }
 bool ArchiviaGiocatoreImpostato() { return static_cast<bool>(archiviatore()); }
 
@@ -124,7 +137,7 @@ void SvincolaEccedenti(bool fineStagione) {
     const QString data = DataTrasferimento().iso();  // the month of the latest played game
     const double soglia = fineStagione ? 940 : 995;
     const int totale = static_cast<int>(elenco.size());
-    const QString riga = QStringLiteral("SELECT Squadra, Ruolo FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori);
+    const QString riga = QStringLiteral("SELECT Squadra, Ruolo, Forza FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori);
     for (int i = 0; i < totale; ++i) {
         const int id = elenco[static_cast<size_t>(i)];
         progresso.segna(i, totale);
@@ -132,14 +145,16 @@ void SvincolaEccedenti(bool fineStagione) {
 
         Valore squadra;
         QString ruolo;
+        double forza = 0;
         {
             Cursore c = db.query(riga, {id});
             if (c.next()) {
                 squadra = c.valore(0);
                 ruolo = c.valore(1).toString();
+                forza = c.valore(2).toDouble();
             }
         }
-        if (squadra.vuoto()) continue;
+        if (squadra.vuoto() || TrattenutoDalClub(squadra.toInt(), forza)) continue;
         if (LeggiSerieSquadra(squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0) continue;
         const QString conta = QStringLiteral("SELECT count(Id) FROM %1 WHERE Squadra = ?").arg(giocatori);
         if (db.scalar(conta, {squadra}).toLong() <= 11) continue;

@@ -13,9 +13,20 @@ namespace corvana {
 // A candidate leaves when his club (not DALT) holds more than 11 players and
 // more than 6 of the small group (PM, PM/G, G, G/AP, AP) or more than 4 of
 // the big group (C, AG, AG/C, AP/AG), his group. Counts are taken afresh for
-// each candidate. Each release is logged in Trasferimenti_ (fee 0). At the
-// season's end the progress window shows the walk on the first fifth of its bar.
+// each candidate; one his club keeps (TrattenutoDalClub) stays. Each release
+// is logged in Trasferimenti_ (fee 0). At the season's end the progress
+// window shows the walk on the first fifth of its bar.
 void SvincolaEccedenti(bool fineStagione);
+
+// True when a computer club keeps player strength `forza` rather than let
+// him go to the free agents: only one at least 20 below the mean of the
+// club's players (the hidden and the retired aside) may go. Every summer
+// lifts the pools' players with the lower series, and a club signs a free
+// player only when its level suits him: a good player let go would stay
+// unsigned, climb to the strength of the best who play, and wait among the
+// free agents for the user. The computer clubs' surplus, their summer cut
+// and a sale nobody takes all keep such a player.
+bool TrattenutoDalClub(int club, double forza);
 
 // The user's club: while he coaches a national team, the club kept in the
 // SQUADRA row of Tab_.

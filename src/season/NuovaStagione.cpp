@@ -37,26 +37,41 @@ const QString kFinestra = QStringLiteral("PremiAnnuali");
 // The awards screen's bar, in hundredths of its width.
 void barra(int percento) { PortaProg().avanzamento(std::clamp(percento, 0, 100), 100, QString()); }
 
-// The fewest players a computer club of a league starts a season with.
+// The fewest players a computer club of a league starts a season with, and
+// the most the summer's newcomers make up of a club's squad of the base data:
+// the size below which the balancing calls a squad short.
 constexpr int kMinimoRosa = 10;
+constexpr int kRosaCompleta = 12;
 
-// A computer club of a league left under ten players (the user bought out a
-// player it had lent him) would never get them back: the summer market moves
-// players only away from clubs of more than ten, and the balancing signs new
-// ones only after a sale. Its youth sector fills the squad.
-void completaRose() {
+// The age (after the year's ageing) at which a free player retires, if his
+// own retirement age does not come first.
+constexpr int kEtaRitiroSvincolati = 31;
+
+// After the summer's signings, a computer club still short of the squad it
+// had when the career began, up to twelve, gets youths made up on the spot
+// for the places no free player suits; a club of a league has ten at least
+// whatever its squad of the base data (one the user bought a lent player
+// from would never get him back: the summer market moves players only away
+// from clubs of more than ten, and the balancing signs new ones only after a
+// sale).
+void completaRose(const std::map<int, int>& rose) {
     Database& db = DbSav();
-    std::vector<std::pair<int, int>> corte;
+    std::vector<std::pair<int, int>> corte;  // a club and its players to make up
     {
-        Cursore c = db.query(QStringLiteral("SELECT S.Id, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) FROM %2 S "
-                                            "WHERE S.Serie IN ('%3') AND S.Id <> ? ORDER BY S.Id")
-                                 .arg(giocatori(), squadre(), GironiCampionato().join(QStringLiteral("','"))),
+        const QStringList& gironi = GironiCampionato();
+        Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Serie, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) FROM %2 S "
+                                            "WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
+                                 .arg(giocatori(), squadre(), SerieMercato()),
                              {ctx().IdSquadraUtente});
-        while (c.next())
-            if (c.valore(1).toInt() < kMinimoRosa) corte.emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
+        while (c.next()) {
+            const int club = c.valore(0).toInt();
+            int minimo = gironi.contains(c.valore(1).toString(), Qt::CaseInsensitive) ? kMinimoRosa : 0;
+            if (const auto base = rose.find(club); base != rose.end()) minimo = std::max(minimo, std::min(base->second, kRosaCompleta));
+            if (const int n = c.valore(2).toInt(); n < minimo) corte.emplace_back(club, minimo - n);
+        }
     }
-    for (const auto& [club, n] : corte) {
-        for (int k = n; k < kMinimoRosa; ++k) AggiungiGiocatoreGenerato(club, static_cast<int>(Int(9 * Rnd())));
+    for (const auto& [club, mancano] : corte) {
+        for (int k = 0; k < mancano; ++k) AggiungiGiocatoreGenerato(club, static_cast<int>(Int(9 * Rnd())));
         FormazioneClub(club);
     }
 }
@@ -240,12 +255,15 @@ void MercatoEstivo(int anno) {
         }
         // The market's moves and releases would otherwise pile players up at
         // some clubs and thin the others year after year: every computer
-        // club goes back to the squad size it had when the career began,
-        // signing the best free players where it is short.
+        // club goes back to the squad size it had when the career began. One
+        // above it lets its oldest go (not a star no club could sign), who
+        // soon end their careers instead of filling the pools; one below it
+        // signs the free players its level suits, and youths make up what is
+        // still missing up to twelve.
         const std::map<int, int> rose = RoseIniziali();
         SvincolaOltreRosa(rose);
         IngaggiaSvincolati(rose);
-        completaRose();
+        completaRose(rose);
     }
 }
 
@@ -269,11 +287,17 @@ void InvecchiaERitira() {
     std::vector<Riga> elenco;
     {
         Cursore c = db.query(
-            QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra FROM %1 WHERE Squadra <> ? ORDER BY Id").arg(giocatori()), {u});
+            QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra, Nascosto FROM %1 WHERE Squadra <> ? ORDER BY Id").arg(giocatori()),
+            {u});
         while (c.next()) {
             const Valore eta = c.valore(2), etaMax = c.valore(3), squadra = c.valore(4);
-            const bool ritira = c.valore(1).toInt() != 1 && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
+            const bool inAttivita = c.valore(1).toInt() != 1;
             const bool svincolato = !squadra.vuoto() && (squadra.toInt() == 995 || squadra.toInt() == 999);
+            bool ritira = inAttivita && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
+            // A veteran whom no club signed in the summer ends his career
+            // (the hidden players, whom no club ever signs, wait for their age).
+            if (inAttivita && svincolato && c.valore(5).toInt() != 1 && !eta.vuoto() && eta.toDouble() >= kEtaRitiroSvincolati)
+                ritira = true;
             elenco.push_back({c.valore(0).toInt(), ritira, svincolato});
         }
     }

@@ -32,8 +32,10 @@ void FissaSupercoppa(int anno);
 void MercatoEstivo(int anno);
 
 // Every player outside the user's club one year older (but for those the
-// user's countdown aged already); those at their
-// retirement age retire, replaced by a youth or regenerated.
+// user's countdown aged already); those at their retirement age retire,
+// replaced by a youth or regenerated, but for the free players, who just
+// retire, at their retirement age or at 31, whichever comes first (hidden
+// ones at their retirement age only).
 void InvecchiaERitira();
 // The two ways a player outside the user's club retires.
 void SostituisciConGiovane(int idGiocatore);

@@ -256,6 +256,29 @@ TEST_F(GiornataClub, MonthlyBlockOncePerMonth) {
     EXPECT_EQ(ctx().SerieCorrente, "A");
 }
 
+// The lower-series cup's days in September heal and count down like any
+// day, but pay no wages: the season's first monthly block is the Supercup
+// day's, once.
+TEST_F(GiornataClub, TheLowerSeriesCupsDaysRunNoMonthlyBlock) {
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MESEELAB'").arg(fx.tab(QStringLiteral("Tab_"))));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET DATAINF = '2007-09-18', TIPOINF = 2 WHERE Id = 1").arg(giocatori()));
+    for (const auto& [data, serie] :
+         {std::pair{"2007-09-18", "CBEL"}, {"2007-09-22", "CBGA"}, {"2007-09-25", "CBSE"}, {"2007-09-26", "CBFI"}}) {
+        const EsitoGiornata e = ElaboraGiornata(gioca(QLatin1String(data), {{QLatin1String(serie), 1}}));
+        EXPECT_FALSE(e.bloccoMensile) << data;
+        EXPECT_FALSE(e.fermaAvanzamento) << data;
+    }
+    EXPECT_TRUE(Campo(fx, "DATAINF", 1).isNull());  // the daily steps ran
+    EXPECT_EQ(ContaMovimenti(fx, "Stipendi Giocatori"), 0);
+    EXPECT_EQ(ContaMovimenti(fx, "Stipendi Staff"), 0);
+    EXPECT_TRUE(Notizie(fx, "Sessione di mercato").isEmpty());
+
+    EXPECT_TRUE(ElaboraGiornata(gioca(QStringLiteral("2007-10-02"), {{"SUP", 1}})).bloccoMensile);
+    EXPECT_FALSE(ElaboraGiornata(gioca(QStringLiteral("2007-10-06"), {{"C1A", 1}})).bloccoMensile);
+    EXPECT_EQ(ContaMovimenti(fx, "Stipendi Giocatori"), 1);
+    EXPECT_EQ(ContaMovimenti(fx, "Stipendi Staff"), 1);
+}
+
 TEST_F(GiornataClub, WagesByStrengthBand) {
     struct Caso {
         double forza, atteso;

@@ -350,20 +350,45 @@ TEST_F(MercatoComputer, FreeAgentsComeBackFromTheHiddenPool) {
     EXPECT_EQ(Campo(fx, "Mercato", 20).toInt(), 1);
 }
 
-TEST_F(MercatoComputer, PlayerNobodyWantsIsReleased) {
+// A player no club's level suits is released to the free agents, unless he
+// is stronger than his club's mean: then the club keeps him.
+TEST_F(MercatoComputer, PlayerNobodyWantsIsReleasedUnlessHisClubKeepsHim) {
     SquadraConGiocatori(fx, 30, "A", 300, 12, 7, 800);
-    aggiorna(QStringLiteral("Forza = 990, Mercato = 2"), 300);
-    int archiviati = 0;
-    ImpostaArchiviaGiocatore([&](int id, int fine, int) {
-        EXPECT_EQ(id, 300);
-        EXPECT_EQ(fine, -1);
-        ++archiviati;
-    });
-    EXPECT_TRUE(TrasferisciGiocatore(300, -1));
-    EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), 999);
-    EXPECT_EQ(Campo(fx, "Mercato", 300).toInt(), 2);
-    EXPECT_EQ(archiviati, 1);
-    EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+    struct Caso {
+        double forza;
+        EsitoCessione esito;
+        int squadra;
+    };
+    for (const Caso& c : {Caso{450, EsitoCessione::Uscito, 999}, Caso{990, EsitoCessione::Trattenuto, 30}}) {
+        aggiorna(QStringLiteral("Squadra = 30, Forza = %1, Mercato = 2").arg(c.forza), 300);
+        std::vector<int> archiviati;
+        ImpostaArchiviaGiocatore([&](int id, int fine, int) {
+            EXPECT_EQ(fine, -1);
+            archiviati.push_back(id);
+        });
+        EXPECT_EQ(TrasferisciGiocatore(300, -1), c.esito) << c.forza;
+        EXPECT_EQ(Campo(fx, "Squadra", 300).toInt(), c.squadra) << c.forza;
+        EXPECT_EQ(Campo(fx, "Mercato", 300).toInt(), 2);
+        EXPECT_EQ(archiviati, c.squadra == 999 ? std::vector<int>{300} : std::vector<int>{}) << c.forza;
+        EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Trasferimenti_"))), 0);
+    }
+}
+
+// A club far above its target offers its best: its star, whom no club's
+// level suits, it keeps, and the next two are offered in his place (the
+// first leaves, the second must stay: six guards left).
+TEST_F(MercatoComputer, BalancingKeepsAStarNobodyTakesAndOffersTheNextInstead) {
+    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);
+    aggiorna(QStringLiteral("Forza = 990"), 400);
+    SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);
+    LivelloMercato(fx, 35, 755, 800);
+    LivelloMercato(fx, 31, 800, 850);
+    Estrazioni e({}, 0.0);
+    BilanciaSquadre(false);
+    EXPECT_EQ(Campo(fx, "Squadra", 400).toInt(), 35);
+    EXPECT_EQ(Campo(fx, "Squadra", 401).toInt(), 31);
+    EXPECT_EQ(Campo(fx, "Squadra", 402).toInt(), 35);
+    EXPECT_EQ(fx.conta(giocatori(), QStringLiteral("Squadra = 999 AND Id BETWEEN 400 AND 411")), 0);
 }
 
 TEST_F(MercatoComputer, BalancingPullsClubsTowardTheirTarget) {
@@ -397,29 +422,37 @@ TEST_F(MercatoComputer, BalancingPullsClubsTowardTheirTarget) {
     EXPECT_LE(GiocatoriDi(fx, 31), 18);
 }
 
-TEST(BilanciamentoConSvincolati, TheNewcomersAreFreePlayersThatSuitTheClubBeforeGeneratedOnes) {
+// A club refilled after a sale signs only the free players whose strength
+// its market level suits (from 15 below to 70 above their strength), however
+// short it is: a free Italian far stronger or far weaker than the club stays
+// free, and a youth made up on the spot takes the place.
+TEST(BilanciamentoConSvincolati, OnlyFreePlayersTheClubsLevelSuitsJoinItTheRestAreGenerated) {
     FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
     CollegaLogicaGioco();
     fx.squadra(3, "Utente", "Bologna", "A");
     fx.squadra(995, "Svincolati", "", "SVIN");
     fx.squadra(999, "Liberi", "", "SVIN");
-    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);  // 45 above its target
+    SquadraConGiocatori(fx, 35, "A", 400, 12, 7, 800);  // 45 above its target, market level 800
     SquadraConGiocatori(fx, 31, "A", 320, 12, 6, 800);  // where its best go
     LivelloMercato(fx, 35, 755, 800);
     LivelloMercato(fx, 31, 800, 850);
-    fx.giocatore(500, 995, "C", 790);                                          // an Italian for club 35
+    fx.giocatore(500, 995, "C", 790);                                          // an Italian the level 800 suits
+    fx.giocatore(503, 995, "C", 980);                                          // an Italian far above it
+    fx.giocatore(504, 999, "C", 450);                                          // and one far below
+    fx.giocatore(505, 999, "C", 884);                                          // 800 is just below his band
     fx.giocatore(501, 995, "C", 795, {{"Stato", "USA"}, {"Nascita", "USA"}});  // a foreigner no club of Italians takes
     fx.giocatore(502, 995, "C", 799, {{"Nascosto", 1}});                       // hidden
     Estrazioni e({}, 0.0);
     BilanciaSquadre(false);
     // Its best guard leaves, the second stays (six guards left): with eleven
-    // the Italian joins, and one youth made up on the spot.
+    // the Italian of its level joins, and one youth made up on the spot.
     EXPECT_EQ(GiocatoriDi(fx, 35), 13);
     EXPECT_EQ(Campo(fx, "Squadra", 500).toInt(), 35);
-    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), QStringLiteral("Squadra = 35 AND Eta = 16")), 1);
-    EXPECT_EQ(Campo(fx, "Squadra", 501).toInt(), 995);
-    EXPECT_EQ(Campo(fx, "Squadra", 502).toInt(), 995);
+    EXPECT_EQ(fx.conta(fx.tab("Giocatori_"), QStringLiteral("Squadra = 35 AND Eta = 16 AND Forza = 500")), 1);
+    for (const auto& [id, pool] : {std::pair{503, 995}, {504, 999}, {505, 999}, {501, 995}, {502, 995}})
+        EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), pool) << id;
     EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("Gioc = 500 AND Da = 995 AND A = 35")), 1);
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), QStringLiteral("A = 35 AND Gioc <> 500")), 0);
 }
 
 // Every summer's retired players stay in 999: a balancing that sells a

@@ -26,9 +26,10 @@ struct Progresso : PortaProgresso {
     void fine(const QString& f) override { eventi << "fine " + f; }
 };
 
-// Computer clubs in Id order of their players:
-//   22 (A2)  101–107 small, 108–112 big: 12 players
-//   24 (A2)  120 on loan from 23, 121–132 small: 13 players
+// Computer clubs in Id order of their players, all of 700 but a star of 980
+// at 22 and 24 (a club lets go only players 20 below its mean):
+//   22 (A2)  101–107 small, 108–112 big: 12 players, the star 112
+//   24 (A2)  120 on loan from 23, 121–132 small: 13 players, the star 132
 //   23 (A2)  201–207 small, 208–211 big: exactly 11
 //   591 (DALT) 301–313 small
 // and the user's club 3 (401–413 small), the pools 999 (501) and 995 (502).
@@ -49,6 +50,7 @@ protected:
         for (int id = 401; id <= 413; ++id) f.giocatore(id, 3, "G", 700);
         f.giocatore(501, 999, "C", 650);
         f.giocatore(502, 995, "C", 650);
+        f.sav().exec("UPDATE Giocatori_7 SET Forza = 980 WHERE Id IN (112, 132)");
         f.sav().exec("UPDATE Giocatori_7 SET Mercato = 1 WHERE Id IN (101, 121)");
         f.partita("2008-03-30", "A2", 22, 23, 80, 75);
         f.partita("2008-04-06", "A2", 23, 22);
@@ -98,6 +100,16 @@ TEST_F(Svincoli, TuttiCandidatiDuranteLaStagione) {
     EXPECT_TRUE(progresso.eventi.isEmpty());  // no progress window during the season
 }
 
+// A player less than 20 below his club's mean is never its surplus: the
+// next one of his club goes in his place. A club of equals lets nobody go.
+TEST_F(Svincoli, SoloUnGiocatoreVentiSottoLaMediaDelClubEUnEsubero) {
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 720 WHERE Id IN (101, 121)");  // 22: mean 725, 101 stays
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 700 WHERE Id = 132");          // 24: no star, mean 701.5
+    Estrazioni({}, 0.9999);
+    SvincolaEccedenti(false);
+    EXPECT_EQ(liberati(), (std::set<int>{102}));
+}
+
 TEST_F(Svincoli, GruppoGrandeOltreIlLimite) {
     Estrazioni({7});  // only player 108 (C): 12 players, 5 of the big group
     SvincolaEccedenti(false);
@@ -136,6 +148,7 @@ TEST_F(Svincoli, LaVisitaVaPerIdQualunqueSiaLOrdineDelleRighe) {
     // Club 25: twelve guards stored from the highest id down, all below the others' ids.
     f.squadra(25, "Club 25", "Como", "A2");
     for (int id = 99; id >= 88; --id) f.giocatore(id, 25, "PM", 700);
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 980 WHERE Id = 99");  // its star, who stays
     Estrazioni({0});  // only the walk's first player
     SvincolaEccedenti(false);
     EXPECT_EQ(liberati(), (std::set<int>{88}));

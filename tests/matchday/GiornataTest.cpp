@@ -142,6 +142,25 @@ TEST_F(GiornataTest, TheSeasonOpeningRunsCupSupercupAndTheFirstLeagueDay) {
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0 AND V + P <> 1 AND Serie LIKE 'C1%'").arg(cal())), 0);
 }
 
+// A month's wages are booked once: the lower-series cup's days in September
+// run no daily club update, so the first monthly block (wages, market
+// session, training results) of a season is the Supercup day's, 2 October,
+// not a cup day's followed by October's two weeks later.
+TEST_F(GiornataTest, TheFirstWagesArePaidOnceOnTheSupercupDayNotOnTheCupDaysBefore) {
+    const auto stipendi = [&] {
+        return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Stipendi Giocatori'").arg(Tab("Finanze_")));
+    };
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 9, 27))) << ctx().DataCorrente.testo().toStdString();
+    ASSERT_GT(conta(QStringLiteral("SELECT count(DISTINCT Data) FROM %1 WHERE Serie LIKE 'CB%' AND PF <> 0").arg(cal())), 5);
+    EXPECT_TRUE(statoGiornata().blocchiMensili.isEmpty()) << statoGiornata().blocchiMensili.join(' ').toStdString();
+    EXPECT_EQ(stipendi(), 0);
+
+    ASSERT_TRUE(test::GiocaFinoA(Data(2007, 10, 16))) << ctx().DataCorrente.testo().toStdString();
+    EXPECT_EQ(statoGiornata().blocchiMensili.join(' ').toStdString(), "10/2007");
+    EXPECT_EQ(stipendi(), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Stipendi Staff'").arg(Tab("Finanze_"))), 1);
+}
+
 // The final of `serie` is played today by the user's club against a club
 // with nobody fit to play: the user wins it.
 void FinaleVintaDallUtente(const char* serie, int utente) {

@@ -137,32 +137,61 @@ TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
     int base = 9000;
     for (const auto& [club, n] : {std::pair{3, 14}, {30, 13}, {31, 10}, {33, 13}})
         for (int k = 0; k < n; ++k) fx.inserisci("base.GIOCATORI_BASE", {{"Id", base++}, {"Squadra", club}});
-    // Club 33 holds fifteen: eight guards, seven big men, two of them weaker.
+    // Club 33 holds fifteen: eight guards, seven big men, among them two
+    // weaker ones, a veteran and an older star its level (800) does not suit.
     SquadraConGiocatori(fx, 33, "A", 360, 15, 8, 800);
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 700 + Id - 370 WHERE Id IN (370, 371)").arg(giocatori()));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 750, Eta = 33 WHERE Id = 373").arg(giocatori()));
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 816, Eta = 34 WHERE Id = 374").arg(giocatori()));
     LivelloMercato(fx, 33, 800, 800);
-    // Free players besides the guards of 800 in 995: a stronger Italian above
-    // every club's level, an American no club of Italians takes, a hidden
-    // one.
+    // Free players besides the guards of 800 in 995: a stronger Italian
+    // above every club's level, an American no club of Italians takes, a
+    // hidden one.
     fx.giocatore(530, 995, "PM", 850);
     fx.giocatore(531, 995, "C", 900, {{"Stato", "USA"}, {"Nascita", "USA"}});
     fx.giocatore(532, 995, "G", 950, {{"Nascosto", 1}});
     Estrazioni e({}, 0.5);  // no listing, no move in the pass
     estate();
-    // 33 lets its two weakest big men go; 30 signs the strongest Italian
-    // (the only club short, the nearest to him), then the first guard of its
-    // level.
+    // 33 keeps its star, lets its veteran big man go, then the weakest; 30,
+    // the only club short, signs the first two guards of its level: the
+    // stronger Italian's strength is beyond what its level suits.
     for (const auto& [club, n] : {std::pair{3, 12}, {30, 13}, {31, 10}, {33, 13}}) EXPECT_EQ(GiocatoriDi(fx, club), n) << club;
+    EXPECT_EQ(squadra(373), 999);
     EXPECT_EQ(squadra(370), 999);
-    EXPECT_EQ(squadra(371), 999);
-    EXPECT_EQ(squadra(530), 30);
+    EXPECT_EQ(squadra(371), 33);
+    EXPECT_EQ(squadra(374), 33);
     EXPECT_EQ(squadra(500), 30);
-    for (int id : {501, 531, 532}) EXPECT_EQ(squadra(id), 995) << id;
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 33 AND A = 999 AND Cifra = 0 AND Gioc IN (370, 371)"), 2);
-    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 995 AND A = 30 AND Gioc IN (530, 500)"), 2);
+    EXPECT_EQ(squadra(501), 30);
+    for (int id : {502, 530, 531, 532}) EXPECT_EQ(squadra(id), 995) << id;
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 33 AND A = 999 AND Cifra = 0 AND Gioc IN (370, 373)"), 2);
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "Data = '2008-08-01' AND Da = 995 AND A = 30 AND Gioc IN (500, 501)"), 2);
     EXPECT_TRUE(archiviati.empty());
     EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (30, 33) AND Posiz = 0"), 0);
     EXPECT_EQ(fx.conta(giocatori(), "Squadra IN (995, 999) AND Posiz <> 0"), 0);
+}
+
+// A club short of its first squad signs only the free players whose strength
+// its market level suits, however short it is: free Italians far stronger
+// or far weaker than the club stay free, and youths made up on the spot
+// bring it to twelve.
+TEST_F(Estate, UnaSquadraCortaFirmaSoloGliSvincolatiDelSuoLivelloEIGiovaniLaPortanoADodici) {
+    int base = 9000;
+    for (int k = 0; k < 14; ++k) fx.inserisci("base.GIOCATORI_BASE", {{"Id", base++}, {"Squadra", 32}});
+    SquadraConGiocatori(fx, 32, "A", 340, 9, 5, 800);
+    LivelloMercato(fx, 32, 800, 800);
+    // One guard of 800 is left in 995, beside Italians of 980 and 450 (and
+    // 521, of 700).
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id BETWEEN 501 AND 510").arg(giocatori()));
+    fx.giocatore(550, 995, "C", 980);
+    fx.giocatore(551, 995, "C", 450);
+    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    estate();
+    EXPECT_EQ(squadra(500), 32);
+    for (int id : {550, 551, 521}) EXPECT_EQ(squadra(id), 995) << id;
+    EXPECT_EQ(GiocatoriDi(fx, 32), 12);
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Eta = 16 AND Forza = 500"), 2);
+    EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Posiz = 0"), 0);  // with its line-up
+    EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_"), "A = 32"), 1);
 }
 
 TEST_F(Estate, LaBarraDeiPremiVaDalVentiAllOttantaseiPerCento) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace corvana;
 using test::Campi;
@@ -446,20 +447,41 @@ TEST_F(Ritiri, ConLaRigenerazioneAccesaLoStessoGiocatoreRicominciaDaDiciotto) {
 
 // A free player who reaches his retirement age leaves the game, whichever
 // the option: the pools take in no youth nor a younger self, so they do not
-// keep every newcomer the clubs make up over the seasons.
-TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto) {
+// keep every newcomer the clubs make up over the seasons. One whom no club
+// signed in the summer ends his career at 31 (his age after the year's
+// ageing) too, before his retirement age: the veterans the clubs let go
+// leave the pools instead of filling them. A younger free player, a hidden
+// one and a club's player of 31 play on.
+TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaOATrentunoAnniSiRitiraENessunoNePrendeIlPosto) {
     struct Caso {
         int pool;
         bool rigenerazioneSpenta;
     };
+    struct Giocatore {
+        int id;
+        bool nelPool;  // else at club 4
+        int eta;       // before the year's ageing
+        int etaMax;
+        int nascosto;
+        bool ritirato;
+    };
+    const Giocatore giocatori[] = {
+        {200, true, 35, 36, 0, true},    // at his retirement age
+        {201, true, 29, 31, 0, false},   // a year short of it: plays on
+        {202, true, 30, 35, 0, true},    // 31
+        {203, true, 30, 35, 1, false},   // 31, hidden
+        {204, false, 30, 35, 0, false},  // 31, at a club
+    };
     for (const Caso& c : {Caso{995, true}, Caso{995, false}, Caso{999, true}, Caso{999, false}}) {
         FixtureCarriera p(FixtureCarriera::Opzioni{7, 3, false});
         p.squadra(3, "Aquile", "Bologna", "A");
+        p.squadra(4, "Lupi", "Roma", "A");
         p.squadra(995, "Svincolati", "", "SVIN");
         p.squadra(999, "Liberi", "", "SVIN");
         if (c.rigenerazioneSpenta) p.impostazione("BATCH", "RIGE");
-        p.giocatore(200, c.pool, "C", 740, {{"Eta", 35}, {"EtaMax", 36}, {"Mercato", 1}});
-        p.giocatore(201, c.pool, "G", 760, {{"Eta", 34}, {"EtaMax", 36}});  // a year short: plays on
+        for (const Giocatore& x : giocatori)
+            p.giocatore(x.id, x.nelPool ? c.pool : 4, "C", 740,
+                        {{"Eta", x.eta}, {"EtaMax", x.etaMax}, {"Nascosto", x.nascosto}, {"Mercato", 1}});
         {
             Transazione t(p.sav());
             InvecchiaERitira();
@@ -470,14 +492,14 @@ TEST_F(NuovaStagione, UnoSvincolatoArrivatoAllEtaSiRitiraENessunoNePrendeIlPosto
             return p.valore(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(QLatin1String(campo), g), {id});
         };
         const QString caso = QStringLiteral("pool %1, rigenerazione %2").arg(c.pool).arg(c.rigenerazioneSpenta ? "spenta" : "accesa");
-        EXPECT_EQ(p.conta(g), 2) << caso.toStdString();  // nobody new
-        EXPECT_EQ(campoDi("Ritiro", 200).toInt(), 1) << caso.toStdString();
-        EXPECT_EQ(campoDi("Squadra", 200).toInt(), 999) << caso.toStdString();
-        EXPECT_EQ(campoDi("Eta", 200).toInt(), 36) << caso.toStdString();
-        EXPECT_DOUBLE_EQ(campoDi("Forza", 200).toDouble(), 740) << caso.toStdString();
-        EXPECT_EQ(campoDi("Ritiro", 201).toInt(), 0) << caso.toStdString();
-        EXPECT_EQ(campoDi("Squadra", 201).toInt(), c.pool) << caso.toStdString();
-        EXPECT_EQ(campoDi("Eta", 201).toInt(), 35) << caso.toStdString();
+        EXPECT_EQ(p.conta(g), 5) << caso.toStdString();  // nobody new
+        for (const Giocatore& x : giocatori) {
+            const std::string cosa = caso.toStdString() + ", " + std::to_string(x.id);
+            EXPECT_EQ(campoDi("Ritiro", x.id).toInt(), x.ritirato ? 1 : 0) << cosa;
+            EXPECT_EQ(campoDi("Squadra", x.id).toInt(), x.ritirato ? 999 : x.nelPool ? c.pool : 4) << cosa;
+            EXPECT_EQ(campoDi("Eta", x.id).toInt(), x.eta + 1) << cosa;
+            EXPECT_DOUBLE_EQ(campoDi("Forza", x.id).toDouble(), 740) << cosa;
+        }
     }
 }
 

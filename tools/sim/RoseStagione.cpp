@@ -3,7 +3,10 @@
 #include "core/Contesto.h"
 #include "league/Classifica.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -11,6 +14,66 @@
 #endif
 
 namespace corvana::sim {
+
+namespace {
+
+// The level of a league's code: 0 A, 1 A2, 2 B1, 3 B2, 4 C1.
+int livello(const QString& serie) {
+    const QString s = serie.toUpper();
+    if (s == QLatin1String("A")) return 0;
+    if (s == QLatin1String("A2")) return 1;
+    if (s.startsWith(QLatin1String("B1"))) return 2;
+    if (s.startsWith(QLatin1String("B2"))) return 3;
+    return 4;
+}
+
+double media(const std::vector<double>& v) {
+    double s = 0;
+    for (double x : v) s += x;
+    return v.empty() ? 0 : s / static_cast<double>(v.size());
+}
+
+// The strength of the levels: their players' mean, their clubs' gaps to
+// their targets, and the A2 clubs below the median B1 club.
+void leggiLivelli(RoseStagione& r) {
+    Database& db = DbSav();
+    std::map<int, double> obiettivi;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'MERCATO'").arg(Tab(QStringLiteral("Tab_"))));
+        while (c.next()) obiettivi.emplace(static_cast<int>(Val(c.valore(0).toString())), Val(c.valore(1).toString()));
+    }
+    std::array<double, 5> somme{};
+    std::array<long long, 5> giocatori{};
+    std::array<std::vector<double>, 5> club;  // each club's mean strength
+    std::array<std::vector<double>, 5> scarti;
+    Cursore c = db.query(
+        QStringLiteral("SELECT S.Id, S.Serie, sum(G.Forza), count(G.Id) FROM %1 S JOIN %2 G ON G.Squadra = S.Id "
+                       "WHERE S.Serie IN ('%3') GROUP BY S.Id, S.Serie")
+            .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), GironiCampionato().join(QStringLiteral("','"))));
+    while (c.next()) {
+        const int id = c.valore(0).toInt();
+        const int l = livello(c.valore(1).toString());
+        const double somma = c.valore(2).toDouble();
+        const long long n = c.valore(3).toLong();
+        if (n == 0) continue;
+        somme[l] += somma;
+        giocatori[l] += n;
+        const double m = somma / static_cast<double>(n);
+        club[l].push_back(m);
+        const auto obiettivo = obiettivi.find(id);
+        if (id != ctx().IdSquadraUtente && obiettivo != obiettivi.end()) scarti[l].push_back(m - obiettivo->second);
+    }
+    for (size_t l = 0; l < 5; ++l) r.livelli[l] = giocatori[l] > 0 ? somme[l] / static_cast<double>(giocatori[l]) : 0;
+    for (size_t l = 0; l < 3; ++l) r.scarti[l] = media(scarti[l + 2]);
+    std::vector<double>& b1 = club[2];
+    if (!b1.empty()) {
+        std::sort(b1.begin(), b1.end());
+        const double mediana = b1[b1.size() / 2];
+        r.a2SottoB1 = static_cast<int>(std::count_if(club[1].begin(), club[1].end(), [mediana](double m) { return m < mediana; }));
+    }
+}
+
+}  // namespace
 
 RoseStagione LeggiRoseStagione(int anno) {
     Database& db = DbSav();
@@ -31,6 +94,7 @@ RoseStagione LeggiRoseStagione(int anno) {
         r.massimo = rose.back();
         r.aDieci = static_cast<int>(std::count_if(rose.begin(), rose.end(), [](int n) { return n <= 10; }));
     }
+    leggiLivelli(r);
     const QString liberi = QStringLiteral("FROM %1 WHERE Squadra = ? AND (Ritiro = 0 OR Ritiro IS NULL)").arg(giocatori);
     r.pool995 = db.scalar(QStringLiteral("SELECT count(*) ") + liberi, {995}).toInt();
     r.pool999 = db.scalar(QStringLiteral("SELECT count(*) ") + liberi, {999}).toInt();
@@ -50,7 +114,17 @@ RoseStagione LeggiRoseStagione(int anno) {
 QString RigaStagione(const RoseStagione& r, std::optional<double> secondi, double memoriaMb, std::optional<qint64> fineMs) {
     QString tempo = secondi ? QStringLiteral("%1 s").arg(*secondi, 0, 'f', 1) : QStringLiteral("non conclusa");
     if (secondi && fineMs) tempo += QStringLiteral(" (fine stagione %1 ms)").arg(*fineMs);
-    return QStringLiteral("Stagione %1/%2: %3 | rose %4/%5/%6 (a 10: %7 su %8) | svincolati 995: %9, 999: %10 | "
+    const auto intero = [](double x) { return QString::number(std::lround(x)); };
+    const auto segnato = [&](double x) { return (std::lround(x) > 0 ? QStringLiteral("+") : QString()) + intero(x); };
+    QStringList livelli, scarti;
+    for (double x : r.livelli) livelli << intero(x);
+    for (double x : r.scarti) scarti << segnato(x);
+    const QString forza = QStringLiteral("forza A/A2/B1/B2/C1 %1 (A-C1 %2, A2 sotto la mediana di B1: %3), "
+                                         "scarto dall'obiettivo B1/B2/C1 %4")
+                              .arg(livelli.join(u'/'), intero(r.livelli[0] - r.livelli[4]))
+                              .arg(r.a2SottoB1)
+                              .arg(scarti.join(u'/'));
+    return QStringLiteral("Stagione %1/%2: %3 | rose %4/%5/%6 (a 10: %7 su %8) | %14 | svincolati 995: %9, 999: %10 | "
                           "miglior svincolato %11, decimo di A %12 | memoria max %13 MB")
         .arg(r.anno)
         .arg((r.anno + 1) % 100, 2, 10, QLatin1Char('0'))
@@ -64,7 +138,8 @@ QString RigaStagione(const RoseStagione& r, std::optional<double> secondi, doubl
         .arg(r.pool999)
         .arg(r.migliorSvincolato, 0, 'f', 0)
         .arg(r.decimoSerieA, 0, 'f', 0)
-        .arg(memoriaMb, 0, 'f', 0);
+        .arg(memoriaMb, 0, 'f', 0)
+        .arg(forza);
 }
 
 double MemoriaMassimaMb() {

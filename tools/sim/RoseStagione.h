@@ -1,8 +1,10 @@
 #pragma once
-// The squads as a season starts: the league clubs' sizes, the unattached
-// pools, and the strongest unattached player against the tenth strongest of
-// Serie A. The simulator prints one line per season with them.
+// The squads as a season starts: the league clubs' sizes, the strength of
+// each level of the leagues, the unattached pools, and the strongest
+// unattached player against the tenth strongest of Serie A. The simulator
+// prints one line per season with them.
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace corvana::sim {
@@ -13,8 +15,15 @@ struct RoseStagione {
     int minimo = 0;  // league squad sizes
     int mediana = 0;
     int massimo = 0;
-    int aDieci = 0;   // league clubs with ten players or fewer
-    int pool995 = 0;  // unattached players not retired, by pool
+    int aDieci = 0;  // league clubs with ten players or fewer
+    // By level, A, A2, B1, B2, C1: the mean strength of the players of its
+    // clubs (0: none), and for B1, B2 and C1 the mean over their computer
+    // clubs of each club's mean strength less its target (the Formula of its
+    // MERCATO row; clubs without one not counted).
+    std::array<double, 5> livelli{};
+    std::array<double, 3> scarti{};
+    int a2SottoB1 = 0;  // A2 clubs whose mean strength is below the median B1 club's
+    int pool995 = 0;    // unattached players not retired, by pool
     int pool999 = 0;
     double migliorSvincolato = 0;  // the strongest of them not hidden (0: none)
     double decimoSerieA = 0;       // the tenth strongest Serie A player (0: fewer than ten)
