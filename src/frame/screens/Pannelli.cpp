@@ -89,14 +89,14 @@ void Alto::riempi(const Pannelli& p) {
 
     JerseyHome->impostaImmagine(p.casa.maglia);
     JerseyHome->setVisible(!p.casa.maglia.isEmpty());
-    txtCasa->setText(p.casa.nome);
+    TestoAccorciato(txtCasa, p.casa.nome);  // a long name cut at its end, whole in its tooltip
     txtCasa->setProperty("Tag", p.casa.id);
     if (!p.casa.logo.isEmpty()) {
         Image3->impostaImmagine(p.casa.logo);
         Image3->impostaTag(QString::number(p.casa.id));
     }
 
-    txtOspiti->setText(p.ospiti.nome);
+    TestoAccorciato(txtOspiti, p.ospiti.nome);
     if (partita) {
         txtOspiti->setProperty("Tag", p.ospiti.id);
         JerseyAway->impostaImmagine(p.ospiti.maglia);
