@@ -30,11 +30,9 @@ bool piccolo(const QString& ruolo) {
     return r.contains(ruolo.trimmed(), Qt::CaseInsensitive);
 }
 
-}  // namespace
-
-namespace {
 // How far below its squad's mean a player must be for his club to let him go.
 constexpr double kSottoLaMedia = 20;
+
 }  // namespace
 
 bool TrattenutoDalClub(int club, double forza) {

@@ -256,7 +256,7 @@ void MercatoEstivo(int anno) {
         // The market's moves and releases would otherwise pile players up at
         // some clubs and thin the others year after year: every computer
         // club goes back to the squad size it had when the career began. One
-        // above it lets its oldest go (not a star no club could sign), who
+        // above it lets its oldest go (only players well below its mean), who
         // soon end their careers instead of filling the pools; one below it
         // signs the free players its level suits, and youths make up what is
         // still missing up to twelve.
