@@ -383,6 +383,10 @@ bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString&
     return false;
 }
 
+// Whether a club at market level `livello` signs a player of strength
+// `forza`: from 15 below his strength to 70 above it.
+bool livelloAdatto(double livello, double forza) { return livello >= forza - 15 && livello <= forza + 70; }
+
 // The clubs with a market level, neither the user's nor a pool, that
 // `ammessa` accepts, below 18 players and with a level from forza − 15 to
 // forza + 70: a club once for each such level, by id.
@@ -399,7 +403,7 @@ std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
         const copiarosa::Specchio* copia = copiaRosa();
         for (const auto& [club, righe] : locale->base->righe)
             if (!escluso(club) && std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) {
-                    return r.livello >= forza - 15 && r.livello <= forza + 70;
+                    return livelloAdatto(r.livello, forza);
                 }))
                 leggiClub(*locale, club, copia);
     }
@@ -408,7 +412,7 @@ std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
     for (const auto& [club, livelli] : m.livelli) {
         if (escluso(club)) continue;
         const auto adatto = [forza](const LivelloClub& l) {
-            return l.giocatori < 18 && l.livello >= forza - 15 && l.livello <= forza + 70;
+            return l.giocatori < 18 && livelloAdatto(l.livello, forza);
         };
         // The levels first: most clubs have none for him.
         const auto n = std::count_if(livelli.begin(), livelli.end(), adatto);
@@ -632,7 +636,7 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
             const auto livelli = m.livelli.find(club);
             if (livelli == m.livelli.end() || livelli->second.empty() || !candidato(m, club, k, paese)) continue;
             const double livello = livelli->second.front().livello;
-            if (livello >= g.forza - 15 && livello <= g.forza + 70) adatti.push_back(club);
+            if (livelloAdatto(livello, g.forza)) adatti.push_back(club);
         }
         if (adatti.empty()) continue;
         const int destinazione = scegli(adatti);

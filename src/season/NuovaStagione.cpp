@@ -37,10 +37,10 @@ const QString kFinestra = QStringLiteral("PremiAnnuali");
 // The awards screen's bar, in hundredths of its width.
 void barra(int percento) { PortaProg().avanzamento(std::clamp(percento, 0, 100), 100, QString()); }
 
-// The fewest players a computer club of a league starts a season with, and
-// the most the summer's newcomers make up of a club's squad of the base data:
-// the size below which the balancing calls a squad short.
+// The fewest players a computer club of a league starts a season with.
 constexpr int kMinimoRosa = 10;
+// The most the summer's newcomers make up of a club's squad of the base
+// data: the size below which the balancing calls a squad short.
 constexpr int kRosaCompleta = 12;
 
 // The age (after the year's ageing) at which a free player retires, if his

@@ -1,5 +1,6 @@
 #include "RoseStagione.h"
 
+#include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
 #include "league/Classifica.h"
 
@@ -16,16 +17,6 @@
 namespace corvana::sim {
 
 namespace {
-
-// The level of a league's code: 0 A, 1 A2, 2 B1, 3 B2, 4 C1.
-int livello(const QString& serie) {
-    const QString s = serie.toUpper();
-    if (s == QLatin1String("A")) return 0;
-    if (s == QLatin1String("A2")) return 1;
-    if (s.startsWith(QLatin1String("B1"))) return 2;
-    if (s.startsWith(QLatin1String("B2"))) return 3;
-    return 4;
-}
 
 double media(const std::vector<double>& v) {
     double s = 0;
@@ -52,10 +43,10 @@ void leggiLivelli(RoseStagione& r) {
             .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_")), GironiCampionato().join(QStringLiteral("','"))));
     while (c.next()) {
         const int id = c.valore(0).toInt();
-        const int l = livello(c.valore(1).toString());
+        const int l = LivelloSerie(c.valore(1).toString());  // a league group: 0 A to 4 C1
         const double somma = c.valore(2).toDouble();
         const long long n = c.valore(3).toLong();
-        if (n == 0) continue;
+        if (n == 0 || l > 4) continue;
         somme[l] += somma;
         giocatori[l] += n;
         const double m = somma / static_cast<double>(n);

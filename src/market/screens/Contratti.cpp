@@ -83,10 +83,8 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : QWidget(parent
     lblRoster = etichetta(this, QStringLiteral("Roster"), QRect(460, 16, 120, 22), Qt::AlignCenter);
     lblPresta = etichetta(this, QStringLiteral("Prestiti"), QRect(590, 16, 120, 22), Qt::AlignCenter);
     for (QLabel* l : {lblRoster, lblPresta}) {
-        l->setCursor(Qt::PointingHandCursor);
+        ComeComando(l);  // drawn as tabs on a plate, as the market's
         l->installEventFilter(this);
-        // drawn as tabs on a plate, as the market's, so that the player sees a control
-        l->setStyleSheet(QStringLiteral("color: white; background: #2F4A66; border: 1px solid #4F6F91; border-radius: 4px;"));
     }
 
     pnlRoster = new QWidget(this);

@@ -38,12 +38,10 @@ Cella* cella(QWidget* padre, const QString& t, const QRect& r, Qt::Alignment a =
     return c;
 }
 
-// A filter's button: its caption on a plate, as the tabs are drawn, so that
-// the player sees a control and not a heading.
+// A filter's button: its caption on a plate, as the tabs are drawn.
 Cella* filtro(QWidget* padre, const QString& t, const QRect& r) {
     Cella* c = cella(padre, t, r, Qt::AlignCenter);
-    c->setCursor(Qt::PointingHandCursor);
-    c->setStyleSheet(QStringLiteral("color: white; background: #2F4A66; border: 1px solid #4F6F91; border-radius: 4px;"));
+    ComeComando(c);
     return c;
 }
 

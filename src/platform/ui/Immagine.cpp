@@ -143,6 +143,11 @@ QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& t
     return l;
 }
 
+void ComeComando(QWidget* w) {
+    w->setCursor(Qt::PointingHandCursor);
+    w->setStyleSheet(QStringLiteral("color: white; background: #2F4A66; border: 1px solid #4F6F91; border-radius: 4px;"));
+}
+
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     auto* l = new QLabel(testo, schermo);
     l->setGeometry(r);

@@ -74,6 +74,11 @@ QLabel* TitoloSchermo(QWidget* schermo, const QString& testo, const QRect& r);
 // A named label of a screen, placed, with its style sheet.
 QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& testo, const QRect& r, const char* stile = "color: white;");
 
+// A caption that works as a control (a tab, a filter): white on a plate,
+// under the pointing hand, so that the player sees a control and not a
+// heading.
+void ComeComando(QWidget* w);
+
 // A short instruction to the player on a screen: bold green on a light
 // plate, readable over any background picture, wrapped when long.
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r);
