@@ -21,7 +21,7 @@ int CreaGiocatore(int ruolo, int idSquadra) {
     Transazione t(db);
     const QString tab = Tab(QStringLiteral("Giocatori_"));
     const QString stato = LeggiStatoSquadra(idSquadra).toString();
-    const NomeGenerato nome = GeneraNomeCognome(stato);
+    const NomeGenerato nome = GeneraNomeCognome(stato, idSquadra);
     const int etaMax = 33 + static_cast<int>(Int(3 * Rnd()));
     const int cm = 175 + 3 * ruolo;
     const QString foto = ScegliRitratto(stato);

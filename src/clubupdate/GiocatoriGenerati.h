@@ -1,7 +1,7 @@
 #pragma once
 // Generated players: plain newcomers made up on the spot for a club short of
 // players, a 16-year-old of strength 500 with a name and portrait of the
-// club's country.
+// club's country, with a surname none of the club's players wears.
 #include <QString>
 
 namespace corvana {

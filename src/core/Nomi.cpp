@@ -5,6 +5,8 @@
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -77,18 +79,25 @@ const QStringList& vasca(const QString& colonna, const QString& gruppo) {
 }
 
 // A random value of one column of the group's pool, drawn with `r` in [0, 1);
-// an empty text when the group has no value in that column.
-QString estrai(const QString& colonna, const QString& gruppo, double r) {
+// an empty text when the group has no value in that column. A value among
+// `evitati` (lower case) gives way to the next one of the pool, round to its
+// start; when the pool holds nothing else, the drawn one stays.
+QString estrai(const QString& colonna, const QString& gruppo, double r, const QSet<QString>& evitati) {
     const QStringList& nomi = vasca(colonna, gruppo);
     const int n = static_cast<int>(nomi.size());
     if (n <= 0) return {};
     const int k = std::clamp(static_cast<int>(Int(n * r)), 0, n - 1);
+    for (int i = 0; i < n && !evitati.isEmpty(); ++i) {
+        const QString& v = nomi.at((k + i) % n);
+        if (!evitati.contains(v.toLower())) return v;
+    }
     return nomi.at(k);
 }
 
-QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r, const QString& riserva) {
-    QString v = estrai(colonna, gruppo, r);
-    if (v.isEmpty() && gruppo != kGruppoBase) v = estrai(colonna, kGruppoBase, r);
+QString estraiConRiserva(const QString& colonna, const QString& gruppo, double r, const QString& riserva,
+                         const QSet<QString>& evitati = {}) {
+    QString v = estrai(colonna, gruppo, r, evitati);
+    if (v.isEmpty() && gruppo != kGruppoBase) v = estrai(colonna, kGruppoBase, r, evitati);
     return v.isEmpty() ? riserva : v;
 }
 
@@ -109,6 +118,20 @@ NomeGenerato GeneraNomeCognome(const QString& codice) {
     NomeGenerato n;
     n.nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
     n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"));
+    return n;
+}
+
+NomeGenerato GeneraNomeCognome(const QString& codice, int idSquadra) {
+    QSet<QString> presi;
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Cognome FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {idSquadra});
+    while (c.next()) presi.insert(c.valore(0).toString().toLower());
+    const QString gruppo = GruppoNazionalita(codice);
+    const double rNome = Rnd();
+    const double rCognome = Rnd();
+    NomeGenerato n;
+    n.nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
+    n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"), presi);
     return n;
 }
 

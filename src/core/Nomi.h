@@ -22,6 +22,11 @@ struct NomeGenerato {
     QString completo() const { return cognome + u' ' + nome; }
 };
 NomeGenerato GeneraNomeCognome(const QString& codice);
+// The same draws for a new player of club `idSquadra`: a surname that one of
+// its players already wears gives way to the next one of the pool, so that
+// the club's players stay apart on screens that name them by surname. No
+// further draw: the same seed gives the same career.
+NomeGenerato GeneraNomeCognome(const QString& codice, int idSquadra);
 
 // Portrait folder ("bi", "bl", "br", "ca", "ne") for a draw x in [0, 1000)
 // and a group, by the group's per-mille bands (upper limit included). An

@@ -80,7 +80,7 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
         cm = c.valore(2);
         kg = c.valore(3);
     }
-    const NomeGenerato nome = GeneraNomeCognome(QStringLiteral("ITA"));
+    const NomeGenerato nome = GeneraNomeCognome(QStringLiteral("ITA"), ctx().IdSquadraUtente);
     const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(giocatori())).toLong()) + 1;
     const double forzaGiovane = forza * 0.75;
     const double stipendio = std::max(500.0, (forzaGiovane - 600) / 20 * 1000);

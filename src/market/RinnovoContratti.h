@@ -51,7 +51,8 @@ void Ritratta(TrattativaRinnovo& t);
 // youth's name.
 QString InterrompiTrattativa(int idGiocatore);
 // An 18-year-old Italian of the club's youth sector signed by the user's
-// club in place of the player who leaves it: his role, height and weight,
+// club in place of the player who leaves it, with a surname none of the
+// club's players wears: his role, height and weight,
 // three quarters of his strength, a three-year contract, a retirement age
 // drawn from `etaMaxMinima` to `etaMaxMinima` + 4. In the caller's
 // transaction; returns the youth's surname (empty, nothing written, when the

@@ -337,8 +337,8 @@ void SostituisciConGiovane(int idGiocatore) {
     double stipendio = (forza - 600) / 20 * 1000;
     if (stipendio < 0) stipendio = 500;
     const QString foto = ScegliRitratto(v->nascita);
-    // His name is a new one.
-    const NomeGenerato nome = GeneraNomeCognome(v->nascita);
+    // His name is a new one, with a surname none of his club-mates wears.
+    const NomeGenerato nome = GeneraNomeCognome(v->nascita, v->squadra);
     db.exec(QStringLiteral("UPDATE %1 SET Forza = ?, Stipendio = ?, Cognome = ?, Nome = ?, Posiz = 0, Forma = 100, DATAINF = NULL, "
                            "TERAPIA = 0, TIPOINF = 0, Durata = 0, Ritiro = 0, Squadra = ?, foto = ?, Eta = 18, Giovane = 1 WHERE Id = ?")
                 .arg(giocatori()),

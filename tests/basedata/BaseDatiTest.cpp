@@ -428,6 +428,78 @@ TEST_F(Base, OgniNazionalePuoConvocareEdEsisteLAllStar) {
     }
 }
 
+// Screens name a player by his surname: no two players of one club, of one
+// national team's call-up lists or of one All-Star side share it. A nation's
+// lists: its eligible players (Italy's lists offer Serie A and the unattached,
+// 902 calls up only the pools); the computer's twelve are checked apart, Italy's
+// among every Italian it may call up. The All-Star sides are Serie A's Italians
+// (within Italy's lists) and Serie A's others.
+TEST_F(Base, OgniClubENazionaleSchieraCognomiDistinti) {
+    const auto serie = SerieDeiClub();
+    struct G {
+        int squadra;
+        QString cognome, ruolo, nazionale;
+        double forza;
+    };
+    std::vector<G> giocatori;
+    for (const QStringList& l : righe("SELECT Squadra, Cognome, Ruolo, Nazionale, Forza FROM GIOCATORI_BASE ORDER BY Forza DESC, Id"))
+        giocatori.push_back({l[0].toInt(), l[1], l[2], l[3], l[4].toDouble()});
+    // The surnames that stand more than once in a group of players, "Gerosa ×2".
+    const auto ripetuti = [](const std::vector<const G*>& gruppo) {
+        std::map<QString, int> volte;
+        for (const G* g : gruppo) ++volte[g->cognome.toLower()];
+        QStringList r;
+        for (const auto& [c, n] : volte)
+            if (n > 1) r << QStringLiteral("%1 x%2").arg(c).arg(n);
+        return r;
+    };
+    const auto sbagliati = [](const std::map<QString, QStringList>& m) {
+        QStringList r;
+        for (const auto& [chi, cognomi] : m) r << chi + ": " + cognomi.join(", ");
+        return r.join("; ").toStdString();
+    };
+
+    std::map<int, std::vector<const G*>> rose;
+    for (const G& g : giocatori) rose[g.squadra].push_back(&g);
+    std::map<QString, QStringList> club;
+    for (const auto& [id, rosa] : rose)
+        if (const QStringList r = ripetuti(rosa); !r.isEmpty()) club[QString::number(id)] = r;
+    EXPECT_TRUE(club.empty()) << club.size() << " clubs: " << sbagliati(club);
+
+    const auto svincolato = [](int squadra) { return squadra == 995 || squadra == 999; };
+    std::map<QString, QStringList> liste, dodici;
+    for (const QStringList& naz : righe("SELECT Id, Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")) {
+        const int id = naz[0].toInt();
+        std::vector<const G*> lista, computer;
+        for (const G& g : giocatori) {
+            if (g.nazionale != naz[1]) continue;
+            const QString s = serie.value(g.squadra);
+            if (id == 902 && !svincolato(g.squadra)) continue;
+            if (id != 901 || s == "A" || svincolato(g.squadra)) lista.push_back(&g);
+            if (id != 901 || !(s == "A2" || s.startsWith("B1") || s.startsWith("B2"))) computer.push_back(&g);
+        }
+        if (const QStringList r = ripetuti(lista); !r.isEmpty()) liste[naz[0]] = r;
+        // The computer's call-up: seven small, the big ones up to twelve, then anyone.
+        std::vector<const G*> presi;
+        const auto prendi = [&](auto adatto, size_t fino) {
+            for (const G* g : computer)
+                if (presi.size() < fino && adatto(g) && std::find(presi.begin(), presi.end(), g) == presi.end()) presi.push_back(g);
+        };
+        prendi([](const G* g) { return Piccolo(g->ruolo); }, 7);
+        prendi([](const G* g) { return !Piccolo(g->ruolo); }, 12);
+        prendi([](const G*) { return true; }, 12);
+        EXPECT_EQ(presi.size(), 12u) << id;
+        if (const QStringList r = ripetuti(presi); !r.isEmpty()) dodici[naz[0]] = r;
+    }
+    EXPECT_TRUE(liste.empty()) << liste.size() << " national teams' lists: " << sbagliati(liste);
+    EXPECT_TRUE(dodici.empty()) << dodici.size() << " national teams' twelve: " << sbagliati(dodici);
+
+    std::vector<const G*> stelle;
+    for (const G& g : giocatori)
+        if (serie.value(g.squadra) == "A" && g.nazionale != "ITA") stelle.push_back(&g);
+    EXPECT_TRUE(ripetuti(stelle).isEmpty()) << "Serie A's others: " << ripetuti(stelle).join(", ").toStdString();
+}
+
 // ---- competitions and settings -------------------------------------------------
 
 QString PoolArbitri(const QString& logo) {

@@ -1,12 +1,17 @@
 #include "core/Nomi.h"
+#include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
+#include "market/RinnovoContratti.h"
 #include "platform/base/Casuale.h"
+#include "season/NuovaStagione.h"
 #include "support/FixtureCarriera.h"
 
 #include <gtest/gtest.h>
 #include <sqlcipher/sqlite3.h>
 
 #include <deque>
+#include <functional>
+#include <vector>
 
 using namespace corvana;
 using corvana::test::FixtureCarriera;
@@ -58,6 +63,61 @@ TEST_F(Nomi, NomeDalGruppoEConRiserve) {
     EXPECT_EQ(GeneraNome("GRE"), "Rossi Mario");
     Estrazioni({0.5, 0.5});
     EXPECT_EQ(GeneraNome("SWE"), "Svensson Lars");
+}
+
+// Screens name a player by his surname: a player the game makes up for a
+// club wears none of its players' surnames (in any case), the next of the
+// pool taking a drawn one that is worn, with no further draw. Through each
+// of the game's three makers: a newcomer for a short club, the youth who
+// replaces a retired player, the youth the user signs when a player leaves.
+TEST(NomiDeiNuovi, ANewPlayerWearsNoSurnameOfHisClub) {
+    FixtureCarriera f(FixtureCarriera::Opzioni{7, 50, true});  // the sample's name pools
+    f.sav().exec(QStringLiteral("DELETE FROM %1").arg(f.tab("Giocatori_")));
+    f.squadra(50, "Lupi", "Lecco", "C1A");
+    const char* ruoli[] = {"PM", "G", "AP", "AG", "C"};
+    for (int i = 0; i < 5; ++i) f.giocatore(i + 1, 50, ruoli[i], 700);
+    // The ITA pool, in its order: Rossi, Bianchi, Verdi; the club wears the first and the last.
+    const auto cognomi = [&](const QString& primo, const QString& ultimo) {
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = ? WHERE Id = 1").arg(f.tab("Giocatori_")), {primo});
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = ? WHERE Id = 2").arg(f.tab("Giocatori_")), {ultimo});
+    };
+    const auto cognomeDi = [&](int id) {
+        return f.valore(QStringLiteral("SELECT Cognome FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toString();
+    };
+    const std::vector<std::pair<const char*, std::function<int()>>> nuovi{
+        {"newcomer", [] { return CreaGiocatore(0, 50); }},
+        {"youth for a retired player",
+         [&] {
+             SostituisciConGiovane(3);
+             return f.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(f.tab("Giocatori_"))).toInt();
+         }},
+        {"youth signed by the user",
+         [&] {
+             f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = 4").arg(f.tab("Giocatori_")));
+             FirmaGiovanePromessa(4, 33);
+             return f.valore(QStringLiteral("SELECT MAX(Id) FROM %1").arg(f.tab("Giocatori_"))).toInt();
+         }},
+    };
+    for (const auto& [chi, crea] : nuovi) {
+        for (const double r : {0.0, 0.9}) {  // every draw lands on Rossi, then on Verdi
+            cognomi("Rossi", "verdi");
+            Estrazioni(std::deque<double>(8, r));
+            const int id = crea();
+            EXPECT_EQ(cognomeDi(id), "Bianchi") << chi << ' ' << r;
+            f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id > 5").arg(f.tab("Giocatori_")));
+            f.sav().exec(QStringLiteral("UPDATE %1 SET Squadra = 50, Ritiro = 0").arg(f.tab("Giocatori_")));
+        }
+    }
+
+    // Two draws, as for anybody else; with the whole pool worn the drawn surname stays.
+    cognomi("Rossi", "Verdi");
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'BIANCHI' WHERE Id = 3").arg(f.tab("Giocatori_")));
+    Estrazioni({0.0, 0.5, 0.25});
+    EXPECT_EQ(GeneraNomeCognome("ITA", 50).completo(), "Bianchi Mario");
+    EXPECT_DOUBLE_EQ(Rnd(), 0.25);
+    // Another club's surnames do not count.
+    Estrazioni({0.0, 0.0});
+    EXPECT_EQ(GeneraNomeCognome("ITA", 51).completo(), "Rossi Mario");
 }
 
 // The statements run on `db` while `passo` runs that name `tabella`.

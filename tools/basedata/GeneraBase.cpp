@@ -117,7 +117,10 @@ QString chiaveNome(const QString& cognome, const QString& nome) { return cognome
 
 class Generatore {
 public:
-    Generatore(const QString& cartella, uint32_t seme) : dir_(cartella), dadi_(seme) {}
+    // The surnames that keep a club's, a national team's or an All-Star side's
+    // players apart are drawn with dice of their own, so that every other
+    // draw stays what it was.
+    Generatore(const QString& cartella, uint32_t seme) : dir_(cartella), dadi_(seme), dadiCognomi_(seme ^ 0x5A17C0DEu) {}
 
     Riepilogo esegui(const QString& uscita);
 
@@ -131,6 +134,7 @@ private:
     void generaRosa(Squadra& s);
     void generaPool();
     int completaNazionali();
+    void distinguiCognomi();
     void assegnaId();
     void adattaForze(Squadra& s, std::vector<Giocatore*>& rosa);
     void formazione(std::vector<Giocatore*>& rosa, const QString& statoClub);
@@ -142,7 +146,7 @@ private:
     void scrivi(Database& db);
 
     QString dir_;
-    Dadi dadi_;
+    Dadi dadi_, dadiCognomi_;
     std::vector<Nazione> nazioni_;
     QHash<QString, int> indiceNazione_;
     QHash<QString, QStringList> nomi_, cognomi_;
@@ -472,6 +476,7 @@ void Generatore::generaGiocatori() {
         if (s.id < 900) generaRosa(s);
     generaPool();
     aggiunti_ = completaNazionali();
+    distinguiCognomi();
     assegnaId();
     for (Squadra& s : squadre_) {
         if (s.id >= 900) continue;
@@ -479,6 +484,50 @@ void Generatore::generaGiocatori() {
         for (Giocatore& g : giocatori_)
             if (g.squadra == s.id) rosa.push_back(&g);
         adattaForze(s, rosa);
+    }
+}
+
+// Screens name a player by his surname, so no two players share one where
+// they play side by side: a club's roster (the pools included), the players a
+// national team's call-up may offer (Italy's lists: Serie A and the
+// unattached; 902: the unattached only; any other nation: all its players)
+// and Serie A's non-Italians, the All-Star side against Serie A's Italians.
+// Players keep their names in the order they were made; a later one whose
+// surname is taken in one of his groups gets another of his name group's
+// surnames, free in all of them.
+void Generatore::distinguiCognomi() {
+    QHash<int, QString> serie, nazioneDi;
+    for (const Squadra& s : squadre_) {
+        serie.insert(s.id, s.serie);
+        if (nazionale(s.id)) nazioneDi.insert(s.id, s.stato);
+    }
+    QHash<QString, int> squadraNazionale;  // nation code → its national team
+    for (auto it = nazioneDi.cbegin(); it != nazioneDi.cend(); ++it) squadraNazionale.insert(it.value(), it.key());
+    QHash<QString, QSet<QString>> usati;  // group → its surnames, lower case
+    for (Giocatore& g : giocatori_) {
+        QStringList gruppi{QStringLiteral("S%1").arg(g.squadra)};
+        const int naz = squadraNazionale.value(g.nazionale, 0);
+        const bool svincolato = pool(g.squadra);
+        if (naz && (naz == 901 ? serie.value(g.squadra) == "A" || svincolato : naz != 902 || svincolato))
+            gruppi << QStringLiteral("N%1").arg(naz);
+        if (serie.value(g.squadra) == "A" && g.nazionale != "ITA") gruppi << QStringLiteral("STAR");
+        const auto libero = [&](const QString& cognome) {
+            for (const QString& k : gruppi)
+                if (usati[k].contains(cognome.toLower())) return false;
+            return true;
+        };
+        if (!libero(g.cognome)) {
+            const QString gruppo = nomi_.contains(nazione(g.nascita).gruppo) ? nazione(g.nascita).gruppo : QStringLiteral("ITA");
+            QStringList candidati;
+            for (const QString& c : cognomi_[gruppo])
+                if (libero(c) && !nomiGiocatori_.contains(chiaveNome(c, g.nome)) && !esclusi_.contains(chiaveNome(c, g.nome)))
+                    candidati << c;
+            if (candidati.isEmpty())
+                throw ErroreSorgenti("Cognomi esauriti nel gruppo " + gruppo + ": aggiungere cognomi in nomi/" + gruppo + ".csv.");
+            g.cognome = dadiCognomi_.scegli(candidati);
+            nomiGiocatori_.insert(chiaveNome(g.cognome, g.nome));
+        }
+        for (const QString& k : gruppi) usati[k].insert(g.cognome.toLower());
     }
 }
 

@@ -141,6 +141,27 @@ TEST_F(CambiaSquadraSchermo, TheListShowsTheClubAndTheOffersStrongestFirst) {
     EXPECT_TRUE(NessunaImmagineMancante());
 }
 
+// Each row shows its club's money to the euro (Soldi × 1000, "#,##0€"): the
+// user's club, whose ledger moves in euros, reads so beside offers in round
+// thousands, and its counter-offer adds its million to that figure.
+TEST_F(CambiaSquadraSchermo, TheMoneyOfEachRowToTheEuroTheCounterOfferAddedToIt) {
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Soldi = 19092.687 WHERE Id = 3").arg(fx.tab("Squadre_")));
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    desk.desk()->resize(1280, 1024);
+    EXPECT_EQ(s->Money[0]->text(), QString::fromUtf8("19.092.687€"));
+    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(s->Money[k]->text().endsWith(QString::fromUtf8(".000€"))) << k;
+    if (SchermateRichieste()) FotografaSchermo(desk.desk(), QStringLiteral("CambiaSquadra.png"));
+    RispondiMessaggi r;
+    Clicca(s->CasaImg[1]);
+    {
+        Estrazioni e({0.9});
+        Clicca(s->SSCommand10);
+    }
+    EXPECT_EQ(s->Money[0]->text(), QString::fromUtf8("20.092.687€"));
+    EXPECT_DOUBLE_EQ(soldi(3), 20092.687);
+}
+
 // The club's counter-offer, then the coach stays (row 0 ticked) or goes
 // (his choice left as it was): the million stays with the club either way.
 class ControffertaSchermo : public CambiaSquadraSchermo, public ::testing::WithParamInterface<bool> {};

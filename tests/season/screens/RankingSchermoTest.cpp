@@ -84,6 +84,10 @@ TEST_F(RankingSchermo, DalPulsanteDellaScrivania) {
         EXPECT_FALSE(r->Logo[s]->isVisible());
         EXPECT_TRUE(r->Label1[s]->isVisible());
     }
+    if (test::SchermateRichieste()) {
+        frame->resize(1280, 1024);
+        test::FotografaSchermo(frame.get(), QStringLiteral("RankingDueClub.png"));
+    }
     test::EsciDallaStoria(*frame, r, "Ranking");
 }
 
