@@ -136,6 +136,7 @@ TEST_F(PagineLegaSchermi, StandingsDuringTheB2PlayOutsOpenOnTheUsersGroup) {
     EXPECT_EQ(c->Tabella->item(1, 2)->text(), QStringLiteral("Lupi Lecco"));
     EXPECT_EQ(c->Tabella->item(1, 2)->foreground().color(), QColor(192, 0, 0));
     for (Immagine* t : c->Giri) EXPECT_TRUE(t->isVisible());
+    if (test::SchermateRichieste()) test::SalvaSchermata(frame.get(), QStringLiteral("classifica_playout_B2.png"));
     test::CliccaLega(c->SSCommand10);
     EXPECT_TRUE(frame->lato()->isVisible());
 }
