@@ -15,11 +15,21 @@ bool uguale(const QString& s, const char* p) { return s.compare(QLatin1String(p)
 
 QString RigaClassifica::TestoDiff() const { return Diff > 0 ? QStringLiteral("+%1").arg(Diff) : QString::number(Diff); }
 
-QString SerieInizialeClassifica(const QString& serieUtente) {
+QString SerieInizialeClassifica(const QString& serieUtente, const QString& serieSquadra) {
     QString s = serieUtente;
     if (inizia(s, "A2")) s = QStringLiteral("A2");
     if (!uguale(s, "A") && !uguale(s, "A2") && !uguale(s, "B1A") && !uguale(s, "B1B") && !inizia(s, "B2") && !inizia(s, "C1"))
         s = QStringLiteral("A");
+    // A B2 or C1 round that names no group and is no play-off round (the B2
+    // play-outs): the league table of the user's own group of that level,
+    // rather than a table of no club.
+    const auto girone = [](const QString& c) {
+        const QChar l = c.size() == 3 ? c.at(2).toUpper() : QChar();
+        return (inizia(c, "B2") && l >= u'A' && l <= u'D') || (inizia(c, "C1") && l >= u'A' && l <= u'H');
+    };
+    if ((inizia(s, "B2") || inizia(s, "C1")) && !girone(s) && !s.endsWith(QLatin1Char('P'), Qt::CaseInsensitive))
+        s = girone(serieSquadra) && serieSquadra.startsWith(s.left(2), Qt::CaseInsensitive) ? serieSquadra.toUpper()
+                                                                                            : s.left(2).toUpper() + u'A';
     return s;
 }
 

@@ -33,8 +33,10 @@ struct VistaClassifica {
     std::vector<RigaClassifica> Righe;
 };
 
-// The code the screen opens on for the user's series.
-QString SerieInizialeClassifica(const QString& serieUtente);
+// The code the screen opens on for the user's series `serieUtente` (the
+// competition of the user's next match); `serieSquadra` is the user's club's
+// league or group, which a B2 play-out round opens on.
+QString SerieInizialeClassifica(const QString& serieUtente, const QString& serieSquadra);
 // The zone of a place (1-based) in a league of that code.
 ZonaClassifica ZonaPosizione(const QString& serie, int posizione);
 VistaClassifica CaricaClassifica(Database& db, const QString& serie);

@@ -3,7 +3,8 @@
 // control and inside the windows around it, and no two captions (nor a
 // caption and a clickable picture) drawn over each other; pictures inside the
 // screen's frame and in their own shape; no caption written over a small
-// picture's own sign; a caption the player clicks drawn as a control. For
+// picture's own sign (a drop-down's arrow under the choice written on its
+// plate too); a caption the player clicks drawn as a control. For
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
 // each, naming the control and its text; TestiSulleLinee the captions that
 // run into a line of the screen's background picture, PulsantiSulleLinee the
@@ -213,23 +214,9 @@ inline QRect Inchiostro(const Scritta& sc) {
     return glifi.translated(sc.testoRect.left(), sc.testoRect.top() + fm.ascent()) & sc.testoRect;
 }
 
-// Whether the small picture `l` (a badge, an icon) shows a sign of its own (a
-// digit, an arrow, a pictogram) under the box `r` (in the screen `s`'s
-// coordinates): one pixel in twelve of its inside there stands out from the
-// ground there, the commonest colour under the box. A caption written there
-// draws a second sign over the first; a plain plate under it is ground.
-inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
-    if (l->pixmap().isNull()) return false;
-    QImage img = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRect spazio = l->contentsRect();
-    QRect disegno = QStyle::alignedRect(l->layoutDirection(), l->alignment(), img.size(), spazio);
-    if (l->hasScaledContents()) {
-        img = img.scaled(spazio.size());
-        disegno = spazio;
-    }
-    if (disegno.width() > 64 || disegno.height() > 64) return false;
-    const QRect dentro = r.translated(-l->mapTo(s, QPoint(0, 0))) & disegno;
-    if (dentro.isEmpty()) return false;
+// The sign test of SegnoSotto() on a picture `img` drawn at `disegno` inside
+// its label, under the box `dentro` (in the label's coordinates).
+inline bool SegnoSottoIn(const QImage& img, const QRect& disegno, const QRect& dentro) {
     const auto opaco = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qAlpha(img.pixel(x, y)) > 200;
     };
@@ -257,6 +244,37 @@ inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
         return std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo)) > 150;
     });
     return segno * 12 > static_cast<long>(sotto.size());
+}
+
+// Whether the small picture `l` (a badge, an icon, or a strip no taller than
+// one: a drop-down's plate) shows a sign of its own (a digit, an arrow, a
+// pictogram) under the box `r` (in the screen `s`'s coordinates): one pixel
+// in twelve of its inside there stands out from the ground there, the
+// commonest colour under the box; along a strip, in any stretch of it as wide
+// as it is tall. A caption written there draws a second sign over the first;
+// a plain plate under it is ground.
+inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
+    if (l->pixmap().isNull()) return false;
+    QImage img = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRect spazio = l->contentsRect();
+    QRect disegno = QStyle::alignedRect(l->layoutDirection(), l->alignment(), img.size(), spazio);
+    if (l->hasScaledContents()) {
+        img = img.scaled(spazio.size());
+        disegno = spazio;
+    }
+    if (disegno.height() > 64) return false;
+    const QRect dentro = r.translated(-l->mapTo(s, QPoint(0, 0))) & disegno;
+    if (dentro.isEmpty()) return false;
+    // a strip, stretch by stretch
+    if (disegno.width() > 64) {
+        const int passo = std::max(8, disegno.height());
+        for (int x = dentro.left(); x <= dentro.right(); x += passo / 2) {
+            const QRect tratto(x, dentro.top(), std::min(passo, dentro.right() - x + 1), dentro.height());
+            if (tratto.width() >= passo / 2 && SegnoSottoIn(img, disegno, tratto)) return true;
+        }
+        return false;
+    }
+    return SegnoSottoIn(img, disegno, dentro);
 }
 
 }  // namespace impaginazione
@@ -434,10 +452,20 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                                .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo))
                                .arg(std::max(scritte[i].testoRect.left(), scritte[j].testoRect.left()) -
                                     std::min(scritte[i].testoRect.right(), scritte[j].testoRect.right()) - 1);
-        for (QWidget* p : pulsanti)
-            if (p->parentWidget() != scritte[i].controllo && sopra(scritte[i].testoRect, AreaVisibile(p, s)))
-                difetti
-                    << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
+        for (QWidget* p : pulsanti) {
+            if (p->parentWidget() == scritte[i].controllo || !sopra(scritte[i].testoRect, AreaVisibile(p, s))) continue;
+            // a caption that lets the clicks through to the picture it stands
+            // in (the choice written on a drop-down's plate) is that
+            // picture's own: it keeps off the picture's sign (the arrow)
+            if (scritte[i].controllo->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+                AreaVisibile(p, s).contains(scritte[i].testoRect)) {
+                if (SegnoSotto(static_cast<QLabel*>(p), Inchiostro(scritte[i]), s))
+                    difetti << QStringLiteral("caption over a picture's own sign: %1 over %2")
+                                   .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
+                continue;
+            }
+            difetti << QStringLiteral("caption over a button: %1 under %2").arg(Descrivi(scritte[i].controllo, scritte[i].testo), Nome(p));
+        }
         for (QWidget* m : macchie) {
             if (!sopra(scritte[i].testoRect, AreaVisibile(m, s))) continue;
             if (DipintoSopra(m, scritte[i].controllo))

@@ -125,7 +125,13 @@ QImage Pulsante(const Voce& v, Stato stato) {
     }
     QRectF piena(0, 0, s.width(), s.height());
     if (stato == Stato::Premuto) piena.translate(0, 1);
-    const StanzaTesto stanza = StanzaPulsante(v, piena);
+    StanzaTesto stanza = StanzaPulsante(v, piena);
+    if (v.valore(QStringLiteral("lato")) == u"destro" && v.testo.isEmpty()) {
+        // a drop-down's plate: its pictogram in a square at the right end,
+        // parted by a line from the room where the screen writes the choice
+        stanza.r = QRectF(stanza.r.right() - stanza.r.height(), stanza.r.top(), stanza.r.height(), stanza.r.height());
+        p.fillRect(QRectF(stanza.r.left() - 2, r.top() + 3, 1, r.height() - 7), bordo);
+    }
     // a caption alone on a button may split a long word
     Contenuto(p, stanza.r, v.testo, v.simbolo, inchiostro, stanza.pixel, stanza.tetto, true);
     return img;

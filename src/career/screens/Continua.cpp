@@ -150,8 +150,9 @@ void Continua::scegli(int k) {
     CasaImg[6]->setFrameStyle(QFrame::Box | QFrame::Plain);
     CasaImg[6]->show();
     OmbraImg[6]->show();
-    SquadraL[6]->setText(SquadraL[k]->text());
-    COACH[6]->setText(COACH[k]->text());
+    // the panel narrower than the list: a long club or coach cut at its end, whole in its tooltip
+    TestoAccorciato(SquadraL[6], SquadraL[k]->text());
+    TestoAccorciato(COACH[6], COACH[k]->text());
     Id[6]->setText(Id[k]->text());
 }
 
@@ -187,8 +188,8 @@ void Continua::elimina() {
     }
     SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
     Id[6]->setText(QStringLiteral("0"));
-    SquadraL[6]->clear();
-    COACH[6]->clear();
+    TestoAccorciato(SquadraL[6], QString());
+    TestoAccorciato(COACH[6], QString());
     CasaImg[6]->hide();
     OmbraImg[6]->hide();
     Carica();

@@ -95,17 +95,21 @@ void Calendario::CaricaGiornataSerie(const QString& serie, int giornata) {
     for (size_t r = 0; r < Righe.size(); ++r) {
         const Riga& x = Righe[r];
         const bool presente = r < vista_.Gare.size();
-        for (QLabel* l : {x.Label1, x.Label5, x.Label3, x.Label2, x.Label6, x.Label4}) l->clear();
+        for (QLabel* l : {x.Label1, x.Label5, x.Label3, x.Label2, x.Label6, x.Label4}) {
+            l->clear();
+            l->setToolTip(QString());
+        }
         for (QWidget* w : std::initializer_list<QWidget*>{x.CasaImg, x.FuoriImg, x.ImgOmbra}) w->setVisible(presente);
         if (!presente) continue;
         const GaraGiornata& g = vista_.Gare[r];
         const auto lato = [](QLabel* nome, QLabel* citta, Immagine* logo, const QString& n, const QString& c, const QString& l,
                              bool utente) {
-            nome->setText(n);
-            citta->setText(c);
             const QString colore = utente ? verde : QStringLiteral("black");
             nome->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colore));
             citta->setStyleSheet(QStringLiteral("color: %1;").arg(colore));
+            // a long name or town cut at its end, whole in its tooltip
+            TestoAccorciato(nome, n);
+            TestoAccorciato(citta, c);
             logo->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + l);
         };
         lato(x.Label1, x.Label5, x.CasaImg, g.SquadraCasa, g.CittaCasa, g.LogoCasa, g.UtenteCasa);

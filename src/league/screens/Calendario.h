@@ -2,7 +2,8 @@
 // The round fixtures of a league or group: for each game the two clubs with
 // town and logo and both sides' points. Opens on the user's league at the
 // lowest round with a game still to play; the arrows move from round to
-// round, the series buttons switch league. Continue gives the desk back.
+// round, the series buttons switch league. Continue gives the desk back. A
+// name or town too long for its column is cut at its end, whole in its tooltip.
 #include "league/GiornataSerie.h"
 
 #include <QWidget>

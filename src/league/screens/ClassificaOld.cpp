@@ -1,6 +1,7 @@
 #include "league/screens/ClassificaOld.h"
 
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
 #include "league/screens/SelettoreSerie.h"
@@ -97,19 +98,25 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     });
     corpo->addWidget(Tabella, 1);
     v->addLayout(corpo, 1);
-    // The legend and the group tabs.
-    auto* basso = new QHBoxLayout;
+    // The legend under the table, on a line of its own; below it the group
+    // tabs and Continue: the tabs of a B1 or B2 group take no room from it.
+    auto* legenda = new QHBoxLayout;
     for (ZonaClassifica z : {ZonaClassifica::Promozione, ZonaClassifica::Playoff, ZonaClassifica::Nessuna, ZonaClassifica::Playout,
                              ZonaClassifica::Retrocessione}) {
         auto* badge = new QLabel(this);
         badge->setFixedSize(14, 14);
         badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 7px;").arg(ColoreZona(z).name()));
-        basso->addWidget(badge);
-        basso->addWidget(new QLabel(DidascaliaZona(z), this));
+        legenda->addWidget(badge);
+        legenda->addWidget(new QLabel(DidascaliaZona(z), this));
+        legenda->addSpacing(12);
     }
+    legenda->addStretch(1);
+    v->addLayout(legenda);
+    auto* basso = new QHBoxLayout;
     basso->addStretch(1);
     for (int i = 0; i < 4; ++i) {
         auto* t = new Immagine(this);
+        t->setCursor(Qt::PointingHandCursor);
         t->hide();
         Giri[static_cast<size_t>(i)] = t;
         basso->addWidget(t);
@@ -122,7 +129,7 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     v->addLayout(basso);
     resize(1000, 700);
     CentraForm(this);
-    Carica(SerieInizialeClassifica(statoFrame().SerieUtente));
+    Carica(SerieInizialeClassifica(statoFrame().SerieUtente, LeggiSerieSquadra(ctx().IdSquadraUtente).toString()));
 }
 
 void ClassificaOld::Carica(const QString& serie) {
@@ -134,7 +141,9 @@ void ClassificaOld::Carica(const QString& serie) {
         Immagine* t = Giri[static_cast<size_t>(i)];
         const bool visibile = gironi_.B2 || (gironi_.B1 && i >= 2);
         t->setVisible(visibile);
-        if (visibile) t->impostaImmagine(QStringLiteral("Graphics\\Button\\Gir%1Blu.gif").arg(QLatin1Char(lettere[i])));
+        if (!visibile) continue;
+        t->impostaImmagine(QStringLiteral("Graphics\\Button\\Gir%1Blu.gif").arg(QLatin1Char(lettere[i])));
+        if (!t->pixmap().isNull()) t->setFixedSize(t->pixmap().size());  // the tab at its picture's own shape
     }
     TitoloVerde->setText(vista_.Titolo);
     Giornata->setText(vista_.Giornata);

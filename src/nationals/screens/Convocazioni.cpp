@@ -28,9 +28,10 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
     cmbImmag->setScaledContents(true);
     cmbImmag->impostaImmagine(QStringLiteral("Graphics\\Button\\Combo.gif"));
     cmbImmag->setCursor(Qt::PointingHandCursor);
+    // the chosen role written on the drop-down's plate, clear of its arrow;
+    // a click on it is the drop-down's
     lblCombo = Etichetta(this, QStringLiteral("lblCombo"), 2160, 990, 1260, 270);
-    lblCombo->setCursor(Qt::PointingHandCursor);
-    lblCombo->installEventFilter(this);
+    lblCombo->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(cmbImmag, &Immagine::cliccato, this, &Convocazioni::ApriTendina);
     cmdEstrai = NuovoPulsante(this, "cmdEstrai", "Estrai.gif", TwRect(3900, 945, 1260, 360));
     cmdEstrai->setToolTip(QStringLiteral("Visualizza i giocatori del ruolo"));
@@ -89,10 +90,6 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
 }
 
 bool Convocazioni::eventFilter(QObject* o, QEvent* e) {
-    if (o == lblCombo && e->type() == QEvent::MouseButtonRelease) {
-        ApriTendina();
-        return true;
-    }
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         for (size_t i = 0; i < righe.size(); ++i)
             if (o == righe[i].Nome && mostrati_[i].id != 0) {

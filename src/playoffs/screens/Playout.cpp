@@ -37,8 +37,9 @@ Playout::Playout(QWidget* parent) : QWidget(parent) {
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10320, 120, 690, 690));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    Command3 = NuovoPulsante(this, "Command3", "B1.gif", TwRect(9360, 5520, 690, 690));
-    Image5 = NuovoPulsante(this, "Image5", "B2.gif", TwRect(10080, 5520, 690, 690));
+    // the group buttons below the lower right slot's town, however long
+    Command3 = NuovoPulsante(this, "Command3", "B1.gif", TwRect(9360, 5700, 690, 690));
+    Image5 = NuovoPulsante(this, "Image5", "B2.gif", TwRect(10080, 5700, 690, 690));
     connect(SSCommand10, &Immagine::cliccato, this, &Playout::Continua);
     connect(Command3, &Immagine::cliccato, this, [this] { scegli(Command3, "ab", QStringLiteral("B1")); });
     connect(Image5, &Immagine::cliccato, this, [this] { scegli(Image5, "ABCD", QStringLiteral("B2")); });

@@ -47,12 +47,13 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     // never float beside an empty slot.
     const auto cella = [this](Immagine*& logo, QLabel*& nome, QLabel*& citta, bool sinistra, int top, int xLogo, int xNome, int largo) {
         const int inizio = std::min(xLogo, xNome), fine = std::max(xLogo + 870, xNome + largo);
-        CasellaTabellone(this, QRect(inizio - 45, top - 45, fine - inizio + 90, 570));
+        tabelloneA_.push_back(CasellaTabellone(this, QRect(inizio - 45, top - 45, fine - inizio + 90, 570)));
         logo = LogoTabellone(this, QRect(xLogo, top, 870, 480));
         const QRect r(xNome, top, largo, 240);
         const Qt::Alignment a = (sinistra ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
         nome = EtichettaTabellone(this, r, true, a);
         citta = EtichettaTabellone(this, r.translated(0, 240), false, a);
+        tabelloneA_.insert(tabelloneA_.end(), {logo, nome, citta});
     };
     const int righe[] = {1410, 2460, 3510, 4560};
     for (size_t k = 0; k < 8; ++k) {
@@ -82,6 +83,11 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     }
     for (int g = 0; g < 7; ++g)
         Label4[static_cast<size_t>(g)] = EtichettaTabellone(this, QRect(5340, 4560 + 240 * g, 1500, 240), true, Qt::AlignCenter);
+    tabelloneA_.push_back(Image6);
+    for (QLabel* l : Label2) tabelloneA_.push_back(l);
+    for (QLabel* l : Label3) tabelloneA_.push_back(l);
+    for (QLabel* l : Label4) tabelloneA_.push_back(l);
+    for (size_t k = 0; k < 2; ++k) tabelloneA_.insert(tabelloneA_.end(), {Finale[k], FinaleLu[k], FinaleImg[k]});
 
     // B1: one table of fifteen series.
     PanelB1 = pannello(this, QRect(225, 765, 11655, 6015), "PanelB1");
@@ -162,6 +168,10 @@ void TabPlayoff::Carica(const QString& serie) {
     ScriviTitolo(TitoloVerde, TitoloOmbra, TitoloTabellone(serie_));
     PanelB1->hide();
     PanelB2->hide();
+    // the bracket of A and A2 only under its own title: its loader shows
+    // and hides its logos and the final's score again
+    const bool a = serie_ != QLatin1String("B1") && !serie_.startsWith(QLatin1String("B2")) && !serie_.startsWith(QLatin1String("C1"));
+    for (QWidget* w : tabelloneA_) w->setVisible(a);
     if (serie_ == QLatin1String("B1")) {
         caricaB1();
         PanelB1->show();
@@ -194,12 +204,12 @@ void TabPlayoff::caricaB1() {
         const auto nome = [](const ClubTabellone& c) { return c.id == 0 ? QString() : (c.nome + u' ' + c.citta).trimmed(); };
         MostraClub(r.primo, Logo[i], nullptr, nullptr, true);
         MostraClub(r.secondo, LogoOsp[i], nullptr, nullptr, true);
-        Gara[i]->setText(nome(r.primo));
-        GaraOsp[i]->setText(nome(r.secondo));
-        for (auto [l, grassetto] : {std::pair{Gara[i], r.primoGrassetto}, std::pair{GaraOsp[i], r.secondoGrassetto}}) {
+        for (auto [l, club, grassetto] :
+             {std::tuple{Gara[i], r.primo, r.primoGrassetto}, std::tuple{GaraOsp[i], r.secondo, r.secondoGrassetto}}) {
             QFont f = l->font();
             f.setBold(grassetto);
             l->setFont(f);
+            TestoAccorciato(l, nome(club));  // in its type: a long name and town cut at its end, whole in its tooltip
         }
         Serie[i]->setText(r.serie);
         const std::array<QLabel*, 5> gare{GaraUno[i], GaraDue[i], GaraTre[i], GaraQuattro[i], GaraCinque[i]};

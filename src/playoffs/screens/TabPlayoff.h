@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -64,6 +65,9 @@ private:
     void scegliGirone(PulsanteImmagine* pulsante, const char* picker, const QString& livello);
     QString serie_;
     bool chiuso_ = false;
+    // The Serie A and A2 bracket's picture, slots and captions: hidden under
+    // the B1 table and a group's table.
+    std::vector<QWidget*> tabelloneA_;
 };
 
 }  // namespace corvana

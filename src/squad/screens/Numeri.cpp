@@ -9,6 +9,8 @@
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <functional>
@@ -27,13 +29,44 @@ QString figuraMaglia() {
     return m.vuoto() ? QString() : QStringLiteral("GRAPHICS\\JERSEY\\") + m.toString() + QStringLiteral(".ICO");
 }
 
-// A jersey with its number on it.
-void maglia(QWidget* padre, const QString& suffisso, int left, int top, Immagine*& figura, Immagine*& numero) {
-    figura = Figura(padre, QStringLiteral("Maglia_") + suffisso, left, top, 600, 600);
+// A jersey's side, and its number's place below the jersey's top, in twips.
+constexpr int kMaglia = 600;
+constexpr int kNumeroTop = 120, kNumeroAlto = 360;
+
+// The shirt picture's plain number panel, in its pixels: the middle two
+// fifths of its width, from a third of its height to three quarters.
+QRect pannelloNumero() {
+    const int lato = Tw(kMaglia);
+    return QRect(QPoint(lato * 30 / 100, lato * 34 / 100), QPoint(lato * 70 / 100 - 1, lato * 76 / 100 - 1));
+}
+
+// The type of the shirts' numbers: the designed Comic Sans MS, bold, at 10
+// points, or smaller where the font the system gives for that family writes
+// a two-digit number past the number panel (a pixel kept free around it).
+QFont carattereNumeri() {
+    QFont f(QStringLiteral("Comic Sans MS"), 10, QFont::Bold);
+    const QSize stanza = pannelloNumero().size() - QSize(2, 2);
+    for (int pixel = QFontInfo(f).pixelSize(); pixel >= 7; --pixel) {
+        f.setPixelSize(pixel);
+        const QFontMetrics fm(f);
+        QSize segno;
+        for (int n = 10; n <= 99; ++n) segno = segno.expandedTo(fm.tightBoundingRect(QString::number(n)).size());
+        if (segno.width() <= stanza.width() && segno.height() <= stanza.height()) break;
+    }
+    return f;
+}
+
+// A jersey with its number on it, in the type `carattere`, centred on the
+// number panel; the whole caption's box is the number's to click.
+void maglia(QWidget* padre, const QString& suffisso, int left, int top, const QFont& carattere, Immagine*& figura, Immagine*& numero) {
+    figura = Figura(padre, QStringLiteral("Maglia_") + suffisso, left, top, kMaglia, kMaglia);
     figura->impostaImmagine(figuraMaglia());
-    numero = Figura(padre, QStringLiteral("Numero_") + suffisso, left, top + 120, 600, 360);
+    numero = Figura(padre, QStringLiteral("Numero_") + suffisso, left, top + kNumeroTop, kMaglia, kNumeroAlto);
     numero->setAlignment(Qt::AlignCenter);
-    numero->setFont(QFont(QStringLiteral("Comic Sans MS"), 10, QFont::Bold));
+    numero->setFont(carattere);
+    const QRect pannello = pannelloNumero();
+    numero->setContentsMargins(0, std::max(0, pannello.top() - Tw(kNumeroTop)), 0,
+                               std::max(0, Tw(kNumeroTop + kNumeroAlto) - 1 - pannello.bottom()));
     numero->setCursor(Qt::PointingHandCursor);
     ColoreTesto(numero, ColoreNumeroMaglia(LeggiMagliaSquadra(ctx().IdSquadraUtente).toString()));
 }
@@ -52,11 +85,12 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Numeri.gif"));
     Label1 =
         Etichetta(this, QStringLiteral("Label1"), 360, 540, 6000, 300, QStringLiteral("Cliccare sulla maglia per assegnare il numero"));
+    const QFont numeri = carattereNumeri();
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
         const int left = 300 + (i % 6) * kColonna, top = 960 + (i / 6) * 1740;
         const QString n = QString::number(i);
-        maglia(this, n, left + 420 + kAllargamento / 2, top, p.Maglia, p.Numero);
+        maglia(this, n, left + 420 + kAllargamento / 2, top, numeri, p.Maglia, p.Numero);
         connect(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
         // a gap between neighbouring names, however long
@@ -136,9 +170,10 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, QWidget* pare
     Giocatore = Etichetta(this, QStringLiteral("Giocatore_0"), 360, 540, 8000, 300, nome);
     std::vector<int> liberi;
     azione([&] { liberi = NumeriLiberi(); });
+    const QFont numeri = carattereNumeri();
     for (int i = 0; i < 18; ++i) {
         const int numero = PrimoNumeroMaglia + i;
-        maglia(this, QString::number(i), 420 + (i % 9) * 930, 1080 + (i / 9) * 1200, Maglia[static_cast<size_t>(i)],
+        maglia(this, QString::number(i), 420 + (i % 9) * 930, 1080 + (i / 9) * 1200, numeri, Maglia[static_cast<size_t>(i)],
                Numero[static_cast<size_t>(i)]);
         Numero[static_cast<size_t>(i)]->setText(QString::number(numero));
         // Only the free numbers stay: the player's own is taken as well.

@@ -192,10 +192,11 @@ void Migliori::mostra() {
         Logo[s]->hide();
         Logo[s]->setToolTip({});
         for (QLabel* l : {nome, Label2[s], Label3[s], Label4[s], lblSquadra[s]}) l->clear();
+        nome->setToolTip({});
         if (s >= classifica_.Righe.size()) continue;
 
         const RigaMigliori& r = classifica_.Righe[s];
-        nome->setText(r.Nome);
+        TestoAccorciato(nome, r.Nome);  // a long club's name and town cut at its end, whole in its tooltip
         f1->impostaImmagine(ImmagineBandiera(r.Stato));
         if (individuale_ && !r.Nascita.isEmpty()) {
             f2->impostaImmagine(ImmagineBandiera(r.Nascita));

@@ -13,12 +13,19 @@
 // the picture buttons of a row write their captions at one size, and the
 // live match's scoreboard moves nothing as the score grows.
 //
+// Each screen is looked at in every view its buttons open too, not only in
+// the one it opens on: a row names the controls whose clicks change what the
+// screen shows (a screen that only shows, every button but its Continue), and
+// each is clicked in turn on the screen opened afresh; a group picker or a
+// drop-down list a click opens is answered with each of its choices, each
+// choice a view of its own ("Calendario/C1/D").
+//
 // To add a screen: one row in kSchermi (the table must hold every screen the
 // game registers). A row opened "at the season end" is opened by name while
 // the season's summary waits, with its parameters and its clicks (a modal
 // window, or one its clicks open, is looked at while it is open); the others
 // are looked at as the player's walk reaches them, or on the desk of the
-// next season.
+// next season, where the league's screens are opened by name again.
 #include "support/Impaginazione.h"
 #include "Disegni.h"
 #include "Generatore.h"
@@ -59,8 +66,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryFile>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 
 using namespace corvana;
@@ -71,10 +80,14 @@ constexpr int kSeme = 2009;
 constexpr int kClub = 12;  // Felvetri Cantù, Serie A
 
 enum class Quando {
-    FineStagione,  // opened by name while the season's summary waits
-    Percorso,      // as the player's walk reaches it (a screen or a modal window)
-    Scrivania,     // on the desk of the next season, from its bars
+    FineStagione,   // opened by name while the season's summary waits
+    Percorso,       // as the player's walk reaches it (a screen or a modal window)
+    Scrivania,      // on the desk of the next season, from its bars
+    NuovaStagione,  // opened by name on the desk of the next season
 };
+
+// The controls of a screen whose clicks show its other views, in a fixed order.
+using Viste = std::function<std::vector<QWidget*>(QWidget*)>;
 
 struct SchermoDaLeggere {
     const char* nome;
@@ -91,7 +104,28 @@ struct SchermoDaLeggere {
     bool modale = false;
     // the game's window for this row, where not the whole 1280×1024 display
     QSize finestra = {};
+    // the controls whose clicks open the screen's other views
+    Viste viste = {};
 };
+
+// Row `r` with the views that the controls `v` open.
+SchermoDaLeggere ConViste(SchermoDaLeggere r, Viste v) {
+    r.viste = std::move(v);
+    return r;
+}
+
+// A screen that only shows (the league's, the cups', the statistics'): every
+// picture button and clickable picture it shows but its own Continue and
+// Back, which close it.
+std::vector<QWidget*> OgniPulsante(QWidget* s) {
+    std::vector<QWidget*> v;
+    for (Immagine* i : s->findChildren<Immagine*>()) {
+        if (!test::impaginazione::Visibile(i, s) || !test::impaginazione::Cliccabile(i) || i->pixmap().isNull()) continue;
+        if (i->toolTip() == QLatin1String("Continua") || i->toolTip() == QLatin1String("Indietro")) continue;
+        v.push_back(i);
+    }
+    return v;
+}
 
 // A laptop's display: a window that opens over the game stays inside it too.
 constexpr QSize kPortatile(1280, 800);
@@ -143,14 +177,14 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Infortuni", F::FineStagione},
         {"Schemi", F::FineStagione},
         // the league and the cups
-        {"ClassificaOld", F::FineStagione},
+        ConViste({"ClassificaOld", F::FineStagione}, OgniPulsante),
         {"ClassificaOld", F::FineStagione, {}, GironiC1<ClassificaOld>, "ClassificaOld/Gironi C1", nullptr, true, true, kPortatile},
-        {"Risultati", F::FineStagione, {{"serie", "A"}}},
+        ConViste({"Risultati", F::FineStagione, {{"serie", "A"}}}, OgniPulsante),
         {"Risultati", F::FineStagione, {{"serie", "A"}}, GironiC1<Risultati>, "Risultati/Gironi C1", nullptr, true, true, kPortatile},
-        {"Calendario", F::FineStagione},
+        ConViste({"Calendario", F::FineStagione}, OgniPulsante),
         {"Calendario", F::FineStagione, {}, GironiC1<Calendario>, "Calendario/Gironi C1", nullptr, true, true, kPortatile},
-        {"Schedule", F::FineStagione},
-        {"Forza", F::FineStagione},
+        ConViste({"Schedule", F::FineStagione}, OgniPulsante),
+        ConViste({"Forza", F::FineStagione}, OgniPulsante),
         {"Forza", F::FineStagione, {}, GironiC1<Forza>, "Forza/Gironi C1", nullptr, true, true, kPortatile},
         {"Programma",
          F::FineStagione,
@@ -161,6 +195,7 @@ const std::vector<SchermoDaLeggere>& Schermi() {
          true,
          true},
         {"TabPlayoff", F::FineStagione},
+        ConViste({"TabPlayoff", F::FineStagione, {{"TabPlayoffDaMenu", 1}}, {}, "TabPlayoff/Dal menu"}, OgniPulsante),
         {"TabPlayoff",
          F::FineStagione,
          {{"TabPlayoffDaMenu", 1}},
@@ -170,19 +205,19 @@ const std::vector<SchermoDaLeggere>& Schermi() {
          true,
          true,
          kPortatile},
-        {"Playout", F::FineStagione},
-        {"CoppeEuro", F::FineStagione},
+        ConViste({"Playout", F::FineStagione}, OgniPulsante),
+        ConViste({"CoppeEuro", F::FineStagione}, OgniPulsante),
         {"CoppeEuro", F::FineStagione, {}, [](QWidget* c) { Clic(static_cast<CoppeEuro*>(c)->Girone[0]); }, "CoppeEuro/Girone A"},
-        {"CoppeUleb", F::FineStagione},
+        ConViste({"CoppeUleb", F::FineStagione}, OgniPulsante),
         {"CoppeUleb", F::FineStagione, {}, [](QWidget* c) { Clic(static_cast<CoppeUleb*>(c)->Girone[0]); }, "CoppeUleb/Girone A"},
         {"Sorteggio", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
         {"SorteggioUleb", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
-        {"FinalEight", F::FineStagione},
-        {"FinalFour", F::FineStagione},
-        {"CoppaItaliaB", F::FineStagione},
+        ConViste({"FinalEight", F::FineStagione}, OgniPulsante),
+        ConViste({"FinalFour", F::FineStagione}, OgniPulsante),
+        ConViste({"CoppaItaliaB", F::FineStagione}, OgniPulsante),
         {"AllStar", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
         {"AllStarRisu", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
-        {"Ranking", F::FineStagione},
+        ConViste({"Ranking", F::FineStagione}, OgniPulsante),
         {"ConvocazioniRoster", F::FineStagione, {{"anno", 0}}},
         // the market
         {"Mercato", F::FineStagione, {}, {}, nullptr, "Mercato"},
@@ -229,7 +264,7 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Sponsor", F::FineStagione},
         {"DirittiTV", F::FineStagione},
         // statistics and history
-        {"Migliori", F::FineStagione},
+        ConViste({"Migliori", F::FineStagione}, OgniPulsante),
         {"Migliori",
          F::FineStagione,
          {},
@@ -244,9 +279,9 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         SchedaSquadra(2, "DatiTeam/Trasferimenti"),
         {"DatiGioc", F::FineStagione, {{"id", 0}, {"DaRinnovi", false}}, {}, nullptr, nullptr, true, true},
         {"Carriera", F::FineStagione, {{"IdGiocatoreCarriera", 0}, {"ChiamanteCarriera", ""}}},
-        {"Palmares", F::FineStagione},
-        {"Albo", F::FineStagione},
-        {"AlboTop", F::FineStagione},
+        ConViste({"Palmares", F::FineStagione}, OgniPulsante),
+        ConViste({"Albo", F::FineStagione}, OgniPulsante),
+        ConViste({"AlboTop", F::FineStagione}, OgniPulsante),
         {"AlboVincitore", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
         // the game's own pages
         {"Preferenze", F::FineStagione, {}, {}, nullptr, "Opzioni"},
@@ -257,17 +292,25 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         // the clubs' names of the base run over the court drawn on the background: still open
         {"NuovaCarriera", F::FineStagione, {}, {}, nullptr, nullptr, false},
         {"Nuovo", F::FineStagione},
-        {"Continua", F::FineStagione},
+        // each stored career selected
+        ConViste({"Continua", F::FineStagione},
+                 [](QWidget* c) {
+                     std::vector<QWidget*> v;
+                     for (Immagine* i : static_cast<Continua*>(c)->CasaImg)
+                         if (i->isVisible() && i->cursor().shape() == Qt::PointingHandCursor) v.push_back(i);
+                     return v;
+                 }),
         {"SottoMenuNaz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
         {"SottoMenu2Naz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
         // "Girone D" ends on a line of the court drawn on the background: still open
         {"SorteggioEuropei", F::FineStagione, {}, {}, nullptr, nullptr, false},
-        {"CalendarioEuropei", F::FineStagione},
+        ConViste({"CalendarioEuropei", F::FineStagione}, OgniPulsante),
         {"SorteggioMondiali", F::FineStagione},
-        {"CalendarioMondiali", F::FineStagione},
+        ConViste({"CalendarioMondiali", F::FineStagione}, OgniPulsante),
         // the walk
         {"Riepilogo", F::Percorso},
-        {"Convocazioni", F::Percorso},
+        // each role of its drop-down chosen
+        ConViste({"Convocazioni", F::Percorso}, [](QWidget* c) { return std::vector<QWidget*>{static_cast<Convocazioni*>(c)->cmbImmag}; }),
         {"CambiaSquadra", F::Percorso},
         {"RinnContratti", F::Percorso},
         {"PremiAnnuali", F::Percorso},
@@ -285,6 +328,9 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"SottoMenu2", F::Scrivania},
         {"SottoMenu3", F::Scrivania},
         {"SottoMenu4", F::Scrivania},
+        // the league's screens again with the next season's groups and rounds
+        ConViste({"Calendario", F::NuovaStagione, {}, {}, "Calendario/Nuova stagione"}, OgniPulsante),
+        ConViste({"ClassificaOld", F::NuovaStagione, {}, {}, "ClassificaOld/Nuova stagione"}, OgniPulsante),
     };
     return s;
 }
@@ -405,14 +451,16 @@ QStringList PiuLargo(Database& base, const QString& sql) {
 }
 
 // The season in the installation folder `cartella` filled with the base's
-// longest names and the widest figures. Every other club is the club of the
-// widest name and town, the others the club of the widest name alone; every
-// other player has the widest surname and first name of a player, the others
-// the widest surname alone (each pair as one player of the base has it);
-// every arena, coach and national team is the widest of the base. Every
-// shooting percentage is 100%; the best player of another Serie A club is
-// transfer-listed at a club of twelve players; the user's club has four
-// pending negotiations.
+// longest names and the widest figures. The clubs take in turn the name and
+// town of the base's club of the widest name and town, of the widest name
+// alone and of the widest town alone; every other player has the widest
+// surname and first name of a player, the others the widest surname alone
+// (each pair as one player of the base has it); every arena, coach and
+// national team is the widest of the base. Every shooting percentage is 100%;
+// the best player of another Serie A club is transfer-listed at a club of
+// twelve players; the user's club has four pending negotiations. The load
+// screen lists a second career beside this one, of the base's club of the
+// widest name and town and the widest coach.
 void NomiPiuLunghi(const QString& cartella) {
     auto base = Database::apri(cartella + QStringLiteral("DATA/BASE.vrn"), PasswordGioco());
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
@@ -426,26 +474,33 @@ void NomiPiuLunghi(const QString& cartella) {
     ASSERT_FALSE(n.isEmpty());
     const auto tab = [&](const char* t) { return QLatin1String(t) + n; };
     const QString club = QStringLiteral("FROM SQUADRE_BASE WHERE Id < 900 AND Serie NOT LIKE 'NAZ%'");
-    const QStringList nomeCitta = PiuLargo(*base, QStringLiteral("SELECT Squadra || ' ' || Citta, Squadra, Citta ") + club);
+    const QStringList nomeCitta = PiuLargo(*base, QStringLiteral("SELECT Squadra || ' ' || Citta, Squadra, Citta, Id ") + club);
     const QStringList nome = PiuLargo(*base, QStringLiteral("SELECT Squadra, Squadra, Citta ") + club);
+    const QStringList citta = PiuLargo(*base, QStringLiteral("SELECT Citta, Squadra, Citta ") + club);
     const QString luogo = PiuLargo(*base, QStringLiteral("SELECT Luogo ") + club)[0];
     const QString coach = PiuLargo(*base, QStringLiteral("SELECT Coach ") + club)[0];
     const QString nazione = PiuLargo(*base, QStringLiteral("SELECT Squadra FROM SQUADRE_BASE WHERE Serie LIKE 'NAZ%'"))[0];
     const QStringList giocatore = PiuLargo(*base, QStringLiteral("SELECT Cognome || ' ' || Nome, Cognome, Nome FROM GIOCATORI_BASE"));
     const QStringList cognome = PiuLargo(*base, QStringLiteral("SELECT Cognome, Cognome, Nome FROM GIOCATORI_BASE"));
-    ASSERT_EQ(nomeCitta.size(), 3);
+    ASSERT_EQ(nomeCitta.size(), 4);
+    ASSERT_EQ(citta.size(), 3);
     ASSERT_EQ(giocatore.size(), 3);
     Database& db = *sav;
-    for (int pari : {0, 1}) {
-        const QStringList& c = pari ? nome : nomeCitta;
+    for (int terzo : {0, 1, 2}) {
+        const QStringList& c = terzo == 0 ? nomeCitta : terzo == 1 ? nome : citta;
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = ?, Luogo = ?, Coach = ? WHERE Id < 900 AND Serie NOT LIKE 'NAZ%' "
-                               "AND Id % 2 = ?")
+                               "AND Id % 3 = ?")
                     .arg(tab("Squadre_")),
-                {c[1], c[2], luogo, coach, pari});
+                {c[1], c[2], luogo, coach, terzo});
+    }
+    for (int pari : {0, 1}) {
         const QStringList& g = pari ? cognome : giocatore;
         db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab("Giocatori_")), {g[1], g[2], pari});
     }
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Serie LIKE 'NAZ%'").arg(tab("Squadre_")), {nazione});
+    db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) "
+                           "SELECT ?, ?, ALLENAMENTO, SALVA, TIPO FROM UTENTI WHERE ID = ?"),
+            {coach, nomeCitta[3].toInt(), n.toInt()});
     for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
         db.exec(QStringLiteral("UPDATE %1 SET S2 = T2, S3 = T3, TLS = TLT").arg(tab(t)));
     // the strongest player of another Serie A club, transfer-listed, his club at twelve
@@ -479,9 +534,13 @@ public:
     void cammina();
 
 private:
-    void guarda(const SchermoDaLeggere& r, QWidget* s);
+    void guarda(const SchermoDaLeggere& r, QWidget* s, const QString& vista = {});
     bool modale(QWidget* m);
-    void fineStagione();
+    bool scegli(QWidget* m);
+    QPointer<QWidget> apri(const SchermoDaLeggere& r);
+    void chiudi(QPointer<QWidget> s, const std::vector<QPointer<QWidget>>& prima);
+    void viste(const SchermoDaLeggere& r, QWidget* s, bool afresco);
+    void perNome(Quando quando);
     void scrivania();
 
     std::unique_ptr<test::Giocatore> g_;
@@ -490,20 +549,63 @@ private:
     QPointer<QWidget> ultimaModale_;            // the modal window seen last
     QPointer<Gara> gara_;
     test::Posizioni inizioGara_;
+    // The choice to make in the next group picker or drop-down list, and
+    // what came of it: the picker opened, the choice made (its text), or
+    // the picker had no such choice.
+    std::optional<int> scelta_;
+    bool sceltaAperta_ = false, sceltaOltre_ = false;
+    QString sceltaFatta_;
 };
 
-void Percorso::guarda(const SchermoDaLeggere& r, QWidget* s) {
+void Percorso::guarda(const SchermoDaLeggere& r, QWidget* s, const QString& vista) {
+    const QString nome = vista.isEmpty() ? Vista(r) : vista;
     QStringList d = Difetti(s, desk_, r);
     if (test::SchermateRichieste())
         test::SalvaSchermata(s->isWindow() ? s : g_->frame(),
-                             QStringLiteral("impaginazione_%1.png").arg(Vista(r).replace(u'/', u'_').replace(u' ', u'_')));
-    difetti[Vista(r)] << d;
+                             QStringLiteral("impaginazione_%1.png").arg(QString(nome).replace(u'/', u'_').replace(u' ', u'_')));
+    difetti[nome] << d;
+}
+
+// A group picker or a drop-down list opened while a view waits for its
+// choice: answered with it as the player does (the letter clicked, the
+// list's row under the mouse and clicked), or closed when it has no such
+// choice.
+bool Percorso::scegli(QWidget* m) {
+    if (!scelta_) return false;
+    const int k = *scelta_;
+    if (auto* g = qobject_cast<Gironi*>(m)) {
+        sceltaAperta_ = true;
+        const auto lettere = g->findChildren<Immagine*>(QRegularExpression(QStringLiteral("^Giron\\d+$")));
+        if (k >= lettere.size()) {
+            sceltaOltre_ = true;
+            g->reject();
+            return true;
+        }
+        Clic(g->Giron(k));
+        sceltaFatta_ = g->scelta().value_or(QString());
+        return true;
+    }
+    if (auto* t = qobject_cast<Tendina*>(m)) {
+        sceltaAperta_ = true;
+        if (k >= static_cast<int>(t->lblCombo.size())) {
+            sceltaOltre_ = true;
+            t->reject();
+            return true;
+        }
+        sceltaFatta_ = t->lblCombo[static_cast<size_t>(k)]->text().trimmed();
+        if (sceltaFatta_.isEmpty()) sceltaFatta_ = QStringLiteral("vuota");
+        t->sopra(k);
+        QTest::mouseClick(t->lblCombo[static_cast<size_t>(k)], Qt::LeftButton);
+        return true;
+    }
+    return false;
 }
 
 // A modal window in front: looked at when a row waits for it (the opened
 // row's, or a row of the walk by its name); the live match at its start and
 // at its end. A window the player's steps do not answer is closed here.
 bool Percorso::modale(QWidget* m) {
+    if (scegli(m)) return true;
     const QString nome = m->objectName().isEmpty() ? QLatin1String(m->metaObject()->className()) : m->objectName();
     if (auto* g = qobject_cast<Gara*>(m)) {
         if (gara_ != g) {
@@ -533,7 +635,8 @@ bool Percorso::modale(QWidget* m) {
                       m->frameGeometry().width(), m->frameGeometry().height(), desk_->window()->geometry().x(),
                       desk_->window()->geometry().y(), desk_->window()->geometry().width(), desk_->window()->geometry().height());
             attesa_ = nullptr;
-            if (r->modale && r->prepara && r->quando == Quando::FineStagione && nome != QLatin1String(r->nome)) {
+            if (r->modale && r->prepara && (r->quando == Quando::FineStagione || r->quando == Quando::NuovaStagione) &&
+                nome != QLatin1String(r->nome)) {
                 // a window the row's clicks opened: as it shows
             } else if (r->modale && r->prepara) {
                 r->prepara(m);
@@ -546,52 +649,124 @@ bool Percorso::modale(QWidget* m) {
     return true;
 }
 
-// The season's end waits on its summary: the screens of the desk, each
-// opened over it, looked at and closed.
-void Percorso::fineStagione() {
-    QPointer<QWidget> riepilogo = g_->frame()->desk()->findChild<QWidget*>(QStringLiteral("Riepilogo"));
+// The windows on the desk now, to tell the ones a screen opens from them.
+std::vector<QPointer<QWidget>> SulDesk(QWidget* desk) {
+    std::vector<QPointer<QWidget>> v;
+    for (QWidget* w : desk->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) v.emplace_back(w);
+    return v;
+}
+
+// Row `r`'s screen opened by name, with its parameters and its clicks (a
+// modal row's window is looked at by modale() meanwhile).
+QPointer<QWidget> Percorso::apri(const SchermoDaLeggere& r) {
+    ParametriSchermo p = r.parametri;
+    // the season that ends
+    if (p.contains(QStringLiteral("anno"))) p.insert(QStringLiteral("anno"), ctx().DataCorrente.anno());
+    // a player of the user's club: the card and the career of the first of the roster
+    for (const char* chiave : {"id", "IdGiocatoreCarriera"})
+        if (p.contains(QLatin1String(chiave)) && p.value(QLatin1String(chiave)).toInt() == 0)
+            p.insert(QLatin1String(chiave), DbSav()
+                                                .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 1")
+                                                            .arg(Tab(QStringLiteral("Giocatori_"))),
+                                                        {ctx().IdSquadraUtente})
+                                                .toInt());
+    if (r.finestra.isValid()) g_->frame()->resize(r.finestra);
+    test::Elabora();
+    attesa_ = r.modale ? &r : nullptr;
+    QPointer<QWidget> s;
+    if (QLatin1String(r.nome) == QLatin1String("AlboVincitore")) MostraVincitore(QStringLiteral("A"));
+    else if (QLatin1String(r.nome) == QLatin1String("AllStarRisu")) ApriSchermo(QStringLiteral("AllStarRisu"), p);
+    else s = RegistroSchermi::istanza().crea(QLatin1String(r.nome), p);
+    test::Elabora();
+    if (s && r.prepara) r.prepara(s);
+    test::Elabora();
+    return s;
+}
+
+// Closes the screen `s` and every window it opened on the desk in its place
+// or beside it (Staff, Offerte): those not among `prima`.
+void Percorso::chiudi(QPointer<QWidget> s, const std::vector<QPointer<QWidget>>& prima) {
+    attesa_ = nullptr;
+    delete s;
+    g_->frame()->resize(1280, 1024);
+    for (QWidget* w : desk_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && std::find(prima.begin(), prima.end(), w) == prima.end() && !qobject_cast<SottoMenu*>(w)) delete w;
+    test::Elabora();
+}
+
+// Every other view of row `r`'s screen: each control of the row's views
+// clicked in turn, on the screen opened afresh for each (`afresco`; else on
+// the screen `s` itself, one click after the other), each choice of the picker a click
+// opens a view of its own. A click that closes the screen, or opens another
+// one in its place, opens no view of it.
+void Percorso::viste(const SchermoDaLeggere& r, QWidget* s, bool afresco) {
+    if (!r.viste) return;
+    QStringList nomi;
+    {
+        const auto prima = SulDesk(desk_);
+        QPointer<QWidget> primo = afresco ? apri(r) : QPointer<QWidget>(s);
+        if (!primo) return;
+        for (QWidget* c : r.viste(primo)) {
+            QString n = c->toolTip().isEmpty() ? test::impaginazione::Nome(c) : c->toolTip();
+            n.replace(u'/', u'-');
+            while (nomi.contains(n)) n += u'+';
+            nomi << n;
+        }
+        if (afresco) chiudi(primo, prima);
+    }
+    for (int k = 0; k < nomi.size(); ++k)
+        for (int scelta = 0;; ++scelta) {
+            const auto prima = SulDesk(desk_);
+            QPointer<QWidget> vista = afresco ? apri(r) : QPointer<QWidget>(s);
+            if (!vista) return;
+            const std::vector<QWidget*> controlli = r.viste(vista);
+            if (k >= static_cast<int>(controlli.size())) {
+                difetti[Vista(r)] << QStringLiteral("a view's control went missing: %1").arg(nomi[k]);
+                if (afresco) chiudi(vista, prima);
+                return;
+            }
+            scelta_ = scelta;
+            sceltaAperta_ = sceltaOltre_ = false;
+            sceltaFatta_.clear();
+            if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
+                qInfo("%s/%s #%d", qPrintable(Vista(r)), qPrintable(nomi[k]), scelta);
+            Clic(controlli[static_cast<size_t>(k)]);
+            test::Elabora();
+            scelta_.reset();
+            const QList<QWidget*> ora = desk_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            const bool altro = std::any_of(ora.cbegin(), ora.cend(), [&](QWidget* w) {
+                return w != vista && w->isVisible() && !qobject_cast<SottoMenu*>(w) &&
+                       std::find(prima.begin(), prima.end(), w) == prima.end();
+            });
+            if (!sceltaOltre_ && vista && vista->isVisible() && !altro)
+                guarda(r, vista, Vista(r) + u'/' + nomi[k] + (sceltaAperta_ ? u'/' + sceltaFatta_ : QString()));
+            if (afresco) chiudi(vista, prima);
+            if (!afresco && (!vista || !vista->isVisible())) return;
+            if (!sceltaAperta_ || sceltaOltre_) break;
+        }
+}
+
+// The rows opened by name (while the season's summary waits, or on the
+// desk of the next season), each looked at in every view and closed.
+void Percorso::perNome(Quando quando) {
     for (const SchermoDaLeggere& r : Schermi()) {
-        if (r.quando != Quando::FineStagione) continue;
-        ParametriSchermo p = r.parametri;
-        // the season that ends
-        if (p.contains(QStringLiteral("anno"))) p.insert(QStringLiteral("anno"), ctx().DataCorrente.anno());
-        // a player of the user's club: the card and the career of the first of the roster
-        for (const char* chiave : {"id", "IdGiocatoreCarriera"})
-            if (p.contains(QLatin1String(chiave)) && p.value(QLatin1String(chiave)).toInt() == 0)
-                p.insert(QLatin1String(chiave), DbSav()
-                                                    .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 1")
-                                                                .arg(Tab(QStringLiteral("Giocatori_"))),
-                                                            {ctx().IdSquadraUtente})
-                                                    .toInt());
-        if (r.finestra.isValid()) g_->frame()->resize(r.finestra);
-        test::Elabora();
-        attesa_ = r.modale ? &r : nullptr;
+        if (r.quando != quando) continue;
         if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) qInfo("%s", qPrintable(Vista(r)));
-        QPointer<QWidget> s;
-        if (QLatin1String(r.nome) == QLatin1String("AlboVincitore")) MostraVincitore(QStringLiteral("A"));
-        else if (QLatin1String(r.nome) == QLatin1String("AllStarRisu")) ApriSchermo(QStringLiteral("AllStarRisu"), p);
-        else s = RegistroSchermi::istanza().crea(QLatin1String(r.nome), p);
-        test::Elabora();
-        if (s && r.prepara) r.prepara(s);
-        test::Elabora();
+        const auto prima = SulDesk(desk_);
+        QPointer<QWidget> s = apri(r);
         if (s && !r.modale) guarda(r, s);
         if (attesa_) difetti[Vista(r)] << QStringLiteral("no modal window opened");
         if (!s && !r.modale) difetti[Vista(r)] << QStringLiteral("the screen did not open, or closed itself");
         attesa_ = nullptr;
-        delete s;
-        g_->frame()->resize(1280, 1024);
-        // a screen that opened another one in its place (Staff, Offerte)
-        for (QWidget* w : g_->frame()->desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w != riepilogo && w->isVisible() && !qobject_cast<SottoMenu*>(w) && w->objectName() != QLatin1String("Alto") &&
-                w->objectName() != QLatin1String("Bottom") && w->objectName() != QLatin1String("Lato") &&
-                w->objectName() != QLatin1String("ClassLato") && !w->objectName().isEmpty())
-                delete w;
-        test::Elabora();
+        chiudi(s, prima);
+        if (!r.modale) viste(r, nullptr, true);
     }
 }
 
 // The desk of the next season: its bars, then each submenu of the side bar
-// opened (its slide run to its end) and closed.
+// opened (its slide run to its end) and closed; then the rows opened by name
+// there.
 void Percorso::scrivania() {
     MDIMain* f = g_->frame();
     for (const SchermoDaLeggere& r : Schermi())
@@ -608,6 +783,7 @@ void Percorso::scrivania() {
         m->Timer2->setInterval(0);
         while (chiuso) test::Elabora();
     }
+    perNome(Quando::NuovaStagione);
 }
 
 void Percorso::cammina() {
@@ -641,13 +817,16 @@ void Percorso::cammina() {
     });
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
-            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) guarda(r, s);
+            if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {
+                guarda(r, s);
+                viste(r, s, false);
+            }
     });
     g.avvia();
     g.giocaFinoA(QStringLiteral("Riepilogo"), 50);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     ASSERT_EQ(LeggiSerieSquadra(ctx().IdSquadraUtente).toString(), "A");
-    g.visita([this](MDIMain&) { fineStagione(); });
+    g.visita([this](MDIMain&) { perNome(Quando::FineStagione); });
 
     // The season's end by its screens, the summer's draw, and the new
     // season to its first matches; then its desk.
@@ -677,14 +856,11 @@ TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestN
     if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed (run the test alone)";
     Percorso p;
     test::NelCicloDegliEventi([&] { p.cammina(); });
-    for (const SchermoDaLeggere& r : Schermi()) {
-        const auto it = p.difetti.find(Vista(r));
-        if (it == p.difetti.end()) {
-            ADD_FAILURE() << Vista(r).toStdString() << ": never shown";
-            continue;
-        }
-        EXPECT_TRUE(it->second.isEmpty()) << Vista(r).toStdString() << ":\n  " << it->second.join(QStringLiteral("\n  ")).toStdString();
-    }
+    for (const SchermoDaLeggere& r : Schermi())
+        if (!p.difetti.count(Vista(r))) ADD_FAILURE() << Vista(r).toStdString() << ": never shown";
+    // every view, the rows' own and the ones their buttons open
+    for (const auto& [vista, d] : p.difetti)
+        EXPECT_TRUE(d.isEmpty()) << vista.toStdString() << ":\n  " << d.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // A group picker opened from a button at the foot of a screen that stands

@@ -289,10 +289,17 @@ TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
           Caso{"A2", 1, ZonaClassifica::Promozione}, Caso{"A2", 9, ZonaClassifica::Playoff}, Caso{"A2", 15, ZonaClassifica::Retrocessione},
           Caso{"B1A", 9, ZonaClassifica::Playout}, Caso{"B2D", 8, ZonaClassifica::Playoff}, Caso{"C1C", 16, ZonaClassifica::Nessuna}})
         EXPECT_EQ(ZonaPosizione(c.serie, c.pos), c.zona) << c.serie << c.pos;
-    EXPECT_EQ(SerieInizialeClassifica("A2QP"), QStringLiteral("A2"));
-    EXPECT_EQ(SerieInizialeClassifica("B1QP"), QStringLiteral("A"));
-    EXPECT_EQ(SerieInizialeClassifica("CIS"), QStringLiteral("A"));
-    EXPECT_EQ(SerieInizialeClassifica("C1G"), QStringLiteral("C1G"));
+    // The user's next match and his club's group: the league or group the standings open on.
+    struct Apertura {
+        const char* partita;
+        const char* squadra;
+        const char* serie;
+    };
+    for (const Apertura& a :
+         {Apertura{"A2QP", "A2", "A2"}, Apertura{"B1QP", "B1A", "A"}, Apertura{"B1O1", "B1B", "A"}, Apertura{"CIS", "B2C", "A"},
+          Apertura{"C1G", "C1G", "C1G"}, Apertura{"B2QP", "B2C", "B2QP"}, Apertura{"C1SP", "C1D", "C1SP"}, Apertura{"B2O1", "B2C", "B2C"},
+          Apertura{"B2O2", "b2d", "B2D"}, Apertura{"B2O1", "", "B2A"}})
+        EXPECT_EQ(SerieInizialeClassifica(a.partita, a.squadra), QLatin1String(a.serie)) << a.partita << " " << a.squadra;
     EXPECT_EQ(TitoloRisultati("C1A", "Serie C1", 12), QStringLiteral("Serie C1 12 Giornata"));
     EXPECT_EQ(TitoloRisultati("B2QP", "Play-off", 3), QStringLiteral("Play-off Gara 3"));
     EXPECT_EQ(TitoloRisultati("CI", "Coppa", 1), QStringLiteral("Coppa 1"));

@@ -11,6 +11,7 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/News.h"
 #include "frame/screens/SchermiFrame.h"
+#include "league/screens/ClassificaOld.h"
 #include "league/screens/SchermiLega.h"
 #include "matchday/Giornata.h"
 #include "platform/db/Database.h"
@@ -23,6 +24,7 @@
 #include "support/PercorsoLega.h"
 
 #include <QLabel>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -110,6 +112,33 @@ TEST_F(PagineLegaSchermi, FixturesOfAC1GroupUser) {
     EXPECT_EQ(c->vista().Giornata, 2);
     EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Lupi"));
     EXPECT_TRUE(c->Righe[0].Label2->styleSheet().contains(QStringLiteral("0,128,0")));
+}
+
+// During the B2 play-outs the standings, opened from the competitions
+// submenu, show the league table of the user's own group with its tabs to
+// the other groups, not a table of no club under the play-out's title.
+TEST_F(PagineLegaSchermi, StandingsDuringTheB2PlayOutsOpenOnTheUsersGroup) {
+    for (const auto& [id, descrizione] : {std::pair{"B2C", "Serie B2 - Girone C"}, std::pair{"B2O1", "Playout Serie B2 - Primo turno"}})
+        f.base().exec(QStringLiteral("INSERT INTO T_serie (ID, DESCRIZIONE) VALUES (?, ?)"), {id, descrizione});
+    ctx().IdSquadraUtente = 443;
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Serie = 'B2C', Vinte = 3 WHERE Id = 443").arg(f.tab("Squadre_")));
+    f.squadra(444, QStringLiteral("Gufi"), QStringLiteral("Como"), QStringLiteral("B2C"), {{"Vinte", 5}});
+    f.squadra(445, QStringLiteral("Cervi"), QStringLiteral("Trento"), QStringLiteral("B2A"));
+    f.partita(QStringLiteral("2007-10-21"), QStringLiteral("B2O1"), 443, 444, 0, 0, {{"Vista", 443}});
+    frame->AggiornaPannelli();
+    ASSERT_EQ(statoFrame().SerieUtente, QStringLiteral("B2O1"));
+    auto* c = test::ApriDalMenuLega<ClassificaOld>(*frame, 0, 8, "ClassificaOld");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vista().Serie, QStringLiteral("B2C"));
+    EXPECT_EQ(c->TitoloVerde->text(), QStringLiteral("Serie B2 - Girone C"));
+    ASSERT_EQ(c->Tabella->rowCount(), 2);
+    EXPECT_EQ(c->Tabella->item(0, 2)->text(), QStringLiteral("Gufi Como"));
+    EXPECT_EQ(c->Tabella->item(1, 2)->text(), QStringLiteral("Lupi Lecco"));
+    EXPECT_EQ(c->Tabella->item(1, 2)->foreground().color(), QColor(192, 0, 0));
+    for (Immagine* t : c->Giri) EXPECT_TRUE(t->isVisible());
+    if (test::SchermateRichieste()) test::SalvaSchermata(frame.get(), QStringLiteral("classifica_playout_B2.png"));
+    test::CliccaLega(c->SSCommand10);
+    EXPECT_TRUE(frame->lato()->isVisible());
 }
 
 TEST_F(PagineLegaSchermi, FixturesFromANewsItem) {

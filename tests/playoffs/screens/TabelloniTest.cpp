@@ -275,11 +275,21 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
     CliccaTabellone(s->Image5);
     EXPECT_EQ(s->serieTabellone(), "B2C");
     EXPECT_EQ(s->Sq[0]->text(), nome(t, t.club("B2C", 1)));
+    // the A2 bracket's captions are not left standing under the group's table
+    EXPECT_FALSE(s->Quarti[0]->isVisible());
+    EXPECT_FALSE(s->Image6->isVisible());
     ScegliNelPicker(7);
     CliccaTabellone(s->Image1);
     EXPECT_EQ(s->serieTabellone(), "C1H");
     CliccaTabellone(s->Command3);
     EXPECT_TRUE(s->PanelB1->isVisible());
+    EXPECT_FALSE(s->Quarti[0]->isVisible());
+    // and back on the bracket of Serie A, whole again
+    CliccaTabellone(s->Command1);
+    EXPECT_FALSE(s->PanelB1->isVisible());
+    EXPECT_TRUE(s->Image6->isVisible());
+    EXPECT_TRUE(s->Quarti[0]->isVisible());
+    EXPECT_EQ(s->serieTabellone(), "A");
     CliccaTabellone(s->SSCommand10);
     test::Elabora();
     EXPECT_EQ(frame->desk()->findChild<TabPlayoff*>(QStringLiteral("TabPlayoff")), nullptr);

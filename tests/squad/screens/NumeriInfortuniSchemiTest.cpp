@@ -11,7 +11,9 @@
 #include "squad/screens/Schemi.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/FixtureCarriera.h"
+#include "support/Impaginazione.h"
 #include "support/PercorsoSquadra.h"
 
 #include <QApplication>
@@ -98,6 +100,40 @@ TEST_F(SchermiSquadra, NumeriNumbersEveryoneAndThePickerOffersOnlyFreeNumbers) {
     CliccaSquadra(n->SSCommand10);
     EXPECT_EQ(desk.schermo("Numeri"), nullptr);
     EXPECT_EQ(test::RitorniAlDesk(), 1);
+}
+
+// The shirts' numbers stand whole on the shirt's plain number panel, two
+// digits too, whatever font the system gives for the shirts' own family:
+// the numbers' picker (4 to 21) and the list, each with the family resolved
+// as this machine resolves it and as three others of different widths.
+TEST_F(SchermiSquadra, NumeriTwoDigitNumbersStandOnTheShirtsPanelWhateverTheFont) {
+    test::CollegaGrafica(f.cartella());
+    const QString famiglia = QStringLiteral("Comic Sans MS");
+    const auto suSegni = [](QWidget* s) {
+        QStringList d = test::DifettiImpaginazione(s);
+        d = d.filter(QStringLiteral("picture's own sign"));
+        return d.join(u'\n').toStdString();
+    };
+    for (const QString& sostituto :
+         {QString(), QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans Mono")}) {
+        SCOPED_TRACE(sostituto.toStdString());
+        QFont::removeSubstitutions(famiglia);
+        if (!sostituto.isEmpty()) QFont::insertSubstitution(famiglia, sostituto);
+        auto* n = apri<Numeri>("Numeri");
+        ASSERT_NE(n, nullptr);
+        CliccaSquadra(n->Posti[0].Numero);
+        auto* s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
+        ASSERT_NE(s, nullptr);
+        ASSERT_FALSE(s->Maglia[17]->pixmap().isNull());
+        EXPECT_EQ(s->Numero[17]->text(), "21");
+        EXPECT_EQ(suSegni(s), "");
+        CliccaSquadra(s->Numero[14]);
+        EXPECT_EQ(n->Posti[0].Numero->text(), "18");
+        EXPECT_EQ(suSegni(n), "");
+        CliccaSquadra(n->SSCommand10);
+        EXPECT_EQ(desk.schermo("Numeri"), nullptr);
+    }
+    QFont::removeSubstitutions(famiglia);
 }
 
 TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
