@@ -20,6 +20,7 @@
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
+#include "support/ContinuaSpento.h"
 #include "support/FixtureCoppeEuropee.h"
 #include "support/FixtureSchermi.h"
 #include "support/Impaginazione.h"
@@ -423,6 +424,10 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
         auto r = test::RispostaModale::quando<Sorteggio>([&](Sorteggio* s) {
             visto = true;
             EXPECT_FALSE(s->SSCommand10->isVisibleTo(s));
+            // in Continue's place until the last club is placed: Continue unlit
+            test::Elabora();
+            EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(s, s->Verdino, s->SSCommand10)) << c.codice;
+            if (test::SchermateRichieste()) test::SalvaSchermata(s, QStringLiteral("sorteggio_%1_continua_spento.png").arg(c.codice));
             EXPECT_EQ(s->Suggerimento->text(), "Premere la ruota per iniziare il sorteggio");
             // readable over the screen's dark picture, in the look of every draw's
             const test::ColoriScritta invito = test::ScrittaDisegnata(s, s->Suggerimento);
