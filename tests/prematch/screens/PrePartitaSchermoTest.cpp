@@ -180,12 +180,12 @@ TEST_F(PrePartitaSchermo, EachOptionSwitchedOffAndTheRadioPageButtonShowTheirOwn
     if (test::SchermateRichieste()) test::SalvaSchermata(pre, QStringLiteral("prepartita_opzioni_spente.png"));
     const auto disegno = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage replay = disegno(pre->CmdAzioni), radio = disegno(pre->cmdRadio);
-    EXPECT_NE(radio, replay) << "the radio switched off shows the picture of the replays switched off";
+    EXPECT_TRUE(radio != replay) << "the radio switched off shows the picture of the replays switched off";
     // the radio page's button: a picture, and none of the options' pictures
     ASSERT_FALSE(pre->Image11->pixmap().isNull()) << "the radio page's button has no picture";
     const QImage programma = disegno(pre->Image11).scaled(replay.size());
-    EXPECT_NE(programma, replay);
-    EXPECT_NE(programma, radio);
+    EXPECT_TRUE(programma != replay) << "the radio page's button shows the replays' picture";
+    EXPECT_TRUE(programma != radio) << "the radio page's button shows the radio's picture";
     pre->close();
     test::Elabora();
 
@@ -193,7 +193,7 @@ TEST_F(PrePartitaSchermo, EachOptionSwitchedOffAndTheRadioPageButtonShowTheirOwn
     PrePartita* amichevole = apri(3, 4, QStringLiteral("FRIE"));
     EXPECT_FALSE(amichevole->cmdRadio->isEnabled());
     EXPECT_FALSE(amichevole->Image11->isVisible());
-    EXPECT_NE(disegno(amichevole->cmdRadio), radio) << "a radio not offered looks like one switched off";
+    EXPECT_TRUE(disegno(amichevole->cmdRadio) != radio) << "a radio not offered looks like one switched off";
     amichevole->close();
 }
 
