@@ -9,6 +9,7 @@
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
+#include "support/SchermataGioco.h"
 
 #include <QLabel>
 #include <QTest>
@@ -176,7 +177,7 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
     tv = apri<DirittiTV>("DirittiTV");
     ASSERT_NE(tv, nullptr);
     EXPECT_EQ(scelte(tv), "2");
-    if (test::SchermateRichieste()) test::SalvaSchermata(tv, QStringLiteral("diritti_tv_firmato.png"));
+    test::SalvaFinestraDiGioco(tv, QStringLiteral("diritti_tv_firmato.png"));
     Clicca(tv->SSRibbon1[4]);
     EXPECT_EQ(scelte(tv), "5");
     Clicca(tv->SSCommand10);
@@ -190,7 +191,7 @@ TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanC
     EXPECT_FALSE(tv->RSE()[0]->text().isEmpty());
     EXPECT_EQ(scelte(tv), "");
     EXPECT_TRUE(uguali(tv));
-    if (test::SchermateRichieste()) test::SalvaSchermata(tv, QStringLiteral("diritti_tv_nuova_stagione.png"));
+    test::SalvaFinestraDiGioco(tv, QStringLiteral("diritti_tv_nuova_stagione.png"));
     tv->close();
     test::Elabora();
 }

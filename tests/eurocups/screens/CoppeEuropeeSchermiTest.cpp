@@ -26,6 +26,7 @@
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
 #include "support/PercorsoCoppeEuropee.h"
+#include "support/SchermataGioco.h"
 
 #include <QLabel>
 #include <QTest>
@@ -427,7 +428,7 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
             // in Continue's place until the last club is placed: Continue unlit
             test::Elabora();
             EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(s, s->Verdino, s->SSCommand10)) << c.codice;
-            if (test::SchermateRichieste()) test::SalvaSchermata(s, QStringLiteral("sorteggio_%1_continua_spento.png").arg(c.codice));
+            test::SalvaFinestraDiGioco(s->parentWidget(), QStringLiteral("sorteggio_%1_continua_spento.png").arg(QLatin1String(c.codice)));
             EXPECT_EQ(s->Suggerimento->text(), "Premere la ruota per iniziare il sorteggio");
             // readable over the screen's dark picture, in the look of every draw's
             const test::ColoriScritta invito = test::ScrittaDisegnata(s, s->Suggerimento);

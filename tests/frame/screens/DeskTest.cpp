@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureSchermi.h"
+#include "support/SchermataGioco.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -76,6 +77,7 @@ TEST_F(Desk, DayWithoutAMatch) {
 // on a league day and a European group day the standings stand on their
 // plate, which ends with their last line.
 TEST_F(Desk, NoEmptyStandingsPlateOnADayWithoutATableToShow) {
+    frame->resize(1280, 1024);
     for (int i = 0; i < 4; ++i) c.db().exec("UPDATE Squadre_7 SET Serie = 'EU' WHERE Id = ?", {20 + i});
     struct Caso {
         const char* nome;
@@ -105,8 +107,7 @@ TEST_F(Desk, NoEmptyStandingsPlateOnADayWithoutATableToShow) {
         classifica->hide();
         const QImage senza = frame->desk()->grab(posto).toImage();
         classifica->show();
-        if (test::SchermateRichieste())
-            test::SalvaSchermata(frame.get(), QStringLiteral("desk_%1.png").arg(QLatin1String(k.serie) + QString::number(k.casa)));
+        test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("desk_%1.png").arg(QString::fromLatin1(k.nome).replace(u' ', u'_')));
         if (!k.tabella) {
             EXPECT_TRUE(con == senza) << "an empty box stands on the desk's right";
             continue;

@@ -16,6 +16,7 @@
 #include "support/CarrieraDiProva.h"
 #include "support/Figure.h"
 #include "support/Impaginazione.h"
+#include "support/SchermataGioco.h"
 #include "support/Supporto.h"
 
 #include <QFileInfo>
@@ -126,8 +127,9 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
 // percentage reads the same on both too.
 TEST(Riepilogo, APercentageWithoutAttemptsReadsAsOnTheLiveBoxScore) {
     test::Applicazione();
-    test::DeskDiProva desk;
     test::CarrieraFrame c;
+    test::CollegaGrafica(c.cartella());
+    test::DeskDiProva desk;
     ImpostaSeme(7);
     Partita p;
     p.Prepara(CaricaSchedaPartita(c.db(), 7, 11, CarrieraFrame::Utente, true, CarrieraFrame::Utente, "A"));
@@ -148,15 +150,16 @@ TEST(Riepilogo, APercentageWithoutAttemptsReadsAsOnTheLiveBoxScore) {
             if (t->horizontalHeaderItem(k)->text() == QLatin1String(colonna)) return t->item(13, k) ? t->item(13, k)->text() : QString();
         return QStringLiteral("<no column %1>").arg(QLatin1String(colonna));
     };
-    if (test::SchermateRichieste()) test::SalvaSchermata(&gara, QStringLiteral("gara_senza_tiri_da_tre.png"));
+    test::SalvaFinestraDiGioco(desk.desk(), QStringLiteral("gara_senza_tiri_da_tre.png"));
     ASSERT_EQ(dalVivo(1, "3p"), QStringLiteral("0"));
     ASSERT_TRUE(dalVivo(0, "3p").endsWith(u'%'));
 
+    gara.hide();  // the match over, its summary comes
     Wait w(desk.desk());
     w.riempi(CreaRiepilogo(p));
     w.concludi();
     test::Elabora();
-    if (test::SchermateRichieste()) test::SalvaSchermata(&w, QStringLiteral("riepilogo_senza_tiri_da_tre.png"));
+    test::SalvaFinestraDiGioco(desk.desk(), QStringLiteral("riepilogo_senza_tiri_da_tre.png"));
     const char* tipi[][2] = {{"Due", "2p"}, {"Tre", "3p"}, {"Tl", "1p"}};
     for (int lato = 0; lato < 2; ++lato)
         for (const auto& t : tipi) {

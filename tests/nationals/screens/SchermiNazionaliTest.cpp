@@ -25,6 +25,7 @@
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
+#include "support/SchermataGioco.h"
 #include "support/TorneoDiProva.h"
 
 #include <QLabel>
@@ -184,7 +185,7 @@ TEST_F(SchermiNazionali, TheCallUpsAndTheDrawShowTheirContinueUnlitUntilItMayBeP
     auto* c = schermo<Convocazioni>("Convocazioni");
     ASSERT_NE(c, nullptr);
     test::Elabora();
-    if (test::SchermateRichieste()) test::SalvaSchermata(c, QStringLiteral("convocazioni_continua_spento.png"));
+    test::SalvaFinestraDiGioco(c, QStringLiteral("convocazioni_continua_spento.png"));
     EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(c, c->Verdino, c->SSCommand10)) << "Convocazioni, none called up";
     // The call-ups as the computer would make them, in place of the screen's.
     delete c;
@@ -192,7 +193,7 @@ TEST_F(SchermiNazionali, TheCallUpsAndTheDrawShowTheirContinueUnlitUntilItMayBeP
     auto* s = schermo<SorteggioNazionale>("SorteggioEuropei");
     ASSERT_NE(s, nullptr);
     test::Elabora();
-    if (test::SchermateRichieste()) test::SalvaSchermata(s, QStringLiteral("sorteggio_europei_continua_spento.png"));
+    test::SalvaFinestraDiGioco(s, QStringLiteral("sorteggio_europei_continua_spento.png"));
     EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(s, s->Verdino, s->SSCommand10)) << "SorteggioEuropei, before the draw";
     sorteggia(s);
     EXPECT_TRUE(s->SSCommand10->isVisible());

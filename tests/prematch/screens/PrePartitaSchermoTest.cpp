@@ -11,6 +11,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 #include "support/Leggibilita.h"
+#include "support/SchermataGioco.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -177,7 +178,7 @@ TEST_F(PrePartitaSchermo, EachOptionSwitchedOffAndTheRadioPageButtonShowTheirOwn
     if (pre->scelte().Radio) test::Clicca(pre->cmdRadio);
     ASSERT_FALSE(pre->scelte().AzioniLive);
     ASSERT_FALSE(pre->scelte().Radio);
-    if (test::SchermateRichieste()) test::SalvaSchermata(pre, QStringLiteral("prepartita_opzioni_spente.png"));
+    test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("prepartita_serie_a_opzioni_spente.png"));
     const auto disegno = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage replay = disegno(pre->CmdAzioni), radio = disegno(pre->cmdRadio);
     EXPECT_TRUE(radio != replay) << "the radio switched off shows the picture of the replays switched off";
@@ -231,7 +232,7 @@ TEST_F(PrePartitaSchermo, TheAllStarForeignersStandUnderNoCountrysFlag) {
     };
     EXPECT_EQ(bandiere(stranieri), QStringLiteral("ESP.ICO,GRE.ICO,SEN.ICO,SWE.ICO,USA.ICO"));
     EXPECT_EQ(bandiere(italiani), QStringLiteral("ITA.ICO,ITA.ICO,ITA.ICO,ITA.ICO,ITA.ICO"));
-    if (test::SchermateRichieste()) test::SalvaSchermata(pre, QStringLiteral("prepartita_allstar.png"));
+    test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("prepartita_allstar.png"));
     pre->close();
 }
 
