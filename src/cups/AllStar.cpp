@@ -17,8 +17,8 @@ namespace corvana {
 
 namespace {
 
-constexpr int kStranieri = 997;
-constexpr int kItaliani = 998;
+constexpr int kStranieri = SelezioneStranieri;
+constexpr int kItaliani = SelezioneItaliani;
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 QString impostazioni() { return Tab(QStringLiteral("Tab_")); }

@@ -13,6 +13,10 @@
 
 namespace corvana {
 
+// The two selections: the foreigners play for no country of their own.
+inline constexpr int SelezioneStranieri = 997;
+inline constexpr int SelezioneItaliani = 998;
+
 // The call-up. Does nothing (false) while a game is pending ('STAR' rows) or
 // when the season already has its All-Star game. A role group with too few
 // candidates leaves its places empty. Shows the squads ("AllStar").

@@ -169,6 +169,8 @@ QString TestoPercentuale(const std::optional<double>& p) {
     return QString::number(static_cast<long long>(std::floor(*p + 0.5))) + QLatin1Char('%');
 }
 
+QString TestoPercentualeSquadra(const std::optional<double>& p) { return p ? TestoPercentuale(p) : QStringLiteral("0"); }
+
 int DifesaDaTattica(const QString& difesa) {
     const QString d = difesa.trimmed().toUpper();
     if (d == "UO") return 1;

@@ -208,6 +208,10 @@ struct TotaliSquadra {
 std::optional<double> PercentualeTiro(double fatti, double tentati);
 // "67%", or the empty text when there is no figure.
 QString TestoPercentuale(const std::optional<double>& p);
+// A side's shooting percentage on the box scores (the live one and the
+// match summary alike): "67%", or "0" with no percent sign for a side that
+// took no shot of that kind.
+QString TestoPercentualeSquadra(const std::optional<double>& p);
 
 // What kind of competition a code is, for the closing sequence.
 enum class TipoCompetizione { Campionato, Spareggio, Coppa, CoppaEuropea, Nazionali, Amichevole, AllStar, Altro };

@@ -71,10 +71,8 @@ LatoRiepilogo lato(const Partita& p, int offset, int idSquadra, const QString& n
 }
 }  // namespace
 
-std::optional<QString> PercentualeRiepilogo(double fatti, double tentati) {
-    if (tentati == 0) return std::nullopt;
-    return intero(fatti * 100.0 / tentati) + u'%';
-}
+// The live box score's rule, so that the two agree.
+QString PercentualeRiepilogo(double fatti, double tentati) { return TestoPercentualeSquadra(PercentualeTiro(fatti, tentati)); }
 
 QString RapportoPalle(double recuperate, double perse) { return decimale(recuperate / (perse != 0 ? perse : 0.01)); }
 

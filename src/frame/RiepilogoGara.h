@@ -27,8 +27,8 @@ struct RigaRiepilogo {
 struct LatoRiepilogo {
     QString nome, logo, punti;
     std::array<QString, 4> quarti;
-    QString due, tre, tl;                             // "made/attempted"
-    std::optional<QString> percDue, percTre, percTl;  // none without attempts
+    QString due, tre, tl;              // "made/attempted"
+    QString percDue, percTre, percTl;  // "67%"; "0" without attempts, as the live box score
     QString rimbalzi, assist, palle, falli, stoppate, valutazione;
 };
 
@@ -48,9 +48,9 @@ struct RiepilogoGara {
 };
 
 // The single rules, for the window and the tests.
-std::optional<QString> PercentualeRiepilogo(double fatti, double tentati);  // "67%"
-QString RapportoPalle(double recuperate, double perse);                     // "3.3"; no turnover: ÷ 0.01
-QString RapportoFalli(double subiti, double fatti);                         // "0" with no foul committed
+QString PercentualeRiepilogo(double fatti, double tentati);  // "67%"; "0" without attempts
+QString RapportoPalle(double recuperate, double perse);      // "3.3"; no turnover: ÷ 0.01
+QString RapportoFalli(double subiti, double fatti);          // "0" with no foul committed
 // The marks of one table row from its figures (by column).
 std::array<Evidenza, NumeroColonne> EvidenzeRiga(const std::array<double, NumeroColonne>& v);
 int LarghezzaForzaMvp(double forza);

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Nomi.h"
+#include "cups/AllStar.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
@@ -100,7 +101,8 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
     if (s.next()) {
         p.Nome = s["Squadra"].toString();
         p.Citta = s["Citta"].toString();
-        p.Stato = s["Stato"].toString();
+        // the foreigners' All-Star selection plays for no country: no flag
+        if (id != SelezioneStranieri) p.Stato = s["Stato"].toString();
         p.Coach = s["Coach"].toString();
         p.Maglia = s["Maglia"].toString();
         p.Logo = s["Logo"].toString();

@@ -27,7 +27,8 @@ struct GiocatorePannello {
 
 struct PannelloSquadra {
     int Id = 0;
-    QString Nome, Citta, Stato, Coach, Maglia, Logo;
+    QString Nome, Citta, Coach, Maglia, Logo;
+    QString Stato;                                 // the club's country; empty for a side of many
     QString Serie;                                 // "Serie: 2 Vittorie"
     std::vector<GiocatorePannello> Disponibili;    // at most 12, line-up order
     std::vector<GiocatorePannello> Indisponibili;  // at most 5

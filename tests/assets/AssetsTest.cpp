@@ -216,10 +216,13 @@ std::vector<Atteso> Catalogo() {
                     "_giu"),
                 0, 0));
     add(Espandi(B, Con({"Contratti", "Ordina", "Allenamenti", "Programma", "offerte", "tecnico"}, "_over"), 0, 0));
-    add(Espandi(B, Serie("", {"faiofferta",        "Cerca",       "Tv",           "Sponsor",    "Tecnico_Giu", "Tv_Giu",     "Base_Su",
-                              "Trasferimenti_acq", "Tagli",       "Gara_Rosso",   "Gara_Verde", "Squadra",     "Singolo",    "class_rossa",
-                              "clas_verde",        "clas_gialla", "prep_tv",      "prep_step",  "prep_live",   "prep_blank", "prep_soloqui",
-                              "prep_soloquino",    "prep_radio",  "Prep_radio_no"}),
+    add(Espandi(B, Serie("", {"faiofferta",   "Cerca",          "Tv",         "Sponsor",
+                              "Tecnico_Giu",  "Tv_Giu",         "Base_Su",    "Trasferimenti_acq",
+                              "Tagli",        "Gara_Rosso",     "Gara_Verde", "Squadra",
+                              "Singolo",      "class_rossa",    "clas_verde", "clas_gialla",
+                              "prep_tv",      "prep_step",      "prep_live",  "prep_blank",
+                              "prep_soloqui", "prep_soloquino", "prep_radio", "prep_radio_off",
+                              "Prep_radio_no"}),
                 0, 0));
     // Arenas.
     QStringList arene;
@@ -352,6 +355,7 @@ TEST(AssetsInstallati, IPulsantiDelPrePartitaSonoAccesiQuandoLOpzioneEAttiva) {
     };
     EXPECT_GT(colore("prep_live"), colore("prep_blank") + 0.1);  // replays on, off
     EXPECT_GT(colore("prep_radio"), colore("Prep_radio_no") + 0.1);
+    EXPECT_GT(colore("prep_radio"), colore("prep_radio_off") + 0.1);
     // "Cambi automatici: ON" shows prep_soloquino, "Cambi automatici: OFF" prep_soloqui
     EXPECT_GT(colore("prep_soloquino"), colore("prep_soloqui") + 0.1);
 }

@@ -7,9 +7,10 @@ using namespace corvana;
 namespace {
 
 TEST(RiepilogoGara, PercentagesAndRatiosNeverDivideByZero) {
-    EXPECT_EQ(PercentualeRiepilogo(2, 3).value_or("-"), QStringLiteral("67%"));
-    EXPECT_EQ(PercentualeRiepilogo(0, 5).value_or("-"), QStringLiteral("0%"));
-    EXPECT_FALSE(PercentualeRiepilogo(0, 0).has_value());  // no attempt: the label is left alone
+    EXPECT_EQ(PercentualeRiepilogo(2, 3), QStringLiteral("67%"));
+    EXPECT_EQ(PercentualeRiepilogo(0, 5), QStringLiteral("0%"));
+    EXPECT_EQ(PercentualeRiepilogo(1, 8), QStringLiteral("13%"));
+    EXPECT_EQ(PercentualeRiepilogo(0, 0), QStringLiteral("0"));  // no attempt: as the live box score, no percent sign
     EXPECT_EQ(RapportoPalle(10, 3), QStringLiteral("3.3"));
     EXPECT_EQ(RapportoPalle(7, 0), QStringLiteral("700.0"));
     EXPECT_EQ(RapportoPalle(0, 0), QStringLiteral("0.0"));

@@ -134,6 +134,18 @@ QImage Pulsante(const Voce& v, Stato stato) {
     }
     // a caption alone on a button may split a long word
     Contenuto(p, stanza.r, v.testo, v.simbolo, inchiostro, stanza.pixel, stanza.tetto, true);
+    if (v.valore(QStringLiteral("barrato")) == u"si") {
+        // struck through corner to corner: a thing not to be had here,
+        // apart from the same thing merely switched off
+        const double lato = std::min(stanza.r.width(), stanza.r.height()) * 0.8;
+        const QRectF s(stanza.r.center().x() - lato / 2, stanza.r.center().y() - lato / 2, lato, lato);
+        const double tratto = std::max(1.5, lato / 10);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(riempi, tratto * 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(s.bottomLeft(), s.topRight());
+        p.setPen(QPen(inchiostro, tratto, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(s.bottomLeft(), s.topRight());
+    }
     return img;
 }
 

@@ -12,12 +12,18 @@ DirittiTV::DirittiTV(QWidget* parent)
           [](int offerta) { FirmaTV(offerta); }) {
     PreparaOfferteTV();
     std::vector<std::vector<double>> importi;
-    int scelta = 1;  // the second offer, unless one is signed
+    // Continue signs the second offer, unless one is signed or clicked; only
+    // a signed offer, or the one the player clicks, is drawn as chosen.
+    int scelta = 1;
+    bool firmata = false;
     for (const OffertaTV& o : OfferteTV()) {
-        if (o.scelto) scelta = static_cast<int>(importi.size());
+        if (o.scelto) {
+            scelta = static_cast<int>(importi.size());
+            firmata = true;
+        }
         importi.push_back({o.campionato, o.italia, o.playoff, o.coppe});
     }
-    Mostra(importi, scelta, false);
+    Mostra(importi, scelta, false, firmata);
 }
 
 }  // namespace corvana

@@ -33,23 +33,26 @@ SceltaOfferta::SceltaOfferta(QWidget* parent, const QString& sfondo, const QStri
     CentraForm(this);
 }
 
-void SceltaOfferta::Mostra(const std::vector<std::vector<double>>& importi, int scelta, bool bloccata) {
+void SceltaOfferta::Mostra(const std::vector<std::vector<double>>& importi, int scelta, bool bloccata, bool evidenzia) {
     for (size_t c = 0; c < colonne_.size(); ++c)
         for (size_t i = 0; i < 5; ++i)
             colonne_[c][i]->setText(i < importi.size() && c < importi[i].size() ? ImportoContratto(importi[i][c], QStringLiteral("€"))
                                                                                 : QString());
     scelta_ = scelta;
+    evidenzia_ = evidenzia;
     for (PulsanteImmagine* b : SSRibbon1) b->setEnabled(!bloccata);
     Evidenzia_Scelta();
 }
 
 void SceltaOfferta::Evidenzia_Scelta() {
-    for (int i = 0; i < 5; ++i) SSRibbon1[i]->impostaNormale(i == scelta_ ? evidenziata_ : QStringLiteral("GRAPHICS\\BUTTON\\Base_Su.gif"));
+    for (int i = 0; i < 5; ++i)
+        SSRibbon1[i]->impostaNormale(evidenzia_ && i == scelta_ ? evidenziata_ : QStringLiteral("GRAPHICS\\BUTTON\\Base_Su.gif"));
 }
 
 void SceltaOfferta::Scegli(int offerta) {
     if (offerta < 0 || offerta > 4 || !SSRibbon1[offerta]->isEnabled()) return;
     scelta_ = offerta;
+    evidenzia_ = true;
     Evidenzia_Scelta();
 }
 

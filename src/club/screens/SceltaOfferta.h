@@ -1,6 +1,7 @@
 #pragma once
 // A screen of five offers of which the player signs one: a picture button
-// per offer (the highlighted one is the offer Continue signs), a column of
+// per offer (the highlighted one is the offer Continue signs, where the
+// screen highlights one before a click), a column of
 // amounts per kind of payment, a note and Continue. The technical sponsor
 // and the TV rights are such screens.
 #include <QStringList>
@@ -32,8 +33,10 @@ protected:
     SceltaOfferta(QWidget* parent, const QString& sfondo, const QStringList& colonne, const QString& nota, const QString& evidenziata,
                   std::function<void(int)> firma);
     // The amounts of the offers (one column each), the selected offer and
-    // whether the choice is locked.
-    void Mostra(const std::vector<std::vector<double>>& importi, int scelta, bool bloccata);
+    // whether the choice is locked; `evidenzia` false: the selected offer is
+    // not drawn as chosen until the player clicks an offer (no contract is
+    // signed yet, and a highlighted offer reads as the signed one).
+    void Mostra(const std::vector<std::vector<double>>& importi, int scelta, bool bloccata, bool evidenzia = true);
     std::vector<std::array<QLabel*, 5>> colonne_;
 
 private:
@@ -41,6 +44,7 @@ private:
     QString evidenziata_;
     std::function<void(int)> firma_;
     int scelta_ = 0;
+    bool evidenzia_ = true;
     bool chiuso_ = false;
 };
 

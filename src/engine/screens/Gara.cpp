@@ -844,10 +844,9 @@ void Gara::aggiornaTabellino(int l) {
     scrivi(t, 12, cFs, num(tot.Fs));
     scrivi(t, 12, cVa, num(tot.VAL));
     // Without attempts of a kind the percentage reads "0".
-    const auto perc = [](const std::optional<double>& p) { return p ? TestoPercentuale(p) : QStringLiteral("0"); };
-    scrivi(t, 13, c2, perc(tot.Perc2));
-    scrivi(t, 13, c3, perc(tot.Perc3));
-    scrivi(t, 13, c1, perc(tot.PercTL));
+    scrivi(t, 13, c2, TestoPercentualeSquadra(tot.Perc2));
+    scrivi(t, 13, c3, TestoPercentualeSquadra(tot.Perc3));
+    scrivi(t, 13, c1, TestoPercentualeSquadra(tot.PercTL));
 }
 
 void Gara::aggiornaCronaca() {

@@ -93,10 +93,11 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     SSCommand10->hide();
     connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
-    Verdino = new QLabel(this);
+    Verdino = new Immagine(this);
     Verdino->setObjectName(QStringLiteral("Verdino"));
     Verdino->setGeometry(continua);
-    Verdino->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 12px;"));
+    Verdino->setScaledContents(true);
+    Verdino->impostaImmagine(QStringLiteral("Graphics\\Form\\Verdino.gif"));
 
     TimerRuota = new QTimer(this);
     TimerRuota->setInterval(250);

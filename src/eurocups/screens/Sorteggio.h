@@ -48,7 +48,7 @@ public:
     QWidget* pnlBiglietto = nullptr;
     Immagine *FlagSort = nullptr, *CasaImg = nullptr;
     QLabel *NomeBiglietto = nullptr, *CittaBiglietto = nullptr;
-    QLabel* Verdino = nullptr;
+    Immagine* Verdino = nullptr;  // Continue not yet to be had, in its place
     PulsanteImmagine* SSCommand10 = nullptr;
     QTimer *TimerRuota = nullptr, *TimerBiglietto = nullptr;
 

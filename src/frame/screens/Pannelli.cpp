@@ -33,12 +33,13 @@ Immagine* immagine(QWidget* p, const char* nome, int l, int t, int w, int h, con
 }
 
 // The panels are drawn: a light card with a thin frame.
-void sfondo(QWidget* w, const QColor& colore, const QColor& bordo) {
+// The panel's plate over `r` (the whole panel when null).
+void sfondo(QWidget* w, const QColor& colore, const QColor& bordo, const QRect& r = {}) {
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(bordo, 1));
     p.setBrush(colore);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.drawRoundedRect(QRectF(r.isNull() ? w->rect() : r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 }
 
 const QString Pulsanti[] = {QStringLiteral("calen"), QStringLiteral("team"), QStringLiteral("cassa"), QStringLiteral("desk"),
@@ -311,6 +312,7 @@ void ClassLato::svuota() {
         l->clear();
         l->setStyleSheet(QStringLiteral("color: #000000;"));
     }
+    update();
 }
 
 void ClassLato::riempi(const Pannelli& p) {
@@ -319,8 +321,22 @@ void ClassLato::riempi(const Pannelli& p) {
         ClassificaLbl[i]->setText(p.classifica[i].testo);
         if (p.classifica[i].utente) ClassificaLbl[i]->setStyleSheet(QStringLiteral("color: #ff0000;"));
     }
+    update();
 }
 
-void ClassLato::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247, 235), QColor(160, 165, 175)); }
+// The plate stands behind the lines the panel holds (a league's from the
+// top, a European group's from line 7), a margin around them; on a day
+// without a table to show (no match, a cup game, the All-Star game, a
+// national tournament) the panel stands on the desk with nothing drawn,
+// never as an empty box.
+void ClassLato::paintEvent(QPaintEvent*) {
+    QRect righe;
+    for (QLabel* l : ClassificaLbl)
+        if (!l->text().isEmpty()) righe |= l->geometry();
+    if (righe.isNull()) return;
+    const int margine = Tw(120);
+    const int alto = std::max(0, righe.top() - margine), basso = std::min(height(), righe.bottom() + 1 + margine);
+    sfondo(this, QColor(250, 250, 247, 235), QColor(160, 165, 175), QRect(0, alto, width(), basso - alto));
+}
 
 }  // namespace corvana

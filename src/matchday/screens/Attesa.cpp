@@ -326,10 +326,9 @@ void Wait::riempi(const RiepilogoGara& r) {
         scrivi(QStringLiteral("Due") + o, l.due);
         scrivi(QStringLiteral("Tre") + o, l.tre);
         scrivi(QStringLiteral("TL") + o, l.tl);
-        // a side without attempts of a kind leaves its percentage as it is
-        if (l.percDue) scrivi(QStringLiteral("lblDue") + o + QStringLiteral("Perc"), *l.percDue);
-        if (l.percTre) scrivi(QStringLiteral("lblTre") + o + QStringLiteral("Perc"), *l.percTre);
-        if (l.percTl) scrivi(QStringLiteral("lblTl") + o + QStringLiteral("Perc"), *l.percTl);
+        scrivi(QStringLiteral("lblDue") + o + QStringLiteral("Perc"), l.percDue);
+        scrivi(QStringLiteral("lblTre") + o + QStringLiteral("Perc"), l.percTre);
+        scrivi(QStringLiteral("lblTl") + o + QStringLiteral("Perc"), l.percTl);
         scrivi(QStringLiteral("Ri") + o, l.rimbalzi);
         scrivi(casa ? QStringLiteral("AssistCasa") : QStringLiteral("AssistFuori"), l.assist);
         scrivi(QStringLiteral("Palle") + o, l.palle);

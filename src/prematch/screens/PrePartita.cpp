@@ -104,8 +104,8 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     CmdAzioni->setToolTip(QStringLiteral("Abilita o disabilita il Live Action"));
     SoloQui = new Immagine(this);
     cmdRadio = new Immagine(this);
-    Image11 = new Immagine(this);
-    Image11->setText(QStringLiteral("Programma"));
+    // the radio page's button: a picture of its own, never one of an option's
+    Image11 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Programma.gif"), this);
     Image11->setToolTip(QStringLiteral("Programma della Giornata"));
     auto* meno = new Immagine(this);
     meno->setText(QStringLiteral(" − "));
@@ -123,6 +123,7 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     for (Immagine* b : {cmdScore, CmdAzioni, SoloQui, cmdRadio}) b->setFixedSize(32, 32);
     SSCommand1->setFixedSize(32, 32);
     SSCommand10->setFixedSize(48, 48);
+    Image11->setFixedSize(48, 48);
     for (QWidget* w : std::initializer_list<QWidget*>{cmdScore, Label2, meno, lblMinuti, lblDuePunti, lblSecondi, lblVelocita, piu,
                                                       CmdAzioni, SoloQui, cmdRadio, Image11})
         opz->addWidget(w);
@@ -218,7 +219,8 @@ QWidget* PrePartita::pannello(int lato, const PannelloSquadra& s) {
     p.Nome->setProperty("Tag", s.Id);
     p.Nome->installEventFilter(this);
     auto* testa = new QHBoxLayout;
-    testa->addWidget(bandiera(w, s.Stato));
+    p.Bandiera = bandiera(w, s.Stato);
+    testa->addWidget(p.Bandiera);
     testa->addWidget(p.Nome, 1);
     v->addLayout(testa);
     p.Forza = barra(w, QStringLiteral("GRAPHICS\\Form\\Forza100.gif"), s.BarraForza());
@@ -373,8 +375,9 @@ void PrePartita::mostraModo() {
                                   : QStringLiteral("Graphics\\Button\\prep_soloquino.gif"));
     SoloQui->setToolTip(solo ? QStringLiteral("Cambi automatici: OFF") : QStringLiteral("Cambi automatici: ON"));
     if (radioDisponibile_) {
+        // switched off: the radio unlit (the blank picture is the replays' camera)
         cmdRadio->impostaImmagine(cmdRadio->tag() == QLatin1String("Vero") ? QStringLiteral("Graphics\\Button\\prep_radio.gif")
-                                                                           : QStringLiteral("Graphics\\Button\\prep_blank.gif"));
+                                                                           : QStringLiteral("Graphics\\Button\\prep_radio_off.gif"));
         cmdRadio->setToolTip(QStringLiteral("Risultati in tempo reale delle partite del girone"));
     } else {
         cmdRadio->impostaImmagine(QStringLiteral("Graphics\\Button\\Prep_radio_no.gif"));

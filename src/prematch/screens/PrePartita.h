@@ -34,6 +34,7 @@ public:
 
     // The panels: [0] home, [1] away.
     struct Pannello {
+        Immagine* Bandiera = nullptr;  // the club's country, before its name
         QLabel* Nome = nullptr;
         QLabel* Coach = nullptr;
         QLabel* Serie = nullptr;

@@ -5,9 +5,11 @@
 #include "club/screens/Tecnico.h"
 #include "core/Autopilota.h"
 #include "platform/ui/Immagine.h"
+#include "season/NuovaStagione.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
+#include "support/SchermataGioco.h"
 
 #include <QLabel>
 #include <QTest>
@@ -126,23 +128,72 @@ TEST_F(SchermiContrattiTest, SponsorsRefuseTwoAndFourTicksAndSignThree) {
     EXPECT_EQ(firmati("Sponsor_", "Id"), "1,6,7");
 }
 
-TEST_F(SchermiContrattiTest, TvRightsSignTheHighlightedSecondOfferAndCanChange) {
+// The TV rights before a contract is signed, as every season opens them:
+// the five offers drawn alike, none as the chosen contract, until the player
+// clicks one. Continue with no click signs the second offer; the signed
+// offer then opens drawn as chosen and another may be signed in its place.
+// The next season's rollover clears the contract: none drawn as chosen again.
+TEST_F(SchermiContrattiTest, TvRightsDrawNoOfferAsChosenBeforeOneIsSignedAndCanChange) {
+    // the offers drawn as chosen, by picture, and whether the five look alike
+    const auto scelte = [](DirittiTV* tv) {
+        QStringList r;
+        for (int i = 0; i < 5; ++i)
+            if (tv->SSRibbon1[i]->immagine() != QLatin1String("GRAPHICS\\BUTTON\\Base_Su.gif")) r << QString::number(i + 1);
+        return r.join(u',');
+    };
+    const auto uguali = [](DirittiTV* tv) {
+        const QImage prima = tv->SSRibbon1[0]->grab().toImage();
+        for (int i = 1; i < 5; ++i)
+            if (tv->SSRibbon1[i]->grab().toImage() != prima) return false;
+        return true;
+    };
+    test::CollegaGrafica(fx.cartella());
     auto* tv = apri<DirittiTV>("DirittiTV");
     ASSERT_NE(tv, nullptr);
     EXPECT_EQ(fx.conta(fx.tab("TV_")), 5);
-    EXPECT_EQ(tv->scelta(), 1);
-    EXPECT_EQ(tv->SSRibbon1[1]->immagine(), "GRAPHICS\\BUTTON\\Tv_Giu.gif");  // highlighted though nothing is signed yet
+    EXPECT_EQ(firmati("TV_", "TV"), "");
+    EXPECT_EQ(scelte(tv), "") << "an offer drawn as the chosen contract though none is signed";
+    EXPECT_TRUE(uguali(tv));
     EXPECT_EQ(tv->RSE()[2]->text(), tv->IT()[2]->text());
+    Clicca(tv->SSRibbon1[3]);
+    EXPECT_EQ(scelte(tv), "4");
+    EXPECT_FALSE(uguali(tv));
+    Clicca(tv->SSRibbon1[0]);
+    EXPECT_EQ(scelte(tv), "1");
+    // left without Continue (the game quit, say): nothing signed
+    tv->close();
+    test::Elabora();
+    EXPECT_EQ(firmati("TV_", "TV"), "");
+
+    // opened again, nothing signed: none chosen; Continue with no click signs the second
+    tv = apri<DirittiTV>("DirittiTV");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(scelte(tv), "");
+    EXPECT_EQ(tv->scelta(), 1);
     Clicca(tv->SSCommand10);
     EXPECT_EQ(firmati("TV_", "TV"), "2");
     tornatoAlDesk("DirittiTV");
 
     tv = apri<DirittiTV>("DirittiTV");
     ASSERT_NE(tv, nullptr);
-    EXPECT_EQ(tv->scelta(), 1);
+    EXPECT_EQ(scelte(tv), "2");
+    test::SalvaFinestraDiGioco(tv, QStringLiteral("diritti_tv_firmato.png"));
     Clicca(tv->SSRibbon1[4]);
+    EXPECT_EQ(scelte(tv), "5");
     Clicca(tv->SSCommand10);
     EXPECT_EQ(firmati("TV_", "TV"), "5");
+
+    // the next season: the contract cleared, new offers, none chosen
+    AzzeraSquadre();
+    tv = apri<DirittiTV>("DirittiTV");
+    ASSERT_NE(tv, nullptr);
+    EXPECT_EQ(firmati("TV_", "TV"), "");
+    EXPECT_FALSE(tv->RSE()[0]->text().isEmpty());
+    EXPECT_EQ(scelte(tv), "");
+    EXPECT_TRUE(uguali(tv));
+    test::SalvaFinestraDiGioco(tv, QStringLiteral("diritti_tv_nuova_stagione.png"));
+    tv->close();
+    test::Elabora();
 }
 
 TEST_F(SchermiContrattiTest, ALowLeaguesSignedTvContractStaysAsItWasWhenReopened) {

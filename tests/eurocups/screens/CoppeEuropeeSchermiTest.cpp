@@ -20,11 +20,13 @@
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
+#include "support/ContinuaSpento.h"
 #include "support/FixtureCoppeEuropee.h"
 #include "support/FixtureSchermi.h"
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
 #include "support/PercorsoCoppeEuropee.h"
+#include "support/SchermataGioco.h"
 
 #include <QLabel>
 #include <QTest>
@@ -423,6 +425,10 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
         auto r = test::RispostaModale::quando<Sorteggio>([&](Sorteggio* s) {
             visto = true;
             EXPECT_FALSE(s->SSCommand10->isVisibleTo(s));
+            // in Continue's place until the last club is placed: Continue unlit
+            test::Elabora();
+            EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(s, s->Verdino, s->SSCommand10)) << c.codice;
+            test::SalvaFinestraDiGioco(s->parentWidget(), QStringLiteral("sorteggio_%1_continua_spento.png").arg(QLatin1String(c.codice)));
             EXPECT_EQ(s->Suggerimento->text(), "Premere la ruota per iniziare il sorteggio");
             // readable over the screen's dark picture, in the look of every draw's
             const test::ColoriScritta invito = test::ScrittaDisegnata(s, s->Suggerimento);

@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureSchermi.h"
+#include "support/SchermataGioco.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -68,6 +69,68 @@ TEST_F(Desk, DayWithoutAMatch) {
     EXPECT_EQ(b->Image3->x(), Tw(7440));
     EXPECT_EQ(b->lblSerie->text(), QStringLiteral("Serie A1"));
     EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+// The desk's right, where the standings stand: on a day with no table to
+// show (no match; a cup final; the Serie A final, whose code no club has as
+// its league; the All-Star game) nothing is drawn there, as if the panel were not on the desk;
+// on a league day and a European group day the standings stand on their
+// plate, which ends with their last line.
+TEST_F(Desk, NoEmptyStandingsPlateOnADayWithoutATableToShow) {
+    frame->resize(1280, 1024);
+    for (int i = 0; i < 4; ++i) c.db().exec("UPDATE Squadre_7 SET Serie = 'EU' WHERE Id = ?", {20 + i});
+    struct Caso {
+        const char* nome;
+        const char* serie;
+        int casa, ospiti;
+        bool tabella;
+    };
+    const Caso casi[] = {
+        {"no match", "A", 12, 13, false},        {"cup final", "CIF", 10, 11, false}, {"Serie A final", "FP", 10, 11, false},
+        {"All-Star day", "STAR", 10, 11, false}, {"league day", "A", 10, 11, true},   {"European group", "EU1A", 10, 20, true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        c.db().exec("DELETE FROM Calendario_7");
+        c.partita("2007-10-07", QLatin1String(k.serie), k.casa, k.ospiti, 1);
+        frame->AggiornaPannelli();
+        test::Elabora();
+        ClassLato* classifica = frame->classLato();
+        ASSERT_NE(classifica, nullptr);
+        EXPECT_TRUE(classifica->isVisible());
+        bool righe = false;
+        for (QLabel* l : classifica->ClassificaLbl) righe |= !l->text().isEmpty();
+        EXPECT_EQ(righe, k.tabella);
+        // the desk where the panel stands, drawn with the panel and without it
+        const QRect posto(classifica->mapTo(frame->desk(), QPoint(0, 0)), classifica->size());
+        const QImage con = frame->desk()->grab(posto).toImage();
+        classifica->hide();
+        const QImage senza = frame->desk()->grab(posto).toImage();
+        classifica->show();
+        test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("desk_%1.png").arg(QString::fromLatin1(k.nome).replace(u' ', u'_')));
+        if (!k.tabella) {
+            EXPECT_TRUE(con == senza) << "an empty box stands on the desk's right";
+            continue;
+        }
+        EXPECT_TRUE(con != senza) << "no standings on the desk's right";
+        // the plate begins over the first line and ends under the last: around it, the desk
+        int prima = classifica->height(), ultima = 0;
+        for (QLabel* l : classifica->ClassificaLbl)
+            if (!l->text().isEmpty()) {
+                prima = std::min(prima, l->geometry().top());
+                ultima = std::max(ultima, l->geometry().bottom());
+            }
+        const int sopra = prima - Tw(240);
+        if (sopra > 0) {
+            EXPECT_TRUE(con.copy(0, 0, con.width(), sopra) == senza.copy(0, 0, senza.width(), sopra)) << "the plate over the empty lines";
+        }
+        const int sotto = ultima + Tw(240);
+        if (sotto < classifica->height()) {
+            EXPECT_TRUE(con.copy(0, sotto, con.width(), con.height() - sotto) ==
+                        senza.copy(0, sotto, senza.width(), senza.height() - sotto))
+                << "the plate under the empty lines";
+        }
+    }
 }
 
 // The desk's money follows every booking made while a screen stands over

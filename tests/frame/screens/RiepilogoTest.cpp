@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
+#include "engine/screens/Gara.h"
 #include "frame/RiepilogoGara.h"
 #include "matchday/screens/Attesa.h"
 #include "platform/base/Casuale.h"
@@ -15,10 +16,12 @@
 #include "support/CarrieraDiProva.h"
 #include "support/Figure.h"
 #include "support/Impaginazione.h"
+#include "support/SchermataGioco.h"
 #include "support/Supporto.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -53,7 +56,7 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
         T2 += p.Riga(k).T2;
     }
     EXPECT_EQ(r.ospiti.due, QStringLiteral("%1/%2").arg(S2).arg(T2));
-    EXPECT_EQ(r.ospiti.percDue.has_value(), T2 > 0);
+    EXPECT_EQ(r.ospiti.percDue.endsWith(u'%'), T2 > 0);
     EXPECT_EQ(r.ospiti.punti, QString::number(static_cast<int>(p.PuntiOspiti)));
     // the player of the game: the best valuation, the logo of his own club
     ASSERT_TRUE(r.mvp.presente);
@@ -115,6 +118,58 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
     EXPECT_EQ(w->Flag[1]->immagine(), QStringLiteral("Graphics\\Flags\\ITA.ico"));
     if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) w->grab().save(qEnvironmentVariable("CORVANA_FOTO") + "/wait.png");
     delete w;
+}
+
+// A side that took no three-point shot, as the player reads it on the live
+// box score at the final whistle and then on the match summary: its
+// three-point percentage reads the same on both, "0" as the box score has it
+// for no attempts (never a percentage the side never shot), and every other
+// percentage reads the same on both too.
+TEST(Riepilogo, APercentageWithoutAttemptsReadsAsOnTheLiveBoxScore) {
+    test::Applicazione();
+    test::CarrieraFrame c;
+    test::CollegaGrafica(c.cartella());
+    test::DeskDiProva desk;
+    ImpostaSeme(7);
+    Partita p;
+    p.Prepara(CaricaSchedaPartita(c.db(), 7, 11, CarrieraFrame::Utente, true, CarrieraFrame::Utente, "A"));
+    p.GiocaTutta();
+    // the away side shot no three (its points left as the scoreboard has them)
+    for (int k = 13; k <= 24; ++k) {
+        RigaGara& g = p.TabellaGara[static_cast<size_t>(k)];
+        g.S3 = g.T3 = 0;
+    }
+    Gara gara(p, desk.desk());
+    gara.show();
+    p.AggiornaSchermo();
+    test::Elabora();
+    // the box score's row of percentages, under the made/attempted columns
+    const auto dalVivo = [&](int lato, const char* colonna) {
+        QTableWidget* t = gara.Tabellino[static_cast<size_t>(lato)];
+        for (int k = 0; k < t->columnCount(); ++k)
+            if (t->horizontalHeaderItem(k)->text() == QLatin1String(colonna)) return t->item(13, k) ? t->item(13, k)->text() : QString();
+        return QStringLiteral("<no column %1>").arg(QLatin1String(colonna));
+    };
+    test::SalvaFinestraDiGioco(desk.desk(), QStringLiteral("gara_senza_tiri_da_tre.png"));
+    ASSERT_EQ(dalVivo(1, "3p"), QStringLiteral("0"));
+    ASSERT_TRUE(dalVivo(0, "3p").endsWith(u'%'));
+
+    gara.hide();  // the match over, its summary comes
+    Wait w(desk.desk());
+    w.riempi(CreaRiepilogo(p));
+    w.concludi();
+    test::Elabora();
+    test::SalvaFinestraDiGioco(desk.desk(), QStringLiteral("riepilogo_senza_tiri_da_tre.png"));
+    const char* tipi[][2] = {{"Due", "2p"}, {"Tre", "3p"}, {"Tl", "1p"}};
+    for (int lato = 0; lato < 2; ++lato)
+        for (const auto& t : tipi) {
+            const QLabel* l = w.campo(QStringLiteral("lbl%1%2Perc").arg(QLatin1String(t[0]), lato == 0 ? "Casa" : "Ospiti"));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text().toStdString(), dalVivo(lato, t[1]).toStdString()) << (lato == 0 ? "home " : "away ") << t[1];
+        }
+    EXPECT_EQ(w.campo(QStringLiteral("TreOspiti"))->text(), QStringLiteral("0/0"));
+    w.close();
+    gara.close();
 }
 
 // On a career made from the generated base: the player of the game's photo

@@ -20,10 +20,12 @@
 #include "platform/ui/Twips.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
+#include "support/ContinuaSpento.h"
 #include "support/Giocatore.h"
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
+#include "support/SchermataGioco.h"
 #include "support/TorneoDiProva.h"
 
 #include <QLabel>
@@ -170,6 +172,32 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
     EXPECT_EQ(schermo<Convocazioni>("Convocazioni"), nullptr);
     EXPECT_NE(schermo<SorteggioNazionale>("SorteggioEuropei"), nullptr);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = 901").arg(Tab("Giocatori_"))).toInt(), 12);
+    EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+// The call-ups short of twelve, then the draw before its last nation: in
+// Continue's place the player sees Continue unlit (its arrow, dimmed), never
+// a blank patch; at twelve, and once the draw is over, Continue itself.
+TEST_F(SchermiNazionali, TheCallUpsAndTheDrawShowTheirContinueUnlitUntilItMayBePressed) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    ASSERT_GT(avvia(o), 0);
+    auto* c = schermo<Convocazioni>("Convocazioni");
+    ASSERT_NE(c, nullptr);
+    test::Elabora();
+    test::SalvaFinestraDiGioco(c, QStringLiteral("convocazioni_continua_spento.png"));
+    EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(c, c->Verdino, c->SSCommand10)) << "Convocazioni, none called up";
+    // The call-ups as the computer would make them, in place of the screen's.
+    delete c;
+    ASSERT_TRUE(ConvocaAutomaticamenteUtente());
+    auto* s = schermo<SorteggioNazionale>("SorteggioEuropei");
+    ASSERT_NE(s, nullptr);
+    test::Elabora();
+    test::SalvaFinestraDiGioco(s, QStringLiteral("sorteggio_europei_continua_spento.png"));
+    EXPECT_TRUE(test::ContinuaSpentoAlSuoPosto(s, s->Verdino, s->SSCommand10)) << "SorteggioEuropei, before the draw";
+    sorteggia(s);
+    EXPECT_TRUE(s->SSCommand10->isVisible());
+    EXPECT_FALSE(s->Verdino->isVisible());
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 

@@ -11,6 +11,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 #include "support/Leggibilita.h"
+#include "support/SchermataGioco.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -164,6 +165,75 @@ TEST_F(PrePartitaSchermo, TheHeaderNamesCompetitionRoundPlaceAndDate) {
         pre->close();
         test::Elabora();
     }
+}
+
+// A Serie A match, as the player switches the live-action replays and the
+// live results of the group off: each option keeps a picture of its own,
+// and the radio page's button shows its own picture, never an option's.
+TEST_F(PrePartitaSchermo, EachOptionSwitchedOffAndTheRadioPageButtonShowTheirOwnPictures) {
+    PrePartita* pre = apri(3, 4, QStringLiteral("A"));
+    ASSERT_TRUE(pre->cmdRadio->isEnabled());
+    ASSERT_TRUE(pre->Image11->isVisible());
+    if (pre->scelte().AzioniLive) test::Clicca(pre->CmdAzioni);
+    if (pre->scelte().Radio) test::Clicca(pre->cmdRadio);
+    ASSERT_FALSE(pre->scelte().AzioniLive);
+    ASSERT_FALSE(pre->scelte().Radio);
+    test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("prepartita_serie_a_opzioni_spente.png"));
+    const auto disegno = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage replay = disegno(pre->CmdAzioni), radio = disegno(pre->cmdRadio);
+    EXPECT_TRUE(radio != replay) << "the radio switched off shows the picture of the replays switched off";
+    // the radio page's button: a picture, and none of the options' pictures
+    ASSERT_FALSE(pre->Image11->pixmap().isNull()) << "the radio page's button has no picture";
+    const QImage programma = disegno(pre->Image11).scaled(replay.size());
+    EXPECT_TRUE(programma != replay) << "the radio page's button shows the replays' picture";
+    EXPECT_TRUE(programma != radio) << "the radio page's button shows the radio's picture";
+    pre->close();
+    test::Elabora();
+
+    // a friendly offers no radio: its button differs from the radio switched off
+    PrePartita* amichevole = apri(3, 4, QStringLiteral("FRIE"));
+    EXPECT_FALSE(amichevole->cmdRadio->isEnabled());
+    EXPECT_FALSE(amichevole->Image11->isVisible());
+    EXPECT_TRUE(disegno(amichevole->cmdRadio) != radio) << "a radio not offered looks like one switched off";
+    amichevole->close();
+}
+
+// The All-Star game's pre-match: the foreigners' selection (at home) stands
+// under no country's flag, the Italians' selection under Italy's.
+TEST_F(PrePartitaSchermo, TheAllStarForeignersStandUnderNoCountrysFlag) {
+    f.squadra(997, QStringLiteral("All Star Stranieri"), QString(), QStringLiteral("STAR"), {{"Maglia", QStringLiteral("ALLSTAR")}});
+    f.squadra(998, QStringLiteral("All Star Italiani"), QString(), QStringLiteral("STAR"), {{"Maglia", QStringLiteral("ALLSTAR")}});
+    // twelve a side, the foreigners of five countries
+    const char* nazioni[] = {"USA", "SEN", "SWE", "GRE", "ESP"};
+    const char* ruoli[] = {"PM", "G", "AP", "AG", "C", "PM", "G", "AP", "AG", "C", "AP", "AG"};
+    for (int i = 0; i < 12; ++i) {
+        const QString stato = QString::fromLatin1(nazioni[i % 5]);
+        f.giocatore(101 + i, 997, QLatin1String(ruoli[i]), 900 - i, {{"Posiz", i + 1}, {"Stato", stato}, {"Nascita", stato}});
+        f.giocatore(121 + i, 998, QLatin1String(ruoli[i]), 900 - i, {{"Posiz", i + 1}});
+    }
+    f.partita(QStringLiteral("2007-12-11"), QStringLiteral("STAR"), 997, 998, 0, 0, {{"Vista", 3}});
+    ctx().DataCorrente = Data(2007, 12, 11);
+    PrePartita* pre = apri(997, 998, QStringLiteral("STAR"));
+    const PrePartita::Pannello& stranieri = pre->Pannelli[0];
+    const PrePartita::Pannello& italiani = pre->Pannelli[1];
+    ASSERT_NE(stranieri.Bandiera, nullptr);
+    ASSERT_NE(italiani.Bandiera, nullptr);
+    EXPECT_TRUE(stranieri.Nome->text().contains(QStringLiteral("All Star Stranieri")));
+    EXPECT_TRUE(stranieri.Bandiera->pixmap().isNull()) << "the foreigners under the flag " << stranieri.Bandiera->immagine().toStdString();
+    EXPECT_TRUE(italiani.Bandiera->immagine().endsWith(QStringLiteral("ITA.ICO"))) << italiani.Bandiera->immagine().toStdString();
+    EXPECT_FALSE(italiani.Bandiera->pixmap().isNull());
+    // each player keeps his own country's flag
+    const auto bandiere = [&](const PrePartita::Pannello& p) {
+        QStringList b;
+        for (Immagine* i : p.Campo->findChildren<Immagine*>())
+            if (i->immagine().contains(QStringLiteral("FLAGS"))) b << i->immagine().section(u'\\', -1);
+        b.sort();
+        return b.join(u',');
+    };
+    EXPECT_EQ(bandiere(stranieri), QStringLiteral("ESP.ICO,GRE.ICO,SEN.ICO,SWE.ICO,USA.ICO"));
+    EXPECT_EQ(bandiere(italiani), QStringLiteral("ITA.ICO,ITA.ICO,ITA.ICO,ITA.ICO,ITA.ICO"));
+    test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("prepartita_allstar.png"));
+    pre->close();
 }
 
 }  // namespace
