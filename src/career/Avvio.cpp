@@ -1,6 +1,7 @@
 #include "career/Avvio.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
@@ -11,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace corvana {
 
@@ -78,12 +81,34 @@ QString MessaggioSalvataggioDanneggiato() {
     return m + QStringLiteral(" Il file non è stato modificato.");
 }
 
+namespace {
+
+// The logs SQLite may leave beside a file after a crash: the write-ahead
+// log and the rollback journal. The log's shared index is no log: it is
+// made again from the log.
+const char* const kRegistri[] = {"-wal", "-journal"};
+
+// The room the check copy of a file with logs takes beside it: the file and
+// its logs, and the shared index of the copy's write-ahead log (32 KB).
+// In megabytes of 1,000,000 bytes, rounded up to the tenth: read as either
+// kind of megabyte, freeing that much is enough.
+QString spazioCopiaDiProva(const QString& percorso) {
+    qint64 byte = QFileInfo(percorso).size();
+    for (const char* r : kRegistri) byte += QFileInfo(percorso + QLatin1String(r)).size();
+    if (QFileInfo(percorso + QStringLiteral("-wal")).size() > 0) byte += 32 * 1024;
+    const qint64 decimi = std::max<qint64>(1, (byte + 99'999) / 100'000);
+    return FormatoNumero(static_cast<double>(decimi) / 10.0, 1) + QStringLiteral(" MB");
+}
+
+}  // namespace
+
 QString MessaggioCopiaDiProvaImpossibile(const QString& percorso) {
     return QStringLiteral("Accanto al file DATA/%1 c'è un registro delle modifiche ancora da applicare: prima di aprire il file il "
                           "gioco lo controlla su una copia nella cartella DATA, ma la copia non si è potuta scrivere (il disco è "
-                          "pieno, oppure la cartella DATA è di sola lettura). Liberare spazio sul disco o rendere scrivibile la "
-                          "cartella DATA, poi riavviare il gioco: il file e il registro non sono stati modificati e non si è perso nulla.")
-        .arg(QFileInfo(percorso).fileName());
+                          "pieno, oppure la cartella DATA è di sola lettura). Liberare sul disco almeno %2 (quanto occupano il file "
+                          "e il suo registro) o rendere scrivibile la cartella DATA, poi riavviare il gioco: il file e il registro non "
+                          "sono stati modificati e non si è perso nulla.")
+        .arg(QFileInfo(percorso).fileName(), spazioCopiaDiProva(percorso));
 }
 
 QString MessaggioFileNonApribile(const QString& percorso) {
@@ -132,11 +157,6 @@ Prova apribileIntegro(const QString& percorso, const QStringList& tabelle) {
         return e.delDisco() ? Prova::NonVerificabile : Prova::Danneggiato;
     }
 }
-
-// The logs SQLite may leave beside a file after a crash: the write-ahead
-// log and the rollback journal. The log's shared index is no log: it is
-// made again from the log.
-const char* const kRegistri[] = {"-wal", "-journal"};
 
 bool haRegistri(const QString& percorso) {
     for (const char* r : kRegistri)

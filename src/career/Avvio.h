@@ -33,8 +33,9 @@ QString MessaggioSolaLettura();    // the save or DATA cannot be written
 QString MessaggioCartellaInUso();  // another process holds DATA
 // A file with a log beside it is checked on a copy beside it before it is
 // opened: the message when that copy cannot be written or opened (a full
-// disk, a read-only folder), by the file's path. Nothing is known of the
-// file then: it is neither called damaged nor touched.
+// disk, a read-only folder), by the file's path, with the room the copy
+// needs (the file and its logs, in tenths of a megabyte rounded up: "3,8 MB").
+// Nothing is known of the file then: it is neither called damaged nor touched.
 QString MessaggioCopiaDiProvaImpossibile(const QString& percorso);
 // A database file the disk or the folder will not let the game open (the
 // disk full or not answering, the file or the folder not readable or

@@ -9,6 +9,7 @@
 #include "core/Contesto.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "support/Supporto.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -445,6 +447,15 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     const QString m = suDiscoPieno(64 * 1024, avvio);
     EXPECT_EQ(m, MessaggioCopiaDiProvaImpossibile(sav)) << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("danneggiato"))) << m.toStdString();
+    // It names the room to free, written in Italian: at least the save and
+    // its log, and not much more (the copy's shared index, the rounding).
+    const QRegularExpressionMatch cifra =
+        QRegularExpression(QStringLiteral("Liberare sul disco almeno (\\d{1,3}(?:\\.\\d{3})*,\\d) MB ")).match(m);
+    ASSERT_TRUE(cifra.hasMatch()) << m.toStdString();
+    const double megabyte = LeggiNumero(cifra.captured(1)).value_or(0) * 1e6;
+    const qint64 salvataggioERegistro = QFileInfo(sav).size() + QFileInfo(sav + "-wal").size();
+    EXPECT_GE(megabyte, static_cast<double>(salvataggioERegistro)) << m.toStdString();
+    EXPECT_LT(megabyte, static_cast<double>(salvataggioERegistro + 150'000)) << m.toStdString();
     EXPECT_EQ(statoDati(g), prima);
     EXPECT_EQ(leggi(sav + "-wal"), crash.registro);
     // With room again, the same files start, the log's rows in them.
