@@ -265,6 +265,20 @@ std::unique_ptr<Database> apriControllato(const QString& percorso, const QString
     return db;
 }
 
+// The save is played writing ahead to its log (apriSalvataggio()), whose
+// shared index the disk must take beside it: switching to the log rewrites
+// the file before the index is made, so a disk that cannot take it is found
+// here first, on a scratch file of the check copy's name, and the save is
+// refused untouched. A folder that takes no file is a read-only one.
+void provaRegistro(const QString& percorso, Database& db) {
+    try {
+        Database::provaScritturaAnticipata(nomeCopiaDiProva(percorso), db.scalar(QStringLiteral("PRAGMA main.page_size")).toInt());
+    } catch (const ErroreDb& e) {
+        if (!QFileInfo(QFileInfo(percorso).absolutePath()).isWritable()) throw ErroreDb(MessaggioSolaLettura(), e.codice());
+        throw ErroreDb(MessaggioFileNonApribile(percorso), e.codice());
+    }
+}
+
 // ---- one process owns the DATA folder
 
 // The lock on the DATA folder this process holds: an advisory lock on the
@@ -388,8 +402,13 @@ QString AvviaGioco() {
                            e.codice());
         }
     }
-    if (!apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte)->scrivibile())
-        throw ErroreDb(MessaggioSolaLettura());
+    {
+        const auto salvataggio = apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte);
+        // The log's room first: on a full disk the check that the save can
+        // be written would leave its empty journal beside it.
+        provaRegistro(PercorsoSalvataggio(), *salvataggio);
+        if (!salvataggio->scrivibile()) throw ErroreDb(MessaggioSolaLettura());
+    }
     apriSalvataggio();
     c.DbBase = std::move(base);
     const AnnoModello anno = LeggiAnno(PercorsoFile(QStringLiteral("DATA/Anno.txt")));

@@ -488,6 +488,48 @@ TEST_F(FileDanneggiati, ASaveTheDiskCannotOpenIsNotCalledDamaged) {
     EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
 }
 
+// The files of the DATA folder by name, the check copy's among them.
+QStringList fileDati(const test::CartellaGioco& g) {
+    return QDir(g.file("DATA")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The check copy's files beside the save, by name.
+std::string copiaDiProva(const test::CartellaGioco& g) {
+    return QDir(g.file("DATA")).entryList({QStringLiteral("*.prova*")}, QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString();
+}
+
+// A save as the game leaves it after a clean close: its log folded back and
+// the file on its rollback journal, nothing beside it (or an empty log). On a
+// disk that cannot take the log's shared index the start says so in the
+// game's words: switching the save to its log would first rewrite the file,
+// which then could not be read again until there is room. Nothing changes.
+TEST_F(FileDanneggiati, ACleanlyClosedSaveOnAFullDiskIsRefusedAtTheStartUntouched) {
+    test::CartellaGioco g(true);
+    const int slot = carrieraSalvata();
+    ASSERT_GT(slot, 0);
+    const QString sav = g.file("DATA/CORVANA.sav");
+    const QByteArray chiuso = leggi(sav);
+    ASSERT_EQ(fileDati(g), QStringList({"BASE.vrn", "CORVANA.sav"}));
+    for (const bool registroVuoto : {false, true}) {
+        SCOPED_TRACE(registroVuoto ? "con un registro vuoto" : "senza registro");
+        for (const char* f : {"DATA/CORVANA.sav-wal", "DATA/CORVANA.sav-shm"}) QFile::remove(g.file(f));
+        g.scrivi("DATA/CORVANA.sav", chiuso);
+        if (registroVuoto) g.scrivi("DATA/CORVANA.sav-wal", QByteArray());
+        const auto prima = statoDati(g);
+        const QString m = suDiscoPieno(8 * 1024, avvio);
+        EXPECT_EQ(m.toStdString(), MessaggioFileNonApribile(sav).toStdString());
+        EXPECT_TRUE(m.contains(QStringLiteral("il disco è pieno"))) << m.toStdString();
+        EXPECT_TRUE(statoDati(g) == prima) << "a file of DATA changed";
+        EXPECT_TRUE(leggi(sav) == chiuso) << "the save was rewritten";
+        EXPECT_EQ(copiaDiProva(g), "");
+    }
+    // With room again, the career loads.
+    ASSERT_EQ(avvio(), QString());
+    autopilota().svuota();
+    EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+    EXPECT_TRUE(autopilota().messaggi().empty());
+}
+
 // ---- one process owns the save ---------------------------------------------
 
 // A second process of the game started on the same folder: it starts with

@@ -9,10 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace corvana;
 
@@ -126,6 +129,59 @@ TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
         << uscita.right(3000).toStdString();
     // The engine's own words with it, for whoever reads the log.
     EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.right(3000).toStdString();
+}
+
+// Runs the built simulator as test::Simula does, on a disk that takes no
+// file past `byte` bytes, as a full disk: the limit holds in its process
+// alone. Its exit code (-1 when it did not finish normally), its output in
+// `uscita`.
+int simulaSuDiscoPieno(rlim_t byte, const QStringList& argomenti, QString* uscita) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANA_DIR"), test::CartellaGiocoCostruita());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setChildProcessModifier([byte] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{byte, byte};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(125);
+    });
+    p.start(test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"), argomenti);
+    const bool finito = p.waitForFinished(-1);
+    *uscita = QString::fromUtf8(p.readAll());
+    if (!finito || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+// The files of a DATA folder by name, with their bytes.
+QMap<QString, QByteArray> fileDati(const QString& cartella) {
+    QMap<QString, QByteArray> r;
+    const QDir dati(cartella + QStringLiteral("/DATA"));
+    for (const QString& f : dati.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(dati.filePath(f));
+        r.insert(f, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(illeggibile)"));
+    }
+    return r;
+}
+
+// A career as the simulator leaves it (closed cleanly, its log folded back
+// into the file) resumed on a disk that cannot take the log's shared index:
+// the start says so in the game's words and stops as on a refused file;
+// nothing in DATA changes, and with room again the career goes on.
+TEST(Simulatore, ACareerResumedOnAFullDiskIsRefusedAtTheStartUntouched) {
+    QTemporaryDir dir;
+    ASSERT_EQ(test::Simula({QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir.path()}), 0);
+    const auto prima = fileDati(dir.path());
+    ASSERT_EQ(prima.keys(), QStringList({QStringLiteral("BASE.vrn"), QStringLiteral("CORVANA.sav")}));
+    const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                               QStringLiteral("1")};
+    QString uscita;
+    EXPECT_EQ(simulaSuDiscoPieno(8 * 1024, riprendi, &uscita), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(MessaggioFileNonApribile(dir.filePath(QStringLiteral("DATA/CORVANA.sav"))))) << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains(QStringLiteral("Errore del database"))) << uscita.toStdString();
+    EXPECT_TRUE(fileDati(dir.path()) == prima) << "DATA changed: " << fileDati(dir.path()).keys().join(u' ').toStdString();
+    EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("days=1 "))) << uscita.right(3000).toStdString();
 }
 
 }  // namespace
