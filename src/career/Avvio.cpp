@@ -192,10 +192,10 @@ bool copiaFile(const QString& da, const QString& a) {
 
 // Whether a copy of the file, with the logs beside it or alone, opens and is
 // whole: the copy takes what SQLite does to a file with logs (applying them,
-// folding them in at the end), never the file.
+// folding them in at the end), never the file. Nothing lies at the copy's
+// place (apriControllato() removed it), and nothing is left there.
 Prova copiaIntegra(const QString& percorso, const QStringList& tabelle, bool conRegistri) {
     const QString copia = nomeCopiaDiProva(percorso);
-    rimuoviCopiaDiProva(percorso);
     struct Pulizia {
         const QString& percorso;
         ~Pulizia() { rimuoviCopiaDiProva(percorso); }
@@ -241,6 +241,8 @@ QStringList mettiDaParte(const QString& percorso) {
 std::unique_ptr<Database> apriControllato(const QString& percorso, const QStringList& tabelle, const QString& danneggiato,
                                           QStringList& daParte) {
     if (!QFileInfo(percorso).isFile()) throw ErroreDb(danneggiato);
+    // What a start cut short left of the check copy (the copy, its log) is
+    // removed: it would stand in the new copy's way.
     rimuoviCopiaDiProva(percorso);
     if (haRegistri(percorso)) {
         const auto controlla = [&](bool conRegistri) {

@@ -530,6 +530,81 @@ TEST_F(FileDanneggiati, ACleanlyClosedSaveOnAFullDiskIsRefusedAtTheStartUntouche
     EXPECT_TRUE(autopilota().messaggi().empty());
 }
 
+// Whether a start on a disk that takes no file past `byte` bytes was killed
+// there: in a process of its own, ended by the system as it writes past the
+// limit, wherever it is (a start cut short, as by a power cut or a kill).
+bool avvioUcciso(rlim_t byte) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limite{byte, byte}, senzaCore{0, 0};
+        if (::setrlimit(RLIMIT_CORE, &senzaCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+        try {
+            AvviaGioco();
+        } catch (...) {}
+        ::_exit(0);
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ;
+}
+
+// A start cut short while it checked the save on its copy leaves the copy
+// (and the copy's own log) beside the save: the next start removes it,
+// checks the save again and starts, the log's rows in it. The same after a
+// start cut short while it tried the log beside a save without one.
+TEST_F(FileDanneggiati, AStartAfterAStartCutShortRemovesTheCheckCopyAndStarts) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO Segno SELECT hex(randomblob(100)) FROM n");
+    // As the game leaves it: the log folded back, on its rollback journal.
+    ChiudiDatabase();
+    const QByteArray pulito = leggi(g.file("DATA/CORVANA.sav"));
+    ASSERT_EQ(avvio(), QString());
+    // The log's last rows take new pages past the file's end: applied to
+    // the copy, they make it grow.
+    for (int i = 0; i < 40; ++i) DbSav().exec("INSERT INTO Segno VALUES (?)", {QString(400, QChar(u'a' + i % 26))});
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    const SalvataggioInterrotto crash = interrompi(g);
+    ChiudiDatabase();
+    ResetStato();
+    const auto file = static_cast<rlim_t>(crash.file.size());
+    ASSERT_LT(static_cast<rlim_t>(crash.registro.size()), file);
+    struct Caso {
+        const char* nome;
+        bool conRegistro;
+        rlim_t limite;
+        QStringList lasciati;  // what the start cut short leaves beside the save
+    };
+    const Caso casi[] = {
+        {"mentre copiava il salvataggio", true, file / 2, {"CORVANA.sav.prova"}},
+        // The copy and its log whole: applying the log to the copy is cut.
+        {"mentre applicava il registro alla copia", true, file, {"CORVANA.sav.prova", "CORVANA.sav.prova-shm", "CORVANA.sav.prova-wal"}},
+        {"mentre provava il registro accanto al salvataggio",
+         false,
+         16 * 1024,
+         {"CORVANA.sav.prova", "CORVANA.sav.prova-shm", "CORVANA.sav.prova-wal"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* f : {"DATA/CORVANA.sav-wal", "DATA/CORVANA.sav-shm"}) QFile::remove(g.file(f));
+        g.scrivi("DATA/CORVANA.sav", c.conRegistro ? crash.file : pulito);
+        if (c.conRegistro) g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+        ASSERT_TRUE(avvioUcciso(c.limite));
+        EXPECT_EQ(copiaDiProva(g), c.lasciati.join(u' ').toStdString());
+        ASSERT_EQ(avvio().toStdString(), "");
+        EXPECT_EQ(copiaDiProva(g), "");
+        EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM Segno").toInt(), c.conRegistro ? 2041 : 2000);
+        if (c.conRegistro) {
+            EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+        }
+        ChiudiDatabase();
+        ResetStato();
+    }
+}
+
 // ---- one process owns the save ---------------------------------------------
 
 // A second process of the game started on the same folder: it starts with
