@@ -184,6 +184,50 @@ TEST(Simulatore, ACareerResumedOnAFullDiskIsRefusedAtTheStartUntouched) {
     EXPECT_TRUE(uscita.contains(QStringLiteral("days=1 "))) << uscita.right(3000).toStdString();
 }
 
+// A resumed career whose season end, taken up by the load, stops (on a full
+// disk, or at a step its file refuses): the game's message is printed, none
+// of the days asked for is played, and the run fails as one to the season's
+// end does, the stop among its anomalies. With room again the season end is
+// taken up and the run ends cleanly.
+TEST(Simulatore, ASeasonEndTheLoadCannotFinishFailsTheRun) {
+    struct Caso {
+        const char* nome;
+        const char* giorni;
+        bool discoPieno;  // else the season end's first step is refused
+    };
+    const Caso casi[] = {
+        {"disco pieno, nessun giorno", "0", true},
+        {"disco pieno, tre giorni", "3", true},
+        {"passo rifiutato, due giorni", "2", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path()));
+        if (!c.discoPieno) {
+            auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
+            db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
+                                    "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
+                         .arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()));
+        }
+        const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                                   QString::fromLatin1(c.giorni)};
+        QString uscita;
+        // The load's writes fit, the season end's do not.
+        const int codice = c.discoPieno ? simulaSuDiscoPieno(2 * 1024 * 1024, riprendi, &uscita) : test::Simula(riprendi, &uscita);
+        EXPECT_EQ(codice, 3) << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral("\n  fine stagione 2008 fermata al caricamento: La chiusura della stagione si è "
+                                                   "interrotta: ")))
+            << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" days=0 "))) << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" anomalies=1 "))) << uscita.right(3000).toStdString();
+        if (c.discoPieno && QLatin1String(c.giorni) == QLatin1String("0")) {
+            EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(uscita.contains(QStringLiteral("Fine della stagione 2008"))) << uscita.right(3000).toStdString();
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -265,7 +265,8 @@ public:
     int avvia();
     // The run by its kind: the career resumed or created, its days played,
     // the season's or the seasons' reports. An error that stops it is one
-    // more anomaly; a career it cannot resume ends it with an exit status.
+    // more anomaly, and so is a season end the load took up and the run
+    // never finished; a career it cannot resume ends it with an exit status.
     std::optional<int> gioca();
     // The run's report and the career kept where asked: the exit status.
     int rapporto();
@@ -308,6 +309,9 @@ private:
     std::optional<qint64> fineInCorso_;  // the milliseconds of the season end that closed it
     QElapsedTimer orologioStagione_;
     bool regolareFinita_ = false;
+    // The season end the load of a resumed career took up and could not
+    // finish, as an anomaly.
+    QString fineFermata_;
 };
 
 int Corsa::avvia() {
@@ -347,6 +351,8 @@ std::optional<int> Corsa::gioca() {
     } catch (const std::exception& e) {
         anomalie_ << QStringLiteral("errore: ") + QString::fromUtf8(e.what());
     }
+    // A season end the load stopped, which no day of the run finished.
+    if (!fineFermata_.isEmpty() && stagioniFinite_ == 0) anomalie_ << fineFermata_;
     return std::nullopt;
 }
 
@@ -397,6 +403,8 @@ std::optional<int> Corsa::riprendi() {
     ctx().SlotCarriera = slot;
     const sim::IstantaneaStagione prima = sim::Istantanea();
     const int annoPrima = annoFatto();
+    const bool fineDaCompletare = FineStagioneDaCompletare();
+    const qsizetype messaggi = autopilota().messaggi().size();
     QElapsedTimer t;
     t.start();
     // A season end under way is taken up by the load itself.
@@ -405,6 +413,14 @@ std::optional<int> Corsa::riprendi() {
         return 1;
     }
     fineConclusa(prima, annoPrima, t.elapsed());
+    // One it could not finish (the game said why, and takes it up at the
+    // next day) is a failure of the run unless a later day finishes it.
+    if (fineDaCompletare && FineStagioneDaCompletare()) {
+        const auto& m = autopilota().messaggi();
+        fineFermata_ = QStringLiteral("fine stagione %1 fermata al caricamento: %2")
+                           .arg(annoUltimaFinale())
+                           .arg(m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+    }
     tempi_ << QStringLiteral("caricamento %1 ms").arg(fase_.elapsed());
     // The titles of the earlier runs had their pop-ups there.
     sim::OsservaTitoli();
