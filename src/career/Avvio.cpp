@@ -1,6 +1,7 @@
 #include "career/Avvio.h"
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 
@@ -11,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace corvana {
 
@@ -78,12 +81,34 @@ QString MessaggioSalvataggioDanneggiato() {
     return m + QStringLiteral(" Il file non è stato modificato.");
 }
 
+namespace {
+
+// The logs SQLite may leave beside a file after a crash: the write-ahead
+// log and the rollback journal. The log's shared index is no log: it is
+// made again from the log.
+const char* const kRegistri[] = {"-wal", "-journal"};
+
+// The room the check copy of a file with logs takes beside it: the file and
+// its logs, and the shared index of the copy's write-ahead log (32 KB).
+// In megabytes of 1,000,000 bytes, rounded up to the tenth: read as either
+// kind of megabyte, freeing that much is enough.
+QString spazioCopiaDiProva(const QString& percorso) {
+    qint64 byte = QFileInfo(percorso).size();
+    for (const char* r : kRegistri) byte += QFileInfo(percorso + QLatin1String(r)).size();
+    if (QFileInfo(percorso + QStringLiteral("-wal")).size() > 0) byte += 32 * 1024;
+    const qint64 decimi = std::max<qint64>(1, (byte + 99'999) / 100'000);
+    return FormatoNumero(static_cast<double>(decimi) / 10.0, 1) + QStringLiteral(" MB");
+}
+
+}  // namespace
+
 QString MessaggioCopiaDiProvaImpossibile(const QString& percorso) {
     return QStringLiteral("Accanto al file DATA/%1 c'è un registro delle modifiche ancora da applicare: prima di aprire il file il "
                           "gioco lo controlla su una copia nella cartella DATA, ma la copia non si è potuta scrivere (il disco è "
-                          "pieno, oppure la cartella DATA è di sola lettura). Liberare spazio sul disco o rendere scrivibile la "
-                          "cartella DATA, poi riavviare il gioco: il file e il registro non sono stati modificati e non si è perso nulla.")
-        .arg(QFileInfo(percorso).fileName());
+                          "pieno, oppure la cartella DATA è di sola lettura). Liberare sul disco almeno %2 (quanto occupano il file "
+                          "e il suo registro) o rendere scrivibile la cartella DATA, poi riavviare il gioco: il file e il registro non "
+                          "sono stati modificati e non si è perso nulla.")
+        .arg(QFileInfo(percorso).fileName(), spazioCopiaDiProva(percorso));
 }
 
 QString MessaggioFileNonApribile(const QString& percorso) {
@@ -133,11 +158,6 @@ Prova apribileIntegro(const QString& percorso, const QStringList& tabelle) {
     }
 }
 
-// The logs SQLite may leave beside a file after a crash: the write-ahead
-// log and the rollback journal. The log's shared index is no log: it is
-// made again from the log.
-const char* const kRegistri[] = {"-wal", "-journal"};
-
 bool haRegistri(const QString& percorso) {
     for (const char* r : kRegistri)
         if (QFileInfo(percorso + QLatin1String(r)).size() > 0) return true;
@@ -172,10 +192,10 @@ bool copiaFile(const QString& da, const QString& a) {
 
 // Whether a copy of the file, with the logs beside it or alone, opens and is
 // whole: the copy takes what SQLite does to a file with logs (applying them,
-// folding them in at the end), never the file.
+// folding them in at the end), never the file. Nothing lies at the copy's
+// place (apriControllato() removed it), and nothing is left there.
 Prova copiaIntegra(const QString& percorso, const QStringList& tabelle, bool conRegistri) {
     const QString copia = nomeCopiaDiProva(percorso);
-    rimuoviCopiaDiProva(percorso);
     struct Pulizia {
         const QString& percorso;
         ~Pulizia() { rimuoviCopiaDiProva(percorso); }
@@ -221,6 +241,8 @@ QStringList mettiDaParte(const QString& percorso) {
 std::unique_ptr<Database> apriControllato(const QString& percorso, const QStringList& tabelle, const QString& danneggiato,
                                           QStringList& daParte) {
     if (!QFileInfo(percorso).isFile()) throw ErroreDb(danneggiato);
+    // What a start cut short left of the check copy (the copy, its log) is
+    // removed: it would stand in the new copy's way.
     rimuoviCopiaDiProva(percorso);
     if (haRegistri(percorso)) {
         const auto controlla = [&](bool conRegistri) {
@@ -243,6 +265,20 @@ std::unique_ptr<Database> apriControllato(const QString& percorso, const QString
     }
     if (!fileIntegro(*db, QStringLiteral("main"), tabelle)) throw ErroreDb(danneggiato);
     return db;
+}
+
+// The save is played writing ahead to its log (apriSalvataggio()), whose
+// shared index the disk must take beside it: switching to the log rewrites
+// the file before the index is made, so a disk that cannot take it is found
+// here first, on a scratch file of the check copy's name, and the save is
+// refused untouched. A folder that takes no file is a read-only one.
+void provaRegistro(const QString& percorso, Database& db) {
+    try {
+        Database::provaScritturaAnticipata(nomeCopiaDiProva(percorso), db.scalar(QStringLiteral("PRAGMA main.page_size")).toInt());
+    } catch (const ErroreDb& e) {
+        if (!QFileInfo(QFileInfo(percorso).absolutePath()).isWritable()) throw ErroreDb(MessaggioSolaLettura(), e.codice());
+        throw ErroreDb(MessaggioFileNonApribile(percorso), e.codice());
+    }
 }
 
 // ---- one process owns the DATA folder
@@ -368,8 +404,13 @@ QString AvviaGioco() {
                            e.codice());
         }
     }
-    if (!apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte)->scrivibile())
-        throw ErroreDb(MessaggioSolaLettura());
+    {
+        const auto salvataggio = apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte);
+        // The log's room first: on a full disk the check that the save can
+        // be written would leave its empty journal beside it.
+        provaRegistro(PercorsoSalvataggio(), *salvataggio);
+        if (!salvataggio->scrivibile()) throw ErroreDb(MessaggioSolaLettura());
+    }
     apriSalvataggio();
     c.DbBase = std::move(base);
     const AnnoModello anno = LeggiAnno(PercorsoFile(QStringLiteral("DATA/Anno.txt")));

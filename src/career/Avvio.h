@@ -13,7 +13,8 @@ namespace corvana {
 // process takes the DATA folder for itself: a second game or simulator on
 // the same folder is refused until this one closes its databases or ends.
 // Both database files are checked first (a regular file, the password, the
-// quick integrity check, the game's tables) and the save must be writable; a
+// quick integrity check, the game's tables), the save must be writable and
+// its disk must take the log the game keeps beside it while it plays; a
 // file that fails is refused untouched: no log beside it is applied, folded
 // in or deleted. A log that belongs to another file (the file is whole only
 // without it) is set aside under a name of its own, never applied. Throws
@@ -33,12 +34,14 @@ QString MessaggioSolaLettura();    // the save or DATA cannot be written
 QString MessaggioCartellaInUso();  // another process holds DATA
 // A file with a log beside it is checked on a copy beside it before it is
 // opened: the message when that copy cannot be written or opened (a full
-// disk, a read-only folder), by the file's path. Nothing is known of the
-// file then: it is neither called damaged nor touched.
+// disk, a read-only folder), by the file's path, with the room the copy
+// needs (the file and its logs, in tenths of a megabyte rounded up: "3,8 MB").
+// Nothing is known of the file then: it is neither called damaged nor touched.
 QString MessaggioCopiaDiProvaImpossibile(const QString& percorso);
-// A database file the disk or the folder will not let the game open (the
-// disk full or not answering, the file or the folder not readable or
-// writable): nothing is known of the file, which is left untouched.
+// A database file the disk or the folder will not let the game open, or
+// play on with its log beside it (the disk full or not answering, the file
+// or the folder not readable or writable): nothing is known of the file,
+// which is left untouched.
 QString MessaggioFileNonApribile(const QString& percorso);
 
 // The check of both files on the open save connection before a career is

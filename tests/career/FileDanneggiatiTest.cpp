@@ -9,6 +9,7 @@
 #include "core/Contesto.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "support/Supporto.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -445,6 +447,15 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     const QString m = suDiscoPieno(64 * 1024, avvio);
     EXPECT_EQ(m, MessaggioCopiaDiProvaImpossibile(sav)) << m.toStdString();
     EXPECT_FALSE(m.contains(QStringLiteral("danneggiato"))) << m.toStdString();
+    // It names the room to free, written in Italian: at least the save and
+    // its log, and not much more (the copy's shared index, the rounding).
+    const QRegularExpressionMatch cifra =
+        QRegularExpression(QStringLiteral("Liberare sul disco almeno (\\d{1,3}(?:\\.\\d{3})*,\\d) MB ")).match(m);
+    ASSERT_TRUE(cifra.hasMatch()) << m.toStdString();
+    const double megabyte = LeggiNumero(cifra.captured(1)).value_or(0) * 1e6;
+    const qint64 salvataggioERegistro = QFileInfo(sav).size() + QFileInfo(sav + "-wal").size();
+    EXPECT_GE(megabyte, static_cast<double>(salvataggioERegistro)) << m.toStdString();
+    EXPECT_LT(megabyte, static_cast<double>(salvataggioERegistro + 150'000)) << m.toStdString();
     EXPECT_EQ(statoDati(g), prima);
     EXPECT_EQ(leggi(sav + "-wal"), crash.registro);
     // With room again, the same files start, the log's rows in them.
@@ -475,6 +486,123 @@ TEST_F(FileDanneggiati, ASaveTheDiskCannotOpenIsNotCalledDamaged) {
     EXPECT_EQ(statoDati(g), prima);
     ASSERT_EQ(avvio(), QString());
     EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+}
+
+// The files of the DATA folder by name, the check copy's among them.
+QStringList fileDati(const test::CartellaGioco& g) {
+    return QDir(g.file("DATA")).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The check copy's files beside the save, by name.
+std::string copiaDiProva(const test::CartellaGioco& g) {
+    return QDir(g.file("DATA")).entryList({QStringLiteral("*.prova*")}, QDir::Files | QDir::Hidden, QDir::Name).join(u' ').toStdString();
+}
+
+// A save as the game leaves it after a clean close: its log folded back and
+// the file on its rollback journal, nothing beside it (or an empty log). On a
+// disk that cannot take the log's shared index the start says so in the
+// game's words: switching the save to its log would first rewrite the file,
+// which then could not be read again until there is room. Nothing changes.
+TEST_F(FileDanneggiati, ACleanlyClosedSaveOnAFullDiskIsRefusedAtTheStartUntouched) {
+    test::CartellaGioco g(true);
+    const int slot = carrieraSalvata();
+    ASSERT_GT(slot, 0);
+    const QString sav = g.file("DATA/CORVANA.sav");
+    const QByteArray chiuso = leggi(sav);
+    ASSERT_EQ(fileDati(g), QStringList({"BASE.vrn", "CORVANA.sav"}));
+    for (const bool registroVuoto : {false, true}) {
+        SCOPED_TRACE(registroVuoto ? "con un registro vuoto" : "senza registro");
+        for (const char* f : {"DATA/CORVANA.sav-wal", "DATA/CORVANA.sav-shm"}) QFile::remove(g.file(f));
+        g.scrivi("DATA/CORVANA.sav", chiuso);
+        if (registroVuoto) g.scrivi("DATA/CORVANA.sav-wal", QByteArray());
+        const auto prima = statoDati(g);
+        const QString m = suDiscoPieno(8 * 1024, avvio);
+        EXPECT_EQ(m.toStdString(), MessaggioFileNonApribile(sav).toStdString());
+        EXPECT_TRUE(m.contains(QStringLiteral("il disco è pieno"))) << m.toStdString();
+        EXPECT_TRUE(statoDati(g) == prima) << "a file of DATA changed";
+        EXPECT_TRUE(leggi(sav) == chiuso) << "the save was rewritten";
+        EXPECT_EQ(copiaDiProva(g), "");
+    }
+    // With room again, the career loads.
+    ASSERT_EQ(avvio(), QString());
+    autopilota().svuota();
+    EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+    EXPECT_TRUE(autopilota().messaggi().empty());
+}
+
+// Whether a start on a disk that takes no file past `byte` bytes was killed
+// there: in a process of its own, ended by the system as it writes past the
+// limit, wherever it is (a start cut short, as by a power cut or a kill).
+bool avvioUcciso(rlim_t byte) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limite{byte, byte}, senzaCore{0, 0};
+        if (::setrlimit(RLIMIT_CORE, &senzaCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(2);
+        try {
+            AvviaGioco();
+        } catch (...) {}
+        ::_exit(0);
+    }
+    int stato = 0;
+    ::waitpid(pid, &stato, 0);
+    return WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ;
+}
+
+// A start cut short while it checked the save on its copy leaves the copy
+// (and the copy's own log) beside the save: the next start removes it,
+// checks the save again and starts, the log's rows in it. The same after a
+// start cut short while it tried the log beside a save without one.
+TEST_F(FileDanneggiati, AStartAfterAStartCutShortRemovesTheCheckCopyAndStarts) {
+    test::CartellaGioco g(true);
+    ASSERT_EQ(avvio(), QString());
+    DbSav().exec("CREATE TABLE Segno (v TEXT)");
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO Segno SELECT hex(randomblob(100)) FROM n");
+    // As the game leaves it: the log folded back, on its rollback journal.
+    ChiudiDatabase();
+    const QByteArray pulito = leggi(g.file("DATA/CORVANA.sav"));
+    ASSERT_EQ(avvio(), QString());
+    // The log's last rows take new pages past the file's end: applied to
+    // the copy, they make it grow.
+    for (int i = 0; i < 40; ++i) DbSav().exec("INSERT INTO Segno VALUES (?)", {QString(400, QChar(u'a' + i % 26))});
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    const SalvataggioInterrotto crash = interrompi(g);
+    ChiudiDatabase();
+    ResetStato();
+    const auto file = static_cast<rlim_t>(crash.file.size());
+    ASSERT_LT(static_cast<rlim_t>(crash.registro.size()), file);
+    struct Caso {
+        const char* nome;
+        bool conRegistro;
+        rlim_t limite;
+        QStringList lasciati;  // what the start cut short leaves beside the save
+    };
+    const Caso casi[] = {
+        {"mentre copiava il salvataggio", true, file / 2, {"CORVANA.sav.prova"}},
+        // The copy and its log whole: applying the log to the copy is cut.
+        {"mentre applicava il registro alla copia", true, file, {"CORVANA.sav.prova", "CORVANA.sav.prova-shm", "CORVANA.sav.prova-wal"}},
+        {"mentre provava il registro accanto al salvataggio",
+         false,
+         16 * 1024,
+         {"CORVANA.sav.prova", "CORVANA.sav.prova-shm", "CORVANA.sav.prova-wal"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (const char* f : {"DATA/CORVANA.sav-wal", "DATA/CORVANA.sav-shm"}) QFile::remove(g.file(f));
+        g.scrivi("DATA/CORVANA.sav", c.conRegistro ? crash.file : pulito);
+        if (c.conRegistro) g.scrivi("DATA/CORVANA.sav-wal", crash.registro);
+        ASSERT_TRUE(avvioUcciso(c.limite));
+        EXPECT_EQ(copiaDiProva(g), c.lasciati.join(u' ').toStdString());
+        ASSERT_EQ(avvio().toStdString(), "");
+        EXPECT_EQ(copiaDiProva(g), "");
+        EXPECT_EQ(DbSav().scalar("SELECT count(*) FROM Segno").toInt(), c.conRegistro ? 2041 : 2000);
+        if (c.conRegistro) {
+            EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+        }
+        ChiudiDatabase();
+        ResetStato();
+    }
 }
 
 // ---- one process owns the save ---------------------------------------------

@@ -9,10 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 using namespace corvana;
 
@@ -126,6 +129,103 @@ TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
         << uscita.right(3000).toStdString();
     // The engine's own words with it, for whoever reads the log.
     EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.right(3000).toStdString();
+}
+
+// Runs the built simulator as test::Simula does, on a disk that takes no
+// file past `byte` bytes, as a full disk: the limit holds in its process
+// alone. Its exit code (-1 when it did not finish normally), its output in
+// `uscita`.
+int simulaSuDiscoPieno(rlim_t byte, const QStringList& argomenti, QString* uscita) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CORVANA_DIR"), test::CartellaGiocoCostruita());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.setChildProcessModifier([byte] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{byte, byte};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) ::_exit(125);
+    });
+    p.start(test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"), argomenti);
+    const bool finito = p.waitForFinished(-1);
+    *uscita = QString::fromUtf8(p.readAll());
+    if (!finito || p.exitStatus() != QProcess::NormalExit) return -1;
+    return p.exitCode();
+}
+
+// The files of a DATA folder by name, with their bytes.
+QMap<QString, QByteArray> fileDati(const QString& cartella) {
+    QMap<QString, QByteArray> r;
+    const QDir dati(cartella + QStringLiteral("/DATA"));
+    for (const QString& f : dati.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(dati.filePath(f));
+        r.insert(f, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(illeggibile)"));
+    }
+    return r;
+}
+
+// A career as the simulator leaves it (closed cleanly, its log folded back
+// into the file) resumed on a disk that cannot take the log's shared index:
+// the start says so in the game's words and stops as on a refused file;
+// nothing in DATA changes, and with room again the career goes on.
+TEST(Simulatore, ACareerResumedOnAFullDiskIsRefusedAtTheStartUntouched) {
+    QTemporaryDir dir;
+    ASSERT_EQ(test::Simula({QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir.path()}), 0);
+    const auto prima = fileDati(dir.path());
+    ASSERT_EQ(prima.keys(), QStringList({QStringLiteral("BASE.vrn"), QStringLiteral("CORVANA.sav")}));
+    const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                               QStringLiteral("1")};
+    QString uscita;
+    EXPECT_EQ(simulaSuDiscoPieno(8 * 1024, riprendi, &uscita), 1) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(MessaggioFileNonApribile(dir.filePath(QStringLiteral("DATA/CORVANA.sav"))))) << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains(QStringLiteral("Errore del database"))) << uscita.toStdString();
+    EXPECT_TRUE(fileDati(dir.path()) == prima) << "DATA changed: " << fileDati(dir.path()).keys().join(u' ').toStdString();
+    EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("days=1 "))) << uscita.right(3000).toStdString();
+}
+
+// A resumed career whose season end, taken up by the load, stops (on a full
+// disk, or at a step its file refuses): the game's message is printed, none
+// of the days asked for is played, and the run fails as one to the season's
+// end does, the stop among its anomalies. With room again the season end is
+// taken up and the run ends cleanly.
+TEST(Simulatore, ASeasonEndTheLoadCannotFinishFailsTheRun) {
+    struct Caso {
+        const char* nome;
+        const char* giorni;
+        bool discoPieno;  // else the season end's first step is refused
+    };
+    const Caso casi[] = {
+        {"disco pieno, nessun giorno", "0", true},
+        {"disco pieno, tre giorni", "3", true},
+        {"passo rifiutato, due giorni", "2", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path()));
+        if (!c.discoPieno) {
+            auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
+            db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
+                                    "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
+                         .arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()));
+        }
+        const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                                   QString::fromLatin1(c.giorni)};
+        QString uscita;
+        // The load's writes fit, the season end's do not.
+        const int codice = c.discoPieno ? simulaSuDiscoPieno(2 * 1024 * 1024, riprendi, &uscita) : test::Simula(riprendi, &uscita);
+        EXPECT_EQ(codice, 3) << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral("\n  fine stagione 2008 fermata al caricamento: La chiusura della stagione si è "
+                                                   "interrotta: ")))
+            << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" days=0 "))) << uscita.right(3000).toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" anomalies=1 "))) << uscita.right(3000).toStdString();
+        if (c.discoPieno && QLatin1String(c.giorni) == QLatin1String("0")) {
+            EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(uscita.contains(QStringLiteral("Fine della stagione 2008"))) << uscita.right(3000).toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ struct Opzioni {
     QString conserva;
     QString impronta;  // file for the dump of every table at the end
     bool profiloSql = false;
-    QString torneo;  // a national tournament in the new career's first summer ("EURO", "MOND", "OLIM")
+    QString torneo;         // a national tournament in the new career's first summer ("EURO", "MOND", "OLIM")
+    bool durevoli = false;  // every commit synced, as the game on screen
 };
 
 bool stagioneRegolareFinita() {
@@ -84,11 +85,11 @@ int squadraPredefinita() {
     return DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie LIKE 'C1%' ORDER BY Id LIMIT 1")).toInt();
 }
 
-}  // namespace
+// ---- the arguments
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("corvana-sim"));
+// Reads the command line into `o`: 0, or the exit status of an option it
+// cannot run with, its reason on stderr. --help ends the process here.
+int leggiArgomenti(const QCoreApplication& app, Opzioni& o) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Simulatore di Corvana: gioca una carriera senza finestre.\n"
@@ -132,7 +133,6 @@ int main(int argc, char** argv) {
         {seme, squadra, modo, giorni, fino, stagioni, cartella, riprendi, uccidi, conserva, impronta, profiloSql, torneo, durevoli});
     parser.process(app);
 
-    Opzioni o;
     bool ok = true;
     o.seme = parser.value(seme).toULongLong(&ok);
     if (!ok) {
@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     o.conserva = parser.value(conserva);
     o.impronta = parser.value(impronta);
     o.profiloSql = parser.isSet(profiloSql);
-    ImpostaCommitVeloci(!parser.isSet(durevoli));
+    o.durevoli = parser.isSet(durevoli);
     if (parser.isSet(torneo)) {
         o.torneo = parser.value(torneo).toUpper();
         if (!TorneoDaFormula(o.torneo)) {
@@ -204,48 +204,123 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    return 0;
+}
 
+// ---- the opening
+
+// The folder the career lives in: the one of --folder, kept, or a temporary
+// one, removed at the end.
+struct Cartella {
+    QTemporaryDir temporanea;
+    QString dir;
+    QString salvataggio;  // its DATA/CORVANA.sav
+};
+
+// Makes the career's folder ready, the base database copied in from the
+// installation folder, and makes it the game's folder: 0, or the exit
+// status when it cannot, its reason on stderr.
+int preparaCartella(const Opzioni& o, Cartella& c) {
+    ImpostaCommitVeloci(!o.durevoli);
     // The installation folder gives the base database; the career lives apart.
     const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
-    QTemporaryDir temp;
-    const QString dir = o.cartella.isEmpty() ? temp.path() : QDir(o.cartella).absolutePath();
-    if ((o.cartella.isEmpty() && !temp.isValid()) || !QDir(dir).mkpath(QStringLiteral("DATA"))) {
-        std::fprintf(stderr, "impossibile creare la cartella %s\n", dir.toUtf8().constData());
+    c.dir = o.cartella.isEmpty() ? c.temporanea.path() : QDir(o.cartella).absolutePath();
+    if ((o.cartella.isEmpty() && !c.temporanea.isValid()) || !QDir(c.dir).mkpath(QStringLiteral("DATA"))) {
+        std::fprintf(stderr, "impossibile creare la cartella %s\n", c.dir.toUtf8().constData());
         return 1;
     }
-    const QString salvataggio = QDir(dir).filePath(QStringLiteral("DATA/CORVANA.sav"));
-    if (o.riprendi && !QFile::exists(salvataggio)) {
-        std::fprintf(stderr, "nessuna carriera da riprendere in %s\n", dir.toUtf8().constData());
+    c.salvataggio = QDir(c.dir).filePath(QStringLiteral("DATA/CORVANA.sav"));
+    if (o.riprendi && !QFile::exists(c.salvataggio)) {
+        std::fprintf(stderr, "nessuna carriera da riprendere in %s\n", c.dir.toUtf8().constData());
         return 2;
     }
-    if (!o.riprendi && QFile::exists(salvataggio)) {
-        std::fprintf(stderr, "la cartella %s contiene già una carriera: riprendila con --resume\n", dir.toUtf8().constData());
+    if (!o.riprendi && QFile::exists(c.salvataggio)) {
+        std::fprintf(stderr, "la cartella %s contiene già una carriera: riprendila con --resume\n", c.dir.toUtf8().constData());
         return 2;
     }
     ImpostaPercorsoGioco(installazione);
     const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"));
-    const QString baseCopia = QDir(dir).filePath(QStringLiteral("DATA/BASE.vrn"));
+    const QString baseCopia = QDir(c.dir).filePath(QStringLiteral("DATA/BASE.vrn"));
     if (!o.riprendi) QFile::remove(baseCopia);
     if (base.isEmpty() || (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia))) {
         std::fprintf(stderr, "manca il database di base in %s/DATA\n", installazione.toUtf8().constData());
         return 1;
     }
-    ImpostaPercorsoGioco(dir);
+    ImpostaPercorsoGioco(c.dir);
     ImpostaSeme(o.seme);
+    return 0;
+}
 
-    QElapsedTimer totale, fase;
-    totale.start();
-    QStringList tempi;
-    int giorniGiocati = 0;
-    int partite = 0;
-    QStringList anomalie;
-    fase.start();
+// One run of the simulator on its folder: what it played, what it found
+// wrong and how long each stage took.
+class Corsa {
+public:
+    Corsa(Opzioni& o, const Cartella& cartella) : o_(o), cartella_(cartella) {
+        totale_.start();
+        fase_.start();
+    }
+
+    // Starts the game in the folder, and checks the new career's club: 0, or
+    // the exit status when it cannot, its reason on stderr.
+    int avvia();
+    // The run by its kind: the career resumed or created, its days played,
+    // the season's or the seasons' reports. An error that stops it is one
+    // more anomaly, and so is a season end the load took up and the run
+    // never finished; a career it cannot resume ends it with an exit status.
+    std::optional<int> gioca();
+    // The run's report and the career kept where asked: the exit status.
+    int rapporto();
+
+private:
+    void collega();
+    std::optional<int> riprendi();
+    void crea();
+    void giocaGiorni();
+    void concludiStagioni();
+    void concludiStagione();
+    void scriviImpronta();
+
+    void rapportoStagione(bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso);
+    void rigaStagione(std::optional<double> secondi);
+    void inizioStagione(int anno);
+    void controllaNuovaStagione(int anno);
+    void fineConclusa(const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms);
+    static int annoFatto();
+
+    Opzioni& o_;
+    const Cartella& cartella_;
+    QElapsedTimer totale_, fase_;
+    QStringList tempi_;
+    int giorniGiocati_ = 0;
+    int partite_ = 0;
+    QStringList anomalie_;
+
+    sim::Cassa cassaIniziale_;
+    int stagioniFinite_ = 0;
+    // A summer's national tournament starts at the season end's last
+    // screen: the new season is whole (every player back) only after it.
+    int annoDaControllare_ = 0;
+    // The new career's first season, when a tournament comes before it.
+    int primaStagione_ = 0;
+    QList<qint64> tempiFine_;
+    // Each season's line, printed when the next one starts (or at the
+    // run's end): its squads as it started and the seconds it took.
+    std::optional<sim::RoseStagione> stagioneInCorso_;
+    std::optional<qint64> fineInCorso_;  // the milliseconds of the season end that closed it
+    QElapsedTimer orologioStagione_;
+    bool regolareFinita_ = false;
+    // The season end the load of a resumed career took up and could not
+    // finish, as an anomaly.
+    QString fineFermata_;
+};
+
+int Corsa::avvia() {
     try {
         if (const QString avviso = AvviaGioco(); !avviso.isEmpty()) std::fprintf(stderr, "%s\n", avviso.toUtf8().constData());
-        if (!o.riprendi) {
-            if (o.squadra == 0) o.squadra = squadraPredefinita();
-            if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o.squadra}).toInt() == 0) {
-                std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o.squadra);
+        if (!o_.riprendi) {
+            if (o_.squadra == 0) o_.squadra = squadraPredefinita();
+            if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o_.squadra}).toInt() == 0) {
+                std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o_.squadra);
                 return 2;
             }
         }
@@ -253,266 +328,327 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    return 0;
+}
+
+// ---- the run by kind
+
+std::optional<int> Corsa::gioca() {
     try {
-        CollegaLogicaGioco();
-        ImpostaUtenteAttento();
-        sim::OsservaPartite();
-        if (o.uccidiAlPasso > 0)
-            ImpostaGuastoFineStagione(static_cast<PassoFineStagione>(o.uccidiAlPasso), [] {
-                std::fflush(stdout);
-                std::_Exit(9);
-            });
-        sim::Cassa cassaIniziale;
-        int stagioniFinite = 0;
-        // A summer's national tournament starts at the season end's last
-        // screen: the new season is whole (every player back) only after it.
-        int annoDaControllare = 0;
-        // The new career's first season, when a tournament comes before it.
-        int primaStagione = 0;
-        QList<qint64> tempiFine;
-        // The season's own report, as its last final leaves it: the same
-        // lines whether the run ends there or goes on into the next season.
-        const auto rapportoStagione = [&](bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso) {
-            QStringList nuove;
-            for (const QString& riga : sim::Rapporto()) scrivi(riga);
-            if (postStagione)
-                for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
-            for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
-            nuove << sim::AnomalieCoppe(seriePlayoff);  // the regular season over: the cups too
-            scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
-            QStringList mesi = statoGiornata().blocchiMensili;
-            mesi.removeDuplicates();
-            if (mesi.size() != statoGiornata().blocchiMensili.size())
-                nuove << QStringLiteral("un blocco mensile è stato eseguito due volte");
-            nuove << sim::Anomalie();
-            scrivi(sim::RigaOfferte());
-            nuove << sim::AnomalieMercato();
-            if (seriePlayoff) nuove << sim::AnomaliePlayoff(finita);
-            // Every money change of the season went through the ledger.
-            const sim::Cassa cassaFinale = sim::LeggiCassa();
-            scrivi(sim::RigaBilancio(cassaIniziale, cassaFinale));
-            if (const QString a = sim::AnomaliaBilancio(cassaIniziale, cassaFinale); !a.isEmpty()) nuove << a;
-            for (const QString& a : nuove) anomalie << prefisso + a;
-            // The season's records are checked: the next season's start afresh.
-            autopilota().svuota();
-            sim::OsservaTitoli();
-        };
-        // Each season's line, printed when the next one starts (or at the
-        // run's end): its squads as it started and the seconds it took.
-        std::optional<sim::RoseStagione> stagioneInCorso;
-        std::optional<qint64> fineInCorso;  // the milliseconds of the season end that closed it
-        QElapsedTimer orologioStagione;
-        const auto rigaStagione = [&](std::optional<double> secondi) {
-            if (stagioneInCorso) scrivi(sim::RigaStagione(*stagioneInCorso, secondi, sim::MemoriaMassimaMb(), fineInCorso));
-            stagioneInCorso.reset();
-            fineInCorso.reset();
-        };
-        const auto inizioStagione = [&](int anno) {
-            if (o.stagioni == 0) return;
-            rigaStagione(orologioStagione.elapsed() / 1000.0);
-            stagioneInCorso = sim::LeggiRoseStagione(anno);
-            orologioStagione.start();
-        };
-        const auto controllaNuovaStagione = [&](int anno) {
-            for (const QString& a : sim::AnomalieNuovaStagione(anno))
-                anomalie << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
-            inizioStagione(anno);
-        };
-        // A season end that has just finished: what it did and the new season it left.
-        const auto fineConclusa = [&](const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
-            const StatoFineStagione s = LeggiStatoFineStagione();
-            if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
-            for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
-            fineInCorso = ms;
-            if (TorneoInCorso()) annoDaControllare = s.anno;
-            else controllaNuovaStagione(s.anno);
-            tempiFine << ms;
-            ++stagioniFinite;
-            // The next season's figures start afresh.
-            sim::OsservaPartite();
-            sim::AzzeraOfferte();
-            statoGiornata().blocchiMensili.clear();
-            cassaIniziale = sim::LeggiCassa();
-        };
-        const auto annoFatto = [] {
-            const StatoFineStagione s = LeggiStatoFineStagione();
-            return s.esiste && !s.inCorso() ? s.anno : 0;
-        };
-        AgganciGiornata& aggancio = agganciGiornata();
-        if (o.stagioni == 0) {
-            // The season stops at its last final: its end is left out on
-            // purpose, by steps that do nothing (an unset hook is a fault of
-            // the wiring, and says so).
-            aggancio.fineStagione = [] {};
-            aggancio.riprendiFineStagione = [] { return false; };
+        collega();
+        if (o_.riprendi) {
+            if (const std::optional<int> uscita = riprendi()) return uscita;
         } else {
-            aggancio.fineStagione = [&, catena = aggancio.fineStagione] {
-                rapportoStagione(true, true, true, QStringLiteral("stagione %1: ").arg(annoUltimaFinale()));
-                const sim::IstantaneaStagione prima = sim::Istantanea();
-                const int annoPrima = annoFatto();
-                QElapsedTimer t;
-                t.start();
-                catena();
-                fineConclusa(prima, annoPrima, t.elapsed());
-            };
+            crea();
         }
-        if (o.riprendi) {
-            // A career whose creation was cut short left nothing behind.
-            const Valore primo = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI"));
-            if (primo.vuoto()) {
-                std::fprintf(stderr,
-                             "nessuna carriera salvata in %s (la sua creazione non si è conclusa): per cominciarne una nuova "
-                             "usare un'altra cartella, o togliere %s\n",
-                             dir.toUtf8().constData(), salvataggio.toUtf8().constData());
-                return 2;
-            }
-            const int slot = primo.toInt();
-            ctx().SlotCarriera = slot;
+        cassaIniziale_ = sim::LeggiCassa();
+        sim::AzzeraOfferte();
+        giocaGiorni();
+        if (o_.stagioni > 0) concludiStagioni();
+        else concludiStagione();
+        partite_ = sim::PartiteGiocate();
+        scriviImpronta();
+    } catch (const std::exception& e) {
+        anomalie_ << QStringLiteral("errore: ") + QString::fromUtf8(e.what());
+    }
+    // A season end the load stopped, which no day of the run finished.
+    if (!fineFermata_.isEmpty() && stagioniFinite_ == 0) anomalie_ << fineFermata_;
+    return std::nullopt;
+}
+
+// The game's logic wired as the simulator plays it, and the season end as
+// the run's kind wants it.
+void Corsa::collega() {
+    CollegaLogicaGioco();
+    ImpostaUtenteAttento();
+    sim::OsservaPartite();
+    if (o_.uccidiAlPasso > 0)
+        ImpostaGuastoFineStagione(static_cast<PassoFineStagione>(o_.uccidiAlPasso), [] {
+            std::fflush(stdout);
+            std::_Exit(9);
+        });
+    AgganciGiornata& aggancio = agganciGiornata();
+    if (o_.stagioni == 0) {
+        // The season stops at its last final: its end is left out on
+        // purpose, by steps that do nothing (an unset hook is a fault of
+        // the wiring, and says so).
+        aggancio.fineStagione = [] {};
+        aggancio.riprendiFineStagione = [] { return false; };
+    } else {
+        aggancio.fineStagione = [this, catena = aggancio.fineStagione] {
+            rapportoStagione(true, true, true, QStringLiteral("stagione %1: ").arg(annoUltimaFinale()));
             const sim::IstantaneaStagione prima = sim::Istantanea();
             const int annoPrima = annoFatto();
             QElapsedTimer t;
             t.start();
-            // A season end under way is taken up by the load itself.
-            if (CaricaCarriera(slot) != EsitoCaricamento::Caricata) {
-                std::fprintf(stderr, "impossibile caricare la carriera %d\n", slot);
-                return 1;
-            }
+            catena();
             fineConclusa(prima, annoPrima, t.elapsed());
-            tempi << QStringLiteral("caricamento %1 ms").arg(fase.elapsed());
-            // The titles of the earlier runs had their pop-ups there.
-            sim::OsservaTitoli();
-        } else {
-            const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o.squadra), o.modo, false});
-            ctx().SlotCarriera = slot;
-            bool torneoAvviato = false;
-            if (!o.torneo.isEmpty()) {
-                // The first summer gets the tournament (its year's winners of the
-                // base's roll of honour make way for the one played here).
-                const QString anno =
-                    DbSav()
-                        .scalar(
-                            QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
-                        .toString();
-                DbSav().exec(QStringLiteral("DELETE FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ?"), {anno});
-                DbSav().exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', ?, ?)"),
-                             {anno, o.torneo});
-                DbSav().exec(
-                    QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
-                    {anno});
-                torneoAvviato = AvviaTorneoNazionaleDovuto();
-                if (!torneoAvviato) anomalie << QStringLiteral("torneo nazionale %1 non avviato").arg(o.torneo);
-            }
-            // The friendlies planner (after the tournament, if one is played): its default choice.
-            if (!torneoAvviato) MostraAmichevoli();
-            primaStagione =
-                DbSav()
-                    .scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
-                    .toInt();
-            if (!torneoAvviato) inizioStagione(std::exchange(primaStagione, 0));
-            tempi << QStringLiteral("creazione %1 ms").arg(fase.elapsed());
-        }
-        cassaIniziale = sim::LeggiCassa();
-        sim::AzzeraOfferte();
-
-        fase.start();
-        if (o.profiloSql) sim::AvviaProfiloSql(DbSav());
-        bool regolareFinita = false;
-        QSet<int> clubCorti;  // league clubs already found short
-        for (;;) {
-            if (o.giorni >= 0 && giorniGiocati >= o.giorni) break;
-            // A season end's summer tournament is played out before the run stops.
-            if (o.stagioni > 0 && stagioniFinite >= o.stagioni && !TorneoInCorso()) break;
-            if (o.stagioni == 0 && !regolareFinita && stagioneRegolareFinita()) {
-                regolareFinita = true;
-                if (o.fineRegolare) break;
-                tempi << QStringLiteral("stagione regolare %1 ms").arg(fase.restart());
-            }
-            if (o.stagioni == 0 && ctx().StagioneFinita) break;
-            const Pannelli p = RicostruisciPannelli();
-            if (!p.dataTrovata) break;
-            const sim::FotoMercato mercato = sim::FotografaMercato();
-            const int finitePrima = stagioniFinite;
-            if (p.partita.giocaOggi) PreparaPartitaUtente();
-            const int messaggi = static_cast<int>(autopilota().messaggi().size());
-            const Data oggi = ctx().DataCorrente;
-            const bool torneoInCorso = TorneoInCorso();
-            const EsitoProsegui e = ProseguiGiornata();
-            // A day of the season (not its end, nor a summer tournament's).
-            if (stagioniFinite == finitePrima && !torneoInCorso && !TorneoInCorso())
-                anomalie << sim::AnomalieGiornataMercato(mercato, clubCorti);
-            if (torneoInCorso && !TorneoInCorso()) {
-                // The tournament's last day: its champion, and everyone home.
-                scrivi(sim::RigaTorneoNazionale());
-                for (const QString& a : sim::AnomalieTorneoNazionale())
-                    anomalie << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
-                if (annoDaControllare != 0) controllaNuovaStagione(std::exchange(annoDaControllare, 0));
-                else if (primaStagione != 0) inizioStagione(std::exchange(primaStagione, 0));
-            }
-            if (e != EsitoProsegui::Giocato) {
-                const auto& m = autopilota().messaggi();
-                anomalie << QStringLiteral("giornata %1 fermata: %2")
-                                .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
-                break;
-            }
-            ++giorniGiocati;
-        }
-        RicostruisciPannelli();
-        if (o.profiloSql) sim::StampaProfiloSql(DbSav(), stderr, giorniGiocati);
-        if (o.stagioni > 0) {
-            tempi << QStringLiteral("stagioni %1 ms").arg(fase.elapsed());
-            if (!tempiFine.isEmpty()) {
-                QList<qint64> ordinati = tempiFine;
-                std::sort(ordinati.begin(), ordinati.end());
-                tempi << QStringLiteral("fine stagione mediana %1 ms su %2").arg(ordinati[ordinati.size() / 2]).arg(ordinati.size());
-            }
-            if (stagioniFinite < o.stagioni && (o.giorni < 0 || giorniGiocati < o.giorni))
-                anomalie << QStringLiteral("%1 fini stagione su %2").arg(stagioniFinite).arg(o.stagioni);
-            rigaStagione(std::nullopt);
-            scrivi(QStringLiteral("Stagioni concluse: %1").arg(stagioniFinite));
-        } else {
-            tempi << (regolareFinita && !o.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms"))
-                         .arg(fase.elapsed());
-            if (o.finePlayoff && !ctx().StagioneFinita && (o.giorni < 0 || giorniGiocati < o.giorni))
-                anomalie << QStringLiteral("la stagione non è finita dopo l'ultima partita");
-            fase.start();
-            rapportoStagione(regolareFinita && !o.fineRegolare, regolareFinita, ctx().StagioneFinita, QString());
-            tempi << QStringLiteral("rapporto %1 ms").arg(fase.elapsed());
-        }
-        partite = sim::PartiteGiocate();
-        if (!o.impronta.isEmpty()) {
-            const QString sha = sim::ScriviImpronta(o.impronta);
-            if (sha.isEmpty()) std::fprintf(stderr, "impossibile scrivere %s\n", o.impronta.toUtf8().constData());
-            else std::fprintf(stderr, "Impronta delle tabelle: %s\n", sha.toUtf8().constData());
-        }
-    } catch (const std::exception& e) {
-        anomalie << QStringLiteral("errore: ") + QString::fromUtf8(e.what());
+        };
     }
+}
 
-    scrivi(QStringLiteral("Anomalie: %1").arg(anomalie.size()));
-    for (const QString& a : anomalie) scrivi(QStringLiteral("  ") + a);
-    scrivi(QStringLiteral("Tempi: ") + tempi.join(QStringLiteral(", ")));
+// The career of the folder, loaded as the game loads it: nothing, or the
+// exit status when there is none to load.
+std::optional<int> Corsa::riprendi() {
+    // A career whose creation was cut short left nothing behind.
+    const Valore primo = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI"));
+    if (primo.vuoto()) {
+        std::fprintf(stderr,
+                     "nessuna carriera salvata in %s (la sua creazione non si è conclusa): per cominciarne una nuova "
+                     "usare un'altra cartella, o togliere %s\n",
+                     cartella_.dir.toUtf8().constData(), cartella_.salvataggio.toUtf8().constData());
+        return 2;
+    }
+    const int slot = primo.toInt();
+    ctx().SlotCarriera = slot;
+    const sim::IstantaneaStagione prima = sim::Istantanea();
+    const int annoPrima = annoFatto();
+    const bool fineDaCompletare = FineStagioneDaCompletare();
+    const qsizetype messaggi = autopilota().messaggi().size();
+    QElapsedTimer t;
+    t.start();
+    // A season end under way is taken up by the load itself.
+    if (CaricaCarriera(slot) != EsitoCaricamento::Caricata) {
+        std::fprintf(stderr, "impossibile caricare la carriera %d\n", slot);
+        return 1;
+    }
+    fineConclusa(prima, annoPrima, t.elapsed());
+    // One it could not finish (the game said why, and takes it up at the
+    // next day) is a failure of the run unless a later day finishes it.
+    if (fineDaCompletare && FineStagioneDaCompletare()) {
+        const auto& m = autopilota().messaggi();
+        fineFermata_ = QStringLiteral("fine stagione %1 fermata al caricamento: %2")
+                           .arg(annoUltimaFinale())
+                           .arg(m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+    }
+    tempi_ << QStringLiteral("caricamento %1 ms").arg(fase_.elapsed());
+    // The titles of the earlier runs had their pop-ups there.
+    sim::OsservaTitoli();
+    return std::nullopt;
+}
+
+// A new career, with its first summer's tournament when asked.
+void Corsa::crea() {
+    const int slot = CreaCarriera({QStringLiteral("Simulatore"), QString::number(o_.squadra), o_.modo, false});
+    ctx().SlotCarriera = slot;
+    bool torneoAvviato = false;
+    if (!o_.torneo.isEmpty()) {
+        // The first summer gets the tournament (its year's winners of the
+        // base's roll of honour make way for the one played here).
+        const QString anno =
+            DbSav()
+                .scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
+                .toString();
+        DbSav().exec(QStringLiteral("DELETE FROM base.Tab_Base WHERE Chiave = 'NAZIO' AND Valore = ?"), {anno});
+        DbSav().exec(QStringLiteral("INSERT INTO base.Tab_Base (Chiave, Valore, Formula) VALUES ('NAZIO', ?, ?)"), {anno, o_.torneo});
+        DbSav().exec(
+            QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = ?").arg(Tab(QStringLiteral("Albo_"))),
+            {anno});
+        torneoAvviato = AvviaTorneoNazionaleDovuto();
+        if (!torneoAvviato) anomalie_ << QStringLiteral("torneo nazionale %1 non avviato").arg(o_.torneo);
+    }
+    // The friendlies planner (after the tournament, if one is played): its default choice.
+    if (!torneoAvviato) MostraAmichevoli();
+    primaStagione_ =
+        DbSav()
+            .scalar(QStringLiteral("SELECT substr(MIN(Data), 1, 4) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))))
+            .toInt();
+    if (!torneoAvviato) inizioStagione(std::exchange(primaStagione_, 0));
+    tempi_ << QStringLiteral("creazione %1 ms").arg(fase_.elapsed());
+}
+
+// The days, one by one, until the run's end: the days asked for, the
+// seasons asked for, or the season's stop (its regular season, its last
+// final); a day the game stopped ends the run as an anomaly.
+void Corsa::giocaGiorni() {
+    fase_.start();
+    if (o_.profiloSql) sim::AvviaProfiloSql(DbSav());
+    QSet<int> clubCorti;  // league clubs already found short
+    for (;;) {
+        if (o_.giorni >= 0 && giorniGiocati_ >= o_.giorni) break;
+        // A season end's summer tournament is played out before the run stops.
+        if (o_.stagioni > 0 && stagioniFinite_ >= o_.stagioni && !TorneoInCorso()) break;
+        if (o_.stagioni == 0 && !regolareFinita_ && stagioneRegolareFinita()) {
+            regolareFinita_ = true;
+            if (o_.fineRegolare) break;
+            tempi_ << QStringLiteral("stagione regolare %1 ms").arg(fase_.restart());
+        }
+        if (o_.stagioni == 0 && ctx().StagioneFinita) break;
+        const Pannelli p = RicostruisciPannelli();
+        if (!p.dataTrovata) break;
+        const sim::FotoMercato mercato = sim::FotografaMercato();
+        const int finitePrima = stagioniFinite_;
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        const int messaggi = static_cast<int>(autopilota().messaggi().size());
+        const Data oggi = ctx().DataCorrente;
+        const bool torneoInCorso = TorneoInCorso();
+        const EsitoProsegui e = ProseguiGiornata();
+        // A day of the season (not its end, nor a summer tournament's).
+        if (stagioniFinite_ == finitePrima && !torneoInCorso && !TorneoInCorso())
+            anomalie_ << sim::AnomalieGiornataMercato(mercato, clubCorti);
+        if (torneoInCorso && !TorneoInCorso()) {
+            // The tournament's last day: its champion, and everyone home.
+            scrivi(sim::RigaTorneoNazionale());
+            for (const QString& a : sim::AnomalieTorneoNazionale())
+                anomalie_ << QStringLiteral("torneo nazionale %1: %2").arg(AnnoTorneo()).arg(a);
+            if (annoDaControllare_ != 0) controllaNuovaStagione(std::exchange(annoDaControllare_, 0));
+            else if (primaStagione_ != 0) inizioStagione(std::exchange(primaStagione_, 0));
+        }
+        if (e != EsitoProsegui::Giocato) {
+            const auto& m = autopilota().messaggi();
+            anomalie_ << QStringLiteral("giornata %1 fermata: %2")
+                             .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+            break;
+        }
+        ++giorniGiocati_;
+    }
+    RicostruisciPannelli();
+    if (o_.profiloSql) sim::StampaProfiloSql(DbSav(), stderr, giorniGiocati_);
+}
+
+// A run of whole seasons: each had its report at its last final; the
+// season ends it played and the last season's line.
+void Corsa::concludiStagioni() {
+    tempi_ << QStringLiteral("stagioni %1 ms").arg(fase_.elapsed());
+    if (!tempiFine_.isEmpty()) {
+        QList<qint64> ordinati = tempiFine_;
+        std::sort(ordinati.begin(), ordinati.end());
+        tempi_ << QStringLiteral("fine stagione mediana %1 ms su %2").arg(ordinati[ordinati.size() / 2]).arg(ordinati.size());
+    }
+    if (stagioniFinite_ < o_.stagioni && (o_.giorni < 0 || giorniGiocati_ < o_.giorni))
+        anomalie_ << QStringLiteral("%1 fini stagione su %2").arg(stagioniFinite_).arg(o_.stagioni);
+    rigaStagione(std::nullopt);
+    scrivi(QStringLiteral("Stagioni concluse: %1").arg(stagioniFinite_));
+}
+
+// A run within one season: its report where the run stopped.
+void Corsa::concludiStagione() {
+    tempi_
+        << (regolareFinita_ && !o_.fineRegolare ? QStringLiteral("playoff %1 ms") : QStringLiteral("stagione %1 ms")).arg(fase_.elapsed());
+    if (o_.finePlayoff && !ctx().StagioneFinita && (o_.giorni < 0 || giorniGiocati_ < o_.giorni))
+        anomalie_ << QStringLiteral("la stagione non è finita dopo l'ultima partita");
+    fase_.start();
+    rapportoStagione(regolareFinita_ && !o_.fineRegolare, regolareFinita_, ctx().StagioneFinita, QString());
+    tempi_ << QStringLiteral("rapporto %1 ms").arg(fase_.elapsed());
+}
+
+void Corsa::scriviImpronta() {
+    if (o_.impronta.isEmpty()) return;
+    const QString sha = sim::ScriviImpronta(o_.impronta);
+    if (sha.isEmpty()) std::fprintf(stderr, "impossibile scrivere %s\n", o_.impronta.toUtf8().constData());
+    else std::fprintf(stderr, "Impronta delle tabelle: %s\n", sha.toUtf8().constData());
+}
+
+// The season's own report, as its last final leaves it: the same lines
+// whether the run ends there or goes on into the next season.
+void Corsa::rapportoStagione(bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso) {
+    QStringList nuove;
+    for (const QString& riga : sim::Rapporto()) scrivi(riga);
+    if (postStagione)
+        for (const QString& riga : sim::RapportoPlayoff()) scrivi(riga);
+    for (const QString& riga : sim::RapportoCoppe()) scrivi(riga);
+    nuove << sim::AnomalieCoppe(seriePlayoff);  // the regular season over: the cups too
+    scrivi(QStringLiteral("Blocchi mensili: ") + statoGiornata().blocchiMensili.join(u' '));
+    QStringList mesi = statoGiornata().blocchiMensili;
+    mesi.removeDuplicates();
+    if (mesi.size() != statoGiornata().blocchiMensili.size()) nuove << QStringLiteral("un blocco mensile è stato eseguito due volte");
+    nuove << sim::Anomalie();
+    scrivi(sim::RigaOfferte());
+    nuove << sim::AnomalieMercato();
+    if (seriePlayoff) nuove << sim::AnomaliePlayoff(finita);
+    // Every money change of the season went through the ledger.
+    const sim::Cassa cassaFinale = sim::LeggiCassa();
+    scrivi(sim::RigaBilancio(cassaIniziale_, cassaFinale));
+    if (const QString a = sim::AnomaliaBilancio(cassaIniziale_, cassaFinale); !a.isEmpty()) nuove << a;
+    for (const QString& a : nuove) anomalie_ << prefisso + a;
+    // The season's records are checked: the next season's start afresh.
+    autopilota().svuota();
+    sim::OsservaTitoli();
+}
+
+void Corsa::rigaStagione(std::optional<double> secondi) {
+    if (stagioneInCorso_) scrivi(sim::RigaStagione(*stagioneInCorso_, secondi, sim::MemoriaMassimaMb(), fineInCorso_));
+    stagioneInCorso_.reset();
+    fineInCorso_.reset();
+}
+
+void Corsa::inizioStagione(int anno) {
+    if (o_.stagioni == 0) return;
+    rigaStagione(orologioStagione_.elapsed() / 1000.0);
+    stagioneInCorso_ = sim::LeggiRoseStagione(anno);
+    orologioStagione_.start();
+}
+
+void Corsa::controllaNuovaStagione(int anno) {
+    for (const QString& a : sim::AnomalieNuovaStagione(anno)) anomalie_ << QStringLiteral("nuova stagione %1: %2").arg(anno + 1).arg(a);
+    inizioStagione(anno);
+}
+
+// A season end that has just finished: what it did and the new season it left.
+void Corsa::fineConclusa(const sim::IstantaneaStagione& prima, int annoPrima, qint64 ms) {
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    if (s.inCorso() || !s.esiste || s.anno <= annoPrima) return;
+    for (const QString& riga : sim::RapportoFineStagione(prima, s.anno)) scrivi(riga);
+    fineInCorso_ = ms;
+    if (TorneoInCorso()) annoDaControllare_ = s.anno;
+    else controllaNuovaStagione(s.anno);
+    tempiFine_ << ms;
+    ++stagioniFinite_;
+    // The next season's figures start afresh.
+    sim::OsservaPartite();
+    sim::AzzeraOfferte();
+    statoGiornata().blocchiMensili.clear();
+    cassaIniziale_ = sim::LeggiCassa();
+}
+
+int Corsa::annoFatto() {
+    const StatoFineStagione s = LeggiStatoFineStagione();
+    return s.esiste && !s.inCorso() ? s.anno : 0;
+}
+
+// ---- the report
+
+int Corsa::rapporto() {
+    scrivi(QStringLiteral("Anomalie: %1").arg(anomalie_.size()));
+    for (const QString& a : anomalie_) scrivi(QStringLiteral("  ") + a);
+    scrivi(QStringLiteral("Tempi: ") + tempi_.join(QStringLiteral(", ")));
     ChiudiDatabase();
     bool conservato = true;
-    if (!o.conserva.isEmpty()) {
+    if (!o_.conserva.isEmpty()) {
         // A copy under a temporary name takes the old one's place only when complete.
-        const QString dest = QDir(o.conserva).filePath(QStringLiteral("CORVANA.sav"));
+        const QString dest = QDir(o_.conserva).filePath(QStringLiteral("CORVANA.sav"));
         const QString temporaneo = dest + QStringLiteral(".tmp");
         QFile::remove(temporaneo);
         std::error_code errore;
-        conservato = QDir().mkpath(o.conserva) && QFile::copy(salvataggio, temporaneo);
+        conservato = QDir().mkpath(o_.conserva) && QFile::copy(cartella_.salvataggio, temporaneo);
         if (conservato) std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
         if (!conservato || errore) {
             QFile::remove(temporaneo);
             conservato = false;
-            std::fprintf(stderr, "impossibile scrivere il salvataggio in %s\n", o.conserva.toUtf8().constData());
+            std::fprintf(stderr, "impossibile scrivere il salvataggio in %s\n", o_.conserva.toUtf8().constData());
         }
     }
     scrivi(QStringLiteral("SIM seed=%1 days=%2 games=%3 anomalies=%4 seconds=%5")
-               .arg(o.seme)
-               .arg(giorniGiocati)
-               .arg(partite)
-               .arg(anomalie.size())
-               .arg(totale.elapsed() / 1000.0, 0, 'f', 2));
-    if (!anomalie.isEmpty()) return 3;
+               .arg(o_.seme)
+               .arg(giorniGiocati_)
+               .arg(partite_)
+               .arg(anomalie_.size())
+               .arg(totale_.elapsed() / 1000.0, 0, 'f', 2));
+    if (!anomalie_.isEmpty()) return 3;
     return conservato ? 0 : 4;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("corvana-sim"));
+    Opzioni o;
+    if (const int uscita = leggiArgomenti(app, o)) return uscita;
+    Cartella cartella;
+    if (const int uscita = preparaCartella(o, cartella)) return uscita;
+    Corsa corsa(o, cartella);
+    if (const int uscita = corsa.avvia()) return uscita;
+    if (const std::optional<int> uscita = corsa.gioca()) return *uscita;
+    return corsa.rapporto();
 }

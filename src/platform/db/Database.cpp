@@ -485,6 +485,11 @@ namespace {
 // The files SQLite keeps beside a database file.
 const char* const kAccanto[] = {"-journal", "-wal", "-shm"};
 
+void rimuoviConAccanto(const QString& percorso) {
+    QFile::remove(percorso);
+    for (const char* a : kAccanto) QFile::remove(percorso + QLatin1String(a));
+}
+
 // Writes the pages of the file SQLite has open as `file`, encrypted again
 // with a salt of their own by `ricifratura`, into a new file, `percorso`:
 // read through the connection's own file layer (nothing reaches the page
@@ -556,10 +561,7 @@ bool Database::copiaDelFile(const QString& percorso, const QString& password) {
         fatta = fatta && !QFileInfo::exists(percorso + QStringLiteral("-wal")) && sincronizzato(percorso);
         if (fatta) return true;
     } catch (const ErroreDb&) {}
-    if (creata) {
-        QFile::remove(percorso);
-        for (const char* a : kAccanto) QFile::remove(percorso + QLatin1String(a));
-    }
+    if (creata) rimuoviConAccanto(percorso);
     return false;
 }
 
@@ -615,6 +617,22 @@ void Database::scritturaAnticipata(Sincronia sincronia) {
         // day rewrites (players, standings) reach the file a quarter as often.
         exec(QStringLiteral("PRAGMA main.wal_autocheckpoint=8192"));
     } catch (const ErroreDb&) {}
+}
+
+void Database::provaScritturaAnticipata(const QString& prova, int pagina) {
+    rimuoviConAccanto(prova);
+    struct Pulizia {
+        const QString& prova;
+        ~Pulizia() { rimuoviConAccanto(prova); }
+    } pulizia{prova};
+    auto db = apri(prova, QString(), true);
+    db->script(QStringLiteral("PRAGMA page_size=%1; PRAGMA synchronous=OFF").arg(pagina));
+    // A folder where no log can be kept keeps the rollback journal, as the
+    // file itself would.
+    if (db->scalar(QStringLiteral("PRAGMA main.journal_mode=WAL")).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return;
+    db->script(QStringLiteral("CREATE TABLE prova (x); INSERT INTO prova VALUES (1)"));
+    db->scalar(QStringLiteral("SELECT count(*) FROM prova"));
 }
 
 const QString& Database::testoBreve(const char* byte, int lunghezza) {

@@ -140,6 +140,16 @@ public:
     // Closing the connection folds the log back and returns the file to its
     // rollback journal: outside the game the file is as before.
     void scritturaAnticipata(Sincronia sincronia = Sincronia::Commit);
+    // Whether the disk and the folder take what scritturaAnticipata() needs
+    // beside a file with pages of `pagina` bytes: the log's shared index and
+    // a first commit to the log. Switching a file to its log rewrites the
+    // file's first page before the shared index is made, so a disk that
+    // cannot take the index would leave the file changed and unreadable
+    // until there is room: this tries it first on a scratch database of its
+    // own at `prova` (without a password), removed afterwards with whatever
+    // lies beside it. Throws the engine's error (ErroreDb) when the disk or
+    // the folder does not take it; nothing else is touched.
+    static void provaScritturaAnticipata(const QString& prova, int pagina);
     // SQLite's statement trace (sqlite3_trace_v2) on this connection; a null
     // `funzione` takes it off. Set through here, copia() can take it off
     // around the export, whose inner statements would call the hook the
