@@ -59,6 +59,10 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
             Carr[k]->setGeometry(420, y, 24, 24);
             Carr[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Carriera.gif"));
             connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+            // the rest of the row selects it as its logo does
+            for (QWidget* parte : {static_cast<QWidget*>(Grigio[k]), static_cast<QWidget*>(OmbraImg[k]), static_cast<QWidget*>(SquadraL[k]),
+                                   static_cast<QWidget*>(COACH[k]), static_cast<QWidget*>(Tempo[k]), static_cast<QWidget*>(Carr[k])})
+                CliccabileCome(parte, [this, k] { scegli(k); });
         }
     }
     Id[6]->setText(QStringLiteral("0"));
@@ -134,7 +138,7 @@ void Continua::Carica() {
         CasaImg[k]->show();
         OmbraImg[k]->show();
         Grigio[k]->show();
-        Grigio[k]->lower();
+        Grigio[k]->stackUnder(OmbraImg[k]);  // behind its row, over the background
         SquadraL[k]->setText(c.nomeSquadra + u' ' + c.citta);
         COACH[k]->setText(c.allenatore);
         Id[k]->setText(QString::number(c.id));

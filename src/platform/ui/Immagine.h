@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <functional>
+
 namespace corvana {
 
 QPixmap CaricaImmagine(const QString& relativo);
@@ -78,6 +80,12 @@ QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& t
 // under the pointing hand, so that the player sees a control and not a
 // heading.
 void ComeComando(QWidget* w);
+
+// A part of a list row (its name, a figure, the band behind it) that
+// selects the row as the row's picture does: a click on it (the left button
+// pressed and released inside it) runs `azione`, under the pointing hand.
+// The widget keeps its tooltip and its look.
+void CliccabileCome(QWidget* w, std::function<void()> azione);
 
 // A short instruction to the player on a screen: bold green on a light
 // plate, readable over any background picture, wrapped when long.
