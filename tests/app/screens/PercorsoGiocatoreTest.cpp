@@ -141,7 +141,8 @@ void PercorsoFinoAllAllStar() {
     std::cout << "[percorso] All-Star: " << finestre.join(", ").toStdString() << "; fino al " << ctx().DataCorrente.testo().toStdString()
               << std::endl;
     EXPECT_EQ(finestre.join(u',').toStdString(), "PrePartita,Gara,RiepilogoGara,AllStarRisu");
-    EXPECT_FALSE(allStarInTv);  // led step by step
+    EXPECT_FALSE(allStarInTv);               // led step by step
+    EXPECT_GT(g.risultatiControllati(), 0);  // the top bar on the day to come beside the results
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (997, 998)").arg(Tab("Giocatori_"))).toInt(), 0);
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
