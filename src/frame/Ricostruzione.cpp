@@ -278,8 +278,11 @@ Pannelli RicostruisciPannelli() {
     }
 
     // Continue-until goes on unless it was switched off or the user plays;
-    // no day at all while the friendlies are being planned.
-    p.soloAlto = st.AmichevoliAperte;
+    // no day at all while the friendlies are being planned, nor while the
+    // season is over and its end under way (its screens wait for the
+    // person, however the desk came back: the last day played, a career
+    // loaded at its season's end, the top bar clicked).
+    p.soloAlto = st.AmichevoliAperte || (cx.StagioneFinita && FineStagioneDaCompletare());
     if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;

@@ -56,7 +56,7 @@ struct Pannelli {
     bool nazionale = false;
     bool mostraContinuaFino = false;  // the continue-until button of the bottom bar
     bool continua = false;            // continue-until still running: start the next day
-    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open)
+    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open, the season end waits)
 };
 
 // The frame's own shared state.

@@ -182,11 +182,27 @@ public:
         passo("Playout", [this](QWidget* s) { clic(static_cast<Playout*>(s)->SSCommand10); });
         // The season's end: the summary, the offers of other clubs, the
         // renewals, the registration, the awards.
-        passo("Riepilogo", [this](QWidget* s) { clic(static_cast<Riepilogo*>(s)->SSCommand10); });
-        passo("CambiaSquadra", [this](QWidget* s) { cambiaSquadra(static_cast<CambiaSquadra*>(s)); });
-        passo("RinnContratti", [this](QWidget* s) { clic(static_cast<RinnContratti*>(s)->SSCommand10); });
-        passo("ConvocazioniRoster", [this](QWidget* s) { clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10); });
-        passo("PremiAnnuali", [this](QWidget* s) { clic(static_cast<PremiAnnuali*>(s)->SSCommand10); });
+        // Each first looks at the desk behind it (nothing of it may act).
+        passo("Riepilogo", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<Riepilogo*>(s)->SSCommand10);
+        });
+        passo("CambiaSquadra", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            cambiaSquadra(static_cast<CambiaSquadra*>(s));
+        });
+        passo("RinnContratti", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<RinnContratti*>(s)->SSCommand10);
+        });
+        passo("ConvocazioniRoster", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10);
+        });
+        passo("PremiAnnuali", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<PremiAnnuali*>(s)->SSCommand10);
+        });
         // The summer's national tournament: its draw, its calendar screens.
         for (const Torneo& t : Tornei()) {
             passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<SorteggioNazionale*>(s)); });

@@ -166,9 +166,13 @@ void Continua::carica() {
     SSCommand10->repaint();
     EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
     try {
-        esito = CaricaCarriera(n);
+        // The screen goes once the career is loaded, before the desk and
+        // what the career waits on (the winner card, the season summary).
+        esito = CaricaCarriera(n, [this] { close(); });
     } catch (const ErroreDb& e) {
         MostraErrore(QStringLiteral("Impossibile caricare la partita: %1"), e, QStringLiteral("Corvana 2008"));
+        // gone already, with no desk come in its place: the menu, never an empty desk
+        if (!isVisible()) ApriSchermo(QStringLiteral("Menu"));
     }
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
     if (esito == EsitoCaricamento::Caricata) close();
