@@ -704,6 +704,18 @@ private:
         if (visto != atteso)
             fallisci(QStringLiteral("la barra in alto accanto a %1 dice \"%2\" invece di \"%3\"").arg(s->objectName(), visto, atteso));
         ++risultatiControllati_;
+        // the picture of the first results after a match of the user's club
+        const bool dopoLaPartita =
+            DbSav()
+                .scalar(QStringLiteral(
+                            "SELECT count(*) FROM %1 WHERE Vista = ? AND PF <> 0 AND Data = (SELECT MAX(Data) FROM %1 WHERE PF <> 0)")
+                            .arg(cal),
+                        {ctx().IdSquadraUtente})
+                .toInt() > 0;
+        if (dopoLaPartita && !fotoDopoLaPartita_) {
+            fotoDopoLaPartita_ = true;
+            foto(QStringLiteral("RisultatiDopoLaPartita"));
+        }
     }
 
     // The lower-series cup's display switched off (its days then only
@@ -857,6 +869,7 @@ private:
     int plannerControllati_ = 0;
     int fineStagioneControllate_ = 0;
     int risultatiControllati_ = 0;
+    bool fotoDopoLaPartita_ = false;
     bool pensato_ = false;
     StradeDelNo strade_;
     bool offertaRifiutata_ = false;

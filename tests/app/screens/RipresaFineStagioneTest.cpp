@@ -68,18 +68,16 @@ void RiprendiLaFineStagione() {
             ultima = m;
             ++carte;
             if (CaricamentoAperto(g.frame())) ++carteSulCaricamento;
-            if (test::SchermateRichieste() && carte == 1) {
-                test::SalvaSchermata(g.frame(), QStringLiteral("ripresa_scrivania_dietro_la_carta.png"));
-                test::SalvaSchermata(m, QStringLiteral("ripresa_carta_del_vincitore.png"));
-            }
+            if (test::SchermateRichieste() && carte == 1)
+                test::SalvaSchermoIntero(g.frame(), QStringLiteral("ripresa_carta_del_vincitore.png"));
         }
         return false;  // answered by the player as any card
     });
     g.osservaSchermi([&](QWidget* s) {
         if (!test::SchermateRichieste()) return;
         for (const char* nome : {"Riepilogo", "RinnContratti", "PremiAnnuali"})
-            if (s->objectName() == QLatin1String(nome) && g.passiEseguiti(s->objectName()) == 0)
-                test::SalvaSchermata(g.frame(), QStringLiteral("ripresa_%1.png").arg(s->objectName()));
+            if (s->objectName() == QLatin1String(nome) && g.passiEseguiti(s->objectName()) == 1)  // its first
+                test::SalvaSchermoIntero(g.frame(), QStringLiteral("ripresa_%1.png").arg(s->objectName()));
     });
 
     g.avvia();

@@ -229,6 +229,12 @@ TEST_F(SchermiCarriera, AClickOnAnyPartOfARowSelectsIt) {
     };
     const auto idDi = [](const auto& etichette) { return [&etichette](int k) { return etichette[static_cast<size_t>(k)]->text(); }; };
 
+    // pictures on request: each screen as it stands on a 1280x1024 desk
+    const bool foto = test::SchermateRichieste();
+    if (foto) {
+        test::CollegaGrafica(*cartella);
+        desk->desk()->resize(1280, 1024);
+    }
     const int a = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
     CreaCarriera({QStringLiteral("Primo"), QString::number(a), QStringLiteral("C"), false});
     CreaCarriera({QStringLiteral("Secondo"), QString::number(a + 1), QStringLiteral("N"), false});
@@ -250,7 +256,7 @@ TEST_F(SchermiCarriera, AClickOnAnyPartOfARowSelectsIt) {
     CliccaNelPunto(c, Centro(c, c->SquadraL[1]));
     CliccaNelPunto(c, Centro(c, c->COACH[4]));
     EXPECT_EQ(c->Id[6]->text(), c->Id[1]->text());
-    if (test::SchermateRichieste()) test::SalvaSchermata(c, QStringLiteral("continua_riga_scelta_dal_nome.png"));
+    if (foto) test::SalvaSchermata(desk->desk(), QStringLiteral("continua_riga_scelta_dal_nome.png"));
     c->close();
 
     ApriSchermo(QStringLiteral("Nuovo"));
@@ -261,6 +267,8 @@ TEST_F(SchermiCarriera, AClickOnAnyPartOfARowSelectsIt) {
                {"forza", [&](int k) { return Centro(n, n->ForzaImg[static_cast<size_t>(k)]); }},
                {"serie", [&](int k) { return Centro(n, n->LogoTeam[static_cast<size_t>(k)]); }},
                {"logo", [&](int k) { return Centro(n, n->CasaImg[static_cast<size_t>(k)]); }}});
+    CliccaNelPunto(n, Centro(n, n->SquadraL[2]));
+    if (foto) test::SalvaSchermata(desk->desk(), QStringLiteral("nuovo_riga_scelta_dal_nome.png"));
     n->close();
 
     ApriSchermo(QStringLiteral("NuovaCarriera"));
@@ -272,7 +280,9 @@ TEST_F(SchermiCarriera, AClickOnAnyPartOfARowSelectsIt) {
                {"forza", [&](int k) { return Centro(nc, nc->ForzaImg[static_cast<size_t>(k)]); }},
                {"numero della forza", [&](int k) { return Centro(nc, nc->Forza[static_cast<size_t>(k)]); }},
                {"logo", [&](int k) { return Centro(nc, nc->CasaImg[static_cast<size_t>(k)]); }}});
-    if (test::SchermateRichieste()) test::SalvaSchermata(nc, QStringLiteral("nuova_carriera_riga_scelta_dal_nome.png"));
+    CliccaNelPunto(nc, Centro(nc, nc->SquadraL[3]));
+    EXPECT_EQ(nc->Id[6]->text(), nc->Id[3]->text());
+    if (foto) test::SalvaSchermata(desk->desk(), QStringLiteral("nuova_carriera_riga_scelta_dal_nome.png"));
 }
 
 TEST_F(SchermiCarriera, EscapeOnTheDeleteQuestionLeavesTheCareerWhole) {
