@@ -176,10 +176,7 @@ private:
 };
 }  // namespace
 
-void CliccabileCome(QWidget* w, std::function<void()> azione) {
-    w->setCursor(Qt::PointingHandCursor);
-    w->installEventFilter(new ClicDiRiga(w, std::move(azione)));
-}
+void CliccabileCome(QWidget* w, std::function<void()> azione) { w->installEventFilter(new ClicDiRiga(w, std::move(azione))); }
 
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     auto* l = new QLabel(testo, schermo);

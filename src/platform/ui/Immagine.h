@@ -83,8 +83,9 @@ void ComeComando(QWidget* w);
 
 // A part of a list row (its name, a figure, the band behind it) that
 // selects the row as the row's picture does: a click on it (the left button
-// pressed and released inside it) runs `azione`, under the pointing hand.
-// The widget keeps its tooltip and its look.
+// pressed and released inside it) runs `azione`. The widget keeps its
+// tooltip, its look and its cursor: the pointing hand stays the row's
+// picture's, the control the row shows.
 void CliccabileCome(QWidget* w, std::function<void()> azione);
 
 // A short instruction to the player on a screen: bold green on a light
