@@ -109,7 +109,7 @@ QStringList TabelleMancanti(int slot) {
     return r;
 }
 
-EsitoCaricamento CaricaCarriera(int slot) {
+EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata) {
     Database& db = DbSav();
     if (slot <= 0) return EsitoCaricamento::NonSelezionata;
     // A file damaged since the start is refused before anything is read or written.
@@ -198,6 +198,16 @@ EsitoCaricamento CaricaCarriera(int slot) {
         db.exec(QStringLiteral("VACUUM"));
     } catch (const ErroreDb&) {
         // A file that cannot be compacted now is still whole: it is loaded as it is.
+    }
+    if (caricata) caricata();
+    // The season is over, its end not past, while one is due or under way:
+    // the context as the last day played leaves it, before the desk comes
+    // (which then shows no day's button). An unreadable stage is reported
+    // below, where the season end is taken up.
+    try {
+        x.StagioneFinita = FineStagioneDaCompletare();
+    } catch (const ErroreDb&) {
+        x.StagioneFinita = false;
     }
     PassaAlFrame();
     // A season end due or under way is taken up where it stopped; a

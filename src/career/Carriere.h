@@ -2,6 +2,7 @@
 // The stored careers of the save database: the list the load screen shows,
 // loading one (checked, repaired, compacted) and deleting one.
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace corvana {
@@ -44,8 +45,12 @@ enum class EsitoCaricamento {
 // save database (VACUUM) and hands over to the main frame. A national-team
 // tournament in progress (its 'SQUADRA' row) gives the user the side he
 // manages in it and reopens the screen it waits on (the call-ups, or the
-// calendar screen whose close ends it after the final).
-EsitoCaricamento CaricaCarriera(int slot);
+// calendar screen whose close ends it after the final); a season end due or
+// under way is taken up where it stopped.
+// `caricata` runs once the career is loaded, before the hand-over: the load
+// screen goes there, so that the desk and whatever the career waits on (the
+// winner card, the season summary, a tournament's screen) come after it.
+EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata = {});
 
 // Deletes career `slot`: its UTENTI row and every career table it has, in one
 // transaction; the other careers are untouched. Deleting the loaded career

@@ -10,8 +10,10 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
+#include "season/FineStagione.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace corvana {
 
@@ -107,14 +109,16 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
 namespace {
 
 // `primaData`: the first date of a game still to play, when already read.
-ProssimaPartita partitaUtente(const Data& data, const Valore* primaData) {
+// Without `conPartita` the user's match is not looked for: the competition
+// and round of the first game still to play only.
+ProssimaPartita partitaUtente(const Data& data, const Valore* primaData, bool conPartita = true) {
     Database& db = DbSav();
     const QString cal = Tab("Calendario_");
     const int utente = ctx().IdSquadraUtente;
     // The user's match of that date: the lowest competition code first.
     ProssimaPartita m;
     m.data = data;
-    {
+    if (conPartita) {
         auto c = db.query(QStringLiteral("SELECT Serie, Gio, Casa, Ospiti FROM %1 WHERE Data = ? AND Vista = ? "
                                          "ORDER BY Serie, rowid")
                               .arg(cal),
@@ -146,9 +150,48 @@ ProssimaPartita partitaUtente(const Data& data, const Valore* primaData) {
     return m;
 }
 
+// The desk's match: the user's of `data`, the first day with a game to play
+// (`primaData`); none when no game is left (the season over, the next one's
+// calendars not made yet), whatever the date.
+ProssimaPartita partitaDelDesk(const Data& data, const Valore& primaData) { return partitaUtente(data, &primaData, !primaData.vuoto()); }
+
+// The date the desk shows: the first day with a game to play (`primaData`,
+// into `giorno`), or the last day played when none is left.
+void dataDelDesk(Pannelli& p, const Valore& primaData, std::optional<Data>& giorno) {
+    if (!primaData.vuoto()) giorno = Data::daIso(primaData.toString());
+    p.dataTrovata = giorno.has_value();
+    const Data mostrata = giorno ? *giorno : UltimaDataGiocata();
+    if (!mostrata.valida()) return;
+    p.data = DataEstesa(mostrata);
+    p.giornoSettimana = NomeGiorno(mostrata);
+}
+
+// Both sides of the top bar for the desk's match; the away side reads
+// "Nessuna Partita!" without one.
+void latiDelDesk(Pannelli& p) {
+    const ProssimaPartita& m = p.partita;
+    p.casa = leggiLato(m.idCasa, false, true);
+    p.ospiti = leggiLato(m.idOspiti, true, m.giocaOggi);
+    if (!m.giocaOggi) p.ospiti.nome = QStringLiteral("Nessuna Partita!");
+}
+
 }  // namespace
 
 ProssimaPartita PartitaUtenteDel(const Data& data) { return partitaUtente(data, nullptr); }
+
+Pannelli LeggiPannelloAlto() {
+    const Contesto& cx = ctx();
+    Pannelli p;
+    p.coach = cx.NomeAllenatore;
+    p.nazionale = cx.ModalitaNazionale;
+    const Valore minimo = PrimaDataNonGiocata();
+    std::optional<Data> giorno;
+    dataDelDesk(p, minimo, giorno);
+    p.partita = partitaDelDesk(giorno.value_or(cx.DataCorrente), minimo);
+    latiDelDesk(p);
+    p.cassa = CassaUtente();
+    return p;
+}
 
 QString CaptionGiornata(const QString& serie, int giornata) {
     const Valore tipo = LeggiTipoGioco(serie);
@@ -180,16 +223,12 @@ Pannelli RicostruisciPannelli() {
     p.coach = cx.NomeAllenatore;
     p.nazionale = cx.ModalitaNazionale;
 
-    // The current date: the first date with an unplayed game.
+    // The current date: the first date with an unplayed game (none left:
+    // the date stays, the desk shows the last day played).
     const Valore minimo = PrimaDataNonGiocata();
-    if (!minimo.vuoto()) {
-        if (const auto d = Data::daIso(minimo.toString())) {
-            cx.DataCorrente = *d;
-            p.dataTrovata = true;
-            p.data = DataEstesa(*d);
-            p.giornoSettimana = NomeGiorno(*d);
-        }
-    }
+    std::optional<Data> giorno;
+    dataDelDesk(p, minimo, giorno);
+    if (giorno) cx.DataCorrente = *giorno;
 
     // Second-level play-off: the semi-finals follow the fourth decided quarter-final.
     const QString po = Tab("Playoff_");
@@ -198,15 +237,13 @@ Pannelli RicostruisciPannelli() {
         ChiamaAggancio("creaSemifinaliA2", agganciFrame().creaSemifinaliA2);
 
     ProssimaPartita& m = p.partita;
-    m = partitaUtente(cx.DataCorrente, &minimo);
+    m = partitaDelDesk(cx.DataCorrente, minimo);
     cx.SerieCorrente = m.serie;
 
     m.captionGiornata = CaptionGiornata(m.serie, m.giornata);
 
     // Both sides; the away side stays on "Nessuna Partita!" without a match.
-    p.casa = leggiLato(m.idCasa, false, true);
-    p.ospiti = leggiLato(m.idOspiti, true, m.giocaOggi);
-    if (!m.giocaOggi) p.ospiti.nome = QStringLiteral("Nessuna Partita!");
+    latiDelDesk(p);
     if (m.giocaOggi) m.luogo = LuogoPartita(m.serie, m.idCasa);
 
     // Competition of the bottom bar.
@@ -241,8 +278,11 @@ Pannelli RicostruisciPannelli() {
     }
 
     // Continue-until goes on unless it was switched off or the user plays;
-    // no day at all while the friendlies are being planned.
-    p.soloAlto = st.AmichevoliAperte;
+    // no day at all while the friendlies are being planned, nor while the
+    // season is over and its end under way (its screens wait for the
+    // person, however the desk came back: the last day played, a career
+    // loaded at its season's end, the top bar clicked).
+    p.soloAlto = st.AmichevoliAperte || (cx.StagioneFinita && FineStagioneDaCompletare());
     if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;

@@ -44,7 +44,7 @@ struct RigaClassificaLato {
 struct Pannelli {
     ProssimaPartita partita;
     bool dataTrovata = false;
-    QString data;             // "7 dicembre 2007"
+    QString data;             // "7 dicembre 2007" (the last day played when no game is left)
     QString giornoSettimana;  // "Venerdì"
     QString coach;
     QString cassa;  // "1.234.000 €" style, or "n.d." in national mode
@@ -56,7 +56,7 @@ struct Pannelli {
     bool nazionale = false;
     bool mostraContinuaFino = false;  // the continue-until button of the bottom bar
     bool continua = false;            // continue-until still running: start the next day
-    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open)
+    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open, the season end waits)
 };
 
 // The frame's own shared state.
@@ -115,6 +115,14 @@ QString CassaUtente();
 // time, gathers the desk's contents, and decides whether continue-until goes
 // on. Updates ctx().DataCorrente and ctx().SerieCorrente and statoFrame().
 Pannelli RicostruisciPannelli();
+
+// What the top bar shows of the game's present, read and nothing written
+// (no date, stamp or flag moves): the coach, the money, the date (the first
+// day with a game to play; the last day played when none is left) and both
+// sides of the user's match of that day ("Nessuna Partita!" without one).
+// The desk reads it again once a day is committed, while the day's screens
+// are still on show.
+Pannelli LeggiPannelloAlto();
 
 // Starts continue-until: sets the flag (the day advance is the caller's).
 void AvviaContinuaFino();

@@ -21,6 +21,7 @@ void CollegaLogicaGioco() {
     AgganciGiornata& g = agganciGiornata();
     if (AggancioPredefinito(g.partitaLive, &GiocaSenzaFinestra)) g.partitaLive = GiocaSenzaFinestra;
     if (AggancioPredefinito(g.aggiornaPannelli, &NessunDeskDaRicostruire)) g.aggiornaPannelli = NessunDeskDaRicostruire;
+    if (AggancioPredefinito(g.giornataConfermata, &NessunDeskDaRicostruire)) g.giornataConfermata = NessunDeskDaRicostruire;
     if (!g.partitaFinita) g.partitaFinita = NessunaPartitaDaOsservare;
     CollegaAutopilotaGiornata();
     CollegaPlayoff();
@@ -35,7 +36,7 @@ namespace {
 // Every hook is a std::function of the same size: a hook added to a table
 // without joining the list below fails the build here.
 constexpr size_t kAggancio = sizeof(std::function<void()>);
-static_assert(sizeof(AgganciGiornata) == 17 * kAggancio, "a new hook of the day joins AgganciNonCollegati()");
+static_assert(sizeof(AgganciGiornata) == 18 * kAggancio, "a new hook of the day joins AgganciNonCollegati()");
 static_assert(sizeof(AgganciFrame) == 2 * kAggancio, "a new hook of the frame joins AgganciNonCollegati()");
 }  // namespace
 
@@ -60,6 +61,7 @@ QStringList AgganciNonCollegati() {
     verifica("agganciGiornata.avanzaFinalFour", static_cast<bool>(g.avanzaFinalFour));
     verifica("agganciGiornata.avanzaFinalEight", static_cast<bool>(g.avanzaFinalEight));
     verifica("agganciGiornata.aggiornaPannelli", static_cast<bool>(g.aggiornaPannelli));
+    verifica("agganciGiornata.giornataConfermata", static_cast<bool>(g.giornataConfermata));
     verifica("agganciGiornata.fineStagione", static_cast<bool>(g.fineStagione));
     verifica("agganciGiornata.riprendiFineStagione", static_cast<bool>(g.riprendiFineStagione));
     const AgganciFrame& f = agganciFrame();

@@ -498,6 +498,7 @@ void GiocaGiornata() {
     }
     ripristino.confermato = true;
     // The day is committed whole: what follows only shows it.
+    ChiamaAggancio("giornataConfermata", agganciGiornata().giornataConfermata);
     const FineGiornata fine = std::exchange(fineGiornata, FineGiornata{});
     for (const auto& [nome, parametri] : fine.modali) PortaSch().apri(nome, parametri);
     if (fineStagioneOggi) {

@@ -77,6 +77,10 @@ struct AgganciGiornata {
     // The frame rebuild at the end of a day (the desk on screen; nothing
     // without windows). The continue-until loop rebuilds the frame itself.
     std::function<void()> aggiornaPannelli;
+    // The day is committed, before any of its screens shows: the desk's top
+    // bar reads the date and the user's next match again, so that it never
+    // names the match just played (nothing without windows).
+    std::function<void()> giornataConfermata;
     // The season end, called once after the commit of the day the season is
     // over (StagioneFinita set).
     std::function<void()> fineStagione;

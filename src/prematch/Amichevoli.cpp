@@ -91,7 +91,10 @@ void PassaAlFrame() {
     Contesto& c = ctx();
     Database& db = DbSav();
     const Valore v = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(Tab(QStringLiteral("Calendario_"))));
+    // No game left (a career loaded at its season's end): the last day
+    // played, as that day leaves it.
     if (const auto d = Data::daIso(v.toString())) c.DataCorrente = *d;
+    else if (const Data ultimo = UltimaDataGiocata(); v.vuoto() && ultimo.valida()) c.DataCorrente = ultimo;
     TimbraSalvataggio(c.SlotCarriera);
     PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
 }

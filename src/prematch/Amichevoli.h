@@ -56,8 +56,10 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte);
 void MostraAmichevoli();
 
 // Hand-over to the main frame: the current date becomes the first date with
-// an unplayed game, the career's save time is stamped, and the frame's
-// rebuild (the screen "AggiornaPannelli") is asked for.
+// an unplayed game (with none left, a career loaded at its season's end, the
+// last day played, as that day leaves it), the career's save time is
+// stamped, and the frame's rebuild (the screen "AggiornaPannelli") is asked
+// for.
 void PassaAlFrame();
 
 }  // namespace corvana

@@ -214,6 +214,58 @@ TEST_F(Ricostruzione, NationalModeHasNoMoneyAndNoContinueUntil) {
     EXPECT_FALSE(p.mostraContinuaFino);
 }
 
+// What the top bar reads once a day is committed: the day to come and the
+// user's match of it, nothing written and nothing of the present moved; the
+// rebuild reads the same.
+TEST_F(Ricostruzione, TheTopBarReadAfterADayNamesTheDayToComeAndMovesNothing) {
+    c.partita("2007-10-06", "A", 10, 12, 1, 80, 70);  // just played by the user
+    c.partita("2007-10-13", "A", 13, 10, 2);          // the user's next match
+    c.partita("2007-10-10", "A2", 40, 41, 1);         // a day before it, not the user's
+    ctx().DataCorrente = Data(2007, 10, 6);
+    ctx().SerieCorrente = QStringLiteral("A");
+    statoFrame().partita.idOspiti = 12;
+    c.db().exec(QStringLiteral("UPDATE UTENTI SET SALVA = 'prima' WHERE ID = 7"));
+    Pannelli p = LeggiPannelloAlto();
+    EXPECT_EQ(p.data, QStringLiteral("10 ottobre 2007"));
+    EXPECT_FALSE(p.partita.giocaOggi);
+    EXPECT_EQ(p.ospiti.nome, QStringLiteral("Nessuna Partita!"));
+    EXPECT_EQ(p.casa.nome, QStringLiteral("Squadra10 Citta10"));
+    EXPECT_EQ(p.cassa, QStringLiteral("1.244.000 €"));
+    // nothing of the present moved, nothing written
+    EXPECT_EQ(ctx().DataCorrente, Data(2007, 10, 6));
+    EXPECT_EQ(ctx().SerieCorrente, QStringLiteral("A"));
+    EXPECT_EQ(statoFrame().partita.idOspiti, 12);
+    EXPECT_EQ(c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(), QStringLiteral("prima"));
+
+    c.db().exec(QStringLiteral("UPDATE %1 SET PF = 70, PS = 60 WHERE Data = '2007-10-10'").arg(Tab("Calendario_")));
+    p = LeggiPannelloAlto();
+    EXPECT_EQ(p.data, QStringLiteral("13 ottobre 2007"));
+    EXPECT_TRUE(p.partita.giocaOggi);
+    EXPECT_EQ(p.casa.nome, QStringLiteral("Squadra13 Citta13"));
+    EXPECT_EQ(p.ospiti.nome, QStringLiteral("Squadra10 Citta10"));
+    const Pannelli r = RicostruisciPannelli();
+    EXPECT_EQ(r.data, p.data);
+    EXPECT_EQ(r.casa.nome, p.casa.nome);
+    EXPECT_EQ(r.ospiti.nome, p.ospiti.nome);
+}
+
+// The season over, its end not past: the last day played on the top bar and
+// no match, even on the date of the user's last game, whether read after the
+// day or rebuilt (a career loaded then, the top bar clicked).
+TEST_F(Ricostruzione, WithNoGameLeftTheLastDayPlayedAndNoMatch) {
+    c.partita("2008-06-15", "A", 10, 11, 5, 80, 70);
+    c.partita("2008-06-12", "A", 11, 10, 4, 75, 70);
+    ctx().DataCorrente = Data(2008, 6, 15);
+    for (const Pannelli& p : {LeggiPannelloAlto(), RicostruisciPannelli()}) {
+        EXPECT_EQ(p.data, QStringLiteral("15 giugno 2008"));
+        EXPECT_EQ(p.giornoSettimana, QStringLiteral("Domenica"));
+        EXPECT_FALSE(p.dataTrovata);
+        EXPECT_FALSE(p.partita.giocaOggi);
+        EXPECT_EQ(p.ospiti.nome, QStringLiteral("Nessuna Partita!"));
+    }
+    EXPECT_EQ(ctx().DataCorrente, Data(2008, 6, 15));
+}
+
 TEST_F(Ricostruzione, NoUnplayedGameKeepsTheDate) {
     ctx().DataCorrente = Data(2008, 6, 30);
     c.partita("2008-06-20", "FP", 10, 11, 7, 80, 70);

@@ -55,6 +55,7 @@
 #include "nationals/screens/CalendarioNazionale.h"
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "playoffs/screens/Playout.h"
@@ -181,11 +182,27 @@ public:
         passo("Playout", [this](QWidget* s) { clic(static_cast<Playout*>(s)->SSCommand10); });
         // The season's end: the summary, the offers of other clubs, the
         // renewals, the registration, the awards.
-        passo("Riepilogo", [this](QWidget* s) { clic(static_cast<Riepilogo*>(s)->SSCommand10); });
-        passo("CambiaSquadra", [this](QWidget* s) { cambiaSquadra(static_cast<CambiaSquadra*>(s)); });
-        passo("RinnContratti", [this](QWidget* s) { clic(static_cast<RinnContratti*>(s)->SSCommand10); });
-        passo("ConvocazioniRoster", [this](QWidget* s) { clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10); });
-        passo("PremiAnnuali", [this](QWidget* s) { clic(static_cast<PremiAnnuali*>(s)->SSCommand10); });
+        // Each first looks at the desk behind it (nothing of it may act).
+        passo("Riepilogo", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<Riepilogo*>(s)->SSCommand10);
+        });
+        passo("CambiaSquadra", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            cambiaSquadra(static_cast<CambiaSquadra*>(s));
+        });
+        passo("RinnContratti", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<RinnContratti*>(s)->SSCommand10);
+        });
+        passo("ConvocazioniRoster", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10);
+        });
+        passo("PremiAnnuali", [this](QWidget* s) {
+            nessunaScrivaniaConLaFineStagione(s);
+            clic(static_cast<PremiAnnuali*>(s)->SSCommand10);
+        });
         // The summer's national tournament: its draw, its calendar screens.
         for (const Torneo& t : Tornei()) {
             passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<SorteggioNazionale*>(s)); });
@@ -218,6 +235,10 @@ public:
     int partiteGiocate() const { return partite_; }
     // How many times the friendlies planner was found with no day able to run behind it.
     int plannerControllati() const { return plannerControllati_; }
+    // How many season-end screens were found with nothing of the desk acting behind them.
+    int fineStagioneControllate() const { return fineStagioneControllate_; }
+    // How many results screens were found with the top bar on the day to come.
+    int risultatiControllati() const { return risultatiControllati_; }
     int offerteRisposte() const { return offerte_; }
     // The roads where the player says no (set before iniziaCarriera()).
     void prendi(const StradeDelNo& s) { strade_ = s; }
@@ -626,6 +647,77 @@ private:
         ++plannerControllati_;
     }
 
+    // While the season's end waits on its screens no day can run and nothing
+    // of the desk acts behind them, however the season end began (the last
+    // day played, or a career loaded between that day and its end): the side
+    // bar (the news among its buttons), the bottom bar (the day's advance and
+    // continue-until) and the standings are away, and a click on the top bar
+    // (which rebuilds the desk) brings none of them back.
+    void nessunaScrivaniaConLaFineStagione(QWidget* s) {
+        MDIMain* f = frame_.get();
+        const auto barre = [f] {
+            QStringList b;
+            if (f->lato() && f->lato()->isVisible()) b << QStringLiteral("barra laterale");
+            if (f->bottom() && f->bottom()->isVisible()) b << QStringLiteral("barra in basso");
+            if (f->classLato() && f->classLato()->isVisible()) b << QStringLiteral("classifica");
+            return b.join(QStringLiteral(", "));
+        };
+        if (const QString b = barre(); !b.isEmpty()) {
+            fallisci(QStringLiteral("la scrivania (%1) accanto a %2 della fine stagione").arg(b, s->objectName()));
+            return;
+        }
+        if (f->alto() && f->alto()->isVisible()) {
+            clic(f->alto());
+            test::Elabora();
+            if (const QString b = barre(); !b.isEmpty())
+                fallisci(QStringLiteral("la scrivania (%1) torna accanto a %2 della fine stagione").arg(b, s->objectName()));
+        }
+        ++fineStagioneControllate_;
+    }
+
+    // While a day's results are up, the top bar shows the day to come and
+    // the user's match of it (the match just played is over): as the
+    // calendar has it once the day is committed.
+    void altoSulGiornoDopo(QWidget* s) {
+        MDIMain* f = frame_.get();
+        if (!f->alto() || !f->alto()->isVisible()) return;
+        const QString cal = Tab("Calendario_"), squadre = Tab("Squadre_");
+        const auto giorno = Data::daIso(DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF < 1").arg(cal)).toString());
+        if (!giorno) return;
+        const auto nome = [&](int id) {
+            return DbSav().scalar(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(squadre), {id}).toString();
+        };
+        QString casa = nome(ctx().IdSquadraUtente), ospiti = QStringLiteral("Nessuna Partita!");
+        {
+            Cursore c = DbSav().query(
+                QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Data = ? AND Vista = ? ORDER BY Serie, rowid LIMIT 1").arg(cal),
+                {giorno->iso(), ctx().IdSquadraUtente});
+            if (c.next()) {
+                casa = nome(c.valore(0).toInt());
+                ospiti = nome(c.valore(1).toInt());
+            }
+        }
+        const auto intero = [](const QLabel* l) { return l->toolTip().isEmpty() ? l->text() : l->toolTip(); };
+        const Alto* a = f->alto();
+        const QString visto = a->Data->text() + QStringLiteral(": ") + intero(a->txtCasa) + QStringLiteral(" - ") + intero(a->txtOspiti);
+        const QString atteso = DataEstesa(*giorno) + QStringLiteral(": ") + casa + QStringLiteral(" - ") + ospiti;
+        if (visto != atteso)
+            fallisci(QStringLiteral("la barra in alto accanto a %1 dice \"%2\" invece di \"%3\"").arg(s->objectName(), visto, atteso));
+        ++risultatiControllati_;
+        // the picture of the first results after a match of the user's club
+        const bool dopoLaPartita =
+            DbSav()
+                .scalar(QStringLiteral(
+                            "SELECT count(*) FROM %1 WHERE Vista = ? AND PF <> 0 AND Data = (SELECT MAX(Data) FROM %1 WHERE PF <> 0)")
+                            .arg(cal),
+                        {ctx().IdSquadraUtente})
+                .toInt() > 0;
+        if (dopoLaPartita && !fotoDopoLaPartita_) {
+            fotoDopoLaPartita_ = true;
+            foto(QStringLiteral("RisultatiDopoLaPartita"));
+        }
+    }
+
     // The lower-series cup's display switched off (its days then only
     // simulated), unless the walk keeps its screens.
     void opzioni(Preferenze* s) {
@@ -688,7 +780,10 @@ private:
         poi([b = QPointer<QWidget>(g->modoTV() ? g->cmdStop : g->SSCommand10)] { clic(b); });
     }
 
-    void risultati(Risultati* s) { clic(s->SSCommand10); }
+    void risultati(Risultati* s) {
+        altoSulGiornoDopo(s);
+        clic(s->SSCommand10);
+    }
 
     // The first club that offers a job is taken (Continue twice when the
     // club answers with its counter-offer); without offers the coach stays.
@@ -772,6 +867,9 @@ private:
     int partite_ = 0;
     int offerte_ = 0;
     int plannerControllati_ = 0;
+    int fineStagioneControllate_ = 0;
+    int risultatiControllati_ = 0;
+    bool fotoDopoLaPartita_ = false;
     bool pensato_ = false;
     StradeDelNo strade_;
     bool offertaRifiutata_ = false;

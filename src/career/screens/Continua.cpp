@@ -59,6 +59,10 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
             Carr[k]->setGeometry(420, y, 24, 24);
             Carr[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Carriera.gif"));
             connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+            // the rest of the row selects it as its logo does
+            for (QWidget* parte : {static_cast<QWidget*>(Grigio[k]), static_cast<QWidget*>(OmbraImg[k]), static_cast<QWidget*>(SquadraL[k]),
+                                   static_cast<QWidget*>(COACH[k]), static_cast<QWidget*>(Tempo[k]), static_cast<QWidget*>(Carr[k])})
+                CliccabileCome(parte, [this, k] { scegli(k); });
         }
     }
     Id[6]->setText(QStringLiteral("0"));
@@ -134,7 +138,7 @@ void Continua::Carica() {
         CasaImg[k]->show();
         OmbraImg[k]->show();
         Grigio[k]->show();
-        Grigio[k]->lower();
+        Grigio[k]->stackUnder(OmbraImg[k]);  // behind its row, over the background
         SquadraL[k]->setText(c.nomeSquadra + u' ' + c.citta);
         COACH[k]->setText(c.allenatore);
         Id[k]->setText(QString::number(c.id));
@@ -163,9 +167,13 @@ void Continua::carica() {
     SSCommand10->repaint();
     EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
     try {
-        esito = CaricaCarriera(n);
+        // The screen goes once the career is loaded, before the desk and
+        // what the career waits on (the winner card, the season summary).
+        esito = CaricaCarriera(n, [this] { close(); });
     } catch (const ErroreDb& e) {
         MostraErrore(QStringLiteral("Impossibile caricare la partita: %1"), e, QStringLiteral("Corvana 2008"));
+        // gone already, with no desk come in its place: the menu, never an empty desk
+        if (!isVisible()) ApriSchermo(QStringLiteral("Menu"));
     }
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
     if (esito == EsitoCaricamento::Caricata) close();

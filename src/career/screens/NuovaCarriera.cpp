@@ -55,6 +55,10 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
         connect(CasaImg[k], &Immagine::cliccato, this, [this, k] {
             if (k != 6) scegli(k);
         });
+        if (k != 6)  // the rest of the row selects it as its logo does
+            for (QWidget* parte : {static_cast<QWidget*>(ImgOmbra[k]), static_cast<QWidget*>(SquadraL[k]),
+                                   static_cast<QWidget*>(ForzaImg[k]), static_cast<QWidget*>(Forza[k])})
+                CliccabileCome(parte, [this, k] { scegli(k); });
     }
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -103,6 +107,7 @@ void NuovaCarriera::Carica(const QString&) {
 }
 
 void NuovaCarriera::scegli(int k) {
+    if (!CasaImg[k]->isVisible()) return;  // only a row with a club
     MostraSquadraScelta({ImgOmbra[k], CasaImg[k], SquadraL[k], ForzaImg[k], Id[k]},
                         {ImgOmbra[6], CasaImg[6], SquadraL[6], ForzaImg[6], Id[6]});
 }

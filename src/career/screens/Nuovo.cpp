@@ -44,7 +44,14 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
             LogoTeam[k]->setGeometry(20, 125 + k * 62, 40, 36);
             LogoTeam[k]->setScaledContents(true);
         }
-        if (k != 6) connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+        if (k != 6) {
+            connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+            // the rest of the row selects it as its logo does
+            for (QWidget* parte :
+                 {static_cast<QWidget*>(ImgOmbra[k]), static_cast<QWidget*>(SquadraL[k]), static_cast<QWidget*>(ForzaImg[k]),
+                  static_cast<QWidget*>(LogoTeam[k]), static_cast<QWidget*>(ombraSerie[k])})
+                CliccabileCome(parte, [this, k] { scegli(k); });
+        }
     }
     CasaImg[6]->hide();
     ImgOmbra[6]->hide();
@@ -145,6 +152,7 @@ void Nuovo::Carica(const QStringList& filtro) {
 }
 
 void Nuovo::scegli(int k) {
+    if (!CasaImg[k]->isVisible()) return;  // only a row with a club
     MostraSquadraScelta({ImgOmbra[k], CasaImg[k], SquadraL[k], ForzaImg[k], Id[k]},
                         {ImgOmbra[6], CasaImg[6], SquadraL[6], ForzaImg[6], Id[6]});
 }

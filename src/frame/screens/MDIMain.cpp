@@ -201,6 +201,16 @@ void MDIMain::AggiornaCassa() {
     });
 }
 
+void MDIMain::AggiornaAlto() {
+    if (!alto_ || inRicostruzione_ || !ctx().DbSalvataggio) return;
+    try {
+        alto_->riempi(LeggiPannelloAlto());
+    } catch (const ErroreDb& e) {
+        // the bar keeps what it showed; the day itself is whole
+        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+    }
+}
+
 void MDIMain::NascondiPannelli() {
     for (QWidget* w : {static_cast<QWidget*>(lato_), static_cast<QWidget*>(bottom_), static_cast<QWidget*>(classLato_)})
         if (w) w->hide();

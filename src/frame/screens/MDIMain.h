@@ -33,6 +33,10 @@ public:
     // The top bar's money read again, once the event loop is back (after
     // the booking that asks for it, with whatever screen is open).
     void AggiornaCassa();
+    // The top bar read again now (a day just committed, its screens about
+    // to show): the date, the money and the user's next match; the rest of
+    // the desk as it is.
+    void AggiornaAlto();
     // Hides the side bar, the bottom bar and the standings panel (a screen
     // opens over the desk).
     void NascondiPannelli();

@@ -80,7 +80,7 @@ Alto::Alto(QWidget* parent) : QWidget(parent) {
 }
 
 void Alto::riempi(const Pannelli& p) {
-    if (p.dataTrovata) {
+    if (!p.data.isEmpty()) {
         Data->setText(p.data);
         Weekday->setText(p.giornoSettimana);
     }

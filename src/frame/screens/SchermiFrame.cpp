@@ -73,6 +73,10 @@ void RegistraSchermiFrame() {
         g.aggiornaPannelli = [] {
             if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
         };
+    if (AggancioPredefinito(g.giornataConfermata, &NessunDeskDaRicostruire))
+        g.giornataConfermata = [] {
+            if (MDIMain* f = MDIMain::corrente()) f->AggiornaAlto();
+        };
     if (AggancioPredefinito(g.partitaLive, &GiocaSenzaFinestra))
         g.partitaLive = [](Partita& p) {
             p.GiocaTutta();

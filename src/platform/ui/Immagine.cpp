@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QtDebug>
 #include <algorithm>
+#include <utility>
 
 namespace corvana {
 
@@ -147,6 +148,35 @@ void ComeComando(QWidget* w) {
     w->setCursor(Qt::PointingHandCursor);
     w->setStyleSheet(QStringLiteral("color: white; background: #2F4A66; border: 1px solid #4F6F91; border-radius: 4px;"));
 }
+
+namespace {
+// The clicks of one widget, seen before it: a press inside it, then the
+// release inside it.
+class ClicDiRiga : public QObject {
+public:
+    ClicDiRiga(QWidget* w, std::function<void()> azione) : QObject(w), azione_(std::move(azione)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton) return QObject::eventFilter(o, e);
+        if (e->type() == QEvent::MouseButtonPress) {
+            giu_ = true;
+            return true;
+        }
+        const bool eraGiu = std::exchange(giu_, false);
+        if (eraGiu && static_cast<QWidget*>(o)->rect().contains(m->position().toPoint()) && azione_) azione_();
+        return true;
+    }
+
+private:
+    std::function<void()> azione_;
+    bool giu_ = false;
+};
+}  // namespace
+
+void CliccabileCome(QWidget* w, std::function<void()> azione) { w->installEventFilter(new ClicDiRiga(w, std::move(azione))); }
 
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     auto* l = new QLabel(testo, schermo);

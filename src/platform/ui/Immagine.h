@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include <functional>
+
 namespace corvana {
 
 QPixmap CaricaImmagine(const QString& relativo);
@@ -78,6 +80,13 @@ QLabel* EtichettaSchermo(QWidget* schermo, const QString& nome, const QString& t
 // under the pointing hand, so that the player sees a control and not a
 // heading.
 void ComeComando(QWidget* w);
+
+// A part of a list row (its name, a figure, the band behind it) that
+// selects the row as the row's picture does: a click on it (the left button
+// pressed and released inside it) runs `azione`. The widget keeps its
+// tooltip, its look and its cursor: the pointing hand stays the row's
+// picture's, the control the row shows.
+void CliccabileCome(QWidget* w, std::function<void()> azione);
 
 // A short instruction to the player on a screen: bold green on a light
 // plate, readable over any background picture, wrapped when long.

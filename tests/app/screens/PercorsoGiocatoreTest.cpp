@@ -141,7 +141,8 @@ void PercorsoFinoAllAllStar() {
     std::cout << "[percorso] All-Star: " << finestre.join(", ").toStdString() << "; fino al " << ctx().DataCorrente.testo().toStdString()
               << std::endl;
     EXPECT_EQ(finestre.join(u',').toStdString(), "PrePartita,Gara,RiepilogoGara,AllStarRisu");
-    EXPECT_FALSE(allStarInTv);  // led step by step
+    EXPECT_FALSE(allStarInTv);               // led step by step
+    EXPECT_GT(g.risultatiControllati(), 0);  // the top bar on the day to come beside the results
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (997, 998)").arg(Tab("Giocatori_"))).toInt(), 0);
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
@@ -240,6 +241,14 @@ void PercorsoFinoAFineStagione() {
     EXPECT_GE(g.passiEseguiti(QStringLiteral("Amichevoli")), 2);
     // no day ran behind a planner, none offered a day already played
     EXPECT_EQ(g.plannerControllati(), g.passiEseguiti(QStringLiteral("Amichevoli")));
+    // nothing of the desk acted behind a screen of the season's end; the
+    // top bar named the day to come beside every day's results
+    int fineStagione = 0;
+    for (const char* s : {"Riepilogo", "CambiaSquadra", "RinnContratti", "ConvocazioniRoster", "PremiAnnuali"})
+        fineStagione += g.passiEseguiti(QLatin1String(s));
+    EXPECT_GE(fineStagione, 3);
+    EXPECT_EQ(g.fineStagioneControllate(), fineStagione);
+    EXPECT_GT(g.risultatiControllati(), 10);
     // The other clubs' offers declined: he coaches the same club.
     EXPECT_TRUE(std::any_of(g.rifiuti().cbegin(), g.rifiuti().cend(), [](const QString& r) {
         return r.startsWith(QLatin1String("CambiaSquadra: "));

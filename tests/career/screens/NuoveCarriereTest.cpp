@@ -21,7 +21,9 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -196,6 +198,91 @@ TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
     EXPECT_EQ(ctx().SlotCarriera, vera);
     EXPECT_TRUE(ctx().CarrieraAttiva);
     EXPECT_EQ(ctx().IdSquadraUtente, a);
+}
+
+// A click where the player points at `punto` of the screen: on whatever the
+// screen shows there.
+void CliccaNelPunto(QWidget* schermo, QPoint punto) {
+    QWidget* sotto = schermo->childAt(punto);
+    ASSERT_NE(sotto, nullptr) << punto.x() << "," << punto.y();
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(schermo, punto));
+}
+QPoint Centro(QWidget* schermo, QWidget* parte) { return parte->mapTo(schermo, parte->rect().center()); }
+
+// Each part of a row picks it, as its logo does, on the three screens that
+// list clubs or careers; a click on an empty row picks nothing. Each part is
+// clicked on the second row, then on the first, so that every click moves
+// the selection.
+TEST_F(SchermiCarriera, AClickOnAnyPartOfARowSelectsIt) {
+    struct Parte {
+        const char* nome;
+        std::function<QPoint(int riga)> punto;
+    };
+    // `id`: the id caption of a row (6: the selected one).
+    const auto controlla = [](QWidget* s, const std::function<QString(int)>& id, const std::vector<Parte>& parti) {
+        for (const Parte& p : parti)
+            for (int riga : {1, 0}) {
+                CliccaNelPunto(s, p.punto(riga));
+                EXPECT_EQ(id(6).toStdString(), id(riga).toStdString())
+                    << s->objectName().toStdString() << ": " << p.nome << ", riga " << riga;
+            }
+    };
+    const auto idDi = [](const auto& etichette) { return [&etichette](int k) { return etichette[static_cast<size_t>(k)]->text(); }; };
+
+    // pictures on request: each screen as it stands on a 1280x1024 desk
+    const bool foto = test::SchermateRichieste();
+    if (foto) {
+        test::CollegaGrafica(*cartella);
+        desk->desk()->resize(1280, 1024);
+    }
+    const int a = DbSav().scalar(QStringLiteral("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
+    CreaCarriera({QStringLiteral("Primo"), QString::number(a), QStringLiteral("C"), false});
+    CreaCarriera({QStringLiteral("Secondo"), QString::number(a + 1), QStringLiteral("N"), false});
+    ApriSchermo(QStringLiteral("Continua"));
+    auto* c = qobject_cast<Continua*>(desk->schermo(QStringLiteral("Continua")));
+    ASSERT_NE(c, nullptr);
+    ASSERT_TRUE(c->Carr[0]->isVisible());
+    ASSERT_NE(c->Id[0]->text(), c->Id[1]->text());
+    controlla(c, idDi(c->Id),
+              {{"nome", [&](int k) { return Centro(c, c->SquadraL[static_cast<size_t>(k)]); }},
+               {"allenatore", [&](int k) { return Centro(c, c->COACH[static_cast<size_t>(k)]); }},
+               {"ultimo salvataggio", [&](int k) { return Centro(c, c->Tempo[static_cast<size_t>(k)]); }},
+               // the band behind the row, under its last line
+               {"fascia", [&](int k) { return c->Grigio[static_cast<size_t>(k)]->geometry().bottomLeft() + QPoint(200, -6); }},
+               {"logo", [&](int k) { return Centro(c, c->CasaImg[static_cast<size_t>(k)]); }}});
+    CliccaNelPunto(c, Centro(c, c->Carr[0]));
+    EXPECT_EQ(c->Id[6]->text(), c->Id[0]->text()) << "the career-mode mark";
+    // An empty row picks nothing.
+    CliccaNelPunto(c, Centro(c, c->SquadraL[1]));
+    CliccaNelPunto(c, Centro(c, c->COACH[4]));
+    EXPECT_EQ(c->Id[6]->text(), c->Id[1]->text());
+    if (foto) test::SalvaSchermata(desk->desk(), QStringLiteral("continua_riga_scelta_dal_nome.png"));
+    c->close();
+
+    ApriSchermo(QStringLiteral("Nuovo"));
+    auto* n = qobject_cast<Nuovo*>(desk->schermo(QStringLiteral("Nuovo")));
+    ASSERT_NE(n, nullptr);
+    controlla(n, idDi(n->Id),
+              {{"nome", [&](int k) { return Centro(n, n->SquadraL[static_cast<size_t>(k)]); }},
+               {"forza", [&](int k) { return Centro(n, n->ForzaImg[static_cast<size_t>(k)]); }},
+               {"serie", [&](int k) { return Centro(n, n->LogoTeam[static_cast<size_t>(k)]); }},
+               {"logo", [&](int k) { return Centro(n, n->CasaImg[static_cast<size_t>(k)]); }}});
+    CliccaNelPunto(n, Centro(n, n->SquadraL[2]));
+    if (foto) test::SalvaSchermata(desk->desk(), QStringLiteral("nuovo_riga_scelta_dal_nome.png"));
+    n->close();
+
+    ApriSchermo(QStringLiteral("NuovaCarriera"));
+    auto* nc = qobject_cast<NuovaCarriera*>(desk->schermo(QStringLiteral("NuovaCarriera")));
+    ASSERT_NE(nc, nullptr);
+    ASSERT_TRUE(nc->CasaImg[1]->isVisible());
+    controlla(nc, idDi(nc->Id),
+              {{"nome", [&](int k) { return Centro(nc, nc->SquadraL[static_cast<size_t>(k)]); }},
+               {"forza", [&](int k) { return Centro(nc, nc->ForzaImg[static_cast<size_t>(k)]); }},
+               {"numero della forza", [&](int k) { return Centro(nc, nc->Forza[static_cast<size_t>(k)]); }},
+               {"logo", [&](int k) { return Centro(nc, nc->CasaImg[static_cast<size_t>(k)]); }}});
+    CliccaNelPunto(nc, Centro(nc, nc->SquadraL[3]));
+    EXPECT_EQ(nc->Id[6]->text(), nc->Id[3]->text());
+    if (foto) test::SalvaSchermata(desk->desk(), QStringLiteral("nuova_carriera_riga_scelta_dal_nome.png"));
 }
 
 TEST_F(SchermiCarriera, EscapeOnTheDeleteQuestionLeavesTheCareerWhole) {
