@@ -43,7 +43,9 @@ const AzzeraStato Autopilota::azzeramento_(
     },
     [] {
         const Autopilota& a = autopilota();
-        return !a.politica_ && a.messaggi_.isEmpty() && a.schermi_.isEmpty();
+        const Autopilota nuovo;
+        return ConfrontaParti({"politica", "messaggi", "schermi"}, std::tie(a.politica_, a.messaggi_, a.schermi_),
+                              std::tie(nuovo.politica_, nuovo.messaggi_, nuovo.schermi_));
     });
 
 // The ports are wiring, set by the start (or a test, which puts them back):
