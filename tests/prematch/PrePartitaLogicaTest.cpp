@@ -128,7 +128,6 @@ protected:
         ResetStato();
         ImpostaSeme(5);
         AvviaGioco();
-        autopilota().svuota();
         utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1").toInt();
         ctx().SlotCarriera = CreaCarriera({"Allenatore", QString::number(utente), "C", false});
         ASSERT_GT(ctx().SlotCarriera, 0);

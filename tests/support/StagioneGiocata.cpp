@@ -91,7 +91,6 @@ int AvviaStagioneGiocata(int seme, const QString& cartella) {
     AvviaGioco();
     CollegaLogicaGioco();
     ImpostaUtenteAttento();
-    autopilota().svuota();
     ctx().SlotCarriera = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
     return ctx().SlotCarriera;
 }

@@ -37,7 +37,6 @@ protected:
         RegistraSchermiPartita();
         RegistraSchermiStatistiche();
         RegistraSchermiLega();
-        autopilota().svuota();
         // Serie A: the sample's clubs 3 and 4 and two more, one game of theirs
         // a day; A2 has the sample's club 21 and one more.
         f.squadra(5, QStringLiteral("Grifoni"), QStringLiteral("Torino"), QStringLiteral("A"));

@@ -296,7 +296,6 @@ protected:
     Impronte caricaEImpronta() {
         ResetStato();
         AvviaGioco();
-        autopilota().svuota();
         EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
         const Impronte r = test::ImpronteTabelle(DbSav());
         ChiudiDatabase();

@@ -83,10 +83,7 @@ double BordoVisibile(const QImage& con, const QImage& senza, QWidget* schermo, c
 
 class Tabelloni : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegistraSchermiPlayoff();
-        autopilota().svuota();
-    }
+    void SetUp() override { RegistraSchermiPlayoff(); }
     TabPlayoff* apri(const ParametriSchermo& p) {
         ApriSchermo(QStringLiteral("TabPlayoff"), p);
         return qobject_cast<TabPlayoff*>(desk.schermo("TabPlayoff"));

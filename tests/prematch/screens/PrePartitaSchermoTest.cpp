@@ -30,7 +30,6 @@ protected:
         FixtureSchermi::SetUp();
         f.cartella().collegaGrafica();
         RegistraSchermiPartita();
-        autopilota().svuota();
         ctx().DataCorrente = Data(2007, 10, 21);  // Aquile - Delfini, unplayed
     }
     // The screen of today's match, shown on the desk.

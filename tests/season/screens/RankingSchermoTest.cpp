@@ -33,7 +33,6 @@ protected:
         AzzeraImmaginiMancanti();
         apriFrame();
         RegistraRanking();
-        autopilota().svuota();
         frame->AggiornaPannelli();
     }
     void SetUp() override {}  // the frame is shown by the constructor

@@ -59,7 +59,6 @@ protected:
         FixtureSchermi::SetUp();
         RegistraSchermiPartita();
         RegistraSchermiStatistiche();
-        autopilota().svuota();
         // A few figures: Serie A players 1-5 and 7-8, the clubs 3 and 4.
         const int pt[] = {0, 120, 90, 150, 60, 30, 0, 100, 80};
         for (int id : {1, 2, 3, 4, 5, 7, 8}) Statistiche(f, id, {{"PG", 2}, {"PT", pt[id]}, {"S2", id}, {"T2", 10}});

@@ -41,7 +41,6 @@ protected:
         RegistraSchermiSquadra();
         RegistraSchermiMercato();
         RegistraSchermiStatistiche();
-        autopilota().svuota();
         frame->AggiornaPannelli();
     }
     void albo(const QString& serie, int anno, int id, int player = 0) {
