@@ -3,7 +3,6 @@
 // the referees.
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "matchday/Giornata.h"

@@ -2,7 +2,6 @@
 #include "support/Supporto.h"
 
 #include "career/Avvio.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
 #include "frame/Ricostruzione.h"

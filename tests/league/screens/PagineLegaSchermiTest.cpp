@@ -2,7 +2,6 @@
 // fixtures, the season schedule and the strength table from their submenus
 // (the fixtures also from a news item's "Vedi"), the radio page from the
 // pre-match screen's programme button and from the live match's radio button.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/News.h"
 #include "engine/CaricaPartita.h"

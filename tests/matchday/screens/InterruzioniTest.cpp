@@ -19,7 +19,6 @@
 #include "career/Carriere.h"
 #include "career/screens/Continua.h"
 #include "career/screens/Menu.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Messaggi.h"

@@ -4,7 +4,6 @@
 // opened from the competitions submenu by clicks, the group pickers, and
 // Continue back to the desk.
 #include "aftermath/SeriePlayoff.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"

@@ -1,4 +1,3 @@
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/screens/Gironi.h"
 #include "platform/ui/Immagine.h"

@@ -2,7 +2,6 @@
 // the leaders from the competitions submenu in both modes with every choice,
 // right clicks on names in the leaders, the standings and the pre-match
 // screen, the team card's tabs and the player card's arrows.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
