@@ -15,10 +15,38 @@ ResocontoPartita& resoconto() {
     return r;
 }
 namespace {
-const AzzeraStato azzeraResoconto(
-    "resoconto", [] { resoconto() = ResocontoPartita{}; }, [] { resoconto().PartitaUtenteGiocata = true; },
-    [] { return !resoconto().PartitaUtenteGiocata; });
+auto campi(const ResocontoPartita& r) {
+    const auto& [giocata, eventi, casa, ospiti, risultato, punteggio, scarto, inCasa, citta, squadra, marcatori, marcatoriAvversari,
+                 periodi, periodiAvversari, mvp, voti] = r;
+    return std::tie(giocata, eventi, casa, ospiti, risultato, punteggio, scarto, inCasa, citta, squadra, marcatori, marcatoriAvversari,
+                    periodi, periodiAvversari, mvp, voti);
 }
+const AzzeraStato azzeraResoconto(
+    "resoconto", [] { resoconto() = ResocontoPartita{}; },
+    [] {
+        ResocontoPartita& r = resoconto();
+        r.PartitaUtenteGiocata = r.EventiPartita = true;
+        r.IdCasaPartitaUtente = 3;
+        r.IdOspitiPartitaUtente = 4;
+        r.RisultatoPartita = QStringLiteral("Aquile-Delfini 85-80");
+        r.PunteggioUtente = QStringLiteral("85-80");
+        r.ScartoUtente = 5;
+        r.UtenteInCasa = false;
+        r.CittaPartita = QStringLiteral("Napoli");
+        r.SquadraUtentePartita = QStringLiteral("Aquile");
+        r.MarcatoriUtente = r.MarcatoriAvversari = QStringLiteral("Rossi 20");
+        r.PeriodiUtente[0] = r.PeriodiAvversari[0] = 20;
+        r.MvpUtente = QStringLiteral("Rossi");
+        r.VotiPartita[1].Id = 1;
+    },
+    [] {
+        const ResocontoPartita nuovo;
+        return ConfrontaParti({"PartitaUtenteGiocata", "EventiPartita", "IdCasaPartitaUtente", "IdOspitiPartitaUtente", "RisultatoPartita",
+                               "PunteggioUtente", "ScartoUtente", "UtenteInCasa", "CittaPartita", "SquadraUtentePartita", "MarcatoriUtente",
+                               "MarcatoriAvversari", "PeriodiUtente", "PeriodiAvversari", "MvpUtente", "VotiPartita"},
+                              campi(resoconto()), campi(nuovo));
+    });
+}  // namespace
 
 double MediaVoti(const ResocontoPartita& r, int lato) {
     double somma = 0;

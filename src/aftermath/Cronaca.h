@@ -14,6 +14,7 @@ struct VotoPartita {
     int Id = 0;                         // 0: an empty row
     std::optional<double> Valutazione;  // none: did not play ("ne")
     std::optional<double> Voto;         // none: no grade ("ne")
+    bool operator==(const VotoPartita&) const = default;
 };
 
 // The report values of the user's last match, kept until the next one.

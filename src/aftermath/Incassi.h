@@ -18,6 +18,7 @@ struct IncassiPartita {
     double Incasso = 0;         // gate takings, thousands of euro
     QString TestoIncasso;       // takings in euro as shown, or "n.d."
     double DirittiTv = 0;       // TV rights booked, thousands of euro
+    bool operator==(const IncassiPartita&) const = default;
 };
 
 // Average ticket price of an arena by its seats and its four sector prices.

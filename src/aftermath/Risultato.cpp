@@ -48,9 +48,27 @@ RigheDelGiorno& righeDelGiornoInMemoria() {
     static RigheDelGiorno g;
     return g;
 }
+auto campi(const RigheDelGiorno& g) {
+    const auto& [db, tabella, data, versione, aggiornamento, righe] = g;
+    return std::tie(db, tabella, data, versione, aggiornamento, righe);
+}
 const AzzeraStato azzeraRigheDelGiorno(
-    "righeDelGiorno", [] { righeDelGiornoInMemoria() = RigheDelGiorno{}; }, [] { righeDelGiornoInMemoria().versione = 9; },
-    [] { return righeDelGiornoInMemoria().versione == 0; });
+    "righeDelGiorno", [] { righeDelGiornoInMemoria() = RigheDelGiorno{}; },
+    [] {
+        static const std::unique_ptr<Database> prova = Database::apri(QStringLiteral(":memory:"), QStringLiteral("prova"), true);
+        RigheDelGiorno& g = righeDelGiornoInMemoria();
+        g.db = prova.get();
+        g.tabella = QStringLiteral("Calendario_7");
+        g.data = Data(2007, 10, 7);
+        g.versione = 9;
+        g.aggiornamento = QStringLiteral("UPDATE");
+        g.righe = {{1, 3, 4}};
+    },
+    [] {
+        const RigheDelGiorno nuove;
+        return ConfrontaParti({"db", "tabella", "data", "versione", "aggiornamento", "righe"}, campi(righeDelGiornoInMemoria()),
+                              campi(nuove));
+    });
 
 RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data& data) {
     RigheDelGiorno& g = righeDelGiornoInMemoria();

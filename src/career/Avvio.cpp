@@ -330,6 +330,11 @@ bool& commitVeloci() {
     return veloci;
 }
 
+auto partiAvvio(const Possesso& p, const bool& veloci) {
+    const auto& [fd, processo] = p;
+    return std::tie(fd, processo, veloci);
+}
+
 // As a new process: no folder held, every commit synced.
 const AzzeraStato azzeraAvvio(
     "avvio",
@@ -338,10 +343,17 @@ const AzzeraStato azzeraAvvio(
         commitVeloci() = false;
     },
     [] {
-        possesso().processo = ::getpid();
+        // a folder held (the root, read only, no lock taken), which the reset lets go
+        lasciaCartella();
+        possesso() = {::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC), ::getpid()};
         commitVeloci() = true;
     },
-    [] { return possesso().fd < 0 && possesso().processo == 0 && !commitVeloci(); });
+    [] {
+        const Possesso nessuno;
+        const bool no = false;
+        return ConfrontaParti({"possesso.fd", "possesso.processo", "commitVeloci"}, partiAvvio(possesso(), commitVeloci()),
+                              partiAvvio(nessuno, no));
+    });
 
 void apriSalvataggio() {
     Contesto& c = ctx();

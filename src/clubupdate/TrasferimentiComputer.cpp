@@ -440,6 +440,13 @@ Data& dataEstiva() {
     return d;
 }
 
+// Every part of the market's state: the sessions, the session's standing,
+// the rows last read (each field), the summer's date.
+auto partiMercato(const int& n, const std::optional<StatoMercato>& stato, const BaseLetta& b, const Data& estiva) {
+    const auto& [connessione, tab, squadre, versioneTab, versioneSquadre, schema, dati, base] = b;
+    return std::tie(n, stato, connessione, tab, squadre, versioneTab, versioneSquadre, schema, dati, base, estiva);
+}
+
 const AzzeraStato azzeraMercato(
     "mercato",
     [] {
@@ -451,10 +458,19 @@ const AzzeraStato azzeraMercato(
     [] {
         sessioni = 2;
         statoSessione.emplace();
-        baseLetta().connessione = 5;
+        baseLetta() = {5, QStringLiteral("Tab_7"), QStringLiteral("Squadre_7"), 3, 4, 1, 2, std::make_shared<const BaseMercato>()};
         dataEstiva() = Data(2008, 7, 1);
     },
-    [] { return sessioni == 0 && !statoSessione && baseLetta().connessione == 0 && !dataEstiva().valida(); });
+    [] {
+        const std::optional<StatoMercato> nessuno;
+        const BaseLetta nuova;
+        const Data nessuna;
+        const int zero = 0;
+        return ConfrontaParti(
+            {"sessioni", "statoSessione", "baseLetta.connessione", "baseLetta.tab", "baseLetta.squadre", "baseLetta.versioneTab",
+             "baseLetta.versioneSquadre", "baseLetta.schema", "baseLetta.dati", "baseLetta.base", "dataEstiva"},
+            partiMercato(sessioni, statoSessione, baseLetta(), dataEstiva()), partiMercato(zero, nessuno, nuova, nessuna));
+    });
 
 // A player leaving his club in the season has his statistics archived first.
 void archivia(int id, int fineStagione) {

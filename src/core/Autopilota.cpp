@@ -28,22 +28,24 @@ Autopilota& autopilota() {
     return a;
 }
 
+// As a new process has it: no policy (yes to every question), no handler
+// (the wiring registers the game's again), nothing recorded.
 const AzzeraStato Autopilota::azzeramento_(
-    "autopilota",
-    [] {
-        Autopilota& a = autopilota();
-        a.politica_ = nullptr;
-        a.svuota();
-    },
+    "autopilota", [] { autopilota() = Autopilota{}; },
     [] {
         Autopilota& a = autopilota();
         a.impostaRisposta(QStringLiteral("NO"));
+        a.registraSchermo(QStringLiteral("ProvaAzzeramento"), {"Modo"}, [](const ParametriSchermo&) {});
         a.messaggi_.append({QStringLiteral("Prova"), QStringLiteral("att"), QStringLiteral("Corvana")});
         a.schermi_.append({QStringLiteral("Rosa"), {}});
     },
     [] {
-        const Autopilota& a = autopilota();
-        return !a.politica_ && a.messaggi_.isEmpty() && a.schermi_.isEmpty();
+        const auto campi = [](const Autopilota& a) {
+            const auto& [politica, gestori, chiavi, messaggi, schermi] = a;
+            return std::tie(politica, gestori, chiavi, messaggi, schermi);
+        };
+        const Autopilota nuovo;
+        return ConfrontaParti({"politica", "gestori", "chiavi", "messaggi", "schermi"}, campi(autopilota()), campi(nuovo));
     });
 
 // The ports are wiring, set by the start (or a test, which puts them back):

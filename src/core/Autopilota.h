@@ -55,8 +55,10 @@ public:
 
 private:
     Politica politica_;
-    // The handlers and their keys are wiring, set by the subsystems: the
-    // reset leaves them, and puts back the records and the policy.
+    // The handlers and their keys: the game's, set by the wiring
+    // (CollegaLogicaGioco() and the steps that open a screen), or a test's.
+    // The one reset drops them with the policy and the records, as a new
+    // process has none; the wiring that follows it sets the game's again.
     QHash<QString, Gestore> gestori_;
     QHash<QString, QStringList> chiavi_;
     QList<MessaggioRegistrato> messaggi_;

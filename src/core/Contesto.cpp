@@ -14,14 +14,45 @@ Contesto& ctx() { return istanza(); }
 
 void ResetContesto() { istanza() = Contesto{}; }
 namespace {
+// Every field of the context, in order.
+auto campi(const Contesto& c) {
+    const auto& [slot, utente, allenatore, attiva, nazionale, curata, finita, tipo, data, serie, anno, salvataggio, base, password, inizio,
+                 annoBase, normale, evidenza, risposta, musica, sospesa] = c;
+    return std::tie(slot, utente, allenatore, attiva, nazionale, curata, finita, tipo, data, serie, anno, salvataggio, base, password,
+                    inizio, annoBase, normale, evidenza, risposta, musica, sospesa);
+}
 const AzzeraStato azzeraContesto(
     "contesto", ResetContesto,
     [] {
-        ctx().SlotCarriera = 4;  // not the context's own first value
-        ctx().SerieCorrente = QStringLiteral("A2");
+        // every field off the context's own first value, the databases open
+        Contesto& c = ctx();
+        c.SlotCarriera = 4;
+        c.IdSquadraUtente = 30;
+        c.NomeAllenatore = QStringLiteral("Rossi");
+        c.CarrieraAttiva = c.ModalitaNazionale = c.SquadraCurata = c.StagioneFinita = true;
+        c.TipoCarriera = QStringLiteral("C");
+        c.DataCorrente = Data(2008, 3, 2);
+        c.SerieCorrente = QStringLiteral("A2");
+        c.AnnoStagione = 2008;
+        c.PasswordDb = QStringLiteral("prova");
+        c.DbSalvataggio = Database::apri(QStringLiteral(":memory:"), c.PasswordDb, true);
+        c.DbBase = Database::apri(QStringLiteral(":memory:"), c.PasswordDb, true);
+        c.DataInizio = Data(2008, 9, 1);
+        c.AnnoBase = 2008;
+        c.ColoreNormale = 0x808080;
+        c.ColoreEvidenza = 0xFF0000;
+        c.RispostaMsg = QStringLiteral("NO");
+        c.MusicaAttiva = c.MusicaSospesa = true;
     },
-    [] { return ctx().SlotCarriera == Contesto{}.SlotCarriera && ctx().SerieCorrente.isEmpty(); });
-}
+    [] {
+        const Contesto nuovo;
+        return ConfrontaParti(
+            {"SlotCarriera", "IdSquadraUtente", "NomeAllenatore", "CarrieraAttiva", "ModalitaNazionale", "SquadraCurata", "StagioneFinita",
+             "TipoCarriera", "DataCorrente",    "SerieCorrente",  "AnnoStagione",   "DbSalvataggio",     "DbBase",        "PasswordDb",
+             "DataInizio",   "AnnoBase",        "ColoreNormale",  "ColoreEvidenza", "RispostaMsg",       "MusicaAttiva",  "MusicaSospesa"},
+            campi(ctx()), campi(nuovo));
+    });
+}  // namespace
 
 Database& DbSav() {
     if (!ctx().DbSalvataggio) throw ErroreDb(QStringLiteral("Il database dei salvataggi non è aperto."));

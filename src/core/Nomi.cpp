@@ -57,12 +57,20 @@ Vasche& vasche() {
     static Vasche v;
     return v;
 }
+auto campi(const Vasche& v) {
+    const auto& [versione, valori] = v;
+    return std::tie(versione, valori);
+}
 const AzzeraStato azzeraVasche(
     "vasche", [] { vasche() = Vasche{}; },
     [] {
+        vasche().versione = 3;
         vasche().valori[{QStringLiteral("Cognome"), QStringLiteral("ITA")}] = QStringList{"Rossi"};
     },
-    [] { return vasche().valori.empty(); });
+    [] {
+        const Vasche nuove;
+        return ConfrontaParti({"versione", "valori"}, campi(vasche()), campi(nuove));
+    });
 
 const QStringList& vasca(const QString& colonna, const QString& gruppo) {
     Database& db = DbSav();

@@ -11,9 +11,20 @@ StaffCarriera& staff() {
 
 void ResetStaff() { staff() = StaffCarriera{}; }
 namespace {
-const AzzeraStato azzeraStaff(
-    "staff", ResetStaff, [] { staff().NomeGM = QStringLiteral("Rossi"); }, [] { return staff().NomeGM.isEmpty(); });
+auto campi(const StaffCarriera& s) {
+    const auto& [fisio, stelleFisio, gm, stelleGm, preparatore, stellePreparatore, vice, stelleVice] = s;
+    return std::tie(fisio, stelleFisio, gm, stelleGm, preparatore, stellePreparatore, vice, stelleVice);
 }
+const AzzeraStato azzeraStaff(
+    "staff", ResetStaff,
+    [] { staff() = {QStringLiteral("Fabbri"), 2, QStringLiteral("Galli"), 3, QStringLiteral("Pace"), 4, QStringLiteral("Villa"), 1}; },
+    [] {
+        const StaffCarriera nuovo;
+        return ConfrontaParti(
+            {"NomeFisio", "StelleFisio", "NomeGM", "StelleGM", "NomePreparatore", "StellePreparatore", "NomeVice", "StelleVice"},
+            campi(staff()), campi(nuovo));
+    });
+}  // namespace
 
 void CaricaStaff() {
     StaffCarriera nuovo;

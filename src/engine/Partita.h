@@ -68,6 +68,7 @@ struct OpzioniGara {
     bool ModalitaStep = true;
     bool CambiAutomatici = false;
     bool ModoRadio = false;
+    bool operator==(const OpzioniGara&) const = default;
 };
 
 // Everything a match needs, read from the career or built by a test.

@@ -22,9 +22,26 @@ StatoFrame& statoFrame() {
     return s;
 }
 namespace {
+auto campi(const StatoFrame& s) {
+    const auto& [finoAllaFine, batch, radio, sorteggio, amichevoli, serie, casa, ospiti, partita] = s;
+    return std::tie(finoAllaFine, batch, radio, sorteggio, amichevoli, serie, casa, ospiti, partita);
+}
 const AzzeraStato azzeraFrame(
-    "statoFrame", [] { statoFrame() = StatoFrame{}; }, [] { statoFrame().ContinuaFinoAllaFine = true; },
-    [] { return !statoFrame().ContinuaFinoAllaFine; });
+    "statoFrame", [] { statoFrame() = StatoFrame{}; },
+    [] {
+        StatoFrame& s = statoFrame();
+        s.ContinuaFinoAllaFine = s.InizioGiornataBatch = s.InizioGiornataRadio = s.SorteggioEurolegaFatto = s.AmichevoliAperte = true;
+        s.SerieUtente = QStringLiteral("A");
+        s.IdCasa = 3;
+        s.IdOspiti = 4;
+        s.partita.giocaOggi = true;
+    },
+    [] {
+        const StatoFrame nuovo;
+        return ConfrontaParti({"ContinuaFinoAllaFine", "InizioGiornataBatch", "InizioGiornataRadio", "SorteggioEurolegaFatto",
+                               "AmichevoliAperte", "SerieUtente", "IdCasa", "IdOspiti", "partita"},
+                              campi(statoFrame()), campi(nuovo));
+    });
 }
 
 // A hook, set by the wiring: not state, no reset.

@@ -22,6 +22,7 @@ struct ProssimaPartita {
     QString descrizioneSerie;  // T_serie DESCRIZIONE
     QString luogo;             // arena of the home club, or "Campo neutro"
     QString captionGiornata;   // round caption ("Giornata 3", "Gara 1"), empty when none
+    bool operator==(const ProssimaPartita&) const = default;
 };
 
 // One side of the top bar.

@@ -71,7 +71,14 @@ const AzzeraStato Playlist::azzeramento_(
     [] {
         playlist().brani_.push_back({QStringLiteral("Sound/a.mp3"), {}, {}, 1});
     },
-    [] { return playlist().brani_.empty(); });
+    [] {
+        const auto campi = [](const Playlist& p) {
+            const auto& [brani] = p;
+            return std::tie(brani);
+        };
+        const Playlist nuova;
+        return ConfrontaParti({"brani"}, campi(playlist()), campi(nuova));
+    });
 
 int ProssimaFolla(int indice) { return indice >= 6 || indice < 1 ? 1 : indice + 1; }
 

@@ -309,6 +309,18 @@ void fineOrdinaria(const QString& S, int gio) {
 // Set by the dispatch on the day the season ends.
 bool fineStagioneOggi = false;
 
+// Every part of the day's state: the shared state's fields, the end's, and
+// the flags of this file.
+auto partiGiornata(const StatoGiornata& s, const FineGiornata& f, const bool& cronaca, const bool& inCampo, const bool& elaborata,
+                   const bool& fineStagione) {
+    const auto& [data, radio, serieRadio, risultatiRadio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica,
+                 utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi] = s;
+    const auto& [modali, schermo, parametri, pannelli] = f;
+    return std::tie(data, radio, serieRadio, risultatiRadio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica,
+                    utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi, modali, schermo, parametri, pannelli,
+                    cronaca, inCampo, elaborata, fineStagione);
+}
+
 const AzzeraStato azzeraGiornata(
     "giornata",
     [] {
@@ -317,13 +329,36 @@ const AzzeraStato azzeraGiornata(
         cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = false;
     },
     [] {
-        statoGiornata().partiteGiocate = 5;
-        fineGiornata.pannelli = true;
+        StatoGiornata& s = statoGiornata();
+        s.DataGiornata = s.DataPartita = Data(2007, 10, 7);
+        s.ModoRadio = true;
+        s.SerieRadio = s.SerieIncontro = QStringLiteral("A");
+        s.RisultatiRadio[0].casa = 80;
+        s.IndiceRadio = 1;
+        s.NumeroPartiteRadio = s.PartiteRestanti = 8;
+        s.GiornataPartita = QStringLiteral("3");
+        s.ClassificaAggiornata = s.PartitaUtenteGiocata = true;
+        s.OpzioniUtente.TrePunti = true;
+        s.IncassiUtente.Calcolati = true;
+        s.partiteGiocate = 5;
+        s.SquadraInAttacco = 12;
+        s.blocchiMensili = QStringList{QStringLiteral("10/2007")};
+        fineGiornata = {
+            {{QStringLiteral("AlboVincitore"), {}}}, QStringLiteral("Risultati"), {{QStringLiteral("serie"), QStringLiteral("A")}}, true};
         cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = true;
     },
     [] {
-        return statoGiornata().partiteGiocate == 0 && !fineGiornata.pannelli && !cronacaPubblicata && !squadraUtenteInCampo &&
-               !giornataElaborata && !fineStagioneOggi;
+        const StatoGiornata nuovo;
+        const FineGiornata nuova;
+        const bool no = false;
+        return ConfrontaParti(
+            {"DataGiornata",          "ModoRadio",         "SerieRadio",           "RisultatiRadio",       "IndiceRadio",
+             "NumeroPartiteRadio",    "PartiteRestanti",   "DataPartita",          "GiornataPartita",      "ClassificaAggiornata",
+             "PartitaUtenteGiocata",  "SerieIncontro",     "OpzioniUtente",        "IncassiUtente",        "partiteGiocate",
+             "SquadraInAttacco",      "blocchiMensili",    "fineGiornata.modali",  "fineGiornata.schermo", "fineGiornata.parametri",
+             "fineGiornata.pannelli", "cronacaPubblicata", "squadraUtenteInCampo", "giornataElaborata",    "fineStagioneOggi"},
+            partiGiornata(statoGiornata(), fineGiornata, cronacaPubblicata, squadraUtenteInCampo, giornataElaborata, fineStagioneOggi),
+            partiGiornata(nuovo, nuova, no, no, no, no));
     });
 
 void dispatch() {

@@ -22,6 +22,7 @@ namespace corvana {
 struct RigaRadio {
     int casa = 0, ospiti = 0;
     std::array<QString, 4> parziali;
+    bool operator==(const RigaRadio&) const = default;
 };
 
 // The driver's shared state for the day under way.

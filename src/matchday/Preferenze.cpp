@@ -11,10 +11,21 @@ FlagPreferenze& preferenze() {
     return f;
 }
 namespace {
-const AzzeraStato azzeraPreferenze(
-    "preferenze", [] { preferenze() = FlagPreferenze{}; }, [] { preferenze().NascondiCOB = true; },
-    [] { return !preferenze().NascondiCOB; });
+auto campi(const FlagPreferenze& f) {
+    const auto& [rsa1, rsaltri, rsc1, pla1, plaltri, plc1, coa1, coa2, cob, eu, ul, fec, rigenerazione, salto] = f;
+    return std::tie(rsa1, rsaltri, rsc1, pla1, plaltri, plc1, coa1, coa2, cob, eu, ul, fec, rigenerazione, salto);
 }
+const AzzeraStato azzeraPreferenze(
+    "preferenze", [] { preferenze() = FlagPreferenze{}; },
+    [] { preferenze() = {true, true, true, true, true, true, true, true, true, true, true, true, true, true}; },
+    [] {
+        const FlagPreferenze nuove;
+        return ConfrontaParti({"NascondiRSA1", "NascondiRSALTRI", "NascondiRSC1", "NascondiPLA1", "NascondiPLALTRI", "NascondiPLC1",
+                               "NascondiCOA1", "NascondiCOA2", "NascondiCOB", "NascondiEU", "NascondiUL", "NascondiFEC",
+                               "RigenerazioneSpenta", "SaltoDisattivato"},
+                              campi(preferenze()), campi(nuove));
+    });
+}  // namespace
 
 const QStringList& CodiciPreferenze() {
     static const QStringList c{"RSA1", "RSC1", "NAZIO", "ELABB", "RSALTRI", "PLA1", "PLC1", "PLALTRI",

@@ -61,6 +61,10 @@ OfferteUtente& offerteUtente() {
 namespace {
 // The month of the last monthly offer.
 QString ultimoMese;
+auto partiOfferte(const OfferteUtente& o, const QString& mese) {
+    const auto& [attivo, concluse, rifiutate, memorizzate, fermate] = o;
+    return std::tie(attivo, concluse, rifiutate, memorizzate, fermate, mese);
+}
 const AzzeraStato azzeraOfferte(
     "offerteUtente",
     [] {
@@ -68,10 +72,15 @@ const AzzeraStato azzeraOfferte(
         ultimoMese.clear();
     },
     [] {
-        offerteUtente().concluse = 2;
+        offerteUtente() = {true, 2, 3, 4, 5};
         ultimoMese = QStringLiteral("10/2007");
     },
-    [] { return offerteUtente().concluse == 0 && ultimoMese.isEmpty(); });
+    [] {
+        const OfferteUtente nuove;
+        const QString nessuno;
+        return ConfrontaParti({"attivo", "concluse", "rifiutate", "memorizzate", "fermate", "ultimoMese"},
+                              partiOfferte(offerteUtente(), ultimoMese), partiOfferte(nuove, nessuno));
+    });
 
 void conta(EsitoOfferta e) {
     switch (e) {

@@ -83,6 +83,10 @@ bool dopoRinnovo = false;
 // and the season end is over once it starts.
 std::pair<int, int> premiContinuati{0, 0};
 
+auto partiFineStagione(const Prova& p, const int& rinnovo, const bool& dopo, const std::pair<int, int>& premi) {
+    const auto& [passo, guasto, osservatore] = p;
+    return std::tie(passo, guasto, osservatore, rinnovo, dopo, premi);
+}
 const AzzeraStato azzeraFineStagione(
     "fineStagione",
     [] {
@@ -92,13 +96,19 @@ const AzzeraStato azzeraFineStagione(
         premiContinuati = {0, 0};
     },
     [] {
-        prova().passo = PassoFineStagione::Ritiri;
+        prova() = {PassoFineStagione::Ritiri, [] {}, [](PassoFineStagione) {}};
         ultimoRinnovo = 12;
         dopoRinnovo = true;
         premiContinuati = {7, 2008};
     },
     [] {
-        return prova().passo == PassoFineStagione::Nessuno && ultimoRinnovo == 0 && !dopoRinnovo && premiContinuati == std::pair{0, 0};
+        const Prova nuova;
+        const int zero = 0;
+        const bool no = false;
+        const std::pair<int, int> nessuno{0, 0};
+        return ConfrontaParti({"prova.passo", "prova.guasto", "prova.osservatore", "ultimoRinnovo", "dopoRinnovo", "premiContinuati"},
+                              partiFineStagione(prova(), ultimoRinnovo, dopoRinnovo, premiContinuati),
+                              partiFineStagione(nuova, zero, no, nessuno));
     });
 
 bool passoDiCoda(PassoFineStagione p) {

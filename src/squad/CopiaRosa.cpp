@@ -82,9 +82,32 @@ Specchio& specchioInMemoria() {
     static Specchio m;
     return m;
 }
+auto campi(const Specchio& m) {
+    const auto& [db, connessione, tabella, righe, club, perId, nonNumeri, stati, versioneStati, statiLetti] = m;
+    return std::tie(db, connessione, tabella, righe, club, perId, nonNumeri, stati, versioneStati, statiLetti);
+}
 const AzzeraStato azzeraSpecchio(
-    "specchio", [] { specchioInMemoria() = Specchio{}; }, [] { specchioInMemoria().connessione = 9; },
-    [] { return specchioInMemoria().connessione == 0; });
+    "specchio", [] { specchioInMemoria() = Specchio{}; },
+    [] {
+        static const std::unique_ptr<Database> prova = Database::apri(QStringLiteral(":memory:"), QStringLiteral("prova"), true);
+        Specchio& m = specchioInMemoria();
+        m.db = prova.get();
+        m.connessione = 9;
+        m.tabella = QStringLiteral("Giocatori_7");
+        m.righe[1] = Riga{};
+        m.club[3] = Club{};
+        m.perId[1] = 1;
+        m.nonNumeri = 1;
+        m.stati[3] = QStringLiteral("ITA");
+        m.versioneStati = 2;
+        m.statiLetti = true;
+    },
+    [] {
+        const Specchio nuovo;
+        return ConfrontaParti(
+            {"db", "connessione", "tabella", "righe", "club", "perId", "nonNumeri", "stati", "versioneStati", "statiLetti"},
+            campi(specchioInMemoria()), campi(nuovo));
+    });
 
 // The rows written since the last look, read again (all of them when they
 // cannot all be named, the clubs' nationalities then too).

@@ -15,7 +15,6 @@ using test::FixtureCarriera;
 
 TEST(Vincitore, AlboNotiziaESchermo) {
     FixtureCarriera f;
-    autopilota().svuota();
     f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "A"}, {"Anno", "2006"}});
     f.sav().exec("UPDATE Giocatori_7 SET Nascita = 'USA' WHERE Id = 1");
     ctx().IdSquadraUtente = 3;
@@ -41,12 +40,10 @@ TEST(Vincitore, AlboNotiziaESchermo) {
     ASSERT_EQ(giocatori.size(), 6);
     EXPECT_EQ(giocatori[0].toMap()["BandieraNascita"].toString(), QStringLiteral("Graphics/Flags/USA.ico"));
     EXPECT_FALSE(giocatori[1].toMap().contains("BandieraNascita"));
-    autopilota().svuota();
 }
 
 TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
     FixtureCarriera f;
-    autopilota().svuota();
     for (int i = 0; i < 12; ++i) f.giocatore(100 + i, 4, "G", 700, {{"Posiz", 20 - i}});
     f.inserisci(f.tab("Albo_"), {{"Id", 3}, {"Serie", "SUP"}, {"Anno", "2007"}});
     f.inserisci(f.tab("Albo_"), {{"Id", 4}, {"Serie", "SUP"}, {"Anno", "2008"}});
@@ -67,7 +64,6 @@ TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
     EXPECT_FALSE(MostraVincitore("XYZ"));
     EXPECT_FALSE(MostraVincitore("CI"));  // no row in the roll of honour
     EXPECT_EQ(autopilota().schermi().size(), 1);
-    autopilota().svuota();
 }
 
 // The card names the season the title belongs to: the lower-series cup of
@@ -76,7 +72,6 @@ TEST(Vincitore, StagionePiuRecenteQuindiciGiocatoriERassegnaDellaSupercoppa) {
 // next June; the next October's Supercup is of 2009.
 TEST(Vincitore, CupsOfOneAutumnNameOneSeason) {
     FixtureCarriera f;
-    autopilota().svuota();
     ImpostaRassegnaStampa([](int) {});
     struct Caso {
         const char* codice;
@@ -93,7 +88,6 @@ TEST(Vincitore, CupsOfOneAutumnNameOneSeason) {
         EXPECT_EQ(autopilota().schermi().back().parametri["Stagione"].toString(), QString::fromLatin1(k.stagione));
     }
     test::RicollegaLogica();
-    autopilota().svuota();
 }
 
 }  // namespace

@@ -346,7 +346,6 @@ TEST_F(Carriera, ListLoadAfterReopenAndRepairs) {
     ImpostaSeme(1);
     ctx().PasswordDb = PasswordGioco();
     AvviaGioco();
-    autopilota().svuota();
     ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
     EXPECT_EQ(ctx().SlotCarriera, n);
     EXPECT_EQ(ctx().IdSquadraUtente, u);
@@ -415,7 +414,6 @@ TEST_F(Carriera, TheLoadRepairsDrawInIdOrderWhateverTheStoredOrder) {
         ResetStato();  // the game started again
         ctx().PasswordDb = PasswordGioco();
         AvviaGioco();
-        autopilota().svuota();
         ImpostaSeme(7);
         ASSERT_EQ(CaricaCarriera(n), EsitoCaricamento::Caricata);
         std::map<int, int> etaMax;

@@ -200,7 +200,6 @@ TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
             const QString file = g.file(suBase ? "DATA/BASE.vrn" : "DATA/CORVANA.sav");
             sovrascrivi(file, rovina(suBase ? base : salvataggio, guasto, g.file("DATA"), suBase));
             const auto prima = statoDati(g);
-            autopilota().svuota();
             EsitoCaricamento esito = EsitoCaricamento::Caricata;
             EXPECT_NO_THROW(esito = CaricaCarriera(slot));
             EXPECT_EQ(esito, EsitoCaricamento::Rifiutata);

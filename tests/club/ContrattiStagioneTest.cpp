@@ -22,7 +22,6 @@ protected:
         ctx().IdSquadraUtente = 30;
         CreaTabelleCarriera(DbSav(), 4);
         ImpostaSeme(7);
-        autopilota().svuota();
     }
     void TearDown() override { ResetStato(); }
     void Serie(const char* s) {

@@ -29,9 +29,7 @@ protected:
         f.squadra(998, "Nazionale", "Italiana", "DALT", {{"Coach", "Coach Italiani"}});
         f.partita("2007-12-09", "A", 3, 4, 80, 70, {{"Gio", 11}});
         ctx().NomeAllenatore = "Mister Prova";
-        autopilota().svuota();
     }
-    ~AllStar() override { autopilota().svuota(); }
     // A player with `pg` league games and a valuation per game of `vpg`.
     void g(int id, int squadra, const char* ruolo, double vpg, const char* nazionale = "ITA", int pg = 10, int forma = 100) {
         f.giocatore(id, squadra, ruolo, 800,

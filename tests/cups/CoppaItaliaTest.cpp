@@ -21,9 +21,7 @@ protected:
         for (int i = 1; i <= 18; ++i) f.squadra(i, QStringLiteral("A%1").arg(i), "X", "A", {{"Posizione", i}, {"PFF", 500 + i}});
         for (int i = 1; i <= 16; ++i) f.squadra(100 + i, QStringLiteral("B%1").arg(i), "Y", "A2", {{"Posizione", i}});
         f.partita("2008-01-13", "A", 1, 2, 80, 70, {{"Gio", 17}});
-        autopilota().svuota();
     }
-    ~Coppe() override { autopilota().svuota(); }
     struct Gara {
         QString data;
         int casa, ospiti, vista;

@@ -1,7 +1,7 @@
 #pragma once
 // The set-up of the market's logic tests: the career fixture with the game
-// wired, the club update's own steps, and the autopilot's records cleared
-// with it answering yes; afterwards the records and the answer go back.
+// wired, the club update's own steps, and the autopilot answering yes; its
+// records and its answer go back with the career fixture's one reset.
 #include "clubupdate/AiutoClub.h"
 #include "clubupdate/Collegamenti.h"
 #include "core/Autopilota.h"
@@ -16,14 +16,9 @@ protected:
     void SetUp() override {
         CollegaLogicaGioco();
         RipristinaCollegamenti();
-        autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
     }
-    void TearDown() override {
-        RipristinaCollegamenti();
-        autopilota().svuota();
-        autopilota().impostaPolitica(nullptr);
-    }
+    void TearDown() override { RipristinaCollegamenti(); }
     FixtureCarriera fx;
 };
 

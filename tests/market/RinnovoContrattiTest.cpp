@@ -13,13 +13,8 @@ namespace {
 class Rinnovo : public ::testing::Test {
 protected:
     void SetUp() override {
-        autopilota().svuota();
         fx.sav().exec(
             QStringLiteral("UPDATE %1 SET Durata = 0, cm = 204, kg = 101 WHERE Id = 1").arg(fx.tab(QStringLiteral("Giocatori_"))));
-    }
-    void TearDown() override {
-        autopilota().svuota();
-        autopilota().impostaPolitica(nullptr);
     }
     ParametriSchermo parametri(double richiesta) {
         return {{QStringLiteral("id"), 1}, {QStringLiteral("richiesta"), richiesta}, {QStringLiteral("anni"), 1}};

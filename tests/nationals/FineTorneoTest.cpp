@@ -44,7 +44,6 @@ protected:
             archiviati.emplace_back(id,
                                     f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt());
         });
-        autopilota().svuota();
     }
     ~FineTorneo() override { test::RicollegaLogica(); }
     int squadra(int id) { return f.valore(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }

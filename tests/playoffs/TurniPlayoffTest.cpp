@@ -97,8 +97,10 @@ struct CasoTurnoSuccessivo {
     const char* campi;
 };
 
-// The rounds after the first, from decided series whose winners make the
-// better-placed club the second one listed where the Parts' cases ask it.
+// The rounds after the first, from decided series whose winners leave the
+// better-placed club second in its pair (a lower seed won the earlier
+// slot): each pair keeps the slots' order, and each round's own rule says
+// who hosts the first game.
 TEST(TurniPlayoff, TurniSuccessiviDaiVincitori) {
     FixturePlayoff t;
     for (const char* c : {"QP", "A2QP", "B1QP", "B2QP", "C1QP", "B1O1", "B2O1"}) CreaTurno(QLatin1String(c));

@@ -16,7 +16,6 @@ namespace {
 
 class Amichevoli : public ::testing::Test {
 protected:
-    void SetUp() override { autopilota().svuota(); }
     struct Riga {
         QString data;
         int gio, casa, ospiti, vista, pf, ps, v, p;

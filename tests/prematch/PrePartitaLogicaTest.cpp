@@ -3,7 +3,6 @@
 // the referees.
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "matchday/Giornata.h"
@@ -128,7 +127,6 @@ protected:
         ResetStato();
         ImpostaSeme(5);
         AvviaGioco();
-        autopilota().svuota();
         utente = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1").toInt();
         ctx().SlotCarriera = CreaCarriera({"Allenatore", QString::number(utente), "C", false});
         ASSERT_GT(ctx().SlotCarriera, 0);

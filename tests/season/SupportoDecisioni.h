@@ -23,7 +23,6 @@ class FineStagioneDiProva : public ::testing::Test {
 protected:
     void SetUp() override {
         CollegaFineStagione();
-        autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
     }
     void TearDown() override { RicollegaLogica(); }

@@ -69,7 +69,6 @@ TEST_F(Squadra, CampRaisesHealthyPlayersByTheirBandAndBooksThePrice) {
 }
 
 TEST_F(Squadra, CampContinueWithTwoCentresIsRefusedAndWithNoneDoesNothing) {
-    autopilota().svuota();
     EXPECT_EQ(ConfermaRitiro({true, false, true, false, false}), EsitoRitiro::Rifiutato);
     ASSERT_EQ(autopilota().messaggi().size(), 1);
     EXPECT_EQ(autopilota().messaggi()[0].testo, "Attenzione! E' possibile scegliere solo un tipo di allenamento!");

@@ -19,7 +19,6 @@ void avvia(int squadra, const char* tipo, unsigned long long seme, const char* g
     ImpostaSeme(seme);
     AvviaGioco();
     CollegaLogicaGioco();
-    autopilota().svuota();
     autopilota().impostaRisposta(QStringLiteral("SI"));
     if (squadra == 0)
         squadra = DbSav()

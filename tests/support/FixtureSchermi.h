@@ -49,7 +49,6 @@ protected:
         porte().schermi = &RegistroSchermi::istanza();
         porte().messaggi = &autopilota();
         RegistraSchermiFrame();
-        autopilota().svuota();
     }
     void chiudiFrame() {
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -2,7 +2,6 @@
 #include "support/Supporto.h"
 
 #include "career/Avvio.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
 #include "frame/Ricostruzione.h"
@@ -91,7 +90,6 @@ int AvviaStagioneGiocata(int seme, const QString& cartella) {
     AvviaGioco();
     CollegaLogicaGioco();
     ImpostaUtenteAttento();
-    autopilota().svuota();
     ctx().SlotCarriera = DbSav().scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
     return ctx().SlotCarriera;
 }

@@ -34,7 +34,10 @@ constexpr int kInizio = 500, kEsito = 3000, kLimite = 20000;  // the game's own
 int tempoInizio = kInizio, tempoEsito = kEsito, tempoLimite = kLimite;
 const AzzeraStato azzeraTempi(
     "tempiAzione", [] { AzioneGara::impostaTempi(kInizio, kEsito, kLimite); }, [] { AzioneGara::impostaTempi(0, 0, 60000); },
-    [] { return tempoInizio == kInizio && tempoEsito == kEsito && tempoLimite == kLimite; });
+    [] {
+        return ConfrontaParti({"tempoInizio", "tempoEsito", "tempoLimite"}, std::tie(tempoInizio, tempoEsito, tempoLimite),
+                              std::tuple(kInizio, kEsito, kLimite));
+    });
 
 struct Banda {
     double limite;

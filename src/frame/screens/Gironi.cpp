@@ -18,7 +18,8 @@ QString& ultimoGirone() {
     return g;
 }
 const AzzeraStato azzeraGirone(
-    "ultimoGirone", [] { ultimoGirone().clear(); }, [] { ultimoGirone() = QStringLiteral("B"); }, [] { return ultimoGirone().isEmpty(); });
+    "ultimoGirone", [] { ultimoGirone().clear(); }, [] { ultimoGirone() = QStringLiteral("B"); },
+    [] { return ConfrontaParti({"ultimoGirone"}, std::tie(ultimoGirone()), std::tuple(QString())); });
 }  // namespace
 
 Gironi::Gironi(const QString& nome, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), nome_(nome) {

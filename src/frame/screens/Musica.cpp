@@ -181,12 +181,29 @@ const AzzeraStato azzeraMusica(
         s = StatoMusica{};
     },
     [] {
-        sm().indiceFolla = 3;
-        sm().follaInAttesa = true;
+        // a frame of the probe's own, kept for the run: the reset lets it be
+        static const QPointer<QWidget> frame = new QWidget;
+        StatoMusica& s = sm();
+        s.frame = frame;
+        s.musica = std::make_unique<LettoreAudio>();
+        s.folla = std::make_unique<LettoreAudio>();
+        s.timerMusica = new QTimer(frame);
+        s.timerFolla = new QTimer(frame);
+        s.timerStoppa = new QTimer(frame);
+        s.passiSfumatura = 2;
+        s.indiceFolla = 3;
+        s.follaInAttesa = true;
+        s.popup = new Id3(frame);
     },
     [] {
-        const StatoMusica& s = sm();
-        return !s.frame && !s.musica && !s.folla && !s.timerMusica && !s.popup && s.indiceFolla == 0 && !s.follaInAttesa;
+        const auto campi = [](const StatoMusica& s) {
+            const auto& [frame, musica, folla, timerMusica, timerFolla, timerStoppa, passiSfumatura, indiceFolla, follaInAttesa, popup] = s;
+            return std::tie(frame, musica, folla, timerMusica, timerFolla, timerStoppa, passiSfumatura, indiceFolla, follaInAttesa, popup);
+        };
+        const StatoMusica nuovo;
+        return ConfrontaParti({"frame", "musica", "folla", "timerMusica", "timerFolla", "timerStoppa", "passiSfumatura", "indiceFolla",
+                               "follaInAttesa", "popup"},
+                              campi(sm()), campi(nuovo));
     });
 
 }  // namespace

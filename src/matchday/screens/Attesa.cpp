@@ -385,7 +385,14 @@ PortaProgressoGui& progressoGui() {
 }
 const AzzeraStato PortaProgressoGui::azzeramento_(
     "progressoGui", [] { progressoGui().ultima_.clear(); }, [] { progressoGui().ultima_ = QStringLiteral("Wait"); },
-    [] { return progressoGui().ultima_.isEmpty(); });
+    [] {
+        const auto campi = [](const PortaProgressoGui& p) {
+            const auto& [ultima] = p;
+            return std::tie(ultima);
+        };
+        const PortaProgressoGui nuova;
+        return ConfrontaParti({"ultima"}, campi(progressoGui()), campi(nuova));
+    });
 
 QWidget* PortaProgressoGui::finestra(const QString& nome, bool crea) {
     QWidget* desk = RegistroSchermi::istanza().desk();

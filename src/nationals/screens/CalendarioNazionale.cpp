@@ -28,7 +28,7 @@ std::array<QString, 3>& lettereGirone() {
 QString& letteraGirone(const Torneo& t) { return lettereGirone()[static_cast<size_t>(&t - Tornei().data())]; }
 const AzzeraStato azzeraLettere(
     "lettereGirone", [] { lettereGirone() = {}; }, [] { lettereGirone()[1] = QStringLiteral("C"); },
-    [] { return lettereGirone() == std::array<QString, 3>{}; });
+    [] { return ConfrontaParti({"lettereGirone"}, std::tie(lettereGirone()), std::tuple(std::array<QString, 3>{})); });
 
 QLabel* testo(QWidget* padre, int l, int t, int w, const QString& s = {}, bool grassetto = false,
               Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter, int h = 240) {

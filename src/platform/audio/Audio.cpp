@@ -19,7 +19,8 @@ std::vector<std::function<void()>>& arresti() {
 }
 // Each start of the music adds its stop.
 const AzzeraStato azzeraArresti(
-    "arrestiAudio", [] { arresti().clear(); }, [] { arresti().push_back([] {}); }, [] { return arresti().empty(); });
+    "arrestiAudio", [] { arresti().clear(); }, [] { arresti().push_back([] {}); },
+    [] { return ConfrontaParti({"arresti"}, std::tie(arresti()), std::tuple(std::vector<std::function<void()>>{})); });
 }  // namespace
 
 bool AudioDisponibile() {

@@ -29,13 +29,21 @@ void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
 
 // As a new process has it: not seeded (its first draw seeds it from the
 // clock), nothing scripted. A test that seeds does so after the reset.
+auto campi(const Stato& s) {
+    const auto& [motore, seminato, sorgente, diretto] = s;
+    return std::tie(motore, seminato, sorgente, diretto);
+}
 const AzzeraStato azzeraCasuale(
     "casuale", [] { stato = Stato{}; },
     [] {
         ImpostaSeme(5);
         ImpostaSorgente([] { return 0.5; });
+        stato.diretto = true;  // every part changed, as no draw leaves them: the reset follows
     },
-    [] { return !stato.seminato && !stato.sorgente && !stato.diretto; });
+    [] {
+        const Stato nuovo;
+        return ConfrontaParti({"motore", "seminato", "sorgente", "diretto"}, campi(stato), campi(nuovo));
+    });
 }  // namespace
 
 // Built twice, the machine's wider vector instructions chosen when the

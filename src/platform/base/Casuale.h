@@ -2,6 +2,7 @@
 // The game's one uniform random generator in [0, 1). It is seeded once: from
 // the clock by Randomize(), or from a fixed seed (tests, simulator); later
 // Randomize() calls are no-ops, so a seeded run is reproducible.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,10 @@ public:
             rigenera();
         return uscite_[prossimo_++];
     }
+    // The same draws to come: the same words and the same place in them
+    // (the tempered block and the word past the end follow from the words
+    // once a block is drawn, and are not read before).
+    bool operator==(const Motore& o) const { return prossimo_ == o.prossimo_ && std::equal(stato_, stato_ + N, o.stato_); }
 
 private:
     void rigenera();

@@ -8,7 +8,11 @@ std::optional<QDateTime>& fisso() {
     return f;
 }
 const AzzeraStato azzeraOrologio(
-    "orologio", [] { fisso().reset(); }, [] { fisso() = QDateTime(QDate(2008, 1, 2), QTime(3, 4, 5)); }, [] { return !fisso(); });
+    "orologio", [] { fisso().reset(); }, [] { fisso() = QDateTime(QDate(2008, 1, 2), QTime(3, 4, 5)); },
+    [] {
+        const std::optional<QDateTime> nessuno;
+        return ConfrontaParti({"fisso"}, std::tie(fisso()), std::tie(nessuno));
+    });
 }  // namespace
 QDateTime Adesso() { return fisso() ? *fisso() : QDateTime::currentDateTime(); }
 void ImpostaAdesso(std::optional<QDateTime> f) { fisso() = std::move(f); }

@@ -10,8 +10,8 @@ std::vector<StatoRegistrato>& registrati() {
 }
 }  // namespace
 
-AzzeraStato::AzzeraStato(const char* nome, void (*azzera)(), void (*sporca)(), bool (*nuovo)()) {
-    registrati().push_back({nome, azzera, sporca, nuovo});
+AzzeraStato::AzzeraStato(const char* nome, void (*azzera)(), void (*sporca)(), PartiStato (*parti)()) {
+    registrati().push_back({nome, azzera, sporca, parti});
 }
 
 const std::vector<StatoRegistrato>& StatiRegistrati() { return registrati(); }

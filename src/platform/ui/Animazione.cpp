@@ -11,7 +11,8 @@ namespace corvana {
 namespace {
 double accelerazione = 1.0;
 const AzzeraStato azzeraAccelerazione(
-    "accelerazione", [] { accelerazione = 1.0; }, [] { accelerazione = 1000; }, [] { return accelerazione == 1.0; });
+    "accelerazione", [] { accelerazione = 1.0; }, [] { accelerazione = 1000; },
+    [] { return ConfrontaParti({"accelerazione"}, std::tie(accelerazione), std::tuple(1.0)); });
 }  // namespace
 
 void Animazione::impostaAccelerazione(double f) { accelerazione = f > 0 ? f : 1.0; }

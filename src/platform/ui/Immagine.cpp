@@ -20,7 +20,7 @@ QStringList& mancanti() {
 }
 const AzzeraStato azzeraMancanti(
     "immaginiMancanti", [] { mancanti().clear(); }, [] { mancanti() << QStringLiteral("immagine di prova"); },
-    [] { return mancanti().isEmpty(); });
+    [] { return ConfrontaParti({"mancanti"}, std::tie(mancanti()), std::tuple(QStringList())); });
 }  // namespace
 
 QPixmap CaricaImmagine(const QString& relativo) {

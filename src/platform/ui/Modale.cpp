@@ -10,7 +10,8 @@ namespace corvana {
 namespace {
 bool uscita = false;
 const AzzeraStato azzeraUscita(
-    "uscitaRichiesta", [] { uscita = false; }, [] { uscita = true; }, [] { return !uscita; });
+    "uscitaRichiesta", [] { uscita = false; }, [] { uscita = true; },
+    [] { return ConfrontaParti({"uscita"}, std::tie(uscita), std::tuple(false)); });
 }  // namespace
 
 void RichiediUscita(int codice) {

@@ -45,7 +45,6 @@ protected:
         AvviaGioco();
         RegistraSchermiCarriera();
         desk = std::make_unique<test::DeskDiProva>();
-        autopilota().svuota();
     }
     void TearDown() override {
         desk.reset();

@@ -23,10 +23,7 @@ using test::Clicca;
 
 class SchermiContrattiTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegistraSchermiContratti();
-        autopilota().svuota();
-    }
+    void SetUp() override { RegistraSchermiContratti(); }
     template <class S>
     S* apri(const char* nome) {
         autopilota().svuota();

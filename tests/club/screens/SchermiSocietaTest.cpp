@@ -48,10 +48,7 @@ void Clicca(QWidget* w) {
 
 class SchermiSocieta : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegistraSchermiClub();
-        autopilota().svuota();
-    }
+    void SetUp() override { RegistraSchermiClub(); }
     void TearDown() override {
         RegistraSchermiClub();  // the real screens back in place of any stand-in
         test::Elabora();

@@ -44,9 +44,7 @@ protected:
         for (int i = 1; i <= 18; ++i) f.squadra(i, QStringLiteral("A%1").arg(i), "X", "A", {{"Posizione", i}, {"PFF", 500 + i}});
         for (int i = 1; i <= 16; ++i) f.squadra(100 + i, QStringLiteral("B%1").arg(i), "Y", "A2", {{"Posizione", i}});
         f.partita("2008-01-13", "A", 1, 2, 80, 70, {{"Gio", 17}});
-        autopilota().svuota();
     }
-    ~SchermiCoppe() override { autopilota().svuota(); }
     void gioca(const QString& serie) {
         f.sav().exec(QStringLiteral("UPDATE %1 SET PF = 90, PS = 75 WHERE Serie = ? AND PF = 0").arg(f.tab("Calendario_")), {serie});
     }
@@ -329,7 +327,6 @@ TEST(SchermiCoppeDalDesk, TheSubmenuOpensEachCupScreenAndContinueGivesTheDeskBac
     test::DeskDiProva desk;  // the ports as in the game
     RegistraSchermiCoppe();
     RegistraSchermiFrame();
-    autopilota().svuota();
     auto frame = test::FrameSulDesk();
     test::VisitaCoppe(*frame);
     frame.reset();

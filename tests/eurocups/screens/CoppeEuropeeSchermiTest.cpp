@@ -50,7 +50,6 @@ protected:
     SchermiCoppeEuropee() : eur(t.iscritte("EUR")), ule(t.iscritte("ULE")) {
         usaFigureCostruite();
         RegistraSchermiCoppeEuropee();
-        autopilota().svuota();
     }
     void TearDown() override { EXPECT_TRUE(test::NessunaImmagineMancante()); }
     template <class S>
@@ -511,7 +510,6 @@ TEST(SchermiCoppeEuropeeDalDesk, TheSubmenuOpensBothCupScreensOnAViewAndContinue
     RegistraSchermiFrame();
     const std::vector<int> e = t.iscritte("EUR");
     t.girone(QStringLiteral("EU1A"), {e.begin(), e.begin() + 8}, Data(2007, 11, 1), 10, {}, 3);
-    autopilota().svuota();
     auto frame = test::FrameSulDesk();
     auto* s = test::ApriDalSottomenu<CoppeEuro>(*frame, 3, "CoppeEuro");
     ASSERT_NE(s, nullptr);

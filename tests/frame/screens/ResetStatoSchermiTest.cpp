@@ -7,6 +7,7 @@
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
+#include "support/AppSchermi.h"
 #include "support/StatiRegistrati.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@ namespace {
 // The screens' and the widgets' own process state goes back with the same
 // one reset: the music and its playlist, the groups the pickers and the national calendar
 // show, the progress window, the live action's timings, the animations'
-// speed, the asked exit, the missing pictures' log, the sound's stops.
+// speed, the asked exit, the missing pictures' log, the sound's stops;
+// each in every part, compared with a fresh one.
 TEST(ResetStato, PutsTheScreensAndWidgetsStateBack) {
     // Their files join this program, registrations and all.
     [[maybe_unused]] volatile const void* collegati[] = {reinterpret_cast<const void*>(&AvviaMusica),
@@ -30,6 +32,7 @@ TEST(ResetStato, PutsTheScreensAndWidgetsStateBack) {
                                                          reinterpret_cast<const void*>(&UscitaRichiesta),
                                                          reinterpret_cast<const void*>(&ImmaginiMancanti),
                                                          reinterpret_cast<const void*>(&FermaAudio)};
+    test::Applicazione();  // the music's probe makes its frame, players and timers
     test::ControllaStatiRegistrati({"musica", "playlist", "ultimoGirone", "lettereGirone", "progressoGui", "tempiAzione", "accelerazione",
                                     "uscitaRichiesta", "immaginiMancanti", "arrestiAudio"});
 }

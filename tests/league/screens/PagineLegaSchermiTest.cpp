@@ -2,7 +2,6 @@
 // fixtures, the season schedule and the strength table from their submenus
 // (the fixtures also from a news item's "Vedi"), the radio page from the
 // pre-match screen's programme button and from the live match's radio button.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/News.h"
 #include "engine/CaricaPartita.h"
@@ -39,7 +38,6 @@ protected:
         RegistraSchermiPartita();
         RegistraSchermiStatistiche();
         RegistraSchermiLega();
-        autopilota().svuota();
         // Serie A: the sample's clubs 3 and 4 and two more, one game of theirs
         // a day; A2 has the sample's club 21 and one more.
         f.squadra(5, QStringLiteral("Grifoni"), QStringLiteral("Torino"), QStringLiteral("A"));

@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         CollegaLogicaGioco();
         RegistraSchermiMercato();
-        autopilota().svuota();
     }
     void imposta(int id, const QString& campi) {
         fx.sav().exec(QStringLiteral("UPDATE %1 SET %2 WHERE Id = %3").arg(fx.tab("Giocatori_"), campi).arg(id));

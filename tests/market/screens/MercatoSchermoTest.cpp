@@ -40,7 +40,6 @@ protected:
     void SetUp() override {
         CollegaLogicaGioco();
         RegistraSchermiMercato();
-        autopilota().svuota();
         autopilota().impostaRisposta(QStringLiteral("SI"));
         CaricaStaff();  // a general manager of 3 stars: a signing at the price is sure
     }

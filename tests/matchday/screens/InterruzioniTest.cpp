@@ -19,7 +19,6 @@
 #include "career/Carriere.h"
 #include "career/screens/Continua.h"
 #include "career/screens/Menu.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/Messaggi.h"
@@ -296,7 +295,6 @@ protected:
     Impronte caricaEImpronta() {
         ResetStato();
         AvviaGioco();
-        autopilota().svuota();
         EXPECT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
         const Impronte r = test::ImpronteTabelle(DbSav());
         ChiudiDatabase();

@@ -4,7 +4,6 @@
 // opened from the competitions submenu by clicks, the group pickers, and
 // Continue back to the desk.
 #include "aftermath/SeriePlayoff.h"
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
@@ -20,9 +19,11 @@
 #include "support/FixtureSchermi.h"
 #include "support/PercorsoTabelloni.h"
 
+#include <QHash>
+#include <QImage>
 #include <QLabel>
-#include <QSet>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace corvana {
@@ -61,12 +62,27 @@ int PixelBianchi(QWidget* schermo, const QWidget* w) {
     return n;
 }
 
+// How much of the rim of control `w` shows on screen: the share of the
+// pixels along its four sides (the rounded corners left out) that the
+// screen's picture `con` draws otherwise than `senza`, taken with `w` hidden.
+// A frame drawn on screen shows nearly all its rim; one hidden under another
+// picture, or drawn with no line, shows none.
+double BordoVisibile(const QImage& con, const QImage& senza, QWidget* schermo, const QWidget* w) {
+    const QRect r(w->mapTo(schermo, QPoint(0, 0)), w->size());
+    const auto diverso = [&](int x, int y) {
+        const QRgb a = con.pixel(x, y), b = senza.pixel(x, y);
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 24;
+    };
+    constexpr int kAngolo = 5;  // the border's rounding
+    int visti = 0, tutti = 0;
+    for (int x = r.left() + kAngolo; x <= r.right() - kAngolo; ++x, tutti += 2) visti += diverso(x, r.top()) + diverso(x, r.bottom());
+    for (int y = r.top() + kAngolo; y <= r.bottom() - kAngolo; ++y, tutti += 2) visti += diverso(r.left(), y) + diverso(r.right(), y);
+    return tutti ? double(visti) / tutti : 0.0;
+}
+
 class Tabelloni : public ::testing::Test {
 protected:
-    void SetUp() override {
-        RegistraSchermiPlayoff();
-        autopilota().svuota();
-    }
+    void SetUp() override { RegistraSchermiPlayoff(); }
     TabPlayoff* apri(const ParametriSchermo& p) {
         ApriSchermo(QStringLiteral("TabPlayoff"), p);
         return qobject_cast<TabPlayoff*>(desk.schermo("TabPlayoff"));
@@ -125,9 +141,12 @@ TEST_F(Tabelloni, SerieAPrimaDuranteEFinale) {
 
 // Every club cell of the Serie A bracket (logo, name, town) stands inside a
 // slot frame of its own: one frame holds it, and that frame holds no other
-// club (one frame drawn over the whole bracket would hold them all). The
-// titles stand in their band above the line.
+// club (one frame drawn over the whole bracket would hold them all). Each
+// frame is drawn on screen, over the screen's pictures: its rim shows on
+// the picture the screen draws. The titles stand in their band above the
+// line.
 TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
+    t.f.cartella().collegaGrafica();  // the background pictures as the game draws them
     AvanzaPlayoffA();
     t.vinciTurno("QP");
     AvanzaPlayoffA();
@@ -138,7 +157,7 @@ TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
     const QList<QLabel*> caselle = s->findChildren<QLabel*>(QStringLiteral("Casella"));
     const auto riquadro = [s](QWidget* w) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); };
     int celle = 0;
-    QSet<QLabel*> proprie;  // the frames holding a club, each its own club's
+    QHash<QLabel*, QString> proprie;  // the frames holding a club, each with its own club
     for (size_t k = 0; k < 12; ++k) {
         Immagine* logo = k < 8 ? s->QuartiImg[k] : s->SemifinaliImg[k - 8];
         QLabel* nome = k < 8 ? s->Quarti[k] : s->Semifinali[k - 8];
@@ -151,9 +170,17 @@ TEST_F(Tabelloni, EveryClubOfTheSerieABracketInItsOwnSlot) {
             if (c->isVisible() && riquadro(c).contains(cella)) dentro << c;
         ASSERT_EQ(dentro.size(), 1) << nome->text().toStdString();
         EXPECT_FALSE(proprie.contains(dentro.front())) << nome->text().toStdString() << " shares its frame with another club";
-        proprie.insert(dentro.front());
+        proprie.insert(dentro.front(), nome->text());
     }
     EXPECT_EQ(celle, 12);
+    ASSERT_FALSE(s->Image6->pixmap().isNull()) << "the bracket's picture is not drawn";
+    // The frames as drawn: the screen with them, and without them.
+    const QImage con = s->grab().toImage();
+    for (QLabel* c : proprie.keys()) c->hide();
+    const QImage senza = s->grab().toImage();
+    for (QLabel* c : proprie.keys()) c->show();
+    for (auto c = proprie.cbegin(); c != proprie.cend(); ++c)
+        EXPECT_GT(BordoVisibile(con, senza, s, c.key()), 0.9) << c.value().toStdString() << ": its frame does not show on screen";
     // the screen's title band is 40 pixels high, its line under it
     EXPECT_LE(riquadro(s->TitoloVerde).bottom(), 40);
     EXPECT_LE(riquadro(s->TitoloOmbra).bottom(), 40);

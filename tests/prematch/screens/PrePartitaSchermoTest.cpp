@@ -1,7 +1,6 @@
 // The pre-match screen on a small career, as the player sees it: the two
 // clubs' starters standing on the court drawing in their jerseys, the header
 // of the match, and the automatic-substitution button.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
@@ -31,7 +30,6 @@ protected:
         FixtureSchermi::SetUp();
         f.cartella().collegaGrafica();
         RegistraSchermiPartita();
-        autopilota().svuota();
         ctx().DataCorrente = Data(2007, 10, 21);  // Aquile - Delfini, unplayed
     }
     // The screen of today's match, shown on the desk.

@@ -67,7 +67,6 @@ protected:
         RegistraConvocazioniRoster();
         RegistraSchermiStatistiche();
         porte().messaggi = &box;
-        autopilota().svuota();
     }
     void TearDown() override {
         RicollegaLogica();

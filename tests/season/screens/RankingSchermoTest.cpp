@@ -2,7 +2,6 @@
 // button of the side bar, then the ranking button of its submenu. At most
 // twelve clubs, best first, the rows of nobody left out; Continue gives the
 // desk back.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/SchermiFrame.h"
@@ -33,7 +32,6 @@ protected:
         AzzeraImmaginiMancanti();
         apriFrame();
         RegistraRanking();
-        autopilota().svuota();
         frame->AggiornaPannelli();
     }
     void SetUp() override {}  // the frame is shown by the constructor

@@ -42,7 +42,6 @@ protected:
         s.coppa();
         t.f.inserisci(t.f.tab("Albo_"), {{"Serie", "SUP"}, {"Anno", "2007"}, {"Id", s.c("A", 2)}});
         ctx().IdSquadraUtente = s.c("A", 3);
-        autopilota().svuota();
         ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
         AzzeraImmaginiMancanti();
     }

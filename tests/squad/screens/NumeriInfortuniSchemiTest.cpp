@@ -34,7 +34,6 @@ class SchermiSquadra : public ::testing::Test {
 protected:
     void SetUp() override {
         RegistraSchermiSquadra();
-        autopilota().svuota();
         test::ContaRitorniAlDesk();
     }
     template <class T>

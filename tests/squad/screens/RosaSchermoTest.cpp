@@ -1,4 +1,3 @@
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/screens/Gironi.h"
 #include "platform/ui/Immagine.h"
@@ -25,7 +24,6 @@ class RosaSchermo : public ::testing::Test {
 protected:
     void SetUp() override {
         RegistraSchermiSquadra();
-        autopilota().svuota();
         test::ContaRitorniAlDesk();
         f.sav().exec("INSERT INTO Tattica_7 (Offensivo, tiro3punti, difesa) VALUES (99, 0, 'UO')");
         f.partita("2007-10-28", "A", 21, 3);      // the user away at Pavia

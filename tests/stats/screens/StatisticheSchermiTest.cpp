@@ -2,7 +2,6 @@
 // the leaders from the competitions submenu in both modes with every choice,
 // right clicks on names in the leaders, the standings and the pre-match
 // screen, the team card's tabs and the player card's arrows.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
@@ -59,7 +58,6 @@ protected:
         FixtureSchermi::SetUp();
         RegistraSchermiPartita();
         RegistraSchermiStatistiche();
-        autopilota().svuota();
         // A few figures: Serie A players 1-5 and 7-8, the clubs 3 and 4.
         const int pt[] = {0, 120, 90, 150, 60, 30, 0, 100, 80};
         for (int id : {1, 2, 3, 4, 5, 7, 8}) Statistiche(f, id, {{"PG", 2}, {"PT", pt[id]}, {"S2", id}, {"T2", 10}});

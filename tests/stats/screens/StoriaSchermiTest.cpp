@@ -2,7 +2,6 @@
 // the roll of honour (also from a winner's news item) and the most-titled
 // clubs from the history submenu, each paged and left to the rebuilt desk;
 // the player career screen from the roster and from the contracts.
-#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/News.h"
 #include "frame/Ricostruzione.h"
@@ -41,7 +40,6 @@ protected:
         RegistraSchermiSquadra();
         RegistraSchermiMercato();
         RegistraSchermiStatistiche();
-        autopilota().svuota();
         frame->AggiornaPannelli();
     }
     void albo(const QString& serie, int anno, int id, int player = 0) {
