@@ -6,8 +6,8 @@
 // (tests and the simulator, through the autopilot).
 #include "aftermath/Incassi.h"
 #include "core/Porte.h"
+#include "core/Preferenze.h"
 #include "engine/Partita.h"
-#include "matchday/Preferenze.h"
 #include "platform/base/Data.h"
 
 #include <QString>
