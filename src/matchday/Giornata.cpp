@@ -46,6 +46,7 @@ AgganciGiornata& agganciGiornata() {
 void GiocaSenzaFinestra(Partita& p) { p.GiocaTutta(); }
 void NessunDeskDaRicostruire() {}
 void NessunaPartitaDaOsservare(const Partita&) {}
+void NessunRiepilogoDaAttendere() {}
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SchermiFrame.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/base/Stato.h"
 #include "support/AppSchermi.h"
 
@@ -49,6 +50,7 @@ protected:
         porte().schermi = &RegistroSchermi::istanza();
         porte().messaggi = &autopilota();
         RegistraSchermiFrame();
+        RegistraSchermiGiornata();
         autopilota().svuota();
     }
     void chiudiFrame() {
