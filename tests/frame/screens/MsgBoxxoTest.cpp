@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "market/Offerta.h"
 #include "platform/ui/Immagine.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
@@ -30,7 +31,9 @@ TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
         EXPECT_TRUE(box.cmdNo->isHidden());
         EXPECT_EQ(box.size(), QSize(400, 173));
     }
-    // Through the port: the box is modal; a timer plays the user.
+    // Through the port: the box is modal; a timer plays the user. It comes
+    // after the summary of the user's match, as in the game (none is open).
+    const test::AggancioSostituito<void()> attesa(agganciFrame().attendiRiepilogoGara, AttendiRiepilogoGara);
     PortaMessaggiGui porta;
     const auto rispondi = [](const char* pulsante) {
         QTimer::singleShot(0, [pulsante] {
