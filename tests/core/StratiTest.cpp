@@ -12,17 +12,20 @@ using namespace corvana;
 namespace {
 
 // The folders of src/ that the files under `cartella` include (its screens
-// too, or not), each with the first file that does.
-std::map<QString, QString> inclusi(const QString& cartella, bool conSchermi) {
+// too, or not), each with the files that do.
+std::map<QString, QStringList> inclusi(const QString& cartella, bool conSchermi) {
     const QRegularExpression inclusione(QStringLiteral("^#include \"([a-z]+)/"), QRegularExpression::MultilineOption);
-    std::map<QString, QString> r;
+    std::map<QString, QStringList> r;
     const QString radice = test::SorgenteProgetto() + QStringLiteral("src/") + cartella;
     for (QDirIterator it(radice, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString nome = it.next();
         if (!conSchermi && nome.contains(QLatin1String("/screens/"))) continue;
         QFile f(nome);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-        for (auto m = inclusione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) r.emplace(m.next().captured(1), nome);
+        for (auto m = inclusione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+            QStringList& file = r[m.next().captured(1)];
+            if (!file.contains(nome)) file << nome;
+        }
     }
     return r;
 }
@@ -48,12 +51,14 @@ TEST(Strati, ThePlatformCoreAndFrameIncludeNothingAboveThem) {
         const auto propri = inclusi(strato, true);
         EXPECT_FALSE(propri.empty()) << s.cartella;
         for (const auto& [cartella, file] : propri)
-            EXPECT_TRUE(s.ammesse.contains(cartella)) << file.toStdString() << " includes " << cartella.toStdString();
+            if (!s.ammesse.contains(cartella))
+                for (const QString& f : file) ADD_FAILURE() << f.toStdString() << " includes " << cartella.toStdString();
         for (const QString& sotto : s.ammesse) {
             if (sotto == strato) continue;
             const auto diSotto = inclusi(sotto, false);
             if (const auto it = diSotto.find(strato); it != diSotto.end())
-                ADD_FAILURE() << it->second.toStdString() << " includes " << s.cartella << ", which may include " << sotto.toStdString();
+                for (const QString& f : it->second)
+                    ADD_FAILURE() << f.toStdString() << " includes " << s.cartella << ", which may include " << sotto.toStdString();
         }
     }
 }
