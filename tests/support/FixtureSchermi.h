@@ -42,7 +42,8 @@ protected:
     }
     void SetUp() override { apriFrame(); }
     void TearDown() override { chiudiFrame(); }
-    // The frame without a rebuild, the frame's screens and the ports.
+    // The frame without a rebuild, the frame's and the match day's screens
+    // and hooks, and the ports.
     void apriFrame() {
         frame = std::make_unique<MDIMain>();
         frame->resize(1280, altezza_);

@@ -54,6 +54,33 @@ TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
     EXPECT_EQ(ctx().RispostaMsg, "NO");
 }
 
+// The box waits for the summary of the user's match through a hook of the
+// frame: reached unset, the fault is reported in the box, once (the report's
+// own box reaches the same hook), and then the message itself shows.
+TEST(MsgBoxxo, AnUnsetWaitForTheSummaryIsReportedOnceThenTheMessageShows) {
+    test::Applicazione();
+    const test::ErroriInterniAttesi attesi;
+    const test::AggancioSostituito<void()> attesa(agganciFrame().attendiRiepilogoGara, nullptr);
+    QStringList letti;
+    QTimer giocatore;
+    giocatore.setInterval(0);
+    QObject::connect(&giocatore, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) {
+            letti << box->msg->text();
+            Clicca(box->Command1);
+        }
+    });
+    giocatore.start();
+    PortaMessaggiGui porta;
+    porte().messaggi = &porta;  // the report goes to the game's box too
+    porta.mostra("Avviso.", "att", "Titolo");
+    porte().messaggi = nullptr;
+    giocatore.stop();
+    ASSERT_EQ(letti.size(), 2) << letti.join(" | ").toStdString();
+    EXPECT_TRUE(letti[0].contains("\"attendiRiepilogoGara\"")) << letti[0].toStdString();
+    EXPECT_EQ(letti[1], "Avviso.");
+}
+
 TEST(MsgBoxxo, EscapeAndTheWindowsCloseNeitherCloseNorAnswer) {
     test::Applicazione();
     for (const char* tipo : {"attSiNo", "att"}) {
