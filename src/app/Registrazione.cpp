@@ -10,6 +10,7 @@
 #include "frame/screens/SchermiFrame.h"
 #include "league/screens/SchermiLega.h"
 #include "market/screens/SchermiMercato.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "nationals/screens/SchermiNazionali.h"
 #include "playoffs/screens/SchermiPlayoff.h"
 #include "prematch/screens/SchermiPartita.h"
@@ -23,6 +24,7 @@ namespace corvana {
 void RegistraTuttiGliSchermi() {
     RegistraSchermiCarriera();
     RegistraSchermiFrame();
+    RegistraSchermiGiornata();
     RegistraSchermiPartita();
     RegistraSchermiPlayoff();
     RegistraSchermiClub();

@@ -35,19 +35,22 @@ AnnoModello LeggiAnno(const QString& percorsoFile) {
     return r;
 }
 
-void CreaSav(const QString& percorso, const QString& password) {
+ConnessioneTenuta CreaSav(const QString& percorso, const QString& password) {
     const QString temporaneo = percorso + QStringLiteral(".tmp");
     QFile::remove(temporaneo);
     try {
+        auto db = Database::apri(temporaneo, password, true);
         {
-            auto db = Database::apri(temporaneo, password, true);
             Transazione t(*db);
             db->exec(SqlCreaTabella(TabellaTSerie()));
             db->exec(SqlCreaTabella(TabellaUtenti()));
             t.conferma();
         }
+        // Renamed under the idle connection (committed, in rollback mode,
+        // no journal beside it), which then only holds the file's key.
         if (!QFile::rename(temporaneo, percorso))
             throw ErroreDb(QStringLiteral("Impossibile creare il file dei salvataggi %1.").arg(QFileInfo(percorso).fileName()));
+        return ConnessioneTenuta(std::move(db));
     } catch (...) {
         QFile::remove(temporaneo);
         throw;
@@ -355,10 +358,14 @@ const AzzeraStato azzeraAvvio(
                               partiAvvio(nessuno, no));
     });
 
-void apriSalvataggio() {
+// The game's connection to the save. `tenuta`, a connection to the save
+// held until this one is open, gives it the file's key already derived; it
+// is let go before the file is switched to its log.
+void apriSalvataggio(ConnessioneTenuta tenuta = {}) {
     Contesto& c = ctx();
     c.DbSalvataggio.reset();
     auto db = Database::apri(PercorsoSalvataggio(), c.PasswordDb);
+    tenuta.lascia();
     db->scritturaAnticipata(commitVeloci() ? Database::Sincronia::Ripiego : Database::Sincronia::Commit);
     db->attach(PercorsoBase(), QStringLiteral("base"), c.PasswordDb);
     c.DbSalvataggio = std::move(db);
@@ -406,9 +413,15 @@ QString AvviaGioco() {
     prendiCartella();
     QStringList daParte;
     auto base = apriControllato(PercorsoBase(), tabelleBase(), MessaggioBaseDanneggiata(), daParte);
+    // The save's page key is derived once for the start (a new save's when
+    // it is made, otherwise at its check; a check on a copy, for logs beside
+    // the file, derives it for the copy): until the game's own connection is
+    // open, one connection to the file stays open, and the key dies with the
+    // file's last connection as always. The base's stays open as DbBase.
+    ConnessioneTenuta creato;
     if (!QFileInfo::exists(PercorsoSalvataggio())) {
         try {
-            CreaSav(PercorsoSalvataggio(), c.PasswordDb);
+            creato = CreaSav(PercorsoSalvataggio(), c.PasswordDb);
         } catch (const ErroreDb& e) {
             throw ErroreDb(QStringLiteral("Impossibile creare il file dei salvataggi %1 (%2). Rendere scrivibile la cartella DATA e "
                                           "riavviare il gioco.")
@@ -416,14 +429,13 @@ QString AvviaGioco() {
                            e.codice());
         }
     }
-    {
-        const auto salvataggio = apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte);
-        // The log's room first: on a full disk the check that the save can
-        // be written would leave its empty journal beside it.
-        provaRegistro(PercorsoSalvataggio(), *salvataggio);
-        if (!salvataggio->scrivibile()) throw ErroreDb(MessaggioSolaLettura());
-    }
-    apriSalvataggio();
+    auto controllato = apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte);
+    creato.lascia();
+    // The log's room first: on a full disk the check that the save can be
+    // written would leave its empty journal beside it.
+    provaRegistro(PercorsoSalvataggio(), *controllato);
+    if (!controllato->scrivibile()) throw ErroreDb(MessaggioSolaLettura());
+    apriSalvataggio(ConnessioneTenuta(std::move(controllato)));
     c.DbBase = std::move(base);
     const AnnoModello anno = LeggiAnno(PercorsoFile(QStringLiteral("DATA/Anno.txt")));
     c.DataInizio = anno.dataInizio;

@@ -4,8 +4,11 @@
 // databases opened with the password (the base one attached to the save
 // connection as schema "base"), and DATA/Anno.txt.
 #include "platform/base/Data.h"
+#include "platform/db/Database.h"
 
 #include <QString>
+#include <memory>
+#include <utility>
 
 namespace corvana {
 
@@ -48,9 +51,24 @@ QString MessaggioFileNonApribile(const QString& percorso);
 // read: the message for the first damaged one, or an empty text.
 QString DifettiFileGioco();
 
+// A connection to a database file kept open only so that the file's page
+// key, which dies with the file's last connection, is not derived again when
+// the file is opened next: it reads and writes nothing, and is let go once
+// the file's next connection is open.
+class ConnessioneTenuta {
+public:
+    ConnessioneTenuta() = default;
+    explicit ConnessioneTenuta(std::unique_ptr<Database> db) : db_(std::move(db)) {}
+    void lascia() { db_.reset(); }
+
+private:
+    std::unique_ptr<Database> db_;
+};
+
 // Creates the save database at `percorso`: built under a temporary name and
 // renamed only when complete, so a half-made file never counts as a save.
-void CreaSav(const QString& percorso, const QString& password);
+// Its connection is given back held, idle since its commit.
+ConnessioneTenuta CreaSav(const QString& percorso, const QString& password);
 
 // How the save's commits reach the disk from the next opening on: by
 // default each is synced before the action that made it returns, so a power

@@ -3,8 +3,8 @@
 // preferences), taken before an action that may fail and put back when it
 // does: creating or loading a career leaves the context as it was.
 #include "core/Contesto.h"
+#include "core/Preferenze.h"
 #include "core/Staff.h"
-#include "matchday/Preferenze.h"
 
 namespace corvana {
 

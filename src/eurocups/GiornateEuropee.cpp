@@ -4,13 +4,13 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
+#include "core/Preferenze.h"
 #include "cups/CoppaItalia.h"
 #include "eurocups/CalendarioCoppe.h"
 #include "eurocups/Eurolega.h"
 #include "eurocups/Uleb.h"
 #include "league/Classifica.h"
 #include "matchday/Giornata.h"
-#include "matchday/Preferenze.h"
 
 #include <functional>
 

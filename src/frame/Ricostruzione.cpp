@@ -4,13 +4,12 @@
 #include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Preferenze.h"
 #include "core/Record.h"
 #include "eurocups/ClassificaGirone.h"
-#include "matchday/Preferenze.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
-#include "season/FineStagione.h"
 
 #include <algorithm>
 #include <optional>
@@ -299,7 +298,7 @@ Pannelli RicostruisciPannelli() {
     // season is over and its end under way (its screens wait for the
     // person, however the desk came back: the last day played, a career
     // loaded at its season's end, the top bar clicked).
-    p.soloAlto = st.AmichevoliAperte || (cx.StagioneFinita && FineStagioneDaCompletare());
+    p.soloAlto = st.AmichevoliAperte || (cx.StagioneFinita && ChiamaAggancio("fineStagioneInCorso", agganciFrame().fineStagioneInCorso));
     if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;

@@ -78,11 +78,18 @@ StatoFrame& statoFrame();
 
 // Hooks to the parts of the game built elsewhere: the creation of the
 // second-level play-off semi-finals (called when four quarter-final series
-// are decided and no semi-final series is), and the day advance itself. Both are set by the wiring
-// (core/Agganci.h): one reached unset is reported.
+// are decided and no semi-final series is), the day advance itself, and the
+// wait for the concluded summary of the user's match, which whatever the
+// frame shows next (a message, a screen, the desk's bars) comes after: the
+// day's windows are the match day's, and without windows there is nothing
+// to wait for. All are set by the wiring (core/Agganci.h): one reached
+// unset is reported.
 struct AgganciFrame {
     std::function<void()> creaSemifinaliA2;
     std::function<void()> proseguiGiornata;
+    std::function<void()> attendiRiepilogoGara;
+    // whether the season is over and its end still to be completed
+    std::function<bool()> fineStagioneInCorso;
 };
 AgganciFrame& agganciFrame();
 

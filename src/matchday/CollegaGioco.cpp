@@ -16,7 +16,10 @@
 namespace corvana {
 
 void CollegaLogicaGioco() {
-    agganciFrame().proseguiGiornata = [] { ProseguiGiornata(); };
+    AgganciFrame& f = agganciFrame();
+    f.proseguiGiornata = [] { ProseguiGiornata(); };
+    f.fineStagioneInCorso = FineStagioneDaCompletare;
+    if (AggancioPredefinito(f.attendiRiepilogoGara, &NessunRiepilogoDaAttendere)) f.attendiRiepilogoGara = NessunRiepilogoDaAttendere;
     // The steps the screens replace keep a screen's own when it is already wired.
     AgganciGiornata& g = agganciGiornata();
     if (AggancioPredefinito(g.partitaLive, &GiocaSenzaFinestra)) g.partitaLive = GiocaSenzaFinestra;
@@ -37,7 +40,7 @@ namespace {
 // without joining the list below fails the build here.
 constexpr size_t kAggancio = sizeof(std::function<void()>);
 static_assert(sizeof(AgganciGiornata) == 18 * kAggancio, "a new hook of the day joins AgganciNonCollegati()");
-static_assert(sizeof(AgganciFrame) == 2 * kAggancio, "a new hook of the frame joins AgganciNonCollegati()");
+static_assert(sizeof(AgganciFrame) == 4 * kAggancio, "a new hook of the frame joins AgganciNonCollegati()");
 }  // namespace
 
 QStringList AgganciNonCollegati() {
@@ -67,6 +70,8 @@ QStringList AgganciNonCollegati() {
     const AgganciFrame& f = agganciFrame();
     verifica("agganciFrame.creaSemifinaliA2", static_cast<bool>(f.creaSemifinaliA2));
     verifica("agganciFrame.proseguiGiornata", static_cast<bool>(f.proseguiGiornata));
+    verifica("agganciFrame.attendiRiepilogoGara", static_cast<bool>(f.attendiRiepilogoGara));
+    verifica("agganciFrame.fineStagioneInCorso", static_cast<bool>(f.fineStagioneInCorso));
     verifica("rassegnaStampa (albo)", RassegnaStampaImpostata());
     verifica("archiviaGiocatore", ArchiviaGiocatoreImpostato());
     verifica("avvioTorneoNazionale", AvvioTorneoNazionaleImpostato());

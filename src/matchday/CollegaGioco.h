@@ -8,8 +8,9 @@ namespace corvana {
 // and the autopilot's handlers of the day's screens. Every entry point (the
 // game, the simulator, tests that play days) calls it once after start-up;
 // afterwards every hook is set (AgganciNonCollegati() is empty). Without
-// windows the user's match is played through and no desk is rebuilt; the
-// screens' wiring then puts the match screen and the desk in their place.
+// windows the user's match is played through, no desk is rebuilt and no
+// summary of it is waited for; the screens' wiring then puts the match
+// screen, the desk and the summary's wait in their place.
 void CollegaLogicaGioco();
 
 // The hooks of every table of the wiring that are unset, by name

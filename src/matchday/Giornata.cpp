@@ -13,6 +13,7 @@
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
 #include "core/Porte.h"
+#include "core/Preferenze.h"
 #include "core/Record.h"
 #include "cups/CoppaItaliaB.h"
 #include "engine/CaricaPartita.h"
@@ -20,7 +21,6 @@
 #include "frame/Ricostruzione.h"
 #include "league/Classifica.h"
 #include "market/RispostaOfferta.h"
-#include "matchday/Preferenze.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
 #include "squad/Numeri.h"
@@ -46,6 +46,7 @@ AgganciGiornata& agganciGiornata() {
 void GiocaSenzaFinestra(Partita& p) { p.GiocaTutta(); }
 void NessunDeskDaRicostruire() {}
 void NessunaPartitaDaOsservare(const Partita&) {}
+void NessunRiepilogoDaAttendere() {}
 
 namespace {
 

@@ -6,8 +6,8 @@
 // (tests and the simulator, through the autopilot).
 #include "aftermath/Incassi.h"
 #include "core/Porte.h"
+#include "core/Preferenze.h"
 #include "engine/Partita.h"
-#include "matchday/Preferenze.h"
 #include "platform/base/Data.h"
 
 #include <QString>
@@ -93,10 +93,11 @@ AgganciGiornata& agganciGiornata();
 
 // The wiring's own steps for the hooks that the screens replace: the user's
 // match played through without a window, no desk to rebuild, no figures of
-// a finished match.
+// a finished match, no summary window to wait for.
 void GiocaSenzaFinestra(Partita& p);
 void NessunDeskDaRicostruire();
 void NessunaPartitaDaOsservare(const Partita& p);
+void NessunRiepilogoDaAttendere();
 
 enum class EsitoProsegui {
     Fermato,     // a check failed: its message has been shown, nothing played

@@ -1,12 +1,19 @@
 #include "career/Avvio.h"
+#include "career/Carriere.h"
+#include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
+#include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
+#include "platform/db/Cifratura.h"
 #include "platform/files/Percorsi.h"
 #include "support/Supporto.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <array>
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 
 using namespace corvana;
@@ -122,6 +129,68 @@ TEST(Avvio, MissingOrDamagedDatabasesGiveAClearErrorAndCreateNothingHalfMade) {
     QDir(g.file("DATA")).mkdir("bloccata.sav.tmp");  // a folder where the temporary file would go
     EXPECT_THROW(CreaSav(g.file("DATA/bloccata.sav"), PasswordGioco()), ErroreDb);
     EXPECT_FALSE(QFile::exists(g.file("DATA/bloccata.sav")));
+    ResetStato();
+}
+
+// The keys a game file is encrypted with: its page key, derived from the
+// game's password and the file's salt (its first 16 bytes), and its pages'
+// signature key, derived from the page key.
+std::array<std::array<unsigned char, 32>, 2> chiaviFile(const QString& percorso) {
+    std::array<std::array<unsigned char, 32>, 2> k{};
+    QFile f(percorso);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
+    const QByteArray sale = f.read(16), password = PasswordGioco().toUtf8();
+    EXPECT_EQ(sale.size(), 16);
+    QByteArray saleFirma = sale;
+    for (char& c : saleFirma) c = static_cast<char>(c ^ 0x3a);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(password.constData(), static_cast<int>(password.size()),
+                                     reinterpret_cast<const unsigned char*>(sale.constData()), 16, 64000, 32, k[0].data()),
+              1);
+    EXPECT_EQ(PKCS5_PBKDF2_HMAC_SHA1(reinterpret_cast<const char*>(k[0].data()), 32,
+                                     reinterpret_cast<const unsigned char*>(saleFirma.constData()), 16, 2, 32, k[1].data()),
+              1);
+    return k;
+}
+int chiaviConservate(const std::array<std::array<unsigned char, 32>, 2>& k) {
+    return (ChiaveConservata(k[0].data(), 32) ? 1 : 0) + (ChiaveConservata(k[1].data(), 32) ? 1 : 0);
+}
+
+// A new career, from the start-up in a folder holding the base alone to the
+// career made, derives each file's page key once (the slow derivation from
+// the password, tens of milliseconds): the save is made, checked and opened
+// for the game, the base checked and attached, and each file's key, derived
+// at its first opening, is held by one of its connections until the next is
+// open. A later start that loads the career does the same. Closing the
+// databases still drops and wipes every key of both files.
+TEST(Avvio, ANewCareerDerivesEachFilesKeyOnceAndClosingWipesThem) {
+    if (!PreparaCifratura()) GTEST_SKIP() << "the game's encryption steps are not in use: the library derives its keys itself";
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the generated base database is not built";
+    test::CartellaGioco g(true);
+    const auto base = chiaviFile(g.file("DATA/BASE.vrn"));
+    ASSERT_EQ(chiaviConservate(base), 0);
+    int slot = 0;
+    for (const bool nuova : {true, false}) {
+        SCOPED_TRACE(nuova ? "a new career" : "the career loaded at the next start");
+        ResetStato();
+        ImpostaSeme(1);
+        const size_t prima = DerivazioniChiave();
+        AvviaGioco();
+        if (nuova) {
+            const int club = DbSav().scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'C1A' ORDER BY Id LIMIT 1").toInt();
+            slot = CreaCarriera({QStringLiteral("Mario Rossi"), QString::number(club), QStringLiteral("C"), false});
+            ASSERT_GT(slot, 0);
+        } else {
+            ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
+        }
+        EXPECT_EQ(DerivazioniChiave() - prima, 2u) << "one key for the base, one for the save";
+        const auto sav = chiaviFile(g.file("DATA/CORVANA.sav"));
+        EXPECT_EQ(chiaviConservate(base), 2);
+        EXPECT_EQ(chiaviConservate(sav), 2);
+        ChiudiDatabase();
+        EXPECT_EQ(chiaviConservate(base), 0);
+        EXPECT_EQ(chiaviConservate(sav), 0);
+    }
     ResetStato();
 }
 

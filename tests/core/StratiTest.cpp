@@ -5,36 +5,61 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace corvana;
 
 namespace {
 
+// The folders of src/ that the files under `cartella` include (its screens
+// too, or not), each with the files that do.
+std::map<QString, QStringList> inclusi(const QString& cartella, bool conSchermi) {
+    const QRegularExpression inclusione(QStringLiteral("^#include \"([a-z]+)/"), QRegularExpression::MultilineOption);
+    std::map<QString, QStringList> r;
+    const QString radice = test::SorgenteProgetto() + QStringLiteral("src/") + cartella;
+    for (QDirIterator it(radice, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString nome = it.next();
+        if (!conSchermi && nome.contains(QLatin1String("/screens/"))) continue;
+        QFile f(nome);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        for (auto m = inclusione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
+            QStringList& file = r[m.next().captured(1)];
+            if (!file.contains(nome)) file << nome;
+        }
+    }
+    return r;
+}
+
 // The folders of src/ that a layer may include: the platform only itself,
-// the base folder of the game (core) the platform and itself.
-TEST(Strati, ThePlatformAndCoreIncludeNothingAboveThem) {
+// the base folder of the game (core) the platform and itself. The frame
+// (its screens too) lies below the match day, whose driver and windows
+// reach it, and reaches them only through its own hooks: besides the
+// platform and core it reads the careers, a match's figures and the
+// European groups' standings. The game logic of a folder a layer may
+// include includes nothing of that layer (the two would lean on each other).
+TEST(Strati, ThePlatformCoreAndFrameIncludeNothingAboveThem) {
     const struct {
         const char* cartella;
         QStringList ammesse;
     } strati[] = {
         {"platform", {"platform"}},
         {"core", {"platform", "core"}},
+        {"frame", {"platform", "core", "career", "engine", "eurocups", "frame"}},
     };
-    const QRegularExpression inclusione(QStringLiteral("^#include \"([a-z]+)/"), QRegularExpression::MultilineOption);
     for (const auto& s : strati) {
-        const QString radice = test::SorgenteProgetto() + QStringLiteral("src/") + QLatin1String(s.cartella);
-        int letti = 0;
-        for (QDirIterator it(radice, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString nome = it.next();
-            QFile f(nome);
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
-            ++letti;
-            for (auto m = inclusione.globalMatch(QString::fromUtf8(f.readAll())); m.hasNext();) {
-                const QString cartella = m.next().captured(1);
-                EXPECT_TRUE(s.ammesse.contains(cartella)) << nome.toStdString() << " includes " << cartella.toStdString();
-            }
+        const QString strato = QLatin1String(s.cartella);
+        const auto propri = inclusi(strato, true);
+        EXPECT_FALSE(propri.empty()) << s.cartella;
+        for (const auto& [cartella, file] : propri)
+            if (!s.ammesse.contains(cartella))
+                for (const QString& f : file) ADD_FAILURE() << f.toStdString() << " includes " << cartella.toStdString();
+        for (const QString& sotto : s.ammesse) {
+            if (sotto == strato) continue;
+            const auto diSotto = inclusi(sotto, false);
+            if (const auto it = diSotto.find(strato); it != diSotto.end())
+                for (const QString& f : it->second)
+                    ADD_FAILURE() << f.toStdString() << " includes " << s.cartella << ", which may include " << sotto.toStdString();
         }
-        EXPECT_GT(letti, 0) << s.cartella;
     }
 }
 

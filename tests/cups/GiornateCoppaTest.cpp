@@ -3,11 +3,11 @@
 // display switched off or on leaves the same rows.
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Preferenze.h"
 #include "cups/CoppaItalia.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
-#include "matchday/Preferenze.h"
 #include "support/AgganciDiProva.h"
 #include "support/FixturePlayoff.h"
 

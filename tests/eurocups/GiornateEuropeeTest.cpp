@@ -4,12 +4,12 @@
 // hidden leaving the same rows.
 #include "eurocups/GiornateEuropee.h"
 #include "core/Autopilota.h"
+#include "core/Preferenze.h"
 #include "eurocups/CalendarioCoppe.h"
 #include "eurocups/CollegaCoppeEuropee.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
-#include "matchday/Preferenze.h"
 #include "support/AgganciDiProva.h"
 #include "support/FixtureCoppeEuropee.h"
 

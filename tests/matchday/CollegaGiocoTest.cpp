@@ -33,6 +33,8 @@ TEST(CollegaLogicaGioco, SetsEveryHookOfEveryTable) {
     const QStringList prima = AgganciNonCollegati();
     EXPECT_TRUE(prima.contains("agganciGiornata.playoff"));
     EXPECT_TRUE(prima.contains("archiviaGiocatore"));
+    EXPECT_TRUE(prima.contains("agganciFrame.attendiRiepilogoGara"));
+    EXPECT_TRUE(prima.contains("agganciFrame.fineStagioneInCorso"));
     CollegaLogicaGioco();
     EXPECT_TRUE(AgganciNonCollegati().isEmpty()) << AgganciNonCollegati().join(", ").toStdString();
     // A second wiring (the screens' own after the logic's) leaves none unset either.

@@ -1,9 +1,12 @@
 #pragma once
 // For screen tests: one QApplication for the whole test program (offscreen
 // platform), a desk to open screens on (with the built game's pictures), and
-// the ports wired as in the game except messages, which the autopilot records.
+// the ports wired as in the game except messages, which the autopilot records;
+// the frame waits for the summary of the user's match as in the game.
 #include "core/Autopilota.h"
+#include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
+#include "matchday/screens/Attesa.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "support/Leggibilita.h"
@@ -22,6 +25,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace corvana::test {
 
@@ -117,7 +121,7 @@ inline ColoriScritta IstruzioneDisegnata() {
 
 class DeskDiProva {
 public:
-    DeskDiProva() {
+    DeskDiProva() : attesaTrovata_(std::exchange(agganciFrame().attendiRiepilogoGara, AttendiRiepilogoGara)) {
         Applicazione();
         // the pictures of the built game, unless the test set a folder of its own
         if (PercorsoGioco().isEmpty()) ImpostaPercorsoGioco(CartellaGiocoCostruita());
@@ -132,6 +136,7 @@ public:
     ~DeskDiProva() {
         desk_.reset();
         porte() = Porte{};
+        agganciFrame().attendiRiepilogoGara = std::move(attesaTrovata_);
     }
     QWidget* desk() const { return desk_.get(); }
     // The one visible screen of that name on the desk, or nullptr.
@@ -149,6 +154,7 @@ public:
     }
 
 private:
+    std::function<void()> attesaTrovata_;  // the frame's wait for the match summary before this desk's
     std::unique_ptr<QWidget> desk_;
 };
 

@@ -10,6 +10,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SchermiFrame.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/base/Stato.h"
 #include "support/AppSchermi.h"
 
@@ -41,7 +42,8 @@ protected:
     }
     void SetUp() override { apriFrame(); }
     void TearDown() override { chiudiFrame(); }
-    // The frame without a rebuild, the frame's screens and the ports.
+    // The frame without a rebuild, the frame's and the match day's screens
+    // and hooks, and the ports.
     void apriFrame() {
         frame = std::make_unique<MDIMain>();
         frame->resize(1280, altezza_);
@@ -49,6 +51,7 @@ protected:
         porte().schermi = &RegistroSchermi::istanza();
         porte().messaggi = &autopilota();
         RegistraSchermiFrame();
+        RegistraSchermiGiornata();
     }
     void chiudiFrame() {
         for (QWidget* w : QApplication::topLevelWidgets())

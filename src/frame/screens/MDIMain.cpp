@@ -8,7 +8,6 @@
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SottoMenu.h"
-#include "matchday/screens/Attesa.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Interruzione.h"
 #include "platform/ui/Immagine.h"
@@ -109,7 +108,7 @@ void MDIMain::AggiornaPannelli() {
     if (inRicostruzione_) return;
     // the desk comes back after the summary of the user's match
     try {
-        AttendiRiepilogoGara();
+        ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
     } catch (const Interruzione&) {
         return;  // the game is ending: no desk to rebuild
     }

@@ -1,8 +1,9 @@
 #include "frame/screens/MsgBoxxo.h"
+#include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
-#include "matchday/screens/Attesa.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
@@ -83,7 +84,8 @@ void MsgBoxxo::imposta(const QString& testo, const QString& tipo, const QString&
 }
 
 void PortaMessaggiGui::mostra(const QString& testo, const QString& tipo, const QString& titolo) {
-    AttendiRiepilogoGara();  // a question of the day comes after the summary of the user's match
+    // a question of the day comes after the summary of the user's match
+    ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
     QWidget* padre = RegistroSchermi::istanza().desk();
     MsgBoxxo box(padre ? padre->window() : nullptr);
     box.imposta(testo, tipo, titolo);

@@ -1,7 +1,8 @@
 #include "frame/screens/Schermi.h"
+#include "core/Agganci.h"
 #include "core/Autopilota.h"
 #include "core/Messaggi.h"
-#include "matchday/screens/Attesa.h"
+#include "frame/Ricostruzione.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -35,7 +36,7 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
 
 void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
     // what the game shows next comes after the summary of the user's match
-    AttendiRiepilogoGara();
+    ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
     if (aggiornaPannelli_ && nome == QLatin1String("AggiornaPannelli")) {
         aggiornaPannelli_();
         return;

@@ -1,87 +1,24 @@
 #include "frame/screens/SchermiFrame.h"
 
-#include "core/Agganci.h"
-#include "core/Autopilota.h"
 #include "core/Finanze.h"
-#include "core/Messaggi.h"
-#include "engine/Partita.h"
-#include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/News.h"
 #include "frame/screens/Schermi.h"
-#include "matchday/CollegaGioco.h"
-#include "matchday/Giornata.h"
-#include "matchday/screens/Attesa.h"
-#include "matchday/screens/Preferenze.h"
-#include "platform/base/Interruzione.h"
 
 namespace corvana {
-
-namespace {
-
-// Panels and small windows that may stay on the desk while the desk itself shows.
-bool soloDesk(QWidget* desk) {
-    static const QStringList propri{"Alto", "Bottom", "Lato", "ClassLato", "Id3", "Wait", "WaitLight", "WaitSettimanale", ""};
-    for (QWidget* w : desk->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (w->isVisible() && !propri.contains(w->objectName())) return false;
-    return true;
-}
-
-// The advance buttons: the day itself is the day driver's. The desk comes
-// back with a rebuild unless a screen now stands over it or the next day of
-// continue-until is already on its way.
-void prosegui() {
-    MDIMain* f = MDIMain::corrente();
-    if (f) f->NascondiPannelli();
-    try {
-        const EsitoProsegui e = ProseguiGiornata();
-        if (e == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
-    } catch (const Interruzione&) {
-        return;  // the game is ending: the day has been rolled back
-    } catch (const std::exception& ex) {
-        statoFrame().ContinuaFinoAllaFine = false;
-        PortaProg().fine(QStringLiteral("Wait"));
-        PortaProg().fine(QStringLiteral("WaitLight"));
-        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
-    }
-    f = MDIMain::corrente();
-    if (f && !f->giornoInCoda() && soloDesk(f->desk())) f->AggiornaPannelli();
-}
-
-}  // namespace
 
 void RegistraSchermiFrame() {
     RegistroSchermi& r = RegistroSchermi::istanza();
     r.registra(QStringLiteral("News"), [](QWidget* desk, const ParametriSchermo&) { return new News(desk); });
-    r.registra(QStringLiteral("Preferenze"), [](QWidget* desk, const ParametriSchermo&) { return new Preferenze(desk); });
     // Logic that asks for the desk back (a career created or loaded, the
     // friendlies planned) asks for it by the name "AggiornaPannelli".
     r.impostaAggiornaPannelli([] {
         if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
     });
-    porte().progresso = &progressoGui();
     // the top bar's money follows every booking, whatever screen is open
     ImpostaAvvisoCassa([] {
         if (MDIMain* f = MDIMain::corrente()) f->AggiornaCassa();
     });
-
-    // the game's own hooks, then the frame's way of advancing a day
-    CollegaLogicaGioco();
-    agganciFrame().proseguiGiornata = prosegui;
-    AgganciGiornata& g = agganciGiornata();
-    if (AggancioPredefinito(g.aggiornaPannelli, &NessunDeskDaRicostruire))
-        g.aggiornaPannelli = [] {
-            if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
-        };
-    if (AggancioPredefinito(g.giornataConfermata, &NessunDeskDaRicostruire))
-        g.giornataConfermata = [] {
-            if (MDIMain* f = MDIMain::corrente()) f->AggiornaAlto();
-        };
-    if (AggancioPredefinito(g.partitaLive, &GiocaSenzaFinestra))
-        g.partitaLive = [](Partita& p) {
-            p.GiocaTutta();
-            MostraRiepilogoGara(p);
-        };
 }
 
 }  // namespace corvana

@@ -1,9 +1,9 @@
 #include "matchday/screens/Preferenze.h"
 
 #include "core/Letture.h"
+#include "core/Preferenze.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
-#include "matchday/Preferenze.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 

@@ -23,6 +23,7 @@
 #include "frame/screens/News.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/SottoMenu.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/ui/Immagine.h"
 
 #include <QBarCategoryAxis>
@@ -335,6 +336,7 @@ TEST_F(SchermiSocieta, SubmenuAndInboxOpenTheClubScreens) {
 // submenu's four screens used and left by their Continue.
 TEST_F(SchermiSocieta, DalDeskAiSchermiDellaSocieta) {
     RegistraSchermiFrame();
+    RegistraSchermiGiornata();
     PortaMessaggiGui messaggi;
     porte().messaggi = &messaggi;
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(fx.tab("Staff_")));

@@ -18,6 +18,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/SchermiFrame.h"
 #include "matchday/screens/Attesa.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/AlboVincitore.h"
@@ -327,6 +328,7 @@ TEST(SchermiCoppeDalDesk, TheSubmenuOpensEachCupScreenAndContinueGivesTheDeskBac
     test::DeskDiProva desk;  // the ports as in the game
     RegistraSchermiCoppe();
     RegistraSchermiFrame();
+    RegistraSchermiGiornata();
     auto frame = test::FrameSulDesk();
     test::VisitaCoppe(*frame);
     frame.reset();

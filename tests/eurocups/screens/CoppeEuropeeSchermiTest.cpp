@@ -17,6 +17,7 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/SchermiFrame.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
@@ -508,6 +509,7 @@ TEST(SchermiCoppeEuropeeDalDesk, TheSubmenuOpensBothCupScreensOnAViewAndContinue
     usaFigureCostruite();
     RegistraSchermiCoppeEuropee();
     RegistraSchermiFrame();
+    RegistraSchermiGiornata();
     const std::vector<int> e = t.iscritte("EUR");
     t.girone(QStringLiteral("EU1A"), {e.begin(), e.begin() + 8}, Data(2007, 11, 1), 10, {}, 3);
     auto frame = test::FrameSulDesk();

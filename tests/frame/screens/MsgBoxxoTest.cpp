@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "market/Offerta.h"
 #include "platform/ui/Immagine.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/Supporto.h"
 
@@ -30,7 +31,9 @@ TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
         EXPECT_TRUE(box.cmdNo->isHidden());
         EXPECT_EQ(box.size(), QSize(400, 173));
     }
-    // Through the port: the box is modal; a timer plays the user.
+    // Through the port: the box is modal; a timer plays the user. It comes
+    // after the summary of the user's match, as in the game (none is open).
+    const test::AggancioSostituito<void()> attesa(agganciFrame().attendiRiepilogoGara, AttendiRiepilogoGara);
     PortaMessaggiGui porta;
     const auto rispondi = [](const char* pulsante) {
         QTimer::singleShot(0, [pulsante] {
@@ -49,6 +52,33 @@ TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
     rispondi("cmdNo");
     porta.mostra("Vuoi continuare?", "MercSiNo", "");
     EXPECT_EQ(ctx().RispostaMsg, "NO");
+}
+
+// The box waits for the summary of the user's match through a hook of the
+// frame: reached unset, the fault is reported in the box, once (the report's
+// own box reaches the same hook), and then the message itself shows.
+TEST(MsgBoxxo, AnUnsetWaitForTheSummaryIsReportedOnceThenTheMessageShows) {
+    test::Applicazione();
+    const test::ErroriInterniAttesi attesi;
+    const test::AggancioSostituito<void()> attesa(agganciFrame().attendiRiepilogoGara, nullptr);
+    QStringList letti;
+    QTimer giocatore;
+    giocatore.setInterval(0);
+    QObject::connect(&giocatore, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) {
+            letti << box->msg->text();
+            Clicca(box->Command1);
+        }
+    });
+    giocatore.start();
+    PortaMessaggiGui porta;
+    porte().messaggi = &porta;  // the report goes to the game's box too
+    porta.mostra("Avviso.", "att", "Titolo");
+    porte().messaggi = nullptr;
+    giocatore.stop();
+    ASSERT_EQ(letti.size(), 2) << letti.join(" | ").toStdString();
+    EXPECT_TRUE(letti[0].contains("\"attendiRiepilogoGara\"")) << letti[0].toStdString();
+    EXPECT_EQ(letti[1], "Avviso.");
 }
 
 TEST(MsgBoxxo, EscapeAndTheWindowsCloseNeitherCloseNorAnswer) {

@@ -149,6 +149,8 @@ TEST(ParametriSchermo, InATestAKeyTheScreenDoesNotNameFailsTheTest) {
 
 TEST(ParametriSchermo, TheDesksRebuildIsAnActionNotAScreen) {
     test::Applicazione();
+    // the rebuild comes after the summary of the user's match, as in the game (none is open)
+    const test::AggancioSostituito<void()> attesa(agganciFrame().attendiRiepilogoGara, AttendiRiepilogoGara);
     RegistroSchermi& r = RegistroSchermi::istanza();
     int ricostruzioni = 0;
     r.impostaAggiornaPannelli([&] { ++ricostruzioni; });

@@ -25,6 +25,7 @@
 #include "market/screens/RinnContratti.h"
 #include "market/screens/SchermiMercato.h"
 #include "matchday/CollegaGioco.h"
+#include "matchday/screens/SchermiGiornata.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -452,6 +453,7 @@ TEST_F(MercatoSchermo, ASearchTextOfAnyLengthIsCutToTheBox) {
 // From the desk by clicks, with the game's own message box.
 TEST_F(MercatoSchermo, DalDeskAlMercato) {
     RegistraSchermiFrame();
+    RegistraSchermiGiornata();
     PortaMessaggiGui messaggi;
     porte().messaggi = &messaggi;
     auto frame = test::FrameSulDesk();

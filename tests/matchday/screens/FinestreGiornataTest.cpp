@@ -174,6 +174,26 @@ public:
 // The All-Star game as the user's match (his club in Serie A): its summary
 // comes with its close button and is closed by it; then the result screen;
 // then the desk. Nothing waits behind a summary that cannot be closed.
+// The frame waits for the summary through its own hook: the screens' wiring
+// puts the summary window's wait there, the logic's wiring alone the step
+// without windows, and the logic wired again keeps the screens' own.
+TEST(FinestreGiornata, TheFrameWaitsForTheSummaryThroughTheHookTheScreensWire) {
+    test::Applicazione();
+    test::RicollegaLogica();
+    const auto passo = [] {
+        void (*const* p)() = agganciFrame().attendiRiepilogoGara.target<void (*)()>();
+        return p ? *p : nullptr;
+    };
+    EXPECT_EQ(passo(), &NessunRiepilogoDaAttendere);
+    RegistraTuttiGliSchermi();
+    EXPECT_TRUE(AgganciNonCollegati().isEmpty()) << AgganciNonCollegati().join(", ").toStdString();
+    EXPECT_EQ(passo(), &AttendiRiepilogoGara);
+    CollegaLogicaGioco();
+    EXPECT_EQ(passo(), &AttendiRiepilogoGara);
+    porte() = Porte{};
+    test::RicollegaLogica();
+}
+
 TEST(FinestreGiornata, TheAllStarSummaryIsClosedByItsOwnButtonThenTheResultThenTheDesk) {
     test::FixtureCarriera f(test::FixtureCarriera::Opzioni{7, 3, false});
     CollegaLogicaGioco();

@@ -8,6 +8,7 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/SchermiFrame.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/ui/Immagine.h"
 #include "playoffs/AvanzamentoPlayoff.h"
 #include "playoffs/TurniPlayoff.h"
@@ -288,6 +289,7 @@ TEST_F(Tabelloni, PlayoutUnoEDueTurni) {
 // series buttons and the group pickers; Continue brings the desk back.
 TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
     RegistraSchermiFrame();
+    RegistraSchermiGiornata();
     CreaQuartiPlayoff();
     CreaPlayoutPrimoTurno();
     auto frame = test::FrameSulDesk();

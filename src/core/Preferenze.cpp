@@ -1,4 +1,4 @@
-#include "matchday/Preferenze.h"
+#include "core/Preferenze.h"
 
 #include "core/Contesto.h"
 #include "platform/base/Stato.h"

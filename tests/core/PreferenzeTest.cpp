@@ -1,4 +1,4 @@
-#include "matchday/Preferenze.h"
+#include "core/Preferenze.h"
 #include "../frame/FixtureFrame.h"
 
 #include <gtest/gtest.h>

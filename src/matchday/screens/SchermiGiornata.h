@@ -1,0 +1,10 @@
+#pragma once
+namespace corvana {
+// The match day on screen: the preferences screen by name, the progress
+// windows behind the progress port, the game's hooks (CollegaLogicaGioco())
+// with the screens' own steps in place of the ones without windows: the
+// frame's advance buttons, the desk rebuilt after a day, the user's match
+// with its summary, and the wait for that summary before whatever the frame
+// shows next.
+void RegistraSchermiGiornata();
+}  // namespace corvana
