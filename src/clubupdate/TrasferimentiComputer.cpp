@@ -402,18 +402,15 @@ std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
         locale = statoSenzaGiocatori();
         const copiarosa::Specchio* copia = copiaRosa();
         for (const auto& [club, righe] : locale->base->righe)
-            if (!escluso(club) && std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) {
-                    return livelloAdatto(r.livello, forza);
-                }))
+            if (!escluso(club) &&
+                std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) { return livelloAdatto(r.livello, forza); }))
                 leggiClub(*locale, club, copia);
     }
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     std::vector<int> r;
     for (const auto& [club, livelli] : m.livelli) {
         if (escluso(club)) continue;
-        const auto adatto = [forza](const LivelloClub& l) {
-            return l.giocatori < 18 && livelloAdatto(l.livello, forza);
-        };
+        const auto adatto = [forza](const LivelloClub& l) { return l.giocatori < 18 && livelloAdatto(l.livello, forza); };
         // The levels first: most clubs have none for him.
         const auto n = std::count_if(livelli.begin(), livelli.end(), adatto);
         if (n == 0 || !ammessa(m, club)) continue;

@@ -149,7 +149,7 @@ TEST_F(Svincoli, LaVisitaVaPerIdQualunqueSiaLOrdineDelleRighe) {
     f.squadra(25, "Club 25", "Como", "A2");
     for (int id = 99; id >= 88; --id) f.giocatore(id, 25, "PM", 700);
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 980 WHERE Id = 99");  // its star, who stays
-    Estrazioni({0});  // only the walk's first player
+    Estrazioni({0});                                                   // only the walk's first player
     SvincolaEccedenti(false);
     EXPECT_EQ(liberati(), (std::set<int>{88}));
 }
