@@ -119,28 +119,28 @@ QString GruppoNazionalita(const QString& codice) {
     return t.isEmpty() ? kGruppoBase : t;
 }
 
-NomeGenerato GeneraNomeCognome(const QString& codice) {
+namespace {
+// A name and a surname of the nationality's group, two draws; a surname
+// among `evitati` (lower case) gives way to the next one of the pool.
+NomeGenerato genera(const QString& codice, const QSet<QString>& evitati) {
     const QString gruppo = GruppoNazionalita(codice);
     const double rNome = Rnd();
     const double rCognome = Rnd();
     NomeGenerato n;
     n.nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
-    n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"));
+    n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"), evitati);
     return n;
 }
+}  // namespace
+
+NomeGenerato GeneraNomeCognome(const QString& codice) { return genera(codice, {}); }
 
 NomeGenerato GeneraNomeCognome(const QString& codice, int idSquadra) {
     QSet<QString> presi;
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Cognome FROM %1 WHERE Squadra = ?").arg(Tab(QStringLiteral("Giocatori_"))), {idSquadra});
     while (c.next()) presi.insert(c.valore(0).toString().toLower());
-    const QString gruppo = GruppoNazionalita(codice);
-    const double rNome = Rnd();
-    const double rCognome = Rnd();
-    NomeGenerato n;
-    n.nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
-    n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"), presi);
-    return n;
+    return genera(codice, presi);
 }
 
 QString GeneraNome(const QString& codice) { return GeneraNomeCognome(codice).completo(); }
