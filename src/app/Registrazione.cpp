@@ -5,6 +5,7 @@
 #include "core/Porte.h"
 #include "cups/screens/SchermiCoppe.h"
 #include "eurocups/screens/SchermiCoppeEuropee.h"
+#include "frame/screens/MDIMain.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SchermiFrame.h"
@@ -44,6 +45,9 @@ void CollegaPorteGui() {
     static PortaMessaggiGui messaggi;  // holds nothing: no reset
     porte().messaggi = &messaggi;
     porte().schermi = &RegistroSchermi::istanza();
+    porte().presente = [] {
+        if (MDIMain* f = MDIMain::corrente()) f->AggiornaAlto();
+    };
 }
 
 }  // namespace corvana

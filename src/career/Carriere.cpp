@@ -209,17 +209,18 @@ EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata)
     } catch (const ErroreDb&) {
         x.StagioneFinita = false;
     }
+    x.SlotFineStagioneFermata = 0;
     PassaAlFrame();
     // A season end due or under way is taken up where it stopped; a
     // tournament's call-ups or its end, on their screens. The career is
-    // loaded whatever happens to it: a step that fails is rolled back and
-    // taken up again at the next advance.
+    // loaded whatever happens to it: a step that fails is rolled back, and
+    // the season end stays stopped there until the player takes it up.
     try {
         if (FineStagioneDaCompletare()) ProseguiFineStagione();
         else RiapriTorneoNazionale();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\nRiprenderà quando avanzerete alla prossima giornata."),
-                     e, kTitolo);
+        if (FineStagioneFermata()) MostraFineStagioneFermata(e);
+        else MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1"), e, kTitolo);
     }
     return EsitoCaricamento::Caricata;
 }

@@ -59,4 +59,8 @@ PortaMessaggi& PortaMsg() { return porte().messaggi ? *porte().messaggi : autopi
 PortaSchermi& PortaSch() { return porte().schermi ? *porte().schermi : autopilota(); }
 PortaProgresso& PortaProg() { return porte().progresso ? *porte().progresso : autopilota(); }
 
+void AvvisaPresente() {
+    if (porte().presente) porte().presente();
+}
+
 }  // namespace corvana

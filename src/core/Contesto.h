@@ -16,11 +16,12 @@ struct Contesto {
     QString NomeAllenatore;
     bool CarrieraAttiva = false;
     bool ModalitaNazionale = false;
-    bool SquadraCurata = false;   // a computer club had its form restored by the automatic line-up
-    bool StagioneFinita = false;  // the season is over, the next one not yet started
-    QString TipoCarriera;         // "C" career mode, "N" free choice
-    Data DataCorrente;            // first date with an unplayed game
-    QString SerieCorrente;        // competition code being processed
+    bool SquadraCurata = false;       // a computer club had its form restored by the automatic line-up
+    bool StagioneFinita = false;      // the season is over, the next one not yet started
+    int SlotFineStagioneFermata = 0;  // the career whose season end a step's error stopped, not taken up since (0: none)
+    QString TipoCarriera;             // "C" career mode, "N" free choice
+    Data DataCorrente;                // first date with an unplayed game
+    QString SerieCorrente;            // competition code being processed
     int AnnoStagione = 0;
 
     // Databases: the save database, with the base database attached as
@@ -43,6 +44,11 @@ struct Contesto {
 
 Contesto& ctx();
 void ResetContesto();
+
+// Whether the loaded career's season end was stopped by a step that could not
+// be written, and nothing has taken it up again since: no screen of it waits
+// for the person, and a click on the top bar takes it up.
+bool FineStagioneFermata();
 
 // The open save database; throws ErroreDb when none is open.
 Database& DbSav();

@@ -12,6 +12,10 @@ std::function<void()> avvisoCassa;  // wiring, like the ports: not reset with th
 
 void ImpostaAvvisoCassa(std::function<void()> avviso) { avvisoCassa = std::move(avviso); }
 
+void AvvisaCassa() {
+    if (avvisoCassa) avvisoCassa();
+}
+
 void RegistraMovimento(const QString& tipo, double importo) {
     // A figure that is not a number would be stored as nothing and wipe the
     // club's money with it: it is refused, the books stay as they were.
@@ -25,7 +29,7 @@ void RegistraMovimento(const QString& tipo, double importo) {
     db.exec(QStringLiteral("UPDATE %1 SET Soldi = COALESCE(Soldi, 0) + ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
             {importo, ctx().IdSquadraUtente});
     t.conferma();
-    if (avvisoCassa) avvisoCassa();
+    AvvisaCassa();
 }
 
 }  // namespace corvana

@@ -19,5 +19,8 @@ void RegistraMovimento(const QString& tipo, double importo);
 // is open over it) is told after every booking, so that the figure follows
 // at once. Unset (headless), nobody is told.
 void ImpostaAvvisoCassa(std::function<void()> avviso);
+// The user's club's money changed outside the ledger (committed): whoever
+// shows it is told, as after a booking.
+void AvvisaCassa();
 
 }  // namespace corvana

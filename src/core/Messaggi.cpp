@@ -40,4 +40,10 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
     MostraMessaggio(mostrato, QStringLiteral("att"), titolo);
 }
 
+void MostraFineStagioneFermata(const std::exception& e) {
+    MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\n"
+                                "Per riprenderla da dove si è fermata, fare clic sulla barra in alto."),
+                 e, QStringLiteral("Fine stagione"));
+}
+
 }  // namespace corvana

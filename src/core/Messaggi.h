@@ -18,6 +18,11 @@ void MostraMessaggio(const QString& testo, const QString& tipo, const QString& t
 // simulator prints on stderr.
 void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo);
 
+// The season end stopped by a step that could not be written (the steps
+// before it stay done, the step itself rolled back): why, in the player's
+// words, and how it is taken up again once the cause is gone.
+void MostraFineStagioneFermata(const std::exception& e);
+
 // Picture of a message kind, relative to the installation folder
 // ("GRAPHICS\MSGBOX\money.gif"); compared exactly, with letter case.
 QString ImmagineMessaggio(const QString& tipo);

@@ -3,6 +3,7 @@
 // The GUI wires real screens; tests and the simulator wire the autopilot.
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 
 namespace corvana {
 
@@ -35,6 +36,9 @@ struct Porte {
     PortaMessaggi* messaggi = nullptr;
     PortaSchermi* schermi = nullptr;
     PortaProgresso* progresso = nullptr;
+    // Whoever shows the game's present (the desk's top bar, over whatever
+    // screen is open) reads it again. Unset (headless), nobody is told.
+    std::function<void()> presente;
 };
 
 // The ports in force. Unset ports fall back to the autopilot.
@@ -42,5 +46,8 @@ Porte& porte();
 PortaMessaggi& PortaMsg();
 PortaSchermi& PortaSch();
 PortaProgresso& PortaProg();
+// The game's present changed outside a day (a step of the season's end
+// committed: the money, the club the user coaches).
+void AvvisaPresente();
 
 }  // namespace corvana

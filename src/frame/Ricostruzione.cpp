@@ -191,6 +191,19 @@ void latiDelDesk(Pannelli& p) {
     if (!m.giocaOggi) p.ospiti.nome = QStringLiteral("Nessuna Partita!");
 }
 
+// Whether no day may start now: the season is over and its end under way
+// (its steps, its screens), or the friendlies planner is open. The game's
+// present stays the last day played meanwhile, whatever the next season's
+// calendars, which those steps make, already hold.
+bool soloAlto() {
+    return statoFrame().AmichevoliAperte ||
+           (ctx().StagioneFinita && ChiamaAggancio("fineStagioneInCorso", agganciFrame().fineStagioneInCorso));
+}
+
+// The first day with a game to play as the desk counts it: none while no
+// day may start.
+Valore primaDataDelDesk(bool fermo) { return fermo ? Valore() : PrimaDataNonGiocata(); }
+
 }  // namespace
 
 ProssimaPartita PartitaUtenteDel(const Data& data) { return partitaUtente(data, nullptr); }
@@ -200,12 +213,13 @@ Pannelli LeggiPannelloAlto() {
     Pannelli p;
     p.coach = cx.NomeAllenatore;
     p.nazionale = cx.ModalitaNazionale;
-    const Valore minimo = PrimaDataNonGiocata();
+    const Valore minimo = primaDataDelDesk(soloAlto());
     std::optional<Data> giorno;
     dataDelDesk(p, minimo, giorno);
     p.partita = partitaDelDesk(giorno.value_or(cx.DataCorrente), minimo);
     latiDelDesk(p);
     p.cassa = CassaUtente();
+    p.fineStagioneFermata = cx.StagioneFinita && FineStagioneFermata();
     return p;
 }
 
@@ -239,9 +253,11 @@ Pannelli RicostruisciPannelli() {
     p.coach = cx.NomeAllenatore;
     p.nazionale = cx.ModalitaNazionale;
 
-    // The current date: the first date with an unplayed game (none left:
-    // the date stays, the desk shows the last day played).
-    const Valore minimo = PrimaDataNonGiocata();
+    // The current date: the first date with an unplayed game (none left, or
+    // no day may start now: the date stays, the desk shows the last day
+    // played).
+    p.soloAlto = soloAlto();
+    const Valore minimo = primaDataDelDesk(p.soloAlto);
     std::optional<Data> giorno;
     dataDelDesk(p, minimo, giorno);
     if (giorno) cx.DataCorrente = *giorno;
@@ -298,7 +314,7 @@ Pannelli RicostruisciPannelli() {
     // season is over and its end under way (its screens wait for the
     // person, however the desk came back: the last day played, a career
     // loaded at its season's end, the top bar clicked).
-    p.soloAlto = st.AmichevoliAperte || (cx.StagioneFinita && ChiamaAggancio("fineStagioneInCorso", agganciFrame().fineStagioneInCorso));
+    p.fineStagioneFermata = cx.StagioneFinita && FineStagioneFermata();
     if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;

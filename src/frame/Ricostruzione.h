@@ -45,7 +45,7 @@ struct RigaClassificaLato {
 struct Pannelli {
     ProssimaPartita partita;
     bool dataTrovata = false;
-    QString data;             // "7 dicembre 2007" (the last day played when no game is left)
+    QString data;             // "7 dicembre 2007" (the last day played when no game is left or none may start)
     QString giornoSettimana;  // "Venerdì"
     QString coach;
     QString cassa;  // "1.234.000 €" style, or "n.d." in national mode
@@ -55,9 +55,10 @@ struct Pannelli {
     QString luogo;      // place, emptied when moved up into giornataG
     std::array<RigaClassificaLato, 18> classifica;
     bool nazionale = false;
-    bool mostraContinuaFino = false;  // the continue-until button of the bottom bar
-    bool continua = false;            // continue-until still running: start the next day
-    bool soloAlto = false;            // the top bar alone: no day may start now (the friendlies planner is open, the season end waits)
+    bool mostraContinuaFino = false;   // the continue-until button of the bottom bar
+    bool continua = false;             // continue-until still running: start the next day
+    bool soloAlto = false;             // the top bar alone: no day may start now (the friendlies planner is open, the season end waits)
+    bool fineStagioneFermata = false;  // the season end stopped on an error: a click on the top bar takes it up
 };
 
 // The frame's own shared state.
@@ -90,6 +91,9 @@ struct AgganciFrame {
     std::function<void()> attendiRiepilogoGara;
     // whether the season is over and its end still to be completed
     std::function<bool()> fineStagioneInCorso;
+    // a season end an error stopped taken up where it stopped (a click on
+    // the top bar); it throws what stops it again
+    std::function<void()> riprendiFineStagione;
 };
 AgganciFrame& agganciFrame();
 
@@ -126,8 +130,10 @@ Pannelli RicostruisciPannelli();
 
 // What the top bar shows of the game's present, read and nothing written
 // (no date, stamp or flag moves): the coach, the money, the date (the first
-// day with a game to play; the last day played when none is left) and both
-// sides of the user's match of that day ("Nessuna Partita!" without one).
+// day with a game to play; the last day played when none is left, or while
+// no day may start: the season's end under way, the friendlies planner open)
+// and both sides of the user's match of that day ("Nessuna Partita!"
+// without one).
 // The desk reads it again once a day is committed, while the day's screens
 // are still on show.
 Pannelli LeggiPannelloAlto();

@@ -19,6 +19,7 @@ void CollegaLogicaGioco() {
     AgganciFrame& f = agganciFrame();
     f.proseguiGiornata = [] { ProseguiGiornata(); };
     f.fineStagioneInCorso = FineStagioneDaCompletare;
+    f.riprendiFineStagione = RiprendiFineStagioneFermata;
     if (AggancioPredefinito(f.attendiRiepilogoGara, &NessunRiepilogoDaAttendere)) f.attendiRiepilogoGara = NessunRiepilogoDaAttendere;
     // The steps the screens replace keep a screen's own when it is already wired.
     AgganciGiornata& g = agganciGiornata();
@@ -40,7 +41,7 @@ namespace {
 // without joining the list below fails the build here.
 constexpr size_t kAggancio = sizeof(std::function<void()>);
 static_assert(sizeof(AgganciGiornata) == 18 * kAggancio, "a new hook of the day joins AgganciNonCollegati()");
-static_assert(sizeof(AgganciFrame) == 4 * kAggancio, "a new hook of the frame joins AgganciNonCollegati()");
+static_assert(sizeof(AgganciFrame) == 5 * kAggancio, "a new hook of the frame joins AgganciNonCollegati()");
 }  // namespace
 
 QStringList AgganciNonCollegati() {
@@ -72,6 +73,7 @@ QStringList AgganciNonCollegati() {
     verifica("agganciFrame.proseguiGiornata", static_cast<bool>(f.proseguiGiornata));
     verifica("agganciFrame.attendiRiepilogoGara", static_cast<bool>(f.attendiRiepilogoGara));
     verifica("agganciFrame.fineStagioneInCorso", static_cast<bool>(f.fineStagioneInCorso));
+    verifica("agganciFrame.riprendiFineStagione", static_cast<bool>(f.riprendiFineStagione));
     verifica("rassegnaStampa (albo)", RassegnaStampaImpostata());
     verifica("archiviaGiocatore", ArchiviaGiocatoreImpostato());
     verifica("avvioTorneoNazionale", AvvioTorneoNazionaleImpostato());

@@ -1,6 +1,7 @@
 #include "season/CambioSquadra.h"
 
 #include "core/Contesto.h"
+#include "core/Finanze.h"
 #include "core/Messaggi.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
@@ -129,6 +130,7 @@ bool ProponiControfferta(int anno) {
                 {kControfferta, QString::number(anno), QStringLiteral("Controfferta della società")});
         t.conferma();
     }
+    AvvisaCassa();
     MostraMessaggio(QStringLiteral("La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"),
                     QStringLiteral("att"), QStringLiteral("Rinnovo Contratto"));
     return true;

@@ -6,12 +6,14 @@
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
+#include "core/Porte.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "cups/PremiStagione.h"
 #include "frame/Ricostruzione.h"
 #include "market/RinnovoContratti.h"
 #include "matchday/Giornata.h"
+#include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 #include "season/ArchivioStagione.h"
 #include "season/DecisioniFineStagione.h"
@@ -56,16 +58,36 @@ void scriviMarcatore(int anno, PassoFineStagione p) {
 }
 
 // One step: its work and its marker in one transaction; what it shows
-// comes after the commit.
+// comes after the commit, the top bar read again first (the money, the
+// club after a change of club). A step rolled back puts the random draws
+// back as well: run again, it ends as it would have ended the first time.
 void esegui(PassoFineStagione passo, int anno, const std::function<void()>& lavoro) {
-    {
+    const SegnoCasuale segno;
+    try {
         Transazione t(DbSav());
         if (lavoro) lavoro();
         if (prova().passo == passo && prova().guasto) prova().guasto();
         scriviMarcatore(anno, passo);
         t.conferma();
+    } catch (...) {
+        segno.ripristina();
+        throw;
     }
+    AvvisaPresente();
     if (prova().osservatore) prova().osservatore(passo);
+}
+
+// Runs `catena` (the chain, or the summer's start after the awards): an error
+// leaves the season end stopped until something takes it up again; run to
+// its end or to a screen that waits for the person, it is under way again.
+void segnaFermata(const std::function<void()>& catena) {
+    try {
+        catena();
+    } catch (...) {
+        ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+        throw;
+    }
+    ctx().SlotFineStagioneFermata = 0;
 }
 
 void mostraTutti(const QStringList& testi, const QString& tipo, const QString& titolo) {
@@ -146,7 +168,9 @@ bool FineStagioneDovuta() {
 
 bool FineStagioneDaCompletare() { return LeggiStatoFineStagione().inCorso() || FineStagioneDovuta(); }
 
-void ProseguiFineStagione() {
+namespace {
+
+void prosegui() {
     Contesto& x = ctx();
     const bool daRinnovo = std::exchange(dopoRinnovo, false);
     bool premiAperti = false;
@@ -286,6 +310,14 @@ void ProseguiFineStagione() {
     }
 }
 
+}  // namespace
+
+void ProseguiFineStagione() { segnaFermata(prosegui); }
+
+void RiprendiFineStagioneFermata() {
+    if (FineStagioneFermata()) ProseguiFineStagione();
+}
+
 void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione) {
     const StatoFineStagione s = LeggiStatoFineStagione();
     if (s.inCorso() && successivo(s.fatto) == passo) esegui(passo, s.anno, azione);
@@ -294,8 +326,9 @@ void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione)
 
 void ContinuaDopoPremi() {
     const StatoFineStagione s = LeggiStatoFineStagione();
-    if (s.inCorso() && successivo(s.fatto) == PassoFineStagione::Premi) premiContinuati = {ctx().SlotCarriera, s.anno};
-    ContinuaPremiAnnuali();
+    if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return ContinuaPremiAnnuali();
+    premiContinuati = {ctx().SlotCarriera, s.anno};
+    segnaFermata(ContinuaPremiAnnuali);
 }
 
 void ConcludiFineStagione() {

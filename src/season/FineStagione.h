@@ -68,8 +68,13 @@ bool FineStagioneDaCompletare();
 // Runs the steps not done yet, in order, up to the first that waits for the
 // person (its screen or question is then open) or to the end. Starts the
 // season end when it is due. Each step commits on its own; an error rolls
-// back only the step under way and is thrown.
+// back only the step under way (its random draws too) and is thrown, and
+// the season end stays stopped (FineStagioneFermata()) until it is taken up
+// again.
 void ProseguiFineStagione();
+// A click on the top bar: the season end an error stopped is taken up where
+// it stopped (nothing when none is stopped).
+void RiprendiFineStagioneFermata();
 
 // A waiting step's screen is done: `azione` (the screen's decision, may be
 // empty) and the marker of `passo` are written in one transaction, then the
@@ -79,7 +84,7 @@ void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione 
 
 // The awards screen's Continue at the season end: the national tournament
 // due or the friendlies planner. Until one of them starts, the season end
-// stays open: a quit comes back to the awards.
+// stays open: a quit comes back to the awards, an error stops it there.
 void ContinuaDopoPremi();
 // The summer has started (the tournament or the friendlies of the new
 // season are written): the season end's last step is marked, in the

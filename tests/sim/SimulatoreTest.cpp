@@ -125,7 +125,7 @@ TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
         {QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"), QStringLiteral("1")}, &uscita);
     EXPECT_EQ(codice, 3) << uscita.right(3000).toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("La chiusura della stagione si è interrotta: Errore interno del database (codice 19).\n"
-                                               "Riprenderà quando avanzerete alla prossima giornata.")))
+                                               "Per riprenderla da dove si è fermata, fare clic sulla barra in alto.")))
         << uscita.right(3000).toStdString();
     // The engine's own words with it, for whoever reads the log.
     EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.right(3000).toStdString();

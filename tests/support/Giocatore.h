@@ -366,6 +366,10 @@ public:
     // on any day with `unGiorno`), continue-until on the others.
     void scrivania(bool unGiorno = false) {
         MDIMain* f = frame_.get();
+        if (!f->bottom() || !f->bottom()->isVisible()) {
+            soloAlto();
+            return;
+        }
         giornoPrima_ = ctx().DataCorrente;
         messaggiPrima_ = messaggi_.size();
         if (unGiorno || f->tag() == QLatin1String("SI")) clic(f->bottom()->Image3);
@@ -382,7 +386,26 @@ public:
         }
     }
 
+    // How many times the desk showed its top bar alone, nothing in front,
+    // and the player clicked it.
+    int clicSoloAlto() const { return clicSoloAlto_; }
+
 private:
+    // The desk shows its top bar alone and nothing in front of it (a season
+    // end stopped on an error): the player clicks the bar, the only thing
+    // there. A click that brings nothing (no screen, no message, no day's
+    // buttons) leaves the player with no way on.
+    void soloAlto() {
+        MDIMain* f = frame_.get();
+        const qsizetype prima = messaggi_.size();
+        ++clicSoloAlto_;
+        traccia(QStringLiteral("barra in alto"));
+        clic(f->alto());
+        attendiQuiete();
+        if (errore_.isEmpty() && !schermoDavanti() && messaggi_.size() == prima && !(f->bottom() && f->bottom()->isVisible()))
+            fallisci(QStringLiteral("la scrivania mostra solo la barra in alto, e un clic su di essa non porta da nessuna parte"));
+    }
+
     // A click; what it queued runs when the player next waits for the game.
     static void clic(QWidget* w) {
         if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -399,7 +422,9 @@ private:
                 if (QApplication::activeModalWidget()) return false;
                 if (schermoDavanti()) return true;
                 MDIMain* f = frame_.get();
-                return f->alto() && f->alto()->isVisible() && !f->giornoInCoda() && f->bottom() && f->bottom()->isVisible();
+                // the desk, or its top bar alone with nothing in front (all
+                // it then offers the player is a click on it)
+                return f->alto() && f->alto()->isVisible() && !f->giornoInCoda();
             },
             600000);
         if (!ok) fallisci(QStringLiteral("il gioco non torna al giocatore"));
@@ -541,6 +566,8 @@ private:
             rispondiOfferta(v);
         } else if (auto* a = qobject_cast<AlboVincitore*>(m)) {
             visto(QStringLiteral("AlboVincitore"));
+            if (ctx().StagioneFinita && FineStagioneDaCompletare())
+                altoDellaFineStagione(QStringLiteral("la carta del vincitore"), nullptr);
             messaggi_ << a->TitoloVerde->text() + QStringLiteral(": ") + a->SquadraH->text();
             poi([b = QPointer<QWidget>(a->SSCommand10)] { clic(b); });
         } else if (auto* a = qobject_cast<AllStar*>(m)) {
@@ -620,6 +647,7 @@ private:
     // the planner offers no date on or before the last day played.
     void nessunGiornoColPlanner(Amichevoli* s) {
         MDIMain* f = frame_.get();
+        if (ctx().StagioneFinita) altoDellaFineStagione(s->objectName(), s);  // the summer's, not a new career's
         const Data oggi = ctx().DataCorrente;
         const auto giocate = [] {
             return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt();
@@ -655,6 +683,7 @@ private:
     // (which rebuilds the desk) brings none of them back.
     void nessunaScrivaniaConLaFineStagione(QWidget* s) {
         MDIMain* f = frame_.get();
+        altoDellaFineStagione(s->objectName(), s);
         const auto barre = [f] {
             QStringList b;
             if (f->lato() && f->lato()->isVisible()) b << QStringLiteral("barra laterale");
@@ -673,6 +702,37 @@ private:
                 fallisci(QStringLiteral("la scrivania (%1) torna accanto a %2 della fine stagione").arg(b, s->objectName()));
         }
         ++fineStagioneControllate_;
+    }
+
+    // Over the season's end and the summer's screens (the winner card, the
+    // summary, the change of club, the renewals, the registration, the
+    // awards, the friendlies planner) the top bar stands as over a day
+    // played with the advance button, whatever the road that led there
+    // (continue-until, a load): above the screen, on the last day played
+    // (no day has been played since), with the club the player coaches now
+    // and its money.
+    void altoDellaFineStagione(const QString& nome, const QWidget* s) {
+        MDIMain* f = frame_.get();
+        const Alto* a = f->alto();
+        if (!a || !a->isVisible()) {
+            fallisci(QStringLiteral("nessuna barra in alto accanto a %1").arg(nome));
+            return;
+        }
+        if (s && s->geometry().top() < a->geometry().bottom())
+            fallisci(
+                QStringLiteral("%1 sale sulla barra in alto (%2 < %3)").arg(nome).arg(s->geometry().top()).arg(a->geometry().bottom()));
+        const QString ultimo = DataEstesa(UltimaDataGiocata());
+        if (a->Data->text() != ultimo)
+            fallisci(QStringLiteral("la barra in alto accanto a %1 dice il %2 invece del %3, l'ultimo giorno giocato")
+                         .arg(nome, a->Data->text(), ultimo));
+        const auto intero = [](const QLabel* l) { return l->toolTip().isEmpty() ? l->text() : l->toolTip(); };
+        const QString club =
+            DbSav()
+                .scalar(QStringLiteral("SELECT Squadra || ' ' || Citta FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {ctx().IdSquadraUtente})
+                .toString();
+        if (intero(a->txtCasa) != club || a->Cassa->text() != CassaUtente())
+            fallisci(QStringLiteral("la barra in alto accanto a %1 mostra %2 (%3) invece di %4 (%5)")
+                         .arg(nome, intero(a->txtCasa), a->Cassa->text(), club, CassaUtente()));
     }
 
     // While a day's results are up, the top bar shows the day to come and
@@ -869,6 +929,7 @@ private:
     int plannerControllati_ = 0;
     int fineStagioneControllate_ = 0;
     int risultatiControllati_ = 0;
+    int clicSoloAlto_ = 0;
     bool fotoDopoLaPartita_ = false;
     bool pensato_ = false;
     StradeDelNo strade_;

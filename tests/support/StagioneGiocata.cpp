@@ -38,13 +38,13 @@ int Simula(const QStringList& argomenti, QString* uscita) {
     return p.exitCode();
 }
 
-QString StagioneGiocata(int seme, QString* errore, int squadra) {
+QString StagioneGiocata(int seme, QString* errore, int squadra, int giorni) {
     // The same build of the simulator gives the same season.
     const QFileInfo sim(simulatore());
-    const QString nome = QStringLiteral("stagione-%1-%2-%3")
-                             .arg(squadra ? QStringLiteral("%1-%2").arg(seme).arg(squadra) : QString::number(seme))
-                             .arg(sim.lastModified().toMSecsSinceEpoch())
-                             .arg(sim.size());
+    QString chiave = QString::number(seme);
+    if (squadra) chiave += QStringLiteral("-%1").arg(squadra);
+    if (giorni) chiave += QStringLiteral("-g%1").arg(giorni);
+    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(chiave).arg(sim.lastModified().toMSecsSinceEpoch()).arg(sim.size());
     const QString radice = CartellaGiocoCostruita() + QStringLiteral("../prove/");
     const QString cartella = radice + nome;
     const QString pronto = cartella + QStringLiteral("/DATA/CORVANA.sav");
@@ -60,8 +60,9 @@ QString StagioneGiocata(int seme, QString* errore, int squadra) {
     const QString temporanea = cartella + QStringLiteral(".tmp");
     QDir(temporanea).removeRecursively();
     QString uscita;
-    QStringList argomenti{QStringLiteral("--seed"),       QString::number(seme),      QStringLiteral("--until"),
-                          QStringLiteral("playoffs-end"), QStringLiteral("--folder"), temporanea};
+    QStringList argomenti{QStringLiteral("--seed"), QString::number(seme), QStringLiteral("--folder"), temporanea};
+    if (giorni) argomenti << QStringLiteral("--days") << QString::number(giorni);
+    else argomenti << QStringLiteral("--until") << QStringLiteral("playoffs-end");
     if (squadra) argomenti << QStringLiteral("--club") << QString::number(squadra) << QStringLiteral("--mode") << QStringLiteral("N");
     const int codice = Simula(argomenti, &uscita);
     if (codice != 0 || !QDir().rename(temporanea, cartella)) {
@@ -71,8 +72,8 @@ QString StagioneGiocata(int seme, QString* errore, int squadra) {
     return cartella;
 }
 
-bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra) {
-    const QString origine = StagioneGiocata(seme, nullptr, squadra);
+bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra, int giorni) {
+    const QString origine = StagioneGiocata(seme, nullptr, squadra, giorni);
     if (origine.isEmpty()) return false;
     QDir().mkpath(cartella + QStringLiteral("/DATA"));
     for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav"}) {

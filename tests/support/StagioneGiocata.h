@@ -13,11 +13,12 @@ namespace corvana::test {
 // of `seme` (made on the first call; other test processes wait for it).
 // Empty, with the reason in `errore`, when the simulator failed. With
 // `squadra`, the user manages that club of the base (free choice) in place
-// of the simulator's own C1 club.
-QString StagioneGiocata(int seme, QString* errore = nullptr, int squadra = 0);
+// of the simulator's own C1 club. With `giorni`, the season stops after that
+// many days instead of at its last final.
+QString StagioneGiocata(int seme, QString* errore = nullptr, int squadra = 0, int giorni = 0);
 
 // Copies that season's DATA folder into `cartella` (an installation folder).
-bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra = 0);
+bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra = 0, int giorni = 0);
 
 // Copies the played season into the installation folder `cartella` and
 // starts the game on it as the simulator plays (hooks wired, the careful

@@ -129,7 +129,7 @@ void MDIMain::AggiornaPannelli() {
     bottom_->hide();
     lato_->hide();
 
-    connect(alto_, &Alto::attivato, this, [this] { QTimer::singleShot(0, this, [this] { AggiornaPannelli(); }); });
+    connect(alto_, &Alto::attivato, this, [this] { QTimer::singleShot(0, this, [this] { AttivaAlto(); }); });
     // queued: the day's work rebuilds (and so deletes) the bar whose button was clicked
     connect(bottom_, &Bottom::avanza, this, &MDIMain::Avanza, Qt::QueuedConnection);
     connect(bottom_, &Bottom::continuaFino, this, &MDIMain::ContinuaFino, Qt::QueuedConnection);
@@ -173,8 +173,12 @@ void MDIMain::AggiornaPannelli() {
     classLato_->raise();
 
     if (p.continua) {
-        // the next day starts from the event loop: no nesting, the window stays alive
-        Scarica();
+        // the next day starts from the event loop: no nesting, the window
+        // stays alive; the top bar stays, as over a day started with the
+        // advance button (and over whatever the day then shows)
+        NascondiPannelli();
+        alto_->show();
+        alto_->raise();
         giornoInCoda_ = true;
         inRicostruzione_ = false;
         QTimer::singleShot(0, this, [this] {
@@ -190,6 +194,14 @@ void MDIMain::AggiornaPannelli() {
         w->raise();
     }
     inRicostruzione_ = false;
+}
+
+void MDIMain::AttivaAlto() {
+    // A season end an error stopped is taken up where it stopped; a step
+    // that stops it again says so, and the desk comes back as it stands.
+    if (!inRicostruzione_ && ctx().StagioneFinita && FineStagioneFermata())
+        EseguiAzione([] { ChiamaAggancio("riprendiFineStagione", agganciFrame().riprendiFineStagione); });
+    AggiornaPannelli();
 }
 
 void MDIMain::AggiornaCassa() {

@@ -27,6 +27,9 @@ public:
     // continue-until runs, starts the next day instead (from the event loop,
     // so the window stays responsive). A rebuild never starts another one.
     void AggiornaPannelli();
+    // A click on the top bar: the rebuild, after taking up a season end an
+    // error stopped.
+    void AttivaAlto();
     // "SI" when the user's club plays today, "NO" otherwise (last rebuild).
     QString tag() const { return tag_; }
 

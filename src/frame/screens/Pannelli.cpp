@@ -127,6 +127,10 @@ void Alto::riempi(const Pannelli& p) {
         b->setProperty("larghezzaTwips", w);
         b->setVisible(i == 0 || partita);
     }
+
+    // A season end stopped on an error is taken up by a click on the bar.
+    setToolTip(p.fineStagioneFermata ? QStringLiteral("Fare clic per riprendere la chiusura della stagione") : QString());
+    setCursor(p.fineStagioneFermata ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void Alto::mousePressEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 #include "frame/screens/Schermi.h"
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
+#include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "platform/db/Database.h"
@@ -65,7 +66,10 @@ bool EseguiAzione(const std::function<void()>& azione) {
         azione();
         return true;
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, QStringLiteral("Corvana"));
+        // The season end the action went on with stopped on the way: what it
+        // did before the step that failed stays done.
+        if (ctx().StagioneFinita && FineStagioneFermata()) MostraFineStagioneFermata(e);
+        else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, QStringLiteral("Corvana"));
         return false;
     }
 }

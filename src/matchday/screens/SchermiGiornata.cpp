@@ -1,6 +1,7 @@
 #include "matchday/screens/SchermiGiornata.h"
 
 #include "core/Agganci.h"
+#include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
 #include "engine/Partita.h"
@@ -40,7 +41,9 @@ void prosegui() {
         statoFrame().ContinuaFinoAllaFine = false;
         PortaProg().fine(QStringLiteral("Wait"));
         PortaProg().fine(QStringLiteral("WaitLight"));
-        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
+        // the day itself is whole: a season end it began may have stopped after it
+        if (ctx().StagioneFinita && FineStagioneFermata()) MostraFineStagioneFermata(ex);
+        else MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
     f = MDIMain::corrente();
     if (f && !f->giornoInCoda() && soloDesk(f->desk())) f->AggiornaPannelli();

@@ -89,6 +89,13 @@ void ImpostaSeme(uint64_t seme) {
     casuale::Rivedi(s);
 }
 
+void SegnoCasuale::ripristina() const {
+    casuale::Stato& s = casuale::stato;
+    s.motore = motore_;
+    s.seminato = seminato_;
+    casuale::Rivedi(s);
+}
+
 void ImpostaSorgente(std::function<double()> sorgente) {
     casuale::Stato& s = casuale::stato;
     s.sorgente = std::move(sorgente);

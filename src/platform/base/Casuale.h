@@ -65,6 +65,19 @@ inline double Rnd() {
 }
 void Randomize();
 void ImpostaSeme(uint64_t seme);
+
+// The draws to come, as they stand when it is made: put back, the same draws
+// come again, so that work rolled back and run again draws what it drew the
+// first time. A scripted source is left as it is.
+class SegnoCasuale {
+public:
+    SegnoCasuale() : motore_(casuale::stato.motore), seminato_(casuale::stato.seminato) {}
+    void ripristina() const;
+
+private:
+    casuale::Motore motore_;
+    bool seminato_;
+};
 // Tests can script the draws: every Rnd() returns the source's next value.
 void ImpostaSorgente(std::function<double()> sorgente);
 void RipristinaSorgente();

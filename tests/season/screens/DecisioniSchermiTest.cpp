@@ -56,7 +56,12 @@ private:
     QStringList detti_;
 };
 
+// A decision that could not be written: nothing changed.
 const QString kErrore = QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: fermata di prova");
+// The decision written, a later step of the season end stopped: it is
+// taken up again from the top bar.
+const QString kFermata = QStringLiteral("Fine stagione: La chiusura della stagione si è interrotta: fermata di prova\n"
+                                        "Per riprenderla da dove si è fermata, fare clic sulla barra in alto.");
 
 class DecisioniSchermi : public ::testing::Test {
 protected:
@@ -189,7 +194,7 @@ TEST_P(ControffertaSchermo, ACounterOfferThenAStayOrAMove) {
         Clicca(s->SSCommand10);
         EXPECT_EQ(e.usate(), 0u);
     }
-    EXPECT_EQ(r.detti().last(), kErrore);  // the loans' step, stopped on purpose
+    EXPECT_EQ(r.detti().last(), kFermata);  // the loans' step, stopped on purpose
     EXPECT_EQ(desk.schermo("CambiaSquadra"), nullptr);
     EXPECT_EQ(fatto(), PassoFineStagione::CambioSquadra);
     const int club = resta ? 3 : 4;
@@ -213,7 +218,7 @@ TEST_F(CambiaSquadraSchermo, WithoutACounterOfferOneContinueMoves) {
         Estrazioni e({0.5});  // 500: no counter-offer
         Clicca(s->SSCommand10);
     }
-    EXPECT_EQ(r.detti(), QStringList{kErrore});
+    EXPECT_EQ(r.detti(), QStringList{kFermata});
     EXPECT_EQ(ctx().IdSquadraUtente, 21);
     EXPECT_DOUBLE_EQ(soldi(3), 5000);
 }
@@ -288,7 +293,7 @@ TEST_F(ConvocazioniRosterSchermo, NineteenPlayersMoreThanEighteenTicksRefusedThe
     EXPECT_TRUE(s->chkPlayer[0]->immagine().endsWith("Check_False.gif"));
     r.svuota();
     Clicca(s->SSCommand10);
-    EXPECT_EQ(r.detti(), QStringList{kErrore});  // the line-up's step, stopped on purpose
+    EXPECT_EQ(r.detti(), QStringList{kFermata});  // the line-up's step, stopped on purpose
     EXPECT_EQ(desk.schermo("ConvocazioniRoster"), nullptr);
     EXPECT_EQ(fatto(), PassoFineStagione::Tesseramento);
     EXPECT_EQ(GiocatoriDi(fx, 3), 18);
@@ -311,7 +316,7 @@ TEST_F(ConvocazioniRosterSchermo, TwentySixPlayersAreAllListedAndTheEightWeakest
     Elabora();
     RispondiMessaggi r;
     Clicca(s->SSCommand10);
-    EXPECT_EQ(r.detti(), QStringList{kErrore});
+    EXPECT_EQ(r.detti(), QStringList{kFermata});
     EXPECT_EQ(GiocatoriDi(fx, 3), 18);
     for (int id = 118; id < 126; ++id) EXPECT_EQ(Campo(fx, "Squadra", id).toInt(), 999) << id;
     EXPECT_TRUE(NessunaImmagineMancante());
@@ -384,7 +389,7 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
     EXPECT_EQ(r.detti(), (QStringList{QStringLiteral("Rinnovo Contratto: Siete sicuri di voler interrompere le trattative? [Neri]"),
                                       QStringLiteral("Giovanili: Avete messo sotto contratto la giovane promessa ") + giovane() +
                                           QStringLiteral(" [-]"),
-                                      kErrore + QStringLiteral(" [-]")}));
+                                      kFermata + QStringLiteral(" [-]")}));
     EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
     EXPECT_EQ(Campo(fx, "Squadra", 102).toInt(), 999);
     EXPECT_EQ(fatto(), PassoFineStagione::Tesseramento);

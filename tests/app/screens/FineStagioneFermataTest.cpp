@@ -1,0 +1,212 @@
+// A season end stopped by a full disk, taken up again in the same game once
+// there is room, as the player meets it: by clicks alone, the autopilot off
+// and the real message box. The game says why the season end stopped and how
+// to go on; the desk then shows its top bar alone (no day may run while the
+// season end waits); the player frees the room, clicks the bar, and the
+// season end goes on to the next season's desk. Two roads: a career loaded
+// at its season's end, whose summary's Continue runs into the full disk, and
+// the last final played from the day before (continue-until), whose season
+// end stops on the way. Each ends as the same road without the fault does:
+// the career's tables the same, row for row.
+//
+// The full disk is a limit on the size of the files the process writes (the
+// system refuses a write past it, as a disk with no room left refuses it);
+// the room freed, the limit is lifted.
+#include "career/Schema.h"
+#include "career/screens/Continua.h"
+#include "core/Contesto.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "frame/screens/Pannelli.h"
+#include "season/FineStagione.h"
+#include "support/AppSchermi.h"
+#include "support/Giocatore.h"
+#include "support/SchermataGioco.h"
+#include "support/StagioneGiocata.h"
+#include "support/Supporto.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace corvana;
+
+namespace {
+
+constexpr int kSeme = 7;                    // the played season of the season end's own tests: a C1 club
+constexpr int kGiorniFinoAllaFinale = 154;  // its days but the last final's
+
+// The disk of the game's files with `margine` bytes of room left past its
+// largest file: a write beyond that is refused, until the room is freed.
+class DiscoPieno {
+public:
+    DiscoPieno() : segnale_(std::signal(SIGXFSZ, SIG_IGN)) { ::getrlimit(RLIMIT_FSIZE, &prima_); }
+    ~DiscoPieno() {
+        libera();
+        std::signal(SIGXFSZ, segnale_);
+    }
+    void riempi(const QString& dati, qint64 margine) {
+        qint64 massimo = 0;
+        for (const QFileInfo& f : QDir(dati).entryInfoList(QDir::Files | QDir::Hidden)) massimo = std::max(massimo, f.size());
+        rlimit limite = prima_;
+        limite.rlim_cur = static_cast<rlim_t>(massimo + margine);
+        pieno_ = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+    }
+    void libera() {
+        if (std::exchange(pieno_, false)) ::setrlimit(RLIMIT_FSIZE, &prima_);
+    }
+    bool pieno() const { return pieno_; }
+
+private:
+    void (*segnale_)(int);
+    rlimit prima_{};
+    bool pieno_ = false;
+};
+
+int partiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt(); }
+
+// Every row of every table of the career, table by table: two careers that
+// went the same way give the same lines.
+QStringList Impronta() {
+    QStringList r;
+    for (const DefTabella& def : TabelleCarriera()) {
+        QCryptographicHash h(QCryptographicHash::Sha1);
+        int righe = 0;
+        Cursore c = DbSav().query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Tab(def.nome)));
+        while (c.next()) {
+            ++righe;
+            for (int k = 0; k < c.colonne(); ++k) h.addData((c.valore(k).toString() + u'\x1f').toUtf8());
+        }
+        r << QStringLiteral("%1 %2 %3").arg(def.nome).arg(righe).arg(QString::fromLatin1(h.result().toHex().left(12)));
+    }
+    return r;
+}
+
+enum class Strada { Caricata, Giocata };
+
+struct Esito {
+    QString errore;
+    QStringList fermate;   // the messages of the season end's stop
+    int clicSoloAlto = 0;  // the clicks on the top bar alone that took it up
+    int giocateAllaFermata = -1, giocateAiPremi = -1;
+    bool nuovaStagione = false;  // the next season's desk, its day buttons back
+    QStringList impronta;
+};
+
+// The career of the road, loaded from the menu's load screen; with `margine`
+// the disk fills just before the season end's first write of the road (the
+// summary's Continue; the last final's day), and the room is freed when the
+// game has said why it stopped.
+Esito Percorri(Strada strada, std::optional<qint64> margine) {
+    Esito esito;
+    test::Giocatore g(kSeme);
+    const int giorni = strada == Strada::Giocata ? kGiorniFinoAllaFinale : 0;
+    if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), 0, giorni)) {
+        esito.errore = QStringLiteral("la stagione giocata non si copia");
+        return esito;
+    }
+    g.frame()->resize(1280, 1024);
+    // A national team's offer in the summer declined: the friendlies planner follows the awards.
+    test::StradeDelNo no;
+    no.rifiutaTorneo = true;
+    g.prendi(no);
+    const QString dati = g.cartella().file(QStringLiteral("DATA"));
+    DiscoPieno disco;
+
+    g.passo(QStringLiteral("Menu"), [](QWidget* s) { test::Clicca(s->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
+    g.passo(QStringLiteral("Continua"), [](QWidget* s) {
+        auto* c = static_cast<Continua*>(s);
+        test::Clicca(c->SquadraL[0]);
+        test::Clicca(c->SSCommand10);
+    });
+    g.osservaSchermi([&](QWidget* s) {
+        const QString nome = s->objectName();
+        if (nome == QLatin1String("Riepilogo") && strada == Strada::Caricata && margine && esito.fermate.isEmpty() && !disco.pieno())
+            disco.riempi(dati, *margine);
+        if (nome == QLatin1String("PremiAnnuali") && esito.giocateAiPremi < 0) esito.giocateAiPremi = partiteGiocate();
+        if (test::SchermateRichieste() && margine && !esito.fermate.isEmpty() && g.passiEseguiti(nome) == 1)
+            test::SalvaFinestraDiGioco(g.frame(),
+                                       QStringLiteral("fermata_%1_poi_%2.png")
+                                           .arg(strada == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"), nome));
+    });
+    g.osservaModali([&](QWidget* m) {
+        auto* b = qobject_cast<MsgBoxxo*>(m);
+        if (!b || b->Titolo->text() != QLatin1String("Fine stagione")) return false;
+        esito.fermate << b->msg->text();
+        if (esito.giocateAllaFermata < 0) esito.giocateAllaFermata = partiteGiocate();
+        if (test::SchermateRichieste() && esito.fermate.size() == 1)
+            test::SalvaFinestraDiGioco(g.frame(),
+                                       QStringLiteral("fermata_%1_messaggio.png")
+                                           .arg(strada == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata")));
+        disco.libera();  // the player frees the room, then answers the box
+        return false;
+    });
+
+    g.avvia();
+    if (strada == Strada::Giocata) {
+        // the desk of the last final's day, the career loaded
+        g.gioca([] { return true; }, 50);
+        if (margine) disco.riempi(dati, *margine);
+    }
+    g.gioca([] { return LeggiStatoFineStagione().esiste && !FineStagioneDaCompletare() && !ctx().StagioneFinita; }, 3000);
+    disco.libera();
+    esito.errore = g.errore();
+    esito.clicSoloAlto = g.clicSoloAlto();
+    const MDIMain* f = g.frame();
+    esito.nuovaStagione = LeggiStatoFineStagione().anno == 2008 && f->bottom() && f->bottom()->isVisible();
+    if (test::SchermateRichieste() && margine)
+        test::SalvaFinestraDiGioco(g.frame(),
+                                   QStringLiteral("fermata_%1_nuova_stagione.png")
+                                       .arg(strada == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata")));
+    esito.impronta = Impronta();
+    return esito;
+}
+
+class FineStagioneFermata : public ::testing::TestWithParam<Strada> {
+protected:
+    void SetUp() override {
+        if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+            GTEST_SKIP() << "the base database is not built";
+        QString errore;
+        ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, 0, GetParam() == Strada::Giocata ? kGiorniFinoAllaFinale : 0).isEmpty())
+            << errore.toStdString();
+        test::Applicazione();
+    }
+};
+
+TEST_P(FineStagioneFermata, IsTakenUpByAClickOnTheTopBarOnceTheDiskHasRoomAndEndsAsWithoutTheFault) {
+    const Strada strada = GetParam();
+    test::NelCicloDegliEventi([strada] {
+        const Esito fermata = Percorri(strada, 96 * 1024);
+        ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
+        // Stopped once, in the game's words: why, and how to go on.
+        ASSERT_EQ(fermata.fermate.size(), 1) << fermata.fermate.join(u'\n').toStdString();
+        const QString& m = fermata.fermate.front();
+        EXPECT_TRUE(m.startsWith(QStringLiteral("La chiusura della stagione si è interrotta: Il disco"))) << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QLatin1String("fare clic sulla barra in alto."))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QLatin1String("avanzerete"))) << m.toStdString();
+        EXPECT_FALSE(m.contains(QLatin1String("database"), Qt::CaseInsensitive)) << m.toStdString();
+        // Taken up by the player's click on the top bar, the only thing the
+        // desk showed; no day ran meanwhile, up to the awards.
+        EXPECT_GE(fermata.clicSoloAlto, 1);
+        EXPECT_EQ(fermata.giocateAiPremi, fermata.giocateAllaFermata);
+        EXPECT_TRUE(fermata.nuovaStagione);
+
+        const Esito senza = Percorri(strada, std::nullopt);
+        ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
+        EXPECT_TRUE(senza.fermate.isEmpty());
+        EXPECT_EQ(senza.clicSoloAlto, 0);
+        // Nothing lost, nothing done twice.
+        EXPECT_EQ(fermata.impronta, senza.impronta);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Strade, FineStagioneFermata, ::testing::Values(Strada::Caricata, Strada::Giocata),
+                         [](const ::testing::TestParamInfo<Strada>& i) {
+                             return i.param == Strada::Caricata ? std::string("Caricata") : std::string("Giocata");
+                         });
+
+}  // namespace
