@@ -11,6 +11,7 @@
 #include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "support/StagioneGiocata.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 #include "support/TorneoDiProva.h"
 
@@ -174,6 +175,39 @@ TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::Range(1, kPassi + 1));
+
+// The played season's end, stopped inside `fermo` (none: run whole) and
+// taken up again by the next advance: its tables as it leaves them.
+QMap<QString, QByteArray> FineStagioneRipresaDopo(std::optional<PassoFineStagione> fermo) {
+    test::CartellaGioco cartella;
+    const int slot = test::AvviaStagioneGiocata(kSeme, cartella.percorso());
+    if (slot == 0) return {};
+    if (fermo) ImpostaGuastoFineStagione(*fermo, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
+    CaricaCarriera(slot);
+    ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
+    if (FineStagioneDaCompletare()) ProseguiGiornata();
+    QMap<QString, QByteArray> r = FineStagioneDaCompletare() ? QMap<QString, QByteArray>{} : test::ImpronteTabelle(DbSav());
+    test::ChiudiStagioneGiocata();
+    return r;
+}
+
+// A step stopped after its work has drawn its random numbers (the groups,
+// the staff who leave, the summer market, the retirements)
+// draws the same ones again when it is taken up: the season ends as it
+// would have without the stop, row for row.
+TEST(RipresaDopoUnErroreStessaStagione, AStepTakenUpAgainDrawsWhatItDrewAndTheSeasonEndsAsWithoutTheStop) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
+    const QMap<QString, QByteArray> intera = FineStagioneRipresaDopo(std::nullopt);
+    ASSERT_FALSE(intera.isEmpty());
+    for (const PassoFineStagione p :
+         {PassoFineStagione::Calendari, PassoFineStagione::Staff, PassoFineStagione::MercatoEstivo, PassoFineStagione::Ritiri}) {
+        SCOPED_TRACE(static_cast<int>(p));
+        const QMap<QString, QByteArray> ripresa = FineStagioneRipresaDopo(p);
+        ASSERT_FALSE(ripresa.isEmpty());
+        EXPECT_EQ(test::TabelleDiverse(ripresa, intera), "");
+    }
+}
 
 class RipresaDopoUnaUccisione : public ::testing::TestWithParam<int> {};
 
