@@ -20,11 +20,15 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -460,6 +464,115 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     // With room again, the same files start, the log's rows in them.
     ASSERT_EQ(avvio(), QString());
     EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+}
+
+// ---- the room named for the check copy, on a small disk ---------------------
+
+// A crash beside a save whose log holds about `pagine` pages written since
+// the file was last folded (the log is never folded on its own meanwhile).
+SalvataggioInterrotto interrompiConRegistro(const test::CartellaGioco& g, int pagine) {
+    DbSav().exec("PRAGMA main.wal_autocheckpoint=0");
+    DbSav().exec("CREATE TABLE Segno (v)");
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7114) "
+                 "INSERT INTO Segno SELECT hex(randomblob(100)) FROM n");
+    DbSav().scalar("PRAGMA main.wal_checkpoint(TRUNCATE)");
+    // A row as long as a page fills a page of its own.
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO Segno SELECT randomblob(900) FROM n",
+                 {pagine});
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    return interrompi(g);
+}
+
+const QString kSenzaDiscoPiccolo = QStringLiteral("nessun disco piccolo");
+
+// What `avvio` gives on a small disk of its own that holds the files `dati`
+// (by their names under DATA) with exactly `libero` bytes free, in whole
+// blocks: a memory disk mounted over the DATA folder in a child
+// process, which alone sees it (its own mount namespace: the disk goes
+// with it, however it ends). kSenzaDiscoPiccolo where the system does not
+// let the test mount one.
+QString conSpazioLibero(const test::CartellaGioco& g, const QMap<QString, QByteArray>& dati, qint64 libero,
+                        const std::function<QString()>& avvio) {
+    return inUnFiglio(
+        [&]() -> QString {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kSenzaDiscoPiccolo;
+            constexpr qint64 kBlocco = 4096, kRiempitivoMinimo = 1 << 20;
+            qint64 occupato = 0;
+            for (const QByteArray& d : dati) occupato += (d.size() + kBlocco - 1) / kBlocco * kBlocco;
+            const QByteArray cartella = QFile::encodeName(g.file("DATA"));
+            const QByteArray opzioni = "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo);
+            if (::mount("corvana-prova", cartella.constData(), "tmpfs", 0, opzioni.constData()) != 0) return kSenzaDiscoPiccolo;
+            for (auto it = dati.begin(); it != dati.end(); ++it) g.scrivi("DATA/" + it.key(), it.value());
+            // The rest of the disk taken by a file of no concern to the game.
+            const auto liberoOra = [&cartella] {
+                struct statvfs s {};
+                return ::statvfs(cartella.constData(), &s) == 0 ? static_cast<qint64>(s.f_bavail * s.f_frsize) : -1;
+            };
+            const qint64 riempitivo = liberoOra() - libero;
+            if (riempitivo < 0 || riempitivo % kBlocco != 0) return QStringLiteral("disco piccolo sbagliato");
+            g.scrivi("DATA/riempitivo", QByteArray(riempitivo, '\0'));
+            if (liberoOra() != libero) return QStringLiteral("spazio libero sbagliato: %1").arg(liberoOra());
+            return avvio();
+        },
+        false);
+}
+
+// A disk with as much free room as the start's message asks to free is
+// enough to check the save on its copy, however long the log beside it: the
+// copy's log needs a shared index of 32 KB for every 4,096 of its frames,
+// and a disk gives files whole blocks. The least room the start needs is
+// found on a real small disk, one block at a time.
+TEST_F(FileDanneggiati, TheRoomTheStartAsksToFreeIsEnoughWhateverTheLogsLength) {
+    struct Caso {
+        const char* nome;
+        int pagine;
+    };
+    const Caso casi[] = {
+        {"un registro breve", 300},
+        {"il registro oltre la prima parte del suo indice", 4262},
+        {"il registro in tre parti del suo indice", 8400},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::CartellaGioco g(true);
+        ASSERT_EQ(avvio(), QString());
+        const SalvataggioInterrotto crash = interrompiConRegistro(g, c.pagine);
+        ChiudiDatabase();
+        ResetStato();
+        const QMap<QString, QByteArray> dati{
+            {"BASE.vrn", leggi(g.file("DATA/BASE.vrn"))}, {"CORVANA.sav", crash.file}, {"CORVANA.sav-wal", crash.registro}};
+        // No room at all: the start names the room to free.
+        const QString rifiuto = conSpazioLibero(g, dati, 0, avvio);
+        if (rifiuto == kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
+        ASSERT_TRUE(rifiuto.startsWith(QStringLiteral("Accanto al file DATA/CORVANA.sav c'è un registro"))) << rifiuto.toStdString();
+        const QRegularExpressionMatch cifra =
+            QRegularExpression(QStringLiteral("Liberare sul disco almeno (\\d{1,3}(?:\\.\\d{3})*,\\d) MB ")).match(rifiuto);
+        ASSERT_TRUE(cifra.hasMatch()) << rifiuto.toStdString();
+        constexpr qint64 kBlocco = 4096;
+        const qint64 figura = std::llround(LeggiNumero(cifra.captured(1)).value_or(0) * 1e6) / kBlocco * kBlocco;
+        // The least room that starts, between the save's and its log's own
+        // (too little: the copy's index would not fit) and the figure's.
+        qint64 poco = static_cast<qint64>(crash.file.size() + crash.registro.size()) / kBlocco * kBlocco, basta = figura;
+        const QString allaFigura = conSpazioLibero(g, dati, figura, avvio);
+        EXPECT_TRUE(allaFigura.isEmpty()) << "refused with the " << figura << " bytes free the message asks for ("
+                                          << cifra.captured(1).toStdString() << " MB): " << allaFigura.toStdString();
+        if (!allaFigura.isEmpty()) continue;
+        ASSERT_NE(conSpazioLibero(g, dati, poco, avvio), QString());
+        while (basta - poco > kBlocco) {
+            const qint64 mezzo = (poco + basta) / 2 / kBlocco * kBlocco;
+            const QString m = conSpazioLibero(g, dati, mezzo, avvio);
+            if (m.isEmpty()) basta = mezzo;
+            else {
+                // Refused only for the copy's room, in the message's words.
+                EXPECT_EQ(m, rifiuto);
+                poco = mezzo;
+            }
+        }
+        // Not much more than the least room either: the rounding and the
+        // disk's own records of the copy's files.
+        EXPECT_LT(figura, basta + 150'000) << rifiuto.toStdString();
+    }
 }
 
 // A crash right after the log was folded into the save (as the backup copy
