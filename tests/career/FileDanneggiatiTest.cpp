@@ -11,6 +11,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
+#include "support/Processi.h"
 #include "support/Supporto.h"
 
 #include <QCryptographicHash>
@@ -24,11 +25,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -216,32 +214,8 @@ TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
     }
 }
 
-// Runs `f` in a child process (a second process of the game's), with
-// `utenteNormale` without the right to write what the test made read-only
-// (as root, the child becomes the unprivileged user: root writes anywhere).
-// Returns what `f` returned.
-QString inUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return QStringLiteral("pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(tubo[0]);
-        if (utenteNormale && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const QByteArray r = f().toUtf8();
-        const bool scritto = ::write(tubo[1], r.constData(), static_cast<size_t>(r.size())) == r.size();
-        ::_exit(scritto ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    QByteArray r;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.append(buf, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(stato);
-    return QString::fromUtf8(r);
-}
-QString comeUtenteNormale(const std::function<QString()>& f) { return inUnFiglio(f, true); }
+// As the unprivileged user, in a child process.
+QString comeUtenteNormale(const std::function<QString()>& f) { return test::InUnFiglio(f, true); }
 
 void permessi(const QString& percorso, int modo) { ASSERT_EQ(::chmod(percorso.toLocal8Bit().constData(), static_cast<mode_t>(modo)), 0); }
 
@@ -403,7 +377,7 @@ QString ultimaRiga() { return DbSav().scalar("SELECT v FROM Segno ORDER BY rowid
 // What `avvio` gives on a disk that takes no file past `byte` bytes, as a
 // full disk: in a process of its own, which the limit does not outlive.
 QString suDiscoPieno(rlim_t byte, const std::function<QString()>& avvio) {
-    return inUnFiglio(
+    return test::InUnFiglio(
         [byte, &avvio] {
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limite{byte, byte};
@@ -484,40 +458,6 @@ SalvataggioInterrotto interrompiConRegistro(const test::CartellaGioco& g, int pa
     return interrompi(g);
 }
 
-const QString kSenzaDiscoPiccolo = QStringLiteral("nessun disco piccolo");
-
-// What `avvio` gives on a small disk of its own that holds the files `dati`
-// (by their names under DATA) with exactly `libero` bytes free, in whole
-// blocks: a memory disk mounted over the DATA folder in a child
-// process, which alone sees it (its own mount namespace: the disk goes
-// with it, however it ends). kSenzaDiscoPiccolo where the system does not
-// let the test mount one.
-QString conSpazioLibero(const test::CartellaGioco& g, const QMap<QString, QByteArray>& dati, qint64 libero,
-                        const std::function<QString()>& avvio) {
-    return inUnFiglio(
-        [&]() -> QString {
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kSenzaDiscoPiccolo;
-            constexpr qint64 kBlocco = 4096, kRiempitivoMinimo = 1 << 20;
-            qint64 occupato = 0;
-            for (const QByteArray& d : dati) occupato += (d.size() + kBlocco - 1) / kBlocco * kBlocco;
-            const QByteArray cartella = QFile::encodeName(g.file("DATA"));
-            const QByteArray opzioni = "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo);
-            if (::mount("corvana-prova", cartella.constData(), "tmpfs", 0, opzioni.constData()) != 0) return kSenzaDiscoPiccolo;
-            for (auto it = dati.begin(); it != dati.end(); ++it) g.scrivi("DATA/" + it.key(), it.value());
-            // The rest of the disk taken by a file of no concern to the game.
-            const auto liberoOra = [&cartella] {
-                struct statvfs s {};
-                return ::statvfs(cartella.constData(), &s) == 0 ? static_cast<qint64>(s.f_bavail * s.f_frsize) : -1;
-            };
-            const qint64 riempitivo = liberoOra() - libero;
-            if (riempitivo < 0 || riempitivo % kBlocco != 0) return QStringLiteral("disco piccolo sbagliato");
-            g.scrivi("DATA/riempitivo", QByteArray(riempitivo, '\0'));
-            if (liberoOra() != libero) return QStringLiteral("spazio libero sbagliato: %1").arg(liberoOra());
-            return avvio();
-        },
-        false);
-}
-
 // A disk with as much free room as the start's message asks to free is
 // enough to check the save on its copy, however long the log beside it: the
 // copy's log needs a shared index of 32 KB for every 4,096 of its frames,
@@ -543,8 +483,8 @@ TEST_F(FileDanneggiati, TheRoomTheStartAsksToFreeIsEnoughWhateverTheLogsLength) 
         const QMap<QString, QByteArray> dati{
             {"BASE.vrn", leggi(g.file("DATA/BASE.vrn"))}, {"CORVANA.sav", crash.file}, {"CORVANA.sav-wal", crash.registro}};
         // No room at all: the start names the room to free.
-        const QString rifiuto = conSpazioLibero(g, dati, 0, avvio);
-        if (rifiuto == kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
+        const QString rifiuto = test::SuDiscoPiccolo(g.file("DATA"), dati, 0, avvio);
+        if (rifiuto == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
         ASSERT_TRUE(rifiuto.startsWith(QStringLiteral("Accanto al file DATA/CORVANA.sav c'è un registro"))) << rifiuto.toStdString();
         const QRegularExpressionMatch cifra =
             QRegularExpression(QStringLiteral("Liberare sul disco almeno (\\d{1,3}(?:\\.\\d{3})*,\\d) MB ")).match(rifiuto);
@@ -554,14 +494,14 @@ TEST_F(FileDanneggiati, TheRoomTheStartAsksToFreeIsEnoughWhateverTheLogsLength) 
         // The least room that starts, between the save's and its log's own
         // (too little: the copy's index would not fit) and the figure's.
         qint64 poco = static_cast<qint64>(crash.file.size() + crash.registro.size()) / kBlocco * kBlocco, basta = figura;
-        const QString allaFigura = conSpazioLibero(g, dati, figura, avvio);
+        const QString allaFigura = test::SuDiscoPiccolo(g.file("DATA"), dati, figura, avvio);
         EXPECT_TRUE(allaFigura.isEmpty()) << "refused with the " << figura << " bytes free the message asks for ("
                                           << cifra.captured(1).toStdString() << " MB): " << allaFigura.toStdString();
         if (!allaFigura.isEmpty()) continue;
-        ASSERT_NE(conSpazioLibero(g, dati, poco, avvio), QString());
+        ASSERT_NE(test::SuDiscoPiccolo(g.file("DATA"), dati, poco, avvio), QString());
         while (basta - poco > kBlocco) {
             const qint64 mezzo = (poco + basta) / 2 / kBlocco * kBlocco;
-            const QString m = conSpazioLibero(g, dati, mezzo, avvio);
+            const QString m = test::SuDiscoPiccolo(g.file("DATA"), dati, mezzo, avvio);
             if (m.isEmpty()) basta = mezzo;
             else {
                 // Refused only for the copy's room, in the message's words.
@@ -722,7 +662,7 @@ TEST_F(FileDanneggiati, AStartAfterAStartCutShortRemovesTheCheckCopyAndStarts) {
 // A second process of the game started on the same folder: it starts with
 // nothing open (the connections it inherits are left to the first).
 QString secondoProcesso() {
-    return inUnFiglio(
+    return test::InUnFiglio(
         [] {
             (void)ctx().DbSalvataggio.release();
             (void)ctx().DbBase.release();
