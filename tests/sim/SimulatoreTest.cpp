@@ -198,25 +198,14 @@ QString simulaDaQui(const QStringList& argomenti) {
     std::vector<char*> argv;
     for (QByteArray& t : testi) argv.push_back(t.data());
     argv.push_back(nullptr);
-    int tubo[2];
-    if (::pipe(tubo) != 0) return QStringLiteral("-1\npipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(tubo[1], 1);
-        ::dup2(tubo[1], 2);
-        ::close(tubo[0]);
+    const test::FiglioFinito f = test::InUnFiglioCheScrive([&](int tubo) {
+        ::dup2(tubo, 1);
+        ::dup2(tubo, 2);
         ::setenv("CORVANA_DIR", QFile::encodeName(test::CartellaGiocoCostruita()).constData(), 1);
         ::execv(programma.constData(), argv.data());
         ::_exit(127);
-    }
-    ::close(tubo[1]);
-    QByteArray uscita;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) uscita.append(buf, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    return QString::number(WIFEXITED(stato) ? WEXITSTATUS(stato) : -1) + u'\n' + QString::fromUtf8(uscita);
+    });
+    return QString::number(WIFEXITED(f.stato) ? WEXITSTATUS(f.stato) : -1) + u'\n' + QString::fromUtf8(f.scritto);
 }
 
 // A career as the simulator leaves it, resumed where the start passes but

@@ -11,26 +11,32 @@
 
 namespace corvana::test {
 
-QString InUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
+FiglioFinito InUnFiglioCheScrive(const std::function<void(int tubo)>& figlio) {
     int tubo[2];
-    if (::pipe(tubo) != 0) return QStringLiteral("pipe");
+    if (::pipe(tubo) != 0) return {};
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(tubo[0]);
-        if (utenteNormale && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const QByteArray r = f().toUtf8();
-        const bool scritto = ::write(tubo[1], r.constData(), static_cast<size_t>(r.size())) == r.size();
-        ::_exit(scritto ? 0 : 3);
+        figlio(tubo[1]);
+        ::_exit(0);
     }
     ::close(tubo[1]);
-    QByteArray r;
+    FiglioFinito r;
     char buf[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.append(buf, n);
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.scritto.append(buf, n);
     ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(stato);
-    return QString::fromUtf8(r);
+    ::waitpid(pid, &r.stato, 0);
+    return r;
+}
+
+QString InUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
+    const FiglioFinito r = InUnFiglioCheScrive([&](int tubo) {
+        if (utenteNormale && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const QByteArray testo = f().toUtf8();
+        ::_exit(::write(tubo, testo.constData(), static_cast<size_t>(testo.size())) == testo.size() ? 0 : 3);
+    });
+    if (!WIFEXITED(r.stato) || WEXITSTATUS(r.stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(r.stato);
+    return QString::fromUtf8(r.scritto);
 }
 
 QString SuDiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>& file, qint64 libero, const std::function<QString()>& f) {

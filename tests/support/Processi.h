@@ -9,6 +9,15 @@
 
 namespace corvana::test {
 
+// Runs `figlio` in a child process, which it ends (with status 0 when it
+// returns), handing it the writing end of a pipe: what the child wrote there
+// and how it ended (the status waitpid() gives).
+struct FiglioFinito {
+    int stato = -1;
+    QByteArray scritto;
+};
+FiglioFinito InUnFiglioCheScrive(const std::function<void(int tubo)>& figlio);
+
 // Runs `f` in a child process (a second process of the game), with
 // `utenteNormale` without the right to write what the test made read-only
 // (as root, the child becomes the unprivileged user: root writes anywhere).
