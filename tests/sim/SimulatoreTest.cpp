@@ -240,6 +240,28 @@ TEST(Simulatore, ALoadTheDiskHasNoRoomForIsToldInTheGamesWords) {
     if (!discoMontato) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
 }
 
+// A load the database itself refuses (a write of it aborted, no fault of
+// the disk) is said in the game's words too, the engine's following for
+// whoever reads the log, and fails the run.
+TEST(Simulatore, ALoadTheDatabaseRefusesIsPrintedWithTheEnginesWords) {
+    QTemporaryDir dir;
+    ASSERT_EQ(test::Simula({QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir.path()}), 0);
+    {
+        auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
+        db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE DELETE ON T_SERIE BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
+    }
+    QString uscita;
+    EXPECT_EQ(
+        test::Simula({QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")},
+                     &uscita),
+        1)
+        << uscita.toStdString();
+    EXPECT_TRUE(
+        uscita.contains(QStringLiteral("Impossibile caricare la partita: Errore interno del database (codice 19).\n  dal database: ")))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.toStdString();
+}
+
 // A resumed career whose season end, taken up by the load, stops (on a full
 // disk, or at a step its file refuses): the game's message is printed, none
 // of the days asked for is played, and the run fails as one to the season's
