@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,15 +92,57 @@ namespace {
 // made again from the log.
 const char* const kRegistri[] = {"-wal", "-journal"};
 
-// The room the check copy of a file with logs takes beside it: the file and
-// its logs, and the shared index of the copy's write-ahead log (32 KB).
-// In megabytes of 1,000,000 bytes, rounded up to the tenth: read as either
-// kind of megabyte, freeing that much is enough.
+// The unit a disk gives files room in: its block, 4 KB when it will not say.
+qint64 bloccoDisco(const QString& cartella) {
+    struct statvfs s {};
+    if (::statvfs(QFile::encodeName(cartella).constData(), &s) != 0 || s.f_frsize == 0) return 4096;
+    return static_cast<qint64>(s.f_frsize);
+}
+// The room the disk gives a file of `byte` bytes: whole blocks, and one more
+// for the disk's own records of the file (its entry in the folder, the list
+// of its pieces on a disk too full to keep it in one).
+qint64 postoFile(qint64 byte, qint64 blocco) { return (byte + blocco - 1) / blocco * blocco + blocco; }
+
+// The shared index SQLite makes for a write-ahead log of `byte` bytes: 32 KB
+// for every 4,096 frames the log holds (the first 32 KB for 4,062: the
+// index's header takes the rest), counting every frame the file has room
+// for. A frame is a page and its 24-byte header, after the log's 32-byte
+// header, which names the page size; a log whose header cannot be read is
+// counted in the smallest pages.
+qint64 indiceRegistro(const QString& registro, qint64 byte) {
+    constexpr qint64 kTestata = 32, kTestataFrame = 24, kRegione = 32 * 1024, kFramePrima = 4062, kFrameRegione = 4096;
+    qint64 pagina = 512;
+    QFile f(registro);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray t = f.read(kTestata);
+        if (t.size() == kTestata) {
+            const auto u = [&t](int i) { return static_cast<qint64>(static_cast<unsigned char>(t[i])); };
+            const qint64 letta = u(8) << 24 | u(9) << 16 | u(10) << 8 | u(11);
+            if (letta >= 512 && letta <= 65536 && (letta & (letta - 1)) == 0) pagina = letta;
+        }
+    }
+    const qint64 frame = std::max<qint64>(0, byte - kTestata) / (pagina + kTestataFrame);
+    return kRegione * (1 + std::max<qint64>(0, frame - kFramePrima + kFrameRegione - 1) / kFrameRegione);
+}
+
+// The bytes of free disk the check copy of the file takes beside it: the
+// file and its logs, and the shared index that opening the copy makes for
+// its write-ahead log, each in whole blocks of that disk.
+qint64 postoCopiaDiProva(const QString& percorso) {
+    const qint64 blocco = bloccoDisco(QFileInfo(percorso).absolutePath());
+    qint64 byte = postoFile(QFileInfo(percorso).size(), blocco);
+    for (const char* r : kRegistri)
+        if (const QFileInfo registro(percorso + QLatin1String(r)); registro.exists()) byte += postoFile(registro.size(), blocco);
+    // Opening the copy makes the shared index of its log.
+    const QString registro = percorso + QStringLiteral("-wal");
+    if (QFileInfo::exists(registro)) byte += postoFile(indiceRegistro(registro, QFileInfo(registro).size()), blocco);
+    return byte;
+}
+
+// The room the check copy takes, in megabytes of 1,000,000 bytes rounded up
+// to the tenth: read as either kind of megabyte, freeing that much is enough.
 QString spazioCopiaDiProva(const QString& percorso) {
-    qint64 byte = QFileInfo(percorso).size();
-    for (const char* r : kRegistri) byte += QFileInfo(percorso + QLatin1String(r)).size();
-    if (QFileInfo(percorso + QStringLiteral("-wal")).size() > 0) byte += 32 * 1024;
-    const qint64 decimi = std::max<qint64>(1, (byte + 99'999) / 100'000);
+    const qint64 decimi = std::max<qint64>(1, (postoCopiaDiProva(percorso) + 99'999) / 100'000);
     return FormatoNumero(static_cast<double>(decimi) / 10.0, 1) + QStringLiteral(" MB");
 }
 

@@ -11,6 +11,7 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
+#include "support/Processi.h"
 #include "support/Supporto.h"
 
 #include <QCryptographicHash>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -212,32 +214,8 @@ TEST_F(FileDanneggiati, AtLoadAFileDamagedSinceTheStartIsRefusedUntouched) {
     }
 }
 
-// Runs `f` in a child process (a second process of the game's), with
-// `utenteNormale` without the right to write what the test made read-only
-// (as root, the child becomes the unprivileged user: root writes anywhere).
-// Returns what `f` returned.
-QString inUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
-    int tubo[2];
-    if (::pipe(tubo) != 0) return QStringLiteral("pipe");
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(tubo[0]);
-        if (utenteNormale && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-        const QByteArray r = f().toUtf8();
-        const bool scritto = ::write(tubo[1], r.constData(), static_cast<size_t>(r.size())) == r.size();
-        ::_exit(scritto ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    QByteArray r;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.append(buf, n);
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(pid, &stato, 0);
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(stato);
-    return QString::fromUtf8(r);
-}
-QString comeUtenteNormale(const std::function<QString()>& f) { return inUnFiglio(f, true); }
+// As the unprivileged user, in a child process.
+QString comeUtenteNormale(const std::function<QString()>& f) { return test::InUnFiglio(f, true); }
 
 void permessi(const QString& percorso, int modo) { ASSERT_EQ(::chmod(percorso.toLocal8Bit().constData(), static_cast<mode_t>(modo)), 0); }
 
@@ -399,7 +377,7 @@ QString ultimaRiga() { return DbSav().scalar("SELECT v FROM Segno ORDER BY rowid
 // What `avvio` gives on a disk that takes no file past `byte` bytes, as a
 // full disk: in a process of its own, which the limit does not outlive.
 QString suDiscoPieno(rlim_t byte, const std::function<QString()>& avvio) {
-    return inUnFiglio(
+    return test::InUnFiglio(
         [byte, &avvio] {
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limite{byte, byte};
@@ -460,6 +438,81 @@ TEST_F(FileDanneggiati, WhenTheSavesFolderCannotHoldTheCopyTheStartSaysSoAndLose
     // With room again, the same files start, the log's rows in them.
     ASSERT_EQ(avvio(), QString());
     EXPECT_EQ(ultimaRiga(), QStringLiteral("ultima"));
+}
+
+// ---- the room named for the check copy, on a small disk ---------------------
+
+// A crash beside a save whose log holds about `pagine` pages written since
+// the file was last folded (the log is never folded on its own meanwhile).
+SalvataggioInterrotto interrompiConRegistro(const test::CartellaGioco& g, int pagine) {
+    DbSav().exec("PRAGMA main.wal_autocheckpoint=0");
+    DbSav().exec("CREATE TABLE Segno (v)");
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7114) "
+                 "INSERT INTO Segno SELECT hex(randomblob(100)) FROM n");
+    DbSav().scalar("PRAGMA main.wal_checkpoint(TRUNCATE)");
+    // A row as long as a page fills a page of its own.
+    DbSav().exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO Segno SELECT randomblob(900) FROM n",
+                 {pagine});
+    DbSav().exec("INSERT INTO Segno VALUES ('ultima')");
+    return interrompi(g);
+}
+
+// A disk with as much free room as the start's message asks to free is
+// enough to check the save on its copy, however long the log beside it: the
+// copy's log needs a shared index of 32 KB for every 4,096 of its frames,
+// and a disk gives files whole blocks. The least room the start needs is
+// found on a real small disk, one block at a time.
+TEST_F(FileDanneggiati, TheRoomTheStartAsksToFreeIsEnoughWhateverTheLogsLength) {
+    struct Caso {
+        const char* nome;
+        int pagine;
+    };
+    const Caso casi[] = {
+        {"un registro breve", 300},
+        {"il registro oltre la prima parte del suo indice", 4262},
+        {"il registro in tre parti del suo indice", 8400},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::CartellaGioco g(true);
+        ASSERT_EQ(avvio(), QString());
+        const SalvataggioInterrotto crash = interrompiConRegistro(g, c.pagine);
+        ChiudiDatabase();
+        ResetStato();
+        const QMap<QString, QByteArray> dati{
+            {"BASE.vrn", leggi(g.file("DATA/BASE.vrn"))}, {"CORVANA.sav", crash.file}, {"CORVANA.sav-wal", crash.registro}};
+        // No room at all: the start names the room to free.
+        const QString rifiuto = test::SuDiscoPiccolo(g.file("DATA"), dati, 0, avvio);
+        if (rifiuto == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
+        ASSERT_TRUE(rifiuto.startsWith(QStringLiteral("Accanto al file DATA/CORVANA.sav c'è un registro"))) << rifiuto.toStdString();
+        const QRegularExpressionMatch cifra =
+            QRegularExpression(QStringLiteral("Liberare sul disco almeno (\\d{1,3}(?:\\.\\d{3})*,\\d) MB ")).match(rifiuto);
+        ASSERT_TRUE(cifra.hasMatch()) << rifiuto.toStdString();
+        constexpr qint64 kBlocco = 4096;
+        const qint64 figura = std::llround(LeggiNumero(cifra.captured(1)).value_or(0) * 1e6) / kBlocco * kBlocco;
+        // The least room that starts, between the save's and its log's own
+        // (too little: the copy's index would not fit) and the figure's.
+        qint64 poco = static_cast<qint64>(crash.file.size() + crash.registro.size()) / kBlocco * kBlocco, basta = figura;
+        const QString allaFigura = test::SuDiscoPiccolo(g.file("DATA"), dati, figura, avvio);
+        EXPECT_TRUE(allaFigura.isEmpty()) << "refused with the " << figura << " bytes free the message asks for ("
+                                          << cifra.captured(1).toStdString() << " MB): " << allaFigura.toStdString();
+        if (!allaFigura.isEmpty()) continue;
+        ASSERT_NE(test::SuDiscoPiccolo(g.file("DATA"), dati, poco, avvio), QString());
+        while (basta - poco > kBlocco) {
+            const qint64 mezzo = (poco + basta) / 2 / kBlocco * kBlocco;
+            const QString m = test::SuDiscoPiccolo(g.file("DATA"), dati, mezzo, avvio);
+            if (m.isEmpty()) basta = mezzo;
+            else {
+                // Refused only for the copy's room, in the message's words.
+                EXPECT_EQ(m, rifiuto);
+                poco = mezzo;
+            }
+        }
+        // Not much more than the least room either: the rounding and the
+        // disk's own records of the copy's files.
+        EXPECT_LT(figura, basta + 150'000) << rifiuto.toStdString();
+    }
 }
 
 // A crash right after the log was folded into the save (as the backup copy
@@ -609,7 +662,7 @@ TEST_F(FileDanneggiati, AStartAfterAStartCutShortRemovesTheCheckCopyAndStarts) {
 // A second process of the game started on the same folder: it starts with
 // nothing open (the connections it inherits are left to the first).
 QString secondoProcesso() {
-    return inUnFiglio(
+    return test::InUnFiglio(
         [] {
             (void)ctx().DbSalvataggio.release();
             (void)ctx().DbBase.release();

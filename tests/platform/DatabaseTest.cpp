@@ -1,13 +1,17 @@
 #include "platform/db/Database.h"
+#include "support/Processi.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sqlcipher/sqlite3.h>
+#include <sys/resource.h>
 
 using namespace corvana;
 
@@ -402,6 +406,49 @@ TEST_F(DatabaseTest, ErrorsAreReportedNotSwallowed) {
     EXPECT_THROW(db->exec("SELECT * FROM Giocatori_7 WHERE Id = ?", {}), ErroreDb);  // parameter count
     // The connection keeps working after an error.
     EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+}
+
+// A write the disk has no room for is told to the player as a full disk,
+// whichever way the system refuses it: the engine's own full disk, or an
+// I/O error whose cause is a full disk or quota, or a file grown past the
+// size the system lets the game write (a limit set in a child process
+// here, reached by a frame of the log that starts right at it). An I/O
+// error of another cause stays one.
+TEST_F(DatabaseTest, AWriteTheDiskHasNoRoomForIsToldAsAFullDisk) {
+    const QString pieno =
+        QStringLiteral("Il disco è pieno. Non si è perso nulla di quanto già salvato: liberare spazio sul disco e proseguire.");
+    db->scritturaAnticipata();
+    // The log: its 32-byte header, then frames of a page and 24 bytes; the
+    // limit lets its shared index (32 KB) be written.
+    const qint64 frame = db->scalar("PRAGMA page_size").toLong() + 24;
+    const auto limite = static_cast<rlim_t>(32 + (32 * 1024 / frame + 1) * frame);
+    const QString detto = test::InUnFiglio([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limite, limite};
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) return QStringLiteral("setrlimit");
+        try {
+            db->exec("INSERT INTO Giocatori_7 (Nota) VALUES (hex(randomblob(200000)))");
+        } catch (const ErroreDb& e) {
+            return QStringLiteral("%1 %2 %3").arg(e.codice() & 0xff).arg(e.delDisco()).arg(e.perGiocatore());
+        }
+        return QStringLiteral("scritto");
+    });
+    EXPECT_EQ(detto.toStdString(), QStringLiteral("%1 1 %2").arg(SQLITE_IOERR).arg(pieno).toStdString());
+    struct Caso {
+        int codice, erroreSistema;
+        bool discoPieno;
+    };
+    const Caso casi[] = {{SQLITE_FULL, 0, true},
+                         {SQLITE_IOERR_WRITE, ENOSPC, true},
+                         {SQLITE_IOERR_WRITE, EDQUOT, true},
+                         {SQLITE_IOERR_FSYNC, EIO, false},
+                         {SQLITE_IOERR_READ, 0, false}};
+    for (const Caso& c : casi) {
+        const ErroreDb e = ErroreDb::delMotore(c.codice, QStringLiteral("motore"), QStringLiteral("COMMIT"), c.erroreSistema);
+        EXPECT_EQ(e.discoPieno(), c.discoPieno) << c.codice << " " << c.erroreSistema;
+        EXPECT_EQ(e.perGiocatore() == pieno, c.discoPieno) << e.perGiocatore().toStdString();
+        EXPECT_TRUE(e.delDisco());
+    }
 }
 
 TEST_F(DatabaseTest, NestedWalksOfTheSameQueryAreIndependent) {

@@ -125,3 +125,25 @@ TEST(RapportoSimulatore, TheDaysMarketWatchFindsSilentDeparturesAndShortClubs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A message of the game quoted in an anomaly keeps its line breaks: each of
+// its lines stays inside the list, deeper than the anomalies' own.
+TEST(RapportoSimulatore, EachLineOfAnAnomalyStaysInsideTheList) {
+    struct Caso {
+        const char* nome;
+        QStringList anomalie;
+        QStringList righe;
+    };
+    const Caso casi[] = {
+        {"una riga ciascuna", {"prima", "seconda"}, {"  prima", "  seconda"}},
+        {"un messaggio su due righe",
+         {"fermata: Si è interrotta.\nRiprenderà domani.", "dopo"},
+         {"  fermata: Si è interrotta.", "    Riprenderà domani.", "  dopo"}},
+        {"righe alla maniera di Windows e righe vuote", {"uno\r\n\r\ndue\n"}, {"  uno", "    due"}},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(sim::RigheAnomalie(c.anomalie), c.righe) << c.nome;
+}
+
+}  // namespace

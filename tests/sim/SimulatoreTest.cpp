@@ -4,6 +4,7 @@
 #include "core/Contesto.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
+#include "support/Processi.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
 
@@ -16,6 +17,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -184,6 +188,80 @@ TEST(Simulatore, ACareerResumedOnAFullDiskIsRefusedAtTheStartUntouched) {
     EXPECT_TRUE(uscita.contains(QStringLiteral("days=1 "))) << uscita.right(3000).toStdString();
 }
 
+// Runs the built simulator from a process the test forked, where Qt's own
+// handling of processes is not at hand: its exit code (-1 when it did not
+// finish normally), a line break, and its output.
+QString simulaDaQui(const QStringList& argomenti) {
+    const QByteArray programma = QFile::encodeName(test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"));
+    std::vector<QByteArray> testi{programma};
+    for (const QString& a : argomenti) testi.push_back(a.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& t : testi) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    const test::FiglioFinito f = test::InUnFiglioCheScrive([&](int tubo) {
+        ::dup2(tubo, 1);
+        ::dup2(tubo, 2);
+        ::setenv("CORVANA_DIR", QFile::encodeName(test::CartellaGiocoCostruita()).constData(), 1);
+        ::execv(programma.constData(), argv.data());
+        ::_exit(127);
+    });
+    return QString::number(WIFEXITED(f.stato) ? WEXITSTATUS(f.stato) : -1) + u'\n' + QString::fromUtf8(f.scritto);
+}
+
+// A career as the simulator leaves it, resumed where the start passes but
+// the load's writes find no room (a disk with 40 KB free, or a limit on the
+// size of the files it writes, which the system reports as an I/O error):
+// the simulator says so in the game's words, as the load screen does, with
+// none of the engine's nor a statement, and fails. The load is undone
+// whole: with room again the career loads and plays on.
+TEST(Simulatore, ALoadTheDiskHasNoRoomForIsToldInTheGamesWords) {
+    QTemporaryDir dir;
+    ASSERT_EQ(test::Simula({QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir.path()}), 0);
+    const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"),
+                               QStringLiteral("1")};
+    const QString pieno = QStringLiteral("Impossibile caricare la partita: Il disco è pieno. Non si è perso nulla di quanto già "
+                                         "salvato: liberare spazio sul disco e proseguire.");
+    const auto vale = [&](const char* caso, int codice, const QString& uscita) {
+        SCOPED_TRACE(caso);
+        EXPECT_EQ(codice, 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(pieno)) << uscita.toStdString();
+        for (const char* motore : {"Errore del database", "RELEASE", "disk", "(13)", "(10)"})
+            EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.toStdString();
+    };
+    QString uscita;
+    // 200 KB: the start's log index and trial fit, the load's log does not.
+    vale("limite alla dimensione dei file", simulaSuDiscoPieno(200 * 1024, riprendi, &uscita), uscita);
+    const QString suDisco = test::SuDiscoPiccolo(dir.filePath(QStringLiteral("DATA")), fileDati(dir.path()), 40 * 1024,
+                                                 [&riprendi] { return simulaDaQui(riprendi); });
+    const bool discoMontato = suDisco != test::kSenzaDiscoPiccolo;
+    if (discoMontato) vale("disco con 40 KB liberi", suDisco.section(u'\n', 0, 0).toInt(), suDisco.section(u'\n', 1));
+    EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral(" days=1 "))) << uscita.right(3000).toStdString();
+    if (!discoMontato) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
+}
+
+// A load the database itself refuses (a write of it aborted, no fault of
+// the disk) is said in the game's words too, the engine's following for
+// whoever reads the log, and fails the run.
+TEST(Simulatore, ALoadTheDatabaseRefusesIsPrintedWithTheEnginesWords) {
+    QTemporaryDir dir;
+    ASSERT_EQ(test::Simula({QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir.path()}), 0);
+    {
+        auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
+        db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE DELETE ON T_SERIE BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
+    }
+    QString uscita;
+    EXPECT_EQ(
+        test::Simula({QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")},
+                     &uscita),
+        1)
+        << uscita.toStdString();
+    EXPECT_TRUE(
+        uscita.contains(QStringLiteral("Impossibile caricare la partita: Errore interno del database (codice 19).\n  dal database: ")))
+        << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.toStdString();
+}
+
 // A resumed career whose season end, taken up by the load, stops (on a full
 // disk, or at a step its file refuses): the game's message is printed, none
 // of the days asked for is played, and the run fails as one to the season's
@@ -221,6 +299,11 @@ TEST(Simulatore, ASeasonEndTheLoadCannotFinishFailsTheRun) {
             << uscita.right(3000).toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral(" days=0 "))) << uscita.right(3000).toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral(" anomalies=1 "))) << uscita.right(3000).toStdString();
+        // The stop's message quoted whole, each of its lines within the list.
+        const QString lista = uscita.section(QStringLiteral("\nAnomalie: 1\n"), 1).section(QStringLiteral("\nTempi:"), 0, 0);
+        ASSERT_FALSE(lista.isEmpty()) << uscita.right(3000).toStdString();
+        for (const QString& riga : lista.split(u'\n'))
+            EXPECT_TRUE(riga.startsWith(QStringLiteral("  "))) << "outside the anomaly list: " << riga.toStdString();
         if (c.discoPieno && QLatin1String(c.giorni) == QLatin1String("0")) {
             EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
             EXPECT_TRUE(uscita.contains(QStringLiteral("Fine della stagione 2008"))) << uscita.right(3000).toStdString();

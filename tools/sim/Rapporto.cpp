@@ -457,4 +457,14 @@ QStringList AnomaliePlayoff(bool stagioneFinita) {
     return r;
 }
 
+QStringList RigheAnomalie(const QStringList& anomalie) {
+    QStringList r;
+    for (const QString& a : anomalie) {
+        const QStringList righe = QString(a).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
+        r << QStringLiteral("  ") + righe.value(0);
+        for (qsizetype i = 1; i < righe.size(); ++i) r << QStringLiteral("    ") + righe[i];
+    }
+    return r;
+}
+
 }  // namespace corvana::sim

@@ -58,4 +58,10 @@ Cassa LeggiCassa();
 QString RigaBilancio(const Cassa& inizio, const Cassa& fine);
 QString AnomaliaBilancio(const Cassa& inizio, const Cassa& fine);
 
+// The anomaly list as the report prints it: each anomaly indented under the
+// list's head, the further lines of one that has several (a message of the
+// game quoted whole) indented deeper, so that every line of the list is told
+// from the report's own lines and one anomaly from the next.
+QStringList RigheAnomalie(const QStringList& anomalie);
+
 }  // namespace corvana::sim

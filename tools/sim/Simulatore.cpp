@@ -408,7 +408,18 @@ std::optional<int> Corsa::riprendi() {
     QElapsedTimer t;
     t.start();
     // A season end under way is taken up by the load itself.
-    if (CaricaCarriera(slot) != EsitoCaricamento::Caricata) {
+    EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
+    try {
+        esito = CaricaCarriera(slot);
+    } catch (const ErroreDb& e) {
+        // A load the disk or the database stopped (rolled back whole) is
+        // said as the load screen says it; the engine's words and statement
+        // follow only for what is no fault of the disk.
+        std::fprintf(stderr, "Impossibile caricare la partita: %s\n", e.perGiocatore().toUtf8().constData());
+        if (!e.delDisco()) std::fprintf(stderr, "  dal database: %s\n", e.what());
+        return 1;
+    }
+    if (esito != EsitoCaricamento::Caricata) {
         std::fprintf(stderr, "impossibile caricare la carriera %d\n", slot);
         return 1;
     }
@@ -610,7 +621,7 @@ int Corsa::annoFatto() {
 
 int Corsa::rapporto() {
     scrivi(QStringLiteral("Anomalie: %1").arg(anomalie_.size()));
-    for (const QString& a : anomalie_) scrivi(QStringLiteral("  ") + a);
+    for (const QString& riga : sim::RigheAnomalie(anomalie_)) scrivi(riga);
     scrivi(QStringLiteral("Tempi: ") + tempi_.join(QStringLiteral(", ")));
     ChiudiDatabase();
     bool conservato = true;

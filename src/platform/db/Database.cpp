@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -48,10 +49,22 @@ std::vector<Database*>& anticipate() {
 
 // --------------------------------------------------------------- ErroreDb ----
 
-ErroreDb ErroreDb::delMotore(int codice, const QString& motore, const QString& istruzione) {
+ErroreDb ErroreDb::delMotore(int codice, const QString& motore, const QString& istruzione, int erroreSistema) {
     ErroreDb e(QStringLiteral("Errore del database (%1): %2\n%3").arg(codice).arg(motore, istruzione.left(300)), codice);
     e.dalMotore_ = true;
+    e.erroreSistema_ = erroreSistema;
     return e;
+}
+
+bool ErroreDb::discoPieno() const {
+    switch (codice_ & 0xff) {
+    case SQLITE_FULL:
+        return true;
+    case SQLITE_IOERR:
+        return erroreSistema_ == ENOSPC || erroreSistema_ == EDQUOT || erroreSistema_ == EFBIG;
+    default:
+        return false;
+    }
 }
 
 bool ErroreDb::delDisco() const {
@@ -70,9 +83,8 @@ bool ErroreDb::delDisco() const {
 QString ErroreDb::perGiocatore() const {
     if (!dalMotore_) return messaggio();
     const QString salvo = QStringLiteral("Non si è perso nulla di quanto già salvato: ");
+    if (discoPieno()) return QStringLiteral("Il disco è pieno. ") + salvo + QStringLiteral("liberare spazio sul disco e proseguire.");
     switch (codice_ & 0xff) {
-    case SQLITE_FULL:
-        return QStringLiteral("Il disco è pieno. ") + salvo + QStringLiteral("liberare spazio sul disco e proseguire.");
     case SQLITE_IOERR:
         return QStringLiteral("Il disco non ha letto o scritto i file del gioco. ") + salvo +
                QStringLiteral("controllare il disco e proseguire.");
@@ -291,7 +303,7 @@ std::unique_ptr<Database> Database::apri(const QString& percorso, const QString&
 }
 
 void Database::errore(const QString& contesto, int rc) const {
-    throw ErroreDb::delMotore(rc, QString::fromUtf8(sqlite3_errmsg(db_)), contesto);
+    throw ErroreDb::delMotore(rc, QString::fromUtf8(sqlite3_errmsg(db_)), contesto, sqlite3_system_errno(db_));
 }
 
 size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
@@ -417,7 +429,7 @@ void Database::script(const QString& sql) {
     if (rc != SQLITE_OK) {
         const QString det = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
-        throw ErroreDb::delMotore(rc, det, sql);
+        throw ErroreDb::delMotore(rc, det, sql, sqlite3_system_errno(db_));
     }
 }
 

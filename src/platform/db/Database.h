@@ -29,8 +29,9 @@ using Parametri = std::vector<Valore>;
 class ErroreDb : public std::runtime_error {
 public:
     ErroreDb(const QString& messaggio, int codice = 0) : std::runtime_error(messaggio.toStdString()), codice_(codice) {}
-    // An error the engine gave: its result code, its message, the statement.
-    static ErroreDb delMotore(int codice, const QString& motore, const QString& istruzione);
+    // An error the engine gave: its result code, its message, the statement,
+    // and for an I/O error the system's number for it (errno), 0 if none.
+    static ErroreDb delMotore(int codice, const QString& motore, const QString& istruzione, int erroreSistema = 0);
     int codice() const { return codice_; }
     QString messaggio() const { return QString::fromUtf8(what()); }
     bool dalMotore() const { return dalMotore_; }
@@ -39,9 +40,14 @@ public:
     // error, a file that cannot be opened or written, no memory): nothing
     // is known of the file's own bytes.
     bool delDisco() const;
+    // The disk had no room for a write: the engine's own full disk, or an
+    // I/O error the system gave for a full disk or quota, or for a file
+    // grown past the size the system lets the game write.
+    bool discoPieno() const;
 
 private:
     int codice_;
+    int erroreSistema_ = 0;
     bool dalMotore_ = false;
 };
 

@@ -1,0 +1,69 @@
+#include "support/Processi.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace corvana::test {
+
+FiglioFinito InUnFiglioCheScrive(const std::function<void(int tubo)>& figlio) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(tubo[0]);
+        figlio(tubo[1]);
+        ::_exit(0);
+    }
+    ::close(tubo[1]);
+    FiglioFinito r;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(tubo[0], buf, sizeof buf)) > 0;) r.scritto.append(buf, n);
+    ::close(tubo[0]);
+    ::waitpid(pid, &r.stato, 0);
+    return r;
+}
+
+QString InUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
+    const FiglioFinito r = InUnFiglioCheScrive([&](int tubo) {
+        if (utenteNormale && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const QByteArray testo = f().toUtf8();
+        ::_exit(::write(tubo, testo.constData(), static_cast<size_t>(testo.size())) == testo.size() ? 0 : 3);
+    });
+    if (!WIFEXITED(r.stato) || WEXITSTATUS(r.stato) != 0) return QStringLiteral("processo figlio fallito: %1").arg(r.stato);
+    return QString::fromUtf8(r.scritto);
+}
+
+QString SuDiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>& file, qint64 libero, const std::function<QString()>& f) {
+    return InUnFiglio([&]() -> QString {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kSenzaDiscoPiccolo;
+        constexpr qint64 kBlocco = 4096, kRiempitivoMinimo = 1 << 20;
+        qint64 occupato = 0;
+        for (const QByteArray& d : file) occupato += (d.size() + kBlocco - 1) / kBlocco * kBlocco;
+        const QByteArray punto = QFile::encodeName(cartella);
+        const QByteArray opzioni = "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo);
+        if (::mount("corvana-prova", punto.constData(), "tmpfs", 0, opzioni.constData()) != 0) return kSenzaDiscoPiccolo;
+        const auto scrivi = [&cartella](const QString& nome, const QByteArray& byte) {
+            QFile d(QDir(cartella).filePath(nome));
+            return d.open(QIODevice::WriteOnly | QIODevice::NewOnly) && d.write(byte) == byte.size() && d.flush();
+        };
+        for (auto it = file.begin(); it != file.end(); ++it)
+            if (!scrivi(it.key(), it.value())) return QStringLiteral("disco piccolo: %1 non scritto").arg(it.key());
+        const auto liberoOra = [&punto] {
+            struct statvfs s {};
+            return ::statvfs(punto.constData(), &s) == 0 ? static_cast<qint64>(s.f_bavail * s.f_frsize) : -1;
+        };
+        const qint64 riempitivo = liberoOra() - libero;
+        if (riempitivo < 0 || riempitivo % kBlocco != 0 || !scrivi(QStringLiteral("riempitivo"), QByteArray(riempitivo, '\0')) ||
+            liberoOra() != libero)
+            return QStringLiteral("disco piccolo: %1 byte liberi invece di %2").arg(liberoOra()).arg(libero);
+        return f();
+    });
+}
+
+}  // namespace corvana::test
