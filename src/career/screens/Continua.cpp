@@ -58,11 +58,7 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
             Carr[k]->setObjectName(QStringLiteral("Carr_%1").arg(k));
             Carr[k]->setGeometry(420, y, 24, 24);
             Carr[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Carriera.gif"));
-            connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
-            // the rest of the row selects it as its logo does
-            for (QWidget* parte : {static_cast<QWidget*>(Grigio[k]), static_cast<QWidget*>(OmbraImg[k]), static_cast<QWidget*>(SquadraL[k]),
-                                   static_cast<QWidget*>(COACH[k]), static_cast<QWidget*>(Tempo[k]), static_cast<QWidget*>(Carr[k])})
-                CliccabileCome(parte, [this, k] { scegli(k); });
+            RigaSelezionabile(CasaImg[k], {Grigio[k], OmbraImg[k], SquadraL[k], COACH[k], Tempo[k], Carr[k]}, [this, k] { scegli(k); });
         }
     }
     Id[6]->setText(QStringLiteral("0"));

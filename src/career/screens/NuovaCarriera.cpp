@@ -52,13 +52,7 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
             Forza[k]->setGeometry(numero);
             Forza[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
         }
-        connect(CasaImg[k], &Immagine::cliccato, this, [this, k] {
-            if (k != 6) scegli(k);
-        });
-        if (k != 6)  // the rest of the row selects it as its logo does
-            for (QWidget* parte : {static_cast<QWidget*>(ImgOmbra[k]), static_cast<QWidget*>(SquadraL[k]),
-                                   static_cast<QWidget*>(ForzaImg[k]), static_cast<QWidget*>(Forza[k])})
-                CliccabileCome(parte, [this, k] { scegli(k); });
+        if (k != 6) RigaSelezionabile(CasaImg[k], {ImgOmbra[k], SquadraL[k], ForzaImg[k], Forza[k]}, [this, k] { scegli(k); });
     }
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -178,6 +178,11 @@ private:
 
 void CliccabileCome(QWidget* w, std::function<void()> azione) { w->installEventFilter(new ClicDiRiga(w, std::move(azione))); }
 
+void RigaSelezionabile(Immagine* figura, std::initializer_list<QWidget*> parti, const std::function<void()>& azione) {
+    QObject::connect(figura, &Immagine::cliccato, figura, azione);
+    for (QWidget* parte : parti) CliccabileCome(parte, azione);
+}
+
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     auto* l = new QLabel(testo, schermo);
     l->setGeometry(r);

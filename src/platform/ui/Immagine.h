@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <initializer_list>
 
 namespace corvana {
 
@@ -87,6 +88,10 @@ void ComeComando(QWidget* w);
 // tooltip, its look and its cursor: the pointing hand stays the row's
 // picture's, the control the row shows.
 void CliccabileCome(QWidget* w, std::function<void()> azione);
+// A list row that its picture `figura` selects, as every other part of it
+// (`parti`: its name, its figures, the band behind it) does: a click on any
+// of them runs `azione`.
+void RigaSelezionabile(Immagine* figura, std::initializer_list<QWidget*> parti, const std::function<void()>& azione);
 
 // A short instruction to the player on a screen: bold green on a light
 // plate, readable over any background picture, wrapped when long.
