@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -93,6 +94,25 @@ inline bool Visibile(const QWidget* w, const QWidget* s) { return w->isVisibleTo
 inline bool Cliccabile(const QLabel* l) {
     return qobject_cast<const PulsanteImmagine*>(l) ||
            (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor);
+}
+
+// Whether `i` shows a figure whose shape is its own (a club's logo, a flag,
+// a portrait, a shirt), not a bar, a band or a frame that stretches to its
+// place.
+inline bool Figura(const Immagine* i) {
+    static const QRegularExpression cartelle(QStringLiteral("^graphics[\\\\/](loghi|flags|flags_big|portrait|jersey)[\\\\/]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return cartelle.match(i->immagine()).hasMatch();
+}
+
+// How far the picture of `i` is drawn out of its own proportions (0: at its
+// shape, 0.4: squeezed or stretched by two fifths); a picture drawn at its
+// own size or fitted into its place keeps them.
+inline double FuoriProporzione(const Immagine* i) {
+    const QSize px = i->pixmap().size();
+    if (px.isEmpty() || !i->hasScaledContents()) return 0;
+    const double forma = double(px.width()) / px.height(), posto = double(i->width()) / std::max(1, i->height());
+    return std::abs(posto / forma - 1.0);
 }
 
 // The plain text a label shows.
@@ -312,20 +332,20 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (testo.trimmed().isEmpty()) {
             // a picture button, or a picture the player clicks
             auto* i = qobject_cast<Immagine*>(l);
+            const auto fuoriForma = [&](const char* cosa) {
+                difetti << QStringLiteral("%1: %2 \"%3\" picture %4x%5 in %6x%7")
+                               .arg(QLatin1String(cosa), Nome(i), i->immagine())
+                               .arg(i->pixmap().width())
+                               .arg(i->pixmap().height())
+                               .arg(i->width())
+                               .arg(i->height());
+            };
+            // a logo, a flag, a portrait at its own shape
+            if (i && Figura(i) && FuoriProporzione(i) > 0.1) fuoriForma("a picture drawn out of its proportions");
             if (i && Cliccabile(l)) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
-                const QSize px = i->pixmap().size();
-                if (!px.isEmpty() && i->hasScaledContents()) {
-                    const double forma = double(px.width()) / px.height(), posto = double(i->width()) / std::max(1, i->height());
-                    if (std::abs(posto / forma - 1.0) > 0.25)
-                        difetti << QStringLiteral("button stretched: %1 picture %2x%3 in %4x%5")
-                                       .arg(Nome(i))
-                                       .arg(px.width())
-                                       .arg(px.height())
-                                       .arg(i->width())
-                                       .arg(i->height());
-                }
+                if (!Figura(i) && FuoriProporzione(i) > 0.25) fuoriForma("button stretched");
             } else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
             // a picture (a logo, a flag, a banner) whole inside the windows
             // around it and inside the screen's frame; only the screen's own

@@ -26,6 +26,10 @@ public:
     QString immagine() const { return percorso_; }
     QString tag() const { return tag_; }
     void impostaTag(const QString& t) { tag_ = t; }
+    // From now on the picture is drawn as large as the control holds it at
+    // its own proportions, centred in it (a club's logo in a square place),
+    // in place of being stretched to the control's shape.
+    void inProporzione();
 
 Q_SIGNALS:
     void premuto();
@@ -38,11 +42,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    void mostra();
     QString percorso_;
     QString tag_;
+    QPixmap originale_;  // the picture as loaded
     bool giu_ = false;
+    bool proporzionata_ = false;
 };
 
 // A picture button: the normal picture, its `_over` variant while the mouse
