@@ -8,7 +8,8 @@
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
 // each, naming the control and its text; TestiSulleLinee the captions that
 // run into a line of the screen's background picture, PulsantiSulleLinee the
-// buttons its title band's edge runs across; MostraTitolo whether the screen
+// buttons its title band's edge runs across, FigureSulleLinee the logos and
+// flags a line of it cuts or crowds; MostraTitolo whether the screen
 // names itself at its top; PosizioniDi and PosizioniCambiate what moved
 // while a screen's figures changed; FuoriDallaFinestra a window that opens
 // past the game's window. With
@@ -538,6 +539,32 @@ inline QStringList PulsantiSulleLinee(QWidget* s) {
             if (LineaDaParteAParte(sfondo, y)) {
                 difetti << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3")
                                .arg(Nome(i), Riquadro(r))
+                               .arg(y);
+                return;
+            }
+    });
+    return difetti;
+}
+
+// Figures placed straight on the screen's background picture (a logo, a
+// flag) that a line of it runs across or comes within six pixels of, above
+// or below: a shield's flat top just under a title band's edge looks cut by
+// it. Picture buttons have PulsantiSulleLinee().
+inline QStringList FigureSulleLinee(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
+        auto* i = qobject_cast<Immagine*>(l);
+        if (!i || !Figura(i) || i->pixmap().isNull()) return;
+        // where the picture is drawn: its whole place, or its own size aligned in it
+        const QRect r = i->hasScaledContents() ? i->geometry()
+                                               : QStyle::alignedRect(i->layoutDirection(), i->alignment(),
+                                                                     i->pixmap().deviceIndependentSize().toSize(), i->contentsRect())
+                                                     .translated(i->pos());
+        for (int y = r.top() - 6; y <= r.bottom() + 6; ++y)
+            if (LineaDaParteAParte(sfondo, y)) {
+                difetti << QStringLiteral("a line of the background on a picture: %1 at %2, the line at y %3")
+                               .arg(Descrivi(i, i->immagine()), Riquadro(r))
                                .arg(y);
                 return;
             }

@@ -25,16 +25,19 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     titolo(QStringLiteral("Squadra Selezionata"), QRect(560, 10, 240, 20));
     titolo(QStringLiteral("Nome Manager"), QRect(560, 170, 240, 20));
 
+    // the first rows and the selected club a little below the title band's
+    // edge, so that the line does not seem to cut the logos' flat tops
+    constexpr int alto = 50;
     for (int k = 0; k < kRighe; ++k) {
         QRect logo, nome, barra, numero;
         if (k == 6) {
-            logo = QRect(560, 40, 60, 36);
-            nome = QRect(630, 40, 180, 36);
-            barra = QRect(560, 90, 0, 10);
+            logo = QRect(560, alto, 60, 36);
+            nome = QRect(630, alto, 180, 36);
+            barra = QRect(560, alto + 50, 0, 10);
         } else {
             const int r = k < 6 ? k : k - 1;  // 16 list rows in two columns of 8
             const int x = r < 8 ? 20 : 280;
-            const int y = 40 + (r % 8) * 62;
+            const int y = alto + (r % 8) * 62;
             logo = QRect(x, y, 60, 36);
             nome = QRect(x + 66, y, 180, 20);
             barra = QRect(x + 66, y + 24, 0, 8);

@@ -8,8 +8,10 @@
 // the player, and taken by clicks through the season's end, the summer's
 // draw and the friendlies planner to the next season's first matches. On
 // each screen of the table no caption is cut or drawn over another (see
-// support/Impaginazione.h), no picture button is shrunk or stretched, a
-// window that opens over the game stays inside it, the screen fits the desk,
+// support/Impaginazione.h), no picture button is shrunk or stretched, no
+// logo or flag is drawn out of its shape or against a line of the
+// background, a window that opens over the game stays inside it, the
+// screen fits the desk,
 // the picture buttons of a row write their captions at one size, and the
 // live match's scoreboard moves nothing as the score grows.
 //
@@ -417,7 +419,7 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
-    d << test::PulsantiSulleLinee(s);
+    d << test::PulsantiSulleLinee(s) << test::FigureSulleLinee(s);
     d << DidascalieDiverse(s) << DidascalieIllegibili(s);
     const char* titolo = r.titolo;
     if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo)))
