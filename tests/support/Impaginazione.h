@@ -572,6 +572,44 @@ inline QStringList FigureSulleLinee(QWidget* s) {
     return difetti;
 }
 
+// Plain panels (a box, a band: a coloured patch with no text or picture of
+// its own) that the screen `s` shows with nothing on them: a frame left
+// when what it held has gone.
+inline QStringList PannelliVuoti(QWidget* s) {
+    using namespace impaginazione;
+    // a patch, or a container that draws nothing itself (a list's or a
+    // chart's viewport shows what it scrolls: no panel)
+    const auto semplice = [](const QWidget* w) {
+        if (qobject_cast<const QAbstractScrollArea*>(w->parentWidget())) return false;
+        const char* classe = w->metaObject()->className();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().isEmpty() && l->pixmap().isNull();
+        return qstrcmp(classe, "QWidget") == 0 || qstrcmp(classe, "QFrame") == 0;
+    };
+    const auto pieno = [](const QWidget* w) {
+        const QString stile = w->styleSheet();
+        return w->autoFillBackground() || (stile.contains(QLatin1String("background")) && !stile.contains(QLatin1String("transparent")));
+    };
+    const QList<QWidget*> tutti = s->findChildren<QWidget*>();
+    QStringList difetti;
+    for (QWidget* p : tutti) {
+        if (!semplice(p) || !pieno(p) || !Visibile(p, s)) continue;
+        const QRect area = AreaVisibile(p, s);
+        if (area.width() < 24 || area.height() < 24) continue;
+        // what shows on it, and what it covers (a view it hides while that
+        // has nothing to show); the screen's background is neither
+        const auto qualcosa = [&](bool sopra) {
+            return std::any_of(tutti.cbegin(), tutti.cend(), [&](QWidget* w) {
+                if (w == p || semplice(w) || !Visibile(w, s) || w->isAncestorOf(p) || DipintoSopra(w, p) != sopra) return false;
+                if (!sopra && QRect(w->mapTo(s, QPoint(0, 0)), w->size()).contains(s->rect())) return false;
+                const QRect i = AreaVisibile(w, s) & area;
+                return i.width() > 2 && i.height() > 2;
+            });
+        };
+        if (!qualcosa(true) && !qualcosa(false)) difetti << QStringLiteral("a blank panel: %1 at %2").arg(Nome(p), Riquadro(area));
+    }
+    return difetti;
+}
+
 // Captions written straight on the screen's background picture that run
 // into one of its lines (a frame, the side of a court drawn on it).
 inline QStringList TestiSulleLinee(QWidget* s) {

@@ -54,6 +54,7 @@
 #include "market/screens/Trasferimenti.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/Convocazioni.h"
+#include "nationals/screens/SorteggioNazionale.h"
 #include "platform/db/Database.h"
 #include "season/FineStagione.h"
 #include "stats/screens/DatiTeam.h"
@@ -69,6 +70,7 @@
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -153,6 +155,17 @@ void Aperto(QWidget* m) {
 template <class S>
 void GironiC1(QWidget* s) {
     Clic(static_cast<S*>(s)->Selettore->Pulsanti[4]);
+}
+
+// A tournament's draw run by the player to its end, its timers' ticks run at
+// once.
+void SorteggioConcluso(QWidget* s) {
+    auto* d = static_cast<SorteggioNazionale*>(s);
+    Clic(d->imgCage);
+    for (int passi = 0; passi < 10000 && !d->finito(); ++passi) {
+        if (d->TimerRuota->isActive()) d->TickRuota();
+        else d->TickBiglietto();
+    }
 }
 
 // The user's club card on its tab `scheda` (roster, history, transfers).
@@ -306,8 +319,10 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"SottoMenu2Naz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
         // "Girone D" ends on a line of the court drawn on the background: still open
         {"SorteggioEuropei", F::FineStagione, {}, {}, nullptr, nullptr, false},
+        {"SorteggioEuropei", F::FineStagione, {}, SorteggioConcluso, "SorteggioEuropei/Sorteggio concluso", nullptr, false},
         ConViste({"CalendarioEuropei", F::FineStagione}, OgniPulsante),
         {"SorteggioMondiali", F::FineStagione},
+        {"SorteggioMondiali", F::FineStagione, {}, SorteggioConcluso, "SorteggioMondiali/Sorteggio concluso"},
         ConViste({"CalendarioMondiali", F::FineStagione}, OgniPulsante),
         // the walk
         {"Riepilogo", F::Percorso},
@@ -419,7 +434,7 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
-    d << test::PulsantiSulleLinee(s) << test::FigureSulleLinee(s);
+    d << test::PulsantiSulleLinee(s) << test::FigureSulleLinee(s) << test::PannelliVuoti(s);
     d << DidascalieDiverse(s) << DidascalieIllegibili(s);
     const char* titolo = r.titolo;
     if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo)))
