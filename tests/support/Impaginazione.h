@@ -225,6 +225,14 @@ inline bool LineaDaParteAParte(const QImage& sfondo, int y) {
     return linee >= 19;
 }
 
+// The first row from `da` to `a` through which a line of the background
+// runs from side to side, or -1.
+inline int LineaFra(const QImage& sfondo, int da, int a) {
+    for (int y = da; y <= a; ++y)
+        if (LineaDaParteAParte(sfondo, y)) return y;
+    return -1;
+}
+
 // Where a one-line caption puts ink: its glyphs' own box, not the line's
 // (a digit on a shirt's number panel fills the panel, not the line above and
 // below it). A caption on several lines is taken whole.
@@ -535,13 +543,9 @@ inline QStringList PulsantiSulleLinee(QWidget* s) {
         auto* i = qobject_cast<Immagine*>(l);
         if (!i || !Cliccabile(l) || i->pixmap().isNull()) return;
         const QRect r = i->geometry();
-        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
-            if (LineaDaParteAParte(sfondo, y)) {
-                difetti << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3")
-                               .arg(Nome(i), Riquadro(r))
-                               .arg(y);
-                return;
-            }
+        if (const int y = LineaFra(sfondo, r.top() + 3, r.bottom() - 3); y >= 0)
+            difetti
+                << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3").arg(Nome(i), Riquadro(r)).arg(y);
     });
     return difetti;
 }
@@ -561,13 +565,10 @@ inline QStringList FigureSulleLinee(QWidget* s) {
                                                : QStyle::alignedRect(i->layoutDirection(), i->alignment(),
                                                                      i->pixmap().deviceIndependentSize().toSize(), i->contentsRect())
                                                      .translated(i->pos());
-        for (int y = r.top() - 6; y <= r.bottom() + 6; ++y)
-            if (LineaDaParteAParte(sfondo, y)) {
-                difetti << QStringLiteral("a line of the background on a picture: %1 at %2, the line at y %3")
-                               .arg(Descrivi(i, i->immagine()), Riquadro(r))
-                               .arg(y);
-                return;
-            }
+        if (const int y = LineaFra(sfondo, r.top() - 6, r.bottom() + 6); y >= 0)
+            difetti << QStringLiteral("a line of the background on a picture: %1 at %2, the line at y %3")
+                           .arg(Descrivi(i, i->immagine()), Riquadro(r))
+                           .arg(y);
     });
     return difetti;
 }
