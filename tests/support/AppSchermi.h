@@ -84,6 +84,17 @@ inline void Clicca(QWidget* w) {
     Elabora();
 }
 
+// A click where the player points at `punto` of the screen: on whatever the
+// screen shows there.
+inline void CliccaNelPunto(QWidget* schermo, QPoint punto) {
+    QWidget* sotto = schermo->childAt(punto);
+    ASSERT_NE(sotto, nullptr) << punto.x() << "," << punto.y();
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(schermo, punto));
+    Elabora();
+}
+// The middle of `parte`, in the screen's coordinates.
+inline QPoint Centro(QWidget* schermo, QWidget* parte) { return parte->mapTo(schermo, parte->rect().center()); }
+
 // Runs `f` inside a running event loop, as the game runs every click: a
 // screen that closes itself (deleteLater) during a click whose work opens a
 // modal window stays alive until that click is over, as in the game.

@@ -8,7 +8,8 @@
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
 // each, naming the control and its text; TestiSulleLinee the captions that
 // run into a line of the screen's background picture, PulsantiSulleLinee the
-// buttons its title band's edge runs across; MostraTitolo whether the screen
+// buttons its title band's edge runs across, FigureSulleLinee the logos and
+// flags a line of it cuts or crowds; MostraTitolo whether the screen
 // names itself at its top; PosizioniDi and PosizioniCambiate what moved
 // while a screen's figures changed; FuoriDallaFinestra a window that opens
 // past the game's window. With
@@ -25,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -93,6 +95,25 @@ inline bool Visibile(const QWidget* w, const QWidget* s) { return w->isVisibleTo
 inline bool Cliccabile(const QLabel* l) {
     return qobject_cast<const PulsanteImmagine*>(l) ||
            (l->testAttribute(Qt::WA_SetCursor) && l->cursor().shape() == Qt::PointingHandCursor);
+}
+
+// Whether `i` shows a figure whose shape is its own (a club's logo, a flag,
+// a portrait, a shirt), not a bar, a band or a frame that stretches to its
+// place.
+inline bool Figura(const Immagine* i) {
+    static const QRegularExpression cartelle(QStringLiteral("^graphics[\\\\/](loghi|flags|flags_big|portrait|jersey)[\\\\/]"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return cartelle.match(i->immagine()).hasMatch();
+}
+
+// How far the picture of `i` is drawn out of its own proportions (0: at its
+// shape, 0.4: squeezed or stretched by two fifths); a picture drawn at its
+// own size or fitted into its place keeps them.
+inline double FuoriProporzione(const Immagine* i) {
+    const QSize px = i->pixmap().size();
+    if (px.isEmpty() || !i->hasScaledContents()) return 0;
+    const double forma = double(px.width()) / px.height(), posto = double(i->width()) / std::max(1, i->height());
+    return std::abs(posto / forma - 1.0);
 }
 
 // The plain text a label shows.
@@ -204,6 +225,14 @@ inline bool LineaDaParteAParte(const QImage& sfondo, int y) {
     return linee >= 19;
 }
 
+// The first row from `da` to `a` through which a line of the background
+// runs from side to side, or -1.
+inline int LineaFra(const QImage& sfondo, int da, int a) {
+    for (int y = da; y <= a; ++y)
+        if (LineaDaParteAParte(sfondo, y)) return y;
+    return -1;
+}
+
 // Where a one-line caption puts ink: its glyphs' own box, not the line's
 // (a digit on a shirt's number panel fills the panel, not the line above and
 // below it). A caption on several lines is taken whole.
@@ -312,20 +341,20 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (testo.trimmed().isEmpty()) {
             // a picture button, or a picture the player clicks
             auto* i = qobject_cast<Immagine*>(l);
+            const auto fuoriForma = [&](const char* cosa) {
+                difetti << QStringLiteral("%1: %2 \"%3\" picture %4x%5 in %6x%7")
+                               .arg(QLatin1String(cosa), Nome(i), i->immagine())
+                               .arg(i->pixmap().width())
+                               .arg(i->pixmap().height())
+                               .arg(i->width())
+                               .arg(i->height());
+            };
+            // a logo, a flag, a portrait at its own shape
+            if (i && Figura(i) && FuoriProporzione(i) > 0.1) fuoriForma("a picture drawn out of its proportions");
             if (i && Cliccabile(l)) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)
-                const QSize px = i->pixmap().size();
-                if (!px.isEmpty() && i->hasScaledContents()) {
-                    const double forma = double(px.width()) / px.height(), posto = double(i->width()) / std::max(1, i->height());
-                    if (std::abs(posto / forma - 1.0) > 0.25)
-                        difetti << QStringLiteral("button stretched: %1 picture %2x%3 in %4x%5")
-                                       .arg(Nome(i))
-                                       .arg(px.width())
-                                       .arg(px.height())
-                                       .arg(i->width())
-                                       .arg(i->height());
-                }
+                if (!Figura(i) && FuoriProporzione(i) > 0.25) fuoriForma("button stretched");
             } else if (!l->pixmap().isNull() || l->styleSheet().contains(QLatin1String("background"))) macchie.push_back(l);
             // a picture (a logo, a flag, a banner) whole inside the windows
             // around it and inside the screen's frame; only the screen's own
@@ -514,14 +543,71 @@ inline QStringList PulsantiSulleLinee(QWidget* s) {
         auto* i = qobject_cast<Immagine*>(l);
         if (!i || !Cliccabile(l) || i->pixmap().isNull()) return;
         const QRect r = i->geometry();
-        for (int y = r.top() + 3; y <= r.bottom() - 3; ++y)
-            if (LineaDaParteAParte(sfondo, y)) {
-                difetti << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3")
-                               .arg(Nome(i), Riquadro(r))
-                               .arg(y);
-                return;
-            }
+        if (const int y = LineaFra(sfondo, r.top() + 3, r.bottom() - 3); y >= 0)
+            difetti
+                << QStringLiteral("a line of the background across a button: %1 at %2, the line at y %3").arg(Nome(i), Riquadro(r)).arg(y);
     });
+    return difetti;
+}
+
+// Figures placed straight on the screen's background picture (a logo, a
+// flag) that a line of it runs across or comes within six pixels of, above
+// or below: a shield's flat top just under a title band's edge looks cut by
+// it. Picture buttons have PulsantiSulleLinee().
+inline QStringList FigureSulleLinee(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
+        auto* i = qobject_cast<Immagine*>(l);
+        if (!i || !Figura(i) || i->pixmap().isNull()) return;
+        // where the picture is drawn: its whole place, or its own size aligned in it
+        const QRect r = i->hasScaledContents() ? i->geometry()
+                                               : QStyle::alignedRect(i->layoutDirection(), i->alignment(),
+                                                                     i->pixmap().deviceIndependentSize().toSize(), i->contentsRect())
+                                                     .translated(i->pos());
+        if (const int y = LineaFra(sfondo, r.top() - 6, r.bottom() + 6); y >= 0)
+            difetti << QStringLiteral("a line of the background on a picture: %1 at %2, the line at y %3")
+                           .arg(Descrivi(i, i->immagine()), Riquadro(r))
+                           .arg(y);
+    });
+    return difetti;
+}
+
+// Plain panels (a box, a band: a coloured patch with no text or picture of
+// its own) that the screen `s` shows with nothing on them: a frame left
+// when what it held has gone.
+inline QStringList PannelliVuoti(QWidget* s) {
+    using namespace impaginazione;
+    // a patch, or a container that draws nothing itself (a list's or a
+    // chart's viewport shows what it scrolls: no panel)
+    const auto semplice = [](const QWidget* w) {
+        if (qobject_cast<const QAbstractScrollArea*>(w->parentWidget())) return false;
+        const char* classe = w->metaObject()->className();
+        if (auto* l = qobject_cast<const QLabel*>(w)) return l->text().isEmpty() && l->pixmap().isNull();
+        return qstrcmp(classe, "QWidget") == 0 || qstrcmp(classe, "QFrame") == 0;
+    };
+    const auto pieno = [](const QWidget* w) {
+        const QString stile = w->styleSheet();
+        return w->autoFillBackground() || (stile.contains(QLatin1String("background")) && !stile.contains(QLatin1String("transparent")));
+    };
+    const QList<QWidget*> tutti = s->findChildren<QWidget*>();
+    QStringList difetti;
+    for (QWidget* p : tutti) {
+        if (!semplice(p) || !pieno(p) || !Visibile(p, s)) continue;
+        const QRect area = AreaVisibile(p, s);
+        if (area.width() < 24 || area.height() < 24) continue;
+        // what shows on it, and what it covers (a view it hides while that
+        // has nothing to show); the screen's background is neither
+        const auto qualcosa = [&](bool sopra) {
+            return std::any_of(tutti.cbegin(), tutti.cend(), [&](QWidget* w) {
+                if (w == p || semplice(w) || !Visibile(w, s) || w->isAncestorOf(p) || DipintoSopra(w, p) != sopra) return false;
+                if (!sopra && QRect(w->mapTo(s, QPoint(0, 0)), w->size()).contains(s->rect())) return false;
+                const QRect i = AreaVisibile(w, s) & area;
+                return i.width() > 2 && i.height() > 2;
+            });
+        };
+        if (!qualcosa(true) && !qualcosa(false)) difetti << QStringLiteral("a blank panel: %1 at %2").arg(Nome(p), Riquadro(area));
+    }
     return difetti;
 }
 

@@ -22,9 +22,12 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     titolo(QStringLiteral("Partite Salvate"), QRect(20, 10, 300, 20));
     titolo(QStringLiteral("Partita Selezionata"), QRect(500, 10, 240, 20));
 
+    // the first row and the selected career a little below the title band's
+    // edge, so that the line does not seem to cut the logos' flat tops
+    constexpr int alto = 50;
     for (int k = 0; k < kRighe; ++k) {
-        const int y = 40 + k * 70;
-        const QRect logo = k == 6 ? QRect(500, 40, 60, 36) : QRect(20, y, 60, 36);
+        const int y = alto + k * 70;
+        const QRect logo = k == 6 ? QRect(500, alto, 60, 36) : QRect(20, y, 60, 36);
         if (k < 6) {
             Grigio[k] = new QLabel(this);
             Grigio[k]->setGeometry(15, y - 4, 440, 62);
@@ -40,11 +43,11 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
         CasaImg[k]->setCursor(Qt::PointingHandCursor);
         SquadraL[k] = new QLabel(this);
         SquadraL[k]->setObjectName(QStringLiteral("SquadraL_%1").arg(k));
-        SquadraL[k]->setGeometry(k == 6 ? QRect(570, 40, 180, 20) : QRect(90, y, 260, 20));
+        SquadraL[k]->setGeometry(k == 6 ? QRect(570, alto, 180, 20) : QRect(90, y, 260, 20));
         SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
         COACH[k] = new QLabel(this);
         COACH[k]->setObjectName(QStringLiteral("COACH_%1").arg(k));
-        COACH[k]->setGeometry(k == 6 ? QRect(570, 62, 180, 20) : QRect(90, y + 22, 260, 20));
+        COACH[k]->setGeometry(k == 6 ? QRect(570, alto + 22, 180, 20) : QRect(90, y + 22, 260, 20));
         COACH[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
         Id[k] = new QLabel(this);
         Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
@@ -58,11 +61,7 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
             Carr[k]->setObjectName(QStringLiteral("Carr_%1").arg(k));
             Carr[k]->setGeometry(420, y, 24, 24);
             Carr[k]->impostaImmagine(QStringLiteral("Graphics\\Form\\Carriera.gif"));
-            connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
-            // the rest of the row selects it as its logo does
-            for (QWidget* parte : {static_cast<QWidget*>(Grigio[k]), static_cast<QWidget*>(OmbraImg[k]), static_cast<QWidget*>(SquadraL[k]),
-                                   static_cast<QWidget*>(COACH[k]), static_cast<QWidget*>(Tempo[k]), static_cast<QWidget*>(Carr[k])})
-                CliccabileCome(parte, [this, k] { scegli(k); });
+            RigaSelezionabile(CasaImg[k], {Grigio[k], OmbraImg[k], SquadraL[k], COACH[k], Tempo[k], Carr[k]}, [this, k] { scegli(k); });
         }
     }
     Id[6]->setText(QStringLiteral("0"));

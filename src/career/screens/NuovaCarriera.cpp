@@ -25,16 +25,19 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     titolo(QStringLiteral("Squadra Selezionata"), QRect(560, 10, 240, 20));
     titolo(QStringLiteral("Nome Manager"), QRect(560, 170, 240, 20));
 
+    // the first rows and the selected club a little below the title band's
+    // edge, so that the line does not seem to cut the logos' flat tops
+    constexpr int alto = 50;
     for (int k = 0; k < kRighe; ++k) {
         QRect logo, nome, barra, numero;
         if (k == 6) {
-            logo = QRect(560, 40, 60, 36);
-            nome = QRect(630, 40, 180, 36);
-            barra = QRect(560, 90, 0, 10);
+            logo = QRect(560, alto, 60, 36);
+            nome = QRect(630, alto, 180, 36);
+            barra = QRect(560, alto + 50, 0, 10);
         } else {
             const int r = k < 6 ? k : k - 1;  // 16 list rows in two columns of 8
             const int x = r < 8 ? 20 : 280;
-            const int y = 40 + (r % 8) * 62;
+            const int y = alto + (r % 8) * 62;
             logo = QRect(x, y, 60, 36);
             nome = QRect(x + 66, y, 180, 20);
             barra = QRect(x + 66, y + 24, 0, 8);
@@ -52,13 +55,7 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
             Forza[k]->setGeometry(numero);
             Forza[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
         }
-        connect(CasaImg[k], &Immagine::cliccato, this, [this, k] {
-            if (k != 6) scegli(k);
-        });
-        if (k != 6)  // the rest of the row selects it as its logo does
-            for (QWidget* parte : {static_cast<QWidget*>(ImgOmbra[k]), static_cast<QWidget*>(SquadraL[k]),
-                                   static_cast<QWidget*>(ForzaImg[k]), static_cast<QWidget*>(Forza[k])})
-                CliccabileCome(parte, [this, k] { scegli(k); });
+        if (k != 6) RigaSelezionabile(CasaImg[k], {ImgOmbra[k], SquadraL[k], ForzaImg[k], Forza[k]}, [this, k] { scegli(k); });
     }
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -44,14 +44,8 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
             LogoTeam[k]->setGeometry(20, 125 + k * 62, 40, 36);
             LogoTeam[k]->setScaledContents(true);
         }
-        if (k != 6) {
-            connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
-            // the rest of the row selects it as its logo does
-            for (QWidget* parte :
-                 {static_cast<QWidget*>(ImgOmbra[k]), static_cast<QWidget*>(SquadraL[k]), static_cast<QWidget*>(ForzaImg[k]),
-                  static_cast<QWidget*>(LogoTeam[k]), static_cast<QWidget*>(ombraSerie[k])})
-                CliccabileCome(parte, [this, k] { scegli(k); });
-        }
+        if (k != 6)
+            RigaSelezionabile(CasaImg[k], {ImgOmbra[k], SquadraL[k], ForzaImg[k], LogoTeam[k], ombraSerie[k]}, [this, k] { scegli(k); });
     }
     CasaImg[6]->hide();
     ImgOmbra[6]->hide();

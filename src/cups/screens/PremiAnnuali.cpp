@@ -68,6 +68,7 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
             if (i < 6) (*bandiere[i])[k] = figura(b, 870, t, 240, 240);
             (*nomi[i])[k] = testo(b, 1200, t, 1900);
             (*loghi[i])[k] = figura(b, 3120, t - 15, 390, 270);
+            (*loghi[i])[k]->inProporzione();
         }
     }
     Blocco[6]->hide();  // the third European cup has no awards

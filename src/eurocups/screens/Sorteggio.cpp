@@ -65,11 +65,11 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
 
     // The wheel, bottom left, and the ticket that grows beside it.
     const int basso = altezza - (eu ? 2280 : 2340);
-    auto* ruota = new QWidget(this);
-    ruota->setObjectName(QStringLiteral("SSPanel2"));
-    ruota->setGeometry(TwRect(240, basso, 1920, 1920));
-    ruota->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 6px;"));
-    imgCage = FiguraCoppa(ruota, QRect(60, 60, 1800, 1800));
+    SSPanel2 = new QWidget(this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setGeometry(TwRect(240, basso, 1920, 1920));
+    SSPanel2->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 6px;"));
+    imgCage = FiguraCoppa(SSPanel2, QRect(60, 60, 1800, 1800));
     imgCage->setObjectName(QStringLiteral("imgCage"));
     imgCage->impostaImmagine(QStringLiteral("Graphics\\Form\\sorte_01.jpg"));
     imgCage->setCursor(Qt::PointingHandCursor);
@@ -180,6 +180,7 @@ void Sorteggio::TickBiglietto() {
         TimerRuota->start();
         return;
     }
+    SSPanel2->hide();  // no empty box where the wheel was
     Verdino->hide();
     SSCommand10->show();
     Q_EMIT sorteggioFinito();

@@ -43,6 +43,7 @@ public:
 
     std::vector<QLabel*> Intestazione, Label1, Citta;  // Citta: the first cup only
     std::vector<Immagine*> Flag, Img, OmbraImg;
+    QWidget* SSPanel2 = nullptr;  // the wheel's box, gone with the wheel once the draw is over
     Immagine* imgCage = nullptr;
     QLabel* Suggerimento = nullptr;  // "Premere la ruota ..."
     QWidget* pnlBiglietto = nullptr;

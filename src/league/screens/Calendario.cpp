@@ -60,17 +60,18 @@ Calendario::Calendario(QWidget* parent) : QWidget(parent) {
         x.ImgOmbra = new QLabel(this);
         x.ImgOmbra->setGeometry(TwRect(240, top(r) + 15, 9120, kRiga - 30));
         x.ImgOmbra->setStyleSheet(QStringLiteral("background: rgba(38,52,74,28); border-radius: 4px;"));
+        // the logos at their own shape, as wide as they are drawn
         x.CasaImg = new Immagine(this);
-        x.CasaImg->setGeometry(TwRect(300, top(r) + 15, 300, 300));
-        x.CasaImg->setScaledContents(true);
-        x.Label1 = etichetta(660, r, 2200, Qt::AlignLeft, true);
+        x.CasaImg->setGeometry(TwRect(300, top(r) + 30, 480, 270));
+        x.CasaImg->inProporzione();
+        x.Label1 = etichetta(840, r, 2020, Qt::AlignLeft, true);
         x.Label5 = etichetta(2880, r, 1260, Qt::AlignLeft, false);
         x.Label3 = etichetta(4140, r, 480, Qt::AlignRight, true);
         x.Label4 = etichetta(4980, r, 480, Qt::AlignLeft, true);
         x.FuoriImg = new Immagine(this);
-        x.FuoriImg->setGeometry(TwRect(5520, top(r) + 15, 300, 300));
-        x.FuoriImg->setScaledContents(true);
-        x.Label2 = etichetta(5880, r, 2200, Qt::AlignLeft, true);
+        x.FuoriImg->setGeometry(TwRect(5520, top(r) + 30, 480, 270));
+        x.FuoriImg->inProporzione();
+        x.Label2 = etichetta(6060, r, 2020, Qt::AlignLeft, true);
         x.Label6 = etichetta(8100, r, 1260, Qt::AlignLeft, false);
         Righe.push_back(x);
     }

@@ -55,12 +55,18 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
+    // a club's small logo at its own shape, as wide as it is drawn
+    const auto logo = [this](int left, int t) {
+        Immagine* i = ImmagineScheda(this, "", left, t, 420, 240);
+        i->inProporzione();
+        return i;
+    };
     for (int r = 0; r < 9; ++r) {
         for (int lato = 0; lato < 2; ++lato) {
             const size_t i = static_cast<size_t>(r + 9 * lato);
-            LogoUl[i] = ImmagineScheda(this, "", 240 + 2760 * lato, top(r) + 30, 240, 240);
+            LogoUl[i] = logo(240 + 2760 * lato, top(r) + 30);
             LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(100 + i));
-            lblSquadraUl[i] = etichetta(540 + 2760 * lato, top(r), 2400, Qt::AlignLeft);
+            lblSquadraUl[i] = etichetta(720 + 2760 * lato, top(r), 2220, Qt::AlignLeft);
             lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(100 + i));
             Quota[i] = etichetta(5760 + 660 * lato, top(r), 600, Qt::AlignHCenter);
             Quota[i]->setObjectName(QStringLiteral("Quota%1").arg(100 + i));
@@ -69,9 +75,9 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     for (int p = 0; p < 18; ++p) {
         const size_t i = static_cast<size_t>(18 + p);
         const int left = kColonna[p / 9];
-        LogoUl[i] = ImmagineScheda(this, "", left, top(p % 9) + 30, 240, 240);
+        LogoUl[i] = logo(left, top(p % 9) + 30);
         LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(200 + p));
-        lblSquadraUl[i] = etichetta(left + 300, top(p % 9), 2100, Qt::AlignLeft);
+        lblSquadraUl[i] = etichetta(left + 480, top(p % 9), 1920, Qt::AlignLeft);
         lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(200 + p));
         Pts[static_cast<size_t>(p)] = etichetta(left + 2400, top(p % 9), 420, Qt::AlignRight);
         Pts[static_cast<size_t>(p)]->setObjectName(QStringLiteral("Pts%1").arg(200 + p));

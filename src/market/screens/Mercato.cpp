@@ -131,7 +131,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     }
     SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 44, 28, 28));
     CasaImg = icona(PanelContatta, {}, QRect(34, 42, 32, 32));
-    CasaImg->setScaledContents(true);
+    CasaImg->inProporzione();  // the club's logo at its own shape between the arrows
     SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 44, 28, 28));
     Label8 = testo(PanelContatta, QString(), QRect(110, 44, 500, 28));
     Label8->setObjectName(QStringLiteral("Label8"));

@@ -84,9 +84,10 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
         }
     }
     // The wheel and the ticket.
-    auto* ruota = new QWidget(this);
-    ruota->setGeometry(TwRect(240, d.ruotaTop, 1860, 1860));
-    ruota->setStyleSheet(QStringLiteral("background: rgba(250, 250, 246, 235); border-radius: 6px;"));
+    SSPanel2 = new QWidget(this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setGeometry(TwRect(240, d.ruotaTop, 1860, 1860));
+    SSPanel2->setStyleSheet(QStringLiteral("background: rgba(250, 250, 246, 235); border-radius: 6px;"));
     imgCage = new Immagine(this);
     imgCage->setObjectName(QStringLiteral("imgCage"));
     imgCage->setGeometry(TwRect(270, d.ruotaTop + 30, 1800, 1800));
@@ -208,6 +209,7 @@ void SorteggioNazionale::posa() {
     }
     finito_ = true;
     imgCage->hide();
+    SSPanel2->hide();  // no empty box where the wheel was
     SSCommand10->show();
     SSCommand10->raise();
     Verdino->hide();

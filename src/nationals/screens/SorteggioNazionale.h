@@ -33,6 +33,7 @@ public:
     bool finito() const { return finito_; }
     int estratte() const { return NumeroEstrazione - 1; }
 
+    QWidget* SSPanel2 = nullptr;  // the wheel's box, gone with the wheel once the draw is over
     Immagine* imgCage = nullptr;
     std::vector<QLabel*> Label11;  // group captions; [3] the prompt
     std::vector<QLabel*> Label1;   // the slots' names; [24] the ticket's

@@ -42,7 +42,34 @@ Immagine::Immagine(QWidget* parent) : QLabel(parent) { setScaledContents(true); 
 
 void Immagine::impostaImmagine(const QString& relativo) {
     percorso_ = relativo;
-    setPixmap(CaricaImmagine(relativo));
+    originale_ = CaricaImmagine(relativo);
+    mostra();
+}
+
+void Immagine::inProporzione() {
+    if (originale_.isNull()) originale_ = pixmap();
+    proporzionata_ = true;
+    setScaledContents(false);
+    setAlignment(Qt::AlignCenter);
+    mostra();
+}
+
+// The picture as loaded, or, in proportion, scaled to fit the room inside
+// the control's frame and padding (at the display's pixel density).
+void Immagine::mostra() {
+    if (!proporzionata_ || originale_.isNull()) return setPixmap(originale_);
+    const qreal densita = devicePixelRatioF();
+    QPixmap adattata = originale_.scaled(contentsRect().size() * densita, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    adattata.setDevicePixelRatio(densita);
+    setPixmap(adattata);
+}
+
+bool Immagine::event(QEvent* e) {
+    const bool fatto = QLabel::event(e);
+    // its room changed (its size, the frame or padding of a style sheet); a
+    // picture cleared stays cleared
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::ContentsRectChange) && proporzionata_ && !pixmap().isNull()) mostra();
+    return fatto;
 }
 
 void Immagine::mousePressEvent(QMouseEvent* e) {
@@ -177,6 +204,11 @@ private:
 }  // namespace
 
 void CliccabileCome(QWidget* w, std::function<void()> azione) { w->installEventFilter(new ClicDiRiga(w, std::move(azione))); }
+
+void RigaSelezionabile(Immagine* figura, std::initializer_list<QWidget*> parti, const std::function<void()>& azione) {
+    QObject::connect(figura, &Immagine::cliccato, figura, azione);
+    for (QWidget* parte : parti) CliccabileCome(parte, azione);
+}
 
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r) {
     auto* l = new QLabel(testo, schermo);

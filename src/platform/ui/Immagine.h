@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include <functional>
+#include <initializer_list>
 
 namespace corvana {
 
@@ -25,6 +26,10 @@ public:
     QString immagine() const { return percorso_; }
     QString tag() const { return tag_; }
     void impostaTag(const QString& t) { tag_ = t; }
+    // From now on the picture is drawn as large as the control holds it at
+    // its own proportions, centred in it (a club's logo in a square place),
+    // in place of being stretched to the control's shape.
+    void inProporzione();
 
 Q_SIGNALS:
     void premuto();
@@ -37,11 +42,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    void mostra();
     QString percorso_;
     QString tag_;
+    QPixmap originale_;  // the picture as loaded
     bool giu_ = false;
+    bool proporzionata_ = false;
 };
 
 // A picture button: the normal picture, its `_over` variant while the mouse
@@ -87,6 +96,10 @@ void ComeComando(QWidget* w);
 // tooltip, its look and its cursor: the pointing hand stays the row's
 // picture's, the control the row shows.
 void CliccabileCome(QWidget* w, std::function<void()> azione);
+// A list row that its picture `figura` selects, as every other part of it
+// (`parti`: its name, its figures, the band behind it) does: a click on any
+// of them runs `azione`.
+void RigaSelezionabile(Immagine* figura, std::initializer_list<QWidget*> parti, const std::function<void()>& azione);
 
 // A short instruction to the player on a screen: bold green on a light
 // plate, readable over any background picture, wrapped when long.

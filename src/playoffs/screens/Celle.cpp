@@ -22,7 +22,7 @@ QLabel* EtichettaTabellone(QWidget* padre, const QRect& r, bool grassetto, Qt::A
 Immagine* LogoTabellone(QWidget* padre, const QRect& r, int cornice) {
     auto* i = new Immagine(padre);
     i->setGeometry(TwRect(r.x() - cornice, r.y() - cornice, r.width() + 2 * cornice, r.height() + 2 * cornice));
-    i->setScaledContents(true);
+    i->inProporzione();  // a club's logo keeps its shape in any place
     // The dark frame behind the logo comes and goes with it.
     if (cornice > 0) i->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 90); border-radius: 4px; padding: %1px;").arg(Tw(cornice)));
     i->hide();

@@ -16,8 +16,8 @@ class Immagine;
 // A transparent label at `r` (twips); `punti` is the font size in points.
 QLabel* EtichettaTabellone(QWidget* padre, const QRect& r, bool grassetto = false, Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter,
                            double punti = 8.25, const QString& colore = QStringLiteral("white"));
-// A logo place at `r` (twips), the picture scaled into it; with a frame of
-// `cornice` twips around it.
+// A logo place at `r` (twips), the picture drawn as large as it holds it at
+// its own shape; with a frame of `cornice` twips around it.
 Immagine* LogoTabellone(QWidget* padre, const QRect& r, int cornice = 0);
 // The frame of a club's slot at `r` (twips), under the cell placed on it.
 QLabel* CasellaTabellone(QWidget* padre, const QRect& r);

@@ -54,7 +54,9 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidg
         DettGio[k]->setGeometry(690, y + 2, 16, 16);
         DettGio[k]->setCursor(Qt::PointingHandCursor);
         Label1[k] = EtichettaSchermo(this, QStringLiteral("Label1_%1").arg(k), QStringLiteral("Visualizza Roster"), QRect(712, y, 140, 20));
-        connect(CasaImg[k], &Immagine::cliccato, this, [this, k] { CasaImg_Click(k); });
+        // any part of the row chooses it as its logo does (the club card's icon opens the card)
+        RigaSelezionabile(CasaImg[k], {ImgOmbra[k], LogoTeam[k], ombraSerie[k], SquadraL[k], Forza[k], ForzaImg[k], Money[k]},
+                          [this, k] { CasaImg_Click(k); });
         connect(DettGio[k], &Immagine::cliccato, this, [this, k] { DettGio_Click(k); });
     }
     Verdino = new QLabel(this);

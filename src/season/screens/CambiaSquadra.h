@@ -1,8 +1,8 @@
 #pragma once
 // The change of club at the season end: the user's club (row 0) and up to
 // eight clubs offering the coach a job (rows 1-8, strongest first). A click
-// on a logo chooses the row; Continue keeps the club or moves, after the
-// club's counter-offer when it makes one.
+// on any part of a row (its logo, name, figures) chooses it; Continue keeps
+// the club or moves, after the club's counter-offer when it makes one.
 #include "core/Porte.h"
 #include "season/CambioSquadra.h"
 

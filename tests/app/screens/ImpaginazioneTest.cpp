@@ -8,8 +8,10 @@
 // the player, and taken by clicks through the season's end, the summer's
 // draw and the friendlies planner to the next season's first matches. On
 // each screen of the table no caption is cut or drawn over another (see
-// support/Impaginazione.h), no picture button is shrunk or stretched, a
-// window that opens over the game stays inside it, the screen fits the desk,
+// support/Impaginazione.h), no picture button is shrunk or stretched, no
+// logo or flag is drawn out of its shape or against a line of the
+// background, a window that opens over the game stays inside it, the
+// screen fits the desk,
 // the picture buttons of a row write their captions at one size, and the
 // live match's scoreboard moves nothing as the score grows.
 //
@@ -52,6 +54,7 @@
 #include "market/screens/Trasferimenti.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/Convocazioni.h"
+#include "nationals/screens/SorteggioNazionale.h"
 #include "platform/db/Database.h"
 #include "season/FineStagione.h"
 #include "stats/screens/DatiTeam.h"
@@ -67,6 +70,7 @@
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -151,6 +155,17 @@ void Aperto(QWidget* m) {
 template <class S>
 void GironiC1(QWidget* s) {
     Clic(static_cast<S*>(s)->Selettore->Pulsanti[4]);
+}
+
+// A tournament's draw run by the player to its end, its timers' ticks run at
+// once.
+void SorteggioConcluso(QWidget* s) {
+    auto* d = static_cast<SorteggioNazionale*>(s);
+    Clic(d->imgCage);
+    for (int passi = 0; passi < 10000 && !d->finito(); ++passi) {
+        if (d->TimerRuota->isActive()) d->TickRuota();
+        else d->TickBiglietto();
+    }
 }
 
 // The user's club card on its tab `scheda` (roster, history, transfers).
@@ -304,8 +319,10 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"SottoMenu2Naz", F::FineStagione, {{"Left", 0}, {"Top", 0}}, Aperto},
         // "Girone D" ends on a line of the court drawn on the background: still open
         {"SorteggioEuropei", F::FineStagione, {}, {}, nullptr, nullptr, false},
+        {"SorteggioEuropei", F::FineStagione, {}, SorteggioConcluso, "SorteggioEuropei/Sorteggio concluso", nullptr, false},
         ConViste({"CalendarioEuropei", F::FineStagione}, OgniPulsante),
         {"SorteggioMondiali", F::FineStagione},
+        {"SorteggioMondiali", F::FineStagione, {}, SorteggioConcluso, "SorteggioMondiali/Sorteggio concluso"},
         ConViste({"CalendarioMondiali", F::FineStagione}, OgniPulsante),
         // the walk
         {"Riepilogo", F::Percorso},
@@ -417,7 +434,7 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
-    d << test::PulsantiSulleLinee(s);
+    d << test::PulsantiSulleLinee(s) << test::FigureSulleLinee(s) << test::PannelliVuoti(s);
     d << DidascalieDiverse(s) << DidascalieIllegibili(s);
     const char* titolo = r.titolo;
     if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo)))

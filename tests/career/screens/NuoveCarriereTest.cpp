@@ -29,6 +29,9 @@ using namespace corvana;
 
 namespace {
 
+using test::Centro;
+using test::CliccaNelPunto;
+
 void Clicca(QWidget* w) {
     ASSERT_NE(w, nullptr);
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
@@ -198,15 +201,6 @@ TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
     EXPECT_TRUE(ctx().CarrieraAttiva);
     EXPECT_EQ(ctx().IdSquadraUtente, a);
 }
-
-// A click where the player points at `punto` of the screen: on whatever the
-// screen shows there.
-void CliccaNelPunto(QWidget* schermo, QPoint punto) {
-    QWidget* sotto = schermo->childAt(punto);
-    ASSERT_NE(sotto, nullptr) << punto.x() << "," << punto.y();
-    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(schermo, punto));
-}
-QPoint Centro(QWidget* schermo, QWidget* parte) { return parte->mapTo(schermo, parte->rect().center()); }
 
 // Each part of a row picks it, as its logo does, on the three screens that
 // list clubs or careers; a click on an empty row picks nothing. Each part is

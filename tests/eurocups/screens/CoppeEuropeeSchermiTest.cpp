@@ -486,6 +486,36 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
     ctx().IdSquadraUtente = 3;
 }
 
+// While the clubs are drawn the wheel turns in its box; once the last club
+// is placed the box goes with the wheel, in both cups: no empty frame stays
+// beside the groups.
+TEST_F(SchermiCoppeEuropee, OnceTheDrawIsDoneTheWheelsBoxGoesWithTheWheel) {
+    t.f.partita("2007-10-28", "A", 3, 4, 0, 0, {{"Gio", 4}});
+    ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Gir")));
+    ASSERT_TRUE(GestisciFaseUleb(QStringLiteral("Gir")));
+    for (const char* codice : {"EUR1", "ULEB"}) {
+        SCOPED_TRACE(codice);
+        bool visto = false;
+        auto r = test::RispostaModale::quando<Sorteggio>([&](Sorteggio* s) {
+            visto = true;
+            test::Clicca(s->imgCage);
+            estraiTutti(s, [&](int n) {
+                if (n != 1) return;
+                s->TickRuota();  // the second club's first wheel frame
+                EXPECT_TRUE(s->imgCage->isVisibleTo(s));
+                EXPECT_TRUE(test::PannelliVuoti(s).isEmpty());
+            });
+            EXPECT_TRUE(s->finito());
+            const QStringList vuoti = test::PannelliVuoti(s);
+            EXPECT_TRUE(vuoti.isEmpty()) << vuoti.join(u'\n').toStdString();
+            test::SalvaFinestraDiGioco(s->parentWidget(), QStringLiteral("sorteggio_%1_finito.png").arg(QLatin1String(codice)));
+            test::Clicca(s->SSCommand10);
+        });
+        test::NelCicloDegliEventi([&] { MostraSorteggio(QLatin1String(codice)); });
+        EXPECT_TRUE(visto);
+    }
+}
+
 TEST_F(SchermiCoppeEuropee, WithoutTheGroupsTheDrawScreenIsAnEmptyGridWithItsContinue) {
     bool visto = false;
     auto r = test::RispostaModale::quando<Sorteggio>([&](Sorteggio* s) {

@@ -267,6 +267,32 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
+// On each tournament's draw the wheel stands in its box until the draw is
+// done; then the box goes with the wheel: no empty frame stays under the
+// groups.
+class SorteggioDiOgniTorneo : public SchermiNazionali, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SorteggioDiOgniTorneo, OnceTheDrawIsDoneTheWheelsBoxGoesWithTheWheel) {
+    test::OpzioniTorneo o;
+    o.formula = QLatin1String(GetParam());
+    ASSERT_GT(avvia(o), 0);
+    auto* s = schermo<SorteggioNazionale>(TorneoDaFormula(o.formula)->sorteggio);
+    ASSERT_NE(s, nullptr);
+    test::Elabora();
+    EXPECT_TRUE(s->imgCage->isVisible());
+    EXPECT_TRUE(test::PannelliVuoti(s).isEmpty());
+    sorteggia(s);
+    test::Elabora();
+    const QStringList vuoti = test::PannelliVuoti(s);
+    EXPECT_TRUE(vuoti.isEmpty()) << vuoti.join(u'\n').toStdString();
+    test::SalvaFinestraDiGioco(s, QStringLiteral("sorteggio_%1_finito.png").arg(o.formula));
+    test::Clicca(s->SSCommand10);
+    EXPECT_TRUE(ctx().ModalitaNazionale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tornei, SorteggioDiOgniTorneo, ::testing::Values("EURO", "MOND", "OLIM"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
 TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsCloseAfterTheFinalEndsIt) {
     test::OpzioniTorneo o;
     o.italia = true;

@@ -145,6 +145,53 @@ TEST_F(CambiaSquadraSchermo, TheListShowsTheClubAndTheOffersStrongestFirst) {
     EXPECT_TRUE(NessunaImmagineMancante());
 }
 
+// Any part of a row chooses it, as its logo does: the club's name, its
+// series logo, its strength (the figure and the bar) and its money, on an
+// offer and on the user's own club; an empty row chooses nothing. The club
+// chosen by its name is the one Continue moves the coach to.
+TEST_F(CambiaSquadraSchermo, AClickOnAnyPartOfARowChoosesIt) {
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    const auto scelte = [s] {
+        std::vector<int> v;
+        for (int k = 0; k < CambiaSquadra::kRighe; ++k)
+            if (s->ok[k]->isVisible()) v.push_back(k);
+        return v;
+    };
+    struct Parte {
+        const char* nome;
+        std::function<QWidget*(int riga)> di;
+    };
+    const std::vector<Parte> parti{
+        {"nome", [s](int k) { return s->SquadraL[k]; }}, {"serie", [s](int k) { return s->LogoTeam[k]; }},
+        {"forza", [s](int k) { return s->Forza[k]; }},   {"barra della forza", [s](int k) { return s->ForzaImg[k]; }},
+        {"soldi", [s](int k) { return s->Money[k]; }},   {"logo", [s](int k) { return s->CasaImg[k]; }},
+    };
+    // each part clicked on an offer, then on the user's club: every click moves the tick
+    for (const Parte& p : parti)
+        for (int riga : {2, 0}) {
+            CliccaNelPunto(s, Centro(s, p.di(riga)));
+            EXPECT_EQ(scelte(), std::vector<int>{riga}) << p.nome << ", riga " << riga;
+        }
+    EXPECT_FALSE(s->Verdino->isVisible());
+    CliccaNelPunto(s, Centro(s, s->SquadraL[5]));  // an empty row
+    EXPECT_EQ(scelte(), std::vector<int>{0});
+
+    RispondiMessaggi r;
+    CliccaNelPunto(s, Centro(s, s->SquadraL[2]));
+    if (SchermateRichieste()) {
+        desk.desk()->resize(1280, 1024);
+        FotografaSchermo(desk.desk(), QStringLiteral("cambiasquadra_scelta_dal_nome.png"));
+    }
+    {
+        Estrazioni e({0.5});  // 500: no counter-offer
+        Clicca(s->SSCommand10);
+    }
+    EXPECT_EQ(r.detti(), QStringList{kErrore});  // the loans' step, stopped on purpose
+    EXPECT_EQ(ctx().IdSquadraUtente, 21);
+    EXPECT_EQ(squadraCarriera(), 21);
+}
+
 // Each row shows its club's money to the euro (Soldi × 1000, "#,##0€"): the
 // user's club, whose ledger moves in euros, reads so beside offers in round
 // thousands, and its counter-offer adds its million to that figure.
