@@ -10,8 +10,10 @@
 // each screen of the table no caption is cut or drawn over another (see
 // support/Impaginazione.h), no picture button is shrunk or stretched, a
 // window that opens over the game stays inside it, the screen fits the desk,
-// the picture buttons of a row write their captions at one size, and the
-// live match's scoreboard moves nothing as the score grows.
+// the picture buttons of a row write their captions at one size, the
+// live match's scoreboard moves nothing as the score grows, and every
+// tooltip reads dark on its plate, a cut caption's shown when the mouse
+// rests on it (see support/Suggerimenti.h), after a group picker too.
 //
 // Each screen is looked at in every view its buttons open too, not only in
 // the one it opens on: a row names the controls whose clicks change what the
@@ -58,6 +60,7 @@
 #include "stats/screens/Migliori.h"
 #include "support/Giocatore.h"
 #include "support/StagioneGiocata.h"
+#include "support/Suggerimenti.h"
 
 #include <QDialog>
 #include <QFile>
@@ -432,6 +435,8 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
                  .arg(desk->height());
     // a window of its own over the game stays inside the game's window
     if (s->isWindow()) d << test::FuoriDallaFinestra(s, desk->window());
+    // its tooltips readable, a cut caption's on hover
+    d << test::DifettiSuggerimenti(s);
     return d;
 }
 
