@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <memory>
 
 using namespace corvana;
 
@@ -27,21 +28,33 @@ namespace {
 
 const char* const kFiglio = "CORVANA_APPLICAZIONE_FIGLIO";
 
-TEST(ApplicazioneFiglio, Esegue) {
-    if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the application test as its child process";
-    int argc = 1;
-    char nome[] = "corvana";
-    char* argv[] = {nome, nullptr};
-    Applicazione app(argc, argv);
+// A check run in the child process, on the game's application object.
+class ApplicazioneFiglio : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the application test as its child process";
+        app_ = std::make_unique<Applicazione>(argc_, argv_);
+    }
+    void TearDown() override { app_.reset(); }
+    Applicazione& app() { return *app_; }
+
+private:
+    int argc_ = 1;
+    char nome_[8] = "corvana";
+    char* argv_[2] = {nome_, nullptr};
+    std::unique_ptr<Applicazione> app_;
+};
+
+TEST_F(ApplicazioneFiglio, Esegue) {
     autopilota().svuota();
     bool dopoLErrore = false, rispostaData = false;
     // An action fails with an error nobody caught.
-    QTimer::singleShot(0, &app, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
+    QTimer::singleShot(0, &app(), [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
     // The game goes on, then an action waits for the person in a modal window.
-    QTimer::singleShot(0, &app, [&] {
+    QTimer::singleShot(0, &app(), [&] {
         dopoLErrore = true;
         QDialog domanda;
-        QTimer::singleShot(0, &app, [] { QCoreApplication::quit(); });  // the game is asked to end meanwhile
+        QTimer::singleShot(0, &app(), [] { QCoreApplication::quit(); });  // the game is asked to end meanwhile
         EseguiModale(domanda);
         rispostaData = true;  // never reached: nobody answered
     });
@@ -55,12 +68,7 @@ TEST(ApplicazioneFiglio, Esegue) {
 
 // The game's windows: a white caption's tooltip, and the window in front
 // again once a dialog over it is closed by its button.
-TEST(ApplicazioneFiglio, Finestre) {
-    if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the application test as its child process";
-    int argc = 1;
-    char nome[] = "corvana";
-    char* argv[] = {nome, nullptr};
-    Applicazione app(argc, argv);
+TEST_F(ApplicazioneFiglio, Finestre) {
     QWidget finestra;
     finestra.resize(400, 300);
     auto* didascalia = new QLabel(QStringLiteral("Castelnuovo…"), &finestra);
