@@ -89,6 +89,15 @@ inline void Clicca(QWidget* w) {
     Elabora();
 }
 
+// A click where the player points at the middle of `parte` of `schermo`: on
+// whatever the screen shows there.
+inline void CliccaSopra(QWidget* schermo, QWidget* parte) {
+    const QPoint punto = parte->mapTo(schermo, parte->rect().center());
+    QWidget* sotto = schermo->childAt(punto);
+    ASSERT_NE(sotto, nullptr) << punto.x() << "," << punto.y();
+    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(schermo, punto));
+}
+
 // Runs `f` inside a running event loop, as the game runs every click: a
 // screen that closes itself (deleteLater) during a click whose work opens a
 // modal window stays alive until that click is over, as in the game.

@@ -34,6 +34,7 @@
 #include "Manifesto.h"
 #include "Stile.h"
 #include "aftermath/Vincitore.h"
+#include "career/CreazioneCarriera.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
@@ -465,7 +466,7 @@ QStringList PiuLargo(Database& base, const QString& sql) {
 // the best player of another Serie A club is transfer-listed at a club of
 // twelve players; the user's club has four pending negotiations. The load
 // screen lists a second career beside this one, of the base's club of the
-// widest name and town and the widest coach.
+// widest name and town, its coach of the longest name the new career takes.
 void NomiPiuLunghi(const QString& cartella) {
     auto base = Database::apri(cartella + QStringLiteral("DATA/BASE.vrn"), PasswordGioco());
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
@@ -503,9 +504,12 @@ void NomiPiuLunghi(const QString& cartella) {
         db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab("Giocatori_")), {g[1], g[2], pari});
     }
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Serie LIKE 'NAZ%'").arg(tab("Squadre_")), {nazione});
+    // its coach of the longest name the new career takes: the widest coach over and over
+    QString allenatore = coach;
+    while (allenatore.size() < kLunghezzaNomeAllenatore) allenatore += u' ' + coach;
     db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) "
                            "SELECT ?, ?, ALLENAMENTO, SALVA, TIPO FROM UTENTI WHERE ID = ?"),
-            {coach, nomeCitta[3].toInt(), n.toInt()});
+            {NomeAllenatoreValido(allenatore), nomeCitta[3].toInt(), n.toInt()});
     for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
         db.exec(QStringLiteral("UPDATE %1 SET S2 = T2, S3 = T3, TLS = TLT").arg(tab(t)));
     // the strongest player of another Serie A club, transfer-listed, his club at twelve
