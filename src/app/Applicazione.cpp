@@ -3,13 +3,14 @@
 #include "core/Messaggi.h"
 #include "platform/base/Diagnostica.h"
 #include "platform/base/Interruzione.h"
+#include "platform/ui/Finestre.h"
 #include "platform/ui/Modale.h"
 
 #include <exception>
 
 namespace corvana {
 
-Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) { ImpostaCondottaFinestre(*this); }
 
 bool Applicazione::event(QEvent* evento) {
     if (evento->type() == QEvent::Quit) {

@@ -4,6 +4,8 @@
 // action waiting in a modal window is abandoned and rolled back, never
 // finished with an answer the person did not give. An error no screen
 // caught is shown in the game's message box instead of ending the game.
+// Its windows behave as platform/ui/Finestre.h says (tooltips in one
+// readable look, the activation back after a window closes).
 #include <QApplication>
 
 namespace corvana {

@@ -1,13 +1,15 @@
 #pragma once
 // For screen tests: one QApplication for the whole test program (offscreen
-// platform), a desk to open screens on (with the built game's pictures), and
-// the ports wired as in the game except messages, which the autopilot records;
-// the frame waits for the summary of the user's match as in the game.
+// platform, its windows behaving as the game's), a desk to open screens on
+// (with the built game's pictures), and the ports wired as in the game except
+// messages, which the autopilot records; the frame waits for the summary of
+// the user's match as in the game.
 #include "core/Autopilota.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/screens/Attesa.h"
 #include "platform/files/Percorsi.h"
+#include "platform/ui/Finestre.h"
 #include "platform/ui/Immagine.h"
 #include "support/Leggibilita.h"
 #include "support/Supporto.h"
@@ -36,7 +38,10 @@ inline QApplication& Applicazione() {
     static QApplication* app = [] {
         // Offscreen unless a platform is asked for (screenshots under Xvfb).
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        auto* a = new QApplication(argc, argv);
+        // its windows as the game's application object makes them behave
+        ImpostaCondottaFinestre(*a);
+        return a;
     }();
     return *app;
 }
@@ -94,6 +99,8 @@ inline void CliccaNelPunto(QWidget* schermo, QPoint punto) {
 }
 // The middle of `parte`, in the screen's coordinates.
 inline QPoint Centro(QWidget* schermo, QWidget* parte) { return parte->mapTo(schermo, parte->rect().center()); }
+// A click where the player points at the middle of `parte` of `schermo`.
+inline void CliccaSopra(QWidget* schermo, QWidget* parte) { CliccaNelPunto(schermo, Centro(schermo, parte)); }
 
 // Runs `f` inside a running event loop, as the game runs every click: a
 // screen that closes itself (deleteLater) during a click whose work opens a

@@ -14,6 +14,10 @@
 
 namespace corvana {
 
+namespace {
+QString SquadraECitta(const CarrieraSalvata& c) { return c.nomeSquadra + u' ' + c.citta; }
+}  // namespace
+
 Continua::Continua(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(760, 540);
@@ -47,7 +51,8 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
         SquadraL[k]->setStyleSheet(QStringLiteral("color: white;"));
         COACH[k] = new QLabel(this);
         COACH[k]->setObjectName(QStringLiteral("COACH_%1").arg(k));
-        COACH[k]->setGeometry(k == 6 ? QRect(570, alto + 22, 180, 20) : QRect(90, y + 22, 260, 20));
+        // a row's coach ends clear of its save time
+        COACH[k]->setGeometry(k == 6 ? QRect(570, alto + 22, 180, 20) : QRect(90, y + 22, 200, 20));
         COACH[k]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
         Id[k] = new QLabel(this);
         Id[k]->setObjectName(QStringLiteral("Id_%1").arg(k));
@@ -103,8 +108,8 @@ void Continua::Carica() {
         CasaImg[k]->hide();
         OmbraImg[k]->hide();
         if (k < 6) {
-            SquadraL[k]->clear();
-            COACH[k]->clear();
+            TestoAccorciato(SquadraL[k], QString());
+            TestoAccorciato(COACH[k], QString());
             Grigio[k]->hide();
             Carr[k]->hide();
             Tempo[k]->clear();
@@ -131,15 +136,16 @@ void Continua::Carica() {
     const int da = Barra->value();
     int k = 0;
     for (int p = da; p < static_cast<int>(elenco.size()) && k < 6; ++p, ++k) {
-        const CarrieraSalvata& c = elenco[static_cast<size_t>(p)];
+        const CarrieraSalvata& c = righe_[static_cast<size_t>(k)] = elenco[static_cast<size_t>(p)];
         CasaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + c.logo);
         CasaImg[k]->setFrameStyle(QFrame::Box | QFrame::Plain);
         CasaImg[k]->show();
         OmbraImg[k]->show();
         Grigio[k]->show();
         Grigio[k]->stackUnder(OmbraImg[k]);  // behind its row, over the background
-        SquadraL[k]->setText(c.nomeSquadra + u' ' + c.citta);
-        COACH[k]->setText(c.allenatore);
+        // a long club or coach (the coach takes fifty letters) cut at its end, whole in its tooltip
+        TestoAccorciato(SquadraL[k], SquadraECitta(c));
+        TestoAccorciato(COACH[k], c.allenatore);
         Id[k]->setText(QString::number(c.id));
         Tempo[k]->setText(TempoSalvataggio(c.salva));
         Carr[k]->setVisible(c.modalitaCarriera());
@@ -154,8 +160,9 @@ void Continua::scegli(int k) {
     CasaImg[6]->show();
     OmbraImg[6]->show();
     // the panel narrower than the list: a long club or coach cut at its end, whole in its tooltip
-    TestoAccorciato(SquadraL[6], SquadraL[k]->text());
-    TestoAccorciato(COACH[6], COACH[k]->text());
+    const CarrieraSalvata& c = righe_[static_cast<size_t>(k)];
+    TestoAccorciato(SquadraL[6], SquadraECitta(c));
+    TestoAccorciato(COACH[6], c.allenatore);
     Id[6]->setText(Id[k]->text());
 }
 
@@ -166,13 +173,18 @@ void Continua::carica() {
     SSCommand10->repaint();
     EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
     try {
-        // The screen goes once the career is loaded, before the desk and
-        // what the career waits on (the winner card, the season summary).
-        esito = CaricaCarriera(n, [this] { close(); });
+        // The screen goes out of sight once the career is loaded, before
+        // the desk and what the career waits on (the winner card, the season
+        // summary); it closes when the load is over.
+        esito = CaricaCarriera(n, [this] { hide(); });
     } catch (const ErroreDb& e) {
         MostraErrore(QStringLiteral("Impossibile caricare la partita: %1"), e, QStringLiteral("Corvana 2008"));
-        // gone already, with no desk come in its place: the menu, never an empty desk
-        if (!isVisible()) ApriSchermo(QStringLiteral("Menu"));
+        // Failed after it went, with no desk come in its place: back in
+        // sight, the career still selected, for the player to load again.
+        if (isHidden()) {
+            show();
+            raise();
+        }
     }
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
     if (esito == EsitoCaricamento::Caricata) close();

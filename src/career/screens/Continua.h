@@ -2,6 +2,8 @@
 // The stored games: six a page, the selected one in the "Partita
 // Selezionata" panel (index 6), and the buttons to load it, delete it or go
 // back to the menu.
+#include "career/Carriere.h"
+
 #include <QWidget>
 #include <array>
 
@@ -39,6 +41,8 @@ private:
     void scegli(int k);
     void carica();
     void elimina();
+
+    std::array<CarrieraSalvata, 6> righe_{};  // the careers the rows show
 };
 
 }  // namespace corvana

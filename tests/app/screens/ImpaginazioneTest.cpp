@@ -11,9 +11,11 @@
 // support/Impaginazione.h), no picture button is shrunk or stretched, no
 // logo or flag is drawn out of its shape or against a line of the
 // background, a window that opens over the game stays inside it, the
-// screen fits the desk,
-// the picture buttons of a row write their captions at one size, and the
-// live match's scoreboard moves nothing as the score grows.
+// screen fits the desk, the picture buttons of a row write their captions
+// at one size, the live match's scoreboard moves nothing as the score
+// grows, and every tooltip reads dark on its plate, a cut caption's shown
+// when the mouse rests on it (see support/Suggerimenti.h), after a group
+// picker too.
 //
 // Each screen is looked at in every view its buttons open too, not only in
 // the one it opens on: a row names the controls whose clicks change what the
@@ -34,6 +36,7 @@
 #include "Manifesto.h"
 #include "Stile.h"
 #include "aftermath/Vincitore.h"
+#include "career/CreazioneCarriera.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
@@ -61,6 +64,7 @@
 #include "stats/screens/Migliori.h"
 #include "support/Giocatore.h"
 #include "support/StagioneGiocata.h"
+#include "support/Suggerimenti.h"
 
 #include <QDialog>
 #include <QFile>
@@ -449,6 +453,8 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
                  .arg(desk->height());
     // a window of its own over the game stays inside the game's window
     if (s->isWindow()) d << test::FuoriDallaFinestra(s, desk->window());
+    // its tooltips readable, a cut caption's on hover
+    d << test::DifettiSuggerimenti(s);
     return d;
 }
 
@@ -477,7 +483,7 @@ QStringList PiuLargo(Database& base, const QString& sql) {
 // the best player of another Serie A club is transfer-listed at a club of
 // twelve players; the user's club has four pending negotiations. The load
 // screen lists a second career beside this one, of the base's club of the
-// widest name and town and the widest coach.
+// widest name and town, its coach of the longest name the new career takes.
 void NomiPiuLunghi(const QString& cartella) {
     auto base = Database::apri(cartella + QStringLiteral("DATA/BASE.vrn"), PasswordGioco());
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
@@ -515,9 +521,12 @@ void NomiPiuLunghi(const QString& cartella) {
         db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab("Giocatori_")), {g[1], g[2], pari});
     }
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Serie LIKE 'NAZ%'").arg(tab("Squadre_")), {nazione});
+    // its coach of the longest name the new career takes: the widest coach over and over
+    QString allenatore = coach;
+    while (allenatore.size() < kLunghezzaNomeAllenatore) allenatore += u' ' + coach;
     db.exec(QStringLiteral("INSERT INTO UTENTI (GIOCATORE, SQUADRA, ALLENAMENTO, SALVA, TIPO) "
                            "SELECT ?, ?, ALLENAMENTO, SALVA, TIPO FROM UTENTI WHERE ID = ?"),
-            {coach, nomeCitta[3].toInt(), n.toInt()});
+            {NomeAllenatoreValido(allenatore), nomeCitta[3].toInt(), n.toInt()});
     for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
         db.exec(QStringLiteral("UPDATE %1 SET S2 = T2, S3 = T3, TLS = TLT").arg(tab(t)));
     // the strongest player of another Serie A club, transfer-listed, his club at twelve

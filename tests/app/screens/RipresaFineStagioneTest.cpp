@@ -28,14 +28,6 @@ namespace {
 
 constexpr int kSeme = 7;  // the played season of the season end's own tests: a C1 club
 
-// A click where the player points: on whatever the screen shows there.
-void CliccaSopra(QWidget* schermo, QWidget* parte) {
-    const QPoint punto = parte->mapTo(schermo, parte->rect().center());
-    QWidget* sotto = schermo->childAt(punto);
-    ASSERT_NE(sotto, nullptr);
-    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(schermo, punto));
-}
-
 bool CaricamentoAperto(MDIMain* f) {
     for (QWidget* w : f->desk()->findChildren<QWidget*>(QStringLiteral("Continua"), Qt::FindDirectChildrenOnly))
         if (w->isVisible()) return true;
@@ -55,7 +47,7 @@ void RiprendiLaFineStagione() {
     QString scelta;
     g.passo(QStringLiteral("Continua"), [&](QWidget* s) {
         auto* c = static_cast<Continua*>(s);
-        CliccaSopra(c, c->SquadraL[0]);  // the club's name, not its logo
+        test::CliccaSopra(c, c->SquadraL[0]);  // the club's name, not its logo
         scelta = c->Id[6]->text();
         if (test::SchermateRichieste()) test::SalvaSchermata(g.frame(), QStringLiteral("carica_partita_riga_scelta_dal_nome.png"));
         test::Clicca(c->SSCommand10);

@@ -8,6 +8,7 @@
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "frame/Ricostruzione.h"
+#include "frame/screens/Gironi.h"
 #include "frame/screens/News.h"
 #include "frame/screens/SchermiFrame.h"
 #include "league/screens/ClassificaOld.h"
@@ -20,7 +21,10 @@
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
+#include "support/Modali.h"
 #include "support/PercorsoLega.h"
+#include "support/SchermataGioco.h"
+#include "support/Suggerimenti.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -110,6 +114,37 @@ TEST_F(PagineLegaSchermi, FixturesOfAC1GroupUser) {
     EXPECT_EQ(c->vista().Giornata, 2);
     EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Lupi"));
     EXPECT_TRUE(c->Righe[0].Label2->styleSheet().contains(QStringLiteral("0,128,0")));
+}
+
+// A group chosen with the group picker (C1, then D) as the player chooses
+// it: the mouse resting on a town cut short shows it whole, readable, and
+// so does the previous round's arrow its tooltip, with no click on the
+// screen first.
+TEST_F(PagineLegaSchermi, AfterTheGroupPickerTheMouseRestingOnACutTownShowsItWhole) {
+    const QString citta = QStringLiteral("Castelnuovo di Garfagnana");
+    f.squadra(444, QStringLiteral("Gufi"), citta, QStringLiteral("C1D"));
+    f.squadra(445, QStringLiteral("Cervi"), QStringLiteral("Trento"), QStringLiteral("C1D"));
+    f.partita(QStringLiteral("2007-10-21"), QStringLiteral("C1D"), 444, 445, 0, 0, {{"Gio", 3}});
+    auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
+    ASSERT_NE(c, nullptr);
+    const auto risposta = test::RispostaModale::quando<Gironi>([](Gironi* g) { test::Clicca(g->Giron(3)); });
+    test::CliccaLega(c->Selettore->Pulsanti[4]);
+    ASSERT_EQ(risposta->risposte(), 1);
+    ASSERT_EQ(c->vista().Serie, QStringLiteral("C1D"));
+    QLabel* town = c->Righe[0].Label5;
+    ASSERT_TRUE(town->text().endsWith(QChar(0x2026))) << town->text().toStdString();
+    for (QLabel* l : {town, static_cast<QLabel*>(c->Label14)}) {
+        SCOPED_TRACE(l == town ? "the cut town" : "the previous round's arrow");
+        QLabel* t = test::SuggerimentoAlPassaggio(l, l->rect().center());
+        ASSERT_NE(t, nullptr) << "no tooltip on hover";
+        EXPECT_EQ(t->text(), l->toolTip());
+        EXPECT_GE(test::ColoriSuggerimento(t).contrasto(), 4.5);
+    }
+    EXPECT_EQ(town->toolTip(), citta);
+    if (test::SchermateRichieste()) {
+        test::SuggerimentoAlPassaggio(town, town->rect().center());
+        test::SalvaFinestraDiGioco(frame.get(), QStringLiteral("calendario_dopo_i_gironi_suggerimento.png"));
+    }
 }
 
 // During the B2 play-outs the standings, opened from the competitions
