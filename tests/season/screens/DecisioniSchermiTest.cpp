@@ -187,7 +187,7 @@ TEST_F(CambiaSquadraSchermo, AClickOnAnyPartOfARowChoosesIt) {
         Estrazioni e({0.5});  // 500: no counter-offer
         Clicca(s->SSCommand10);
     }
-    EXPECT_EQ(r.detti(), QStringList{kErrore});  // the loans' step, stopped on purpose
+    EXPECT_EQ(r.detti(), QStringList{kFermata});  // the loans' step, stopped on purpose
     EXPECT_EQ(ctx().IdSquadraUtente, 21);
     EXPECT_EQ(squadraCarriera(), 21);
 }
