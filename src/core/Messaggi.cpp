@@ -44,6 +44,7 @@ void MostraFineStagioneFermata(const std::exception& e) {
     MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\n"
                                 "Per riprenderla da dove si è fermata, fare clic sulla barra in alto."),
                  e, QStringLiteral("Fine stagione"));
+    AvvisaPresente();  // the top bar, which takes it up, says so too
 }
 
 }  // namespace corvana

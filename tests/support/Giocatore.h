@@ -389,6 +389,8 @@ public:
     // How many times the desk showed its top bar alone, nothing in front,
     // and the player clicked it.
     int clicSoloAlto() const { return clicSoloAlto_; }
+    // Shown the desk with its top bar alone, before the player clicks it.
+    void osservaSoloAlto(std::function<void(MDIMain&)> osserva) { osservaSoloAlto_ = std::move(osserva); }
 
 private:
     // The desk shows its top bar alone and nothing in front of it (a season
@@ -399,6 +401,7 @@ private:
         MDIMain* f = frame_.get();
         const qsizetype prima = messaggi_.size();
         ++clicSoloAlto_;
+        if (osservaSoloAlto_) osservaSoloAlto_(*f);
         traccia(QStringLiteral("barra in alto"));
         clic(f->alto());
         attendiQuiete();
@@ -916,6 +919,7 @@ private:
     std::map<QString, Passo> passi_;
     QTimer sorveglianza_;
     std::function<bool(QWidget*)> osserva_;
+    std::function<void(MDIMain&)> osservaSoloAlto_;
     Passo osservaSchermi_;
     QString fermaA_;
     bool soloTV_ = true;

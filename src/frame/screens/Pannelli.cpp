@@ -77,6 +77,11 @@ Alto::Alto(QWidget* parent) : QWidget(parent) {
         f->setScaledContents(false);
         f->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    // Under the match, while a season end stopped on an error waits for a click here.
+    Ripresa = etichetta(this, "Ripresa", 840, 1020, 12600, 255, true);
+    Ripresa->setText(QStringLiteral("La chiusura della stagione si è interrotta: fare clic sulla barra per riprenderla."));
+    Ripresa->setStyleSheet(QStringLiteral("color: #a61b1b;"));
+    Ripresa->hide();
 }
 
 void Alto::riempi(const Pannelli& p) {
@@ -129,6 +134,7 @@ void Alto::riempi(const Pannelli& p) {
     }
 
     // A season end stopped on an error is taken up by a click on the bar.
+    Ripresa->setVisible(p.fineStagioneFermata);
     setToolTip(p.fineStagioneFermata ? QStringLiteral("Fare clic per riprendere la chiusura della stagione") : QString());
     setCursor(p.fineStagioneFermata ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }

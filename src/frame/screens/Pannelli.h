@@ -35,6 +35,7 @@ public:
     Immagine* JerseyAway;
     Immagine* Image11;
     Immagine* Image4;
+    QLabel* Ripresa;  // the season end stopped: a click on the bar takes it up
 
 Q_SIGNALS:
     void attivato();

@@ -86,11 +86,13 @@ QStringList Impronta() {
 }
 
 enum class Strada { Caricata, Giocata };
+QString nomeStrada(Strada s) { return s == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"); }
 
 struct Esito {
     QString errore;
     QStringList fermate;   // the messages of the season end's stop
     int clicSoloAlto = 0;  // the clicks on the top bar alone that took it up
+    QStringList soloAlto;  // what the desk showed then: the top bar's tooltip, any other bar
     int giocateAllaFermata = -1, giocateAiPremi = -1;
     bool nuovaStagione = false;  // the next season's desk, its day buttons back
     QStringList impronta;
@@ -128,9 +130,7 @@ Esito Percorri(Strada strada, std::optional<qint64> margine) {
             disco.riempi(dati, *margine);
         if (nome == QLatin1String("PremiAnnuali") && esito.giocateAiPremi < 0) esito.giocateAiPremi = partiteGiocate();
         if (test::SchermateRichieste() && margine && !esito.fermate.isEmpty() && g.passiEseguiti(nome) == 1)
-            test::SalvaFinestraDiGioco(g.frame(),
-                                       QStringLiteral("fermata_%1_poi_%2.png")
-                                           .arg(strada == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"), nome));
+            test::SalvaFinestraDiGioco(g.frame(), QStringLiteral("fermata_%1_poi_%2.png").arg(nomeStrada(strada), nome));
     });
     g.osservaModali([&](QWidget* m) {
         auto* b = qobject_cast<MsgBoxxo*>(m);
@@ -138,11 +138,20 @@ Esito Percorri(Strada strada, std::optional<qint64> margine) {
         esito.fermate << b->msg->text();
         if (esito.giocateAllaFermata < 0) esito.giocateAllaFermata = partiteGiocate();
         if (test::SchermateRichieste() && esito.fermate.size() == 1)
-            test::SalvaFinestraDiGioco(g.frame(),
-                                       QStringLiteral("fermata_%1_messaggio.png")
-                                           .arg(strada == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata")));
+            test::SalvaFinestraDiGioco(g.frame(), QStringLiteral("fermata_%1_messaggio.png").arg(nomeStrada(strada)));
         disco.libera();  // the player frees the room, then answers the box
         return false;
+    });
+
+    g.osservaSoloAlto([&](MDIMain& f) {
+        QString visto = f.alto()->toolTip();
+        if (f.alto()->Ripresa->isVisible()) visto += QStringLiteral(" | ") + f.alto()->Ripresa->text();
+        for (const QWidget* barra :
+             {static_cast<QWidget*>(f.bottom()), static_cast<QWidget*>(f.lato()), static_cast<QWidget*>(f.classLato())})
+            if (barra && barra->isVisible()) visto += QStringLiteral(" + ") + barra->objectName();
+        esito.soloAlto << visto;
+        if (test::SchermateRichieste() && esito.soloAlto.size() == 1)
+            test::SalvaFinestraDiGioco(&f, QStringLiteral("fermata_%1_scrivania.png").arg(nomeStrada(strada)));
     });
 
     g.avvia();
@@ -158,9 +167,7 @@ Esito Percorri(Strada strada, std::optional<qint64> margine) {
     const MDIMain* f = g.frame();
     esito.nuovaStagione = LeggiStatoFineStagione().anno == 2008 && f->bottom() && f->bottom()->isVisible();
     if (test::SchermateRichieste() && margine)
-        test::SalvaFinestraDiGioco(g.frame(),
-                                   QStringLiteral("fermata_%1_nuova_stagione.png")
-                                       .arg(strada == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata")));
+        test::SalvaFinestraDiGioco(g.frame(), QStringLiteral("fermata_%1_nuova_stagione.png").arg(nomeStrada(strada)));
     esito.impronta = Impronta();
     return esito;
 }
@@ -192,6 +199,8 @@ TEST_P(FineStagioneFermata, IsTakenUpByAClickOnTheTopBarOnceTheDiskHasRoomAndEnd
         // Taken up by the player's click on the top bar, the only thing the
         // desk showed; no day ran meanwhile, up to the awards.
         EXPECT_GE(fermata.clicSoloAlto, 1);
+        EXPECT_EQ(fermata.soloAlto.value(0), QStringLiteral("Fare clic per riprendere la chiusura della stagione | La chiusura della "
+                                                            "stagione si è interrotta: fare clic sulla barra per riprenderla."));
         EXPECT_EQ(fermata.giocateAiPremi, fermata.giocateAllaFermata);
         EXPECT_TRUE(fermata.nuovaStagione);
 
