@@ -314,10 +314,11 @@ Pannelli RicostruisciPannelli() {
     // season is over and its end under way (its screens wait for the
     // person, however the desk came back: the last day played, a career
     // loaded at its season's end, the top bar clicked).
-    p.fineStagioneFermata = cx.StagioneFinita && FineStagioneFermata();
     if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;
+    // a season end stopped on an error: the top bar says how to take it up
+    p.fineStagioneFermata = cx.StagioneFinita && FineStagioneFermata();
 
     st.partita = m;
     return p;
