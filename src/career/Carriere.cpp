@@ -225,6 +225,8 @@ EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata)
     return EsitoCaricamento::Caricata;
 }
 
+QString TestoCaricamentoFallito() { return QStringLiteral("Impossibile caricare la partita: %1"); }
+
 void EliminaCarriera(int slot) {
     if (slot <= 0) return;
     Database& db = DbSav();

@@ -51,6 +51,9 @@ enum class EsitoCaricamento {
 // screen goes there, so that the desk and whatever the career waits on (the
 // winner card, the season summary, a tournament's screen) come after it.
 EsitoCaricamento CaricaCarriera(int slot, const std::function<void()>& caricata = {});
+// A load that an error stopped (rolled back whole), as the player reads it:
+// "%1" is the error in the player's words.
+QString TestoCaricamentoFallito();
 
 // Deletes career `slot`: its UTENTI row and every career table it has, in one
 // transaction; the other careers are untouched. Deleting the loaded career

@@ -58,7 +58,7 @@ const AzzeraStato azzeraContesto(
 
 bool FineStagioneFermata() {
     const Contesto& c = ctx();
-    return c.SlotFineStagioneFermata != 0 && c.SlotFineStagioneFermata == c.SlotCarriera;
+    return c.StagioneFinita && c.SlotFineStagioneFermata != 0 && c.SlotFineStagioneFermata == c.SlotCarriera;
 }
 
 Database& DbSav() {

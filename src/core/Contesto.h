@@ -45,9 +45,9 @@ struct Contesto {
 Contesto& ctx();
 void ResetContesto();
 
-// Whether the loaded career's season end was stopped by a step that could not
-// be written, and nothing has taken it up again since: no screen of it waits
-// for the person, and a click on the top bar takes it up.
+// Whether the loaded career's season is over and its end was stopped by a
+// step that could not be written, nothing having taken it up again since: no
+// screen of it waits for the person, and a click on the top bar takes it up.
 bool FineStagioneFermata();
 
 // The open save database; throws ErroreDb when none is open.

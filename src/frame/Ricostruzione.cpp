@@ -219,7 +219,7 @@ Pannelli LeggiPannelloAlto() {
     p.partita = partitaDelDesk(giorno.value_or(cx.DataCorrente), minimo);
     latiDelDesk(p);
     p.cassa = CassaUtente();
-    p.fineStagioneFermata = cx.StagioneFinita && FineStagioneFermata();
+    p.fineStagioneFermata = FineStagioneFermata();
     return p;
 }
 
@@ -318,7 +318,7 @@ Pannelli RicostruisciPannelli() {
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;
     // a season end stopped on an error: the top bar says how to take it up
-    p.fineStagioneFermata = cx.StagioneFinita && FineStagioneFermata();
+    p.fineStagioneFermata = FineStagioneFermata();
 
     st.partita = m;
     return p;

@@ -415,7 +415,7 @@ std::optional<int> Corsa::riprendi() {
         // A load the disk or the database stopped (rolled back whole) is
         // said as the load screen says it; the engine's words and statement
         // follow only for what is no fault of the disk.
-        std::fprintf(stderr, "Impossibile caricare la partita: %s\n", e.perGiocatore().toUtf8().constData());
+        std::fprintf(stderr, "%s\n", TestoCaricamentoFallito().arg(e.perGiocatore()).toUtf8().constData());
         if (!e.delDisco()) std::fprintf(stderr, "  dal database: %s\n", e.what());
         return 1;
     }

@@ -178,7 +178,7 @@ void Continua::carica() {
         // summary); it closes when the load is over.
         esito = CaricaCarriera(n, [this] { hide(); });
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile caricare la partita: %1"), e, QStringLiteral("Corvana 2008"));
+        MostraErrore(TestoCaricamentoFallito(), e, QStringLiteral("Corvana 2008"));
         // Failed after it went, with no desk come in its place: back in
         // sight, the career still selected, for the player to load again.
         if (isHidden()) {

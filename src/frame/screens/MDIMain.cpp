@@ -199,7 +199,7 @@ void MDIMain::AggiornaPannelli() {
 void MDIMain::AttivaAlto() {
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
-    if (!inRicostruzione_ && ctx().StagioneFinita && FineStagioneFermata())
+    if (!inRicostruzione_ && FineStagioneFermata())
         EseguiAzione([] { ChiamaAggancio("riprendiFineStagione", agganciFrame().riprendiFineStagione); });
     AggiornaPannelli();
 }

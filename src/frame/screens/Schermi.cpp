@@ -68,7 +68,7 @@ bool EseguiAzione(const std::function<void()>& azione) {
     } catch (const ErroreDb& e) {
         // The season end the action went on with stopped on the way: what it
         // did before the step that failed stays done.
-        if (ctx().StagioneFinita && FineStagioneFermata()) MostraFineStagioneFermata(e);
+        if (FineStagioneFermata()) MostraFineStagioneFermata(e);
         else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, QStringLiteral("Corvana"));
         return false;
     }

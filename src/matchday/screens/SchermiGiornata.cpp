@@ -42,7 +42,7 @@ void prosegui() {
         PortaProg().fine(QStringLiteral("Wait"));
         PortaProg().fine(QStringLiteral("WaitLight"));
         // the day itself is whole: a season end it began may have stopped after it
-        if (ctx().StagioneFinita && FineStagioneFermata()) MostraFineStagioneFermata(ex);
+        if (FineStagioneFermata()) MostraFineStagioneFermata(ex);
         else MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
     f = MDIMain::corrente();
