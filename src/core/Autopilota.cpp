@@ -2,6 +2,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
+#include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 
 namespace corvana {
@@ -20,6 +21,9 @@ void Autopilota::apri(const QString& nome, const ParametriSchermo& parametri) {
     schermi_.append({nome, parametri});
     const SchermoInApertura apertura(nome, chiavi_, parametri);
     const auto it = gestori_.constFind(nome);
+    // What the screen's Continue would run: the person's action, whose
+    // draws a failure puts back.
+    const Tentativo azione;
     if (it != gestori_.constEnd() && *it) (*it)(parametri);
 }
 

@@ -59,19 +59,16 @@ void scriviMarcatore(int anno, PassoFineStagione p) {
 
 // One step: its work and its marker in one transaction; what it shows
 // comes after the commit, the top bar read again first (the money, the
-// club after a change of club). A step rolled back puts the random draws
-// back as well: run again, it ends as it would have ended the first time.
+// club after a change of club). A step rolled back puts its random draws
+// back with its rows (the transaction is a Tentativo): run again, it ends
+// as it would have ended the first time.
 void esegui(PassoFineStagione passo, int anno, const std::function<void()>& lavoro) {
-    const SegnoCasuale segno;
-    try {
+    {
         Transazione t(DbSav());
         if (lavoro) lavoro();
         if (prova().passo == passo && prova().guasto) prova().guasto();
         scriviMarcatore(anno, passo);
         t.conferma();
-    } catch (...) {
-        segno.ripristina();
-        throw;
     }
     AvvisaPresente();
     if (prova().osservatore) prova().osservatore(passo);
@@ -175,6 +172,11 @@ void prosegui() {
     const bool daRinnovo = std::exchange(dopoRinnovo, false);
     bool premiAperti = false;
     for (;;) {
+        // Each step is a piece of work a failure undoes whole: the draws
+        // made before its transaction (a renewal's asked salary, the
+        // tournament's offer) are put back with it, the autopilot's answers
+        // for the person included.
+        const Tentativo tentativo;
         StatoFineStagione s = LeggiStatoFineStagione();
         if (!s.inCorso()) {
             if (!FineStagioneDovuta()) return;

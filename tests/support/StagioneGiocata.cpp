@@ -84,8 +84,8 @@ bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra, int gi
     return true;
 }
 
-int AvviaStagioneGiocata(int seme, const QString& cartella) {
-    if (!CopiaStagioneGiocata(seme, cartella)) return 0;
+int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra) {
+    if (!CopiaStagioneGiocata(seme, cartella, squadra)) return 0;
     ResetStato();
     ImpostaSeme(static_cast<quint64>(seme));
     AvviaGioco();

@@ -1,9 +1,11 @@
 #include "frame/screens/Schermi.h"
+
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
+#include "platform/base/Casuale.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -62,10 +64,14 @@ void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
 }
 
 bool EseguiAzione(const std::function<void()>& azione) {
+    // A piece of work (or part of the click's, when the click holds the
+    // mark): nothing written, nothing drawn.
+    const Tentativo tentativo;
     try {
         azione();
         return true;
     } catch (const ErroreDb& e) {
+        RipristinaEstrazioni();
         // The season end the action went on with stopped on the way: what it
         // did before the step that failed stays done.
         if (FineStagioneFermata()) MostraFineStagioneFermata(e);

@@ -66,8 +66,9 @@ bool SchermoDisponibile(const QString& nome);
 void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p = {});
 
 // Runs what a button asks of the game. A database error (the action's
-// transaction rolled back, nothing written) is shown in the game's message
-// box; the answer is then false.
+// transaction rolled back, nothing written, its random draws put back with
+// those the click made before it) is shown in the game's message box; the
+// answer is then false.
 bool EseguiAzione(const std::function<void()>& azione);
 
 }  // namespace corvana

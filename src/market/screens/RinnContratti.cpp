@@ -96,16 +96,29 @@ void RinnContratti::Image2_Click() {
 
 void RinnContratti::SSCommand10_Click() {
     if (chiuso_) return;
+    // One action: the player's answer, the question of a retry and the end
+    // of the talks. When its write fails the talks stand as before the
+    // click, and so do the draws: the same click brings the same answer.
+    TrattativaRinnovo t = t_;
     RispostaRinnovo r = RispostaRinnovo::Rifiuto;
-    if (!EseguiAzione([&] { r = ProponiAccordo(t_); })) return;
+    bool ritratta = false;
+    QString giovane;
+    const bool fatta = EseguiAzione([&] {
+        r = ProponiAccordo(t);
+        if (r == RispostaRinnovo::Accordo) return;
+        if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t.id)) {
+            Ritratta(t);
+            ritratta = true;
+            return;
+        }
+        if (r == RispostaRinnovo::RifiutoDefinitivo) AnnunciaRifiutoDefinitivo(t.id);
+        giovane = InterrompiTrattativa(t.id);
+    });
+    if (!fatta) return;
+    t_ = t;
     if (r == RispostaRinnovo::Accordo) return fine([id = t_.id, anni = t_.anni] { AnnunciaAccordo(id, anni); });
-    if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t_.id)) {
-        Ritratta(t_);
-        mostra();
-        return;
-    }
-    if (r == RispostaRinnovo::RifiutoDefinitivo) AnnunciaRifiutoDefinitivo(t_.id);
-    lascia();
+    if (ritratta) return mostra();
+    fine([giovane] { AnnunciaGiovane(giovane); });
 }
 
 void RinnContratti::SSCommand3_Click() {

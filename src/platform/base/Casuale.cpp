@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <optional>
+#include <tuple>
 
 namespace corvana {
 
@@ -94,6 +97,48 @@ void SegnoCasuale::ripristina() const {
     s.motore = motore_;
     s.seminato = seminato_;
     casuale::Rivedi(s);
+}
+
+namespace {
+// The mark of the piece of work under way, and who holds it (none: the next
+// one opened marks).
+struct Ripresa {
+    const void* titolare = nullptr;
+    std::optional<SegnoCasuale> segno;
+};
+Ripresa ripresa;
+auto partiRipresa(const Ripresa& r) {
+    const auto& [titolare, segno] = r;
+    return std::tie(titolare, segno);
+}
+const AzzeraStato azzeraRipresa(
+    "ripresaEstrazioni", [] { ripresa = Ripresa{}; },
+    [] {
+        ripresa.titolare = &ripresa;
+        ripresa.segno.emplace();
+    },
+    [] {
+        const Ripresa nuova;
+        return ConfrontaParti({"titolare", "segno"}, partiRipresa(ripresa), partiRipresa(nuova));
+    });
+}  // namespace
+
+Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()) {
+    if (ripresa.titolare) return;
+    ripresa.titolare = this;
+    ripresa.segno.emplace();
+}
+
+Tentativo::~Tentativo() {
+    if (ripresa.titolare != this) return;
+    if (std::uncaught_exceptions() > eccezioni_) RipristinaEstrazioni();
+    ripresa.titolare = nullptr;
+}
+
+void ConfermaEstrazioni() { ripresa.titolare = nullptr; }
+
+void RipristinaEstrazioni() {
+    if (ripresa.titolare) ripresa.segno->ripristina();
 }
 
 void ImpostaSorgente(std::function<double()> sorgente) {

@@ -78,6 +78,35 @@ private:
     casuale::Motore motore_;
     bool seminato_;
 };
+
+// A piece of work that a failure undoes whole: an action of the person (a
+// button, or the autopilot answering for him), a step of the season's end,
+// a transaction of the career. The first one opened since the career's last
+// commit marks the draws to come and holds the mark; the ones opened inside
+// it share it. When an exception leaves the one that holds the mark, the
+// draws are put back to it: tried again, the work draws what it drew the
+// first time, so that it ends as it would have without the failure.
+// A commit of the career ends the mark early (ConfermaEstrazioni): the
+// draws so far belong to work that stays written, and the next piece of
+// work opened marks afresh. Work that ends without an exception keeps its
+// draws, even when it rolled back on purpose.
+class Tentativo {
+public:
+    Tentativo();
+    ~Tentativo();
+    Tentativo(const Tentativo&) = delete;
+    Tentativo& operator=(const Tentativo&) = delete;
+
+private:
+    int eccezioni_;  // the exceptions in flight when it began
+};
+// The work so far is written for good (the outermost transaction
+// committed): its draws are not put back by a later failure.
+void ConfermaEstrazioni();
+// The work under way failed and its failure was caught where it is told
+// ("nothing was changed"): its draws go back to the mark (nothing when no
+// work is under way). The mark stays with its holder.
+void RipristinaEstrazioni();
 // Tests can script the draws: every Rnd() returns the source's next value.
 void ImpostaSorgente(std::function<double()> sorgente);
 void RipristinaSorgente();

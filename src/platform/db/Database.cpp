@@ -807,6 +807,7 @@ Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
         return;
     }
     livello_ = ++db_.livello_;
+    if (livello_ == 1) tentativo_.emplace();
     try {
         db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
     } catch (...) {
@@ -854,7 +855,7 @@ void Transazione::conferma() {
     }
     db_.script(QStringLiteral("RELEASE sp%1").arg(livello_));
     chiusa_ = true;
-    --db_.livello_;
+    if (--db_.livello_ == 0) ConfermaEstrazioni();
 }
 
 QString ChiaveNocase(QString testo) {

@@ -1,6 +1,7 @@
 #pragma once
 // A password-keyed SQLite (SQLCipher) connection. Values only ever reach SQL
 // as bound parameters; only table and column names are joined into the text.
+#include "platform/base/Casuale.h"
 #include "platform/db/Valore.h"
 
 #include <QAnyStringView>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -295,7 +297,9 @@ private:
 };
 
 // One transaction (or a savepoint when nested). Rolled back on destruction
-// unless conferma() was called.
+// unless conferma() was called. The outermost one is a piece of work whose
+// random draws an exception puts back with its rows (Tentativo); its commit
+// keeps them.
 class Transazione {
 public:
     // What a block opened inside another transaction is.
@@ -321,6 +325,7 @@ private:
     int livello_ = 0;     // this block's depth; for a joined block, the depth it joined
     bool unita_ = false;  // joined the outer block
     bool chiusa_ = false;
+    std::optional<Tentativo> tentativo_;  // the outermost block's
 };
 
 // Escapes a user text for a LIKE pattern written with ESCAPE '\'.

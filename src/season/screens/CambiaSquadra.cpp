@@ -6,6 +6,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/ui/Immagine.h"
@@ -128,6 +129,9 @@ int CambiaSquadra::scelta() const {
 
 void CambiaSquadra::SSCommand10_Click() {
     if (chiuso_) return;
+    // The club's answer to a move (no counter-offer drawn) and the move are
+    // one action: a move that cannot be written puts that draw back too.
+    const Tentativo clic;
     const int s = scelta();
     if (s != ctx().IdSquadraUtente && !controfferta_) {
         bool fatta = false;

@@ -8,6 +8,7 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
+#include "support/StatoCarriera.h"
 
 #include "career/screens/NuovaCarriera.h"
 #include "clubupdate/AiutoClub.h"
@@ -27,23 +28,25 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace corvana::test {
 namespace {
 
-// Answers every message box the game shows, Yes to a question, and keeps
-// what each said ("Title: text"), and, when asked, what stood behind it
-// ("Title: text [what]").
+// Answers every message box the game shows, Yes to a question (No when
+// told), and keeps what each said ("Title: text"), and, when asked, what
+// stood behind it ("Title: text [what]").
 class RispondiMessaggi {
 public:
-    explicit RispondiMessaggi(std::function<QString()> dietro = {}) {
+    explicit RispondiMessaggi(std::function<QString()> dietro = {}, bool si = true) {
         timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this, dietro] {
+        QObject::connect(&timer_, &QTimer::timeout, [this, dietro, si] {
             auto* b = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
             if (!b || !b->isVisible() || b == ultimo_) return;
             ultimo_ = b;
             detti_ << b->Titolo->text() + QStringLiteral(": ") + b->msg->text() +
                           (dietro ? QStringLiteral(" [") + dietro() + u']' : QString());
-            Clicca(b->cmdYes->isVisible() ? static_cast<QWidget*>(b->cmdYes) : b->Command1);
+            Clicca(!b->cmdYes->isVisible() ? b->Command1 : si ? b->cmdYes : b->cmdNo);
         });
         timer_.start();
     }
@@ -63,51 +66,77 @@ const QString kErrore = QStringLiteral("Corvana: Operazione non riuscita, nulla 
 const QString kFermata = QStringLiteral("Fine stagione: La chiusura della stagione si è interrotta: fermata di prova\n"
                                         "Per riprenderla da dove si è fermata, fare clic sulla barra in alto.");
 
-class DecisioniSchermi : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The season end waits at the step after `fatto`.
+void Segna(FixtureCarriera& fx, PassoFineStagione fatto) {
+    fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(fatto)),
+                    QStringLiteral("Fine stagione"));
+}
+// The chain stops with an error inside `passo`: its message is the last.
+void FermaA(PassoFineStagione passo) {
+    ImpostaGuastoFineStagione(passo, [] { throw ErroreDb(QStringLiteral("fermata di prova")); });
+}
+
+// The small career on the desk, the season end's decision screens, and the
+// game's own message box.
+struct Banco {
+    Banco() {
         fx.cartella().collegaGrafica();
         CollegaFineStagione();
         RegistraCambiaSquadra();
         RegistraConvocazioniRoster();
         RegistraSchermiStatistiche();
+        RegistraSchermiMercato();
         porte().messaggi = &box;
     }
-    void TearDown() override {
+    ~Banco() {
         RicollegaLogica();
         porte().messaggi = &autopilota();
         Elabora();
     }
-    void segna(PassoFineStagione fatto) {
-        fx.impostazione(QStringLiteral("FINESTAGIONE"), QStringLiteral("2008"), QString::number(static_cast<int>(fatto)),
-                        QStringLiteral("Fine stagione"));
-    }
-    // The chain stops with an error inside `passo`: its message is the last.
-    void fermaA(PassoFineStagione passo) {
-        ImpostaGuastoFineStagione(passo, [] { throw ErroreDb(QStringLiteral("fermata di prova")); });
-    }
-    PassoFineStagione fatto() { return LeggiStatoFineStagione().fatto; }
-    double soldi(int club) {
-        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab("Squadre_")), {club}).toDouble();
-    }
-    int squadraCarriera() { return fx.valore(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {fx.slot()}).toInt(); }
+    Banco(const Banco&) = delete;
+    Banco& operator=(const Banco&) = delete;
 
     FixtureCarriera fx;
     DeskDiProva desk;
     PortaMessaggiGui box;
 };
 
+// The change of club due, its offers limited by the last season's place;
+// the loans' step after it stops on purpose.
+void PreparaCambioSquadra(FixtureCarriera& fx) {
+    fx.inserisci(fx.tab("Albo_"), {{"Id", 1}, {"Serie", "X_A2"}, {"Anno", "2008"}});  // limit 811
+    fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
+    Segna(fx, PassoFineStagione::Staff);
+    FermaA(PassoFineStagione::Prestiti);
+}
+
+// Three expiring contracts: Bruni's talks, Conti's retirement, Neri's
+// talks; the line-up's step after them stops on purpose.
+void PreparaRinnovi(FixtureCarriera& fx) {
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+    fx.giocatore(100, 3, "PM", 850, {{"Cognome", "Bruni"}, {"Durata", 0}});
+    fx.giocatore(101, 3, "C", 820, {{"Cognome", "Conti"}, {"Durata", 0}, {"Eta", 36}});
+    fx.giocatore(102, 3, "A", 800, {{"Cognome", "Neri"}, {"Durata", 0}});
+    Segna(fx, PassoFineStagione::ContoRovescia);
+    FermaA(PassoFineStagione::Formazione);
+}
+
+class DecisioniSchermi : public ::testing::Test, protected Banco {
+protected:
+    void segna(PassoFineStagione fatto) { Segna(fx, fatto); }
+    void fermaA(PassoFineStagione passo) { FermaA(passo); }
+    PassoFineStagione fatto() { return LeggiStatoFineStagione().fatto; }
+    double soldi(int club) {
+        return fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = ?").arg(fx.tab("Squadre_")), {club}).toDouble();
+    }
+    int squadraCarriera() { return fx.valore(QStringLiteral("SELECT SQUADRA FROM UTENTI WHERE ID = ?"), {fx.slot()}).toInt(); }
+};
+
 // ---------------------------------------------------------------- change of club
 
 class CambiaSquadraSchermo : public DecisioniSchermi {
 protected:
-    void SetUp() override {
-        DecisioniSchermi::SetUp();
-        fx.inserisci(fx.tab("Albo_"), {{"Id", 1}, {"Serie", "X_A2"}, {"Anno", "2008"}});  // limit 811
-        fx.inserisci(fx.tab("News_"), {{"prog", 1}, {"Data", "2008-05-04"}, {"Oggetto", "Vecchia"}, {"Descrizione", "x"}, {"letto", 0}});
-        segna(PassoFineStagione::Staff);
-        fermaA(PassoFineStagione::Prestiti);
-    }
+    void SetUp() override { PreparaCambioSquadra(fx); }
     CambiaSquadra* apri() {
         Estrazioni e({0, 0, 0});  // Delfini, Falchi and Lupi offer
         ProseguiFineStagione();
@@ -377,16 +406,7 @@ TEST_F(ConvocazioniRosterSchermo, TwentySixPlayersAreAllListedAndTheEightWeakest
 // player's words, the youth signed in a leaver's place.
 class RinnoviSchermo : public DecisioniSchermi {
 protected:
-    void SetUp() override {
-        DecisioniSchermi::SetUp();
-        RegistraSchermiMercato();
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Durata = 2 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
-        fx.giocatore(100, 3, "PM", 850, {{"Cognome", "Bruni"}, {"Durata", 0}});
-        fx.giocatore(101, 3, "C", 820, {{"Cognome", "Conti"}, {"Durata", 0}, {"Eta", 36}});
-        fx.giocatore(102, 3, "A", 800, {{"Cognome", "Neri"}, {"Durata", 0}});
-        segna(PassoFineStagione::ContoRovescia);
-        fermaA(PassoFineStagione::Formazione);
-    }
+    void SetUp() override { PreparaRinnovi(fx); }
     // The renewal window on show behind a message ("-" for none), without
     // letting any pending event run.
     QString dietro() const {
@@ -441,6 +461,155 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
     EXPECT_EQ(Campo(fx, "Squadra", 102).toInt(), 999);
     EXPECT_EQ(fatto(), PassoFineStagione::Tesseramento);
 }
+
+// ---------------------------------------------------------------- a decision retried
+
+// A write the database refuses: a trigger on one kind of statement of a
+// career table, as a full disk refuses the first write of the decision.
+struct Rifiuto {
+    std::function<void(FixtureCarriera&)> arma, disarma;
+};
+Rifiuto RifiutaScrittura(const char* evento, const char* tabella) {
+    return {[evento, tabella](FixtureCarriera& fx) {
+                fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER rifiuto_di_prova BEFORE %1 ON %2 "
+                                             "BEGIN SELECT RAISE(ABORT, 'fermata di prova'); END")
+                                  .arg(QLatin1String(evento), fx.tab(tabella)));
+            },
+            [](FixtureCarriera& fx) { fx.sav().exec(QStringLiteral("DROP TRIGGER temp.rifiuto_di_prova")); }};
+}
+// The decision's own step cannot be written; `poi` is the step that stops
+// on purpose again once it can.
+Rifiuto RifiutaPasso(PassoFineStagione passo, PassoFineStagione poi) {
+    return {[passo](FixtureCarriera&) { FermaA(passo); }, [poi](FixtureCarriera&) { FermaA(poi); }};
+}
+
+struct CasoRitentato {
+    const char* nome;
+    void (*prepara)(FixtureCarriera&);
+    bool si;  // the answer to the game's questions
+    // The clicks of the case; `decidi` clicks the decision's button, which
+    // the fault run sees refused once before it clicks it again.
+    std::function<void(Banco&, const std::function<void(QWidget*)>& decidi)> gioca;
+    Rifiuto rifiuto;
+};
+
+struct EsitoDecisione {
+    QMap<QString, QByteArray> tabelle;
+    std::array<double, 4> prossime{};
+    QStringList detti;  // the messages, the refused try's left out
+};
+
+// Runs the case on a fresh career; with `guasto` the decision's first click
+// is refused: it says nothing was changed, and its screen stays as it was.
+EsitoDecisione Ritenta(const CasoRitentato& c, bool guasto) {
+    Banco b;
+    c.prepara(b.fx);
+    RispondiMessaggi r({}, c.si);
+    const QString nonRiuscita = kErrore.left(kErrore.indexOf(QStringLiteral(": fermata")));
+    qsizetype tentativo = 0, riprova = 0;  // the refused try's messages
+    c.gioca(b, [&](QWidget* pulsante) {
+        if (guasto) {
+            c.rifiuto.arma(b.fx);
+            tentativo = r.detti().size();
+            NelCicloDegliEventi([&] { Clicca(pulsante); });
+            riprova = r.detti().size();
+            EXPECT_TRUE(r.detti().value(riprova - 1).startsWith(nonRiuscita)) << r.detti().value(riprova - 1).toStdString();
+            EXPECT_TRUE(pulsante->isVisible()) << c.nome << ": the decision's screen went";
+            c.rifiuto.disarma(b.fx);
+        }
+        NelCicloDegliEventi([&] { Clicca(pulsante); });
+    });
+    QStringList detti = r.detti();
+    detti.remove(tentativo, riprova - tentativo);
+    EsitoDecisione e{test::ImpronteTabelle(b.fx.sav()), {}, detti};
+    for (double& x : e.prossime) x = Rnd();
+    return e;
+}
+
+void PrintTo(const CasoRitentato& c, std::ostream* os) { *os << c.nome; }
+
+class DecisioneRitentata : public ::testing::TestWithParam<CasoRitentato> {};
+
+// A decision whose write is refused, clicked again once it can be written,
+// ends as the decision clicked once without the refusal: the same answers
+// drawn, every table row for row, the same messages, the same draws to come.
+TEST_P(DecisioneRitentata, ClickedAgainItEndsAsWithoutTheRefusal) {
+    const CasoRitentato& c = GetParam();
+    const EsitoDecisione intera = Ritenta(c, false);
+    const EsitoDecisione ritentata = Ritenta(c, true);
+    EXPECT_EQ(test::TabelleDiverse(ritentata.tabelle, intera.tabelle), "");
+    EXPECT_EQ(ritentata.detti, intera.detti);
+    EXPECT_EQ(ritentata.prossime, intera.prossime);
+}
+
+RinnContratti* Rinnovo(Banco& b) {
+    ProseguiFineStagione();
+    return qobject_cast<RinnContratti*>(b.desk.schermo("RinnContratti"));
+}
+// The change of club with an offer chosen; the seed decides the club's answer.
+CambiaSquadra* SceltaAltroClub(Banco& b) {
+    ProseguiFineStagione();
+    auto* s = qobject_cast<CambiaSquadra*>(b.desk.schermo("CambiaSquadra"));
+    if (!s || s->Id[1]->text().isEmpty()) return nullptr;
+    Clicca(s->CasaImg[1]);
+    return s;
+}
+
+// The first draws of each seed decide (mt19937-64): 11 gives 0.166 then
+// 0.773, 2 gives 0.904, 4 gives 0.786 then 0.454, 8 gives 0.484 then 0.918,
+// so that a retry that draws anew answers otherwise.
+const std::vector<CasoRitentato> kRitentati{
+    {"RinnovoAccettato", PreparaRinnovi, true,
+     [](Banco& b, const auto& decidi) {
+         RinnContratti* s = Rinnovo(b);
+         ASSERT_NE(s, nullptr);
+         ImpostaSeme(11);  // he agrees
+         decidi(s->SSCommand10);
+         EXPECT_EQ(Campo(b.fx, "Durata", 100).toInt(), 1);
+     },
+     RifiutaScrittura("UPDATE OF Durata", "Giocatori_")},
+    {"GiovaneDopoUnRifiuto", PreparaRinnovi, false,
+     [](Banco& b, const auto& decidi) {
+         RinnContratti* s = Rinnovo(b);
+         ASSERT_NE(s, nullptr);
+         ImpostaSeme(2);  // he refuses, no retry: a youth in his place
+         decidi(s->SSCommand10);
+         EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
+     },
+     RifiutaScrittura("INSERT", "Giocatori_")},
+    {"Controfferta", PreparaCambioSquadra, true,
+     [](Banco& b, const auto& decidi) {
+         CambiaSquadra* s = SceltaAltroClub(b);
+         ASSERT_NE(s, nullptr);
+         ImpostaSeme(4);  // the club offers a million to keep him
+         decidi(s->SSCommand10);
+         EXPECT_EQ(b.fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(b.fx.tab("Squadre_"))).toDouble(), 6000);
+         NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });  // he goes all the same
+     },
+     RifiutaScrittura("UPDATE OF Soldi", "Squadre_")},
+    {"CambioDopoLaControfferta", PreparaCambioSquadra, true,
+     [](Banco& b, const auto& decidi) {
+         CambiaSquadra* s = SceltaAltroClub(b);
+         ASSERT_NE(s, nullptr);
+         ImpostaSeme(4);
+         NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });  // the counter-offer
+         decidi(s->SSCommand10);                                // his choice kept
+         EXPECT_NE(ctx().IdSquadraUtente, 3);
+     },
+     RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti)},
+    {"CambioSenzaControfferta", PreparaCambioSquadra, true,
+     [](Banco& b, const auto& decidi) {
+         CambiaSquadra* s = SceltaAltroClub(b);
+         ASSERT_NE(s, nullptr);
+         ImpostaSeme(8);  // no counter-offer: the move at once
+         decidi(s->SSCommand10);
+         EXPECT_NE(ctx().IdSquadraUtente, 3);
+     },
+     RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Decisioni, DecisioneRitentata, ::testing::ValuesIn(kRitentati),
+                         [](const ::testing::TestParamInfo<CasoRitentato>& i) { return std::string(i.param.nome); });
 
 }  // namespace
 }  // namespace corvana::test
