@@ -31,11 +31,14 @@ struct Uscita {
     QString errori;
 };
 
-Uscita simula(const QString& installazione, const QStringList& argomenti) {
+// Runs the built simulator on the installation folder `installazione`,
+// from the folder `daDove` when given.
+Uscita simula(const QString& installazione, const QStringList& argomenti, const QString& daDove = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CORVANA_DIR"), installazione);
     p.setProcessEnvironment(env);
+    if (!daDove.isEmpty()) p.setWorkingDirectory(daDove);
     p.start(test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"), argomenti);
     EXPECT_TRUE(p.waitForFinished(300000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "the simulator crashed";
@@ -436,6 +439,74 @@ TEST(Simulatore, ASeasonEndADayCannotFinishIsToldWithTheWayToTakeItUp) {
         } else {
             EXPECT_TRUE(uscita.contains(QStringLiteral("\n  dal database: Errore del database (19): scrittura rifiutata")))
                 << uscita.right(3000).toStdString();
+        }
+    }
+}
+
+// The installation folder as the career's, by whatever path names it (its
+// own, from inside it as . or ./, through one of its folders, a link to
+// it, or a folder whose DATA links to its DATA): the career is made and
+// kept in the installation's DATA, as the game keeps its own, on the base
+// where it is, which stays as it was; resumed there, it plays on. A
+// tournament, which would write the installation's base, is refused in
+// words before anything is touched.
+TEST(Simulatore, TheInstallationsOwnFolderPlaysOnItsBaseWhereItIs) {
+    const QString baseCostruita = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
+    QFile f(baseCostruita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray base = f.readAll();
+    struct Caso {
+        const char* nome;
+        std::function<QString(const QString& radice, const QString& installazione)> cartella;
+        bool daDentro;  // run from inside the installation folder
+    };
+    const Caso casi[] = {
+        {"its own path", [](const QString&, const QString& i) { return i; }, false},
+        {". from inside it", [](const QString&, const QString&) { return QStringLiteral("."); }, true},
+        {"./ from inside it", [](const QString&, const QString&) { return QStringLiteral("./"); }, true},
+        {"through its DATA", [](const QString&, const QString& i) { return i + QStringLiteral("/DATA/.."); }, false},
+        {"a link to it",
+         [](const QString& r, const QString& i) {
+             EXPECT_TRUE(QFile::link(i, r + QStringLiteral("/collegamento")));
+             return r + QStringLiteral("/collegamento/");
+         },
+         false},
+        {"a folder whose DATA links to its DATA",
+         [](const QString& r, const QString& i) {
+             EXPECT_TRUE(QDir().mkpath(r + QStringLiteral("/altra")));
+             EXPECT_TRUE(QFile::link(i + QStringLiteral("/DATA"), r + QStringLiteral("/altra/DATA")));
+             return r + QStringLiteral("/altra");
+         },
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        const QString installazione = dir.filePath(QStringLiteral("installazione"));
+        ASSERT_TRUE(QDir().mkpath(installazione + QStringLiteral("/DATA")));
+        ASSERT_TRUE(QFile::copy(baseCostruita, installazione + QStringLiteral("/DATA/BASE.vrn")));
+        const QString cartella = c.cartella(dir.path(), installazione);
+        const QString daDove = c.daDentro ? installazione : QString();
+        const auto basePrima = [&] { return fileDati(installazione).value(QStringLiteral("BASE.vrn")) == base; };
+        // The tournament first, while the installation holds nothing else.
+        Uscita u = simula(installazione,
+                          {QStringLiteral("--folder"), cartella, QStringLiteral("--days"), QStringLiteral("0"),
+                           QStringLiteral("--tournament"), QStringLiteral("EURO")},
+                          daDove);
+        EXPECT_EQ(u.codice, 2) << u.errori.toStdString();
+        EXPECT_TRUE(u.errori.contains(QStringLiteral("--tournament scrive nel database di base della carriera"))) << u.errori.toStdString();
+        EXPECT_EQ(fileDati(installazione).keys().join(u' ').toStdString(), "BASE.vrn");
+        EXPECT_TRUE(basePrima());
+        u = simula(installazione, {QStringLiteral("--folder"), cartella, QStringLiteral("--days"), QStringLiteral("0")}, daDove);
+        EXPECT_EQ(u.codice, 0) << u.errori.toStdString();
+        EXPECT_EQ(fileDati(installazione).keys().join(u' ').toStdString(), "BASE.vrn CORVANA.sav");
+        EXPECT_TRUE(basePrima());
+        if (&c == &casi[0]) {
+            u = simula(installazione,
+                       {QStringLiteral("--folder"), cartella, QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")},
+                       daDove);
+            EXPECT_EQ(u.codice, 0) << u.errori.toStdString();
+            EXPECT_TRUE(basePrima());
         }
     }
 }

@@ -229,14 +229,36 @@ struct Cartella {
     QString salvataggio;  // its DATA/CORVANA.sav
 };
 
+// Whether the two paths name one file, by whatever path or link: by the
+// files' identity on the disk, not their names.
+bool stessoFile(const QString& a, const QString& b) {
+    std::error_code errore;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), errore) && !errore;
+}
+
 // Makes the career's folder ready, the base database copied in from the
-// installation folder, and makes it the game's folder: 0, or the exit
-// status when it cannot, its reason on stderr.
+// installation folder (or used where it is, in the installation's own
+// DATA), and makes it the game's folder: 0, or the exit status when it
+// cannot, its reason on stderr.
 int preparaCartella(const Opzioni& o, Cartella& c) {
     ImpostaCommitVeloci(!o.durevoli);
-    // The installation folder gives the base database; the career lives apart.
+    // The installation folder gives the base database.
     const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
     c.dir = o.cartella.isEmpty() ? c.temporanea.path() : QDir(o.cartella).absolutePath();
+    const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"), installazione);
+    const QString baseCopia = QDir(c.dir).filePath(QStringLiteral("DATA/BASE.vrn"));
+    // A career in the installation's own DATA (the installation folder by
+    // any path, a folder whose DATA links to it, a base linked to it) plays
+    // there as the game does, on the base where it is: the base the copy
+    // would come from, which is never removed nor written.
+    const bool baseDelGioco = !base.isEmpty() && stessoFile(baseCopia, base);
+    if (baseDelGioco && !o.torneo.isEmpty()) {
+        std::fprintf(stderr,
+                     "--tournament scrive nel database di base della carriera, che in %s è quello del gioco installato: giocare il "
+                     "torneo in un'altra cartella\n",
+                     c.dir.toUtf8().constData());
+        return 2;
+    }
     if ((o.cartella.isEmpty() && !c.temporanea.isValid()) || !QDir(c.dir).mkpath(QStringLiteral("DATA"))) {
         std::fprintf(stderr, "impossibile creare la cartella %s\n", c.dir.toUtf8().constData());
         return 1;
@@ -250,10 +272,7 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
         std::fprintf(stderr, "la cartella %s contiene già una carriera: riprendila con --resume\n", c.dir.toUtf8().constData());
         return 2;
     }
-    ImpostaPercorsoGioco(installazione);
-    const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"));
-    const QString baseCopia = QDir(c.dir).filePath(QStringLiteral("DATA/BASE.vrn"));
-    if (!o.riprendi) QFile::remove(baseCopia);
+    if (!o.riprendi && !baseDelGioco) QFile::remove(baseCopia);
     if (base.isEmpty() || (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia))) {
         std::fprintf(stderr, "manca il database di base in %s/DATA\n", installazione.toUtf8().constData());
         return 1;
