@@ -36,13 +36,16 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
     const QString intero = QString::fromUtf8(e.what());
     const auto* db = dynamic_cast<const ErroreDb*>(&e);
     const QString mostrato = testo.arg(db ? db->perGiocatore() : intero);
-    qCWarning(logDatabase).noquote() << (db && db->dalMotore() ? mostrato + QStringLiteral("\n  dal database: ") + intero : mostrato);
+    qCWarning(logDatabase).noquote() << (db && db->dalMotore() && (porte().dettaglioDelDisco || !db->delDisco())
+                                             ? mostrato + QStringLiteral("\n  dal database: ") + intero
+                                             : mostrato);
     MostraMessaggio(mostrato, QStringLiteral("att"), titolo);
 }
 
 void MostraFineStagioneFermata(const std::exception& e) {
-    MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\n"
-                                "Per riprenderla da dove si è fermata, fare clic sulla barra in alto."),
+    const QString& ripresa = porte().ripresaFineStagione;
+    MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\n") +
+                     (ripresa.isEmpty() ? QStringLiteral("Per riprenderla da dove si è fermata, fare clic sulla barra in alto.") : ripresa),
                  e, QStringLiteral("Fine stagione"));
     AvvisaPresente();  // the top bar, which takes it up, says so too
 }

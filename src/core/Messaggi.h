@@ -15,12 +15,14 @@ void MostraMessaggio(const QString& testo, const QString& tipo, const QString& t
 // "%1" replaced by the error as a player reads it (a database error in the
 // game's words, never the engine's English nor a statement). The text shown
 // and the error's whole detail go to the log (corvana.database), which the
-// simulator prints on stderr.
+// simulator prints on stderr (the detail of a disk's fault as the front end
+// wants it, porte().dettaglioDelDisco).
 void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo);
 
 // The season end stopped by a step that could not be written (the steps
 // before it stay done, the step itself rolled back): why, in the player's
-// words, and how it is taken up again once the cause is gone.
+// words, and how it is taken up again once the cause is gone (the front
+// end's way, porte().ripresaFineStagione).
 void MostraFineStagioneFermata(const std::exception& e);
 
 // Picture of a message kind, relative to the installation folder

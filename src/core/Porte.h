@@ -39,6 +39,14 @@ struct Porte {
     // Whoever shows the game's present (the desk's top bar, over whatever
     // screen is open) reads it again. Unset (headless), nobody is told.
     std::function<void()> presente;
+    // How the person takes up a season end that a step's error stopped, as
+    // this front end offers it, said after why it stopped. Empty: the game's
+    // own way, a click on the top bar.
+    QString ripresaFineStagione;
+    // Whether the log keeps the engine's own words after the game's for a
+    // fault of the disk that a message told (the game's log does, for
+    // whoever reads it; the simulator, whose log is its output, does not).
+    bool dettaglioDelDisco = true;
 };
 
 // The ports in force. Unset ports fall back to the autopilot.

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -30,11 +31,14 @@ struct Uscita {
     QString errori;
 };
 
-Uscita simula(const QString& installazione, const QStringList& argomenti) {
+// Runs the built simulator on the installation folder `installazione`,
+// from the folder `daDove` when given.
+Uscita simula(const QString& installazione, const QStringList& argomenti, const QString& daDove = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("CORVANA_DIR"), installazione);
     p.setProcessEnvironment(env);
+    if (!daDove.isEmpty()) p.setWorkingDirectory(daDove);
     p.start(test::CartellaGiocoCostruita() + QStringLiteral("corvana-sim"), argomenti);
     EXPECT_TRUE(p.waitForFinished(300000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "the simulator crashed";
@@ -112,7 +116,7 @@ TEST(Simulatore, ResumingASaveWithoutACareerSaysSo) {
 
 // A database error the game meets and shows in its message box (here the
 // season end taken up by the load, whose first step cannot be written) is
-// printed as the game shows it.
+// printed as the game shows it, with the simulator's way to take it up.
 TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
     QTemporaryDir dir;
     ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path()));
@@ -129,8 +133,11 @@ TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
         {QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"), QStringLiteral("1")}, &uscita);
     EXPECT_EQ(codice, 3) << uscita.right(3000).toStdString();
     EXPECT_TRUE(uscita.contains(QStringLiteral("La chiusura della stagione si è interrotta: Errore interno del database (codice 19).\n"
-                                               "Per riprenderla da dove si è fermata, fare clic sulla barra in alto.")))
+                                               "Per riprenderla da dove si è fermata, rilanciare il simulatore con --resume e la stessa "
+                                               "cartella di --folder.")))
         << uscita.right(3000).toStdString();
+    // The simulator has no top bar.
+    EXPECT_FALSE(uscita.contains(QStringLiteral("barra in alto"))) << uscita.right(3000).toStdString();
     // The engine's own words with it, for whoever reads the log.
     EXPECT_TRUE(uscita.contains(QStringLiteral("scrittura rifiutata"))) << uscita.right(3000).toStdString();
 }
@@ -299,6 +306,11 @@ TEST(Simulatore, ASeasonEndTheLoadCannotFinishFailsTheRun) {
             << uscita.right(3000).toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral(" days=0 "))) << uscita.right(3000).toStdString();
         EXPECT_TRUE(uscita.contains(QStringLiteral(" anomalies=1 "))) << uscita.right(3000).toStdString();
+        // A full disk is said in the game's words alone, in the list as in the log.
+        if (c.discoPieno) {
+            for (const char* motore : {"Errore del database (", "dal database", "RELEASE", "disk"})
+                EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.right(3000).toStdString();
+        }
         // The stop's message quoted whole, each of its lines within the list.
         const QString lista = uscita.section(QStringLiteral("\nAnomalie: 1\n"), 1).section(QStringLiteral("\nTempi:"), 0, 0);
         ASSERT_FALSE(lista.isEmpty()) << uscita.right(3000).toStdString();
@@ -307,6 +319,194 @@ TEST(Simulatore, ASeasonEndTheLoadCannotFinishFailsTheRun) {
         if (c.discoPieno && QLatin1String(c.giorni) == QLatin1String("0")) {
             EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
             EXPECT_TRUE(uscita.contains(QStringLiteral("Fine della stagione 2008"))) << uscita.right(3000).toStdString();
+        }
+    }
+}
+
+// The game's words for a full disk, wherever the simulator meets it.
+const QString kDiscoPieno = QStringLiteral("Il disco è pieno. Non si è perso nulla di quanto già salvato: liberare spazio sul disco e "
+                                           "proseguire.");
+// What of the engine's own would show in a message: its words, its codes, a statement.
+const char* const kDalMotore[] = {
+    "Errore del database (", "dal database", "disk", "(13)", "(10)", "RELEASE", "SAVEPOINT", "UPDATE ", "INSERT ", "SELECT ", "PRAGMA"};
+
+// A career as the simulator leaves it (20 days played, closed cleanly)
+// resumed for one day on a disk with any room, from too little for the load
+// to enough for the whole run: a disk with that many bytes free, and a limit
+// on the size of the files the run writes. Wherever the run meets the full
+// disk (the load, the day's writes, the save's time after them, the log
+// folded back into the file at its end), it says so in the game's words,
+// with none of the engine's nor a statement, and fails; or it succeeds,
+// its career whole in its file (no log left beside it, which a copy of the
+// file would miss). Each way is seen on each kind of disk: the load
+// refused (status 1), a later write refused (3), the run whole (0).
+TEST(Simulatore, AFullDiskAnywhereInTheRunIsToldInTheGamesWords) {
+    QString errore;
+    const QString carriera = test::StagioneGiocata(4, &errore, 0, 20);
+    ASSERT_FALSE(carriera.isEmpty()) << errore.toStdString();
+    // `dati`: the files of the career's DATA after the run.
+    const auto vale = [](const QString& punto, int codice, const QString& uscita, const QStringList& dati, QSet<int>& esiti) {
+        SCOPED_TRACE(punto.toStdString());
+        esiti.insert(codice);
+        if (codice == 0) {
+            EXPECT_TRUE(uscita.contains(QStringLiteral(" days=1 "))) << uscita.toStdString();
+            EXPECT_FALSE(dati.contains(QStringLiteral("CORVANA.sav-wal")))
+                << "a log left beside the file: " << dati.join(u' ').toStdString();
+            return;
+        }
+        EXPECT_TRUE(codice == 1 || codice == 3) << codice << "\n" << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(kDiscoPieno)) << uscita.toStdString();
+        for (const char* motore : kDalMotore)
+            EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.toStdString();
+    };
+    const auto copia = [&carriera](const QTemporaryDir& dir) {
+        QDir(dir.path()).mkpath(QStringLiteral("DATA"));
+        for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav"})
+            if (!QFile::copy(carriera + u'/' + QLatin1String(f), dir.filePath(QLatin1String(f)))) return false;
+        return true;
+    };
+    const auto riprendi = [](const QString& cartella) {
+        return QStringList{QStringLiteral("--folder"), cartella, QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")};
+    };
+    // The career's file is 1.8 MB. Under a size limit its load fails up to
+    // about 552 KB, its day up to about 700 KB, the folding of its log into
+    // the file (which writes past the limit) up to about 1.75 MB.
+    QSet<int> esiti;
+    for (const int kb : {40, 300, 600, 680, 1024, 1600, 4096}) {
+        const QTemporaryDir dir;
+        ASSERT_TRUE(copia(dir));
+        QString uscita;
+        const int codice = simulaSuDiscoPieno(static_cast<rlim_t>(kb) * 1024, riprendi(dir.path()), &uscita);
+        vale(QStringLiteral("limite di %1 KB").arg(kb), codice, uscita, fileDati(dir.path()).keys(), esiti);
+    }
+    EXPECT_EQ(esiti, (QSet<int>{0, 1, 3}));
+    // With that many bytes free its load fails up to about 552 KB, its day
+    // (and the save's time after it) up to about 726 KB.
+    esiti.clear();
+    for (const int kb : {40, 300, 600, 700, 720, 1024}) {
+        const QTemporaryDir dir;
+        ASSERT_TRUE(copia(dir));
+        // The disk goes with the child: its DATA is listed there, on the last line.
+        const QString r = test::SuDiscoPiccolo(dir.filePath(QStringLiteral("DATA")), fileDati(dir.path()), kb * 1024, [&] {
+            return simulaDaQui(riprendi(dir.path())) + u'\n' + fileDati(dir.path()).keys().join(u' ');
+        });
+        if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
+        const QString uscita = r.section(u'\n', 1, -2);
+        vale(QStringLiteral("%1 KB liberi").arg(kb), r.section(u'\n', 0, 0).toInt(), uscita, r.section(u'\n', -1).split(u' '), esiti);
+    }
+    EXPECT_EQ(esiti, (QSet<int>{0, 1, 3}));
+}
+
+// A season end that a day of the run starts and cannot finish (on a full
+// disk, or at a step its file refuses) is told as the game tells it, with
+// the simulator's way to take it up: a full disk in the game's words alone,
+// a refused write with the engine's after them, for whoever reads the log.
+// The run fails; with room again the season end is taken up and finishes.
+TEST(Simulatore, ASeasonEndADayCannotFinishIsToldWithTheWayToTakeItUp) {
+    struct Caso {
+        const char* nome;
+        bool discoPieno;  // else the season end's first step is refused
+    };
+    const Caso casi[] = {{"disco pieno", true}, {"passo rifiutato", false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        // The season played but for its last final, whose day starts the season end.
+        ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path(), 0, 154));
+        if (!c.discoPieno) {
+            auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
+            db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
+                                    "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
+                         .arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()));
+        }
+        const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"),
+                                   QStringLiteral("1")};
+        QString uscita;
+        // The last final's writes fit, the season end's do not.
+        const int codice = c.discoPieno ? simulaSuDiscoPieno(3 * 1024 * 1024, riprendi, &uscita) : test::Simula(riprendi, &uscita);
+        EXPECT_EQ(codice, 3) << uscita.right(3000).toStdString();
+        const QString perche = c.discoPieno ? kDiscoPieno : QStringLiteral("Errore interno del database (codice 19).");
+        EXPECT_TRUE(uscita.contains(QStringLiteral("\nAnomalie: 1\n  fine stagione fermata: La chiusura della stagione si è interrotta: ") +
+                                    perche +
+                                    QStringLiteral("\n    Per riprenderla da dove si è fermata, rilanciare il simulatore con --resume e la "
+                                                   "stessa cartella di --folder.\n")))
+            << uscita.right(3000).toStdString();
+        if (c.discoPieno) {
+            for (const char* motore : kDalMotore)
+                EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.right(3000).toStdString();
+            EXPECT_EQ(test::Simula(riprendi, &uscita), 0) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(uscita.contains(QStringLiteral("Fine della stagione 2008"))) << uscita.right(3000).toStdString();
+        } else {
+            EXPECT_TRUE(uscita.contains(QStringLiteral("\n  dal database: Errore del database (19): scrittura rifiutata")))
+                << uscita.right(3000).toStdString();
+        }
+    }
+}
+
+// The installation folder as the career's, by whatever path names it (its
+// own, from inside it as . or ./, through one of its folders, a link to
+// it, or a folder whose DATA links to its DATA): the career is made and
+// kept in the installation's DATA, as the game keeps its own, on the base
+// where it is, which stays as it was; resumed there, it plays on. A
+// tournament, which would write the installation's base, is refused in
+// words before anything is touched.
+TEST(Simulatore, TheInstallationsOwnFolderPlaysOnItsBaseWhereItIs) {
+    const QString baseCostruita = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
+    QFile f(baseCostruita);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray base = f.readAll();
+    struct Caso {
+        const char* nome;
+        std::function<QString(const QString& radice, const QString& installazione)> cartella;
+        bool daDentro;  // run from inside the installation folder
+    };
+    const Caso casi[] = {
+        {"its own path", [](const QString&, const QString& i) { return i; }, false},
+        {". from inside it", [](const QString&, const QString&) { return QStringLiteral("."); }, true},
+        {"./ from inside it", [](const QString&, const QString&) { return QStringLiteral("./"); }, true},
+        {"through its DATA", [](const QString&, const QString& i) { return i + QStringLiteral("/DATA/.."); }, false},
+        {"a link to it",
+         [](const QString& r, const QString& i) {
+             EXPECT_TRUE(QFile::link(i, r + QStringLiteral("/collegamento")));
+             return r + QStringLiteral("/collegamento/");
+         },
+         false},
+        {"a folder whose DATA links to its DATA",
+         [](const QString& r, const QString& i) {
+             EXPECT_TRUE(QDir().mkpath(r + QStringLiteral("/altra")));
+             EXPECT_TRUE(QFile::link(i + QStringLiteral("/DATA"), r + QStringLiteral("/altra/DATA")));
+             return r + QStringLiteral("/altra");
+         },
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        const QString installazione = dir.filePath(QStringLiteral("installazione"));
+        ASSERT_TRUE(QDir().mkpath(installazione + QStringLiteral("/DATA")));
+        ASSERT_TRUE(QFile::copy(baseCostruita, installazione + QStringLiteral("/DATA/BASE.vrn")));
+        const QString cartella = c.cartella(dir.path(), installazione);
+        const QString daDove = c.daDentro ? installazione : QString();
+        const auto basePrima = [&] { return fileDati(installazione).value(QStringLiteral("BASE.vrn")) == base; };
+        // The tournament first, while the installation holds nothing else.
+        Uscita u = simula(installazione,
+                          {QStringLiteral("--folder"), cartella, QStringLiteral("--days"), QStringLiteral("0"),
+                           QStringLiteral("--tournament"), QStringLiteral("EURO")},
+                          daDove);
+        EXPECT_EQ(u.codice, 2) << u.errori.toStdString();
+        EXPECT_TRUE(u.errori.contains(QStringLiteral("--tournament scrive nel database di base della carriera"))) << u.errori.toStdString();
+        EXPECT_EQ(fileDati(installazione).keys().join(u' ').toStdString(), "BASE.vrn");
+        EXPECT_TRUE(basePrima());
+        u = simula(installazione, {QStringLiteral("--folder"), cartella, QStringLiteral("--days"), QStringLiteral("0")}, daDove);
+        EXPECT_EQ(u.codice, 0) << u.errori.toStdString();
+        EXPECT_EQ(fileDati(installazione).keys().join(u' ').toStdString(), "BASE.vrn CORVANA.sav");
+        EXPECT_TRUE(basePrima());
+        if (&c == &casi[0]) {
+            u = simula(installazione,
+                       {QStringLiteral("--folder"), cartella, QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")},
+                       daDove);
+            EXPECT_EQ(u.codice, 0) << u.errori.toStdString();
+            EXPECT_TRUE(basePrima());
         }
     }
 }

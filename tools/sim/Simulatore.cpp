@@ -13,6 +13,8 @@
 #include "career/CreazioneCarriera.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Messaggi.h"
+#include "core/Porte.h"
 #include "frame/Ricostruzione.h"
 #include "league/Classifica.h"
 #include "matchday/CollegaGioco.h"
@@ -65,6 +67,16 @@ struct Opzioni {
     QString torneo;         // a national tournament in the new career's first summer ("EURO", "MOND", "OLIM")
     bool durevoli = false;  // every commit synced, as the game on screen
 };
+
+// An error as the run tells it: in the game's words (a full disk as a full
+// disk), the engine's own and its statement after them, on a line of their
+// own, only for a database error that is no fault of the disk.
+QString testoErrore(const std::exception& e) {
+    const auto* db = dynamic_cast<const ErroreDb*>(&e);
+    if (!db) return QString::fromUtf8(e.what());
+    if (!db->dalMotore() || db->delDisco()) return db->perGiocatore();
+    return db->perGiocatore() + QStringLiteral("\n  dal database: ") + db->messaggio();
+}
 
 bool stagioneRegolareFinita() {
     return DbSav()
@@ -217,14 +229,36 @@ struct Cartella {
     QString salvataggio;  // its DATA/CORVANA.sav
 };
 
+// Whether the two paths name one file, by whatever path or link: by the
+// files' identity on the disk, not their names.
+bool stessoFile(const QString& a, const QString& b) {
+    std::error_code errore;
+    return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), errore) && !errore;
+}
+
 // Makes the career's folder ready, the base database copied in from the
-// installation folder, and makes it the game's folder: 0, or the exit
-// status when it cannot, its reason on stderr.
+// installation folder (or used where it is, in the installation's own
+// DATA), and makes it the game's folder: 0, or the exit status when it
+// cannot, its reason on stderr.
 int preparaCartella(const Opzioni& o, Cartella& c) {
     ImpostaCommitVeloci(!o.durevoli);
-    // The installation folder gives the base database; the career lives apart.
+    // The installation folder gives the base database.
     const QString installazione = CartellaInstallazione(QCoreApplication::applicationDirPath());
     c.dir = o.cartella.isEmpty() ? c.temporanea.path() : QDir(o.cartella).absolutePath();
+    const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"), installazione);
+    const QString baseCopia = QDir(c.dir).filePath(QStringLiteral("DATA/BASE.vrn"));
+    // A career in the installation's own DATA (the installation folder by
+    // any path, a folder whose DATA links to it, a base linked to it) plays
+    // there as the game does, on the base where it is: the base the copy
+    // would come from, which is never removed nor written.
+    const bool baseDelGioco = !base.isEmpty() && stessoFile(baseCopia, base);
+    if (baseDelGioco && !o.torneo.isEmpty()) {
+        std::fprintf(stderr,
+                     "--tournament scrive nel database di base della carriera, che in %s è quello del gioco installato: giocare il "
+                     "torneo in un'altra cartella\n",
+                     c.dir.toUtf8().constData());
+        return 2;
+    }
     if ((o.cartella.isEmpty() && !c.temporanea.isValid()) || !QDir(c.dir).mkpath(QStringLiteral("DATA"))) {
         std::fprintf(stderr, "impossibile creare la cartella %s\n", c.dir.toUtf8().constData());
         return 1;
@@ -238,10 +272,7 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
         std::fprintf(stderr, "la cartella %s contiene già una carriera: riprendila con --resume\n", c.dir.toUtf8().constData());
         return 2;
     }
-    ImpostaPercorsoGioco(installazione);
-    const QString base = RisolviFile(QStringLiteral("DATA/BASE.vrn"));
-    const QString baseCopia = QDir(c.dir).filePath(QStringLiteral("DATA/BASE.vrn"));
-    if (!o.riprendi) QFile::remove(baseCopia);
+    if (!o.riprendi && !baseDelGioco) QFile::remove(baseCopia);
     if (base.isEmpty() || (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia))) {
         std::fprintf(stderr, "manca il database di base in %s/DATA\n", installazione.toUtf8().constData());
         return 1;
@@ -260,18 +291,21 @@ public:
         fase_.start();
     }
 
-    // Starts the game in the folder, and checks the new career's club: 0, or
-    // the exit status when it cannot, its reason on stderr.
-    int avvia();
-    // The run by its kind: the career resumed or created, its days played,
-    // the season's or the seasons' reports. An error that stops it is one
-    // more anomaly, and so is a season end the load took up and the run
-    // never finished; a career it cannot resume ends it with an exit status.
+    // The run by its kind: the game started in the folder, the career
+    // resumed or created, its days played, the season's or the seasons'
+    // reports, its log folded back into the file. An error that stops it
+    // is one more anomaly (see fallita()), and so is a season end the load
+    // took up and the run never finished; a start or a career it cannot
+    // resume ends it with an exit status.
     std::optional<int> gioca();
     // The run's report and the career kept where asked: the exit status.
     int rapporto();
 
 private:
+    // Where the run is, for what an error that stops it means.
+    enum class Tappa { Avvio, Caricamento, Gioco };
+
+    int avvia();
     void collega();
     std::optional<int> riprendi();
     void crea();
@@ -279,6 +313,8 @@ private:
     void concludiStagioni();
     void concludiStagione();
     void scriviImpronta();
+    void ripiega();
+    std::optional<int> fallita(const std::exception& e);
 
     void rapportoStagione(bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso);
     void rigaStagione(std::optional<double> secondi);
@@ -290,6 +326,7 @@ private:
     Opzioni& o_;
     const Cartella& cartella_;
     QElapsedTimer totale_, fase_;
+    Tappa tappa_ = Tappa::Avvio;
     QStringList tempi_;
     int giorniGiocati_ = 0;
     int partite_ = 0;
@@ -314,19 +351,16 @@ private:
     QString fineFermata_;
 };
 
+// Starts the game in the folder, and checks the new career's club: 0, or
+// the exit status of a club it cannot play, its reason on stderr.
 int Corsa::avvia() {
-    try {
-        if (const QString avviso = AvviaGioco(); !avviso.isEmpty()) std::fprintf(stderr, "%s\n", avviso.toUtf8().constData());
-        if (!o_.riprendi) {
-            if (o_.squadra == 0) o_.squadra = squadraPredefinita();
-            if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o_.squadra}).toInt() == 0) {
-                std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o_.squadra);
-                return 2;
-            }
+    if (const QString avviso = AvviaGioco(); !avviso.isEmpty()) std::fprintf(stderr, "%s\n", avviso.toUtf8().constData());
+    if (!o_.riprendi) {
+        if (o_.squadra == 0) o_.squadra = squadraPredefinita();
+        if (DbSav().scalar(QStringLiteral("SELECT count(*) FROM base.SQUADRE_BASE WHERE Id = ?"), {o_.squadra}).toInt() == 0) {
+            std::fprintf(stderr, "--club: nessuna squadra con id %d nel database di base\n", o_.squadra);
+            return 2;
         }
-    } catch (const ErroreDb& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
     }
     return 0;
 }
@@ -334,11 +368,15 @@ int Corsa::avvia() {
 // ---- the run by kind
 
 std::optional<int> Corsa::gioca() {
+    // A season end the load stopped, which no day of the run finished.
+    const auto fermataAlCaricamento = [this] { return !fineFermata_.isEmpty() && stagioniFinite_ == 0; };
     try {
+        if (const int uscita = avvia()) return uscita;
         collega();
         if (o_.riprendi) {
             if (const std::optional<int> uscita = riprendi()) return uscita;
         } else {
+            tappa_ = Tappa::Gioco;
             crea();
         }
         cassaIniziale_ = sim::LeggiCassa();
@@ -348,11 +386,11 @@ std::optional<int> Corsa::gioca() {
         else concludiStagione();
         partite_ = sim::PartiteGiocate();
         scriviImpronta();
+        if (anomalie_.isEmpty() && !fermataAlCaricamento()) ripiega();
     } catch (const std::exception& e) {
-        anomalie_ << QStringLiteral("errore: ") + QString::fromUtf8(e.what());
+        if (const std::optional<int> uscita = fallita(e)) return uscita;
     }
-    // A season end the load stopped, which no day of the run finished.
-    if (!fineFermata_.isEmpty() && stagioniFinite_ == 0) anomalie_ << fineFermata_;
+    if (fermataAlCaricamento()) anomalie_ << fineFermata_;
     return std::nullopt;
 }
 
@@ -361,6 +399,16 @@ std::optional<int> Corsa::gioca() {
 void Corsa::collega() {
     CollegaLogicaGioco();
     ImpostaUtenteAttento();
+    // A stopped season end is taken up by running the simulator again on
+    // the career's folder; a temporary one goes with the run.
+    porte().ripresaFineStagione =
+        o_.cartella.isEmpty()
+            ? QStringLiteral("Per riprenderla da dove si è fermata, bisogna giocare la carriera in una cartella propria (--folder) e "
+                             "rilanciare il simulatore con --resume: questa corsa usa una cartella temporanea, cancellata alla fine.")
+            : QStringLiteral(
+                  "Per riprenderla da dove si è fermata, rilanciare il simulatore con --resume e la stessa cartella di --folder.");
+    // Its log is its output: a fault of the disk in the game's words alone.
+    porte().dettaglioDelDisco = false;
     sim::OsservaPartite();
     if (o_.uccidiAlPasso > 0)
         ImpostaGuastoFineStagione(static_cast<PassoFineStagione>(o_.uccidiAlPasso), [] {
@@ -401,6 +449,7 @@ std::optional<int> Corsa::riprendi() {
     }
     const int slot = primo.toInt();
     ctx().SlotCarriera = slot;
+    tappa_ = Tappa::Caricamento;
     const sim::IstantaneaStagione prima = sim::Istantanea();
     const int annoPrima = annoFatto();
     const bool fineDaCompletare = FineStagioneDaCompletare();
@@ -408,17 +457,8 @@ std::optional<int> Corsa::riprendi() {
     QElapsedTimer t;
     t.start();
     // A season end under way is taken up by the load itself.
-    EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
-    try {
-        esito = CaricaCarriera(slot);
-    } catch (const ErroreDb& e) {
-        // A load the disk or the database stopped (rolled back whole) is
-        // said as the load screen says it; the engine's words and statement
-        // follow only for what is no fault of the disk.
-        std::fprintf(stderr, "%s\n", TestoCaricamentoFallito().arg(e.perGiocatore()).toUtf8().constData());
-        if (!e.delDisco()) std::fprintf(stderr, "  dal database: %s\n", e.what());
-        return 1;
-    }
+    const EsitoCaricamento esito = CaricaCarriera(slot);
+    tappa_ = Tappa::Gioco;
     if (esito != EsitoCaricamento::Caricata) {
         std::fprintf(stderr, "impossibile caricare la carriera %d\n", slot);
         return 1;
@@ -550,6 +590,40 @@ void Corsa::scriviImpronta() {
     else std::fprintf(stderr, "Impronta delle tabelle: %s\n", sha.toUtf8().constData());
 }
 
+// The career's log folded back into its file now, as the close would, at
+// the end of a run that found nothing wrong: a run that succeeds leaves its
+// career whole in its file (the one --keep copies), and a disk without
+// room for it fails the run here as it would fail a day. The close meets
+// it in silence, and leaves the log beside the file (whole, and taken up
+// by the next start), as it does after a run that has failed already.
+void Corsa::ripiega() { DbSav().exec(QStringLiteral("PRAGMA main.wal_checkpoint(TRUNCATE)")); }
+
+// Every failure of the run ends here, whatever met it (the start, the load,
+// a day, a season end, the folding of the log): said in the game's words,
+// as its screens say it. A start or a load that failed changed nothing (a
+// load is rolled back whole) and ends the run with status 1, said as the
+// load screen says it; any later failure is one more anomaly, and a season
+// end it stopped is told as the game tells it, with the way to take it up.
+std::optional<int> Corsa::fallita(const std::exception& e) {
+    switch (tappa_) {
+    case Tappa::Avvio:
+        std::fprintf(stderr, "%s\n", testoErrore(e).toUtf8().constData());
+        return 1;
+    case Tappa::Caricamento:
+        std::fprintf(stderr, "%s\n", TestoCaricamentoFallito().arg(testoErrore(e)).toUtf8().constData());
+        return 1;
+    case Tappa::Gioco:
+        break;
+    }
+    if (FineStagioneFermata()) {
+        MostraFineStagioneFermata(e);
+        anomalie_ << QStringLiteral("fine stagione fermata: ") + autopilota().messaggi().back().testo;
+    } else {
+        anomalie_ << QStringLiteral("errore: ") + testoErrore(e);
+    }
+    return std::nullopt;
+}
+
 // The season's own report, as its last final leaves it: the same lines
 // whether the run ends there or goes on into the next season.
 void Corsa::rapportoStagione(bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso) {
@@ -659,7 +733,6 @@ int main(int argc, char** argv) {
     Cartella cartella;
     if (const int uscita = preparaCartella(o, cartella)) return uscita;
     Corsa corsa(o, cartella);
-    if (const int uscita = corsa.avvia()) return uscita;
     if (const std::optional<int> uscita = corsa.gioca()) return *uscita;
     return corsa.rapporto();
 }
