@@ -7,6 +7,7 @@
 #include "core/Preferenze.h"
 #include "core/Record.h"
 #include "eurocups/ClassificaGirone.h"
+#include "platform/base/Diagnostica.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
@@ -296,8 +297,17 @@ Pannelli RicostruisciPannelli() {
 
     // The career was on the desk now. A stamp already there, of this same
     // second, is not written again: the write would be a commit of its own.
-    if (db.scalar(QStringLiteral("SELECT SALVA FROM UTENTI WHERE ID = ?"), {cx.SlotCarriera}).toString() != TimbroSalvataggio())
-        TimbraSalvataggio(cx.SlotCarriera);
+    // A stamp the full disk has no room for waits for a later desk: this one
+    // comes all the same, and what the player does next, which needs the
+    // room, tells him why (a stopped season end, its top bar's click).
+    if (db.scalar(QStringLiteral("SELECT SALVA FROM UTENTI WHERE ID = ?"), {cx.SlotCarriera}).toString() != TimbroSalvataggio()) {
+        try {
+            TimbraSalvataggio(cx.SlotCarriera);
+        } catch (const ErroreDb& e) {
+            if (!e.discoPieno()) throw;
+            qCWarning(logDatabase).noquote() << QStringLiteral("Ora del salvataggio non scritta: ") + e.perGiocatore();
+        }
+    }
 
     // Standings only on the user's match day.
     if (m.giocaOggi) p.classifica = ClassificaLato(m.serie);

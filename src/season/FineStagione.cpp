@@ -74,14 +74,28 @@ void esegui(PassoFineStagione passo, int anno, const std::function<void()>& lavo
     if (prova().osservatore) prova().osservatore(passo);
 }
 
+// Whether the awards window stands open as the progress window of the
+// rollover's tail: from its first step until the last is done.
+bool premiInCorso = false;
+
 // Runs `catena` (the chain, or the summer's start after the awards): an error
 // leaves the season end stopped until something takes it up again; run to
 // its end or to a screen that waits for the person, it is under way again.
+// A stopped season end taken up is under way from the start: the top bar
+// stops asking for the click at once, over whatever the take-up shows, and
+// asks again only if it stops again. A stop in the rollover's tail closes
+// the awards window, which showed its progress: the top bar alone says how
+// to go on, and the take-up opens the window again.
 void segnaFermata(const std::function<void()>& catena) {
+    if (FineStagioneFermata()) {
+        ctx().SlotFineStagioneFermata = 0;
+        AvvisaPresente();
+    }
     try {
         catena();
     } catch (...) {
         ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+        if (std::exchange(premiInCorso, false)) PortaProg().fine(QStringLiteral("PremiAnnuali"));
         throw;
     }
     ctx().SlotFineStagioneFermata = 0;
@@ -99,12 +113,14 @@ bool dopoRinnovo = false;
 
 // The career and season whose awards the person has gone past in this run of
 // the game: the summer (the tournament or the friendlies planner) is open,
-// and the season end is over once it starts.
+// and the season end is over once it starts. Kept past the marker of its
+// start, which the caller's transaction may yet roll back: a summer's start
+// that stops is taken up at the summer, not at the awards again.
 std::pair<int, int> premiContinuati{0, 0};
 
-auto partiFineStagione(const Prova& p, const int& rinnovo, const bool& dopo, const std::pair<int, int>& premi) {
+auto partiFineStagione(const Prova& p, const int& rinnovo, const bool& dopo, const std::pair<int, int>& premi, const bool& inCorso) {
     const auto& [passo, guasto, osservatore] = p;
-    return std::tie(passo, guasto, osservatore, rinnovo, dopo, premi);
+    return std::tie(passo, guasto, osservatore, rinnovo, dopo, premi, inCorso);
 }
 const AzzeraStato azzeraFineStagione(
     "fineStagione",
@@ -113,21 +129,24 @@ const AzzeraStato azzeraFineStagione(
         ultimoRinnovo = 0;
         dopoRinnovo = false;
         premiContinuati = {0, 0};
+        premiInCorso = false;
     },
     [] {
         prova() = {PassoFineStagione::Ritiri, [] {}, [](PassoFineStagione) {}};
         ultimoRinnovo = 12;
         dopoRinnovo = true;
         premiContinuati = {7, 2008};
+        premiInCorso = true;
     },
     [] {
         const Prova nuova;
         const int zero = 0;
         const bool no = false;
         const std::pair<int, int> nessuno{0, 0};
-        return ConfrontaParti({"prova.passo", "prova.guasto", "prova.osservatore", "ultimoRinnovo", "dopoRinnovo", "premiContinuati"},
-                              partiFineStagione(prova(), ultimoRinnovo, dopoRinnovo, premiContinuati),
-                              partiFineStagione(nuova, zero, no, nessuno));
+        return ConfrontaParti(
+            {"prova.passo", "prova.guasto", "prova.osservatore", "ultimoRinnovo", "dopoRinnovo", "premiContinuati", "premiInCorso"},
+            partiFineStagione(prova(), ultimoRinnovo, dopoRinnovo, premiContinuati, premiInCorso),
+            partiFineStagione(nuova, zero, no, nessuno, no));
     });
 
 bool passoDiCoda(PassoFineStagione p) {
@@ -170,7 +189,6 @@ namespace {
 void prosegui() {
     Contesto& x = ctx();
     const bool daRinnovo = std::exchange(dopoRinnovo, false);
-    bool premiAperti = false;
     for (;;) {
         // Each step is a piece of work a failure undoes whole: the draws
         // made before its transaction (a renewal's asked salary, the
@@ -186,9 +204,9 @@ void prosegui() {
         statoFrame().ContinuaFinoAllaFine = false;
         const int Y = s.anno;
         const PassoFineStagione p = successivo(s.fatto);
-        if (passoDiCoda(p) && !premiAperti) {
+        if (passoDiCoda(p) && !premiInCorso) {
             // The awards screen is the progress window of the rollover's tail.
-            premiAperti = true;
+            premiInCorso = true;
             PortaSch().apri(QStringLiteral("PremiAnnuali"), {{QStringLiteral("InCorso"), true}});
         }
         switch (p) {
@@ -302,6 +320,7 @@ void prosegui() {
                 AzzeramentiNuovaStagione();
                 RiordinaGiocatori();  // the summer's moves done: each club's players together again
             });
+            premiInCorso = false;
             PortaProg().fine(QStringLiteral("PremiAnnuali"));
             break;
         case PassoFineStagione::Premi:
@@ -330,7 +349,15 @@ void ContinuaDopoPremi() {
     const StatoFineStagione s = LeggiStatoFineStagione();
     if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return ContinuaPremiAnnuali();
     premiContinuati = {ctx().SlotCarriera, s.anno};
-    segnaFermata(ContinuaPremiAnnuali);
+    // Stopped, the summer's start is taken up as a step is: its draws put
+    // back, so that it starts the summer the run without the stop starts.
+    const SegnoCasuale segno;
+    try {
+        segnaFermata(ContinuaPremiAnnuali);
+    } catch (...) {
+        segno.ripristina();
+        throw;
+    }
 }
 
 void ConcludiFineStagione() {
@@ -338,7 +365,6 @@ void ConcludiFineStagione() {
     if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return;
     if (prova().passo == PassoFineStagione::Premi && prova().guasto) prova().guasto();
     scriviMarcatore(s.anno, PassoFineStagione::Premi);
-    premiContinuati = {0, 0};
     if (prova().osservatore) prova().osservatore(PassoFineStagione::Premi);
 }
 

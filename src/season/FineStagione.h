@@ -70,7 +70,8 @@ bool FineStagioneDaCompletare();
 // season end when it is due. Each step commits on its own; an error rolls
 // back only the step under way (its random draws too) and is thrown, and
 // the season end stays stopped (FineStagioneFermata()) until it is taken up
-// again.
+// again. A run takes a stopped season end up: it is no longer stopped while
+// it runs (the top bar is told at once), and is again only if it stops again.
 void ProseguiFineStagione();
 // A click on the top bar: the season end an error stopped is taken up where
 // it stopped (nothing when none is stopped).

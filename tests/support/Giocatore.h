@@ -56,6 +56,7 @@
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
+#include "platform/base/Orologio.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
 #include "playoffs/screens/Playout.h"
@@ -372,6 +373,7 @@ public:
         }
         giornoPrima_ = ctx().DataCorrente;
         messaggiPrima_ = messaggi_.size();
+        tic();
         if (unGiorno || f->tag() == QLatin1String("SI")) clic(f->bottom()->Image3);
         else clic(f->bottom()->Image1);
         traccia(QStringLiteral("scrivania"));
@@ -391,6 +393,14 @@ public:
     int clicSoloAlto() const { return clicSoloAlto_; }
     // Shown the desk with its top bar alone, before the player clicks it.
     void osservaSoloAlto(std::function<void(MDIMain&)> osserva) { osservaSoloAlto_ = std::move(osserva); }
+    // The player's seconds: the game's clock fixed at `da`, one second on at
+    // each action of the player (a screen's step, a click on the desk, the
+    // answer to a window), so that every desk rebuilt after one writes the
+    // career's save stamp anew, as in a game played by hand.
+    void orologioDelGiocatore(const QDateTime& da) {
+        orologio_ = da;
+        ImpostaAdesso(da);
+    }
 
 private:
     // The desk shows its top bar alone and nothing in front of it (a season
@@ -401,6 +411,7 @@ private:
         MDIMain* f = frame_.get();
         const qsizetype prima = messaggi_.size();
         ++clicSoloAlto_;
+        tic();
         if (osservaSoloAlto_) osservaSoloAlto_(*f);
         traccia(QStringLiteral("barra in alto"));
         clic(f->alto());
@@ -453,6 +464,7 @@ private:
         }
         visto(nome);
         passiEseguiti_[nome] += 1;
+        tic();
         QPointer<QWidget> prima = s;
         traccia(nome);
         if (osservaSchermi_) osservaSchermi_(s);
@@ -547,6 +559,8 @@ private:
         if (m != ultimaModale_) {
             ultimaModale_ = m;
             modaliAperte_[m->objectName()] += 1;
+            tic();
+            nessunaRigaRossaSotto(m);
         }
         if (osserva_ && osserva_(m)) return;
         if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
@@ -590,6 +604,24 @@ private:
             fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
             m->hide();
         }
+    }
+
+    // The top bar's red line says the season end is stopped, and only while
+    // it is: it comes once the stop is told, and goes as soon as a click on
+    // the bar takes the season end up. No window the game shows stands over
+    // it, neither the stop's message nor any of a take-up.
+    void nessunaRigaRossaSotto(QWidget* m) {
+        const Alto* a = frame_ ? frame_->alto() : nullptr;
+        if (!a || !a->Ripresa->isVisible()) return;
+        const auto* b = qobject_cast<MsgBoxxo*>(m);
+        fallisci(QStringLiteral("la barra in alto dice che la chiusura della stagione è interrotta sotto \"%1\"")
+                     .arg(b ? b->Titolo->text() + QStringLiteral(": ") + b->msg->text() : QLatin1String(m->metaObject()->className())));
+    }
+
+    void tic() {
+        if (!orologio_) return;
+        *orologio_ = orologio_->addSecs(1);
+        ImpostaAdesso(*orologio_);
     }
 
     QWidget* riepilogoInAttesa() const {
@@ -947,6 +979,7 @@ private:
     Data giornoPrima_;
     qsizetype messaggiPrima_ = 0;
     QString ultimoFermo_;
+    std::optional<QDateTime> orologio_;
 };
 
 }  // namespace corvana::test

@@ -1,5 +1,6 @@
 #include "cups/screens/PremiAnnuali.h"
 
+#include "core/Contesto.h"
 #include "core/Letture.h"
 #include "cups/PremiStagione.h"
 #include "frame/screens/Schermi.h"
@@ -130,6 +131,16 @@ void PremiAnnuali::inizioProgresso() {}
 
 void PremiAnnuali::avanzamentoProgresso(int fatto, int totale) {
     if (totale > 0) impostaBarra(static_cast<int>(static_cast<long long>(kLarghezzaBarra) * fatto / totale));
+}
+
+// The rollover's work is over: done, the awards' Continue follows (the
+// window is opened again, full); stopped on an error, the window gives way
+// to the desk, whose top bar takes the season end up.
+void PremiAnnuali::fineProgresso() {
+    if (chiuso_ || !FineStagioneFermata()) return;
+    chiuso_ = true;
+    setObjectName(QString());  // going away: the take-up's window is a new one
+    close();
 }
 
 void PremiAnnuali::Continua() {

@@ -3,7 +3,9 @@
 // role group, the MVP and the coach of the year, with flags and club logos.
 // It doubles as the progress window of the season's rollover: its bar
 // follows the progress port's "PremiAnnuali" steps and Continue shows only
-// once the bar is full. Continue leads into the summer.
+// once the bar is full. Continue leads into the summer. A rollover that
+// stops on an error closes it (the top bar then says how to take the season
+// end up); the take-up opens it again over the steps left.
 #include "core/Porte.h"
 #include "platform/ui/RicevitoreProgresso.h"
 
@@ -33,7 +35,7 @@ public:
 
     void inizioProgresso() override;
     void avanzamentoProgresso(int fatto, int totale) override;
-    void fineProgresso() override {}
+    void fineProgresso() override;
 
     // One element per competition index k - 1; 6 (the third European cup) stays hidden.
     std::array<QWidget*, 8> Blocco{};
