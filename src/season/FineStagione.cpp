@@ -349,15 +349,11 @@ void ContinuaDopoPremi() {
     const StatoFineStagione s = LeggiStatoFineStagione();
     if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return ContinuaPremiAnnuali();
     premiContinuati = {ctx().SlotCarriera, s.anno};
-    // Stopped, the summer's start is taken up as a step is: its draws put
-    // back, so that it starts the summer the run without the stop starts.
-    const SegnoCasuale segno;
-    try {
-        segnaFermata(ContinuaPremiAnnuali);
-    } catch (...) {
-        segno.ripristina();
-        throw;
-    }
+    // Stopped, the summer's start is taken up as a step is, its draws put
+    // back by the action that ran it (the awards' Continue, or the
+    // autopilot's answer): it starts the summer the run without the stop
+    // starts.
+    segnaFermata(ContinuaPremiAnnuali);
 }
 
 void ConcludiFineStagione() {
