@@ -28,7 +28,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kRighe; ++k) {
         const QRect logo = k == 6 ? QRect(500, 100, 60, 36) : QRect(80, 125 + k * 62, 60, 36);
         const QRect nome = k == 6 ? QRect(570, 100, 180, 36) : QRect(146, 125 + k * 62, 250, 20);
-        const QRect barra = k == 6 ? QRect(500, 150, 0, 10) : QRect(146, 149 + k * 62, 0, 8);
+        const QRect barra = k == 6 ? QRect(500, 148, 0, 13) : QRect(146, 147 + k * 62, 0, 13);  // the stars' own height
         const RigaSquadra riga = CreaRigaSquadra(this, k, logo, nome, barra);
         ImgOmbra[k] = riga.ombra;
         CasaImg[k] = riga.logo;

@@ -66,8 +66,7 @@ void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int 
 // The strength bar: empty up to 700, four twips a point above.
 void barra(QWidget* padre, double forza, int x, int y) {
     auto* b = icona(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
-    b->setScaledContents(false);
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(b);
     b->resize(Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
 }
 

@@ -146,8 +146,7 @@ void MostraSpecialita(Immagine* prima, Immagine* seconda, const QString& lettere
 
 Immagine* BarraImmagine(QWidget* padre, const QString& immagine, int larghezzaTwips) {
     auto* b = new Immagine(padre);
-    b->setScaledContents(false);
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(b);
     b->impostaImmagine(immagine);
     b->setFixedWidth(Tw(std::max(0, larghezzaTwips)));
     return b;
