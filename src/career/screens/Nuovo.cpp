@@ -5,6 +5,7 @@
 #include "career/screens/RigaSquadra.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +68,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Barra->setGeometry(410, 150, 16, 300);
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+    RotellaPerRighe(Barra, this, QRect(20, 125, 390, 6 * 62));  // the wheel over the six rows, from the series logos to the bars
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     // the series buttons square, as drawn

@@ -8,6 +8,7 @@
 #include "market/screens/MsgVendi.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -68,6 +69,7 @@ QScrollArea* area(QWidget* padre, const QRect& r) {
     a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     a->setStyleSheet(QStringLiteral("background: transparent;"));
     a->viewport()->setAutoFillBackground(false);
+    RotellaPerRighe(a, kAltezzaRiga);
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "stats/FigureStatistiche.h"
 
@@ -91,6 +92,7 @@ QScrollArea* area(QWidget* padre, QRect r) {
     a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a->setStyleSheet(QStringLiteral("background: transparent;"));
     a->viewport()->setAutoFillBackground(false);
+    RotellaPerRighe(a, kAltezza);
     return a;
 }
 
