@@ -624,6 +624,52 @@ inline QStringList TestiSulleLinee(QWidget* s) {
     return difetti;
 }
 
+// Whether the bar `b` draws its picture as a bar cut to its width does: at
+// the picture's own size from the bar's left end, its whole height inside
+// the bar (placed as the bar aligns it), nothing past the picture's end. A
+// picture squeezed or stretched to the bar's place, centred in it, or cut at
+// its top and foot by a lower bar draws other pixels.
+inline bool DisegnataTagliata(QLabel* b) {
+    const QImage figura = b->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (figura.isNull() || b->width() <= 0 || b->height() <= 0) return true;
+    if (b->contentsRect().height() < figura.height()) return false;
+    QImage disegno(b->size(), QImage::Format_ARGB32);
+    disegno.fill(Qt::transparent);
+    b->render(&disegno, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect dove = QStyle::alignedRect(b->layoutDirection(), (b->alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft, figura.size(),
+                                           b->contentsRect());
+    const auto vicini = [](QRgb a, QRgb c) {
+        if (std::abs(qAlpha(a) - qAlpha(c)) > 8) return false;
+        return qAlpha(a) < 32 || std::abs(qRed(a) - qRed(c)) + std::abs(qGreen(a) - qGreen(c)) + std::abs(qBlue(a) - qBlue(c)) <= 24;
+    };
+    for (int y = 0; y < disegno.height(); ++y)
+        for (int x = 0; x < disegno.width(); ++x) {
+            const QPoint p = QPoint(x, y) - dove.topLeft();
+            if (!vicini(disegno.pixel(x, y), figura.rect().contains(p) ? figura.pixel(p) : qRgba(0, 0, 0, 0))) return false;
+        }
+    return true;
+}
+
+// The strength bars (a row of stars) of screen `s` that draw their stars
+// otherwise than cut to the bar's width: squeezed or stretched to it, all
+// ten stars in a bar that earns two.
+inline QStringList BarreDiStelleNonTagliate(QWidget* s) {
+    using namespace impaginazione;
+    static const QRegularExpression stelle(QStringLiteral("^graphics[\\\\/]form[\\\\/]forza(50|100)\\.gif$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList difetti;
+    for (Immagine* i : s->findChildren<Immagine*>()) {
+        if (!Visibile(i, s) || !stelle.match(i->immagine()).hasMatch() || DisegnataTagliata(i)) continue;
+        difetti << QStringLiteral("a strength bar not cut to its width: %1, its picture %2x%3 drawn in %4x%5")
+                       .arg(Nome(i))
+                       .arg(i->pixmap().width())
+                       .arg(i->pixmap().height())
+                       .arg(i->width())
+                       .arg(i->height());
+    }
+    return difetti;
+}
+
 // Where the captions and pictures of screen `s` stand, to compare with
 // PosizioniCambiate() once the figures it shows have changed.
 using Posizioni = std::vector<std::pair<QPointer<QLabel>, QRect>>;

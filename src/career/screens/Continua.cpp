@@ -8,6 +8,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/db/Valore.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -76,6 +77,7 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     Barra->setGeometry(460, 60, 16, 380);
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+    RotellaPerRighe(Barra, this, QRect(15, alto - 4, 440, 6 * 70));  // the wheel over the six rows' bands
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));

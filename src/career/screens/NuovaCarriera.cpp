@@ -33,14 +33,14 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
         if (k == 6) {
             logo = QRect(560, alto, 60, 36);
             nome = QRect(630, alto, 180, 36);
-            barra = QRect(560, alto + 50, 0, 10);
+            barra = QRect(560, alto + 48, 0, 13);  // the stars' own height
         } else {
             const int r = k < 6 ? k : k - 1;  // 16 list rows in two columns of 8
             const int x = r < 8 ? 20 : 280;
             const int y = alto + (r % 8) * 62;
             logo = QRect(x, y, 60, 36);
             nome = QRect(x + 66, y, 180, 20);
-            barra = QRect(x + 66, y + 24, 0, 8);
+            barra = QRect(x + 66, y + 22, 0, 13);
             numero = QRect(x + 200, y + 20, 46, 16);
         }
         const RigaSquadra riga = CreaRigaSquadra(this, k, logo, nome, barra);

@@ -5,6 +5,7 @@
 #include "career/screens/RigaSquadra.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kRighe; ++k) {
         const QRect logo = k == 6 ? QRect(500, 100, 60, 36) : QRect(80, 125 + k * 62, 60, 36);
         const QRect nome = k == 6 ? QRect(570, 100, 180, 36) : QRect(146, 125 + k * 62, 250, 20);
-        const QRect barra = k == 6 ? QRect(500, 150, 0, 10) : QRect(146, 149 + k * 62, 0, 8);
+        const QRect barra = k == 6 ? QRect(500, 148, 0, 13) : QRect(146, 147 + k * 62, 0, 13);  // the stars' own height
         const RigaSquadra riga = CreaRigaSquadra(this, k, logo, nome, barra);
         ImgOmbra[k] = riga.ombra;
         CasaImg[k] = riga.logo;
@@ -67,6 +68,7 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Barra->setGeometry(410, 150, 16, 300);
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+    RotellaPerRighe(Barra, this, QRect(20, 125, 390, 6 * 62));  // the wheel over the six rows, from the series logos to the bars
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     // the series buttons square, as drawn

@@ -23,8 +23,7 @@ RigaSquadra CreaRigaSquadra(QWidget* padre, int k, const QRect& logo, const QRec
     r.forza = new Immagine(padre);
     r.forza->setObjectName(QStringLiteral("ForzaImg_%1").arg(k));
     r.forza->setGeometry(barra);
-    r.forza->setScaledContents(true);
-    r.forza->setStyleSheet(QStringLiteral("background: #2f9e44;"));
+    BarraTagliata(r.forza);  // as many stars as the strength earns, never ten squeezed
     r.id = new QLabel(padre);
     r.id->setObjectName(QStringLiteral("Id_%1").arg(k));
     r.id->hide();

@@ -3,6 +3,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +27,7 @@ QTableWidget* elenco(QWidget* padre, const char* nome, const QRect& r) {
     t->setFocusPolicy(Qt::NoFocus);
     t->setShowGrid(false);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RotellaPerRighe(t, 1);  // the table scrolls by rows
     t->setColumnWidth(0, r.width() - 150);
     t->horizontalHeader()->setStretchLastSection(true);
     t->setStyleSheet(QStringLiteral("QTableWidget { background: rgba(255, 255, 255, 215); color: black; border: 1px solid #5a6b80; }"));

@@ -11,8 +11,7 @@ namespace corvana {
 
 void ImpostaStelle(Immagine* strip, int stelle) {
     strip->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
-    strip->setScaledContents(false);
-    strip->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(strip);
     const int twips = std::clamp(stelle, 0, 5) * 210;
     strip->setProperty("larghezzaTwips", twips);
     strip->resize(Tw(twips), 13);

@@ -294,8 +294,7 @@ void Gara::costruisci() {
     Peso = campo("Peso", 2, 2);
     Forza = campo("Forza", 3, 0);
     ForzaImg = new Immagine(PiccDett);
-    ForzaImg->setScaledContents(false);
-    ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(ForzaImg);
     ForzaImg->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza100.gif"));
     ForzaImg->setFixedHeight(13);
     dl->addWidget(ForzaImg, 3, 2, 1, 2, Qt::AlignLeft);

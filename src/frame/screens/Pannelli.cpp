@@ -74,8 +74,7 @@ Alto::Alto(QWidget* parent) : QWidget(parent) {
     txtCasa->setGeometry(TwRect(6630, 315, 2800, 255));
     txtOspiti->setGeometry(TwRect(9500, 315, 2875, 255));
     for (Immagine* f : ForzaImg) {
-        f->setScaledContents(false);
-        f->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        BarraTagliata(f, Qt::AlignTop);
     }
     // Under the match, while a season end stopped on an error waits for a click here.
     Ripresa = etichetta(this, "Ripresa", 840, 1020, 12600, 255, true);

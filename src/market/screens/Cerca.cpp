@@ -99,8 +99,7 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
             // no players, no average: the bar stays empty
             auto* b = new Immagine(righe_);
             b->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
-            b->setScaledContents(false);
-            b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            BarraTagliata(b);
             b->setGeometry(270, y + 4, x.forzaMedia ? Tw(std::max(0, static_cast<int>(*x.forzaMedia) - 500) * 4) : 0, 13);
         } else {
             auto* sq = new Cella(righe_);

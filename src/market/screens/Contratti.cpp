@@ -8,6 +8,7 @@
 #include "market/screens/MsgVendi.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
@@ -68,6 +69,7 @@ QScrollArea* area(QWidget* padre, const QRect& r) {
     a->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     a->setStyleSheet(QStringLiteral("background: transparent;"));
     a->viewport()->setAutoFillBackground(false);
+    RotellaPerRighe(a, kAltezzaRiga);
     return a;
 }
 
@@ -143,8 +145,7 @@ void Contratti::Carica_Roster() {
         r.Ruolo = etichetta(lista, QString(), QRect(250, y, 45, kAltezzaRiga));
         r.Forza = etichetta(lista, QString(), QRect(300, y, 40, kAltezzaRiga));
         r.ForzaImg = new Immagine(lista);
-        r.ForzaImg->setScaledContents(false);
-        r.ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        BarraTagliata(r.ForzaImg);
         r.ForzaImg->setGeometry(340, y + 5, 0, 13);
         r.Eta = etichetta(lista, QString(), QRect(425, y, 30, kAltezzaRiga));
         r.Prezzo = etichetta(lista, QString(), QRect(460, y, 90, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);

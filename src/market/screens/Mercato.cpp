@@ -8,6 +8,7 @@
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "stats/FigureStatistiche.h"
 
@@ -66,8 +67,7 @@ void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int 
 // The strength bar: empty up to 700, four twips a point above.
 void barra(QWidget* padre, double forza, int x, int y) {
     auto* b = icona(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
-    b->setScaledContents(false);
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(b);
     b->resize(Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
 }
 
@@ -92,6 +92,7 @@ QScrollArea* area(QWidget* padre, QRect r) {
     a->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     a->setStyleSheet(QStringLiteral("background: transparent;"));
     a->viewport()->setAutoFillBackground(false);
+    RotellaPerRighe(a, kAltezza);
     return a;
 }
 

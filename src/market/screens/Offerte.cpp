@@ -83,8 +83,7 @@ void Offerte::Carica() {
         }
         auto* barra = new Immagine(r.pezzi);
         barra->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
-        barra->setScaledContents(false);
-        barra->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        BarraTagliata(barra);
         barra->setGeometry(40, 32, Tw(static_cast<int>((std::max(t.forza, 700.0) - 700) * 4)), 13);
         r.pezzi->show();
         r.Nome->setText(t.cognome);

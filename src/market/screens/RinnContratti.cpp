@@ -48,8 +48,7 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
     Forza = etichetta(this, QString::number(static_cast<int>(forza)), QRect(240, 84, 50, 20), true);
     auto* barra = new Immagine(this);
     barra->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
-    barra->setScaledContents(false);
-    barra->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(barra);
     barra->setGeometry(290, 88, Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
     etichetta(this, QStringLiteral("Ruolo"), QRect(24, 106, 200, 20));
     Ruolo = etichetta(this, LeggiRuoloGiocatore(t_.id).toString(), QRect(240, 106, 100, 20), true);

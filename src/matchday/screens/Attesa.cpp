@@ -116,8 +116,7 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     crea(QStringLiteral("Label20"), 2520, 1320, 1200);
     ForzaImg = new Immagine(this);
     ForzaImg->setObjectName(QStringLiteral("ForzaImg"));
-    ForzaImg->setScaledContents(false);
-    ForzaImg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BarraTagliata(ForzaImg, Qt::AlignTop);
     ForzaImg->setGeometry(TwRect(1320, 2280, 0, 195));
     const char* carta[][2] = {
         {"lblPunti", " Punti Realizzati"}, {"lblDue", " Tiri da due Punti"}, {"lblTre", " Tiri da tre Punti"},

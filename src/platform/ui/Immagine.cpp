@@ -277,6 +277,11 @@ void CentraForm(QWidget* s) {
     s->move(x, y);
 }
 
+void BarraTagliata(Immagine* barra, Qt::Alignment verticale) {
+    barra->setScaledContents(false);
+    barra->setAlignment(Qt::AlignLeft | (verticale & Qt::AlignVertical_Mask));
+}
+
 void TestoAccorciato(QLabel* l, const QString& testo) {
     const QFontMetrics fm(l->font());
     const int spazio = l->contentsRect().width() - 2 * l->margin();

@@ -105,6 +105,13 @@ void RigaSelezionabile(Immagine* figura, std::initializer_list<QWidget*> parti, 
 // plate, readable over any background picture, wrapped when long.
 QLabel* IstruzioneSchermo(QWidget* schermo, const QString& testo, const QRect& r);
 
+// A bar (a strength's row of stars, a strip of a figure) that its control's
+// width cuts: the picture drawn at its own size from the control's left end,
+// never squeezed or stretched to the control, so that a shorter bar shows
+// fewer stars and a bar as wide as the picture shows it whole. `verticale`
+// places the picture in a control taller than it.
+void BarraTagliata(Immagine* barra, Qt::Alignment verticale = Qt::AlignVCenter);
+
 // Shows `testo` in `l` whole when it fits the label's width; otherwise cut
 // at its end with "…" (the start of a name always shows) and whole in the
 // tooltip.

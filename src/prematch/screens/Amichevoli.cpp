@@ -80,9 +80,8 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         NomeLocalit[r]->setObjectName(QStringLiteral("NomeLocalit_%1").arg(r));
         NomeLocalit[r]->setGeometry(486, y, 150, 26);
         NomeLocalit[r]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
-        connect(Localit[r], &Immagine::cliccato, this, [this, r] {
-            NomeLocalit[r]->setText(NomeLocalit[r]->text() != CittaUtente ? CittaUtente : NomeLocalit[r]->property("citta").toString());
-        });
+        connect(Localit[r], &Immagine::cliccato, this,
+                [this, r] { mostraLuogo(r, Luogo(r) != CittaUtente ? CittaUtente : NomeLocalit[r]->property("citta").toString()); });
         connect(Elimina[r], &Immagine::cliccato, this, [this, r] {
             if (r != NumeroAmichevoli - 1) return;
             mostraRiga(r, false);
@@ -159,6 +158,14 @@ void Amichevoli::mostraRiga(int r, bool visibile) {
         w->setVisible(visibile);
 }
 
+QString Amichevoli::Luogo(int r) const { return NomeLocalit[r]->property("luogo").toString(); }
+
+// A long town cut at its end, whole in its tooltip.
+void Amichevoli::mostraLuogo(int r, const QString& luogo) {
+    NomeLocalit[r]->setProperty("luogo", luogo);
+    TestoAccorciato(NomeLocalit[r], luogo);
+}
+
 void Amichevoli::Carica(const QStringList& elencoSerie) {
     elenco_ = elencoSerie;
     const bool uleb = elencoSerie == QStringList{"ULE"};
@@ -204,8 +211,8 @@ void Amichevoli::scegli(int posto) {
     TeamScelto[r]->setText(Team[posto]->text());
     TeamScelto[r]->setProperty("id", Team[posto]->property("id"));
     const QString citta = LeggiCittaSquadra(Team[posto]->property("id").toInt()).toString();
-    NomeLocalit[r]->setText(citta);
     NomeLocalit[r]->setProperty("citta", citta);
+    mostraLuogo(r, citta);
     for (int i = 0; i < r; ++i) Elimina[i]->hide();
     ++NumeroAmichevoli;
 }
@@ -214,8 +221,7 @@ void Amichevoli::continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
     SSCommand10->repaint();
     std::vector<Amichevole> scelte;
-    for (int r = 0; r < NumeroAmichevoli; ++r)
-        scelte.push_back({TeamScelto[r]->property("id").toInt(), NomeLocalit[r]->text() == CittaUtente});
+    for (int r = 0; r < NumeroAmichevoli; ++r) scelte.push_back({TeamScelto[r]->property("id").toInt(), Luogo(r) == CittaUtente});
     close();
     try {
         ConfermaAmichevoli(scelte);

@@ -20,6 +20,9 @@ public:
     static constexpr int kRighe = 5;
     explicit Amichevoli(QWidget* parent);
     void Carica(const QStringList& elencoSerie);
+    // Where the friendly of row `r` is played: the user's town (at home) or
+    // the opponent's, whole however its label cuts it.
+    QString Luogo(int r) const;
 
     int NumeroAmichevoli = 0;
     int RigheOfferte = 0;  // rows with a date to fill (the dates still ahead)
@@ -43,6 +46,7 @@ public:
 private:
     void scegli(int posto);
     void mostraRiga(int r, bool visibile);
+    void mostraLuogo(int r, const QString& luogo);
     void continua();
     QStringList elenco_;
 };

@@ -29,10 +29,9 @@ QString testo(const Valore& v) { return v.vuoto() ? QString() : v.toString(); }
 Immagine* barra(QWidget* parent, const QString& figura, int larghezzaTwips) {
     auto* b = new Immagine(parent);
     b->impostaImmagine(figura);
-    b->setScaledContents(false);  // the row of stars is cut at the width, never squeezed
+    BarraTagliata(b);  // the row of stars is cut at the width, never squeezed
     b->setFixedHeight(13);
     b->setFixedWidth(std::max(0, Tw(larghezzaTwips)));
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return b;
 }
 

@@ -40,7 +40,7 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidg
         LogoTeam[k]->setObjectName(QStringLiteral("LogoTeam_%1").arg(k));
         LogoTeam[k]->setGeometry(42, y, 40, 36);
         LogoTeam[k]->setScaledContents(true);
-        const RigaSquadra riga = CreaRigaSquadra(this, k, QRect(96, y, 60, 36), QRect(168, y, 270, 20), QRect(168, y + 24, 0, 10));
+        const RigaSquadra riga = CreaRigaSquadra(this, k, QRect(96, y, 60, 36), QRect(168, y, 270, 20), QRect(168, y + 23, 0, 13));
         ImgOmbra[k] = riga.ombra;
         CasaImg[k] = riga.logo;
         SquadraL[k] = riga.nome;

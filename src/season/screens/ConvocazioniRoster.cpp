@@ -3,6 +3,7 @@
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "season/screens/ContinuaDecisione.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent)
     Elenco->setFrameShape(QFrame::NoFrame);
     Elenco->setStyleSheet(QStringLiteral("background: transparent;"));
     Elenco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RotellaPerRighe(Elenco, kAltezzaRiga);
     auto* righe = new QWidget;
     righe->setStyleSheet(QStringLiteral("background: transparent;"));
     righe->resize(2 * kLarghezzaColonna + 20, perColonna * kAltezzaRiga);

@@ -35,8 +35,7 @@ Immagine* Figura(QWidget* padre, const QString& nome, int left, int top, int wid
 
 Immagine* Barra(QWidget* padre, const QString& nome, const QString& figura, int left, int top, int height) {
     Immagine* b = Figura(padre, nome, left, top, 0, height);
-    b->setScaledContents(false);
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(b);
     b->impostaImmagine(figura);
     return b;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
 
@@ -31,6 +32,7 @@ Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {
     Elenco->setFrameShape(QFrame::NoFrame);
     Elenco->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     Elenco->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RotellaPerRighe(Elenco, Tw(kAltezzaRiga));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8880, 4740, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     connect(SSCommand10, &Immagine::cliccato, this, &Infortuni::Continua);

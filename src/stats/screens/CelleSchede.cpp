@@ -2,6 +2,7 @@
 
 #include "core/Letture.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 
 #include <QDialog>
@@ -76,6 +77,7 @@ QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, cons
     t->setFocusPolicy(Qt::NoFocus);
     t->setShowGrid(false);
     t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RotellaPerRighe(t, 1);  // the table scrolls by rows
     t->setFrameShape(QFrame::NoFrame);
     t->setAlternatingRowColors(true);
     t->setStyleSheet(
@@ -146,8 +148,7 @@ void MostraSpecialita(Immagine* prima, Immagine* seconda, const QString& lettere
 
 Immagine* BarraImmagine(QWidget* padre, const QString& immagine, int larghezzaTwips) {
     auto* b = new Immagine(padre);
-    b->setScaledContents(false);
-    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    BarraTagliata(b);
     b->impostaImmagine(immagine);
     b->setFixedWidth(Tw(std::max(0, larghezzaTwips)));
     return b;

@@ -108,7 +108,7 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         const size_t s = static_cast<size_t>(r);
         if (r % 2 == 1) bande_.emplace_back(240, topRiga(r), 11040, 240);
         Anno[s] = etichetta(this, {}, 240, topRiga(r), 540, true);
-        Team[s] = etichetta(this, {}, 780, topRiga(r), 2280);
+        Team[s] = etichetta(this, {}, 780, topRiga(r), 2220);  // a name cut with "…" ends clear of the position beside it
         Posizione[s] = etichetta(this, {}, 3060, topRiga(r), 1380);
         PlayOff[s] = etichetta(this, {}, 4440, topRiga(r), 1260);
         Coppe[s] = etichetta(this, {}, 5700, topRiga(r), 3400);

@@ -5,17 +5,21 @@
 // widest surname and first name, every national team as the widest nation,
 // the shooting percentages at 100%, a club at twelve players with its best
 // player listed, four pending negotiations; loaded from the load screen by
-// the player, and taken by clicks through the season's end, the summer's
-// draw and the friendlies planner to the next season's first matches. On
+// the player, and taken by clicks through the season's end (the coach
+// staying at his club), the summer's draw and the friendlies planner (a
+// friendly in the base's widest town, away and at home) to the next
+// season's first matches. On
 // each screen of the table no caption is cut or drawn over another (see
 // support/Impaginazione.h), no picture button is shrunk or stretched, no
 // logo or flag is drawn out of its shape or against a line of the
 // background, a window that opens over the game stays inside it, the
 // screen fits the desk, the picture buttons of a row write their captions
 // at one size, the live match's scoreboard moves nothing as the score
-// grows, and every tooltip reads dark on its plate, a cut caption's shown
+// grows, every tooltip reads dark on its plate, a cut caption's shown
 // when the mouse rests on it (see support/Suggerimenti.h), after a group
-// picker too.
+// picker too, every strength bar shows its stars cut to its width, not
+// squeezed into it, and the mouse wheel scrolls every list that scrolls by
+// whole rows, over its bar and over its rows.
 //
 // Each screen is looked at in every view its buttons open too, not only in
 // the one it opens on: a row names the controls whose clicks change what the
@@ -59,10 +63,13 @@
 #include "nationals/screens/Convocazioni.h"
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Rotella.h"
+#include "prematch/screens/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
 #include "support/Giocatore.h"
+#include "support/Rotella.h"
 #include "support/StagioneGiocata.h"
 #include "support/Suggerimenti.h"
 
@@ -72,6 +79,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -114,12 +122,59 @@ struct SchermoDaLeggere {
     QSize finestra = {};
     // the controls whose clicks open the screen's other views
     Viste viste = {};
+    // its strength bars stretched to their widths, as this screen draws them
+    bool barreStirate = false;
+    // what else each view of the screen must show, one line a fault
+    std::function<QStringList(QWidget*)> controlli = {};
 };
 
 // Row `r` with the views that the controls `v` open.
 SchermoDaLeggere ConViste(SchermoDaLeggere r, Viste v) {
     r.viste = std::move(v);
     return r;
+}
+
+// Row `r`, whose strength bars stretch their stars to their widths.
+SchermoDaLeggere ConBarreStirate(SchermoDaLeggere r) {
+    r.barreStirate = true;
+    return r;
+}
+
+// The base's widest town, which NomiPiuLunghi gives a third of the season's
+// clubs and the user's club.
+QString& CittaPiuLarga() {
+    static QString c;
+    return c;
+}
+
+// The friendlies planner's views: a friendly against a club of the base's
+// widest town, away (his town in the row's place), then switched home (the
+// user's town there), then taken back, so that the walk plans its own.
+std::vector<QWidget*> AmichevoleLontana(QWidget* s) {
+    auto* a = static_cast<Amichevoli*>(s);
+    std::vector<QWidget*> v;
+    for (int k = 0; k < Amichevoli::kPosti; ++k)
+        if (a->Logo[static_cast<size_t>(k)]->isVisible() &&
+            a->Team[static_cast<size_t>(k)]->property("citta").toString() == CittaPiuLarga()) {
+            v.push_back(a->Logo[static_cast<size_t>(k)]);
+            break;
+        }
+    v.push_back(a->Localit[0]);
+    v.push_back(a->Elimina[0]);
+    return v;
+}
+
+// Each friendly the planner shows is played in the base's widest town, away
+// and at home alike: the walk's club is of that town.
+QStringList LuoghiPiuLarghi(QWidget* s) {
+    auto* a = static_cast<Amichevoli*>(s);
+    QStringList d;
+    for (int r = 0; r < a->NumeroAmichevoli; ++r)
+        if (a->Luogo(r) != CittaPiuLarga())
+            d << QStringLiteral("friendly %1 played at \"%2\", not in the base's widest town \"%3\"")
+                     .arg(r)
+                     .arg(a->Luogo(r), CittaPiuLarga());
+    return d;
 }
 
 // A screen that only shows (the league's, the cups', the statistics'): every
@@ -234,8 +289,9 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         ConViste({"FinalEight", F::FineStagione}, OgniPulsante),
         ConViste({"FinalFour", F::FineStagione}, OgniPulsante),
         ConViste({"CoppaItaliaB", F::FineStagione}, OgniPulsante),
-        {"AllStar", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
-        {"AllStarRisu", F::FineStagione, {}, {}, nullptr, nullptr, true, true},
+        // the players' bars stretched to their strengths, as these two screens draw them
+        ConBarreStirate({"AllStar", F::FineStagione, {}, {}, nullptr, nullptr, true, true}),
+        ConBarreStirate({"AllStarRisu", F::FineStagione, {}, {}, nullptr, nullptr, true, true}),
         ConViste({"Ranking", F::FineStagione}, OgniPulsante),
         {"ConvocazioniRoster", F::FineStagione, {{"anno", 0}}},
         // the market
@@ -337,8 +393,13 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"PremiAnnuali", F::Percorso},
         {"SorteggioOlimpiadi", F::Percorso},
         {"CalendarioOlimpiadi", F::Percorso},
-        // its "Data" heading ends on the court's side line drawn on the background: still open
-        {"Amichevoli", F::Percorso, {}, {}, nullptr, nullptr, false},
+        // its "Data" heading ends on the court's side line drawn on the background: still open;
+        // a friendly in the base's widest town, away and at home
+        [] {
+            SchermoDaLeggere r = ConViste({"Amichevoli", F::Percorso, {}, {}, nullptr, nullptr, false}, AmichevoleLontana);
+            r.controlli = LuoghiPiuLarghi;
+            return r;
+        }(),
         {"PrePartita", F::Percorso},
         {"RiepilogoGara", F::Percorso},
         {"Gara", F::Percorso},
@@ -430,16 +491,55 @@ QStringList DidascalieDiverse(QWidget* s) {
     return difetti;
 }
 
+// The lists of screen `s` that scroll, turned with the mouse wheel: a notch
+// over the bar, and over the rows of a scroll area, moves each by three of
+// its rows, as the wheel moves every list of the game. Each list is put back
+// where it stood.
+QStringList ListeFuoriRotella(QWidget* s) {
+    QStringList d;
+    for (QScrollBar* b : s->findChildren<QScrollBar*>()) {
+        if (b->orientation() != Qt::Vertical || b->maximum() <= b->minimum() || !test::impaginazione::Visibile(b, s)) continue;
+        QAbstractScrollArea* area = nullptr;
+        for (QWidget* p = b->parentWidget(); p && p != s && !area; p = p->parentWidget())
+            if (auto* a = qobject_cast<QAbstractScrollArea*>(p); a && a->verticalScrollBar() == b) area = a;
+        QWidget* lista = area ? static_cast<QWidget*>(area) : b;
+        const QString nome = test::impaginazione::Nome(lista) + QStringLiteral(" in ") + test::impaginazione::Nome(lista->parentWidget());
+        const int riga = RigaRotella(b);
+        if (riga == 0) {
+            d << QStringLiteral("a list the mouse wheel does not scroll by rows: %1").arg(nome);
+            continue;
+        }
+        const int prima = b->value();
+        std::vector<std::pair<QWidget*, const char*>> sopra{{b, "its bar"}};
+        if (area) sopra.emplace_back(area->viewport(), "its rows");
+        for (const auto& [w, dove] : sopra) {
+            b->setValue(b->minimum());
+            test::GiraRotella(w, 1);
+            const int atteso = std::min(b->maximum(), b->minimum() + 3 * riga);
+            if (b->value() != atteso)
+                d << QStringLiteral("a notch of the wheel over %1 of %2 scrolls it %3, not three rows (%4)")
+                         .arg(QLatin1String(dove), nome)
+                         .arg(b->value() - b->minimum())
+                         .arg(atteso - b->minimum());
+        }
+        b->setValue(prima);
+    }
+    return d;
+}
+
 // What is wrong on screen `s` of the desk `desk` read as row `r` says: its
 // captions (also against the lines of its background), its title (the bold
-// caption its top band shows), the sizes of its buttons' captions, and the
-// screen itself past the desk's edges.
+// caption its top band shows), the sizes of its buttons' captions, its
+// strength bars and lists, what the row asks for, and the screen itself
+// past the desk's edges.
 QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     test::Elabora();
     QStringList d = test::DifettiImpaginazione(s);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
     d << test::PulsantiSulleLinee(s) << test::FigureSulleLinee(s) << test::PannelliVuoti(s);
     d << DidascalieDiverse(s) << DidascalieIllegibili(s);
+    if (!r.barreStirate) d << test::BarreDiStelleNonTagliate(s);
+    if (r.controlli) d << r.controlli(s);
     const char* titolo = r.titolo;
     if (titolo && !test::MostraTitolo(s, QString::fromUtf8(titolo)))
         d << QStringLiteral("no title \"%1\" at the top of the screen").arg(QString::fromUtf8(titolo));
@@ -455,6 +555,7 @@ QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
     if (s->isWindow()) d << test::FuoriDallaFinestra(s, desk->window());
     // its tooltips readable, a cut caption's on hover
     d << test::DifettiSuggerimenti(s);
+    d << ListeFuoriRotella(s);
     return d;
 }
 
@@ -476,8 +577,9 @@ QStringList PiuLargo(Database& base, const QString& sql) {
 // The season in the installation folder `cartella` filled with the base's
 // longest names and the widest figures. The clubs take in turn the name and
 // town of the base's club of the widest name and town, of the widest name
-// alone and of the widest town alone; every other player has the widest
-// surname and first name of a player, the others the widest surname alone
+// alone and of the widest town alone, the user's club the last of the three
+// (his home friendly is played in the widest town); every other player has
+// the widest surname and first name of a player, the others the widest surname alone
 // (each pair as one player of the base has it); every arena, coach and
 // national team is the widest of the base. Every shooting percentage is 100%;
 // the best player of another Serie A club is transfer-listed at a club of
@@ -500,6 +602,7 @@ void NomiPiuLunghi(const QString& cartella) {
     const QStringList nomeCitta = PiuLargo(*base, QStringLiteral("SELECT Squadra || ' ' || Citta, Squadra, Citta, Id ") + club);
     const QStringList nome = PiuLargo(*base, QStringLiteral("SELECT Squadra, Squadra, Citta ") + club);
     const QStringList citta = PiuLargo(*base, QStringLiteral("SELECT Citta, Squadra, Citta ") + club);
+    CittaPiuLarga() = citta[0];
     const QString luogo = PiuLargo(*base, QStringLiteral("SELECT Luogo ") + club)[0];
     const QString coach = PiuLargo(*base, QStringLiteral("SELECT Coach ") + club)[0];
     const QString nazione = PiuLargo(*base, QStringLiteral("SELECT Squadra FROM SQUADRE_BASE WHERE Serie LIKE 'NAZ%'"))[0];
@@ -516,6 +619,8 @@ void NomiPiuLunghi(const QString& cartella) {
                     .arg(tab("Squadre_")),
                 {c[1], c[2], luogo, coach, terzo});
     }
+    // the coach's club of the base's widest town, named as the base's club there
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Citta = ? WHERE Id = ?").arg(tab("Squadre_")), {citta[1], citta[2], kClub});
     for (int pari : {0, 1}) {
         const QStringList& g = pari ? cognome : giocatore;
         db.exec(QStringLiteral("UPDATE %1 SET Cognome = ?, Nome = ? WHERE Id % 2 = ?").arg(tab("Giocatori_")), {g[1], g[2], pari});
@@ -815,6 +920,11 @@ void Percorso::scrivania() {
 void Percorso::cammina() {
     g_ = std::make_unique<test::Giocatore>(kSeme);
     test::Giocatore& g = *g_;
+    // the coach stays at his club, of the base's widest town: the planner's
+    // friendly at home is played there
+    test::StradeDelNo resta;
+    resta.restaNelClub = true;
+    g.prendi(resta);
     ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kClub));
     NomiPiuLunghi(g.cartella().percorso());
     if (::testing::Test::HasFatalFailure()) return;

@@ -13,6 +13,7 @@
 #include "platform/ui/Immagine.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
+#include "support/Impaginazione.h"
 #include "support/Supporto.h"
 
 #include <QFileInfo>
@@ -105,6 +106,56 @@ TEST_F(SchermiCarriera, CareerModeListsWeakC1ClubsRefusesBadInputAndCreates) {
     EXPECT_EQ(utenti(), 1);
     EXPECT_EQ(ctx().IdSquadraUtente, club);
     EXPECT_EQ(ctx().NomeAllenatore, QStringLiteral("Pino L'Aquila"));
+}
+
+// The strength bars of both new-career lists and of their selected club show
+// the stars each strength earns: the ten-star picture at its own size, cut
+// to the bar's width as the top bar's, never squeezed into it (a C1 club
+// near 600 shows two stars of its bar of 27 pixels, not ten slivers).
+TEST_F(SchermiCarriera, TheListsStrengthBarsShowTheStarsTheirStrengthsEarnCutNotSqueezed) {
+    cartella->collegaGrafica();
+    struct Caso {
+        const char* lista;
+        std::function<QWidget*()> apri;  // the screen showing the list
+    } const casi[] = {
+        {"career mode",
+         [this] {
+             ApriSchermo(QStringLiteral("NuovaCarriera"));
+             return desk->schermo(QStringLiteral("NuovaCarriera"));
+         }},
+        {"free mode, Serie A",
+         [this] {
+             ApriSchermo(QStringLiteral("Nuovo"));
+             return desk->schermo(QStringLiteral("Nuovo"));
+         }},
+        {"free mode, Serie B2",
+         [this] {
+             ApriSchermo(QStringLiteral("Nuovo"));
+             auto* s = qobject_cast<Nuovo*>(desk->schermo(QStringLiteral("Nuovo")));
+             if (s) Clicca(s->Command6);
+             return s;
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lista);
+        QWidget* s = c.apri();
+        ASSERT_NE(s, nullptr);
+        const auto barre = [s] {
+            std::vector<Immagine*> v;
+            for (int k = 0; k < NuovaCarriera::kRighe; ++k)
+                if (auto* b = s->findChild<Immagine*>(QStringLiteral("ForzaImg_%1").arg(k)); b && b->isVisible()) v.push_back(b);
+            return v;
+        };
+        Clicca(s->findChild<QWidget*>(QStringLiteral("CasaImg_0")));  // the selected club's bar too
+        ASSERT_GE(barre().size(), 3u);
+        for (Immagine* b : barre()) {
+            EXPECT_EQ(b->pixmap().size(), QSize(142, 13)) << b->objectName().toStdString();  // the ten stars, whole
+            EXPECT_GT(b->width(), 0);
+            EXPECT_TRUE(test::DisegnataTagliata(b)) << b->objectName().toStdString() << " " << b->width() << "x" << b->height();
+        }
+        s->close();
+        test::Elabora();
+    }
 }
 
 TEST_F(SchermiCarriera, FreeModePagesSeriesAndStartsAClubOutsideTheLeagues) {

@@ -6,6 +6,7 @@
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStringList>
 #include <QTest>
@@ -96,6 +97,41 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     }
     EXPECT_EQ(n, 4);
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 13));
+}
+
+// A town longer than the row's place is cut at its end with "…" and read
+// whole in its tooltip, the user's town at home as the opponent's away; the
+// friendly is written at home or away as the row says, whatever its cut.
+TEST(SchermoAmichevoli, ALongTownIsCutInItsRowWholeInItsTooltipAndPlayedWhereTheRowSays) {
+    const QString lunga = QStringLiteral("Barcellona Pozzo di Gotto Marina");
+    struct Caso {
+        const char* nome;
+        int club;  // the club of the long town
+        bool casa;
+    } const casi[] = {{"at home, the user's town", 3, true}, {"away, the opponent's town", 4, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        test::FixtureCarriera f;
+        PartiteDellaStagionePrima(f);
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Citta = ? WHERE Id = ?").arg(f.tab("Squadre_")), {lunga, c.club});
+        test::DeskDiProva desk;
+        auto* s = ApriPlanner(f, desk);
+        ASSERT_NE(s, nullptr);
+        Clicca(s->Logo[0]);  // Delfini, away
+        if (c.casa) Clicca(s->Localit[0]);
+        QLabel* luogo = s->NomeLocalit[0];
+        EXPECT_EQ(s->Luogo(0), lunga);
+        EXPECT_TRUE(luogo->text().endsWith(QChar(0x2026))) << luogo->text().toStdString();
+        EXPECT_TRUE(lunga.startsWith(luogo->text().chopped(1))) << luogo->text().toStdString();
+        EXPECT_LE(QFontMetrics(luogo->font()).horizontalAdvance(luogo->text()), luogo->contentsRect().width());
+        EXPECT_EQ(luogo->toolTip(), lunga);
+        Clicca(s->SSCommand10);
+        Cursore r = f.sav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' AND PF = 0").arg(f.tab("Calendario_")));
+        ASSERT_TRUE(r.next());
+        EXPECT_EQ(r.valore(0).toInt(), c.casa ? 3 : 4);
+        EXPECT_EQ(r.valore(1).toInt(), c.casa ? 4 : 3);
+        EXPECT_FALSE(r.next());
+    }
 }
 
 // A day already played on 15/09: the planner offers the dates after it,

@@ -7,6 +7,7 @@
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
+#include "support/Impaginazione.h"
 #include "support/Modali.h"
 #include "support/StatoCarriera.h"
 
@@ -172,6 +173,24 @@ TEST_F(CambiaSquadraSchermo, TheListShowsTheClubAndTheOffersStrongestFirst) {
     EXPECT_NE(desk.schermo("DatiTeam"), nullptr);
     EXPECT_TRUE(s->ok[1]->isVisible());
     EXPECT_TRUE(NessunaImmagineMancante());
+}
+
+// Each club's strength bar shows the stars its strength earns, at their own
+// size and cut to the bar's width as the top bar's: the user's club of 766
+// five of the ten, none squeezed into the bar.
+TEST_F(CambiaSquadraSchermo, EachStrengthBarShowsTheStarsItsStrengthEarnsCutNotSqueezed) {
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    int barre = 0;
+    for (int k = 0; k < CambiaSquadra::kRighe; ++k) {
+        Immagine* b = s->ForzaImg[static_cast<size_t>(k)];
+        if (!b->isVisible()) continue;
+        ++barre;
+        EXPECT_EQ(b->pixmap().size(), QSize(142, 13)) << k;  // the row of ten stars, whole
+        EXPECT_TRUE(DisegnataTagliata(b)) << k << ": " << b->width() << "x" << b->height();
+    }
+    EXPECT_EQ(barre, 4);
+    EXPECT_EQ(s->ForzaImg[0]->width(), 71);  // half the ten stars' 142
 }
 
 // Any part of a row chooses it, as its logo does: the club's name, its
