@@ -200,7 +200,7 @@ void MDIMain::AttivaAlto() {
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
     if (!inRicostruzione_ && FineStagioneFermata())
-        EseguiAzione([] { ChiamaAggancio("riprendiFineStagione", agganciFrame().riprendiFineStagione); });
+        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); });
     AggiornaPannelli();
 }
 

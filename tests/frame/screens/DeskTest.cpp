@@ -13,6 +13,7 @@
 #include "matchday/screens/Attesa.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureSchermi.h"
 #include "support/SchermataGioco.h"
@@ -469,6 +470,30 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     EXPECT_TRUE(prima.isNull());  // a fresh top bar
     EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
     EXPECT_EQ(schermo("Calendario"), nullptr);
+}
+
+// A click on the top bar over a season end an error stopped that reaches
+// the take-up's hook unset says which hook: the frame's own, not the day's
+// (which takes a season end up before a day's advance).
+TEST_F(Desk, TopBarClickThatReachesAnUnsetTakeUpNamesTheFramesHook) {
+    c.partita("2007-10-06", "A", 12, 13);
+    ctx().StagioneFinita = true;
+    ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+    const test::AggancioSostituito<void()> assente(agganciFrame().riprendiFineStagioneFermata, nullptr);
+    frame->AggiornaPannelli();
+    ASSERT_TRUE(frame->alto() && frame->alto()->isVisible());
+    const test::ErroriInterniAttesi attesi;
+    autopilota().svuota();
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::Elabora();
+    const std::string errore = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errore.find("riprendiFineStagioneFermata"), std::string::npos) << errore;
+    EXPECT_EQ(errore.find("fineStagionePrimaDelGiorno"), std::string::npos) << errore;
+    QStringList mostrati;
+    for (const MessaggioRegistrato& m : autopilota().messaggi()) mostrati << m.testo;
+    EXPECT_EQ(mostrati,
+              QStringList{"Errore interno: il passo \"riprendiFineStagioneFermata\" del gioco non è collegato e non è stato eseguito."});
 }
 
 TEST_F(Desk, SoundSwitchAndBackToTheMenu) {
