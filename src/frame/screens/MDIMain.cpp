@@ -204,11 +204,13 @@ void MDIMain::AttivaAlto() {
     AggiornaPannelli();
 }
 
-void MDIMain::AggiornaCassa() {
-    if (std::exchange(cassaInCoda_, true)) return;
+void MDIMain::PresenteCambiato() {
+    if (std::exchange(presenteInCoda_, true)) return;
     QTimer::singleShot(0, this, [this] {
-        cassaInCoda_ = false;
-        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
+        presenteInCoda_ = false;
+        if (!alto_ || !ctx().DbSalvataggio) return;
+        if (DbSav().inTransazione()) alto_->Cassa->setText(CassaUtente());
+        else AggiornaAlto();
     });
 }
 

@@ -2,6 +2,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
+#include "core/Porte.h"
 #include "core/Preferenze.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
@@ -155,6 +156,39 @@ TEST_F(Desk, TheTopBarsMoneyFollowsABookingWhileAScreenIsOpen) {
     test::Elabora();
     EXPECT_EQ(alto->Cassa->text(), QStringLiteral("n.d."));
     delete schermo;
+}
+
+// Logic's one notice of the game's present: the frame reads the whole top
+// bar again once the event loop is back (the day, the club after a change
+// of club, its money); while a write is open (a day being played, its live
+// match or a question up) the money alone, so that the bar never shows a
+// day half written.
+TEST_F(Desk, TheTopBarReadsTheGamesPresentAgainOnItsOneNotice) {
+    c.partita("2007-10-06", "A", 10, 11, 1);
+    c.partita("2007-10-09", "A", 12, 13, 2);
+    frame->AggiornaPannelli();
+    Alto* alto = frame->alto();
+    ASSERT_EQ(alto->Data->text(), QStringLiteral("6 ottobre 2007"));
+    ASSERT_EQ(alto->txtOspiti->text(), QStringLiteral("Squadra11 Citta11"));
+    {
+        Transazione giorno(c.db());  // the day's write: its match played, its takings booked
+        c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Data = '2007-10-06'");
+        RegistraMovimento(QStringLiteral("Biglietti"), 56);
+        test::Elabora();
+        EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.300.000 €"));
+        EXPECT_EQ(alto->Data->text(), QStringLiteral("6 ottobre 2007"));
+        EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Squadra11 Citta11"));
+        giorno.conferma();
+    }
+    // the day committed, then a change of club, told as often as it likes
+    ctx().IdSquadraUtente = 12;
+    for (int i = 0; i < 3; ++i) AvvisaPresente();
+    test::Elabora();
+    EXPECT_EQ(alto->Data->text(), QStringLiteral("9 ottobre 2007"));
+    EXPECT_EQ(alto->txtCasa->text(), QStringLiteral("Squadra12 Citta12"));
+    EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Nessuna Partita!"));  // the next match is not the new club's
+    EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.246.000 €"));
+    EXPECT_EQ(frame->alto(), alto);  // read again, not rebuilt
 }
 
 TEST_F(Desk, MatchDayWithStandingsAndStrengthBars) {
