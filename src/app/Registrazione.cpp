@@ -5,7 +5,6 @@
 #include "core/Porte.h"
 #include "cups/screens/SchermiCoppe.h"
 #include "eurocups/screens/SchermiCoppeEuropee.h"
-#include "frame/screens/MDIMain.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SchermiFrame.h"
@@ -45,9 +44,6 @@ void CollegaPorteGui() {
     static PortaMessaggiGui messaggi;  // holds nothing: no reset
     porte().messaggi = &messaggi;
     porte().schermi = &RegistroSchermi::istanza();
-    porte().presente = [] {
-        if (MDIMain* f = MDIMain::corrente()) f->AggiornaAlto();
-    };
 }
 
 }  // namespace corvana

@@ -1,20 +1,11 @@
 #include "core/Finanze.h"
 #include "core/Contesto.h"
+#include "core/Porte.h"
 #include "platform/base/Diagnostica.h"
 
 #include <cmath>
 
 namespace corvana {
-
-namespace {
-std::function<void()> avvisoCassa;  // wiring, like the ports: not reset with the game's state
-}  // namespace
-
-void ImpostaAvvisoCassa(std::function<void()> avviso) { avvisoCassa = std::move(avviso); }
-
-void AvvisaCassa() {
-    if (avvisoCassa) avvisoCassa();
-}
 
 void RegistraMovimento(const QString& tipo, double importo) {
     // A figure that is not a number would be stored as nothing and wipe the
@@ -29,7 +20,7 @@ void RegistraMovimento(const QString& tipo, double importo) {
     db.exec(QStringLiteral("UPDATE %1 SET Soldi = COALESCE(Soldi, 0) + ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
             {importo, ctx().IdSquadraUtente});
     t.conferma();
-    AvvisaCassa();
+    AvvisaPresente();
 }
 
 }  // namespace corvana

@@ -3,8 +3,6 @@
 // career's ledger Finanze_ and added to the club's Soldi, together.
 #include <QString>
 
-#include <functional>
-
 namespace corvana {
 
 // Books `importo` (thousands of euro; income positive, expense negative)
@@ -12,15 +10,9 @@ namespace corvana {
 // the club ctx().IdSquadraUtente. The ledger row and the money change are
 // written in one transaction: when either fails, neither stays (ErroreDb).
 // An amount that is not a finite number is refused (reported on stderr):
-// nothing is booked and the money is left as it was.
+// nothing is booked and the money is left as it was. Whoever shows the
+// money is told after every booking (AvvisaPresente), so that the figure
+// follows at once, whatever screen is open.
 void RegistraMovimento(const QString& tipo, double importo);
-
-// Whoever shows the user's club's money (the desk's top bar, while a screen
-// is open over it) is told after every booking, so that the figure follows
-// at once. Unset (headless), nobody is told.
-void ImpostaAvvisoCassa(std::function<void()> avviso);
-// The user's club's money changed outside the ledger (committed): whoever
-// shows it is told, as after a booking.
-void AvvisaCassa();
 
 }  // namespace corvana

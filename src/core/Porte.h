@@ -36,8 +36,9 @@ struct Porte {
     PortaMessaggi* messaggi = nullptr;
     PortaSchermi* schermi = nullptr;
     PortaProgresso* progresso = nullptr;
-    // Whoever shows the game's present (the desk's top bar, over whatever
-    // screen is open) reads it again. Unset (headless), nobody is told.
+    // The one notice that the game's present changed: whoever shows it (the
+    // desk's top bar, over whatever screen is open) decides what to read
+    // again. Unset (headless), nobody is told.
     std::function<void()> presente;
     // How the person takes up a season end that a step's error stopped, as
     // this front end offers it, said after why it stopped. Empty: the game's
@@ -54,8 +55,10 @@ Porte& porte();
 PortaMessaggi& PortaMsg();
 PortaSchermi& PortaSch();
 PortaProgresso& PortaProg();
-// The game's present changed outside a day (a step of the season's end
-// committed: the money, the club the user coaches).
+// The game's present changed: the user's club's money (every booking, a
+// counter-offer), the club he coaches (a change of club), a step of the
+// season's end committed or stopped. Called as often as it changes: whoever
+// shows it reads it again once for many notices.
 void AvvisaPresente();
 
 }  // namespace corvana

@@ -93,7 +93,7 @@ struct AgganciFrame {
     std::function<bool()> fineStagioneInCorso;
     // a season end an error stopped taken up where it stopped (a click on
     // the top bar); it throws what stops it again
-    std::function<void()> riprendiFineStagione;
+    std::function<void()> riprendiFineStagioneFermata;
 };
 AgganciFrame& agganciFrame();
 

@@ -19,7 +19,7 @@ void CollegaLogicaGioco() {
     AgganciFrame& f = agganciFrame();
     f.proseguiGiornata = [] { ProseguiGiornata(); };
     f.fineStagioneInCorso = FineStagioneDaCompletare;
-    f.riprendiFineStagione = RiprendiFineStagioneFermata;
+    f.riprendiFineStagioneFermata = RiprendiFineStagioneFermata;
     if (AggancioPredefinito(f.attendiRiepilogoGara, &NessunRiepilogoDaAttendere)) f.attendiRiepilogoGara = NessunRiepilogoDaAttendere;
     // The steps the screens replace keep a screen's own when it is already wired.
     AgganciGiornata& g = agganciGiornata();
@@ -67,13 +67,13 @@ QStringList AgganciNonCollegati() {
     verifica("agganciGiornata.aggiornaPannelli", static_cast<bool>(g.aggiornaPannelli));
     verifica("agganciGiornata.giornataConfermata", static_cast<bool>(g.giornataConfermata));
     verifica("agganciGiornata.fineStagione", static_cast<bool>(g.fineStagione));
-    verifica("agganciGiornata.riprendiFineStagione", static_cast<bool>(g.riprendiFineStagione));
+    verifica("agganciGiornata.fineStagionePrimaDelGiorno", static_cast<bool>(g.fineStagionePrimaDelGiorno));
     const AgganciFrame& f = agganciFrame();
     verifica("agganciFrame.creaSemifinaliA2", static_cast<bool>(f.creaSemifinaliA2));
     verifica("agganciFrame.proseguiGiornata", static_cast<bool>(f.proseguiGiornata));
     verifica("agganciFrame.attendiRiepilogoGara", static_cast<bool>(f.attendiRiepilogoGara));
     verifica("agganciFrame.fineStagioneInCorso", static_cast<bool>(f.fineStagioneInCorso));
-    verifica("agganciFrame.riprendiFineStagione", static_cast<bool>(f.riprendiFineStagione));
+    verifica("agganciFrame.riprendiFineStagioneFermata", static_cast<bool>(f.riprendiFineStagioneFermata));
     verifica("rassegnaStampa (albo)", RassegnaStampaImpostata());
     verifica("archiviaGiocatore", ArchiviaGiocatoreImpostato());
     verifica("avvioTorneoNazionale", AvvioTorneoNazionaleImpostato());

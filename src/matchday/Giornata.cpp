@@ -613,7 +613,7 @@ EsitoProsegui ProseguiGiornata() {
         return EsitoProsegui::Fermato;
     }
     // The season's end comes first: its steps, screens and questions.
-    if (ChiamaAggancio("riprendiFineStagione", agganciGiornata().riprendiFineStagione)) return EsitoProsegui::Fermato;
+    if (ChiamaAggancio("fineStagionePrimaDelGiorno", agganciGiornata().fineStagionePrimaDelGiorno)) return EsitoProsegui::Fermato;
 
     s.PartitaUtenteGiocata = false;
     f.InizioGiornataBatch = true;

@@ -87,7 +87,7 @@ struct AgganciGiornata {
     std::function<void()> fineStagione;
     // A season end due or under way, taken up again in place of the day's
     // advance (true: the advance stops there).
-    std::function<bool()> riprendiFineStagione;
+    std::function<bool()> fineStagionePrimaDelGiorno;
 };
 AgganciGiornata& agganciGiornata();
 

@@ -1,8 +1,8 @@
 #include "season/CambioSquadra.h"
 
 #include "core/Contesto.h"
-#include "core/Finanze.h"
 #include "core/Messaggi.h"
+#include "core/Porte.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "season/FineStagione.h"
@@ -130,7 +130,7 @@ bool ProponiControfferta(int anno) {
                 {kControfferta, QString::number(anno), QStringLiteral("Controfferta della società")});
         t.conferma();
     }
-    AvvisaCassa();
+    AvvisaPresente();
     MostraMessaggio(QStringLiteral("La Società vi propone 1.000.000 € di Budget aggiuntivo per trattenervi al comando della squadra!"),
                     QStringLiteral("att"), QStringLiteral("Rinnovo Contratto"));
     return true;

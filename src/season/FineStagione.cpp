@@ -368,7 +368,7 @@ void CollegaFineStagione() {
     ImpostaArchiviaGiocatore(StoricizzaGiocatore);
     AgganciGiornata& g = agganciGiornata();
     g.fineStagione = [] { ProseguiFineStagione(); };
-    g.riprendiFineStagione = [] {
+    g.fineStagionePrimaDelGiorno = [] {
         if (!FineStagioneDaCompletare()) return false;
         ProseguiFineStagione();
         return true;

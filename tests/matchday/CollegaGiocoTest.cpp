@@ -35,6 +35,17 @@ TEST(CollegaLogicaGioco, SetsEveryHookOfEveryTable) {
     EXPECT_TRUE(prima.contains("archiviaGiocatore"));
     EXPECT_TRUE(prima.contains("agganciFrame.attendiRiepilogoGara"));
     EXPECT_TRUE(prima.contains("agganciFrame.fineStagioneInCorso"));
+    // the two that take a season end up (the day's, the top bar's), each by its own name
+    EXPECT_TRUE(prima.contains("agganciGiornata.fineStagionePrimaDelGiorno"));
+    EXPECT_TRUE(prima.contains("agganciFrame.riprendiFineStagioneFermata"));
+    // A hook reached unset is reported by its name alone, without its table:
+    // no two hooks of any table share one.
+    QStringList nomi;
+    for (const QString& n : prima) nomi << n.section(u'.', -1);
+    QStringList doppi;
+    for (const QString& n : nomi)
+        if (nomi.count(n) > 1 && !doppi.contains(n)) doppi << n;
+    EXPECT_EQ(doppi, QStringList{});
     CollegaLogicaGioco();
     EXPECT_TRUE(AgganciNonCollegati().isEmpty()) << AgganciNonCollegati().join(", ").toStdString();
     // A second wiring (the screens' own after the logic's) leaves none unset either.
@@ -57,21 +68,26 @@ TEST(CollegaLogicaGioco, AHookReachedUnsetIsReportedNotSkippedInSilence) {
     autopilota().svuota();
 }
 
-// The day itself: an advance that reaches the season end's hook unset says so.
+// The day itself: an advance that reaches the season end's hook unset says
+// so, by the day's hook's own name (the top bar's click takes a season end
+// up through another one, see the desk's test).
 TEST(CollegaLogicaGioco, ADayThatReachesAnUnsetHookShowsTheFault) {
     test::CartellaGioco cartella{true};
     test::AvviaCarrieraDiProva();
-    agganciGiornata().riprendiFineStagione = nullptr;
+    agganciGiornata().fineStagionePrimaDelGiorno = nullptr;
     const test::ErroriInterniAttesi attesi;
     autopilota().svuota();
     testing::internal::CaptureStderr();
     RicostruisciPannelli();
     ProseguiGiornata();
     const std::string errore = testing::internal::GetCapturedStderr();
-    EXPECT_NE(errore.find("riprendiFineStagione"), std::string::npos) << errore;
-    bool mostrato = false;
-    for (const MessaggioRegistrato& m : autopilota().messaggi()) mostrato |= m.testo.contains("riprendiFineStagione");
-    EXPECT_TRUE(mostrato);
+    EXPECT_NE(errore.find("fineStagionePrimaDelGiorno"), std::string::npos) << errore;
+    EXPECT_EQ(errore.find("riprendiFineStagioneFermata"), std::string::npos) << errore;
+    QStringList mostrati;
+    for (const MessaggioRegistrato& m : autopilota().messaggi()) mostrati << m.testo;
+    EXPECT_TRUE(
+        mostrati.contains("Errore interno: il passo \"fineStagionePrimaDelGiorno\" del gioco non è collegato e non è stato eseguito."))
+        << testing::PrintToString(mostrati);
     CollegaLogicaGioco();
     test::ChiudiCarrieraDiProva();
 }

@@ -42,12 +42,8 @@
 #include "support/Supporto.h"
 
 #include <QString>
-#include <ostream>
 #include <utility>
 #include <vector>
-
-// Texts in test failure messages.
-inline void PrintTo(const QString& testo, std::ostream* os) { *os << '"' << testo.toStdString() << '"'; }
 
 namespace corvana::test {
 

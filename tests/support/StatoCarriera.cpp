@@ -10,7 +10,7 @@
 
 namespace corvana::test {
 
-QMap<QString, QByteArray> ImpronteTabelle(Database& db) {
+QMap<QString, QByteArray> ImpronteTabelle(Database& db, Righe ordine) {
     QStringList tabelle;
     {
         Cursore c =
@@ -20,7 +20,8 @@ QMap<QString, QByteArray> ImpronteTabelle(Database& db) {
     QMap<QString, QByteArray> r;
     for (const QString& t : tabelle) {
         std::vector<QByteArray> righe;
-        Cursore c = db.query(QStringLiteral("SELECT * FROM main.\"%1\"").arg(t));
+        Cursore c = db.query(QStringLiteral("SELECT * FROM main.\"%1\"%2")
+                                 .arg(t, ordine == Righe::InOrdine ? QStringLiteral(" ORDER BY rowid") : QString()));
         const bool utenti = t.compare(QLatin1String("UTENTI"), Qt::CaseInsensitive) == 0;
         const bool impostazioni = t.startsWith(QLatin1String("Tab_"), Qt::CaseInsensitive);
         while (c.next()) {
@@ -35,7 +36,7 @@ QMap<QString, QByteArray> ImpronteTabelle(Database& db) {
             }
             righe.push_back(riga.result());
         }
-        std::sort(righe.begin(), righe.end());
+        if (ordine == Righe::Insieme) std::sort(righe.begin(), righe.end());
         QCryptographicHash tabella(QCryptographicHash::Sha256);
         for (const QByteArray& x : righe) tabella.addData(x);
         r.insert(t.toUpper(), tabella.result().toHex());

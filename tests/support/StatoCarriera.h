@@ -18,8 +18,13 @@ namespace corvana::test {
 // the save time of UTENTI and the referees the pre-match screen keeps for
 // the coming match, which are not the day's work.
 QByteArray ImprontaSalvataggio(Database& db);
+// How a table's rows are told: as a set (a VACUUM or rows written again in
+// another order change nothing), or in the order they were written (by
+// rowid, as the game reads same-date games and bracket slots), for "the same,
+// row for row".
+enum class Righe { Insieme, InOrdine };
 // The same, table by table (to name the tables that differ).
-QMap<QString, QByteArray> ImpronteTabelle(Database& db);
+QMap<QString, QByteArray> ImpronteTabelle(Database& db, Righe righe = Righe::Insieme);
 // The tables whose content differs between two of those, space-separated
 // (an empty text when none does).
 std::string TabelleDiverse(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b);

@@ -421,7 +421,7 @@ void Corsa::collega() {
         // purpose, by steps that do nothing (an unset hook is a fault of
         // the wiring, and says so).
         aggancio.fineStagione = [] {};
-        aggancio.riprendiFineStagione = [] { return false; };
+        aggancio.fineStagionePrimaDelGiorno = [] { return false; };
     } else {
         aggancio.fineStagione = [this, catena = aggancio.fineStagione] {
             rapportoStagione(true, true, true, QStringLiteral("stagione %1: ").arg(annoUltimaFinale()));

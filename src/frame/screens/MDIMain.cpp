@@ -200,15 +200,17 @@ void MDIMain::AttivaAlto() {
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
     if (!inRicostruzione_ && FineStagioneFermata())
-        EseguiAzione([] { ChiamaAggancio("riprendiFineStagione", agganciFrame().riprendiFineStagione); });
+        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); });
     AggiornaPannelli();
 }
 
-void MDIMain::AggiornaCassa() {
-    if (std::exchange(cassaInCoda_, true)) return;
+void MDIMain::PresenteCambiato() {
+    if (std::exchange(presenteInCoda_, true)) return;
     QTimer::singleShot(0, this, [this] {
-        cassaInCoda_ = false;
-        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
+        presenteInCoda_ = false;
+        if (!alto_ || !ctx().DbSalvataggio) return;
+        if (DbSav().inTransazione()) alto_->Cassa->setText(CassaUtente());
+        else AggiornaAlto();
     });
 }
 

@@ -33,9 +33,13 @@ public:
     // "SI" when the user's club plays today, "NO" otherwise (last rebuild).
     QString tag() const { return tag_; }
 
-    // The top bar's money read again, once the event loop is back (after
-    // the booking that asks for it, with whatever screen is open).
-    void AggiornaCassa();
+    // The game's present changed (logic's one notice: a booking, a change of
+    // club, a step of the season's end): the top bar is read again once the
+    // event loop is back, once for however many notices came meanwhile.
+    // While a write is under way (a day being played, its live match or a
+    // question up) only the money is read: the rest would show the day half
+    // played, and the day reads the whole bar once it is committed.
+    void PresenteCambiato();
     // The top bar read again now (a day just committed, its screens about
     // to show): the date, the money and the user's next match; the rest of
     // the desk as it is.
@@ -76,7 +80,7 @@ private:
     QString tag_ = QStringLiteral("NO");
     bool inRicostruzione_ = false;
     bool giornoInCoda_ = false;
-    bool cassaInCoda_ = false;
+    bool presenteInCoda_ = false;
 };
 
 }  // namespace corvana

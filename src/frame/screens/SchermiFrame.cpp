@@ -1,6 +1,6 @@
 #include "frame/screens/SchermiFrame.h"
 
-#include "core/Finanze.h"
+#include "core/Porte.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/News.h"
 #include "frame/screens/Schermi.h"
@@ -15,10 +15,11 @@ void RegistraSchermiFrame() {
     r.impostaAggiornaPannelli([] {
         if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
     });
-    // the top bar's money follows every booking, whatever screen is open
-    ImpostaAvvisoCassa([] {
-        if (MDIMain* f = MDIMain::corrente()) f->AggiornaCassa();
-    });
+    // the top bar follows the game's present (every booking, a change of
+    // club, a step of the season's end), whatever screen is open
+    porte().presente = [] {
+        if (MDIMain* f = MDIMain::corrente()) f->PresenteCambiato();
+    };
 }
 
 }  // namespace corvana

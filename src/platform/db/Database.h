@@ -210,6 +210,9 @@ public:
     // This connection's number, never the same for two connections of the
     // process (one may be opened where a closed one was).
     uint64_t numero() const { return numero_; }
+    // Whether a transaction (Transazione) is open: what is read meanwhile
+    // may still be undone.
+    bool inTransazione() const { return livello_ > 0; }
     sqlite3* handle() const { return db_; }
     void svuotaCache();
 

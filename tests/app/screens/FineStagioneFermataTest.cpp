@@ -12,7 +12,6 @@
 // The full disk is a limit on the size of the files the process writes (the
 // system refuses a write past it, as a disk with no room left refuses it);
 // the room freed, the limit is lifted.
-#include "career/Schema.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "cups/screens/PremiAnnuali.h"
@@ -21,18 +20,15 @@
 #include "frame/screens/Pannelli.h"
 #include "season/FineStagione.h"
 #include "support/AppSchermi.h"
-#include "support/FixtureCarriera.h"
+#include "support/DiscoPieno.h"
 #include "support/Giocatore.h"
 #include "support/SchermataGioco.h"
 #include "support/StagioneGiocata.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace corvana;
 
@@ -46,51 +42,7 @@ namespace {
 constexpr int kSeme = 7;                    // the played season of the season end's own tests: a C1 club
 constexpr int kGiorniFinoAllaFinale = 154;  // its days but the last final's
 
-// The disk of the game's files with `margine` bytes of room left past its
-// largest file: a write beyond that is refused, until the room is freed.
-class DiscoPieno {
-public:
-    DiscoPieno() : segnale_(std::signal(SIGXFSZ, SIG_IGN)) { ::getrlimit(RLIMIT_FSIZE, &prima_); }
-    ~DiscoPieno() {
-        libera();
-        std::signal(SIGXFSZ, segnale_);
-    }
-    void riempi(const QString& dati, qint64 margine) {
-        qint64 massimo = 0;
-        for (const QFileInfo& f : QDir(dati).entryInfoList(QDir::Files | QDir::Hidden)) massimo = std::max(massimo, f.size());
-        rlimit limite = prima_;
-        limite.rlim_cur = static_cast<rlim_t>(massimo + margine);
-        pieno_ = ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
-    }
-    void libera() {
-        if (std::exchange(pieno_, false)) ::setrlimit(RLIMIT_FSIZE, &prima_);
-    }
-    bool pieno() const { return pieno_; }
-
-private:
-    void (*segnale_)(int);
-    rlimit prima_{};
-    bool pieno_ = false;
-};
-
 int partiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt(); }
-
-// Every row of every table of the career, table by table: two careers that
-// went the same way give the same lines.
-QStringList Impronta() {
-    QStringList r;
-    for (const DefTabella& def : TabelleCarriera()) {
-        QCryptographicHash h(QCryptographicHash::Sha1);
-        int righe = 0;
-        Cursore c = DbSav().query(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Tab(def.nome)));
-        while (c.next()) {
-            ++righe;
-            for (int k = 0; k < c.colonne(); ++k) h.addData((c.valore(k).toString() + u'\x1f').toUtf8());
-        }
-        r << QStringLiteral("%1 %2 %3").arg(def.nome).arg(righe).arg(QString::fromLatin1(h.result().toHex().left(12)));
-    }
-    return r;
-}
 
 enum class Strada { Caricata, Giocata };
 QString nomeStrada(Strada s) { return s == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"); }
@@ -101,8 +53,8 @@ struct Esito {
     int clicSoloAlto = 0;  // the clicks on the top bar alone that took it up
     QStringList soloAlto;  // what the desk showed then: the top bar's tooltip, any other bar
     int giocateAllaFermata = -1, giocateAiPremi = -1;
-    bool nuovaStagione = false;  // the next season's desk, its day buttons back
-    QStringList impronta;
+    bool nuovaStagione = false;          // the next season's desk, its day buttons back
+    QMap<QString, QByteArray> impronta;  // every table of the save, row for row
     // Around the stop, as the player meets it:
     QStringList conDiscoPieno;                  // the message boxes shown while the disk was full, "Title: text"
     QList<PassoFineStagione> fattoAllaFermata;  // at each stop, the last step of the season end written
@@ -175,7 +127,7 @@ Esito Percorri(Strada strada, std::optional<qint64> margine, const Pieno& pieno 
     no.rifiutaTorneo = true;
     g.prendi(no);
     const QString dati = g.cartella().file(QStringLiteral("DATA"));
-    DiscoPieno disco;
+    test::DiscoPieno disco;
 
     g.passo(QStringLiteral("Menu"), [](QWidget* s) { test::Clicca(s->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
     g.passo(QStringLiteral("Continua"), [](QWidget* s) {
@@ -255,7 +207,7 @@ Esito Percorri(Strada strada, std::optional<qint64> margine, const Pieno& pieno 
     if (test::SchermateRichieste() && margine)
         test::SalvaFinestraDiGioco(g.frame(), QStringLiteral("fermata_%1_nuova_stagione.png").arg(foto));
     ImpostaOsservatoreFineStagione({});
-    esito.impronta = Impronta();
+    esito.impronta = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
     return esito;
 }
 
@@ -329,7 +281,7 @@ TEST_P(FineStagioneFermata, IsTakenUpByAClickOnTheTopBarOnceTheDiskHasRoomAndEnd
         EXPECT_TRUE(senza.fermate.isEmpty());
         EXPECT_EQ(senza.clicSoloAlto, 0);
         // Nothing lost, nothing done twice.
-        EXPECT_EQ(fermata.impronta, senza.impronta);
+        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
     });
 }
 
@@ -390,7 +342,7 @@ TEST_P(FineStagioneFermataInCoda, TheAwardsWindowGivesWayToTheBarAndComesBackInP
 
         const Esito senza = Percorri(Strada::Caricata, std::nullopt);
         ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_EQ(fermata.impronta, senza.impronta);
+        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
     });
 }
 
@@ -427,7 +379,7 @@ TEST_F(FineStagioneFermataCaricata, AtTheAwardsContinueTheSummersStartStopsAndIs
 
         const Esito senza = Percorri(Strada::Caricata, std::nullopt);
         ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_EQ(fermata.impronta, senza.impronta);
+        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
     });
 }
 
@@ -454,7 +406,7 @@ TEST_F(FineStagioneFermataCaricata, TheTakeUpsStaffDeparturesStandUnderABarThatN
 
         const Esito senza = Percorri(Strada::Caricata, std::nullopt, pieno);
         ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_EQ(fermata.impronta, senza.impronta);
+        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
     });
 }
 

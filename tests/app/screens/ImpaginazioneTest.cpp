@@ -77,6 +77,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -974,22 +975,15 @@ void Percorso::cammina() {
     g_.reset();
 }
 
-TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestNames) {
-    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
-        GTEST_SKIP() << "the base database is not built";
-    QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub).isEmpty()) << errore.toStdString();
-    // The offscreen display as large as the player's.
-    QTemporaryFile schermo;
-    if (!qApp && qgetenv("QT_QPA_PLATFORM") == "offscreen" && schermo.open()) {
-        schermo.write(
-            R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        schermo.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + schermo.fileName().toLocal8Bit());
-    }
+const char* const kFiglio = "CORVANA_IMPAGINAZIONE_FIGLIO";
+
+// The walk itself, in the process of its own that the layout test below
+// starts on a display as large as the player's.
+TEST(ImpaginazioneFiglio, EveryScreenOfTheTable) {
+    if (qEnvironmentVariableIsEmpty(kFiglio)) GTEST_SKIP() << "run by the layout test in a process of its own";
     test::Applicazione();
     const QSize display = QGuiApplication::primaryScreen()->size();
-    if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed (run the test alone)";
+    if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed";
     Percorso p;
     test::NelCicloDegliEventi([&] { p.cammina(); });
     for (const SchermoDaLeggere& r : Schermi())
@@ -997,6 +991,40 @@ TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestN
     // every view, the rows' own and the ones their buttons open
     for (const auto& [vista, d] : p.difetti)
         EXPECT_TRUE(d.isEmpty()) << vista.toStdString() << ":\n  " << d.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The display a process's windows stand on is made with its application,
+// once per process: the walk runs in a child process of this test program,
+// its offscreen display as large as the player's (1280x1024), and the
+// display of this one, which the other screen tests share, stays as it was.
+TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestNames) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub).isEmpty()) << errore.toStdString();
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QLatin1String(kFiglio), QStringLiteral("1"));
+    ambiente.remove(QStringLiteral("GTEST_OUTPUT"));  // the report of this process is this one's own
+    QTemporaryFile schermo;
+    const QString piattaforma = ambiente.value(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (piattaforma == QLatin1String("offscreen")) {
+        ASSERT_TRUE(schermo.open());
+        schermo.write(
+            R"({"screens": [{"name": "Schermo", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        schermo.flush();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + schermo.fileName());
+    }
+    QProcess figlio;
+    figlio.setProcessEnvironment(ambiente);
+    figlio.setProcessChannelMode(QProcess::MergedChannels);
+    figlio.start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
+                 {QStringLiteral("--gtest_filter=ImpaginazioneFiglio.EveryScreenOfTheTable")});
+    ASSERT_TRUE(figlio.waitForStarted()) << figlio.errorString().toStdString();
+    figlio.waitForFinished(-1);
+    const QString rapporto = QString::fromUtf8(figlio.readAll());
+    if (rapporto.contains(QLatin1String("[  SKIPPED ]"))) GTEST_SKIP() << "a display of 1280x1024 is needed";
+    EXPECT_TRUE(figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0) << "the walk, in its own process:\n"
+                                                                                       << rapporto.toStdString();
 }
 
 // A group picker opened from a button at the foot of a screen that stands

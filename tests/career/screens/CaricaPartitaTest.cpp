@@ -11,6 +11,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
 #include "platform/db/Database.h"
+#include "support/DiscoPieno.h"
 #include "support/Giocatore.h"
 #include "support/Impaginazione.h"
 #include "support/SchermataGioco.h"
@@ -19,40 +20,11 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTest>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 using namespace corvana;
 
 namespace {
-
-// A disk that fills up: once riempi() is called the game can write no byte
-// more to any file (a limit on the size of the files the process writes,
-// the hard limit left as it was); libera() makes room again.
-class DiscoPieno {
-public:
-    DiscoPieno() { ::getrlimit(RLIMIT_FSIZE, &prima_); }
-    ~DiscoPieno() { libera(); }
-    void riempi() {
-        if (pieno_) return;
-        segnale_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails, the process goes on
-        const rlimit nulla{0, prima_.rlim_max};
-        pieno_ = ::setrlimit(RLIMIT_FSIZE, &nulla) == 0;
-    }
-    void libera() {
-        if (!pieno_) return;
-        ::setrlimit(RLIMIT_FSIZE, &prima_);
-        std::signal(SIGXFSZ, segnale_);
-        pieno_ = false;
-    }
-    bool pieno() const { return pieno_; }
-
-private:
-    rlimit prima_{};
-    void (*segnale_)(int) = SIG_DFL;
-    bool pieno_ = false;
-};
 
 // Runs `f` as `w` goes out of sight.
 class QuandoSparisce : public QObject {
@@ -149,7 +121,7 @@ void CaricaPartita::discoPieno() {
     ASSERT_EQ(c->Id[6]->text().toInt(), n);
     const QString salvata = DbSav().scalar(QStringLiteral("SELECT SALVA FROM UTENTI WHERE ID = ?"), {n}).toString();
 
-    DiscoPieno disco;
+    test::DiscoPieno disco;
     const QuandoSparisce quando(c, [&] { disco.riempi(); });
     const qsizetype messaggi = g->messaggi().size();
     QPointer<Continua> schermo(c);

@@ -2,6 +2,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
+#include "core/Porte.h"
 #include "core/Preferenze.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
@@ -13,6 +14,7 @@
 #include "matchday/screens/Attesa.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureSchermi.h"
 #include "support/SchermataGioco.h"
@@ -154,6 +156,39 @@ TEST_F(Desk, TheTopBarsMoneyFollowsABookingWhileAScreenIsOpen) {
     test::Elabora();
     EXPECT_EQ(alto->Cassa->text(), QStringLiteral("n.d."));
     delete schermo;
+}
+
+// Logic's one notice of the game's present: the frame reads the whole top
+// bar again once the event loop is back (the day, the club after a change
+// of club, its money); while a write is open (a day being played, its live
+// match or a question up) the money alone, so that the bar never shows a
+// day half written.
+TEST_F(Desk, TheTopBarReadsTheGamesPresentAgainOnItsOneNotice) {
+    c.partita("2007-10-06", "A", 10, 11, 1);
+    c.partita("2007-10-09", "A", 12, 13, 2);
+    frame->AggiornaPannelli();
+    Alto* alto = frame->alto();
+    ASSERT_EQ(alto->Data->text(), QStringLiteral("6 ottobre 2007"));
+    ASSERT_EQ(alto->txtOspiti->text(), QStringLiteral("Squadra11 Citta11"));
+    {
+        Transazione giorno(c.db());  // the day's write: its match played, its takings booked
+        c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Data = '2007-10-06'");
+        RegistraMovimento(QStringLiteral("Biglietti"), 56);
+        test::Elabora();
+        EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.300.000 €"));
+        EXPECT_EQ(alto->Data->text(), QStringLiteral("6 ottobre 2007"));
+        EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Squadra11 Citta11"));
+        giorno.conferma();
+    }
+    // the day committed, then a change of club, told as often as it likes
+    ctx().IdSquadraUtente = 12;
+    for (int i = 0; i < 3; ++i) AvvisaPresente();
+    test::Elabora();
+    EXPECT_EQ(alto->Data->text(), QStringLiteral("9 ottobre 2007"));
+    EXPECT_EQ(alto->txtCasa->text(), QStringLiteral("Squadra12 Citta12"));
+    EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Nessuna Partita!"));  // the next match is not the new club's
+    EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.246.000 €"));
+    EXPECT_EQ(frame->alto(), alto);  // read again, not rebuilt
 }
 
 TEST_F(Desk, MatchDayWithStandingsAndStrengthBars) {
@@ -469,6 +504,30 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     EXPECT_TRUE(prima.isNull());  // a fresh top bar
     EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
     EXPECT_EQ(schermo("Calendario"), nullptr);
+}
+
+// A click on the top bar over a season end an error stopped that reaches
+// the take-up's hook unset says which hook: the frame's own, not the day's
+// (which takes a season end up before a day's advance).
+TEST_F(Desk, TopBarClickThatReachesAnUnsetTakeUpNamesTheFramesHook) {
+    c.partita("2007-10-06", "A", 12, 13);
+    ctx().StagioneFinita = true;
+    ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+    const test::AggancioSostituito<void()> assente(agganciFrame().riprendiFineStagioneFermata, nullptr);
+    frame->AggiornaPannelli();
+    ASSERT_TRUE(frame->alto() && frame->alto()->isVisible());
+    const test::ErroriInterniAttesi attesi;
+    autopilota().svuota();
+    testing::internal::CaptureStderr();
+    QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::Elabora();
+    const std::string errore = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errore.find("riprendiFineStagioneFermata"), std::string::npos) << errore;
+    EXPECT_EQ(errore.find("fineStagionePrimaDelGiorno"), std::string::npos) << errore;
+    QStringList mostrati;
+    for (const MessaggioRegistrato& m : autopilota().messaggi()) mostrati << m.testo;
+    EXPECT_EQ(mostrati,
+              QStringList{"Errore interno: il passo \"riprendiFineStagioneFermata\" del gioco non è collegato e non è stato eseguito."});
 }
 
 TEST_F(Desk, SoundSwitchAndBackToTheMenu) {
