@@ -205,12 +205,12 @@ void MDIMain::AttivaAlto() {
 }
 
 void MDIMain::PresenteCambiato() {
+    if (!alto_ || !ctx().DbSalvataggio) return;
+    if (!DbSav().inTransazione()) return AggiornaAlto();
     if (std::exchange(presenteInCoda_, true)) return;
     QTimer::singleShot(0, this, [this] {
         presenteInCoda_ = false;
-        if (!alto_ || !ctx().DbSalvataggio) return;
-        if (DbSav().inTransazione()) alto_->Cassa->setText(CassaUtente());
-        else AggiornaAlto();
+        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
     });
 }
 

@@ -34,11 +34,14 @@ public:
     QString tag() const { return tag_; }
 
     // The game's present changed (logic's one notice: a booking, a change of
-    // club, a step of the season's end): the top bar is read again once the
-    // event loop is back, once for however many notices came meanwhile.
-    // While a write is under way (a day being played, its live match or a
-    // question up) only the money is read: the rest would show the day half
-    // played, and the day reads the whole bar once it is committed.
+    // club, a step of the season's end committed or stopped). With nothing
+    // being written the top bar is read again at once, so that a window the
+    // change opens next never stands over a bar ahead of it (a stop's line
+    // comes once the stop is told). While a write is under way (a day being
+    // played, its live match or a question up) only the money is read, once
+    // the event loop is back and once for however many bookings came: the
+    // rest would show the day half played, and the day reads the whole bar
+    // once it is committed.
     void PresenteCambiato();
     // The top bar read again now (a day just committed, its screens about
     // to show): the date, the money and the user's next match; the rest of

@@ -125,6 +125,8 @@ TEST(SchermoAmichevoli, ALongTownIsCutInItsRowWholeInItsTooltipAndPlayedWhereThe
         EXPECT_TRUE(lunga.startsWith(luogo->text().chopped(1))) << luogo->text().toStdString();
         EXPECT_LE(QFontMetrics(luogo->font()).horizontalAdvance(luogo->text()), luogo->contentsRect().width());
         EXPECT_EQ(luogo->toolTip(), lunga);
+        if (test::SchermateRichieste())
+            test::FotografaSchermo(s, QStringLiteral("amichevoli_citta_lunga_%1.png").arg(c.casa ? "casa" : "fuori"));
         Clicca(s->SSCommand10);
         Cursore r = f.sav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' AND PF = 0").arg(f.tab("Calendario_")));
         ASSERT_TRUE(r.next());
