@@ -32,13 +32,16 @@ void MostraMessaggio(const QString& testo, const QString& tipo, const QString& t
     PortaMsg().mostra(testo, tipo, titolo);
 }
 
-void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo) {
-    const QString intero = QString::fromUtf8(e.what());
+QString ConDettaglioDelMotore(const QString& testo, const std::exception& e, bool delDisco) {
     const auto* db = dynamic_cast<const ErroreDb*>(&e);
-    const QString mostrato = testo.arg(db ? db->perGiocatore() : intero);
-    qCWarning(logDatabase).noquote() << (db && db->dalMotore() && (porte().dettaglioDelDisco || !db->delDisco())
-                                             ? mostrato + QStringLiteral("\n  dal database: ") + intero
-                                             : mostrato);
+    if (!db || !db->dalMotore() || (db->delDisco() && !delDisco)) return testo;
+    return testo + QStringLiteral("\n  dal database: ") + db->messaggio();
+}
+
+void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo) {
+    const auto* db = dynamic_cast<const ErroreDb*>(&e);
+    const QString mostrato = testo.arg(db ? db->perGiocatore() : QString::fromUtf8(e.what()));
+    qCWarning(logDatabase).noquote() << ConDettaglioDelMotore(mostrato, e, porte().dettaglioDelDisco);
     MostraMessaggio(mostrato, QStringLiteral("att"), titolo);
 }
 

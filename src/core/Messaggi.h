@@ -18,6 +18,10 @@ void MostraMessaggio(const QString& testo, const QString& tipo, const QString& t
 // simulator prints on stderr (the detail of a disk's fault as the front end
 // wants it, porte().dettaglioDelDisco).
 void MostraErrore(const QString& testo, const std::exception& e, const QString& titolo);
+// `testo` (an error as the player reads it) and, on a line of its own, the
+// engine's words and statement of a database error that came from the
+// engine: for a fault of the disk only when `delDisco` asks for them.
+QString ConDettaglioDelMotore(const QString& testo, const std::exception& e, bool delDisco);
 
 // The season end stopped by a step that could not be written (the steps
 // before it stay done, the step itself rolled back): why, in the player's

@@ -58,8 +58,8 @@ void scriviMarcatore(int anno, PassoFineStagione p) {
 }
 
 // One step: its work and its marker in one transaction; what it shows
-// comes after the commit, the top bar read again first (the money, the
-// club after a change of club). A step rolled back puts its random draws
+// comes after the commit, the top bar told first (the money, the club
+// after a change of club). A step rolled back puts its random draws
 // back with its rows (the transaction is a Tentativo): run again, it ends
 // as it would have ended the first time.
 void esegui(PassoFineStagione passo, int anno, const std::function<void()>& lavoro) {

@@ -73,9 +73,7 @@ struct Opzioni {
 // own, only for a database error that is no fault of the disk.
 QString testoErrore(const std::exception& e) {
     const auto* db = dynamic_cast<const ErroreDb*>(&e);
-    if (!db) return QString::fromUtf8(e.what());
-    if (!db->dalMotore() || db->delDisco()) return db->perGiocatore();
-    return db->perGiocatore() + QStringLiteral("\n  dal database: ") + db->messaggio();
+    return ConDettaglioDelMotore(db ? db->perGiocatore() : QString::fromUtf8(e.what()), e, false);
 }
 
 bool stagioneRegolareFinita() {
