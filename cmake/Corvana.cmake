@@ -23,3 +23,11 @@ function(corvana_glob_screens out)
   list(APPEND files ${app})
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# The platform and the game logic use no window, picture or sound: Qt Core's
+# include folder is Qt's root too, where <QtWidgets/QWidget> would be found,
+# so these targets see first a folder whose Gui, Widgets, Multimedia and
+# Charts headers stop the build with a message.
+function(corvana_senza_schermi target)
+  target_include_directories(${target} BEFORE PRIVATE ${CMAKE_SOURCE_DIR}/cmake/senza-schermi)
+endfunction()

@@ -1,0 +1,3 @@
+// A game logic file that names a header of QtMultimedia: it must not compile (see
+// Verifica.cmake beside it).
+#include <QtMultimedia/QMediaPlayer>
