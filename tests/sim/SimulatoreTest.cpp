@@ -511,6 +511,54 @@ TEST(Simulatore, TheInstallationsOwnFolderPlaysOnItsBaseWhereItIs) {
     }
 }
 
+// A career on the day before game 1 of the Serie A final, resumed on a disk
+// with room for its days but not for the backup copy taken before that game
+// (under a limit on the size of the files written, or on a disk with that
+// much room): the run stops there and says so in the game's words, with
+// none of the engine's nor a statement, and leaves nothing of the copy in
+// DATA. With room again the copy is taken and the days are played.
+TEST(Simulatore, ABackupCopyTheDiskHasNoRoomForIsToldInTheGamesWords) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(3, &errore, 0, 143).isEmpty()) << errore.toStdString();
+    const auto riprendi = [](const QString& cartella) {
+        return QStringList{QStringLiteral("--folder"), cartella, QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("3")};
+    };
+    // `dati`: the files of the career's DATA after the run.
+    const auto vale = [](const QString& punto, int codice, const QString& uscita, const QStringList& dati) {
+        SCOPED_TRACE(punto.toStdString());
+        EXPECT_EQ(codice, 3) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" fermata: Impossibile creare la copia di sicurezza: ") + kDiscoPieno))
+            << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" days=0 "))) << uscita.toStdString();
+        for (const char* motore : kDalMotore)
+            EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.toStdString();
+        EXPECT_TRUE(dati.filter(QStringLiteral("corvana.bak")).isEmpty()) << dati.join(u' ').toStdString();
+    };
+    for (const int kb : {800, 1200, 1800}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(3, dir.path(), 0, 143));
+        QString uscita;
+        const int codice = simulaSuDiscoPieno(static_cast<rlim_t>(kb) * 1024, riprendi(dir.path()), &uscita);
+        vale(QStringLiteral("limite di %1 KB").arg(kb), codice, uscita, fileDati(dir.path()).keys());
+        if (kb == 800) {
+            EXPECT_EQ(test::Simula(riprendi(dir.path()), &uscita), 0) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(uscita.contains(QStringLiteral(" days=3 "))) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(fileDati(dir.path()).contains(QStringLiteral("corvana.bak")));
+        }
+    }
+    for (const int kb : {800, 1200}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(3, dir.path(), 0, 143));
+        // The disk goes with the child: its DATA is listed there, on the last line.
+        const QString r = test::SuDiscoPiccolo(dir.filePath(QStringLiteral("DATA")), fileDati(dir.path()), kb * 1024, [&] {
+            return simulaDaQui(riprendi(dir.path())) + u'\n' + fileDati(dir.path()).keys().join(u' ');
+        });
+        if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
+        vale(QStringLiteral("%1 KB liberi").arg(kb), r.section(u'\n', 0, 0).toInt(), r.section(u'\n', 1, -2),
+             r.section(u'\n', -1).split(u' '));
+    }
+}
+
 }  // namespace
 
 namespace {
