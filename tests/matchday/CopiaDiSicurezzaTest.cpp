@@ -45,13 +45,16 @@ EsitoProsegui avanza() {
 }
 
 // The career loaded as the game loads it, with a copy an earlier final left
-// (marked, to be told from a new one): false when it cannot be.
-bool caricaConCopiaVecchia(const test::CartellaGioco& g) {
+// (marked, to be told from a new one): an empty text, or why it cannot be.
+QString caricaConCopiaVecchia(const test::CartellaGioco& g) {
+    QString errore;
+    if (test::StagioneGiocata(kSeme, &errore, 0, kGiorni).isEmpty()) return errore;
     const int slot = test::AvviaStagioneGiocata(kSeme, g.percorso(), 0, kGiorni);
-    if (slot == 0 || CaricaCarriera(slot) != EsitoCaricamento::Caricata || !CopiaDiSicurezza()) return false;
+    if (slot == 0 || CaricaCarriera(slot) != EsitoCaricamento::Caricata || !CopiaDiSicurezza())
+        return QStringLiteral("carriera non caricata o copia non fatta");
     Database::apri(g.file(QStringLiteral("DATA/corvana.bak")), PasswordGioco())->exec(QStringLiteral("CREATE TABLE CopiaVecchia (x)"));
     autopilota().svuota();
-    return true;
+    return {};
 }
 
 // The copies in a DATA folder, whole or not.
@@ -78,14 +81,12 @@ QStringList testi() {
 // as a full disk refuses them), from no byte at all to half the save: the
 // copy, byte by byte or by rows, does not fit.
 TEST(CopiaDiSicurezza, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWordsAndWithRoomItEndsAsWithout) {
-    QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, 0, kGiorni).isEmpty()) << errore.toStdString();
     // The road without the full disk.
     QMap<QString, QByteArray> senzaDiscoPieno;
     qint64 salvataggio = 0;
     {
         test::CartellaGioco g;
-        ASSERT_TRUE(caricaConCopiaVecchia(g));
+        ASSERT_EQ(caricaConCopiaVecchia(g), QString());
         const Pannelli p = RicostruisciPannelli();
         ASSERT_EQ(p.partita.serie, QStringLiteral("FP"));
         ASSERT_EQ(p.partita.giornata, 1);
@@ -98,7 +99,7 @@ TEST(CopiaDiSicurezza, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWordsAndWi
     for (const qint64 limite : {qint64{0}, qint64{64 * 1024}, salvataggio / 2}) {
         SCOPED_TRACE(limite);
         test::CartellaGioco g;
-        ASSERT_TRUE(caricaConCopiaVecchia(g));
+        ASSERT_EQ(caricaConCopiaVecchia(g), QString());
         const QString copia = g.file(QStringLiteral("DATA/corvana.bak"));
         const QByteArray vecchia = leggi(copia);
         const Data oggi = ctx().DataCorrente;
@@ -130,14 +131,33 @@ TEST(CopiaDiSicurezza, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWordsAndWi
     }
 }
 
+// A copy that fails for another reason (its temporary file's place is
+// taken by a folder the game cannot clear) is told, and the day goes on as
+// on the road without it: waiting would not make the copy possible.
+TEST(CopiaDiSicurezza, ACopyThatFailsForAnotherReasonIsToldAndTheDayGoesOn) {
+    test::CartellaGioco g;
+    ASSERT_EQ(caricaConCopiaVecchia(g), QString());
+    const QString copia = g.file(QStringLiteral("DATA/corvana.bak"));
+    const QByteArray vecchia = leggi(copia);
+    ASSERT_TRUE(QDir().mkpath(copia + QStringLiteral(".tmp/occupato")));
+    const Data oggi = ctx().DataCorrente;
+    EXPECT_EQ(avanza(), EsitoProsegui::Giocato);
+    const QStringList letti = testi();
+    ASSERT_EQ(letti.size(), 1) << letti.join(u'\n').toStdString();
+    EXPECT_TRUE(letti[0].startsWith(QStringLiteral("Impossibile creare la copia di sicurezza: "))) << letti[0].toStdString();
+    EXPECT_FALSE(letti[0].contains(QStringLiteral("disco è pieno"))) << letti[0].toStdString();
+    EXPECT_TRUE(leggi(copia) == vecchia) << "the old copy changed";
+    RicostruisciPannelli();
+    EXPECT_NE(ctx().DataCorrente, oggi);
+    test::ChiudiStagioneGiocata();
+}
+
 // On a real disk with little room left (enough for the day's writes, not
 // for a copy of the save), where the system says the disk is full: the same
 // words, the same day waiting, the same copies.
 TEST(CopiaDiSicurezza, OnASmallDiskTheCopyWithoutRoomIsToldInTheGamesWords) {
-    QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, 0, kGiorni).isEmpty()) << errore.toStdString();
     test::CartellaGioco g;
-    ASSERT_TRUE(caricaConCopiaVecchia(g));
+    ASSERT_EQ(caricaConCopiaVecchia(g), QString());
     test::ChiudiStagioneGiocata();
     QMap<QString, QByteArray> dati;
     for (const QString& f : QDir(g.file(QStringLiteral("DATA"))).entryList(QDir::Files | QDir::Hidden | QDir::System))
