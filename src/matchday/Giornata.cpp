@@ -558,7 +558,7 @@ void ContinuaRisultati(const QString& S) {
 
 // ---- the advance action -------------------------------------------------------------
 
-bool CopiaDiSicurezza() {
+bool CopiaDiSicurezza(bool* senzaSpazio) {
     const QString copia = PercorsoFile(QStringLiteral("DATA/corvana.bak"));
     const QString temporanea = copia + QStringLiteral(".tmp");
     // What an interrupted backup left behind is never reused.
@@ -572,6 +572,7 @@ bool CopiaDiSicurezza() {
         DbSav().copia(temporanea, ctx().PasswordDb.isEmpty() ? PasswordGioco() : ctx().PasswordDb);
     } catch (const ErroreDb& e) {
         rimuoviTemporanea();
+        if (senzaSpazio) *senzaSpazio = e.discoPieno();
         MostraErrore(QStringLiteral("Impossibile creare la copia di sicurezza: %1"), e, QStringLiteral("Copia di sicurezza"));
         return false;
     }
@@ -656,8 +657,14 @@ EsitoProsegui ProseguiGiornata() {
             }
         }
     }
-    // The backup before game 1 of the Serie A final, whoever plays it.
-    if (uguale(serie, "FP") && pp.giornata == 1) CopiaDiSicurezza();
+    // The backup before game 1 of the Serie A final, whoever plays it. A disk
+    // without room for it stops the day, which the player plays once he has
+    // made room, the copy taken first; any other failure is told, and the
+    // day goes on without a new copy.
+    if (uguale(serie, "FP") && pp.giornata == 1) {
+        bool senzaSpazio = false;
+        if (!CopiaDiSicurezza(&senzaSpazio) && senzaSpazio) return EsitoProsegui::Fermato;
+    }
 
     if (!gioca) {
         GiocaGiornata();

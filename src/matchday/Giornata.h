@@ -106,8 +106,8 @@ enum class EsitoProsegui {
 };
 
 // The advance action: the checks before the user's match, the backup before
-// game 1 of the Serie A final, then the pre-match screen (the user plays
-// today) or the day at once.
+// game 1 of the Serie A final (a disk without room for it stops the day),
+// then the pre-match screen (the user plays today) or the day at once.
 EsitoProsegui ProseguiGiornata();
 
 // The match-day driver: every unplayed game of the current date, the
@@ -157,8 +157,10 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
 int ContinuaFinoAllaProssimaPartita();
 
 // The backup copy of the save database (DATA/corvana.bak), taken before game
-// 1 of the Serie A final. Returns false (and reports it) on failure.
-bool CopiaDiSicurezza();
+// 1 of the Serie A final. Returns false (and reports it) on failure, leaving
+// the old copy as it was and nothing of the new one; `senzaSpazio`, when
+// given, tells whether it failed because the disk had no room for it.
+bool CopiaDiSicurezza(bool* senzaSpazio = nullptr);
 
 // Wires the autopilot's handlers of the day's screens (pre-match, results,
 // standings, cup screens): headless, each runs what its Continue would.

@@ -5,10 +5,12 @@
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "support/Processi.h"
+#include "support/ScritturaRifiutata.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -509,6 +511,185 @@ TEST(Simulatore, TheInstallationsOwnFolderPlaysOnItsBaseWhereItIs) {
             EXPECT_TRUE(basePrima());
         }
     }
+}
+
+// The files under a folder by their paths, with their bytes (a missing
+// folder holds none).
+QMap<QString, QByteArray> fileSotto(const QString& cartella) {
+    QMap<QString, QByteArray> r;
+    QDirIterator it(cartella, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        QByteArray byte("(cartella)");
+        if (!it.fileInfo().isDir()) {
+            QFile file(f);
+            byte = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(illeggibile)");
+        }
+        r.insert(QDir(cartella).relativeFilePath(f), byte);
+    }
+    return r;
+}
+
+// A folder the simulator refuses is left as it was, refused before anything
+// is made or removed in it: a missing one to resume is not made, an empty
+// one stays empty, and one that holds another base database (another
+// installation of the game, of another version) keeps it, never replaced.
+// One whose base is the installation's own, byte for byte, takes the new
+// career on it as it is.
+TEST(Simulatore, AFolderItRefusesIsLeftAsItWas) {
+    const QString baseCostruita = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
+    // An installation of the game in `cartella`: its base the one built here, or another version of it.
+    const auto altraInstallazione = [&baseCostruita](const QString& cartella, bool stessaBase) {
+        EXPECT_TRUE(QDir().mkpath(cartella + QStringLiteral("/DATA")));
+        const QString base = cartella + QStringLiteral("/DATA/BASE.vrn");
+        EXPECT_TRUE(QFile::copy(baseCostruita, base));
+        if (!stessaBase) Database::apri(base, PasswordGioco())->exec(QStringLiteral("CREATE TABLE AltraVersione (x)"));
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(const QString& cartella)> prepara;
+        QStringList argomenti;
+        int codice;
+        const char* detto;  // on stderr
+    };
+    const QStringList riprendi{QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")};
+    const QStringList nuova{QStringLiteral("--days"), QStringLiteral("0")};
+    const Caso casi[] = {
+        {"a missing folder to resume", [](const QString&) {}, riprendi, 2, "nessuna carriera da riprendere in"},
+        {"an empty folder to resume", [](const QString& c) { EXPECT_TRUE(QDir().mkpath(c)); }, riprendi, 2,
+         "nessuna carriera da riprendere in"},
+        {"another installation's base", [&](const QString& c) { altraInstallazione(c, false); }, nuova, 2,
+         "diverso da quello del gioco installato, forse di un'altra installazione: il simulatore non lo sostituisce"},
+        {"another installation of the same base", [&](const QString& c) { altraInstallazione(c, true); }, nuova, 0, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        const QString cartella = dir.filePath(QStringLiteral("cartella/qui"));
+        c.prepara(cartella);
+        const QMap<QString, QByteArray> prima = fileSotto(dir.path());
+        const Uscita u = simula(test::CartellaGiocoCostruita(), QStringList{QStringLiteral("--folder"), cartella} + c.argomenti);
+        EXPECT_EQ(u.codice, c.codice) << u.errori.toStdString();
+        EXPECT_TRUE(u.errori.contains(QString::fromUtf8(c.detto))) << u.errori.toStdString();
+        const QMap<QString, QByteArray> dopo = fileSotto(dir.path());
+        if (c.codice != 0) {
+            EXPECT_EQ(dopo.keys(), prima.keys());
+            EXPECT_TRUE(dopo == prima) << "a file changed";
+        } else {
+            EXPECT_TRUE(dopo.value(QStringLiteral("cartella/qui/DATA/BASE.vrn")) ==
+                        prima.value(QStringLiteral("cartella/qui/DATA/BASE.vrn")))
+                << "the base changed";
+            EXPECT_TRUE(dopo.contains(QStringLiteral("cartella/qui/DATA/CORVANA.sav"))) << dopo.keys().join(u' ').toStdString();
+        }
+    }
+}
+
+// The summary line of a run that failed says what its save holds: the days
+// played and committed in it (the last final's, whose day started the season
+// end that stopped, among them) and the season's games played.
+TEST(Simulatore, TheSummaryLineOfAFailedRunSaysWhatTheSaveHolds) {
+    struct Caso {
+        const char* nome;
+        int seme;
+        int giorni;  // the played season's, where the run takes it up
+        const char* evento;
+        const char* tabella;  // the refused write, on the career's table
+        const char* quando;
+        QStringList argomenti;
+        int giorniGiocati;
+    };
+    const Caso casi[] = {
+        {"the season end the last final starts is refused",
+         7,
+         154,
+         "INSERT",
+         "Tab_",
+         "NEW.Chiave = 'FINESTAGIONE'",
+         {QStringLiteral("--seasons"), QStringLiteral("1")},
+         1},
+        {"a day is refused", 4, 20, "UPDATE", "Calendario_", "", {QStringLiteral("--days"), QStringLiteral("2")}, 0},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(c.seme, dir.path(), 0, c.giorni));
+        const QString salvataggio = dir.filePath(QStringLiteral("DATA/CORVANA.sav"));
+        int slot = 0;
+        {
+            auto db = Database::apri(salvataggio, PasswordGioco());
+            slot = db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
+            test::RifiutaScrittura(*db, QString::fromLatin1(c.evento), QString::fromLatin1(c.tabella) + QString::number(slot),
+                                   QString::fromLatin1(c.quando), /*nelFile=*/true);
+        }
+        QString uscita;
+        EXPECT_EQ(test::Simula(QStringList{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume")} + c.argomenti, &uscita), 3)
+            << uscita.right(3000).toStdString();
+        const int partite = Database::apri(salvataggio, PasswordGioco())
+                                ->scalar(QStringLiteral("SELECT count(*) FROM Calendario_%1 WHERE PF <> 0").arg(slot))
+                                .toInt();
+        EXPECT_GT(partite, 0);
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" days=%1 games=%2 ").arg(c.giorniGiocati).arg(partite)))
+            << partite << " games held\n"
+            << uscita.right(3000).toStdString();
+    }
+}
+
+// A career on the day before game 1 of the Serie A final, resumed on a disk
+// with room for its days but not for the backup copy taken before that game
+// (under a limit on the size of the files written, or on a disk with that
+// much room): the run stops there and says so in the game's words, with
+// none of the engine's nor a statement, and leaves nothing of the copy in
+// DATA. With room again the copy is taken and the days are played.
+TEST(Simulatore, ABackupCopyTheDiskHasNoRoomForIsToldInTheGamesWords) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(3, &errore, 0, 143).isEmpty()) << errore.toStdString();
+    const auto riprendi = [](const QString& cartella) {
+        return QStringList{QStringLiteral("--folder"), cartella, QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("3")};
+    };
+    // `dati`: the files of the career's DATA after the run.
+    const auto vale = [](const QString& punto, int codice, const QString& uscita, const QStringList& dati) {
+        SCOPED_TRACE(punto.toStdString());
+        EXPECT_EQ(codice, 3) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" fermata: Impossibile creare la copia di sicurezza: ") + kDiscoPieno))
+            << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral(" days=0 "))) << uscita.toStdString();
+        for (const char* motore : kDalMotore)
+            EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.toStdString();
+        EXPECT_TRUE(dati.filter(QStringLiteral("corvana.bak")).isEmpty()) << dati.join(u' ').toStdString();
+    };
+    for (const int kb : {800, 1200, 1800}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(3, dir.path(), 0, 143));
+        QString uscita;
+        const int codice = simulaSuDiscoPieno(static_cast<rlim_t>(kb) * 1024, riprendi(dir.path()), &uscita);
+        vale(QStringLiteral("limite di %1 KB").arg(kb), codice, uscita, fileDati(dir.path()).keys());
+        if (kb == 800) {
+            EXPECT_EQ(test::Simula(riprendi(dir.path()), &uscita), 0) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(uscita.contains(QStringLiteral(" days=3 "))) << uscita.right(3000).toStdString();
+            EXPECT_TRUE(fileDati(dir.path()).contains(QStringLiteral("corvana.bak")));
+        }
+    }
+    for (const int kb : {800, 1200}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(3, dir.path(), 0, 143));
+        // The disk goes with the child: its DATA is listed there, on the last line.
+        const QString r = test::SuDiscoPiccolo(dir.filePath(QStringLiteral("DATA")), fileDati(dir.path()), kb * 1024, [&] {
+            return simulaDaQui(riprendi(dir.path())) + u'\n' + fileDati(dir.path()).keys().join(u' ');
+        });
+        if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
+        vale(QStringLiteral("%1 KB liberi").arg(kb), r.section(u'\n', 0, 0).toInt(), r.section(u'\n', 1, -2),
+             r.section(u'\n', -1).split(u' '));
+    }
+}
+
+// Its help says that a resumed run draws anew.
+TEST(Simulatore, TheHelpSaysThatAResumedSeasonEndDrawsAnew) {
+    QString uscita;
+    EXPECT_EQ(test::Simula({QStringLiteral("--help")}, &uscita), 0) << uscita.toStdString();
+    EXPECT_TRUE(uscita.simplified().contains(QStringLiteral(
+        "La ripresa è un nuovo processo, che estrae da capo dal seme di --seed: una fine stagione ripresa così, come ogni giorno "
+        "giocato dopo, dà una carriera valida, ma non quella che avrebbe dato una corsa sola senza interruzioni.")))
+        << uscita.toStdString();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     // `margine` bytes of room left past the largest file of the folder
     // `cartella`: a write beyond that is refused.
     void riempi(const QString& cartella, qint64 margine);
+    // No file written past its first `byte` bytes.
+    void riempiOltre(qint64 byte) { limita(static_cast<rlim_t>(byte)); }
     void libera();
     bool pieno() const { return pieno_; }
 

@@ -84,8 +84,12 @@ bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra, int gi
     return true;
 }
 
-int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra) {
-    if (!CopiaStagioneGiocata(seme, cartella, squadra)) return 0;
+int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra, int giorni) {
+    if (!CopiaStagioneGiocata(seme, cartella, squadra, giorni)) return 0;
+    return AvviaComeIlSimulatore(seme);
+}
+
+int AvviaComeIlSimulatore(int seme) {
     ResetStato();
     ImpostaSeme(static_cast<quint64>(seme));
     AvviaGioco();

@@ -23,9 +23,11 @@ bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra = 0, in
 // Copies the played season into the installation folder `cartella` and
 // starts the game on it as the simulator plays (hooks wired, the careful
 // user's policy, the seed): the career is not loaded yet. Returns its slot,
-// 0 when the season could not be made or copied. With `squadra`, the season
-// of StagioneGiocata(seme, …, squadra).
-int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra = 0);
+// 0 when the season could not be made or copied. With `squadra` and
+// `giorni`, the season of StagioneGiocata(seme, …, squadra, giorni).
+int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra = 0, int giorni = 0);
+// The same start on the career already in the game's folder.
+int AvviaComeIlSimulatore(int seme);
 void ChiudiStagioneGiocata();
 
 // Runs the built simulator with `argomenti`; its exit code (-1 when it did

@@ -120,7 +120,11 @@ int leggiArgomenti(const QCoreApplication& app, Opzioni& o) {
     const QCommandLineOption cartella(QStringLiteral("folder"),
                                       QStringLiteral("Gioca in questa cartella e lasciaci la carriera (con --resume la riprende)."),
                                       QStringLiteral("DIR"));
-    const QCommandLineOption riprendi(QStringLiteral("resume"), QStringLiteral("Riprende la carriera della cartella di --folder."));
+    const QCommandLineOption riprendi(
+        QStringLiteral("resume"),
+        QStringLiteral("Riprende la carriera della cartella di --folder. La ripresa è un nuovo processo, che estrae da capo dal seme di "
+                       "--seed: una fine stagione ripresa così, come ogni giorno giocato dopo, dà una carriera valida, ma non quella "
+                       "che avrebbe dato una corsa sola senza interruzioni."));
     const QCommandLineOption uccidi(
         QStringLiteral("kill-at-step"),
         QStringLiteral("Termina il processo dentro il passo N (1-21) della fine stagione, prima del suo salvataggio."),
@@ -234,10 +238,22 @@ bool stessoFile(const QString& a, const QString& b) {
     return std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(), errore) && !errore;
 }
 
+// Whether the two files hold the same bytes (false when either cannot be read).
+bool stessiByte(const QString& a, const QString& b) {
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size()) return false;
+    while (!fa.atEnd()) {
+        const QByteArray blocco = fa.read(1 << 20);
+        if (blocco.isEmpty() || fb.read(blocco.size()) != blocco) return false;
+    }
+    return true;
+}
+
 // Makes the career's folder ready, the base database copied in from the
 // installation folder (or used where it is, in the installation's own
 // DATA), and makes it the game's folder: 0, or the exit status when it
-// cannot, its reason on stderr.
+// cannot, its reason on stderr. A folder it refuses is left as it was,
+// nothing made in it nor removed.
 int preparaCartella(const Opzioni& o, Cartella& c) {
     ImpostaCommitVeloci(!o.durevoli);
     // The installation folder gives the base database.
@@ -257,10 +273,6 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
                      c.dir.toUtf8().constData());
         return 2;
     }
-    if ((o.cartella.isEmpty() && !c.temporanea.isValid()) || !QDir(c.dir).mkpath(QStringLiteral("DATA"))) {
-        std::fprintf(stderr, "impossibile creare la cartella %s\n", c.dir.toUtf8().constData());
-        return 1;
-    }
     c.salvataggio = QDir(c.dir).filePath(QStringLiteral("DATA/CORVANA.sav"));
     if (o.riprendi && !QFile::exists(c.salvataggio)) {
         std::fprintf(stderr, "nessuna carriera da riprendere in %s\n", c.dir.toUtf8().constData());
@@ -270,11 +282,28 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
         std::fprintf(stderr, "la cartella %s contiene già una carriera: riprendila con --resume\n", c.dir.toUtf8().constData());
         return 2;
     }
-    if (!o.riprendi && !baseDelGioco) QFile::remove(baseCopia);
-    if (base.isEmpty() || (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia))) {
+    // A new career's folder that already holds another base database (the
+    // base of another installation of the game, of another version, or
+    // anything else under its name) is not the simulator's to replace: one
+    // that is the installation's own, byte for byte, is used as it is.
+    if (!o.riprendi && !baseDelGioco && !base.isEmpty() && QFile::exists(baseCopia) && !stessiByte(baseCopia, base)) {
+        std::fprintf(stderr,
+                     "la cartella %s contiene già un database di base (%s) diverso da quello del gioco installato, forse di "
+                     "un'altra installazione: il simulatore non lo sostituisce. Scegliere un'altra cartella con --folder, o togliere "
+                     "quel file se non serve\n",
+                     c.dir.toUtf8().constData(), baseCopia.toUtf8().constData());
+        return 2;
+    }
+    const auto senzaBase = [&installazione] {
         std::fprintf(stderr, "manca il database di base in %s/DATA\n", installazione.toUtf8().constData());
         return 1;
+    };
+    if (base.isEmpty()) return senzaBase();
+    if ((o.cartella.isEmpty() && !c.temporanea.isValid()) || !QDir(c.dir).mkpath(QStringLiteral("DATA"))) {
+        std::fprintf(stderr, "impossibile creare la cartella %s\n", c.dir.toUtf8().constData());
+        return 1;
     }
+    if (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia)) return senzaBase();
     ImpostaPercorsoGioco(c.dir);
     ImpostaSeme(o.seme);
     return 0;
@@ -326,7 +355,9 @@ private:
     QElapsedTimer totale_, fase_;
     Tappa tappa_ = Tappa::Avvio;
     QStringList tempi_;
+    // The days played and committed, and the games the save holds played.
     int giorniGiocati_ = 0;
+    bool giornoConfermato_ = false;  // the day under way is committed
     int partite_ = 0;
     QStringList anomalie_;
 
@@ -382,7 +413,6 @@ std::optional<int> Corsa::gioca() {
         giocaGiorni();
         if (o_.stagioni > 0) concludiStagioni();
         else concludiStagione();
-        partite_ = sim::PartiteGiocate();
         scriviImpronta();
         if (anomalie_.isEmpty() && !fermataAlCaricamento()) ripiega();
     } catch (const std::exception& e) {
@@ -414,6 +444,10 @@ void Corsa::collega() {
             std::_Exit(9);
         });
     AgganciGiornata& aggancio = agganciGiornata();
+    aggancio.giornataConfermata = [this, dopo = aggancio.giornataConfermata] {
+        giornoConfermato_ = true;
+        dopo();
+    };
     if (o_.stagioni == 0) {
         // The season stops at its last final: its end is left out on
         // purpose, by steps that do nothing (an unset hook is a fault of
@@ -531,7 +565,17 @@ void Corsa::giocaGiorni() {
         const int messaggi = static_cast<int>(autopilota().messaggi().size());
         const Data oggi = ctx().DataCorrente;
         const bool torneoInCorso = TorneoInCorso();
-        const EsitoProsegui e = ProseguiGiornata();
+        giornoConfermato_ = false;
+        const EsitoProsegui e = [this] {
+            try {
+                return ProseguiGiornata();
+            } catch (...) {
+                // A day committed before what stopped the run is in the save.
+                if (giornoConfermato_) ++giorniGiocati_;
+                throw;
+            }
+        }();
+        if (e == EsitoProsegui::Giocato) ++giorniGiocati_;
         // A day of the season (not its end, nor a summer tournament's).
         if (stagioniFinite_ == finitePrima && !torneoInCorso && !TorneoInCorso())
             anomalie_ << sim::AnomalieGiornataMercato(mercato, clubCorti);
@@ -549,7 +593,6 @@ void Corsa::giocaGiorni() {
                              .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
             break;
         }
-        ++giorniGiocati_;
     }
     RicostruisciPannelli();
     if (o_.profiloSql) sim::StampaProfiloSql(DbSav(), stderr, giorniGiocati_);
@@ -692,6 +735,12 @@ int Corsa::annoFatto() {
 // ---- the report
 
 int Corsa::rapporto() {
+    // What the save holds, however the run ended.
+    try {
+        if (ctx().SlotCarriera > 0) partite_ = sim::PartiteGiocate();
+    } catch (const std::exception& e) {
+        fallita(e);
+    }
     scrivi(QStringLiteral("Anomalie: %1").arg(anomalie_.size()));
     for (const QString& riga : sim::RigheAnomalie(anomalie_)) scrivi(riga);
     scrivi(QStringLiteral("Tempi: ") + tempi_.join(QStringLiteral(", ")));

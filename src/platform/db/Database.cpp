@@ -591,12 +591,29 @@ void Database::esporta(const QString& percorso, const QString& password) {
             if (d.traccia_) sqlite3_trace_v2(d.db_, d.tracciaMaschera_, d.traccia_, d.tracciaContesto_);
         }
     } ripristino{*this};
-    try {
-        scalar(QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema));
-    } catch (...) {
+    const QString istruzione = QStringLiteral("SELECT sqlcipher_export('%1')").arg(schema);
+    const auto stacca = [&] {
         try {
             detach(schema);
         } catch (const ErroreDb&) {}
+    };
+    try {
+        scalar(istruzione);
+    } catch (const ErroreDb& e) {
+        // The export gives the failure of a statement of its own as a generic
+        // error with that statement's message: when the message is the
+        // engine's own for a disk without room or one that did not write,
+        // the failure is that one, with the system's number for it (which
+        // the failed statement left on the connection).
+        const QString motore = QString::fromUtf8(sqlite3_errmsg(db_));
+        const int sistema = sqlite3_system_errno(db_);
+        stacca();
+        if (e.dalMotore() && (e.codice() & 0xff) == SQLITE_ERROR)
+            for (const int codice : {SQLITE_FULL, SQLITE_IOERR})
+                if (motore == QLatin1String(sqlite3_errstr(codice))) throw ErroreDb::delMotore(codice, motore, istruzione, sistema);
+        throw;
+    } catch (...) {
+        stacca();
         throw;
     }
     detach(schema);

@@ -131,6 +131,8 @@ public:
     // this connection's cache); otherwise, or when that fails, every row is
     // exported to the new file. Either way the copy keeps the rollback
     // journal, with nothing beside it, and is on the disk when this returns.
+    // A copy that cannot be made throws ErroreDb, a disk without room for it
+    // as a full disk (discoPieno()).
     void copia(const QString& percorso, const QString& password);
     // How the write-ahead log of scritturaAnticipata() reaches the disk.
     enum class Sincronia {
