@@ -23,14 +23,15 @@ StatoFrame& statoFrame() {
 }
 namespace {
 auto campi(const StatoFrame& s) {
-    const auto& [finoAllaFine, batch, radio, sorteggio, amichevoli, serie, casa, ospiti, partita] = s;
-    return std::tie(finoAllaFine, batch, radio, sorteggio, amichevoli, serie, casa, ospiti, partita);
+    const auto& [finoAllaFine, batch, radio, sorteggio, amichevoli, torneo, serie, casa, ospiti, partita] = s;
+    return std::tie(finoAllaFine, batch, radio, sorteggio, amichevoli, torneo, serie, casa, ospiti, partita);
 }
 const AzzeraStato azzeraFrame(
     "statoFrame", [] { statoFrame() = StatoFrame{}; },
     [] {
         StatoFrame& s = statoFrame();
         s.ContinuaFinoAllaFine = s.InizioGiornataBatch = s.InizioGiornataRadio = s.SorteggioEurolegaFatto = s.AmichevoliAperte = true;
+        s.TorneoInAttesa = QStringLiteral("SorteggioOlimpiadi");
         s.SerieUtente = QStringLiteral("A");
         s.IdCasa = 3;
         s.IdOspiti = 4;
@@ -39,7 +40,7 @@ const AzzeraStato azzeraFrame(
     [] {
         const StatoFrame nuovo;
         return ConfrontaParti({"ContinuaFinoAllaFine", "InizioGiornataBatch", "InizioGiornataRadio", "SorteggioEurolegaFatto",
-                               "AmichevoliAperte", "SerieUtente", "IdCasa", "IdOspiti", "partita"},
+                               "AmichevoliAperte", "TorneoInAttesa", "SerieUtente", "IdCasa", "IdOspiti", "partita"},
                               campi(statoFrame()), campi(nuovo));
     });
 }
@@ -193,11 +194,13 @@ void latiDelDesk(Pannelli& p) {
 }
 
 // Whether no day may start now: the season is over and its end under way
-// (its steps, its screens), or the friendlies planner is open. The game's
-// present stays the last day played meanwhile, whatever the next season's
-// calendars, which those steps make, already hold.
+// (its steps, its screens), the summer's tournament waits for its draw, or
+// the friendlies planner is open. The game's present stays the last day
+// played meanwhile, whatever the next season's calendars, which those steps
+// make, already hold.
 bool soloAlto() {
-    return statoFrame().AmichevoliAperte ||
+    const StatoFrame& st = statoFrame();
+    return st.AmichevoliAperte || !st.TorneoInAttesa.isEmpty() ||
            (ctx().StagioneFinita && ChiamaAggancio("fineStagioneInCorso", agganciFrame().fineStagioneInCorso));
 }
 
@@ -320,10 +323,11 @@ Pannelli RicostruisciPannelli() {
     }
 
     // Continue-until goes on unless it was switched off or the user plays;
-    // no day at all while the friendlies are being planned, nor while the
-    // season is over and its end under way (its screens wait for the
-    // person, however the desk came back: the last day played, a career
-    // loaded at its season's end, the top bar clicked).
+    // no day at all while the friendlies are being planned or the summer's
+    // tournament is being drawn, nor while the season is over and its end
+    // under way (their screens wait for the person, however the desk came
+    // back: the last day played, a career loaded at its season's end, the
+    // top bar clicked, a stopped season end taken up).
     if (preferenze().SaltoDisattivato || m.giocaOggi || p.soloAlto) st.ContinuaFinoAllaFine = false;
     p.continua = st.ContinuaFinoAllaFine;
     p.mostraContinuaFino = !m.giocaOggi && !cx.ModalitaNazionale;

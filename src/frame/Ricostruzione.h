@@ -57,7 +57,8 @@ struct Pannelli {
     bool nazionale = false;
     bool mostraContinuaFino = false;   // the continue-until button of the bottom bar
     bool continua = false;             // continue-until still running: start the next day
-    bool soloAlto = false;             // the top bar alone: no day may start now (the friendlies planner is open, the season end waits)
+    bool soloAlto = false;             // the top bar alone: no day may start now (the season end waits, the summer's tournament
+                                       // is not drawn yet, the friendlies planner is open)
     bool fineStagioneFermata = false;  // the season end stopped on an error: a click on the top bar takes it up
 };
 
@@ -70,6 +71,11 @@ struct StatoFrame {
     // The friendlies planner is open: no day runs until its Continue, and
     // the desk shows its top bar alone.
     bool AmichevoliAperte = false;
+    // The summer's national tournament is written and waits on this screen
+    // (its call-ups, then its draw) before its first day: no day runs until
+    // the draw's Continue, and the desk shows its top bar alone. Empty
+    // otherwise.
+    QString TorneoInAttesa;
     QString SerieUtente;
     int IdCasa = 0;
     int IdOspiti = 0;
@@ -131,7 +137,8 @@ Pannelli RicostruisciPannelli();
 // What the top bar shows of the game's present, read and nothing written
 // (no date, stamp or flag moves): the coach, the money, the date (the first
 // day with a game to play; the last day played when none is left, or while
-// no day may start: the season's end under way, the friendlies planner open)
+// no day may start: the season's end under way, the summer's tournament not
+// drawn yet, the friendlies planner open)
 // and both sides of the user's match of that day ("Nessuna Partita!"
 // without one).
 // The desk reads it again once a day is committed, while the day's screens

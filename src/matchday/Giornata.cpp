@@ -608,9 +608,10 @@ EsitoProsegui ProseguiGiornata() {
     const int utente = c.IdSquadraUtente;
     const QString g = giocatori();
 
-    // No day runs while the friendlies are being planned: the planner comes back in front.
-    if (f.AmichevoliAperte) {
-        PortaSch().apri(QStringLiteral("Amichevoli"), {});
+    // No day runs while the friendlies are being planned, nor before the
+    // summer's tournament is drawn: the screen they wait on comes back in front.
+    if (f.AmichevoliAperte || !f.TorneoInAttesa.isEmpty()) {
+        PortaSch().apri(f.AmichevoliAperte ? QStringLiteral("Amichevoli") : f.TorneoInAttesa, {});
         return EsitoProsegui::Fermato;
     }
     // The season's end comes first: its steps, screens and questions.

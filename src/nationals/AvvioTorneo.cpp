@@ -3,11 +3,11 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
-#include "core/Porte.h"
 #include "cups/PremiStagione.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/GironiNazionali.h"
 #include "nationals/TorneoNazionale.h"
+#include "nationals/VisteNazionali.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Diagnostica.h"
 #include "season/FineStagione.h"
@@ -120,7 +120,7 @@ bool AvviaTorneoNazionali(const QString& formula) {
         tr.conferma();
         ripristino.confermato = true;
     }
-    PortaSch().apri(Nazionale(x.IdSquadraUtente) ? QStringLiteral("Convocazioni") : QLatin1String(t->sorteggio), {});
+    ApriAttesaTorneo(Nazionale(x.IdSquadraUtente) ? QStringLiteral("Convocazioni") : QLatin1String(t->sorteggio));
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
-#include "core/Porte.h"
 #include "nationals/TorneoNazionale.h"
+#include "nationals/VisteNazionali.h"
 #include "squad/Formazione.h"
 
 #include <QSet>
@@ -197,7 +197,7 @@ bool ConfermaConvocazioni(const std::vector<Convocato>& convocati) {
         ImpostaFormazione(nazione);
         t.conferma();
     }
-    if (const Torneo* torneo = UltimoTorneo()) PortaSch().apri(QLatin1String(torneo->sorteggio), {});
+    if (const Torneo* torneo = UltimoTorneo()) ApriAttesaTorneo(QLatin1String(torneo->sorteggio));
     return true;
 }
 

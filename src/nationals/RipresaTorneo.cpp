@@ -4,6 +4,7 @@
 #include "core/Porte.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/TorneoNazionale.h"
+#include "nationals/VisteNazionali.h"
 
 namespace corvana {
 
@@ -18,7 +19,7 @@ bool RipristinaTorneoAlCaricamento() {
 void RiapriTorneoNazionale() {
     if (!TorneoInCorso()) return;
     if (ConvocazioniInSospeso()) {
-        PortaSch().apri(QStringLiteral("Convocazioni"), {});
+        ApriAttesaTorneo(QStringLiteral("Convocazioni"));
     } else if (FinaleNazionaliGiocata()) {
         if (const Torneo* t = UltimoTorneo()) PortaSch().apri(QLatin1String(t->calendario), {});
     }

@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "frame/Ricostruzione.h"
 #include "nationals/FasiNazionali.h"
 #include "nationals/TorneoNazionale.h"
 
@@ -64,8 +65,17 @@ std::vector<NazioneVista> OrdineSorteggio(const Torneo& t) {
     return r;
 }
 
+void ApriAttesaTorneo(const QString& schermo) {
+    statoFrame().TorneoInAttesa = schermo;
+    // The top bar first, on the last day played: the side the user manages
+    // now, its players gone to their national teams.
+    AvvisaPresente();
+    PortaSch().apri(schermo, {});
+}
+
 void ConcludiSorteggio() {
     ctx().ModalitaNazionale = true;
+    statoFrame().TorneoInAttesa.clear();
     PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
 }
 

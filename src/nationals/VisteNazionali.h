@@ -31,7 +31,12 @@ NazioneVista LeggiNazioneVista(int id);
 // unplayed round-1 games of the running tournament are read; a group short
 // of games leaves its places empty (id 0).
 std::vector<NazioneVista> OrdineSorteggio(const Torneo& t);
-// The draw's Continue: national mode on, the desk rebuilt.
+// The written tournament's screen before its first day (`schermo`: its
+// call-ups, then its draw) opened, the top bar told first; until the draw's
+// Continue no day runs and the desk shows its top bar alone.
+void ApriAttesaTorneo(const QString& schermo);
+// The draw's Continue: national mode on, the days free to run, the desk
+// rebuilt.
 void ConcludiSorteggio();
 
 struct GaraVista {

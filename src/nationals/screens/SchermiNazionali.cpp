@@ -48,11 +48,14 @@ const std::vector<SottoMenu::Voce>& VociMenuNazionali() {
 
 void RegistraSchermiNazionali() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Convocazioni"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Convocazioni(desk); });
+    // The screens the summer's tournament waits on before its first day: a
+    // day asked for meanwhile brings the open one back in front.
+    r.registraUnica(QStringLiteral("Convocazioni"),
+                    [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Convocazioni(desk); });
     for (const Torneo& t : Tornei()) {
         const Torneo* torneo = &t;
-        r.registra(QLatin1String(t.sorteggio),
-                   [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
+        r.registraUnica(QLatin1String(t.sorteggio),
+                        [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
         r.registra(QLatin1String(t.calendario),
                    [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CalendarioNazionale(*torneo, desk); });
     }
