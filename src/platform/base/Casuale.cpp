@@ -101,29 +101,31 @@ void SegnoCasuale::ripristina() const {
 
 namespace {
 // The mark of the piece of work under way, and who holds it (none: the next
-// one opened marks).
+// one opened marks); how many times the career was committed.
 struct Ripresa {
     const void* titolare = nullptr;
     std::optional<SegnoCasuale> segno;
+    unsigned long conferme = 0;
 };
 Ripresa ripresa;
 auto partiRipresa(const Ripresa& r) {
-    const auto& [titolare, segno] = r;
-    return std::tie(titolare, segno);
+    const auto& [titolare, segno, conferme] = r;
+    return std::tie(titolare, segno, conferme);
 }
 const AzzeraStato azzeraRipresa(
     "ripresaEstrazioni", [] { ripresa = Ripresa{}; },
     [] {
         ripresa.titolare = &ripresa;
         ripresa.segno.emplace();
+        ripresa.conferme = 3;
     },
     [] {
         const Ripresa nuova;
-        return ConfrontaParti({"titolare", "segno"}, partiRipresa(ripresa), partiRipresa(nuova));
+        return ConfrontaParti({"titolare", "segno", "conferme"}, partiRipresa(ripresa), partiRipresa(nuova));
     });
 }  // namespace
 
-Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()) {
+Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()), conferme_(ripresa.conferme) {
     if (ripresa.titolare) return;
     ripresa.titolare = this;
     ripresa.segno.emplace();
@@ -135,7 +137,14 @@ Tentativo::~Tentativo() {
     ripresa.titolare = nullptr;
 }
 
-void ConfermaEstrazioni() { ripresa.titolare = nullptr; }
+bool Tentativo::confermato() const { return ripresa.conferme != conferme_; }
+
+void ConfermaEstrazioni() {
+    ++ripresa.conferme;
+    // Still open, its holder goes on from here: what it draws from now on
+    // is put back by a failure, what came before stays.
+    if (ripresa.titolare) ripresa.segno.emplace();
+}
 
 void RipristinaEstrazioni() {
     if (ripresa.titolare) ripresa.segno->ripristina();
@@ -147,6 +156,43 @@ void ImpostaSorgente(std::function<double()> sorgente) {
     casuale::Rivedi(s);
 }
 void RipristinaSorgente() { ImpostaSorgente(nullptr); }
+
+namespace {
+// The generator of what is only shown or heard, apart from the game's.
+struct Vista {
+    casuale::Motore motore{0};
+    bool seminato = false;
+    std::function<double()> sorgente;
+};
+Vista vista;
+auto partiVista(const Vista& v) {
+    const auto& [motore, seminato, sorgente] = v;
+    return std::tie(motore, seminato, sorgente);
+}
+const AzzeraStato azzeraVista(
+    "casualeVista", [] { vista = Vista{}; },
+    [] {
+        vista.motore.seed(5);
+        vista.seminato = true;
+        vista.sorgente = [] { return 0.5; };
+    },
+    [] {
+        const Vista nuova;
+        return ConfrontaParti({"motore", "seminato", "sorgente"}, partiVista(vista), partiVista(nuova));
+    });
+}  // namespace
+
+double RndVista() {
+    if (vista.sorgente) return vista.sorgente();
+    if (!vista.seminato) {
+        vista.motore.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        vista.seminato = true;
+    }
+    return static_cast<double>(vista.motore() >> 11) * 0x1.0p-53;
+}
+
+void ImpostaSorgenteVista(std::function<double()> sorgente) { vista.sorgente = std::move(sorgente); }
 
 int Casuale(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(Rnd() * n)); }
 
