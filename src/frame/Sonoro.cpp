@@ -1,6 +1,6 @@
 #include "frame/Sonoro.h"
 
-#include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 
 #include <QDir>

@@ -1,4 +1,5 @@
 #include "platform/base/Casuale.h"
+#include "platform/base/Conferme.h"
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>
@@ -97,12 +98,13 @@ TEST(Casuale, ACommitInsideAClickStillOpenMarksTheDrawsAfresh) {
         };
         if (raccolta) {
             const Tentativo clic;
+            const unsigned long conferme = ConfermeCarriera();
             try {
                 lavoro();
             } catch (const ErroreDb&) {
                 RipristinaEstrazioni();
             }
-            EXPECT_TRUE(clic.confermato());
+            EXPECT_EQ(ConfermeCarriera(), conferme + 1);  // part of the click stays written
         } else {
             try {
                 const Tentativo clic;
@@ -113,6 +115,4 @@ TEST(Casuale, ACommitInsideAClickStillOpenMarksTheDrawsAfresh) {
         EXPECT_EQ(Rnd(), dopo[1]);
     }
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Estratti")).toInt(), 2);  // each click's commit, and no more
-    const Tentativo senzaConferme;
-    EXPECT_FALSE(senzaConferme.confermato());
 }

@@ -3,7 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "engine/Partita.h"
-#include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"

@@ -6,6 +6,7 @@
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Conferme.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -67,6 +68,7 @@ bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
     // A piece of work (or part of the click's, when the click holds the
     // mark): nothing written, nothing drawn.
     const Tentativo tentativo;
+    const unsigned long conferme = ConfermeCarriera();
     try {
         azione();
         return true;
@@ -77,7 +79,7 @@ bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
         if (FineStagioneFermata()) MostraFineStagioneFermata(e);
         // Part of the click stays written (a day committed, then what shows
         // it failed): the reason alone, which says nothing saved was lost.
-        else if (tentativo.confermato()) MostraErrore(QStringLiteral("%1"), e, titolo);
+        else if (ConfermeCarriera() != conferme) MostraErrore(QStringLiteral("%1"), e, titolo);
         else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, titolo);
         return false;
     }

@@ -32,20 +32,10 @@ void prosegui() {
     MDIMain* f = MDIMain::corrente();
     if (f) f->NascondiPannelli();
     try {
-        // A button's action: what it wrote and drew before a failure goes
-        // back (the pre-match screen's line-up and referees among it), and
-        // the player reads what is true of it.
-        EseguiAzione([] {
-            try {
-                if (ProseguiGiornata() == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
-            } catch (const std::exception&) {
-                // before the player is told: no next day of continue-until,
-                // no progress window of the day left open
-                statoFrame().ContinuaFinoAllaFine = false;
-                PortaProg().fine(QStringLiteral("Wait"));
-                PortaProg().fine(QStringLiteral("WaitLight"));
-                throw;
-            }
+        // What it wrote and drew before a failure goes back (the pre-match
+        // screen's line-up and referees among it).
+        EseguiGiorno([] {
+            if (ProseguiGiornata() == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
         });
     } catch (const Interruzione&) {
         return;  // the game is ending: the day has been rolled back
@@ -55,6 +45,21 @@ void prosegui() {
 }
 
 }  // namespace
+
+bool EseguiGiorno(const std::function<void()>& giorno) {
+    return EseguiAzione([&giorno] {
+        try {
+            giorno();
+        } catch (const std::exception&) {
+            // before the player is told: no next day of continue-until, no
+            // progress window of the day left open
+            statoFrame().ContinuaFinoAllaFine = false;
+            PortaProg().fine(QStringLiteral("Wait"));
+            PortaProg().fine(QStringLiteral("WaitLight"));
+            throw;
+        }
+    });
+}
 
 void RegistraSchermiGiornata() {
     RegistroSchermi::istanza().registra(QStringLiteral("Preferenze"),

@@ -1,4 +1,6 @@
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
+#include "platform/base/Conferme.h"
 #include "platform/base/Stato.h"
 
 #include <algorithm>
@@ -125,7 +127,7 @@ const AzzeraStato azzeraRipresa(
     });
 }  // namespace
 
-Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()), conferme_(ripresa.conferme) {
+Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()) {
     if (ripresa.titolare) return;
     ripresa.titolare = this;
     ripresa.segno.emplace();
@@ -137,7 +139,7 @@ Tentativo::~Tentativo() {
     ripresa.titolare = nullptr;
 }
 
-bool Tentativo::confermato() const { return ripresa.conferme != conferme_; }
+unsigned long ConfermeCarriera() { return ripresa.conferme; }
 
 void ConfermaEstrazioni() {
     ++ripresa.conferme;

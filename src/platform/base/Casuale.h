@@ -86,27 +86,22 @@ private:
 // it share it. When an exception leaves the one that holds the mark, the
 // draws are put back to it: tried again, the work draws what it drew the
 // first time, so that it ends as it would have without the failure.
-// A commit of the career moves the mark (ConfermaEstrazioni): the draws so
-// far belong to work that stays written, and the holder, still open, marks
-// afresh there. Work that ends without an exception keeps its draws, even
-// when it rolled back on purpose.
+// A commit of the career ends the mark early (ConfermaEstrazioni): the
+// draws so far belong to work that stays written, and the next piece of
+// work opened marks afresh. Work that ends without an exception keeps its
+// draws, even when it rolled back on purpose.
 class Tentativo {
 public:
     Tentativo();
     ~Tentativo();
     Tentativo(const Tentativo&) = delete;
     Tentativo& operator=(const Tentativo&) = delete;
-    // Some of the work stays written: the career was committed since it
-    // began (a failure now undoes only what came after).
-    bool confermato() const;
 
 private:
-    int eccezioni_;           // the exceptions in flight when it began
-    unsigned long conferme_;  // the career's commits before it began
+    int eccezioni_;  // the exceptions in flight when it began
 };
 // The work so far is written for good (the outermost transaction
-// committed): its draws are not put back by a later failure. The piece of
-// work under way, if any, marks the draws to come afresh.
+// committed): its draws are not put back by a later failure.
 void ConfermaEstrazioni();
 // The work under way failed and its failure was caught where it is told
 // ("nothing was changed"): its draws go back to the mark (nothing when no
@@ -115,15 +110,6 @@ void RipristinaEstrazioni();
 // Tests can script the draws: every Rnd() returns the source's next value.
 void ImpostaSorgente(std::function<double()> sorgente);
 void RipristinaSorgente();
-
-// What is only shown or heard (the music's next song, the live action's
-// replay) draws from a generator of its own in [0, 1), seeded from the
-// clock at its first draw, never marked nor put back: the game's draws
-// belong to the game alone, and a song chosen between a failed click and
-// its retry moves none of them.
-double RndVista();
-// Tests can script those draws (nullptr: the generator again).
-void ImpostaSorgenteVista(std::function<double()> sorgente);
 // Whole number in [0, n): the integer part of Rnd() × n.
 int Casuale(int n);
 

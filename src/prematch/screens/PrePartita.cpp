@@ -5,6 +5,7 @@
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Database.h"
@@ -455,7 +456,7 @@ void PrePartita::Continua() {
     // is told and leaves the desk as Back does: the day's button opens this
     // screen again, the same referees on it.
     try {
-        if (!EseguiAzione([] { GiocaGiornata(); })) TornaAlDesk();
+        if (!EseguiGiorno(GiocaGiornata)) TornaAlDesk();
     } catch (const Interruzione&) {
         // The game is ending during the day: the day has been rolled back.
     }

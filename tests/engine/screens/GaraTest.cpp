@@ -6,6 +6,7 @@
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"

@@ -33,8 +33,8 @@ using namespace corvana;
 namespace {
 
 constexpr int kSeme = 7;
-constexpr int kClub = 12;     // Felvetri Cantù, Serie A
-constexpr int kGiorni = 135;  // the played days: the desk a few days before a league day
+constexpr int kClub = 12;    // Felvetri Cantù, Serie A
+constexpr int kGiorni = 60;  // the played days: the desk in the season, before a league day
 
 // Where the write is refused: nowhere, the screen's opening (the referees
 // stored), its Continue (the day forgetting them).
