@@ -1,5 +1,5 @@
 #include "platform/base/Casuale.h"
-#include "platform/base/Conferme.h"
+#include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
 
 #include <QTemporaryDir>

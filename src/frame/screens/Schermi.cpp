@@ -6,7 +6,7 @@
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
-#include "platform/base/Conferme.h"
+#include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
 
 namespace corvana {

@@ -1,6 +1,5 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/CasualeVista.h"
-#include "platform/base/Conferme.h"
 #include "platform/base/Stato.h"
 
 #include <algorithm>
@@ -78,11 +77,18 @@ double RndAltro() {
 }
 }  // namespace casuale
 
+namespace {
+// A seed that differs from run to run.
+uint64_t SemeDallOrologio() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
 void Randomize() {
     casuale::Stato& s = casuale::stato;
     if (s.seminato) return;
-    s.motore.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                  static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    s.motore.seed(SemeDallOrologio());
     s.seminato = true;
     casuale::Rivedi(s);
 }
@@ -103,27 +109,25 @@ void SegnoCasuale::ripristina() const {
 
 namespace {
 // The mark of the piece of work under way, and who holds it (none: the next
-// one opened marks); how many times the career was committed.
+// one opened marks).
 struct Ripresa {
     const void* titolare = nullptr;
     std::optional<SegnoCasuale> segno;
-    unsigned long conferme = 0;
 };
 Ripresa ripresa;
 auto partiRipresa(const Ripresa& r) {
-    const auto& [titolare, segno, conferme] = r;
-    return std::tie(titolare, segno, conferme);
+    const auto& [titolare, segno] = r;
+    return std::tie(titolare, segno);
 }
 const AzzeraStato azzeraRipresa(
     "ripresaEstrazioni", [] { ripresa = Ripresa{}; },
     [] {
         ripresa.titolare = &ripresa;
         ripresa.segno.emplace();
-        ripresa.conferme = 3;
     },
     [] {
         const Ripresa nuova;
-        return ConfrontaParti({"titolare", "segno", "conferme"}, partiRipresa(ripresa), partiRipresa(nuova));
+        return ConfrontaParti({"titolare", "segno"}, partiRipresa(ripresa), partiRipresa(nuova));
     });
 }  // namespace
 
@@ -139,10 +143,7 @@ Tentativo::~Tentativo() {
     ripresa.titolare = nullptr;
 }
 
-unsigned long ConfermeCarriera() { return ripresa.conferme; }
-
 void ConfermaEstrazioni() {
-    ++ripresa.conferme;
     // Still open, its holder goes on from here: what it draws from now on
     // is put back by a failure, what came before stays.
     if (ripresa.titolare) ripresa.segno.emplace();
@@ -187,8 +188,7 @@ const AzzeraStato azzeraVista(
 double RndVista() {
     if (vista.sorgente) return vista.sorgente();
     if (!vista.seminato) {
-        vista.motore.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                          static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        vista.motore.seed(SemeDallOrologio());
         vista.seminato = true;
     }
     return static_cast<double>(vista.motore() >> 11) * 0x1.0p-53;

@@ -89,15 +89,19 @@ EsitoGiornata Gioca(Rifiuto rifiuto) {
     });
     QTemporaryDir brani;
     qsizetype primaDelRifiuto = -1, dopoIlRifiuto = -1;
-    // The refused click: what it left, then the room given back and a song.
+    // A click with the write refused: when the game told a failure, what the
+    // click left, then the room given back and a song.
     const auto rifiutata = [&](const std::function<void()>& clic) {
         const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
-        const int arbitriPrima = ArbitriSalvati();
-        primaDelRifiuto = g.messaggi().size();
+        const qsizetype detti = g.messaggi().size();
         clic();
+        bool fallita = false;
+        for (qsizetype k = detti; k < g.messaggi().size(); ++k) fallita |= g.messaggi()[k].startsWith(QStringLiteral("Corvana: "));
+        if (!fallita) return;
+        primaDelRifiuto = detti;
         dopoIlRifiuto = g.messaggi().size();
         e.tabelleComePrima = test::ImpronteTabelle(DbSav()) == prima;
-        e.arbitriSalvati = ArbitriSalvati() - arbitriPrima;
+        e.arbitriSalvati = ArbitriSalvati();
         e.schermoAperto = g.schermo(QStringLiteral("PrePartita")) != nullptr;
         e.musicaSospesa = ctx().MusicaSospesa;
         e.pulsanteDelGiorno = g.frame()->bottom() && g.frame()->bottom()->isVisible() && g.frame()->bottom()->Image3->isVisible();
@@ -114,10 +118,11 @@ EsitoGiornata Gioca(Rifiuto rifiuto) {
             continuaRifiutato = true;
             test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
                                    QStringLiteral("OLD.Chiave = 'ARBITRO'"));
-            rifiutata([p] { test::Clicca(p->SSCommand10); });
+            rifiutata([p] { test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); }); });
             return;
         }
-        test::Clicca(p->SSCommand10);
+        // as the game runs a click: the screen closing stays until the day is over
+        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
     });
 
     g.avvia();
@@ -128,10 +133,16 @@ EsitoGiornata Gioca(Rifiuto rifiuto) {
     e.giorno = ctx().DataCorrente;
     if (rifiuto == Rifiuto::Apertura) {
         test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), Tab(QStringLiteral("Tab_")), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
-        rifiutata([&] { g.scrivania(); });
+        // The day's button; a check that stops the day before the screen (the
+        // shirt numbers) is settled where it opens, then the button again.
+        for (int i = 0; i < 5 && primaDelRifiuto < 0 && g.errore().isEmpty(); ++i) {
+            rifiutata([&] { g.scrivania(); });
+            if (primaDelRifiuto < 0) g.gioca([] { return true; }, 20);
+        }
+        if (primaDelRifiuto < 0) e.errore = QStringLiteral("il pulsante del giorno non arriva alla scrittura rifiutata");
     }
     g.gioca([&] { return ctx().DataCorrente > e.giorno; }, 100);
-    e.errore = g.errore();
+    if (e.errore.isEmpty()) e.errore = g.errore();
     e.detti = g.messaggi();
     if (primaDelRifiuto >= 0) {
         e.rifiutato = e.detti.mid(primaDelRifiuto, dopoIlRifiuto - primaDelRifiuto);

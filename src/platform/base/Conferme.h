@@ -1,9 +1,0 @@
-#pragma once
-// The career's commits counted (each ConfermaEstrazioni, Casuale.h): a piece
-// of work that read another count when it began has had part of its work
-// written for good, and a failure now undoes only what came after.
-namespace corvana {
-
-unsigned long ConfermeCarriera();
-
-}  // namespace corvana
