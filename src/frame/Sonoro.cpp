@@ -1,6 +1,6 @@
 #include "frame/Sonoro.h"
 
-#include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 
 #include <QDir>
@@ -54,8 +54,8 @@ int Playlist::scegli() {
     std::vector<int> candidati;
     for (int i = 0; i < numero(); ++i)
         if (brani_[static_cast<size_t>(i)].ascolti == minimo) candidati.push_back(i);
-    Randomize();
-    int k = static_cast<int>(Rnd() * static_cast<double>(candidati.size()));
+    // what is only heard draws apart from the game
+    int k = static_cast<int>(RndVista() * static_cast<double>(candidati.size()));
     k = std::clamp(k, 0, static_cast<int>(candidati.size()) - 1);
     const int scelto = candidati[static_cast<size_t>(k)];
     ++brani_[static_cast<size_t>(scelto)].ascolti;

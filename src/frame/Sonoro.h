@@ -33,7 +33,8 @@ public:
     void carica(const QString& cartella);
     int numero() const { return static_cast<int>(brani_.size()); }
     const Brano& brano(int i) const { return brani_.at(static_cast<size_t>(i)); }
-    // The next track: one of the least played, at random; its count goes up.
+    // The next track: one of the least played, at random (drawn apart from
+    // the game, RndVista); its count goes up.
     // -1 when there is no track.
     int scegli();
 

@@ -502,6 +502,10 @@ void GiocaGiornata() {
     } ripristino;
     {
         Transazione t(db);
+        // The referees the pre-match screen drew for the user's match are
+        // forgotten as the day plays it, with the day: a day rolled back
+        // keeps them for the match played again.
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_"))));
         const int giocatePrima = s.partiteGiocate;
         if (s.ModoRadio) giocaPartiteRadio();
         giocaPartiteDelGiorno();

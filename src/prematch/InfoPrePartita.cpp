@@ -234,6 +234,9 @@ std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie) {
 
 DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) {
     Database& db = DbSav();
+    // One piece of work: the opponent's line-up and the referees drawn are
+    // written together, or nothing is and the draws go back with them.
+    Transazione t(db);
     DatiPrePartita d;
     d.Precedenti = ContaPrecedenti(db, idCasa, idOspiti);
     // The opponent's line-up is made afresh for the match; the user's stays.
@@ -247,6 +250,7 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) 
                                .arg(Tab(QStringLiteral("Calendario_"))),
                            {ctx().DataCorrente.iso(), idCasa, idOspiti})
                      .toInt();
+    t.conferma();
     return d;
 }
 

@@ -65,11 +65,14 @@ ConfrontoSquadre CalcolaConfronto(Database& db, int idCasa, int idOspiti);
 QString ClasseArbitri(const QString& logo);
 // The match's three referees: the stored crew when there is one, otherwise
 // a new draw (three different names of the class, or generated Italian
-// names) that is stored. A competition without a logo has no referees.
+// names) that is stored. A competition without a logo has no referees. The
+// crew is forgotten when the day plays the match (GiocaGiornata).
 std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie);
 
 // Everything the screen shows, read in the screen's order; the opponent's
-// line-up is made afresh first.
+// line-up is made afresh first. The line-up and the referees drawn are
+// written in one transaction: when it fails nothing is written and the
+// draws go back, so that the screen opened again shows the same crew.
 struct DatiPrePartita {
     PannelloSquadra Casa, Ospiti;
     std::array<int, 2> Precedenti{};

@@ -2,7 +2,6 @@
 
 #include "core/Contesto.h"
 #include "matchday/Giornata.h"
-#include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
 
 #include <QDir>
@@ -85,7 +84,6 @@ void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPrefer
     g.OpzioniUtente = OpzioniDaScelte(s, g.OpzioniUtente);
     g.ModoRadio = g.OpzioniUtente.ModoRadio;
     g.RisultatiRadio = {};
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_"))));
     PreferenzePrePartita p;
     p.ModoTV = s.ModoTV;
     p.AzioniLive = s.AzioniLive;

@@ -56,8 +56,9 @@ struct SceltePrePartita {
 OpzioniGara OpzioniDaScelte(const SceltePrePartita& s, OpzioniGara base = {});
 
 // The pre-match Continue before the day starts: the options into the day's
-// state, the radio table cleared, the referees of this match forgotten and
-// the preferences file rewritten (a failed rewrite is ignored).
+// state, the radio table cleared and the preferences file rewritten (a
+// failed rewrite is ignored). Nothing of the career is written: the day
+// forgets the match's referees in its own transaction.
 void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPreferenze);
 
 }  // namespace corvana

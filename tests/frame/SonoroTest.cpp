@@ -1,10 +1,13 @@
 #include "frame/Sonoro.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace corvana;
 
@@ -97,7 +100,7 @@ TEST(Playlist, LeastPlayedTrackIsChosen) {
     Playlist p;
     p.carica(d.path());
     std::vector<double> estrazioni{0.99};  // c first: all three are candidates
-    ImpostaSorgente([&] {
+    ImpostaSorgenteVista([&] {
         const double v = estrazioni.empty() ? 0.0 : estrazioni.front();
         if (!estrazioni.empty()) estrazioni.erase(estrazioni.begin());
         return v;
@@ -112,10 +115,33 @@ TEST(Playlist, LeastPlayedTrackIsChosen) {
     estrazioni = {0.5};
     EXPECT_EQ(p.scegli(), 1);
     for (int i = 0; i < 3; ++i) EXPECT_GE(p.brano(i).ascolti, 1);
-    ImpostaSorgente(nullptr);
+    ImpostaSorgenteVista(nullptr);
     Playlist vuota;
     vuota.carica(d.filePath("nessuna"));
     EXPECT_EQ(vuota.scegli(), -1);
+}
+
+// The music's timer chooses a song between a click that failed and the
+// click again: the song is drawn apart from the game, and the click again
+// draws what the failed one drew.
+TEST(Playlist, ASongChosenBetweenAFailedClickAndItsRetryMovesNoneOfTheGamesDraws) {
+    QTemporaryDir d;
+    for (const char* n : {"a.mp3", "b.mp3", "c.mp3"}) scriviBrano(d.filePath(n));
+    Playlist p;
+    p.carica(d.path());
+    ImpostaSeme(21);
+    const auto clic = [](bool fallito) {
+        std::array<double, 3> estratti{};
+        try {
+            const Tentativo t;
+            for (double& x : estratti) x = Rnd();
+            if (fallito) throw std::runtime_error("scrittura rifiutata");
+        } catch (const std::runtime_error&) {}
+        return estratti;
+    };
+    const auto fallito = clic(true);
+    EXPECT_GE(p.scegli(), 0);
+    EXPECT_EQ(clic(false), fallito);
 }
 
 TEST(Folla, SixSoundsInTurnAndTheFade) {

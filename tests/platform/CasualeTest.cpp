@@ -1,5 +1,9 @@
 #include "platform/base/Casuale.h"
+#include "platform/db/Conferme.h"
+#include "platform/db/Database.h"
 
+#include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -65,4 +69,50 @@ TEST(Casuale, ScriptedDrawsWinOverTheSeedAndTheSeededRunResumes) {
     EXPECT_EQ(Casuale(4), 3);
     RipristinaSorgente();
     for (int i = 0; i < 1000; ++i) ASSERT_EQ(Rnd(), prossima()) << i;
+}
+
+// A click whose work commits the career and goes on: what it drew before the
+// commit stays drawn; what it drew after (before any transaction, and in one
+// opened later) is put back when the click fails, whether the failure leaves
+// the click or is caught inside it and told, as a button's runner tells it.
+TEST(Casuale, ACommitInsideAClickStillOpenMarksTheDrawsAfresh) {
+    QTemporaryDir dir;
+    const auto db = Database::apri(dir.filePath(QStringLiteral("prova.sav")), QStringLiteral("Chiave!Prova14"), true);
+    db->exec(QStringLiteral("CREATE TABLE Estratti (Valore REAL)"));
+    const auto scrivi = [&](double x) { db->exec(QStringLiteral("INSERT INTO Estratti (Valore) VALUES (?)"), {x}); };
+    for (const bool raccolta : {false, true}) {
+        SCOPED_TRACE(raccolta ? "caught inside the click" : "leaving the click");
+        ImpostaSeme(13);
+        std::array<double, 2> dopo{};
+        const auto lavoro = [&] {
+            {
+                Transazione t(*db);
+                scrivi(Rnd());
+                t.conferma();
+            }
+            dopo[0] = Rnd();
+            Transazione t(*db);
+            dopo[1] = Rnd();
+            scrivi(dopo[1]);
+            throw ErroreDb(QStringLiteral("fermata di prova"));
+        };
+        if (raccolta) {
+            const Tentativo clic;
+            const unsigned long conferme = ConfermeCarriera();
+            try {
+                lavoro();
+            } catch (const ErroreDb&) {
+                RipristinaEstrazioni();
+            }
+            EXPECT_EQ(ConfermeCarriera(), conferme + 1);  // part of the click stays written
+        } else {
+            try {
+                const Tentativo clic;
+                lavoro();
+            } catch (const ErroreDb&) {}
+        }
+        EXPECT_EQ(Rnd(), dopo[0]);
+        EXPECT_EQ(Rnd(), dopo[1]);
+    }
+    EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Estratti")).toInt(), 2);  // each click's commit, and no more
 }

@@ -5,12 +5,15 @@
 #include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
 #include <QFile>
@@ -197,7 +200,7 @@ TEST_F(PrePartitaCarriera, ComparisonWithoutGamesWithoutAttemptsAndWithCupRows) 
     EXPECT_EQ(c.Due[1], QStringLiteral("--"));
 }
 
-TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenAtTheStart) {
+TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenWhenTheDayPlaysTheMatch) {
     Database& db = DbSav();
     const QString logo = LeggiLogoSerie("A").toString();
     const QString classe = ClasseArbitri(logo);
@@ -212,12 +215,43 @@ TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenAtTheStart) {
     EXPECT_EQ(VerificaArbitri(db, "A"), a);  // back and again: the same crew
     QTemporaryDir d;
     ConfermaPrePartita(SceltePrePartita{}, d.filePath("pref.vrn"));
-    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 0);
     EXPECT_TRUE(QFile::exists(d.filePath("pref.vrn")));
+    // Kept until the day plays the match, with the day.
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 1);
+    CollegaLogicaGioco();
+    GiocaGiornata();
+    EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 0);
     // A competition without a logo has no referees and stores none.
     const auto nessuno = VerificaArbitri(db, "XXXX");
     EXPECT_TRUE(nessuno[0].isEmpty());
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The opening whose write is refused writes nothing (the opponent's line-up
+// neither) and puts its draws back: opened again once it can write, it
+// shows the crew it shows opened once, and the draws to come are the same.
+TEST_F(PrePartitaCarriera, AnOpeningThatCannotBeWrittenLeavesNothingAndDrawsTheSameCrewAgain) {
+    Database& db = DbSav();
+    const int altro = db.scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1", {utente}).toInt();
+    const auto apri = [&] {
+        std::pair<std::array<QString, 3>, double> r{CaricaPrePartita(utente, altro, "A").Arbitri, 0};
+        r.second = Rnd();
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_")));
+        return r;
+    };
+    ImpostaSeme(9);
+    const auto unaVolta = apri();
+    ImpostaSeme(9);
+    test::RifiutaScrittura(db, QStringLiteral("INSERT"), Tab("Tab_"), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
+    const QByteArray prima = test::ImprontaSalvataggio(db);
+    EXPECT_THROW(CaricaPrePartita(utente, altro, "A"), ErroreDb);
+    EXPECT_EQ(test::ImprontaSalvataggio(db), prima);
+    test::AmmettiScrittura(db);
+    EXPECT_EQ(apri(), unaVolta);
 }
 
 }  // namespace

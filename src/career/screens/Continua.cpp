@@ -202,11 +202,7 @@ void Continua::elimina() {
         SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
         return;
     }
-    try {
-        EliminaCarriera(n);
-    } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile cancellare la partita: %1"), e, QStringLiteral("Corvana 2008"));
-    }
+    EseguiAzione([n] { EliminaCarriera(n); }, QStringLiteral("Corvana 2008"));
     SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
     Id[6]->setText(QStringLiteral("0"));
     TestoAccorciato(SquadraL[6], QString());

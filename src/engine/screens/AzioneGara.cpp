@@ -3,7 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "engine/Partita.h"
-#include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
@@ -44,8 +44,9 @@ struct Banda {
     const char* nome;
 };
 
+// The replay shown is chosen apart from the game's draws: it is only shown.
 QString dallaBanda(std::initializer_list<Banda> bande) {
-    const float r = static_cast<float>(Rnd() * 1000.0);
+    const float r = static_cast<float>(RndVista() * 1000.0);
     const Banda* ultima = nullptr;
     for (const Banda& b : bande) {
         ultima = &b;

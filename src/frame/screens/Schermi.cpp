@@ -6,6 +6,7 @@
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
+#include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -63,19 +64,23 @@ void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
     ApriSchermo(poi, p);
 }
 
-bool EseguiAzione(const std::function<void()>& azione) {
+bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
     // A piece of work (or part of the click's, when the click holds the
     // mark): nothing written, nothing drawn.
     const Tentativo tentativo;
+    const unsigned long conferme = ConfermeCarriera();
     try {
         azione();
         return true;
-    } catch (const ErroreDb& e) {
+    } catch (const std::exception& e) {
         RipristinaEstrazioni();
         // The season end the action went on with stopped on the way: what it
         // did before the step that failed stays done.
         if (FineStagioneFermata()) MostraFineStagioneFermata(e);
-        else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, QStringLiteral("Corvana"));
+        // Part of the click stays written (a day committed, then what shows
+        // it failed): the reason alone, which says nothing saved was lost.
+        else if (ConfermeCarriera() != conferme) MostraErrore(QStringLiteral("%1"), e, titolo);
+        else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, titolo);
         return false;
     }
 }

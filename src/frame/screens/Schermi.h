@@ -65,10 +65,14 @@ bool SchermoDisponibile(const QString& nome);
 // goes) and opens the named screen; "AggiornaPannelli" gives the desk back.
 void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p = {});
 
-// Runs what a button asks of the game. A database error (the action's
-// transaction rolled back, nothing written, its random draws put back with
-// those the click made before it) is shown in the game's message box; the
-// answer is then false.
-bool EseguiAzione(const std::function<void()>& azione);
+// Runs what a button asks of the game: the one runner of every button. A
+// failure (the action's transaction rolled back, its random draws put back
+// with those the click made before it) is shown in the game's message box
+// under `titolo`, and the answer is then false. The player reads what is
+// true: nothing was changed, with the reason; the reason alone when part of
+// the click was committed before the failure (a day played, then a screen
+// after it); the season end's stop when the action went on with it and it
+// stopped. The game ending (Interruzione) passes through.
+bool EseguiAzione(const std::function<void()>& azione, const QString& titolo = QStringLiteral("Corvana"));
 
 }  // namespace corvana

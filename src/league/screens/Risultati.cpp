@@ -1,7 +1,6 @@
 #include "league/screens/Risultati.h"
 
 #include "core/Contesto.h"
-#include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "league/Classifica.h"
 #include "league/screens/SelettoreSerie.h"
@@ -134,11 +133,7 @@ bool Risultati::Carica(const QString& serie) {
         const QString codice = vista_.Consegna == ConsegnaRisultati::Playout ? vista_.Serie
                                : vista_.Gironi.C1                            ? QStringLiteral("C1QP")
                                                                              : QStringLiteral("B2QP");
-        try {
-            ContinuaRisultati(codice);
-        } catch (const std::exception& ex) {
-            MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
-        }
+        EseguiAzione([codice] { ContinuaRisultati(codice); });
         return false;
     }
     // Group tabs.
@@ -195,11 +190,7 @@ void Risultati::Continua() {
     const QString s = vista_.Serie;
     hide();
     close();
-    try {
-        ContinuaRisultati(s);
-    } catch (const std::exception& ex) {
-        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
-    }
+    EseguiAzione([s] { ContinuaRisultati(s); });
 }
 
 }  // namespace corvana

@@ -98,6 +98,8 @@ void RinnContratti::SSCommand10_Click() {
     // One action: the player's answer, the question of a retry and the end
     // of the talks. When its write fails the talks stand as before the
     // click, and so do the draws: the same click brings the same answer.
+    // An outcome is told once it is written (the question of a retry is
+    // asked on the way, its answer deciding what is written).
     TrattativaRinnovo t = t_;
     RispostaRinnovo r = RispostaRinnovo::Rifiuto;
     bool ritratta = false;
@@ -110,14 +112,16 @@ void RinnContratti::SSCommand10_Click() {
             ritratta = true;
             return;
         }
-        if (r == RispostaRinnovo::RifiutoDefinitivo) AnnunciaRifiutoDefinitivo(t.id);
         giovane = InterrompiTrattativa(t.id);
     });
     if (!fatta) return;
     t_ = t;
     if (r == RispostaRinnovo::Accordo) return fine([id = t_.id, anni = t_.anni] { AnnunciaAccordo(id, anni); });
     if (ritratta) return mostra();
-    fine([giovane] { AnnunciaGiovane(giovane); });
+    fine([id = t_.id, definitivo = r == RispostaRinnovo::RifiutoDefinitivo, giovane] {
+        if (definitivo) AnnunciaRifiutoDefinitivo(id);
+        AnnunciaGiovane(giovane);
+    });
 }
 
 void RinnContratti::SSCommand3_Click() {

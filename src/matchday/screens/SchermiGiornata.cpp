@@ -2,7 +2,6 @@
 
 #include "core/Agganci.h"
 #include "core/Contesto.h"
-#include "core/Messaggi.h"
 #include "core/Porte.h"
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
@@ -33,23 +32,34 @@ void prosegui() {
     MDIMain* f = MDIMain::corrente();
     if (f) f->NascondiPannelli();
     try {
-        const EsitoProsegui e = ProseguiGiornata();
-        if (e == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
+        // What it wrote and drew before a failure goes back (the pre-match
+        // screen's line-up and referees among it).
+        EseguiGiorno([] {
+            if (ProseguiGiornata() == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
+        });
     } catch (const Interruzione&) {
         return;  // the game is ending: the day has been rolled back
-    } catch (const std::exception& ex) {
-        statoFrame().ContinuaFinoAllaFine = false;
-        PortaProg().fine(QStringLiteral("Wait"));
-        PortaProg().fine(QStringLiteral("WaitLight"));
-        // the day itself is whole: a season end it began may have stopped after it
-        if (FineStagioneFermata()) MostraFineStagioneFermata(ex);
-        else MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
     f = MDIMain::corrente();
     if (f && !f->giornoInCoda() && soloDesk(f->desk())) f->AggiornaPannelli();
 }
 
 }  // namespace
+
+bool EseguiGiorno(const std::function<void()>& giorno) {
+    return EseguiAzione([&giorno] {
+        try {
+            giorno();
+        } catch (const std::exception&) {
+            // before the player is told: no next day of continue-until, no
+            // progress window of the day left open
+            statoFrame().ContinuaFinoAllaFine = false;
+            PortaProg().fine(QStringLiteral("Wait"));
+            PortaProg().fine(QStringLiteral("WaitLight"));
+            throw;
+        }
+    });
+}
 
 void RegistraSchermiGiornata() {
     RegistroSchermi::istanza().registra(QStringLiteral("Preferenze"),

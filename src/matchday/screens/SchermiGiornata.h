@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 namespace corvana {
 // The match day on screen: the preferences screen by name, the progress
 // windows behind the progress port, the game's hooks (CollegaLogicaGioco())
@@ -7,4 +9,9 @@ namespace corvana {
 // with its summary, and the wait for that summary before whatever the frame
 // shows next.
 void RegistraSchermiGiornata();
+
+// Runs a button's day (the desk's advance, the pre-match screen's Continue)
+// through EseguiAzione; a failure stops continue-until and closes the day's
+// progress windows before the player is told. False on a failure.
+bool EseguiGiorno(const std::function<void()>& giorno);
 }  // namespace corvana

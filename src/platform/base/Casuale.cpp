@@ -1,4 +1,5 @@
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 
 #include <algorithm>
@@ -76,11 +77,18 @@ double RndAltro() {
 }
 }  // namespace casuale
 
+namespace {
+// A seed that differs from run to run.
+uint64_t SemeDallOrologio() {
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+           static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
 void Randomize() {
     casuale::Stato& s = casuale::stato;
     if (s.seminato) return;
-    s.motore.seed(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-                  static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    s.motore.seed(SemeDallOrologio());
     s.seminato = true;
     casuale::Rivedi(s);
 }
@@ -135,7 +143,11 @@ Tentativo::~Tentativo() {
     ripresa.titolare = nullptr;
 }
 
-void ConfermaEstrazioni() { ripresa.titolare = nullptr; }
+void ConfermaEstrazioni() {
+    // Still open, its holder goes on from here: what it draws from now on
+    // is put back by a failure, what came before stays.
+    if (ripresa.titolare) ripresa.segno.emplace();
+}
 
 void RipristinaEstrazioni() {
     if (ripresa.titolare) ripresa.segno->ripristina();
@@ -147,6 +159,42 @@ void ImpostaSorgente(std::function<double()> sorgente) {
     casuale::Rivedi(s);
 }
 void RipristinaSorgente() { ImpostaSorgente(nullptr); }
+
+namespace {
+// The generator of what is only shown or heard, apart from the game's.
+struct Vista {
+    casuale::Motore motore{0};
+    bool seminato = false;
+    std::function<double()> sorgente;
+};
+Vista vista;
+auto partiVista(const Vista& v) {
+    const auto& [motore, seminato, sorgente] = v;
+    return std::tie(motore, seminato, sorgente);
+}
+const AzzeraStato azzeraVista(
+    "casualeVista", [] { vista = Vista{}; },
+    [] {
+        vista.motore.seed(5);
+        vista.seminato = true;
+        vista.sorgente = [] { return 0.5; };
+    },
+    [] {
+        const Vista nuova;
+        return ConfrontaParti({"motore", "seminato", "sorgente"}, partiVista(vista), partiVista(nuova));
+    });
+}  // namespace
+
+double RndVista() {
+    if (vista.sorgente) return vista.sorgente();
+    if (!vista.seminato) {
+        vista.motore.seed(SemeDallOrologio());
+        vista.seminato = true;
+    }
+    return static_cast<double>(vista.motore() >> 11) * 0x1.0p-53;
+}
+
+void ImpostaSorgenteVista(std::function<double()> sorgente) { vista.sorgente = std::move(sorgente); }
 
 int Casuale(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(Rnd() * n)); }
 

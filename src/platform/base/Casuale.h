@@ -1,7 +1,8 @@
 #pragma once
 // The game's one uniform random generator in [0, 1). It is seeded once: from
 // the clock by Randomize(), or from a fixed seed (tests, simulator); later
-// Randomize() calls are no-ops, so a seeded run is reproducible.
+// Randomize() calls are no-ops, so a seeded run is reproducible. What is only
+// shown or heard draws apart (CasualeVista.h).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -86,10 +87,11 @@ private:
 // it share it. When an exception leaves the one that holds the mark, the
 // draws are put back to it: tried again, the work draws what it drew the
 // first time, so that it ends as it would have without the failure.
-// A commit of the career ends the mark early (ConfermaEstrazioni): the
-// draws so far belong to work that stays written, and the next piece of
-// work opened marks afresh. Work that ends without an exception keeps its
-// draws, even when it rolled back on purpose.
+// A commit of the career moves the mark (ConfermaEstrazioni): the draws so
+// far belong to work that stays written, and the holder, still open, marks
+// afresh there (with none open, the next piece of work opened marks). Work
+// that ends without an exception keeps its draws, even when it rolled back
+// on purpose.
 class Tentativo {
 public:
     Tentativo();
@@ -101,7 +103,8 @@ private:
     int eccezioni_;  // the exceptions in flight when it began
 };
 // The work so far is written for good (the outermost transaction
-// committed): its draws are not put back by a later failure.
+// committed): its draws are not put back by a later failure. The piece of
+// work under way, if any, marks the draws to come afresh.
 void ConfermaEstrazioni();
 // The work under way failed and its failure was caught where it is told
 // ("nothing was changed"): its draws go back to the mark (nothing when no

@@ -5,7 +5,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 #include "prematch/Amichevoli.h"
 
@@ -223,13 +223,8 @@ void Amichevoli::continua() {
     std::vector<Amichevole> scelte;
     for (int r = 0; r < NumeroAmichevoli; ++r) scelte.push_back({TeamScelto[r]->property("id").toInt(), Luogo(r) == CittaUtente});
     close();
-    try {
-        ConfermaAmichevoli(scelte);
-    } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile salvare le amichevoli: %1"), e, QStringLiteral("Corvana 2008"));
-        // nothing was written and no day may start yet: the planner again
-        MostraAmichevoli();
-    }
+    // Not written: no day may start yet, the planner again.
+    if (!EseguiAzione([&] { ConfermaAmichevoli(scelte); }, QStringLiteral("Corvana 2008"))) MostraAmichevoli();
 }
 
 }  // namespace corvana

@@ -2,10 +2,10 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Messaggi.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Database.h"
@@ -48,10 +48,13 @@ Immagine* bandiera(QWidget* parent, const QString& stato) {
 PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent)
     : QWidget(parent), idCasa_(idCasa), idOspiti_(idOspiti), serie_(serie) {
     setObjectName(QStringLiteral("PrePartita"));
+    // What the screen shows first, and what it writes: when that cannot be
+    // written the screen is not made and nothing else has changed (the music
+    // goes on; the day's button is the caller's to tell and give back).
+    dati_ = CaricaPrePartita(idCasa, idOspiti, serie);
     SchermoScuro(this);  // light text on the dark desk
     ctx().MusicaSospesa = true;
     SfumaMusica();
-    dati_ = CaricaPrePartita(idCasa, idOspiti, serie);
 
     auto* v = new QVBoxLayout(this);
     const IntestazionePrePartita intestazione = CaricaIntestazione(idCasa, serie, dati_.Giornata, ctx().DataCorrente);
@@ -449,23 +452,26 @@ void PrePartita::Continua() {
     ConfermaPrePartita(scelte(), PercorsoPreferenzePrePartita());
     hide();
     close();
-    // The crowd goes on into the live match.
+    // The crowd goes on into the live match. A day that could not be written
+    // is told and leaves the desk as Back does: the day's button opens this
+    // screen again, the same referees on it.
     try {
-        GiocaGiornata();
+        if (!EseguiGiorno(GiocaGiornata)) TornaAlDesk();
     } catch (const Interruzione&) {
         // The game is ending during the day: the day has been rolled back.
-    } catch (const std::exception& ex) {
-        // The day has been rolled back whole.
-        MostraErrore(QStringLiteral("%1"), ex, QStringLiteral("Corvana"));
     }
 }
 
 void PrePartita::Indietro() {
     if (avviata_) return;
     avviata_ = true;
+    close();
+    TornaAlDesk();
+}
+
+void PrePartita::TornaAlDesk() {
     ctx().MusicaSospesa = false;
     FermaFolla();
-    close();
     ApriSchermo(QStringLiteral("AggiornaPannelli"));
 }
 

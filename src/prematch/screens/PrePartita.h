@@ -77,6 +77,8 @@ private:
     void mostraModo();
     void Carica_Tempo();
     void schedaGiocatore(Immagine* controllo);
+    // The music again, the crowd stopped, the desk rebuilt.
+    static void TornaAlDesk();
 
     int idCasa_, idOspiti_;
     QString serie_;

@@ -2,8 +2,6 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Messaggi.h"
-#include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -80,16 +78,6 @@ void ColoreTesto(QLabel* l, const QColor& c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
-}
-
-bool Esegui(const std::function<void()>& passo, const QString& titolo) {
-    try {
-        passo();
-        return true;
-    } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("%1"), e, titolo);
-        return false;
-    }
 }
 
 QColor ColoreTestoNormale() { return QColor(236, 240, 245); }

@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -30,10 +29,6 @@ void ImpostaSpecialita(Immagine* icona, const QString& lettera);
 void ImpostaMorale(Immagine* icona, const QString& tendenza);
 // The text colour of a label.
 void ColoreTesto(QLabel* l, const QColor& c);
-
-// Runs a step of game logic for a screen; a database error is shown in the
-// game's message box under `titolo` and answers false.
-bool Esegui(const std::function<void()>& passo, const QString& titolo);
 
 // The screens' colours on their dark backgrounds: ordinary text and the
 // highlight of a selected player.

@@ -14,7 +14,7 @@ namespace corvana {
 namespace {
 constexpr int kAltezzaRiga = 360;
 constexpr int kBarra = 1425;
-bool azione(const std::function<void()>& f) { return Esegui(f, QStringLiteral("Infermeria")); }
+bool azione(const std::function<void()>& f) { return EseguiAzione(f, QStringLiteral("Infermeria")); }
 }  // namespace
 
 Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {

@@ -71,7 +71,7 @@ void maglia(QWidget* padre, const QString& suffisso, int left, int top, const QF
     ColoreTesto(numero, ColoreNumeroMaglia(LeggiMagliaSquadra(ctx().IdSquadraUtente).toString()));
 }
 
-bool azione(const std::function<void()>& f) { return Esegui(f, QStringLiteral("Numeri di Maglia")); }
+bool azione(const std::function<void()>& f) { return EseguiAzione(f, QStringLiteral("Numeri di Maglia")); }
 
 }  // namespace
 

@@ -305,7 +305,7 @@ void Rosa::creaTattica() {
 
 // ---- the grid ---------------------------------------------------------------
 
-bool Rosa::azione(const std::function<void()>& f) { return Esegui(f, QStringLiteral("Rosa")); }
+bool Rosa::azione(const std::function<void()>& f) { return EseguiAzione(f, QStringLiteral("Rosa")); }
 
 void Rosa::CaricaGiocatori() {
     azione([this] { righe_ = CaricaRosa(vista_.squadra, !vista_.avversaria); });

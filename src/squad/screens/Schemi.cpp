@@ -14,7 +14,7 @@ namespace corvana {
 
 namespace {
 constexpr int kLarghezzaEffic = 2400;
-bool azione(const std::function<void()>& f, const char* titolo) { return Esegui(f, QLatin1String(titolo)); }
+bool azione(const std::function<void()>& f, const char* titolo) { return EseguiAzione(f, QLatin1String(titolo)); }
 
 QLabel* titolo(QWidget* padre, const char* nome, int left, int top, int width, const QString& testo) {
     QLabel* l = Etichetta(padre, QLatin1String(nome), left, top, width, 300, testo);

@@ -6,6 +6,7 @@
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
@@ -104,13 +105,13 @@ void sommaQuarti(const Gara& g, const Partita& p) {
     EXPECT_EQ(g.Label8->text().toDouble(), p.PuntiOspiti);
 }
 
-// Scripted draws for one block, then 0.5 for ever.
+// Scripted draws of what is only shown for one block, then 0.5 for ever.
 class ScopedSorgente {
 public:
     explicit ScopedSorgente(std::vector<double> v) : valori_(std::move(v)) {
-        ImpostaSorgente([this] { return i_ < valori_.size() ? valori_[i_++] : 0.5; });
+        ImpostaSorgenteVista([this] { return i_ < valori_.size() ? valori_[i_++] : 0.5; });
     }
-    ~ScopedSorgente() { RipristinaSorgente(); }
+    ~ScopedSorgente() { ImpostaSorgenteVista(nullptr); }
 
 private:
     std::vector<double> valori_;
@@ -511,6 +512,10 @@ TEST_F(GaraTest, TheDetailPanelShowsFlagsBarAndSpecialitiesAndFollowsASwap) {
 }
 
 TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
+    // The replay is only shown: it draws apart, the game's draws unmoved.
+    ImpostaSeme(3);
+    const double primaDelGioco = Rnd();
+    ImpostaSeme(3);
     {
         ScopedSorgente s({0.150});
         const SceltaAnimazione a = ScegliAnimazione("2T", "x", 0, false);
@@ -529,6 +534,8 @@ TEST(SceltaAnimazione, CodesGiveTheirDescriptionsPointsAndTexts) {
     }
     EXPECT_FALSE(ScegliAnimazione("", "", 0, false).valida);
     EXPECT_FALSE(ScegliAnimazione("RI", "", 0, false).valida);
+    ScegliAnimazione("3S", "", 0, false);  // drawn by the replay's own generator
+    EXPECT_EQ(Rnd(), primaDelGioco);
 }
 
 TEST_F(GaraTest, TheActionScreenStartsFromTheScoreBeforeTheActionAndClosesByItself) {

@@ -378,12 +378,18 @@ TEST_F(Interruzioni, KilledOrEndedAtEachScreenOfTheDayTheCareerIsAtTheDayBeforeO
                       << qPrintable(risultato) << '\n';
         }
     }
-    // A day left before its end plays again from the same state, whole.
+    // A day left before its end plays again from the same state, whole: as
+    // the day played from the pre-match screen it was left after, whose
+    // referees, drawn there, are kept until the match is played.
+    ripristina();
+    ASSERT_EQ(figlio(QStringLiteral("PrePartita:esci")).codice, 0);
+    ASSERT_EQ(figlio(QStringLiteral("nessuno:esci")).codice, 0);
+    const Impronte dallaPrePartita = caricaEImpronta();
     ripristina();
     ASSERT_EQ(figlio(QStringLiteral("Gara:esci")).codice, 0);
     const Esito ripresa = figlio(QStringLiteral("nessuno:esci"));
     EXPECT_EQ(ripresa.codice, 0) << ripresa.uscita.toStdString();
-    EXPECT_EQ(controlla(dopo), QStringLiteral("dopo"));
+    EXPECT_EQ(controlla(dallaPrePartita), QStringLiteral("dopo"));
 }
 
 TEST(CopiaInterrotta, AKilledBackupAlwaysLeavesAWholeOne) {

@@ -9,6 +9,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
+#include "support/ScritturaRifiutata.h"
 #include "support/StatoCarriera.h"
 
 #include "career/screens/NuovaCarriera.h"
@@ -483,18 +484,14 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
 
 // ---------------------------------------------------------------- a decision retried
 
-// A write the database refuses: a trigger on one kind of statement of a
-// career table, as a full disk refuses the first write of the decision.
+// A write the database refuses: one kind of statement of a career table,
+// as a full disk refuses the first write of the decision.
 struct Rifiuto {
     std::function<void(FixtureCarriera&)> arma, disarma;
 };
-Rifiuto RifiutaScrittura(const char* evento, const char* tabella) {
-    return {[evento, tabella](FixtureCarriera& fx) {
-                fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER rifiuto_di_prova BEFORE %1 ON %2 "
-                                             "BEGIN SELECT RAISE(ABORT, 'fermata di prova'); END")
-                                  .arg(QLatin1String(evento), fx.tab(tabella)));
-            },
-            [](FixtureCarriera& fx) { fx.sav().exec(QStringLiteral("DROP TRIGGER temp.rifiuto_di_prova")); }};
+Rifiuto RifiutaUnaScrittura(const char* evento, const char* tabella) {
+    return {[evento, tabella](FixtureCarriera& fx) { RifiutaScrittura(fx.sav(), QLatin1String(evento), fx.tab(tabella)); },
+            [](FixtureCarriera& fx) { AmmettiScrittura(fx.sav()); }};
 }
 // The decision's own step cannot be written; `poi` is the step that stops
 // on purpose again once it can.
@@ -510,12 +507,16 @@ struct CasoRitentato {
     // the fault run sees refused once before it clicks it again.
     std::function<void(Banco&, const std::function<void(QWidget*)>& decidi)> gioca;
     Rifiuto rifiuto;
+    // What the refused click asks on the way, before it says that nothing
+    // was changed: no outcome it could not write.
+    QStringList chiede;
 };
 
 struct EsitoDecisione {
     QMap<QString, QByteArray> tabelle;
     std::array<double, 4> prossime{};
-    QStringList detti;  // the messages, the refused try's left out
+    QStringList detti;      // the messages, the refused try's left out
+    QStringList rifiutati;  // the refused try's
 };
 
 // Runs the case on a fresh career; with `guasto` the decision's first click
@@ -539,8 +540,9 @@ EsitoDecisione Ritenta(const CasoRitentato& c, bool guasto) {
         NelCicloDegliEventi([&] { Clicca(pulsante); });
     });
     QStringList detti = r.detti();
+    const QStringList rifiutati = detti.mid(tentativo, riprova - tentativo);
     detti.remove(tentativo, riprova - tentativo);
-    EsitoDecisione e{test::ImpronteTabelle(b.fx.sav()), {}, detti};
+    EsitoDecisione e{test::ImpronteTabelle(b.fx.sav()), {}, detti, rifiutati};
     for (double& x : e.prossime) x = Rnd();
     return e;
 }
@@ -552,6 +554,8 @@ class DecisioneRitentata : public ::testing::TestWithParam<CasoRitentato> {};
 // A decision whose write is refused, clicked again once it can be written,
 // ends as the decision clicked once without the refusal: the same answers
 // drawn, every table row for row, the same messages, the same draws to come.
+// The refused click says only what is true: the questions it asked on the
+// way, then that nothing was changed, never an outcome it could not write.
 TEST_P(DecisioneRitentata, ClickedAgainItEndsAsWithoutTheRefusal) {
     const CasoRitentato& c = GetParam();
     const EsitoDecisione intera = Ritenta(c, false);
@@ -559,6 +563,7 @@ TEST_P(DecisioneRitentata, ClickedAgainItEndsAsWithoutTheRefusal) {
     EXPECT_EQ(test::TabelleDiverse(ritentata.tabelle, intera.tabelle), "");
     EXPECT_EQ(ritentata.detti, intera.detti);
     EXPECT_EQ(ritentata.prossime, intera.prossime);
+    EXPECT_EQ(ritentata.rifiutati.mid(0, ritentata.rifiutati.size() - 1), c.chiede);
 }
 
 RinnContratti* Rinnovo(Banco& b) {
@@ -578,7 +583,9 @@ CambiaSquadra* SceltaAltroClub(Banco& b) {
 // 0.773, 2 gives 0.904, 4 gives 0.786 then 0.454, 8 gives 0.484 then 0.918,
 // so that a retry that draws anew answers otherwise.
 const std::vector<CasoRitentato> kRitentati{
-    {"RinnovoAccettato", PreparaRinnovi, true,
+    {"RinnovoAccettato",
+     PreparaRinnovi,
+     true,
      [](Banco& b, const auto& decidi) {
          RinnContratti* s = Rinnovo(b);
          ASSERT_NE(s, nullptr);
@@ -586,8 +593,11 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Durata", 100).toInt(), 1);
      },
-     RifiutaScrittura("UPDATE OF Durata", "Giocatori_")},
-    {"GiovaneDopoUnRifiuto", PreparaRinnovi, false,
+     RifiutaUnaScrittura("UPDATE OF Durata", "Giocatori_"),
+     {}},
+    {"GiovaneDopoUnRifiuto",
+     PreparaRinnovi,
+     false,
      [](Banco& b, const auto& decidi) {
          RinnContratti* s = Rinnovo(b);
          ASSERT_NE(s, nullptr);
@@ -595,8 +605,26 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
      },
-     RifiutaScrittura("INSERT", "Giocatori_")},
-    {"Controfferta", PreparaCambioSquadra, true,
+     RifiutaUnaScrittura("INSERT", "Giocatori_"),
+     {QStringLiteral("Rinnovo Contratto: Il giocatore Bruni ha rifiutato la vostra proposta di rinnovo, volete ritrattare con un "
+                     "incremento del 10%?")}},
+    {"GiovaneDopoIlRifiutoDefinitivo",
+     PreparaRinnovi,
+     true,
+     [](Banco& b, const auto& decidi) {
+         RinnContratti* s = Rinnovo(b);
+         ASSERT_NE(s, nullptr);
+         ImpostaSeme(2);  // he refuses; the retry at 10 % more is taken
+         NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });
+         ImpostaSeme(2);  // he refuses again, for good: a youth in his place
+         decidi(s->SSCommand10);
+         EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
+     },
+     RifiutaUnaScrittura("INSERT", "Giocatori_"),
+     {}},
+    {"Controfferta",
+     PreparaCambioSquadra,
+     true,
      [](Banco& b, const auto& decidi) {
          CambiaSquadra* s = SceltaAltroClub(b);
          ASSERT_NE(s, nullptr);
@@ -605,8 +633,11 @@ const std::vector<CasoRitentato> kRitentati{
          EXPECT_EQ(b.fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(b.fx.tab("Squadre_"))).toDouble(), 6000);
          NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });  // he goes all the same
      },
-     RifiutaScrittura("UPDATE OF Soldi", "Squadre_")},
-    {"CambioDopoLaControfferta", PreparaCambioSquadra, true,
+     RifiutaUnaScrittura("UPDATE OF Soldi", "Squadre_"),
+     {}},
+    {"CambioDopoLaControfferta",
+     PreparaCambioSquadra,
+     true,
      [](Banco& b, const auto& decidi) {
          CambiaSquadra* s = SceltaAltroClub(b);
          ASSERT_NE(s, nullptr);
@@ -615,8 +646,11 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);                                // his choice kept
          EXPECT_NE(ctx().IdSquadraUtente, 3);
      },
-     RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti)},
-    {"CambioSenzaControfferta", PreparaCambioSquadra, true,
+     RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti),
+     {}},
+    {"CambioSenzaControfferta",
+     PreparaCambioSquadra,
+     true,
      [](Banco& b, const auto& decidi) {
          CambiaSquadra* s = SceltaAltroClub(b);
          ASSERT_NE(s, nullptr);
@@ -624,7 +658,8 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_NE(ctx().IdSquadraUtente, 3);
      },
-     RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti)},
+     RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti),
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Decisioni, DecisioneRitentata, ::testing::ValuesIn(kRitentati),

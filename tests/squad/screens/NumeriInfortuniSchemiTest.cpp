@@ -3,6 +3,8 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Staff.h"
+#include "frame/screens/MsgBoxxo.h"
+#include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/Numeri.h"
@@ -14,7 +16,10 @@
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
+#include "support/Modali.h"
 #include "support/PercorsoSquadra.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +27,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -243,6 +249,71 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
     s = apri<Schemi>("Schemi");
     EXPECT_FALSE(s->cmdAllenamenti->isVisible());
     EXPECT_EQ(s->giorni().size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// What a camp's Continue leaves: the career's tables, the draws to come, the
+// messages the player read ("Title: text") and whether the camp stayed.
+struct EsitoRitiro {
+    QMap<QString, QByteArray> tabelle;
+    std::array<double, 4> prossime{};
+    QStringList detti;
+    bool rimasto = false;
+};
+
+// The camp chosen and confirmed, the game's own message box answered; with
+// `rifiutato` its last write is refused once (after the fatigue is drawn),
+// then Continue clicked again.
+EsitoRitiro Ritiro(bool rifiutato) {
+    EsitoRitiro e;
+    FixtureCarriera f;
+    test::DeskDiProva desk;
+    PortaMessaggiGui box;
+    porte().messaggi = &box;
+    RegistraSchermiSquadra();
+    f.impostazione("ALLENA", "1", "5");
+    ApriSchermo(QStringLiteral("Schemi"));
+    auto* s = qobject_cast<Schemi*>(desk.schermo("Schemi"));
+    if (!s) return e;
+    CliccaSquadra(s->cmdAllenamenti);
+    auto* a = qobject_cast<Allenamenti*>(desk.schermo("Allenamenti"));
+    if (!a) return e;
+    CliccaSquadra(a->chkScelto[1]);
+    ImpostaSeme(17);
+    if (rifiutato) {
+        test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE OF Allenamento"), QStringLiteral("UTENTI"));
+        const auto risposta = test::RispostaModale::quando<MsgBoxxo>([&](MsgBoxxo* b) {
+            e.detti << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            test::Clicca(b->Command1);
+        });
+        test::NelCicloDegliEventi([&] { test::Clicca(a->SSCommand10); });
+        e.rimasto = desk.schermo("Allenamenti") == a;
+        test::AmmettiScrittura(f.sav());
+    }
+    test::NelCicloDegliEventi([&] { test::Clicca(a->SSCommand10); });
+    e.tabelle = test::ImpronteTabelle(f.sav());
+    for (double& x : e.prossime) x = Rnd();
+    porte().messaggi = &autopilota();
+    return e;
+}
+
+// A button of the squad's screens runs through the game's one runner: the
+// camp's write refused, the player reads that nothing was changed under the
+// camp's title and the camp stays; clicked again, the camp ends as without
+// the refusal, the same fatigue drawn.
+TEST(SchermiSquadraRitentati, TheCampRefusedThenClickedAgainEndsAsWithoutTheRefusal) {
+    const EsitoRitiro intero = Ritiro(false);
+    const EsitoRitiro ritentato = Ritiro(true);
+    ASSERT_FALSE(intero.tabelle.isEmpty());
+    ASSERT_EQ(ritentato.detti.size(), 1);
+    EXPECT_TRUE(ritentato.detti[0].startsWith(QStringLiteral("Allenamenti: Operazione non riuscita, nulla è stato modificato: ")))
+        << ritentato.detti[0].toStdString();
+    EXPECT_TRUE(ritentato.rimasto);
+    EXPECT_EQ(test::TabelleDiverse(ritentato.tabelle, intero.tabelle), "");
+    EXPECT_EQ(ritentato.prossime, intero.prossime);
 }
 
 }  // namespace
