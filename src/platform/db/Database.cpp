@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 namespace corvana {
@@ -822,9 +821,6 @@ int Database::righeModificate() const { return sqlite3_changes(db_); }
 // ----------------------------------------------------------- Transazione ----
 
 namespace {
-// The rows each connection had changed when its outermost transaction began
-// (held only while that transaction is open: nothing to reset).
-std::unordered_map<const sqlite3*, int> cambiateAllInizio;
 // The commits of an outermost transaction that changed rows.
 unsigned long conferme = 0;
 const AzzeraStato azzeraConferme(
@@ -843,12 +839,12 @@ Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
     livello_ = ++db_.livello_;
     if (livello_ == 1) {
         tentativo_.emplace();
-        cambiateAllInizio[db_.db_] = sqlite3_total_changes(db_.db_);
+        cambiateAllInizio_ = sqlite3_total_changes(db_.db_);
     }
     try {
         db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
     } catch (...) {
-        if (--db_.livello_ == 0) cambiateAllInizio.erase(db_.db_);
+        --db_.livello_;
         throw;
     }
 }
@@ -870,7 +866,6 @@ void Transazione::annulla() {
     db_.nuovaVersione(nullptr);
     if (db_.livelloDaAnnullare_ >= livello_) db_.livelloDaAnnullare_ = 0;  // undone with this block
     const bool esterna = --db_.livello_ == 0;
-    if (esterna) cambiateAllInizio.erase(db_.db_);
     const QString sql = esterna ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO sp%1; RELEASE sp%1").arg(livello_);
     const int rc = sqlite3_exec(db_.db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK && esterna && !sqlite3_get_autocommit(db_.db_)) {
@@ -894,11 +889,7 @@ void Transazione::conferma() {
     db_.script(QStringLiteral("RELEASE sp%1").arg(livello_));
     chiusa_ = true;
     if (--db_.livello_ == 0) {
-        const auto inizio = cambiateAllInizio.find(db_.db_);
-        if (inizio != cambiateAllInizio.end()) {
-            if (sqlite3_total_changes(db_.db_) != inizio->second) ++conferme;
-            cambiateAllInizio.erase(inizio);
-        }
+        if (sqlite3_total_changes(db_.db_) != cambiateAllInizio_) ++conferme;
         ConfermaEstrazioni();
     }
 }

@@ -331,6 +331,7 @@ private:
     bool unita_ = false;  // joined the outer block
     bool chiusa_ = false;
     std::optional<Tentativo> tentativo_;  // the outermost block's
+    int cambiateAllInizio_ = 0;           // the outermost block's: the rows the connection had changed when it began
 };
 
 // Escapes a user text for a LIKE pattern written with ESCAPE '\'.
