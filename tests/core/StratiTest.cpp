@@ -63,4 +63,28 @@ TEST(Strati, ThePlatformCoreAndFrameIncludeNothingAboveThem) {
     }
 }
 
+// A screen writes nothing itself: it calls the logic, which writes in its
+// own transactions. No file of the screens or of the main frame opens a
+// transaction, runs a statement or reaches the engine (a dialog's exec()
+// takes nothing).
+TEST(Strati, NoScreenOpensATransactionOrRunsAStatement) {
+    const QRegularExpression scrittura(QStringLiteral(R"(\bTransazione\b|\b(exec|query|scalar|script)\(\s*[^\s)]|\bsqlite3_)"));
+    int letti = 0;
+    const QString radice = test::SorgenteProgetto() + QStringLiteral("src/");
+    for (QDirIterator it(radice, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString nome = it.next();
+        if (!nome.contains(QLatin1String("/screens/")) && !nome.contains(QLatin1String("/src/app/"))) continue;
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome.toStdString();
+        ++letti;
+        int riga = 0;
+        for (const QString& testo : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            ++riga;
+            if (const QString t = testo.trimmed(); !t.startsWith(QLatin1String("//")) && scrittura.match(t).hasMatch())
+                ADD_FAILURE() << nome.toStdString() << ':' << riga << ": " << t.toStdString();
+        }
+    }
+    EXPECT_GT(letti, 100);
+}
+
 }  // namespace
