@@ -9,6 +9,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
+#include "support/ScritturaRifiutata.h"
 #include "support/StatoCarriera.h"
 
 #include "career/screens/NuovaCarriera.h"
@@ -483,18 +484,14 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
 
 // ---------------------------------------------------------------- a decision retried
 
-// A write the database refuses: a trigger on one kind of statement of a
-// career table, as a full disk refuses the first write of the decision.
+// A write the database refuses: one kind of statement on a career table,
+// as a full disk refuses the first write of the decision.
 struct Rifiuto {
     std::function<void(FixtureCarriera&)> arma, disarma;
 };
-Rifiuto RifiutaScrittura(const char* evento, const char* tabella) {
-    return {[evento, tabella](FixtureCarriera& fx) {
-                fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER rifiuto_di_prova BEFORE %1 ON %2 "
-                                             "BEGIN SELECT RAISE(ABORT, 'fermata di prova'); END")
-                                  .arg(QLatin1String(evento), fx.tab(tabella)));
-            },
-            [](FixtureCarriera& fx) { fx.sav().exec(QStringLiteral("DROP TRIGGER temp.rifiuto_di_prova")); }};
+Rifiuto Rifiutata(const char* evento, const char* tabella) {
+    return {[evento, tabella](FixtureCarriera& fx) { RifiutaScrittura(fx.sav(), QLatin1String(evento), fx.tab(tabella)); },
+            [](FixtureCarriera& fx) { AmmettiScrittura(fx.sav()); }};
 }
 // The decision's own step cannot be written; `poi` is the step that stops
 // on purpose again once it can.
@@ -586,7 +583,7 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Durata", 100).toInt(), 1);
      },
-     RifiutaScrittura("UPDATE OF Durata", "Giocatori_")},
+     Rifiutata("UPDATE OF Durata", "Giocatori_")},
     {"GiovaneDopoUnRifiuto", PreparaRinnovi, false,
      [](Banco& b, const auto& decidi) {
          RinnContratti* s = Rinnovo(b);
@@ -595,7 +592,7 @@ const std::vector<CasoRitentato> kRitentati{
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
      },
-     RifiutaScrittura("INSERT", "Giocatori_")},
+     Rifiutata("INSERT", "Giocatori_")},
     {"Controfferta", PreparaCambioSquadra, true,
      [](Banco& b, const auto& decidi) {
          CambiaSquadra* s = SceltaAltroClub(b);
@@ -605,7 +602,7 @@ const std::vector<CasoRitentato> kRitentati{
          EXPECT_EQ(b.fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(b.fx.tab("Squadre_"))).toDouble(), 6000);
          NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });  // he goes all the same
      },
-     RifiutaScrittura("UPDATE OF Soldi", "Squadre_")},
+     Rifiutata("UPDATE OF Soldi", "Squadre_")},
     {"CambioDopoLaControfferta", PreparaCambioSquadra, true,
      [](Banco& b, const auto& decidi) {
          CambiaSquadra* s = SceltaAltroClub(b);
