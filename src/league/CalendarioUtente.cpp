@@ -13,17 +13,23 @@ namespace {
 // Every game of the user's club this season, national-team codes left out.
 const QString partiteUtente = QStringLiteral("FROM %1 WHERE Vista <> 0 AND Data >= ? AND Serie NOT LIKE 'N%'");
 
+// How many of those games meet the further condition `e` (" AND …").
+int contaPartite(const QString& e = {}) {
+    Database& db = DbSav();
+    return db
+        .scalar((QStringLiteral("SELECT COUNT(*) ") + partiteUtente + e).arg(Tab(QStringLiteral("Calendario_"))),
+                {InizioStagioneConfronto(db).iso()})
+        .toInt();
+}
+
 }  // namespace
 
 int InizioSchedule() {
-    Database& db = DbSav();
-    const int giocate =
-        db.scalar(
-              (QStringLiteral("SELECT COUNT(*) ") + partiteUtente + QStringLiteral(" AND PF <> 0")).arg(Tab(QStringLiteral("Calendario_"))),
-              {InizioStagioneConfronto(db).iso()})
-            .toInt();
+    const int giocate = contaPartite(QStringLiteral(" AND PF <> 0"));
     return giocate > 10 ? giocate - 10 : 0;
 }
+
+int PartiteSchedule() { return contaPartite(); }
 
 std::vector<PartitaUtente> CaricaSchedule(int inizio) {
     Database& db = DbSav();

@@ -22,6 +22,8 @@ constexpr int RigheSchedule = 21;
 // Games skipped before the first row when the screen opens: the last ten
 // played come first.
 int InizioSchedule();
+// How many games the list holds.
+int PartiteSchedule();
 // Up to 21 games from the `inizio`-th (0-based).
 std::vector<PartitaUtente> CaricaSchedule(int inizio);
 

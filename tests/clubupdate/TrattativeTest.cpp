@@ -6,6 +6,7 @@
 #include "clubupdate/Trattative.h"
 #include "core/Staff.h"
 #include "matchday/CollegaGioco.h"
+#include "support/ScritturaRifiutata.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -209,10 +210,9 @@ TEST_F(Offerte, ANegotiationThatFailsItsChecksTodayLapsesWithItsReasonAndBooksNo
 
 TEST_F(Offerte, AnAnswerThatFailsHalfWayLeavesTheNegotiationAndTheMoneyAsTheyWere) {
     offerta(0, 7, 500, QStringLiteral("1.2"));
-    fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER guasto BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'disco pieno'); END")
-                      .arg(fx.tab(QStringLiteral("Trasferimenti_"))));
+    RifiutaScrittura(fx.sav(), QStringLiteral("INSERT"), fx.tab(QStringLiteral("Trasferimenti_")));
     EXPECT_ANY_THROW(VerificaOfferte());
-    fx.sav().exec(QStringLiteral("DROP TRIGGER temp.guasto"));
+    AmmettiScrittura(fx.sav());
     EXPECT_EQ(Campo(fx, "Squadra", 7).toInt(), 4);
     EXPECT_DOUBLE_EQ(fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(fx.tab(QStringLiteral("Squadre_")))).toDouble(),
                      5000);

@@ -1,6 +1,7 @@
 #include "core/Finanze.h"
 #include "core/Contesto.h"
 #include "support/FixtureCarriera.h"
+#include "support/ScritturaRifiutata.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(Finanze, InNazionaleSiMuoveIlDenaroDellaNazionale) {
 
 TEST_F(Finanze, UnaScritturaFallitaANetaNonLasciaNulla) {
     // The money change fails after the ledger row has been written.
-    f.sav().exec("CREATE TEMP TRIGGER blocca BEFORE UPDATE ON main.Squadre_7 BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+    test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE"), QStringLiteral("Squadre_7"));
     EXPECT_THROW(RegistraMovimento("Mercato", -300), ErroreDb);
     EXPECT_EQ(f.conta("Finanze_7"), 0);
     EXPECT_DOUBLE_EQ(soldi(3), 5000);
@@ -62,9 +63,9 @@ TEST_F(Finanze, UnaScritturaFallitaANetaNonLasciaNulla) {
     // Inside a larger action the failed posting undoes only itself.
     {
         Transazione azione(f.sav());
-        f.sav().exec("DROP TRIGGER blocca");
+        test::AmmettiScrittura(f.sav());
         RegistraMovimento("Vendita Giocatori", 400);
-        f.sav().exec("CREATE TEMP TRIGGER blocca BEFORE UPDATE ON main.Squadre_7 BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+        test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE"), QStringLiteral("Squadre_7"));
         EXPECT_THROW(RegistraMovimento("Mercato", -300), ErroreDb);
         azione.conferma();
     }

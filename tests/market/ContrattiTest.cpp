@@ -7,6 +7,7 @@
 #include "market/RispostaOfferta.h"
 #include "market/TrattativeInCorso.h"
 #include "squad/Rosa.h"
+#include "support/ScritturaRifiutata.h"
 
 #include <gtest/gtest.h>
 
@@ -118,13 +119,12 @@ TEST_F(ContrattiLogica, EachAnswerAndReleaseIsOneTransaction) {
                    .arg(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'OFFERTA'")));
     };
     const QString prima = stato();
-    fx.sav().exec(QStringLiteral("CREATE TEMP TRIGGER blocca BEFORE INSERT ON main.%1 BEGIN SELECT RAISE(ABORT, 'bloccato'); END")
-                      .arg(fx.tab(QStringLiteral("News_"))));
+    RifiutaScrittura(fx.sav(), QStringLiteral("INSERT"), fx.tab(QStringLiteral("News_")));
     EXPECT_THROW(TagliaGiocatore(4), ErroreDb);
     EXPECT_THROW(AccettaRichiesta(2, TipoRichiesta::Vendita, 300), ErroreDb);
     EXPECT_THROW(AccettaRichiesta(3, TipoRichiesta::Prestito, 50), ErroreDb);
     EXPECT_EQ(stato(), prima);
-    fx.sav().exec(QStringLiteral("DROP TRIGGER blocca"));
+    AmmettiScrittura(fx.sav());
     EXPECT_TRUE(TagliaGiocatore(4));
     EXPECT_EQ(Campo(fx, "Squadra", 4).toInt(), 999);
 }

@@ -126,9 +126,8 @@ TEST(Simulatore, ADatabaseErrorShownInAMessageIsPrinted) {
         auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
         const int slot = db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
         ASSERT_GT(slot, 0);
-        db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
-                                "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
-                     .arg(slot));
+        test::RifiutaScrittura(*db, QStringLiteral("INSERT"), QStringLiteral("Tab_%1").arg(slot),
+                               QStringLiteral("NEW.Chiave = 'FINESTAGIONE'"), true);
     }
     QString uscita;
     const int codice = test::Simula(
@@ -257,7 +256,7 @@ TEST(Simulatore, ALoadTheDatabaseRefusesIsPrintedWithTheEnginesWords) {
     ASSERT_EQ(test::Simula({QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir.path()}), 0);
     {
         auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
-        db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE DELETE ON T_SERIE BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END"));
+        test::RifiutaScrittura(*db, QStringLiteral("DELETE"), QStringLiteral("T_SERIE"), {}, true);
     }
     QString uscita;
     EXPECT_EQ(
@@ -293,9 +292,9 @@ TEST(Simulatore, ASeasonEndTheLoadCannotFinishFailsTheRun) {
         ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path()));
         if (!c.discoPieno) {
             auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
-            db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
-                                    "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
-                         .arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()));
+            test::RifiutaScrittura(*db, QStringLiteral("INSERT"),
+                                   QStringLiteral("Tab_%1").arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()),
+                                   QStringLiteral("NEW.Chiave = 'FINESTAGIONE'"), true);
         }
         const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"),
                                    QString::fromLatin1(c.giorni)};
@@ -417,9 +416,9 @@ TEST(Simulatore, ASeasonEndADayCannotFinishIsToldWithTheWayToTakeItUp) {
         ASSERT_TRUE(test::CopiaStagioneGiocata(7, dir.path(), 0, 154));
         if (!c.discoPieno) {
             auto db = Database::apri(dir.filePath(QStringLiteral("DATA/CORVANA.sav")), PasswordGioco());
-            db->exec(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON Tab_%1 WHEN NEW.Chiave = 'FINESTAGIONE' "
-                                    "BEGIN SELECT RAISE(ABORT, 'scrittura rifiutata'); END")
-                         .arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()));
+            test::RifiutaScrittura(*db, QStringLiteral("INSERT"),
+                                   QStringLiteral("Tab_%1").arg(db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt()),
+                                   QStringLiteral("NEW.Chiave = 'FINESTAGIONE'"), true);
         }
         const QStringList riprendi{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"),
                                    QStringLiteral("1")};

@@ -4,6 +4,7 @@
 #include "squad/Formazione.h"
 #include "squad/Numeri.h"
 #include "support/FixtureCarriera.h"
+#include "support/ScritturaRifiutata.h"
 
 #include <gtest/gtest.h>
 
@@ -79,12 +80,11 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     EXPECT_EQ(dopo[9], 3);
 
     // The second write fails: the first is undone with it.
-    f.sav().exec("CREATE TEMP TRIGGER blocca BEFORE UPDATE OF Posiz ON main.Giocatori_7 WHEN NEW.Id = 2 "
-                 "BEGIN SELECT RAISE(ABORT, 'bloccato'); END");
+    test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE OF Posiz"), QStringLiteral("Giocatori_7"), QStringLiteral("NEW.Id = 2"));
     EXPECT_THROW(ScambiaGiocatori(1, 0, 2, 1), ErroreDb);
     EXPECT_EQ(posiz(1), 1);
     EXPECT_EQ(posiz(2), 2);
-    f.sav().exec("DROP TRIGGER blocca");
+    test::AmmettiScrittura(f.sav());
 
     // Refused: the same row, a row outside the grid, another club's player.
     EXPECT_FALSE(ScambiaGiocatori(1, 0, 1, 0));

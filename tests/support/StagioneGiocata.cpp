@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <utility>
 
 namespace corvana::test {
 
@@ -70,6 +71,57 @@ QString StagioneGiocata(int seme, QString* errore, int squadra, int giorni) {
         return {};
     }
     return cartella;
+}
+
+QByteArray CalcolatoUnaVolta(int seme, int squadra, const QString& nome, const std::function<QByteArray(bool& valido)>& calcola,
+                             const std::function<void()>& intanto, QString* errore) {
+    bool fatto = false;
+    const auto lavora = [&] {
+        if (intanto && !std::exchange(fatto, true)) intanto();
+    };
+    const QString stagione = StagioneGiocata(seme, errore, squadra);
+    if (stagione.isEmpty()) {
+        lavora();
+        return {};
+    }
+    // This build of the test program: its file, as the season's name holds the simulator's.
+    const QFileInfo programma(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    const QString cartella = stagione + QStringLiteral("/calcolati/");
+    const QString file =
+        cartella + QStringLiteral("%1-%2-%3").arg(nome).arg(programma.lastModified().toMSecsSinceEpoch()).arg(programma.size());
+    const auto leggi = [&](QByteArray& r) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        r = f.readAll();
+        return true;
+    };
+    QByteArray r;
+    if (leggi(r)) {
+        lavora();
+        return r;
+    }
+    QDir().mkpath(cartella);
+    QLockFile blocco(file + QStringLiteral(".lock"));
+    blocco.setStaleLockTime(0);
+    if (!blocco.tryLock(0)) {
+        lavora();
+        if (!blocco.lock()) {
+            if (errore) *errore = QStringLiteral("impossibile bloccare ") + file;
+            return {};
+        }
+    }
+    if (!leggi(r)) {
+        bool valido = false;
+        r = calcola(valido);
+        QFile f(file + QStringLiteral(".tmp"));
+        if (valido && f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(r) == r.size() && f.flush()) {
+            f.close();
+            QFile::rename(f.fileName(), file);
+        }
+    }
+    blocco.unlock();
+    lavora();
+    return r;
 }
 
 bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra, int giorni) {

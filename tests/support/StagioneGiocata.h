@@ -3,9 +3,11 @@
 // user, a fixed seed), with its end not yet begun: made once beside the
 // built game and reused while the simulator is the same build. Tests copy it
 // and load it as the game loads a career.
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace corvana::test {
 
@@ -29,6 +31,20 @@ int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra = 0, int
 // The same start on the career already in the game's folder.
 int AvviaComeIlSimulatore(int seme);
 void ChiudiStagioneGiocata();
+
+// What a test works out from the played season of `seme` (with `squadra`)
+// and would work out alike every time with this build of its program (a
+// run of the game without a fault, to compare runs with one against):
+// worked out once by `calcola`, by the first test process that asks, and
+// kept in the file `nome` beside the season, which the other processes
+// read; a new build of the test program or of the simulator works it out
+// anew. A result `calcola` leaves not `valido` (a run that went wrong) is
+// returned, not kept. `intanto`, the asker's own work, runs once: at once
+// while another process is working the result out, so as not to wait idle,
+// else after. Empty, with the reason in `errore`, when the season could not
+// be made.
+QByteArray CalcolatoUnaVolta(int seme, int squadra, const QString& nome, const std::function<QByteArray(bool& valido)>& calcola,
+                             const std::function<void()>& intanto = {}, QString* errore = nullptr);
 
 // Runs the built simulator with `argomenti`; its exit code (-1 when it did
 // not finish normally), its output in `uscita`.

@@ -77,11 +77,11 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     Barra->setGeometry(460, 60, 16, 380);
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
-    RotellaPerRighe(Barra, this, QRect(15, alto - 4, 440, 6 * 70));  // the wheel over the six rows' bands
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(456, 444, 24, 24));
+    RotellaPerRighe(Barra, this, QRect(15, alto - 4, 440, 6 * 70), {Image2, Image3});  // the wheel over the six rows' bands and the arrows
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 480, 110, 40));
     SSCommand4 = pulsante("SSCommand4", "Indietro.gif", QRect(580, 480, 40, 40));  // round, at its own shape
     SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 200, 40));   // the picture's own proportions

@@ -68,7 +68,6 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Barra->setGeometry(410, 150, 16, 300);
     Barra->setRange(0, 0);
     connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
-    RotellaPerRighe(Barra, this, QRect(20, 125, 390, 6 * 62));  // the wheel over the six rows, from the series logos to the bars
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     // the series buttons square, as drawn
@@ -80,6 +79,8 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     Image5 = pulsante("Image5", "dalt.gif", QRect(280, 14, 46, 46));
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(410, 120, 24, 24));
     Image3 = pulsante("Image3", "Scroll_verde_basso.gif", QRect(410, 455, 24, 24));
+    // the wheel over the six rows, from the series logos to the bars, and over the arrows
+    RotellaPerRighe(Barra, this, QRect(20, 125, 390, 6 * 62), {Image2, Image3});
     SSCommand10 = pulsante("SSCommand10", "Continua.gif", QRect(630, 500, 110, 40));
     SSCommand8 = pulsante("SSCommand8", "Indietro.gif", QRect(580, 500, 40, 40));  // round, at its own shape
 

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 
 #include <QCoreApplication>
@@ -342,6 +343,8 @@ void Gara::costruisci() {
     Up->hide();
     connect(Up, &Immagine::cliccato, this, &Gara::Su);
     connect(Down, &Immagine::cliccato, this, &Gara::Giu);
+    const auto pagine = [this](int n) { ScorriCronaca(n); };
+    RotellaPerFrecce(Up, Down, this, cr, pagine, Pressione::Pagina);
     basso->addLayout(cr, 3);
 
     auto* tt = new QGridLayout;
@@ -891,6 +894,14 @@ void Gara::Su() {
         aggiornaCronaca();
     }
     if (offsetCronaca_ <= 0) Up->hide();
+}
+
+void Gara::ScorriCronaca(int pagine) {
+    // down to the page that holds the oldest line
+    const int n = static_cast<int>(p_.CronacaGara.size());
+    if (!SpostaPagina(offsetCronaca_, 7 * pagine, (n - 1) / 7 * 7)) return;
+    Up->setVisible(offsetCronaca_ > 0);
+    aggiornaCronaca();
 }
 
 void CollegaGaraLive() {

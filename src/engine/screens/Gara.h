@@ -1,6 +1,7 @@
 #pragma once
 // The live match screen: the user's own match with scoreboard and clock,
-// quarter boxes, both box scores, seven commentary lines, the scorer panel,
+// quarter boxes, both box scores, seven commentary lines (paged back by two
+// arrows, and by the mouse wheel a page a notch), the scorer panel,
 // the tactic switches and defence options, manual substitutions, the go-to
 // scorer mark and the player detail panel. It drives the engine's stepper:
 // in TV mode a timer plays one possession a tick, in step mode Continue plays
@@ -44,6 +45,10 @@ public:
     void Spegni();
     void Su();
     void Giu();
+    // The wheel: `pagine` pages of the commentary on, toward its oldest line
+    // (back for a negative count), as many presses of the arrows, down to the
+    // page that holds the oldest line.
+    void ScorriCronaca(int pagine);
     void Valorizza_MVP();
 
     bool modoTV() const;

@@ -3,6 +3,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 
 #include <QEvent>
@@ -52,6 +53,7 @@ News::News(QWidget* parent) : QWidget(parent) {
     ScorriGiu->setGeometry(TwRect(9960, 3285, 390, 435));
     connect(ScorriSu, &Immagine::cliccato, this, [this] { scorri(-1); });
     connect(ScorriGiu, &Immagine::cliccato, this, [this] { scorri(1); });
+    RotellaPerFrecce(ScorriSu, ScorriGiu, this, TwRect(480, 1320, 9870, 2400), [this](int n) { scorri(n); });
     Label1 = etichetta(this, QStringLiteral("Label1"), 8160, 630, 2220, 300, QStringLiteral("Segna tutte come già lette"));
     Label1->setAlignment(Qt::AlignCenter);
     // a frame shows the player a control, not a heading
@@ -147,10 +149,9 @@ void News::apriVoce(int i) {
     Dat->show();
 }
 
-void News::scorri(int passo) {
-    if (passo > 0 && PrimaRiga < TotaleNews) ++PrimaRiga;
-    if (passo < 0 && PrimaRiga > 0) --PrimaRiga;
-    Carica_News();
+void News::scorri(int righe) {
+    // the last page ends with the oldest item, as the down arrow leaves it
+    if (SpostaPagina(PrimaRiga, righe, TotaleNews - static_cast<int>(pagina_.righe.size()))) Carica_News();
 }
 
 void News::segnaTutte() {

@@ -1,7 +1,8 @@
 #pragma once
-// The news inbox: the career's items newest first, ten at a time, an
-// envelope per item that shows whether it was read; a click shows the item
-// as a letter below and marks it read; "Vedi" opens the screen it concerns.
+// The news inbox: the career's items newest first, ten at a time (the arrows
+// and the mouse wheel move them by items), an envelope per item that shows
+// whether it was read; a click shows the item as a letter below and marks it
+// read; "Vedi" opens the screen it concerns.
 #include "frame/Posta.h"
 
 #include <QWidget>
@@ -20,7 +21,8 @@ public:
     explicit News(QWidget* parent);
     void Carica_News();
     void apriVoce(int i);
-    void scorri(int passo);
+    // `righe` items on (back for a negative count), as many presses of the arrows.
+    void scorri(int righe);
     void segnaTutte();
     void vedi();
     void chiudi();

@@ -4,6 +4,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
 
@@ -64,10 +65,12 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
     SSCommand10->setToolTip(QStringLiteral("Chiudi"));
     connect(Up, &Immagine::cliccato, this, &Schedule::Su);
     connect(Down, &Immagine::cliccato, this, &Schedule::Giu);
+    RotellaPerFrecce(Up, Down, this, TwRect(360, kPrima, 6840, RigheSchedule * kRiga), [this](int n) { Scorri(n); });
     connect(SSCommand10, &Immagine::cliccato, this, &Schedule::Chiudi);
 
     CentraForm(this);
     InizioElenco = InizioSchedule();
+    ultima_ = PartiteSchedule() - 1;
     Carica();
 }
 
@@ -102,6 +105,10 @@ void Schedule::Su() {
 void Schedule::Giu() {
     ++InizioElenco;
     Carica();
+}
+
+void Schedule::Scorri(int righe) {
+    if (SpostaPagina(InizioElenco, righe, ultima_)) Carica();
 }
 
 void Schedule::SchedaRiga(int r) {

@@ -1,8 +1,10 @@
 #pragma once
 // The user's season schedule: 21 of the club's games in date order, with
 // the competition's small logo, date, venue, opponent and result; the
-// arrows scroll one game at a time and a right click on an opponent opens
-// its card. Opens on the last ten games played.
+// arrows scroll one game at a time (down past the last game, the rows
+// empty), the mouse wheel as they do but no further than the last game on
+// the first row, and a right click on an opponent opens its card. Opens on
+// the last ten games played.
 #include "league/CalendarioUtente.h"
 
 #include <QWidget>
@@ -21,6 +23,9 @@ public:
     void Carica();
     void Su();
     void Giu();
+    // The wheel: `righe` games on (back for a negative count), as many
+    // presses of the arrows, down to the last game on the first row.
+    void Scorri(int righe);
     void Chiudi();
     // A right click on the opponent of row r.
     void SchedaRiga(int r);
@@ -40,6 +45,7 @@ protected:
 
 private:
     int InizioElenco = 0;
+    int ultima_ = 0;  // the last game's place in the list
     std::vector<PartitaUtente> righe_;
 };
 

@@ -38,7 +38,7 @@ Albo::Albo(QWidget* parent) : PaginaStoria("Albo", 7335, 6435, QStringLiteral("A
         A[s] = new QLabel(this);
         A[s]->setGeometry(TwRect(3480, topRiga(i), 3000, 255));
     }
-    frecce(6600, 1320, 5160);
+    frecce(6600, 1320, 5160, TwRect(1920, topRiga(0) - 15, 4560, kRighe * 285));
     CentraForm(this);
     Scegli(QStringLiteral("A"));
 }

@@ -43,7 +43,7 @@ AlboTop::AlboTop(QWidget* parent) : PaginaStoria("AlboTop", 7335, 6435, QStringL
         CIT[s] = new QLabel(this);
         CIT[s]->setGeometry(TwRect(3540, y + 255, 2415, 255));
     }
-    frecce(6600, 1680, 4950);
+    frecce(6600, 1680, 4950, TwRect(1920, topRiga(0), 4560, kRighe * 540));
     CentraForm(this);
     Scegli(QStringLiteral("A"));
 }

@@ -89,7 +89,7 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
     Tabella->setRowCount(kStagioni + 2);
     Tabella->setGeometry(Tw(240), Tw(4695), Tw(8040), Tabella->horizontalHeader()->height() + (kStagioni + 2) * Tw(240) + 2);
     Tabella->horizontalHeaderItem(17)->setToolTip(QStringLiteral("MVP"));
-    frecce(8400, 4950, 6930);
+    frecce(8400, 4950, 6930, Tabella->geometry());
 
     EtichettaScheda(this, QStringLiteral("Status Contrattuale:"), 240, 8760, 2100, true);
     chkCedibile = ImmagineScheda(this, "chkCedibile", 2400, 8760, 240, 240);

@@ -3,6 +3,7 @@
 #include "core/Messaggi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
 
@@ -106,6 +107,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(8550, 5265, 390, 435));
     connect(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
     connect(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
+    RotellaPerFrecce(Image2, Image3, this, Carriera->geometry(), [this](int n) { Scorri(n); });
     EtichettaScheda(this, QStringLiteral("Palmares"), 120, 5880, 900, true);
     for (size_t k = 0; k < 8; ++k) {
         auto* t = ImmagineScheda(this, "", 1080 + 960 * static_cast<int>(k), 5820, 360, 360);
@@ -174,16 +176,12 @@ void DatiGioc::Carica() {
     Image3->setVisible(valore_ != massimo_);
 }
 
-void DatiGioc::Su() {
-    if (valore_ <= 0) return;
-    --valore_;
-    Carica();
-}
+void DatiGioc::Su() { Scorri(-1); }
 
-void DatiGioc::Giu() {
-    if (valore_ >= massimo_) return;
-    ++valore_;
-    Carica();
+void DatiGioc::Giu() { Scorri(1); }
+
+void DatiGioc::Scorri(int righe) {
+    if (SpostaPagina(valore_, righe, massimo_)) Carica();
 }
 
 void DatiGioc::paintEvent(QPaintEvent*) {

@@ -1,7 +1,8 @@
 #pragma once
 // The player card: a modal window with the player's header, his strength,
 // form and attributes with their bars, his career stint by stint (ten lines
-// a page, the arrows move one line) and the trophies he won.
+// a page, the arrows and the mouse wheel move it by lines) and the trophies
+// he won.
 #include "stats/SchedaGiocatore.h"
 
 #include <QDialog>
@@ -25,6 +26,8 @@ public:
     // The arrows: one line up or down within the career.
     void Su();
     void Giu();
+    // `righe` lines on (back for a negative count), as many presses of the arrows.
+    void Scorri(int righe);
     int posizione() const { return valore_; }
     int massimo() const { return massimo_; }
 

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "stats/AlboOnore.h"
 
@@ -28,11 +29,12 @@ PaginaStoria::PaginaStoria(const char* nome, int larghezza, int altezza, const Q
     connect(SSCommand10, &Immagine::cliccato, this, &PaginaStoria::Continua);
 }
 
-void PaginaStoria::frecce(int left, int topSu, int topGiu) {
+void PaginaStoria::frecce(int left, int topSu, int topGiu, const QRect& righe) {
     Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(left, topSu, 390, 435));
     Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(left, topGiu, 390, 435));
     connect(Image2, &Immagine::cliccato, this, &PaginaStoria::Su);
     connect(Image3, &Immagine::cliccato, this, &PaginaStoria::Giu);
+    RotellaPerFrecce(Image2, Image3, this, righe, [this](int n) { Scorri(n); });
 }
 
 void PaginaStoria::imposta(int righe, int pagina) {
@@ -45,12 +47,12 @@ void PaginaStoria::vaiA(int valore) {
     Carica();
 }
 
-void PaginaStoria::Su() {
-    if (valore_ > 0) vaiA(valore_ - 1);
-}
+void PaginaStoria::Su() { Scorri(-1); }
 
-void PaginaStoria::Giu() {
-    if (valore_ < massimo_) vaiA(valore_ + 1);
+void PaginaStoria::Giu() { Scorri(1); }
+
+void PaginaStoria::Scorri(int righe) {
+    if (SpostaPagina(valore_, righe, massimo_)) Carica();
 }
 
 void PaginaStoria::Continua() { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); }

@@ -2,8 +2,8 @@
 // What the history screens share: a modeless page on the desk with its own
 // look (a light panel, a dark title band), the Continue area at the top right
 // that gives the desk back rebuilt, a list position moved one row at a time
-// by two arrow pictures, and the ten competition buttons of the honours
-// screens.
+// by two arrow pictures (and by the mouse wheel, as the arrows move it), and
+// the ten competition buttons of the honours screens.
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -19,6 +19,8 @@ public:
     // The arrows: one row up or down within 0 and the maximum; a move reloads the page.
     void Su();
     void Giu();
+    // `righe` rows on (back for a negative count), as many presses of the arrows.
+    void Scorri(int righe);
     // Continue: the screen closes and the desk comes back rebuilt.
     virtual void Continua();
 
@@ -31,7 +33,8 @@ public:
 protected:
     // `titolo` is drawn on the band `altezzaBanda` twips high.
     PaginaStoria(const char* nome, int larghezza, int altezza, const QString& titolo, int altezzaBanda, QWidget* parent);
-    void frecce(int left, int topSu, int topGiu);
+    // The arrows at `left` (twips), moving the list whose rows stand in `righe` (pixels).
+    void frecce(int left, int topSu, int topGiu, const QRect& righe);
     // Sets the list's length; the position stays within the new maximum.
     void imposta(int righe, int pagina);
     void vaiA(int valore);  // moves and reloads

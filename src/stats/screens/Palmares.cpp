@@ -117,7 +117,7 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         Flag[s]->hide();
         Nazion[s] = etichetta(this, {}, 9400, topRiga(r), 1880);
     }
-    frecce(11340, 1440, 3480);
+    frecce(11340, 1440, 3480, TwRect(240, topRiga(0), 11040, kRighe * 240));
 
     // Right: the coach's figures, the record and its charts, the titles.
     barra(this, QStringLiteral("Carriera Coach"), 12150, 1080, 3840);

@@ -19,7 +19,8 @@
 // when the mouse rests on it (see support/Suggerimenti.h), after a group
 // picker too, every strength bar shows its stars cut to its width, not
 // squeezed into it, and the mouse wheel scrolls every list that scrolls by
-// whole rows, over its bar and over its rows.
+// whole rows, over its bar and over its rows, and turns every list paged by
+// arrows.
 //
 // Each screen is looked at in every view its buttons open too, not only in
 // the one it opens on: a row names the controls whose clicks change what the
@@ -492,12 +493,24 @@ QStringList DidascalieDiverse(QWidget* s) {
     return difetti;
 }
 
+// An arrow that moves a list up or down: its picture, or its sign.
+bool FrecciaDiElenco(const Immagine* i) {
+    const QString figura = QFileInfo(QString(i->immagine()).replace(u'\\', u'/')).fileName();
+    return figura.startsWith(QLatin1String("Scroll_verde_"), Qt::CaseInsensitive) || i->text() == QStringLiteral("▲") ||
+           i->text() == QStringLiteral("▼");
+}
+
 // The lists of screen `s` that scroll, turned with the mouse wheel: a notch
 // over the bar, and over the rows of a scroll area, moves each by three of
 // its rows, as the wheel moves every list of the game. Each list is put back
-// where it stood.
+// where it stood. A list paged by arrows takes the wheel too, over its rows
+// and over each arrow shown.
 QStringList ListeFuoriRotella(QWidget* s) {
     QStringList d;
+    for (Immagine* i : s->findChildren<Immagine*>())
+        if (test::impaginazione::Visibile(i, s) && FrecciaDiElenco(i) && !SottoRotella(i))
+            d << QStringLiteral("a list paged by arrows that the mouse wheel does not turn: %1 in %2")
+                     .arg(test::impaginazione::Nome(i), test::impaginazione::Nome(i->parentWidget()));
     for (QScrollBar* b : s->findChildren<QScrollBar*>()) {
         if (b->orientation() != Qt::Vertical || b->maximum() <= b->minimum() || !test::impaginazione::Visibile(b, s)) continue;
         QAbstractScrollArea* area = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
+#include "support/Rotella.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -358,6 +359,61 @@ TEST_F(GaraTest, CommentaryShowsSevenNewestLinesAndPagesBack) {
     g.Su();
     EXPECT_EQ(g.Cronaca[0]->text(), primo);
     EXPECT_FALSE(g.Up->isVisibleTo(&g));
+}
+
+// The mouse wheel over the commentary turns its pages as its arrows do, a
+// page a notch (a touchpad's half notches adding up to one), over its lines
+// as over its arrows, and no further than its oldest line; past it, where
+// the down arrow goes on, it brings the lines back.
+TEST_F(GaraTest, TheWheelTurnsTheCommentaryAPageANotchAsItsArrowsDo) {
+    OpzioniGara o = opzioni(40);
+    o.ModalitaStep = true;  // no clock: the commentary stands still between the turns
+    Partita p;
+    prepara(p, 12, o);
+    Gara g(p, desk.desk());
+    g.show();
+    for (int k = 0; k < 200 && p.CronacaGara.size() <= 30 && !g.terminata(); ++k) {
+        g.Continua();
+        if (!p.GiocatoriDaSostituireUtente().empty()) p.CambiObbligatoriUtente(false);
+    }
+    test::Elabora();
+    ASSERT_FALSE(g.orologioInCorso());
+    const int righe = static_cast<int>(p.CronacaGara.size());
+    ASSERT_GT(righe, 30);
+    const auto pagina = [&g] {
+        QStringList t;
+        for (const QLabel* l : g.Cronaca) t << l->text();
+        return t.join(u'|');
+    };
+    const QString prima = pagina();
+    test::GiraRotella(g.Cronaca[3], 1);
+    const QString seconda = pagina();
+    EXPECT_NE(seconda, prima);
+    EXPECT_TRUE(g.Up->isVisible());
+    test::Clicca(g.Up);
+    EXPECT_EQ(pagina(), prima);
+    test::Clicca(g.Down);
+    EXPECT_EQ(pagina(), seconda) << "a notch turns another page than the arrow";
+    test::GiraRotella(g.Up, -1);
+    EXPECT_EQ(pagina(), prima) << "a notch back over the arrow";
+    EXPECT_FALSE(g.Up->isVisible());
+    test::GiraRotella(g.Cronaca[0], 1, std::nullopt, 60);
+    EXPECT_EQ(pagina(), prima) << "half a notch turns no page";
+    test::GiraRotella(g.Cronaca[0], 1, std::nullopt, 60);
+    EXPECT_EQ(pagina(), seconda) << "two half notches turn one";
+    // to the oldest line, which the last page shows, and no further
+    test::GiraRotella(g.Down, 100);
+    const QString ultima = pagina();
+    EXPECT_FALSE(g.Cronaca[0]->text().isEmpty());
+    EXPECT_FALSE(g.Cronaca[static_cast<size_t>((righe - 1) % 7)]->text().isEmpty());
+    test::GiraRotella(g.Cronaca[3], 1);
+    EXPECT_EQ(pagina(), ultima) << "the wheel turns past the oldest line";
+    test::Clicca(g.Down);
+    EXPECT_TRUE(g.Cronaca[0]->text().isEmpty());  // the arrow goes on, its lines empty
+    test::GiraRotella(g.Cronaca[3], -1);
+    EXPECT_EQ(pagina(), ultima);
+    test::GiraRotella(g.Cronaca[3], -100);
+    EXPECT_EQ(pagina(), prima);
 }
 
 TEST_F(GaraTest, ReplaysComeOnlyInTheClosingMinutesOfAStepByStepMatch) {

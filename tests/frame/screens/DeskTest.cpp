@@ -158,11 +158,12 @@ TEST_F(Desk, TheTopBarsMoneyFollowsABookingWhileAScreenIsOpen) {
     delete schermo;
 }
 
-// Logic's one notice of the game's present: the frame reads the whole top
-// bar again once the event loop is back (the day, the club after a change
-// of club, its money); while a write is open (a day being played, its live
-// match or a question up) the money alone, so that the bar never shows a
-// day half written.
+// Logic's one notice of the game's present. With nothing being written the
+// frame reads the whole top bar again at once, at every notice (the day, the
+// club after a change of club, its money), so that whatever the change opens
+// next stands over the bar as it now is; while a write is open (a day being
+// played, its live match or a question up) the money alone, once the event
+// loop is back, so that the bar never shows a day half written.
 TEST_F(Desk, TheTopBarReadsTheGamesPresentAgainOnItsOneNotice) {
     c.partita("2007-10-06", "A", 10, 11, 1);
     c.partita("2007-10-09", "A", 12, 13, 2);
@@ -174,20 +175,25 @@ TEST_F(Desk, TheTopBarReadsTheGamesPresentAgainOnItsOneNotice) {
         Transazione giorno(c.db());  // the day's write: its match played, its takings booked
         c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Data = '2007-10-06'");
         RegistraMovimento(QStringLiteral("Biglietti"), 56);
+        RegistraMovimento(QStringLiteral("Bar"), 4);
         test::Elabora();
-        EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.300.000 €"));
+        EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.304.000 €"));
+        // the day half written is not shown: its date and its next match stay
         EXPECT_EQ(alto->Data->text(), QStringLiteral("6 ottobre 2007"));
         EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Squadra11 Citta11"));
         giorno.conferma();
     }
-    // the day committed, then a change of club, told as often as it likes
+    // the day committed, then a change of club told: the whole bar before
+    // the event loop is back
     ctx().IdSquadraUtente = 12;
-    for (int i = 0; i < 3; ++i) AvvisaPresente();
-    test::Elabora();
+    AvvisaPresente();
     EXPECT_EQ(alto->Data->text(), QStringLiteral("9 ottobre 2007"));
     EXPECT_EQ(alto->txtCasa->text(), QStringLiteral("Squadra12 Citta12"));
     EXPECT_EQ(alto->txtOspiti->text(), QStringLiteral("Nessuna Partita!"));  // the next match is not the new club's
     EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.246.000 €"));
+    // and so at the next notice, a booking outside any write
+    RegistraMovimento(QStringLiteral("Varie"), 10);
+    EXPECT_EQ(alto->Cassa->text(), QStringLiteral("1.256.000 €"));
     EXPECT_EQ(frame->alto(), alto);  // read again, not rebuilt
 }
 
