@@ -7,6 +7,7 @@
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Rotella.h"
 #include "prematch/Amichevoli.h"
 
 #include <QLabel>
@@ -132,14 +133,12 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     });
     connect(EF, &Immagine::cliccato, this, [this] { Carica({"C1E", "C1F"}); });
     connect(GH, &Immagine::cliccato, this, [this] { Carica({"C1G", "C1H"}); });
-    connect(SSCommand1, &Immagine::cliccato, this, [this] {
-        PaginaElenco = 1;
-        Carica({"ULE"});
-    });
-    connect(SSCommand2, &Immagine::cliccato, this, [this] {
-        PaginaElenco = 2;
-        Carica({"ULE"});
-    });
+    connect(SSCommand1, &Immagine::cliccato, this, [this] { giraPagina(-1); });
+    connect(SSCommand2, &Immagine::cliccato, this, [this] { giraPagina(1); });
+    // the European clubs' two pages turn under the wheel over the clubs as under their arrows
+    const QRect club(20, 85, 3 * 170, (kPosti + 2) / 3 * 30);
+    const auto gira = [this](int pagine) { giraPagina(pagine); };
+    RotellaPerFrecce(SSCommand1, SSCommand2, this, club, gira, Pressione::Pagina);
     connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
 
     CentraForm(this);
@@ -150,6 +149,14 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     for (int r = 0; r < RigheOfferte; ++r) Dat[r]->setText(date[static_cast<size_t>(r)].data.testo());
     CittaUtente = LeggiCittaSquadra(ctx().IdSquadraUtente).toString();
     Carica({"A"});
+}
+
+void Amichevoli::giraPagina(int pagine) {
+    if (elenco_ != QStringList{"ULE"}) return;  // the other lists hold one page
+    int prima = PaginaElenco - 1;
+    if (!SpostaPagina(prima, pagine, 1)) return;
+    PaginaElenco = prima + 1;
+    Carica({"ULE"});
 }
 
 void Amichevoli::mostraRiga(int r, bool visibile) {

@@ -45,6 +45,9 @@ public:
 
 private:
     void scegli(int posto);
+    // The European clubs' list `pagine` pages on (back when negative), as
+    // far as its two pages go.
+    void giraPagina(int pagine);
     void mostraRiga(int r, bool visibile);
     void mostraLuogo(int r, const QString& luogo);
     void continua();

@@ -5,6 +5,7 @@
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
+#include "support/Rotella.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -97,6 +98,40 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     }
     EXPECT_EQ(n, 4);
     EXPECT_EQ(ctx().DataCorrente, Data(2007, 9, 13));
+}
+
+// The European clubs fill two pages: the wheel over the clubs or over the
+// arrows turns them as the arrows do, a page a notch, and no further than
+// the two; over a list of one page it turns nothing.
+TEST(SchermoAmichevoli, TheEuropeanClubsPagesTurnUnderTheWheelAsUnderTheirArrows) {
+    test::FixtureCarriera f;
+    PartiteDellaStagionePrima(f);
+    for (int k = 0; k < 40; ++k)
+        f.squadra(500 + k, QStringLiteral("Europa %1").arg(k, 2, 10, QLatin1Char('0')), QStringLiteral("Citta"), "ULE",
+                  {{"Logo", "L004.gif"}});
+    test::DeskDiProva desk;
+    auto* s = ApriPlanner(f, desk);
+    ASSERT_NE(s, nullptr);
+    const auto primo = [s] { return s->Team[0]->text(); };
+
+    test::GiraRotella(s->Logo[4], 1);
+    EXPECT_EQ(primo(), "Delfini Napoli") << "Serie A has one page";
+    Clicca(s->cmdUleb);
+    ASSERT_EQ(primo(), "Europa 00 Citta");
+    test::GiraRotella(s->Logo[4], 1);
+    EXPECT_EQ(primo(), "Europa 32 Citta");
+    EXPECT_TRUE(s->SSCommand1->isVisible());
+    EXPECT_FALSE(s->SSCommand2->isVisible());
+    test::GiraRotella(s->Team[10], 3);
+    EXPECT_EQ(primo(), "Europa 32 Citta") << "past the second page";
+    test::GiraRotella(s->SSCommand1, -1);
+    EXPECT_EQ(primo(), "Europa 00 Citta") << "a notch back over the arrow";
+    test::GiraRotella(s->Logo[4], -2);
+    EXPECT_EQ(primo(), "Europa 00 Citta") << "before the first page";
+    Clicca(s->SSCommand2);
+    EXPECT_EQ(primo(), "Europa 32 Citta");
+    Clicca(s->SSCommand1);
+    EXPECT_EQ(primo(), "Europa 00 Citta");
 }
 
 // A town longer than the row's place is cut at its end with "…" and read
