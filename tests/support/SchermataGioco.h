@@ -11,8 +11,9 @@
 
 namespace corvana::test {
 
-inline void SalvaFinestraDiGioco(QWidget* finestra, const QString& nome) {
-    if (!SchermateRichieste() || !finestra) return;
+// The picture, to be saved now or later (once a test's full disk has room
+// again).
+inline QPixmap FinestraDiGioco(QWidget* finestra) {
     finestra = finestra->window();
     if (finestra->size() != QSize(1280, 1024)) finestra->resize(1280, 1024);
     Elabora();
@@ -26,9 +27,19 @@ inline void SalvaFinestraDiGioco(QWidget* finestra, const QString& nome) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != finestra && w->isVisible() && sopra(w)) p.drawPixmap(finestra->mapFromGlobal(w->geometry().topLeft()), w->grab());
     p.end();
+    return quadro;
+}
+
+// Saved in the folder CORVANA_SCHERMATE names.
+inline void SalvaQuadro(const QPixmap& quadro, const QString& nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
     QDir().mkpath(cartella);
     quadro.save(QDir(cartella).filePath(nome));
+}
+
+inline void SalvaFinestraDiGioco(QWidget* finestra, const QString& nome) {
+    if (!SchermateRichieste() || !finestra) return;
+    SalvaQuadro(FinestraDiGioco(finestra), nome);
 }
 
 }  // namespace corvana::test
