@@ -360,12 +360,7 @@ TEST(Simulatore, AFullDiskAnywhereInTheRunIsToldInTheGamesWords) {
         for (const char* motore : kDalMotore)
             EXPECT_FALSE(uscita.contains(QLatin1String(motore))) << motore << "\n" << uscita.toStdString();
     };
-    const auto copia = [&carriera](const QTemporaryDir& dir) {
-        QDir(dir.path()).mkpath(QStringLiteral("DATA"));
-        for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav"})
-            if (!QFile::copy(carriera + u'/' + QLatin1String(f), dir.filePath(QLatin1String(f)))) return false;
-        return true;
-    };
+    const auto copia = [&carriera](const QTemporaryDir& dir) { return test::CopiaDatiInstallazione(carriera, dir.path()); };
     const auto riprendi = [](const QString& cartella) {
         return QStringList{QStringLiteral("--folder"), cartella, QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")};
     };

@@ -24,6 +24,11 @@ namespace {
 
 QString simulatore() { return CartellaGiocoCostruita() + QStringLiteral("corvana-sim"); }
 
+// A program's build as a name can hold it: its time and its size.
+QString Build(const QFileInfo& programma) {
+    return QStringLiteral("%1-%2").arg(programma.lastModified().toMSecsSinceEpoch()).arg(programma.size());
+}
+
 }  // namespace
 
 int Simula(const QStringList& argomenti, QString* uscita) {
@@ -45,7 +50,7 @@ QString StagioneGiocata(int seme, QString* errore, int squadra, int giorni) {
     QString chiave = QString::number(seme);
     if (squadra) chiave += QStringLiteral("-%1").arg(squadra);
     if (giorni) chiave += QStringLiteral("-g%1").arg(giorni);
-    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(chiave).arg(sim.lastModified().toMSecsSinceEpoch()).arg(sim.size());
+    const QString nome = QStringLiteral("stagione-%1-%2").arg(chiave, Build(sim));
     const QString radice = CartellaGiocoCostruita() + QStringLiteral("../prove/");
     const QString cartella = radice + nome;
     const QString pronto = cartella + QStringLiteral("/DATA/CORVANA.sav");
@@ -87,8 +92,7 @@ QByteArray CalcolatoUnaVolta(int seme, int squadra, const QString& nome, const s
     // This build of the test program: its file, as the season's name holds the simulator's.
     const QFileInfo programma(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
     const QString cartella = stagione + QStringLiteral("/calcolati/");
-    const QString file =
-        cartella + QStringLiteral("%1-%2-%3").arg(nome).arg(programma.lastModified().toMSecsSinceEpoch()).arg(programma.size());
+    const QString file = cartella + QStringLiteral("%1-%2").arg(nome, Build(programma));
     const auto leggi = [&](QByteArray& r) {
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly)) return false;
@@ -124,16 +128,20 @@ QByteArray CalcolatoUnaVolta(int seme, int squadra, const QString& nome, const s
     return r;
 }
 
-bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra, int giorni) {
-    const QString origine = StagioneGiocata(seme, nullptr, squadra, giorni);
-    if (origine.isEmpty()) return false;
-    QDir().mkpath(cartella + QStringLiteral("/DATA"));
-    for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav"}) {
-        const QString d = cartella + u'/' + QLatin1String(f);
-        QFile::remove(d);
-        if (!QFile::copy(origine + u'/' + QLatin1String(f), d)) return false;
+bool CopiaDatiInstallazione(const QString& da, const QString& a) {
+    QDir(a).mkpath(QStringLiteral("DATA"));
+    for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav", "DATA/CORVANA.sav-wal"}) {
+        const QString origine = QDir(da).filePath(QLatin1String(f)), copia = QDir(a).filePath(QLatin1String(f));
+        QFile::remove(copia);
+        const bool registro = QLatin1String(f).endsWith(QLatin1String("-wal"));
+        if ((!registro || QFile::exists(origine)) && !QFile::copy(origine, copia)) return false;
     }
     return true;
+}
+
+bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra, int giorni) {
+    const QString origine = StagioneGiocata(seme, nullptr, squadra, giorni);
+    return !origine.isEmpty() && CopiaDatiInstallazione(origine, cartella);
 }
 
 int AvviaStagioneGiocata(int seme, const QString& cartella, int squadra, int giorni) {

@@ -21,6 +21,10 @@ QString StagioneGiocata(int seme, QString* errore = nullptr, int squadra = 0, in
 
 // Copies that season's DATA folder into `cartella` (an installation folder).
 bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra = 0, int giorni = 0);
+// The DATA folder of the installation `da` into the installation `a`: the
+// base and the save, and the save's log when there is one (a log `a` had
+// goes first). False when the base or the save could not be copied.
+bool CopiaDatiInstallazione(const QString& da, const QString& a);
 
 // Copies the played season into the installation folder `cartella` and
 // starts the game on it as the simulator plays (hooks wired, the careful

@@ -357,7 +357,6 @@ private:
     QStringList tempi_;
     // The days played and committed, and the games the save holds played.
     int giorniGiocati_ = 0;
-    bool giornoConfermato_ = false;  // the day under way is committed
     int partite_ = 0;
     QStringList anomalie_;
 
@@ -444,8 +443,9 @@ void Corsa::collega() {
             std::_Exit(9);
         });
     AgganciGiornata& aggancio = agganciGiornata();
+    // A day counts once committed: then it is in the save, whatever stops the run after it.
     aggancio.giornataConfermata = [this, dopo = aggancio.giornataConfermata] {
-        giornoConfermato_ = true;
+        ++giorniGiocati_;
         dopo();
     };
     if (o_.stagioni == 0) {
@@ -565,17 +565,7 @@ void Corsa::giocaGiorni() {
         const int messaggi = static_cast<int>(autopilota().messaggi().size());
         const Data oggi = ctx().DataCorrente;
         const bool torneoInCorso = TorneoInCorso();
-        giornoConfermato_ = false;
-        const EsitoProsegui e = [this] {
-            try {
-                return ProseguiGiornata();
-            } catch (...) {
-                // A day committed before what stopped the run is in the save.
-                if (giornoConfermato_) ++giorniGiocati_;
-                throw;
-            }
-        }();
-        if (e == EsitoProsegui::Giocato) ++giorniGiocati_;
+        const EsitoProsegui e = ProseguiGiornata();
         // A day of the season (not its end, nor a summer tournament's).
         if (stagioniFinite_ == finitePrima && !torneoInCorso && !TorneoInCorso())
             anomalie_ << sim::AnomalieGiornataMercato(mercato, clubCorti);

@@ -73,7 +73,7 @@ double RndAltro() {
     Stato& s = stato;
     if (s.sorgente) return s.sorgente();
     Randomize();
-    return static_cast<double>(s.motore() >> 11) * 0x1.0p-53;
+    return Uniforme(s.motore());
 }
 }  // namespace casuale
 
@@ -161,27 +161,20 @@ void ImpostaSorgente(std::function<double()> sorgente) {
 void RipristinaSorgente() { ImpostaSorgente(nullptr); }
 
 namespace {
-// The generator of what is only shown or heard, apart from the game's.
-struct Vista {
-    casuale::Motore motore{0};
-    bool seminato = false;
-    std::function<double()> sorgente;
-};
-Vista vista;
-auto partiVista(const Vista& v) {
-    const auto& [motore, seminato, sorgente] = v;
-    return std::tie(motore, seminato, sorgente);
-}
+// The generator of what is only shown or heard, apart from the game's (its
+// `diretto` unused: every draw reads its source or its engine).
+casuale::Stato vista;
 const AzzeraStato azzeraVista(
-    "casualeVista", [] { vista = Vista{}; },
+    "casualeVista", [] { vista = casuale::Stato{}; },
     [] {
         vista.motore.seed(5);
         vista.seminato = true;
         vista.sorgente = [] { return 0.5; };
+        vista.diretto = true;
     },
     [] {
-        const Vista nuova;
-        return ConfrontaParti({"motore", "seminato", "sorgente"}, partiVista(vista), partiVista(nuova));
+        const casuale::Stato nuova;
+        return ConfrontaParti({"motore", "seminato", "sorgente", "diretto"}, casuale::campi(vista), casuale::campi(nuova));
     });
 }  // namespace
 
@@ -191,7 +184,7 @@ double RndVista() {
         vista.motore.seed(SemeDallOrologio());
         vista.seminato = true;
     }
-    return static_cast<double>(vista.motore() >> 11) * 0x1.0p-53;
+    return casuale::Uniforme(vista.motore());
 }
 
 void ImpostaSorgenteVista(std::function<double()> sorgente) { vista.sorgente = std::move(sorgente); }

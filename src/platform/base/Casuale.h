@@ -54,15 +54,16 @@ struct Stato {
 inline Stato stato;
 // A draw from a scripted source, or the first one before any seed.
 double RndAltro();
+// A word of the engine as a draw: 53 random bits, uniform in [0, 1), never 1
+// (converted as a signed number, which they fit, in one instruction).
+inline double Uniforme(uint64_t parola) { return static_cast<double>(static_cast<int64_t>(parola >> 11)) * 0x1.0p-53; }
 }  // namespace casuale
 
 inline double Rnd() {
     casuale::Stato& s = casuale::stato;
     if (!s.diretto) [[unlikely]]
         return casuale::RndAltro();
-    // 53 random bits: uniform in [0, 1), never 1 (converted as a signed
-    // number, which they fit, in one instruction).
-    return static_cast<double>(static_cast<int64_t>(s.motore() >> 11)) * 0x1.0p-53;
+    return casuale::Uniforme(s.motore());
 }
 void Randomize();
 void ImpostaSeme(uint64_t seme);

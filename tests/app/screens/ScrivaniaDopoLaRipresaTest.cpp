@@ -184,17 +184,6 @@ void PreparaCarriera(Estate estate) {
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(NomeTabella(QStringLiteral("Tab_"), slot)));
 }
 
-// The DATA folder of the installation `da` into the installation `a`: the
-// base, the save and the save's log when there is one.
-bool CopiaDati(const QString& da, const QString& a) {
-    QDir().mkpath(a + QStringLiteral("DATA"));
-    for (const char* f : {"DATA/BASE.vrn", "DATA/CORVANA.sav", "DATA/CORVANA.sav-wal"}) {
-        QFile::remove(a + QLatin1String(f));
-        if (QFile::exists(da + QLatin1String(f)) && !QFile::copy(da + QLatin1String(f), a + QLatin1String(f))) return false;
-    }
-    return true;
-}
-
 // The walker on the played season, loaded from the menu's load screen, on
 // the summer's road `estate`; `cartella`, when given, holds the career to
 // load in place of the played season.
@@ -216,10 +205,10 @@ struct Partita {
             test::Clicca(c->SSCommand10);
         });
     }
-    bool copia(const QString& da) { return CopiaDati(da, g.cartella().percorso()); }
+    bool copia(const QString& da) { return test::CopiaDatiInstallazione(da, g.cartella().percorso()); }
     // The career as the game leaves it on the disk, the save's log with it,
     // for a new game.
-    bool salva(const QString& in) { return CopiaDati(g.cartella().percorso(), in); }
+    bool salva(const QString& in) { return test::CopiaDatiInstallazione(g.cartella().percorso(), in); }
     test::Giocatore g;
     bool pronta = false;
 };
