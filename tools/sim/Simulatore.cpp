@@ -266,11 +266,20 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
     // there as the game does, on the base where it is: the base the copy
     // would come from, which is never removed nor written.
     const bool baseDelGioco = !base.isEmpty() && stessoFile(baseCopia, base);
-    if (baseDelGioco && !o.torneo.isEmpty()) {
+    // A tournament writes the career's base: only a copy the simulator makes
+    // now, never a base the folder holds already (the installation's own, or
+    // another installation's, even one byte for byte the same), under
+    // whatever letter case the game would find it by.
+    const QString basePresente = QFile::exists(baseCopia) ? baseCopia : RisolviFile(QStringLiteral("DATA/BASE.vrn"), c.dir);
+    if (!o.torneo.isEmpty() && !basePresente.isEmpty()) {
+        const QString quale = baseDelGioco ? QStringLiteral("è quello del gioco installato")
+                                           : QStringLiteral("c'è già (%1), forse di un'altra installazione del gioco, e il "
+                                                            "simulatore non lo modifica")
+                                                 .arg(basePresente);
         std::fprintf(stderr,
-                     "--tournament scrive nel database di base della carriera, che in %s è quello del gioco installato: giocare il "
-                     "torneo in un'altra cartella\n",
-                     c.dir.toUtf8().constData());
+                     "--tournament scrive nel database di base della carriera, che in %s %s: giocare il torneo in un'altra "
+                     "cartella\n",
+                     c.dir.toUtf8().constData(), quale.toUtf8().constData());
         return 2;
     }
     c.salvataggio = QDir(c.dir).filePath(QStringLiteral("DATA/CORVANA.sav"));
@@ -341,6 +350,7 @@ private:
     void concludiStagione();
     void scriviImpronta();
     void ripiega();
+    bool conserva();
     std::optional<int> fallita(const std::exception& e);
 
     void rapportoStagione(bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso);
@@ -724,6 +734,40 @@ int Corsa::annoFatto() {
 
 // ---- the report
 
+// The career kept where --keep asks, before the close: a whole copy of the
+// save taken through its open connection, with whatever its log still holds
+// (a run that failed may leave the log beside the file, and the file alone
+// is no career then), written under a temporary name that takes the old
+// copy's place only when complete. Whether it was kept; when not, it says
+// why, and nothing is left under either name.
+bool Corsa::conserva() {
+    if (o_.conserva.isEmpty()) return true;
+    const QString dest = QDir(o_.conserva).filePath(QStringLiteral("CORVANA.sav"));
+    const QString temporaneo = dest + QStringLiteral(".tmp");
+    const auto rimuoviTemporaneo = [&temporaneo] {
+        QFile::remove(temporaneo);
+        for (const char* accanto : {"-journal", "-wal", "-shm"}) QFile::remove(temporaneo + QLatin1String(accanto));
+    };
+    rimuoviTemporaneo();
+    QString perche;
+    if (!QDir().mkpath(o_.conserva)) {
+        perche = QStringLiteral("la cartella non si può creare");
+    } else {
+        try {
+            DbSav().copia(temporaneo, ctx().PasswordDb);
+            std::error_code errore;
+            std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
+            if (errore) perche = QString::fromStdString(errore.message());
+        } catch (const std::exception& e) {
+            perche = testoErrore(e);
+        }
+    }
+    if (perche.isEmpty()) return true;
+    rimuoviTemporaneo();
+    std::fprintf(stderr, "impossibile scrivere il salvataggio in %s: %s\n", o_.conserva.toUtf8().constData(), perche.toUtf8().constData());
+    return false;
+}
+
 int Corsa::rapporto() {
     // What the save holds, however the run ended.
     try {
@@ -734,22 +778,8 @@ int Corsa::rapporto() {
     scrivi(QStringLiteral("Anomalie: %1").arg(anomalie_.size()));
     for (const QString& riga : sim::RigheAnomalie(anomalie_)) scrivi(riga);
     scrivi(QStringLiteral("Tempi: ") + tempi_.join(QStringLiteral(", ")));
+    const bool conservato = conserva();
     ChiudiDatabase();
-    bool conservato = true;
-    if (!o_.conserva.isEmpty()) {
-        // A copy under a temporary name takes the old one's place only when complete.
-        const QString dest = QDir(o_.conserva).filePath(QStringLiteral("CORVANA.sav"));
-        const QString temporaneo = dest + QStringLiteral(".tmp");
-        QFile::remove(temporaneo);
-        std::error_code errore;
-        conservato = QDir().mkpath(o_.conserva) && QFile::copy(cartella_.salvataggio, temporaneo);
-        if (conservato) std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
-        if (!conservato || errore) {
-            QFile::remove(temporaneo);
-            conservato = false;
-            std::fprintf(stderr, "impossibile scrivere il salvataggio in %s\n", o_.conserva.toUtf8().constData());
-        }
-    }
     scrivi(QStringLiteral("SIM seed=%1 days=%2 games=%3 anomalies=%4 seconds=%5")
                .arg(o_.seme)
                .arg(giorniGiocati_)
