@@ -318,6 +318,23 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
     return 0;
 }
 
+// A stop of the run that the game met and told already in its own message
+// box, rather than an error that left its work: a day it would not play
+// (the backup copy before the Serie A final without room on the disk, which
+// the day tells and stops on; a check it failed), a season end the load
+// took up and could not finish. It reaches Corsa::fallita() as every
+// failure does, with the line that counts it.
+class FermataDetta : public std::exception {
+public:
+    explicit FermataDetta(QString riga) : riga_(std::move(riga)), testo_(riga_.toUtf8()) {}
+    const char* what() const noexcept override { return testo_.constData(); }
+    const QString& riga() const { return riga_; }
+
+private:
+    QString riga_;
+    QByteArray testo_;
+};
+
 // One run of the simulator on its folder: what it played, what it found
 // wrong and how long each stage took.
 class Corsa {
@@ -330,9 +347,10 @@ public:
     // The run by its kind: the game started in the folder, the career
     // resumed or created, its days played, the season's or the seasons'
     // reports, its log folded back into the file. An error that stops it
-    // is one more anomaly (see fallita()), and so is a season end the load
-    // took up and the run never finished; a start or a career it cannot
-    // resume ends it with an exit status.
+    // is one more anomaly (see fallita()), and so are a day the game would
+    // not play and a season end the load took up and the run never
+    // finished; a start or a career it cannot resume ends it with an exit
+    // status.
     std::optional<int> gioca();
     // The run's report and the career kept where asked: the exit status.
     int rapporto();
@@ -427,7 +445,7 @@ std::optional<int> Corsa::gioca() {
     } catch (const std::exception& e) {
         if (const std::optional<int> uscita = fallita(e)) return uscita;
     }
-    if (fermataAlCaricamento()) anomalie_ << fineFermata_;
+    if (fermataAlCaricamento()) fallita(FermataDetta(fineFermata_));
     return std::nullopt;
 }
 
@@ -589,8 +607,8 @@ void Corsa::giocaGiorni() {
         }
         if (e != EsitoProsegui::Giocato) {
             const auto& m = autopilota().messaggi();
-            anomalie_ << QStringLiteral("giornata %1 fermata: %2")
-                             .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+            fallita(FermataDetta(QStringLiteral("giornata %1 fermata: %2")
+                                     .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"))));
             break;
         }
     }
@@ -645,6 +663,8 @@ void Corsa::ripiega() { DbSav().exec(QStringLiteral("PRAGMA main.wal_checkpoint(
 // load is rolled back whole) and ends the run with status 1, said as the
 // load screen says it; any later failure is one more anomaly, and a season
 // end it stopped is told as the game tells it, with the way to take it up.
+// A stop the game met and told itself (FermataDetta) is counted by the line
+// that quotes it.
 std::optional<int> Corsa::fallita(const std::exception& e) {
     switch (tappa_) {
     case Tappa::Avvio:
@@ -656,7 +676,9 @@ std::optional<int> Corsa::fallita(const std::exception& e) {
     case Tappa::Gioco:
         break;
     }
-    if (FineStagioneFermata()) {
+    if (const auto* detta = dynamic_cast<const FermataDetta*>(&e)) {
+        anomalie_ << detta->riga();
+    } else if (FineStagioneFermata()) {
         MostraFineStagioneFermata(e);
         anomalie_ << QStringLiteral("fine stagione fermata: ") + autopilota().messaggi().back().testo;
     } else {
