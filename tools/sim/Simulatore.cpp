@@ -651,7 +651,7 @@ void Corsa::scriviImpronta() {
 
 // The career's log folded back into its file now, as the close would, at
 // the end of a run that found nothing wrong: a run that succeeds leaves its
-// career whole in its file (the one --keep copies), and a disk without
+// career whole in its file, with no log beside it, and a disk without
 // room for it fails the run here as it would fail a day. The close meets
 // it in silence, and leaves the log beside the file (whole, and taken up
 // by the next start), as it does after a run that has failed already.
@@ -779,7 +779,7 @@ bool Corsa::conserva() {
             DbSav().copia(temporaneo, ctx().PasswordDb);
             std::error_code errore;
             std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
-            if (errore) perche = QString::fromStdString(errore.message());
+            if (errore) perche = QStringLiteral("la copia non può prendere il posto di %1").arg(dest);
         } catch (const std::exception& e) {
             perche = testoErrore(e);
         }
