@@ -23,11 +23,16 @@
 #include "support/FixtureSchermi.h"
 #include "support/Modali.h"
 #include "support/PercorsoLega.h"
+#include "support/Rotella.h"
 #include "support/SchermataGioco.h"
 #include "support/Suggerimenti.h"
 
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QTableWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -197,7 +202,8 @@ TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
     EXPECT_EQ(s->lblSquadra[1]->text(), QStringLiteral("Delfini Napoli"));
     EXPECT_EQ(s->lblPt[1]->text(), QStringLiteral("V 80-70"));
     EXPECT_EQ(s->lblPt[2]->text(), QStringLiteral("P 72-75"));
-    EXPECT_TRUE(s->lblPt[2]->styleSheet().contains(QStringLiteral("255,0,0")));
+    EXPECT_EQ(s->lblPt[1]->palette().color(QPalette::WindowText), QColor::fromRgb(ctx().ColoreEvidenza));
+    EXPECT_EQ(s->lblPt[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(s->lblLuogo[2]->text(), QStringLiteral("Trasferta"));
     EXPECT_TRUE(s->lblPt[3]->text().isEmpty());
     // A right click on an empty row does nothing; the top arrow at the top neither.
@@ -213,6 +219,93 @@ TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
     EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
     test::CliccaLega(s->SSCommand10);
     EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+// The wheel over the schedule's rows, turned as the display sends it: down
+// to the last full page (the last game on the last row) and no further, a
+// schedule of no more than a page not at all; back up to the first game.
+TEST_F(PagineLegaSchermi, TheScheduleWheelStopsAtItsLastFullPage) {
+    struct Caso {
+        const char* nome;
+        int aggiunte;  // games added to the sample's five, after them
+        int ultimaPagina;
+    };
+    const Caso casi[] = {
+        {"five games", 0, 0},
+        {"twenty-one games, one page", 16, 0},
+        {"fifty-one games", 30, 30},
+    };
+    Data giorno(2008, 1, 6);
+    int partite = 5;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (int k = 0; k < c.aggiunte; ++k, giorno = giorno.piuGiorni(7))
+            f.partita(giorno.iso(), QStringLiteral("A"), ctx().IdSquadraUtente, k % 2 ? 5 : 6);
+        partite += c.aggiunte;
+        const QString ultima = giorno.piuGiorni(-7).testo();
+        auto* s = test::ApriDalMenuLega<Schedule>(*frame, 0, 1, "Schedule");
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->inizioElenco(), 0);
+        test::GiraRotella(s->lblSquadra[10], 100);
+        EXPECT_EQ(s->inizioElenco(), c.ultimaPagina);
+        // every row full, the last game on the last one (or on the last of a shorter list)
+        const size_t ultimaRiga = static_cast<size_t>(std::min(partite, RigheSchedule) - 1);
+        EXPECT_EQ(s->lblData[ultimaRiga]->text(), partite > 5 ? ultima : QStringLiteral("02/12/2007"));
+        for (size_t r = 0; r <= ultimaRiga; ++r) EXPECT_FALSE(s->lblData[r]->text().isEmpty()) << "row " << r;
+        test::GiraRotella(s->Down, 1);
+        EXPECT_EQ(s->inizioElenco(), c.ultimaPagina) << "a notch over the arrow, past the last page";
+        test::GiraRotella(s->lblSquadra[10], -100);
+        EXPECT_EQ(s->inizioElenco(), 0);
+        EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
+        test::CliccaLega(s->SSCommand10);
+    }
+}
+
+// The results («V 86-61», «P 72-75») in the bold of the screen's own font,
+// as the other columns and the other lists draw theirs: so when the screen
+// opens and after the wheel and the arrows have filled the rows again, a
+// result drawn the same wherever it stands.
+TEST_F(PagineLegaSchermi, TheScheduleResultsKeepTheScreensBoldFontAsTheRowsFillAgain) {
+    // twenty-six more games, the first six played: results from the first row to the eleventh
+    Data giorno(2008, 1, 6);
+    for (int k = 0; k < 26; ++k, giorno = giorno.piuGiorni(7))
+        f.partita(giorno.iso(), QStringLiteral("A"), ctx().IdSquadraUtente, 5, k < 6 ? (k % 2 ? 82 : 86) : 0,
+                  k < 6 ? (k % 2 ? 89 : 61) : 0);
+    auto* s = test::ApriDalMenuLega<Schedule>(*frame, 0, 1, "Schedule");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->inizioElenco(), 0);
+    QFont grassetto = s->font();
+    grassetto.setBold(true);
+    const QFontInfo atteso(grassetto);
+    // Each result shown: its font as drawn, the screen's own in bold, and its picture by its text.
+    QMap<QString, QImage> disegnati;
+    const auto controlla = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        int risultati = 0;
+        for (QLabel* l : s->lblPt) {
+            if (l->text().isEmpty()) continue;
+            ++risultati;
+            const QFontInfo disegnato(l->font());
+            EXPECT_EQ(disegnato.family(), atteso.family()) << l->text().toStdString();
+            EXPECT_EQ(disegnato.pixelSize(), atteso.pixelSize()) << l->text().toStdString();
+            EXPECT_TRUE(disegnato.bold()) << l->text().toStdString();
+            const QImage immagine = l->grab().toImage();
+            if (!disegnati.contains(l->text())) disegnati.insert(l->text(), immagine);
+            else EXPECT_TRUE(immagine == disegnati.value(l->text())) << l->text().toStdString() << " drawn otherwise";
+        }
+        EXPECT_GT(risultati, 0);
+    };
+    controlla("opened");
+    EXPECT_TRUE(disegnati.contains(QStringLiteral("V 86-61")));
+    EXPECT_TRUE(disegnati.contains(QStringLiteral("P 82-89")));
+    test::GiraRotella(s->lblSquadra[10], 1);
+    ASSERT_EQ(s->inizioElenco(), 3);
+    controlla("a notch down");
+    test::CliccaLega(s->Up);
+    controlla("an arrow up");
+    test::GiraRotella(s->lblSquadra[10], -1);
+    ASSERT_EQ(s->inizioElenco(), 0);
+    controlla("back where it opened");
 }
 
 TEST_F(PagineLegaSchermi, StrengthTable) {
