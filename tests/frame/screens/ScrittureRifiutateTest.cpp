@@ -195,6 +195,14 @@ const Caso kCasi[] = {
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->Image1); }, ResteLeFinanze},
     {"AperturaDirittiTV", "Diritti TV", "INSERT", "TV_", nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand3); }, ResteLeFinanze},
+    // The day's button with no TV contract signed: the day stops on the
+    // screen where it is signed, which draws its offers as it opens.
+    {"GiornoSenzaDirittiTV", "Diritti TV", "INSERT", "TV_", nullptr, nullptr, [](MDIMain& frame) { return frame.desk(); },
+     [](MDIMain& frame, QWidget*) { test::Clicca(frame.bottom()->Image3); },
+     [](MDIMain& frame, QWidget*) {
+         return Diverso(!Schermo(frame, "DirittiTV"), "the contract screen opened") +
+                Diverso(frame.lato()->isVisible() && frame.bottom()->isVisible(), "the desk's bars gone");
+     }},
     {"FirmaSponsor", "Sponsor", "UPDATE OF Scelto", "Sponsor_", nullptr, nullptr, ApriSponsor,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Sponsor*>(w)->SSCommand10); },
      [](MDIMain& frame, QWidget* w) {
