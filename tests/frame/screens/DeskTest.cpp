@@ -35,6 +35,17 @@ void Clicca(QWidget* w) {
     test::Elabora();
 }
 
+// The slide's timer run by the test, tick by tick, until the slide stops it
+// (the strip fully open, or shut); the ticks it took, at most `massimo`.
+int Scorri(QTimer* timer, int massimo = 500) {
+    int scatti = 0;
+    while (timer->isActive() && scatti < massimo) {
+        EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+        ++scatti;
+    }
+    return scatti;
+}
+
 template <class T>
 T* Figlio(QWidget* padre, const QString& nome) {
     return padre ? padre->findChild<T*>(nome) : nullptr;
@@ -258,16 +269,23 @@ TEST_F(Desk, SubmenuSlidesOpenAndShut) {
     EXPECT_FALSE(frame->lato()->isEnabled());
     EXPECT_FALSE(frame->bottom()->isEnabled());
     EXPECT_EQ(s->y(), frame->lato()->y() + frame->lato()->Image1[0]->y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->Timer1->isActive(); }, 5000));
+    // opening, 100 twips a tick of its timer
+    ASSERT_TRUE(s->Timer1->isActive());
+    const int larghezza = s->larghezzaTwips();
+    EXPECT_LT(larghezza, 7900);
+    EXPECT_TRUE(QMetaObject::invokeMethod(s->Timer1, "timeout"));
+    EXPECT_EQ(s->larghezzaTwips(), larghezza + 100);
+    EXPECT_GT(Scorri(s->Timer1), 0);
+    EXPECT_FALSE(s->Timer1->isActive());
     EXPECT_EQ(s->larghezzaTwips(), 7990);  // the first width not below 7900
+    EXPECT_FALSE(frame->lato()->isEnabled());
+    // shut by its close mark, then gone: the bars come back
     Clicca(s->chiusura());
+    ASSERT_TRUE(s->Timer2->isActive());
     QPointer<SottoMenu> p(s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            test::Elabora();
-            return p.isNull();
-        },
-        5000));
+    EXPECT_GT(Scorri(s->Timer2), 0);
+    test::Elabora();
+    EXPECT_TRUE(p.isNull());
     EXPECT_TRUE(frame->lato()->isEnabled());
     EXPECT_TRUE(frame->bottom()->isEnabled());
 }
@@ -283,12 +301,9 @@ TEST_F(Desk, ClosingWhileStillOpeningStopsTheOpening) {
     Clicca(s->chiusura());
     EXPECT_FALSE(s->Timer1->isActive());
     QPointer<SottoMenu> p(s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            test::Elabora();
-            return p.isNull();
-        },
-        5000));
+    EXPECT_GT(Scorri(s->Timer2), 0);
+    test::Elabora();
+    EXPECT_TRUE(p.isNull());
     EXPECT_TRUE(frame->lato()->isEnabled());
 }
 
