@@ -1,4 +1,5 @@
 #include "../FixtureFrame.h"
+#include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
@@ -12,12 +13,15 @@
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/SottoMenu.h"
 #include "matchday/screens/Attesa.h"
+#include "platform/base/Orologio.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
+#include "support/DiscoPieno.h"
 #include "support/FixtureSchermi.h"
 #include "support/SchermataGioco.h"
+#include "support/ScritturaRifiutata.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -525,6 +529,58 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     EXPECT_TRUE(prima.isNull());  // a fresh top bar
     EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
     EXPECT_EQ(schermo("Calendario"), nullptr);
+}
+
+// The desk stamps the career's save time as it comes back (a click on the
+// top bar). A full disk leaves the stamp for a later desk: the desk comes
+// whole and nothing is said but in the log (what the player does next, which
+// needs the room, tells him). Any other failure of the write is told in the
+// game's message box. The same click with the write let through stamps the
+// career and says nothing.
+TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    enum class Guasto { Nessuno, DiscoPieno, Rifiuto };
+    struct Caso {
+        const char* nome;
+        Guasto guasto;
+        bool timbrata, detto;
+    };
+    const Caso casi[] = {
+        {"the write let through", Guasto::Nessuno, true, false},
+        {"a full disk", Guasto::DiscoPieno, false, false},
+        {"the write refused", Guasto::Rifiuto, false, true},
+    };
+    const auto salva = [&] { return c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(); };
+    int secondo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(3, 4, ++secondo)));  // a second on: the desk stamps anew
+        const QString prima = salva();
+        ASSERT_NE(prima, TimbroSalvataggio());
+        autopilota().svuota();
+        {
+            test::DiscoPieno disco;
+            if (k.guasto == Guasto::DiscoPieno) disco.riempi();
+            if (k.guasto == Guasto::Rifiuto) test::RifiutaScrittura(c.db(), "UPDATE", "UTENTI");
+            QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+            test::Elabora();
+        }
+        test::AmmettiScrittura(c.db());
+        EXPECT_EQ(salva(), k.timbrata ? TimbroSalvataggio() : prima);
+        QStringList detti;
+        for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
+        ASSERT_EQ(detti.size(), k.detto ? 1 : 0) << detti.join(u'\n').toStdString();
+        if (k.detto) {
+            EXPECT_TRUE(detti.front().startsWith(QStringLiteral("Corvana: Errore interno del database"))) << detti.front().toStdString();
+            continue;
+        }
+        // the whole desk, on its day
+        ASSERT_TRUE(frame->alto() && frame->alto()->isVisible());
+        EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("6 ottobre 2007"));
+        EXPECT_TRUE(frame->bottom() && frame->bottom()->isVisible());
+        EXPECT_TRUE(frame->lato() && frame->lato()->isVisible());
+    }
 }
 
 // A click on the top bar over a season end an error stopped that reaches
