@@ -20,6 +20,7 @@
 #include "support/AppSchermi.h"
 #include "support/DiscoPieno.h"
 #include "support/FixtureSchermi.h"
+#include "support/Impaginazione.h"
 #include "support/SchermataGioco.h"
 #include "support/ScritturaRifiutata.h"
 
@@ -529,6 +530,24 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     EXPECT_TRUE(prima.isNull());  // a fresh top bar
     EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
     EXPECT_EQ(schermo("Calendario"), nullptr);
+}
+
+// Each club's logo in the top bar sits in the middle of its card, the home
+// club's and the visitors', as drawn.
+TEST_F(Desk, EachClubsLogoSitsInTheMiddleOfItsCardInTheTopBar) {
+    c.cartella().collegaGrafica();
+    c.db().exec("UPDATE Squadre_7 SET Logo = 'L0' || Id || '.gif' WHERE Id IN (10, 11)");
+    c.partita("2007-10-06", "A", 10, 11);
+    frame->AggiornaPannelli();
+    Alto* a = frame->alto();
+    ASSERT_TRUE(a && a->isVisible());
+    const std::pair<Immagine*, Immagine*> loghi[] = {{a->Image3, a->Image10}, {a->Image4, a->Image11}};
+    for (const auto& [logo, carta] : loghi) {
+        SCOPED_TRACE(logo->objectName().toStdString());
+        ASSERT_TRUE(logo->isVisible() && carta->isVisible());
+        EXPECT_FALSE(logo->pixmap().isNull()) << logo->immagine().toStdString();
+        EXPECT_EQ(test::FuoriCentro(logo, QRect(carta->mapTo(a, QPoint(0, 0)), carta->size()), a), QString());
+    }
 }
 
 // The desk stamps the career's save time as it comes back (a click on the
