@@ -23,8 +23,6 @@ namespace corvana {
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Nuova Partita");
-
 void copiaModello(Database& db, const DefTabella& t, int slot) {
     const QString cols = t.nomiColonne().join(u',');
     db.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM base.%3 ORDER BY rowid").arg(NomeTabella(t.nome, slot), cols, t.modello));
@@ -182,20 +180,14 @@ QString NomeAllenatoreValido(const QString& digitato) {
 
 int CreaNuovaCarriera(const DatiNuovaCarriera& d) {
     if (NomeAllenatoreValido(d.nomeAllenatore).isEmpty()) {
-        MostraMessaggio(QStringLiteral("Inserire il nome dell'allenatore!"), QStringLiteral("Falli"), kTitolo);
+        MostraMessaggio(QStringLiteral("Inserire il nome dell'allenatore!"), QStringLiteral("Falli"), TitoloNuovaCarriera());
         return 0;
     }
     if (d.squadra.isEmpty()) {
-        MostraMessaggio(QStringLiteral("Selezionare una Squadra!"), QStringLiteral("Falli"), kTitolo);
+        MostraMessaggio(QStringLiteral("Selezionare una Squadra!"), QStringLiteral("Falli"), TitoloNuovaCarriera());
         return 0;
     }
-    int slot = 0;
-    try {
-        slot = CreaCarriera(d);
-    } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile creare la nuova partita: %1"), e, kTitolo);
-        return 0;
-    }
+    const int slot = CreaCarriera(d);
     MostraAmichevoli();
     return slot;
 }

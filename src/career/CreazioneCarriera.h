@@ -21,10 +21,15 @@ struct DatiNuovaCarriera {
     bool avanzata = false;   // free mode: the "Modalità Avanzata" box
 };
 
-// Checks the inputs and creates the career; on success opens the friendlies
-// planner and returns the new career number. A refused input or a failed
-// creation shows the game's message and returns 0 with the save database and
-// the career context as they were.
+// The title of what the new-career screens tell the player.
+inline QString TitoloNuovaCarriera() { return QStringLiteral("Nuova Partita"); }
+
+// The Continue of the new-career screens, which run it through their button's
+// runner (EseguiAzione, under TitoloNuovaCarriera()): checks the inputs,
+// creates the career and opens the friendlies planner; returns the new
+// career number. A refused input shows the game's message and returns 0
+// with nothing written. A failed creation throws (ErroreDb or any other
+// failure) with the save database and the career context as they were.
 int CreaNuovaCarriera(const DatiNuovaCarriera& d);
 
 // The creation alone, without the input messages and the planner: returns the

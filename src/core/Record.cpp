@@ -4,8 +4,7 @@
 
 namespace corvana {
 
-namespace {
-SerieCorrenteRisultati serieAttuale() {
+SerieCorrenteRisultati SerieRisultatiAttuale() {
     const int id = ctx().IdSquadraUtente;
     SerieCorrenteRisultati s;
     // The played games from the latest back, through the index of the played
@@ -28,10 +27,9 @@ SerieCorrenteRisultati serieAttuale() {
     }
     return s;
 }
-}  // namespace
 
 SerieCorrenteRisultati AggiornaSerieRisultati() {
-    const SerieCorrenteRisultati s = serieAttuale();
+    const SerieCorrenteRisultati s = SerieRisultatiAttuale();
     if (s.Tipo == u'V') RegistraRecord(s.Conta, QStringLiteral("SER_V"));
     else if (s.Tipo == u'P') RegistraRecord(s.Conta, QStringLiteral("SER_N"));
     return s;

@@ -14,8 +14,11 @@ struct SerieCorrenteRisultati {
 
 // The current run of the user's club over its played games of every
 // competition but friendlies, newest first: the first decided game sets the
-// kind (win or defeat), draws neither count nor break the run. Recorded
-// under "SER_V" or "SER_N"; nothing when no game was decided. Returns the run.
+// kind (win or defeat), draws neither count nor break the run. Reads only.
+SerieCorrenteRisultati SerieRisultatiAttuale();
+
+// The current run (SerieRisultatiAttuale), recorded under "SER_V" or
+// "SER_N"; nothing when no game was decided. Returns the run.
 SerieCorrenteRisultati AggiornaSerieRisultati();
 
 // Keeps the larger of the stored value and `valore` under `chiave`: adds the

@@ -239,8 +239,8 @@ RecordSocieta CaricaRecordSocieta() {
 
 StrisceRisultati CaricaSerieRisultati() {
     StrisceRisultati r;
-    // The desk's own record, by the same count.
-    const SerieCorrenteRisultati s = AggiornaSerieRisultati();
+    // The run as the desk counts it.
+    const SerieCorrenteRisultati s = SerieRisultatiAttuale();
     if (s.Tipo == u'V') {
         r.AttV = QString::number(s.Conta);
         r.AttN = QStringLiteral("-");
@@ -248,14 +248,18 @@ StrisceRisultati CaricaSerieRisultati() {
         r.AttV = QStringLiteral("-");
         r.AttN = QString::number(s.Conta);
     }
-    const auto tab = [](const char* chiave) {
+    // The records are the days' to keep, as each game of the club is
+    // played: a current run longer than the one kept is the record all the
+    // same. A stored text that is not a number reads as 0 against it.
+    const auto record = [&s](const char* chiave, QChar tipo) {
         const Valore v =
             DbSav().scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Tab_"))),
                            {QLatin1String(chiave)});
+        if (s.Tipo == tipo && s.Conta > v.toDouble()) return QString::number(s.Conta);
         return v.vuoto() ? QStringLiteral("0") : v.toString();
     };
-    r.HighV = tab("SER_V");
-    r.HighN = tab("SER_N");
+    r.HighV = record("SER_V", u'V');
+    r.HighN = record("SER_N", u'P');
     return r;
 }
 

@@ -55,8 +55,9 @@ struct StrisceRisultati {
     QString HighV = QStringLiteral("0"), HighN = QStringLiteral("0");
 };
 
-// The current run of the user's club, kept as a record when it is the
-// longest, and the longest runs of wins and of defeats.
+// The current run of the user's club and the longest runs of wins and of
+// defeats, the current one among them. Reads only: the records are written
+// by the day that plays the club's games.
 StrisceRisultati CaricaSerieRisultati();
 
 // The board's sentence for a league place against the strength place

@@ -254,9 +254,15 @@ TEST_F(Carriera, AFailedCreationLeavesTheSaveDatabaseAsItWas) {
     DbBas().exec(
         QStringLiteral("UPDATE SQUADRE_BASE SET Serie = 'DALT' WHERE Id = (SELECT MAX(Id) FROM SQUADRE_BASE WHERE Serie = 'C1H')"));
     autopilota().svuota();
-    EXPECT_EQ(CreaNuovaCarriera({QStringLiteral("Nuovo"), QString::number(clubDi("C1A")), QStringLiteral("C"), false}), 0);
-    ASSERT_EQ(autopilota().messaggi().size(), 1);
-    EXPECT_TRUE(autopilota().messaggi().front().testo.contains(QLatin1String("C1H")));
+    // The failure goes to the button's runner, which tells it.
+    QString errore;
+    try {
+        CreaNuovaCarriera({QStringLiteral("Nuovo"), QString::number(clubDi("C1A")), QStringLiteral("C"), false});
+    } catch (const ErroreDb& e) {
+        errore = e.perGiocatore();
+    }
+    EXPECT_TRUE(errore.contains(QLatin1String("C1H"))) << errore.toStdString();
+    EXPECT_TRUE(autopilota().messaggi().isEmpty());
     EXPECT_EQ(oggettiMain(), prima);
     EXPECT_EQ(conta("SELECT count(*) FROM UTENTI"), utenti);
     EXPECT_EQ(ctx().SlotCarriera, n1);  // the context is the one before the attempt

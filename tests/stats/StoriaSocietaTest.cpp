@@ -253,18 +253,21 @@ TEST_F(StoriaSocietaTest, RunsKeepTheLongestAsTheDeskDoes) {
     EXPECT_EQ(s.AttN, "1");
     EXPECT_EQ(s.HighV, "5");
     EXPECT_EQ(s.HighN, "1");
-    // A stored 7 against a run of 7: unchanged; a run of 8 replaces it.
+    // A stored 7 against a run of 7: unchanged; a run of 8 is the record
+    // shown, and the one kept is still the day's to write: the history
+    // only reads.
     nuovo();
     f.sav().exec("UPDATE Tab_7 SET Valore = '7' WHERE Chiave = 'SER_V'");
     for (int d = 1; d <= 7; ++d) gara(qPrintable(QStringLiteral("2007-11-%1").arg(d, 2, 10, QLatin1Char('0'))), 80, 70);
     s = CaricaSerieRisultati();
     EXPECT_EQ(s.AttV, "7");
     EXPECT_EQ(s.AttN, "-");
+    EXPECT_EQ(s.HighV, "7");
     EXPECT_EQ(tab("SER_V"), "7");
     gara("2007-11-08", 80, 70);
     s = CaricaSerieRisultati();
     EXPECT_EQ(s.HighV, "8");
-    EXPECT_EQ(tab("SER_V"), "8");
+    EXPECT_EQ(tab("SER_V"), "7");
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'SER_V'"), 1);
 }
 

@@ -109,12 +109,15 @@ void NuovaCarriera::scegli(int k) {
                         {ImgOmbra[6], CasaImg[6], SquadraL[6], ForzaImg[6], Id[6]});
 }
 
-void NuovaCarriera::continua() {
-    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
-    SSCommand10->repaint();
-    const int n = CreaNuovaCarriera({Text1->text(), Id[6]->text(), QStringLiteral("C"), false});
-    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
-    if (n > 0) close();
+void NuovaCarriera::Crea(QWidget* schermo, PulsanteImmagine* continua, const DatiNuovaCarriera& d) {
+    continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
+    continua->repaint();
+    int n = 0;
+    EseguiAzione([&] { n = CreaNuovaCarriera(d); }, TitoloNuovaCarriera());
+    continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
+    if (n > 0) schermo->close();
 }
+
+void NuovaCarriera::continua() { Crea(this, SSCommand10, {Text1->text(), Id[6]->text(), QStringLiteral("C"), false}); }
 
 }  // namespace corvana

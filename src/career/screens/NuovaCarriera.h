@@ -12,6 +12,7 @@ namespace corvana {
 
 class Immagine;
 class PulsanteImmagine;
+struct DatiNuovaCarriera;
 
 class NuovaCarriera : public QWidget {
     Q_OBJECT
@@ -21,6 +22,13 @@ public:
     void Carica(const QString& = {});
     // Width in pixels of a strength bar: 4 twips per point above 500, none below.
     static int LarghezzaBarra(double media);
+    // The Continue of either new-career screen (`schermo`, its button
+    // `continua`): the creation run as every button's action is, lit while
+    // it runs. The screen closes once the career is made (the friendlies
+    // planner stands in its place); an input refused, or a creation that
+    // failed (told under the creation's title, nothing of it written),
+    // leaves it as it was, for the player to try again.
+    static void Crea(QWidget* schermo, PulsanteImmagine* continua, const DatiNuovaCarriera& d);
 
     std::array<Immagine*, kRighe> CasaImg{};
     std::array<Immagine*, kRighe> ImgOmbra{};

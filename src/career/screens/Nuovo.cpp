@@ -155,11 +155,7 @@ void Nuovo::scegli(int k) {
 }
 
 void Nuovo::continua() {
-    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
-    SSCommand10->repaint();
-    const int n = CreaNuovaCarriera({Text1->text(), Id[6]->text(), QStringLiteral("N"), chkAdvanced->tag().toInt() == 1});
-    SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
-    if (n > 0) close();
+    NuovaCarriera::Crea(this, SSCommand10, {Text1->text(), Id[6]->text(), QStringLiteral("N"), chkAdvanced->tag().toInt() == 1});
 }
 
 }  // namespace corvana

@@ -104,13 +104,21 @@ void MDIMain::posiziona() {
     if (bottom_) bottom_->move(W - bottom_->width() - Tw(200), H - bottom_->height() - Tw(500));
 }
 
-void MDIMain::AggiornaPannelli() {
-    if (inRicostruzione_) return;
+void MDIMain::AggiornaPannelli() { ricostruisci(false); }
+
+void MDIMain::AggiornaPannelliDopoErrore() {
+    if (ricostruisci(true)) return;
+    MostraBarre();
+    if (classLato_) classLato_->show();
+}
+
+bool MDIMain::ricostruisci(bool taci) {
+    if (inRicostruzione_) return true;
     // the desk comes back after the summary of the user's match
     try {
         ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
     } catch (const Interruzione&) {
-        return;  // the game is ending: no desk to rebuild
+        return true;  // the game is ending: no desk to rebuild
     }
     inRicostruzione_ = true;
     giornoInCoda_ = false;
@@ -124,8 +132,8 @@ void MDIMain::AggiornaPannelli() {
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
-        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
-        return;
+        if (!taci) MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        return false;
     }
 
     // Fresh top, bottom and side bars; the standings panel stays and is cleared.
@@ -172,7 +180,7 @@ void MDIMain::AggiornaPannelli() {
         classLato_->hide();
         alto_->show();
         inRicostruzione_ = false;
-        return;
+        return true;
     }
     classLato_->show();
     classLato_->raise();
@@ -191,7 +199,7 @@ void MDIMain::AggiornaPannelli() {
             giornoInCoda_ = false;
             ChiamaAggancio("proseguiGiornata", agganciFrame().proseguiGiornata);
         });
-        return;
+        return true;
     }
     if (p.nazionale) lato_->nascondiNazionale();
     for (QWidget* w : {static_cast<QWidget*>(alto_), static_cast<QWidget*>(bottom_), static_cast<QWidget*>(lato_)}) {
@@ -199,6 +207,7 @@ void MDIMain::AggiornaPannelli() {
         w->raise();
     }
     inRicostruzione_ = false;
+    return true;
 }
 
 void MDIMain::AttivaAlto() {

@@ -27,6 +27,11 @@ public:
     // continue-until runs, starts the next day instead (from the event loop,
     // so the window stays responsive). A rebuild never starts another one.
     void AggiornaPannelli();
+    // The rebuild after a click whose failure the player has just been told
+    // (a day that failed on its way or after it was played): a desk that
+    // cannot be read now either is not told a second time, and shows again
+    // the bars it showed before the click.
+    void AggiornaPannelliDopoErrore();
     // A click on the top bar: the rebuild, after taking up a season end an
     // error stopped.
     void AttivaAlto();
@@ -75,6 +80,9 @@ protected:
 private:
     void apriSottoMenu(int k);
     void posiziona();
+    // The rebuild; false when the desk could not be read (then told unless
+    // `taci`, or left to the runner of the action under way).
+    bool ricostruisci(bool taci);
     QWidget* desk_;
     QPointer<Alto> alto_;
     QPointer<Bottom> bottom_;

@@ -27,21 +27,26 @@ bool soloDesk(QWidget* desk) {
 
 // The advance buttons: the day itself is the day driver's. The desk comes
 // back with a rebuild unless a screen now stands over it or the next day of
-// continue-until is already on its way.
+// continue-until is already on its way. After a failure the player has read
+// (the desk's own read among them) a desk that cannot be read is not told
+// again.
 void prosegui() {
     MDIMain* f = MDIMain::corrente();
     if (f) f->NascondiPannelli();
+    bool riuscito = false;
     try {
         // What it wrote and drew before a failure goes back (the pre-match
         // screen's line-up and referees among it).
-        EseguiGiorno([] {
+        riuscito = EseguiGiorno([] {
             if (ProseguiGiornata() == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
         });
     } catch (const Interruzione&) {
         return;  // the game is ending: the day has been rolled back
     }
     f = MDIMain::corrente();
-    if (f && !f->giornoInCoda() && soloDesk(f->desk())) f->AggiornaPannelli();
+    if (!f || f->giornoInCoda() || !soloDesk(f->desk())) return;
+    if (riuscito) f->AggiornaPannelli();
+    else f->AggiornaPannelliDopoErrore();
 }
 
 }  // namespace

@@ -7,23 +7,34 @@
 #include "career/screens/SchermiCarriera.h"
 #include "core/Contesto.h"
 #include "core/Staff.h"
+#include "core/Svincoli.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Orologio.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Immagine.h"
+#include "season/ArchivioStagione.h"
+#include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
+#include "support/DiscoPieno.h"
 #include "support/Figure.h"
 #include "support/Impaginazione.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace corvana;
@@ -391,6 +402,136 @@ TEST_F(SchermiCarriera, EachScreenShowsItsContinueButton) {
         test::Elabora();
     }
     EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+// The career-mode Continue with the creation failing where the player meets
+// it: a full disk, a write the save refuses, a fault of the game's own on
+// the way (a club let go of a player whose figures could not be archived).
+enum class Guasto { Nessuno, DiscoPieno, Rifiuto, DelGioco };
+
+// What a road left: the messages of the failed click and of the one that
+// created the career ("Title: text"); right after the failed click, what was
+// not as it was; then the tables, the screens on the desk and the draws to come.
+struct Creazione {
+    std::string errore;
+    QStringList fallito, riuscito;
+    std::string comeEra;
+    QMap<QString, QByteArray> tabelle;
+    QStringList schermi;
+    std::array<double, 4> prossime{};
+};
+
+std::string Diverso(bool come, const char* cosa) { return come ? std::string() : std::string(cosa) + "; "; }
+
+QStringList DettiDa(qsizetype primo) {
+    QStringList r;
+    const QList<MessaggioRegistrato>& m = autopilota().messaggi();
+    for (qsizetype k = primo; k < m.size(); ++k) r << m[k].titolo + QStringLiteral(": ") + m[k].testo;
+    return r;
+}
+
+// A fresh installation, the career-mode screen, a name typed and the first
+// club picked; the Continue clicked (with `guasto` first, then without).
+Creazione CreaConGuasto(Guasto guasto) {
+    Creazione r;
+    test::CartellaGioco cartella(true);
+    ResetStato();
+    ImpostaSeme(3);
+    ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    AvviaGioco();
+    test::RicollegaLogica();
+    RegistraSchermiCarriera();
+    {
+        // A Serie A club with more than 18 players: the creation lets the
+        // weakest go, his figures archived.
+        const int club = DbBas().scalar(QStringLiteral("SELECT Id FROM SQUADRE_BASE WHERE Serie = 'A' ORDER BY Id LIMIT 1")).toInt();
+        const int giocatori = DbBas().scalar(QStringLiteral("SELECT count(*) FROM GIOCATORI_BASE WHERE Squadra = ?"), {club}).toInt();
+        DbBas().exec(QStringLiteral("UPDATE GIOCATORI_BASE SET Squadra = ? WHERE Id IN "
+                                    "(SELECT Id FROM GIOCATORI_BASE WHERE Squadra = 999 ORDER BY Id LIMIT ?)"),
+                     {club, std::max(0, 20 - giocatori)});
+        test::DeskDiProva desk;
+        ApriSchermo(QStringLiteral("NuovaCarriera"));
+        const QPointer<NuovaCarriera> s = qobject_cast<NuovaCarriera*>(desk.schermo(QStringLiteral("NuovaCarriera")));
+        if (!s) {
+            r.errore = "the career-mode screen does not open";
+        } else {
+            s->Text1->setText(QStringLiteral("Pino L'Aquila"));
+            Clicca(s->CasaImg[0]);
+            const QString scelta = s->Id[6]->text();
+            const auto clic = [&] {
+                const qsizetype primo = autopilota().messaggi().size();
+                if (s) Clicca(s->SSCommand10);
+                test::Elabora();
+                return DettiDa(primo);
+            };
+            if (guasto != Guasto::Nessuno) {
+                const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+                const int carrieraPrima = ctx().SlotCarriera;
+                const bool attivaPrima = ctx().CarrieraAttiva;
+                {
+                    test::DiscoPieno disco;
+                    if (guasto == Guasto::DiscoPieno) disco.riempi();
+                    if (guasto == Guasto::Rifiuto) test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), QStringLiteral("UTENTI"));
+                    if (guasto == Guasto::DelGioco)
+                        ImpostaArchiviaGiocatore([](int, int, int) { throw std::runtime_error("archivio non raggiungibile"); });
+                    r.fallito = clic();
+                }
+                test::AmmettiScrittura(DbSav());
+                ImpostaArchiviaGiocatore(StoricizzaGiocatore);
+                r.comeEra = Diverso(test::ImpronteTabelle(DbSav()) == prima, "the save changed") +
+                            Diverso(s && desk.schermo(QStringLiteral("NuovaCarriera")) == s, "the screen gone") +
+                            Diverso(s && s->Id[6]->text() == scelta && s->Text1->text() == QStringLiteral("Pino L'Aquila"),
+                                    "the name or the club lost") +
+                            Diverso(ctx().CarrieraAttiva == attivaPrima && ctx().SlotCarriera == carrieraPrima, "the context changed") +
+                            Diverso(!desk.schermo(QStringLiteral("Amichevoli")), "the friendlies planner opened");
+            }
+            r.riuscito = clic();
+            r.tabelle = test::ImpronteTabelle(DbSav());
+            for (QWidget* w : desk.desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (w->isVisible()) r.schermi << w->objectName();
+            for (double& x : r.prossime) x = Rnd();
+        }
+    }
+    ChiudiDatabase();
+    ResetStato();
+    test::RicollegaLogica();
+    return r;
+}
+
+// Each failure is told once, under the creation's title, saying nothing was
+// changed, and leaves the save, the context and the screen as they were;
+// clicked again once the creation can go through, the career is the one
+// the click without the failure makes: the same tables, messages, screens
+// and draws to come.
+TEST(CreazioneFallita, TheFailedCreationIsToldOnceChangesNothingAndAgainEndsAsWithoutTheFailure) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the generated base database is not built";
+    const Creazione intera = CreaConGuasto(Guasto::Nessuno);
+    ASSERT_EQ(intera.errore, "");
+    EXPECT_EQ(intera.schermi, QStringList{QStringLiteral("Amichevoli")});
+    ASSERT_FALSE(intera.tabelle.isEmpty());
+    const struct {
+        const char* nome;
+        Guasto guasto;
+        const char* perche;
+    } casi[] = {
+        {"a full disk", Guasto::DiscoPieno,
+         "Il disco è pieno. Non si è perso nulla di quanto già salvato: liberare spazio sul disco e proseguire."},
+        {"a write refused", Guasto::Rifiuto, "Errore interno del database (codice 19)."},
+        {"a fault of the game", Guasto::DelGioco, "Errore interno del gioco (archivio non raggiungibile)."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Creazione r = CreaConGuasto(c.guasto);
+        ASSERT_EQ(r.errore, "");
+        EXPECT_EQ(r.fallito, QStringList{QStringLiteral("Nuova Partita: Operazione non riuscita, nulla è stato modificato: ") +
+                                         QString::fromUtf8(c.perche)});
+        EXPECT_EQ(r.comeEra, "");
+        EXPECT_EQ(r.riuscito, intera.riuscito);
+        EXPECT_EQ(test::TabelleDiverse(r.tabelle, intera.tabelle), "");
+        EXPECT_EQ(r.schermi, intera.schermi);
+        EXPECT_EQ(r.prossime, intera.prossime);
+    }
 }
 
 }  // namespace

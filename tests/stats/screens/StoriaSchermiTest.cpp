@@ -2,6 +2,7 @@
 // the roll of honour (also from a winner's news item) and the most-titled
 // clubs from the history submenu, each paged and left to the rebuilt desk;
 // the player career screen from the roster and from the contracts.
+#include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/News.h"
 #include "frame/Ricostruzione.h"
@@ -17,6 +18,8 @@
 #include "stats/screens/SchermiStatistiche.h"
 #include "support/FixtureSchermi.h"
 #include "support/PercorsoStoria.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
 
 #include <QChartView>
 #include <QLabel>
@@ -89,6 +92,45 @@ TEST_F(StoriaSchermi, ClubHistoryPagesFourteenSeasonsAndGivesTheDeskBack) {
     Clicca(p->Image3);
     EXPECT_EQ(p->posizione(), 0);
     test::EsciDallaStoria(*frame, p, "Palmares");
+}
+
+// The club history only reads, the runs among what it reads: opened on a
+// run of wins longer than the record kept (none kept yet), it shows that run
+// as the record and writes nothing; a save that refuses the record's row
+// shows the same screen, nothing told, the save as it was.
+TEST_F(StoriaSchermi, ClubHistoryShowsARunLongerThanTheRecordKeptAndWritesNothing) {
+    // Three wins after the sample's defeat, which the desk has counted.
+    for (int g = 15; g <= 17; ++g) f.partita(QStringLiteral("2007-10-%1").arg(g), "A", 3, 4, 90, 60);
+    struct Esito {
+        QStringList serie, detti;
+        std::string diverse;
+    };
+    const auto strada = [&](bool rifiuto) {
+        Esito e;
+        f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SER_V'").arg(f.tab("Tab_")));
+        if (rifiuto) test::RifiutaScrittura(f.sav(), "INSERT", f.tab("Tab_"));
+        const QMap<QString, QByteArray> prima = test::ImpronteTabelle(f.sav());
+        autopilota().svuota();
+        auto* p = test::ApriDallaStoria<Palmares>(*frame, 0, "Palmares");
+        for (const MessaggioRegistrato& m : autopilota().messaggi()) e.detti << m.titolo + QStringLiteral(": ") + m.testo;
+        e.diverse = test::TabelleDiverse(test::ImpronteTabelle(f.sav()), prima);
+        test::AmmettiScrittura(f.sav());
+        if (!p) {
+            e.diverse += " (the history did not open)";
+            return e;
+        }
+        e.serie = QStringList{p->HighSerieV->text(), p->AttSerieV->text(), p->HighSerieN->text(), p->AttSerieN->text()};
+        test::EsciDallaStoria(*frame, p, "Palmares");
+        return e;
+    };
+    const Esito libero = strada(false);
+    EXPECT_EQ(libero.serie, (QStringList{"3", "3", "1", "-"}));
+    EXPECT_EQ(libero.detti, QStringList{});
+    EXPECT_EQ(libero.diverse, "");
+    const Esito rifiutato = strada(true);
+    EXPECT_EQ(rifiutato.serie, libero.serie);
+    EXPECT_EQ(rifiutato.detti, libero.detti);
+    EXPECT_EQ(rifiutato.diverse, "");
 }
 
 TEST_F(StoriaSchermi, RollOfHonourOpensOnTheLatestAndTheButtonsSwitchCompetition) {
