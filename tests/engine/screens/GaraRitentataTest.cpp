@@ -134,6 +134,12 @@ EsitoGiornata Gioca(const Strada& s, const Rifiuto* rifiuto) {
             }
         }
         if (!gara->partita().Finita()) e.scrittureInGioco = RigheScritte() - *righeAllApertura;
+        // the window left on the ended match, taking no click: the test closes it, a failure
+        if (gara->occupato() && gara->partita().Finita()) {
+            if (e.errore.isEmpty()) e.errore = QStringLiteral("la partita resta ferma sul punteggio finale");
+            gara->hide();
+            return true;
+        }
         return false;
     });
     qsizetype primaDelRifiuto = -1, dopoIlRifiuto = -1;

@@ -684,15 +684,14 @@ TEST_F(GaraTest, AWriteRefusedAtTheFinalWhistleClosesTheWindowAndReachesTheActio
             QTimer giocatore;
             giocatore.setInterval(0);
             QObject::connect(&giocatore, &QTimer::timeout, [&] {
-                if (QApplication::activeModalWidget() != &g || g.orologioInCorso()) return;
-                if (g.occupato()) {
+                if (QApplication::activeModalWidget() != &g) return;
+                if (g.occupato() && p.Finita()) {
                     // stuck on the ended match: the test closes the window, a failure
-                    if (p.Finita()) {
-                        ferma = true;
-                        g.hide();
-                    }
+                    ferma = true;
+                    g.hide();
                     return;
                 }
+                if (g.occupato() || g.orologioInCorso()) return;
                 if (!g.terminata() && !p.GiocatoriDaSostituireUtente().empty()) {
                     const int fuori = p.GiocatoriDaSostituireUtente().front();
                     int dentro = 0;
