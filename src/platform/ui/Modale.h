@@ -16,11 +16,11 @@ bool UscitaRichiesta();
 // Runs a modal window and returns its result. When the game is ending
 // while it waits (or it was left without being closed through its own
 // buttons), the person gave no answer: throws Interruzione, so that the
-// action under way is abandoned and rolled back. An error a handler let
-// out while it waited (a write the window's own work could not make, in a
-// window it opened without a loop of its own, or in any other) closes it
-// at once and is thrown here, in the stack of the action that opened it:
-// the action is rolled back and told as any failed action.
+// action under way is abandoned and rolled back. An error that a handler
+// lets out while the window waits (one of the window's own, of a window it
+// opened without a loop of its own, any other) closes it at once and is
+// thrown here, in the stack of the action that opened it: the action is
+// rolled back and told as any failed action.
 int EseguiModale(QDialog& finestra);
 
 // For the application object, given an error no handler caught: hands it to
