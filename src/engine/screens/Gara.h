@@ -142,7 +142,10 @@ private:
     std::array<QString, 2> maglie_;
 };
 
-// Wires the day driver's live-match hook to this screen (modal, exec()).
+// Wires the day driver's live-match hook to this screen (modal, through
+// EseguiModale). The match's closing writes run from its clock or its
+// Continue: one refused closes the window and fails the day that plays the
+// match, which is rolled back and told (platform/ui/Modale.h).
 void CollegaGaraLive();
 
 }  // namespace corvana
