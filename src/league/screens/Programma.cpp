@@ -1,6 +1,7 @@
 #include "league/screens/Programma.h"
 
 #include "matchday/Giornata.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
@@ -99,8 +100,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
 
 void Programma::nome(int indice, const QString& testo, const QString& logo, bool utente) {
     QLabel* l = lblSquadraUl[static_cast<size_t>(indice)];
-    l->setStyleSheet(utente ? QStringLiteral("color: rgb(192,0,0); font-weight: bold;") : QString());
-    l->ensurePolished();
+    StileTesto(l, utente, utente ? QColor(192, 0, 0) : QColor());
     // a long name cut at its end, whole in its tooltip
     TestoAccorciato(l, testo);
     Immagine* g = LogoUl[static_cast<size_t>(indice)];
