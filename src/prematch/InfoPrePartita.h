@@ -67,12 +67,16 @@ QString ClasseArbitri(const QString& logo);
 // a new draw (three different names of the class, or generated Italian
 // names) that is stored. A competition without a logo has no referees. The
 // crew is forgotten when the day plays the match (GiocaGiornata).
+// The referees are only shown: they draw apart from the game (RndVista), so
+// that a day runs the same whether the screen opened or not. A crew drawn
+// for today's match whose write failed is kept in memory for the next
+// opening of that match, which shows it.
 std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie);
 
 // Everything the screen shows, read in the screen's order; the opponent's
 // line-up is made afresh first. The line-up and the referees drawn are
 // written in one transaction: when it fails nothing is written and the
-// draws go back, so that the screen opened again shows the same crew.
+// screen opened again shows the same crew.
 struct DatiPrePartita {
     PannelloSquadra Casa, Ospiti;
     std::array<int, 2> Precedenti{};

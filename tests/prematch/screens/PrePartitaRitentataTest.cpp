@@ -15,6 +15,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
@@ -39,6 +40,12 @@ constexpr int kGiorni = 60;  // the played days: the desk in the season, before 
 // Where the write is refused: nowhere, the screen's opening (the referees
 // stored), its Continue (the day forgetting them).
 enum class Rifiuto { Nessuno, Apertura, Continua };
+
+// What is only shown draws from a source of its own, the same on every
+// road (the referees on screen among it).
+void VistaFissa() {
+    ImpostaSorgenteVista([m = casuale::Motore(kSeme)]() mutable { return casuale::Uniforme(m()); });
+}
 
 struct EsitoGiornata {
     QString errore;
@@ -77,6 +84,7 @@ void UnaCanzone(const QTemporaryDir& brani) {
 EsitoGiornata Gioca(Rifiuto rifiuto) {
     EsitoGiornata e;
     test::Giocatore g(kSeme);
+    VistaFissa();
     if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kClub, kGiorni)) {
         e.errore = QStringLiteral("la stagione giocata non si copia");
         return e;
