@@ -1,6 +1,7 @@
 #include "prematch/InfoPrePartita.h"
 
 #include "core/Contesto.h"
+#include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/Nomi.h"
 #include "cups/AllStar.h"
@@ -30,22 +31,27 @@ struct MemoriaPrePartita {
     Data dataArbitri;
     QString serieArbitri;
     std::array<QString, 3> arbitri;
+    // The match whose fine for the nationality limits an opening booked.
+    int slotMulta = 0;
+    Data dataMulta;
 };
 MemoriaPrePartita memoria;
 
 auto campi(const MemoriaPrePartita& m) {
-    const auto& [slotArbitri, dataArbitri, serieArbitri, arbitri] = m;
-    return std::tie(slotArbitri, dataArbitri, serieArbitri, arbitri);
+    const auto& [slotArbitri, dataArbitri, serieArbitri, arbitri, slotMulta, dataMulta] = m;
+    return std::tie(slotArbitri, dataArbitri, serieArbitri, arbitri, slotMulta, dataMulta);
 }
 
 const AzzeraStato azzeraPrePartita(
     "prePartita", [] { memoria = MemoriaPrePartita{}; },
     [] {
-        memoria = {7, Data(2008, 1, 13), QStringLiteral("A"), {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")}};
+        memoria = {7, Data(2008, 1, 13), QStringLiteral("A"), {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")},
+                   7, Data(2008, 1, 13)};
     },
     [] {
         const MemoriaPrePartita nuova;
-        return ConfrontaParti({"slotArbitri", "dataArbitri", "serieArbitri", "arbitri"}, campi(memoria), campi(nuova));
+        return ConfrontaParti({"slotArbitri", "dataArbitri", "serieArbitri", "arbitri", "slotMulta", "dataMulta"}, campi(memoria),
+                              campi(nuova));
     });
 
 bool arbitriInMemoria(const QString& serie) {
@@ -60,6 +66,13 @@ void dimenticaArbitri() {
     memoria.dataArbitri = Data();
     memoria.serieArbitri.clear();
     memoria.arbitri = {};
+}
+
+void registraMulta() { RegistraMovimento(QStringLiteral("Multe"), -250); }
+
+void segnaMultaPagata() {
+    memoria.slotMulta = ctx().SlotCarriera;
+    memoria.dataMulta = ctx().DataCorrente;
 }
 
 GiocatorePannello leggiGiocatore(const Cursore& q) {
@@ -285,11 +298,12 @@ std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie) {
     return a;
 }
 
-DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) {
+DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie, bool multa) {
     Database& db = DbSav();
-    // One piece of work: the opponent's line-up and the referees drawn are
-    // written together, or nothing is and the draws go back with them.
+    // One piece of work: the fine, the opponent's line-up and the referees
+    // are written together, or nothing is and the draws go back with them.
     Transazione t(db);
+    if (multa) registraMulta();
     DatiPrePartita d;
     d.Precedenti = ContaPrecedenti(db, idCasa, idOspiti);
     // The opponent's line-up is made afresh for the match; the user's stays.
@@ -305,7 +319,20 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) 
                      .toInt();
     t.conferma();
     dimenticaArbitri();  // the crew is stored
+    if (multa) segnaMultaPagata();
     return d;
+}
+
+bool MultaStranieriPagata() { return memoria.slotMulta == ctx().SlotCarriera && memoria.dataMulta == ctx().DataCorrente; }
+
+void PagaMultaStranieri() {
+    registraMulta();
+    segnaMultaPagata();
+}
+
+void TornaDallaPrePartita() {
+    memoria.slotMulta = 0;
+    memoria.dataMulta = Data();
 }
 
 IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int giornata, const Data& data) {
