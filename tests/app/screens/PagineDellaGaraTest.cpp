@@ -14,7 +14,6 @@
 // its quarters, both box scores as the screen shows them), the messages read
 // and the day's tables, at the desk of the next day, are those of the walk
 // that opened nothing.
-#include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "engine/screens/AzioneGara.h"
@@ -91,6 +90,16 @@ QStringList Tabellone(const Gara& g) {
     return r;
 }
 
+// What the curious player opened.
+struct Visti {
+    QStringList radio;       // each radio page: the stop, and the scores it showed
+    QStringList soste;       // the breaks where everything was opened
+    int schede = 0;          // players' cards
+    int pannelli = 0;        // detail panels shown
+    int replay = 0;          // replays of the closing minutes
+    bool passaggio = false;  // the closing minutes taken step by step
+};
+
 // The curious player. He acts on the live match one action at a time, from
 // the walker's own answer to the windows in front, so that each action's
 // window comes in front and is closed before the next action.
@@ -102,17 +111,17 @@ public:
         if (auto* r = qobject_cast<Programma*>(m)) {
             QStringList punteggi;
             for (const GaraRadio& g : r->vista().Gare) punteggi << g.Punteggio;
-            radio << sosta_ + QStringLiteral(": ") + punteggi.join(QStringLiteral(", "));
+            visti.radio << sosta_ + QStringLiteral(": ") + punteggi.join(QStringLiteral(", "));
             clic(r->SSCommand1);
             return true;
         }
         if (auto* d = qobject_cast<DatiGioc*>(m)) {
-            ++schede;
+            ++visti.schede;
             clic(d->Image1);
             return true;
         }
         if (qobject_cast<AzioneGara*>(m)) {
-            if (m != ultimoReplay_) ++replay;
+            if (m != ultimoReplay_) ++visti.replay;
             ultimoReplay_ = m;
             return false;  // it closes by itself
         }
@@ -132,12 +141,7 @@ public:
         return true;
     }
 
-    QStringList radio;       // each radio page opened: the stop, and the scores it showed
-    QStringList soste;       // the breaks where everything was opened
-    int schede = 0;          // players' cards
-    int pannelli = 0;        // detail panels shown
-    int replay = 0;          // replays of the closing minutes
-    bool passaggio = false;  // the closing minutes taken step by step
+    Visti visti;
 
 private:
     static void clic(QWidget* w) {
@@ -184,7 +188,7 @@ private:
         sulla(g, [muovi](Gara* g) { muovi(g, kNome); });
         sulla(g, [this](Gara* g) {
             if (g->TimerDett->isActive()) QMetaObject::invokeMethod(g->TimerDett, "timeout");
-            if (g->PiccDett->isVisible()) ++pannelli;
+            if (g->PiccDett->isVisible()) ++visti.pannelli;
         });
         sulla(g, [muovi](Gara* g) { muovi(g, kStella); });
     }
@@ -198,7 +202,7 @@ private:
         for (int s = 1; s <= 24; ++s)
             if (p.Occupato(s) && p.Riga(s).Id != 0) presenti.push_back(s);
         if (presenti.empty()) return;
-        if (sosta) soste << sosta_;
+        if (sosta) visti.soste << sosta_;
         if (g->cmdRadio->isVisible()) sulla(g, [](Gara* g) { clic(g->cmdRadio); });
         // Every player's card at a break; one of each side at the other stops.
         if (sosta) {
@@ -237,7 +241,7 @@ private:
         if (tv_ && g->cmdCambiaLive->isVisible()) {
             sulla(g, [this](Gara* g) {
                 clic(g->cmdCambiaLive);
-                passaggio = !g->modoTV();
+                visti.passaggio = !g->modoTV();
             });
             sulla(g, [](Gara* g) {
                 if (g->chkAction->tag() != QLatin1String("1")) clic(g->chkAction);
@@ -259,9 +263,7 @@ struct Esito {
     QStringList partita;  // the match as its screen showed it at the end
     QStringList letti;    // the messages read
     QMap<QString, QByteArray> impronta;
-    QStringList radio, soste;
-    int schede = 0, pannelli = 0, replay = 0;
-    bool passaggio = false;
+    Visti visti;
 };
 
 // The career of `c` loaded from the menu and its next day played by clicks,
@@ -276,12 +278,7 @@ Esito Percorri(const Caso& c, bool curioso) {
     }
     g.frame()->resize(1280, 1024);
     g.ammettiPassoPasso();
-    g.passo(QStringLiteral("Menu"), [](QWidget* s) { test::Clicca(s->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
-    g.passo(QStringLiteral("Continua"), [](QWidget* s) {
-        auto* l = static_cast<Continua*>(s);
-        test::Clicca(l->SquadraL[0]);
-        test::Clicca(l->SSCommand10);
-    });
+    g.caricaLaPrimaCarriera();
     // The other games by radio; on TV or interval by interval.
     g.passo(QStringLiteral("PrePartita"), [&c](QWidget* s) {
         auto* pre = static_cast<PrePartita*>(s);
@@ -314,12 +311,7 @@ Esito Percorri(const Caso& c, bool curioso) {
     e.errore = g.errore();
     e.letti = g.messaggi();
     e.impronta = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
-    e.radio = chi.radio;
-    e.soste = chi.soste;
-    e.schede = chi.schede;
-    e.pannelli = chi.pannelli;
-    e.replay = chi.replay;
-    e.passaggio = chi.passaggio;
+    e.visti = chi.visti;
     return e;
 }
 
@@ -341,12 +333,13 @@ TEST(PagineDellaGara, EverythingOpenedAtEveryBreakOfTheLiveMatchLeavesTheMatchAn
             // The curious player did open everything, at every break: the
             // radio page at every ten minutes, its scores with their minute
             // (the last with "Finale" once the others are over).
-            EXPECT_TRUE(senza.radio.isEmpty());
-            EXPECT_TRUE(senza.soste.isEmpty());
-            EXPECT_EQ(con.soste, c.soste) << "the match no longer has the breaks of its case: a change of the game's draws? Pick "
-                                             "another seed of the game (semeGioco) whose match has them";
+            const Visti& v = con.visti;
+            EXPECT_TRUE(senza.visti.radio.isEmpty());
+            EXPECT_TRUE(senza.visti.soste.isEmpty());
+            EXPECT_EQ(v.soste, c.soste) << "the match no longer has the breaks of its case: a change of the game's draws? Pick "
+                                           "another seed of the game (semeGioco) whose match has them";
             QStringList radio;
-            for (const QString& r : con.radio) {
+            for (const QString& r : v.radio) {
                 radio << r.left(5);
                 EXPECT_TRUE(r.contains(QStringLiteral("')")) || r.contains(QStringLiteral("(Finale)"))) << r.toStdString();
             }
@@ -354,12 +347,12 @@ TEST(PagineDellaGara, EverythingOpenedAtEveryBreakOfTheLiveMatchLeavesTheMatchAn
             for (const QString& s : c.soste)
                 if (s.endsWith(QLatin1String("0:00"))) decine << s;
             EXPECT_EQ(radio, decine);
-            EXPECT_GE(con.schede, 24 * static_cast<int>(c.soste.size()));
-            EXPECT_GE(con.pannelli, static_cast<int>(c.soste.size()));
+            EXPECT_GE(v.schede, 24 * static_cast<int>(c.soste.size()));
+            EXPECT_GE(v.pannelli, static_cast<int>(c.soste.size()));
             // On TV, the closing minutes taken step by step, with their replays.
-            EXPECT_EQ(con.passaggio, c.tv);
+            EXPECT_EQ(v.passaggio, c.tv);
             if (c.tv) {
-                EXPECT_GT(con.replay, 0);
+                EXPECT_GT(v.replay, 0);
             }
 
             // And the match and the day are as without it.
