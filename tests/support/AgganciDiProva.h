@@ -1,8 +1,9 @@
 #pragma once
 // The game's hooks in tests. Every test binary runs under a watch
 // (support/ambiente/VigilanzaAgganci.cpp): a hook of the game reached unset,
-// or a screen opened with a parameter it does not name, fails the test that
-// did it, so a test that forgets to wire the logic (CollegaLogicaGioco())
+// a screen opened with a parameter it does not name, or a draw of the game's
+// generator where the game only shows (platform/base/CasualeVista.h), fails
+// the test that did it, so a test that forgets to wire the logic (CollegaLogicaGioco())
 // cannot pass while it plays without play-offs, cups or archives. A test
 // that causes such an internal error on purpose says so with
 // ErroriInterniAttesi; a test that puts its own step in a hook gives the

@@ -7,6 +7,8 @@
 // in TV mode a timer plays one possession a tick, in step mode Continue plays
 // one stretch. Everything shown is read from the engine after each step; a
 // click never runs inside a step.
+#include "platform/base/CasualeVista.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -132,6 +134,8 @@ private:
     int slotDaCella(int lato, int riga) const { return lato * 12 + riga + 1; }
 
     Partita& p_;
+    // Between the engine's steps the match only shows and waits for the player.
+    SoloVista vista_{"la partita in diretta, tra un tratto e l'altro"};
     bool occupato_ = false;  // a step or a message is under way
     bool pausaAutomatica_ = false;
     bool fine_ = false;
