@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -31,7 +32,7 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
         auto* l = new QLabel(testo, this);
         l->setObjectName(QLatin1String(nome));
         l->setGeometry(TwRect(left, 780, width, 255));
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        Grassetto(l, true);
     };
     intestazione("Label1", QStringLiteral("Data"), 660, 1000);
     intestazione("Label2", QStringLiteral("Avversario"), 2880, 2400);
@@ -58,9 +59,7 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
         lblPt[i] = etichetta(6000, r, 1200, Qt::AlignLeft);
         // The result in the bold of the screen's own font, set once: only its
         // colour changes as the rows fill.
-        QFont grassetto = font();
-        grassetto.setBold(true);
-        lblPt[i]->setFont(grassetto);
+        Grassetto(lblPt[i], true);
     }
     Up = NuovoPulsante(this, "Up", "Scroll_verde_alto.gif", TwRect(7320, 1080, 300, 300));
     Up->setToolTip(QStringLiteral("Partite precedenti"));
@@ -84,7 +83,7 @@ void Schedule::Carica() {
     righe_ = CaricaSchedule(InizioElenco);
     for (size_t r = 0; r < static_cast<size_t>(RigheSchedule); ++r) {
         for (QLabel* l : {lblData[r], lblLuogo[r], lblSquadra[r], lblPt[r]}) l->clear();
-        coloreRisultato(r, ctx().ColoreNormale);
+        ColoreTesto(lblPt[r], QColor::fromRgb(ctx().ColoreNormale));
         Serie[r]->hide();
         Logo[r]->hide();
         if (r >= righe_.size()) continue;
@@ -98,14 +97,8 @@ void Schedule::Carica() {
         Logo[r]->show();
         lblSquadra[r]->setText(p.NomeAvversario);
         lblPt[r]->setText(p.Risultato);
-        if (!p.Risultato.isEmpty()) coloreRisultato(r, p.Vinta ? ctx().ColoreEvidenza : 0xFF0000);
+        if (!p.Risultato.isEmpty()) ColoreTesto(lblPt[r], QColor::fromRgb(p.Vinta ? ctx().ColoreEvidenza : 0xFF0000));
     }
-}
-
-void Schedule::coloreRisultato(size_t r, unsigned rgb) {
-    QPalette colori = lblPt[r]->palette();
-    colori.setColor(QPalette::WindowText, QColor::fromRgb(rgb));
-    lblPt[r]->setPalette(colori);
 }
 
 void Schedule::Su() {

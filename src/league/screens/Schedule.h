@@ -44,9 +44,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    // The result of row r in the colour `rgb` (0xRRGGBB).
-    void coloreRisultato(size_t r, unsigned rgb);
-
     int InizioElenco = 0;
     int ultima_ = 0;  // the first row of the last full page
     std::vector<PartitaUtente> righe_;

@@ -236,7 +236,7 @@ TEST_F(Desk, MatchDayWithStandingsAndStrengthBars) {
     int rosse = 0;
     for (QLabel* l : righe) {
         EXPECT_FALSE(l->text().isEmpty());
-        if (l->styleSheet().contains(QLatin1String("#ff0000"))) {
+        if (l->palette().color(QPalette::WindowText) == QColor(Qt::red)) {
             ++rosse;
             EXPECT_TRUE(l->text().startsWith(QLatin1String("Squadra10 ")));
         }

@@ -19,6 +19,7 @@
 #include "prematch/screens/PrePartita.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "stats/screens/SchermiStatistiche.h"
+#include "support/Caratteri.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 #include "support/Modali.h"
@@ -86,8 +87,8 @@ TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
     ASSERT_EQ(c->vista().Gare.size(), 2u);
     EXPECT_EQ(c->Righe[0].Label1->text(), QStringLiteral("Aquile"));
     EXPECT_EQ(c->Righe[0].Label5->text(), QStringLiteral("Bologna"));
-    EXPECT_TRUE(c->Righe[0].Label1->styleSheet().contains(QStringLiteral("0,128,0")));
-    EXPECT_FALSE(c->Righe[1].Label1->styleSheet().contains(QStringLiteral("0,128,0")));
+    EXPECT_EQ(c->Righe[0].Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_NE(c->Righe[1].Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(c->Righe[0].Label3->text(), QStringLiteral("0"));
     EXPECT_FALSE(c->Righe[2].CasaImg->isVisible());
     // Back to round 2, played; the first round stops the arrow.
@@ -118,7 +119,58 @@ TEST_F(PagineLegaSchermi, FixturesOfAC1GroupUser) {
     EXPECT_EQ(c->vista().Serie, QStringLiteral("C1D"));
     EXPECT_EQ(c->vista().Giornata, 2);
     EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Lupi"));
-    EXPECT_TRUE(c->Righe[0].Label2->styleSheet().contains(QStringLiteral("0,128,0")));
+    EXPECT_EQ(c->Righe[0].Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+// The round fixtures in the screen's own font, as at their first fill, on
+// every round and series the arrows and the series buttons bring: the
+// clubs' names and the points in its bold, the towns in its plain, the
+// user's club in green, the others in black.
+TEST_F(PagineLegaSchermi, TheFixturesKeepTheScreensFontOnEveryRound) {
+    auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->vista().Giornata, 3);
+    const test::CarattereDisegnato schermo = test::Disegnato(c);
+    const test::Caratteri aperto = test::CaratteriDi(c);
+    const auto controlla = [&](const char* dove) {
+        SCOPED_TRACE(dove);
+        ASSERT_FALSE(c->vista().Gare.empty());
+        for (size_t r = 0; r < c->vista().Gare.size(); ++r) {
+            const GaraGiornata& g = c->vista().Gare[r];
+            const Calendario::Riga& x = c->Righe[r];
+            const struct {
+                QLabel* l;
+                bool grassetto, utente;
+            } celle[] = {{x.Label1, true, g.UtenteCasa},   {x.Label5, false, g.UtenteCasa},   {x.Label3, true, false},
+                         {x.Label2, true, g.UtenteOspiti}, {x.Label6, false, g.UtenteOspiti}, {x.Label4, true, false}};
+            for (const auto& k : celle) {
+                const test::CarattereDisegnato d = test::Disegnato(k.l);
+                EXPECT_TRUE(d.stessoCorpo(schermo)) << k.l->text().toStdString() << ": " << d.descritto().toStdString() << ", the screen's "
+                                                    << schermo.descritto().toStdString();
+                EXPECT_EQ(d.grassetto, k.grassetto) << k.l->text().toStdString();
+            }
+            for (const auto& k : {celle[0], celle[1], celle[3], celle[4]})
+                EXPECT_EQ(k.l->palette().color(QPalette::WindowText), k.utente ? QColor(0, 128, 0) : QColor(Qt::black))
+                    << k.l->text().toStdString();
+        }
+        const QStringList cambiati = test::CaratteriCambiati(c, aperto, QString::fromLatin1(dove));
+        EXPECT_TRUE(cambiati.isEmpty()) << cambiati.join(u'\n').toStdString();
+    };
+    controlla("opened on round 3");
+    test::CliccaLega(c->Label14);
+    ASSERT_EQ(c->vista().Giornata, 2);
+    controlla("the previous round");
+    test::CliccaLega(c->Label7);
+    test::CliccaLega(c->Label7);
+    ASSERT_EQ(c->vista().Giornata, 4);
+    controlla("two rounds on");
+    test::CliccaLega(c->Selettore->Pulsanti[1]);
+    ASSERT_EQ(c->vista().Serie, QStringLiteral("A2"));
+    controlla("Serie A2");
+    test::CliccaLega(c->Selettore->Pulsanti[0]);
+    test::CliccaLega(c->Label14);
+    ASSERT_EQ(c->vista().Giornata, 2);
+    controlla("back to Serie A");
 }
 
 // A group chosen with the group picker (C1, then D) as the player chooses
