@@ -602,51 +602,6 @@ TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
     }
 }
 
-// A day whose desk cannot be read once it is played (its save stamp's write
-// refused, not for want of room) is told once, by the day's button, in the
-// error's own words: the day stays played, the top bar shows its next date
-// and the bars come back, as after the same day with the write let through.
-TEST_F(Desk, ADayWhoseDeskCannotBeReadAfterwardsIsToldOnce) {
-    c.partita("2007-10-06", "A", 12, 13);
-    c.partita("2007-10-13", "A", 14, 15);
-    c.partita("2007-10-20", "A", 16, 17);
-    frame->AggiornaPannelli();
-    struct Caso {
-        const char* nome;
-        bool rifiuto;
-        const char* giorno;  // the day the click plays
-        const char* dopo;    // the top bar's date after it
-        QStringList detti;
-    };
-    const Caso casi[] = {
-        {"the write let through", false, "2007-10-06", "13 ottobre 2007", {}},
-        {"the write refused", true, "2007-10-13", "20 ottobre 2007", {"Corvana: Errore interno del database (codice 19)."}},
-    };
-    const auto daGiocare = [&](const char* giorno) {
-        return c.db().scalar("SELECT count(*) FROM Calendario_7 WHERE Data = ? AND PF = 0", {QLatin1String(giorno)}).toInt();
-    };
-    int secondo = 0;
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(k.nome);
-        ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(3, 4, ++secondo)));  // a second on: the desk stamps anew
-        ASSERT_EQ(daGiocare(k.giorno), 1);
-        autopilota().svuota();
-        if (k.rifiuto) test::RifiutaScrittura(c.db(), "UPDATE", "UTENTI");
-        Clicca(frame->bottom()->Image3);
-        test::Elabora();
-        test::AmmettiScrittura(c.db());
-        QStringList detti;
-        for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
-        EXPECT_EQ(detti, k.detti);
-        EXPECT_EQ(daGiocare(k.giorno), 0);
-        ASSERT_TRUE(frame->alto() && frame->alto()->isVisible());
-        EXPECT_EQ(frame->alto()->Data->text(), QLatin1String(k.dopo));
-        EXPECT_TRUE(frame->bottom() && frame->bottom()->isVisible() && frame->bottom()->isEnabled());
-        EXPECT_TRUE(frame->lato() && frame->lato()->isVisible() && frame->lato()->isEnabled());
-        EXPECT_TRUE(frame->classLato() && frame->classLato()->isVisible());
-    }
-}
-
 // A click on the top bar over a season end an error stopped that reaches
 // the take-up's hook unset says which hook: the frame's own, not the day's
 // (which takes a season end up before a day's advance).

@@ -1,0 +1,111 @@
+// A day played by the advance button whose desk cannot be read once the day
+// is in (the career's save stamp refused by the save, not for want of room),
+// on a career the player began from the main menu and plays by clicks: the
+// failure is told once, in the error's own words (the day stays played), the
+// desk's bars come back to click, and the next day ends as on the road where
+// the stamp was written.
+#include "core/Contesto.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/Pannelli.h"
+#include "platform/base/Casuale.h"
+#include "platform/base/Orologio.h"
+#include "platform/db/Database.h"
+#include "prematch/screens/PrePartita.h"
+#include "support/AppSchermi.h"
+#include "support/Giocatore.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
+#include "support/Supporto.h"
+
+#include <QFileInfo>
+#include <QPointer>
+#include <QTest>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace corvana;
+
+namespace {
+
+// What a road left: the messages of the day's click, the day it played, the
+// top bar's date and the bars to click after it; then, after the next day's
+// click, its messages, the tables and the draws to come.
+struct Strada {
+    std::string errore;
+    QStringList detti, dettiDopo;
+    Data giocato;
+    QString data;
+    bool barre = false;
+    QMap<QString, QByteArray> tabelle;
+    std::array<double, 4> prossime{};
+};
+
+Strada Percorri(bool rifiuto) {
+    Strada r;
+    test::Giocatore g(11);
+    g.orologioDelGiocatore(QDateTime(QDate(2007, 9, 1), QTime(21, 0)));
+    // The match on TV, and Continue clicked as the game runs a click: in an
+    // event loop, so that the screen, closed as its match is played, stays
+    // until the click is over.
+    g.passo("PrePartita", [](QWidget* s) {
+        auto* pre = static_cast<PrePartita*>(s);
+        if (pre->Label2->text() != QLatin1String("Tv")) test::Clicca(pre->cmdScore);
+        const QPointer<QWidget> continua = pre->SSCommand10;
+        test::NelCicloDegliEventi([continua] {
+            if (continua) QTest::mouseClick(continua, Qt::LeftButton, {}, continua->rect().center());
+        });
+    });
+    g.iniziaCarriera();
+    // A few days in: the contracts the first days ask for are signed.
+    g.giocaGiorni(3, 300);
+    if (!g.errore().isEmpty()) {
+        r.errore = g.errore().toStdString();
+        return r;
+    }
+    MDIMain* f = g.frame();
+    if (!f->bottom() || !f->bottom()->isVisible()) {
+        r.errore = "no day's button on the desk";
+        return r;
+    }
+    r.giocato = ctx().DataCorrente;
+    qsizetype primo = g.messaggi().size();
+    if (rifiuto) test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF SALVA"), QStringLiteral("UTENTI"));
+    g.scrivania(true);
+    test::AmmettiScrittura(DbSav());
+    r.detti = g.messaggi().mid(primo);
+    r.giocato = ctx().DataCorrente > r.giocato ? r.giocato : Data();
+    r.data = f->alto() && f->alto()->isVisible() ? f->alto()->Data->text() : QString();
+    r.barre = f->bottom() && f->bottom()->isVisible() && f->bottom()->isEnabled() && f->lato() && f->lato()->isVisible() &&
+              f->lato()->isEnabled();
+    // The next day, at the same second on both roads.
+    g.orologioDelGiocatore(QDateTime(QDate(2007, 9, 2), QTime(21, 0)));
+    primo = g.messaggi().size();
+    if (r.barre) g.scrivania(true);
+    r.dettiDopo = g.messaggi().mid(primo);
+    if (!g.errore().isEmpty()) r.errore = g.errore().toStdString();
+    r.tabelle = test::ImpronteTabelle(DbSav());
+    for (double& x : r.prossime) x = Rnd();
+    return r;
+}
+
+TEST(ScrivaniaIlleggibile, ADayWhoseDeskCannotBeReadIsToldOnceAndTheNextDayEndsAsWithoutTheFailure) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the generated base database is not built";
+    const Strada intera = Percorri(false);
+    ASSERT_EQ(intera.errore, "");
+    ASSERT_TRUE(intera.giocato.valida());
+    EXPECT_TRUE(intera.barre);
+    const Strada rifiutata = Percorri(true);
+    ASSERT_EQ(rifiutata.errore, "");
+    // The day's own messages, then the failure once, under the day's button.
+    EXPECT_EQ(rifiutata.detti, intera.detti + QStringList{QStringLiteral("Corvana: Errore interno del database (codice 19).")});
+    EXPECT_EQ(rifiutata.giocato, intera.giocato);
+    EXPECT_EQ(rifiutata.data, intera.data);
+    EXPECT_TRUE(rifiutata.barre);
+    EXPECT_EQ(rifiutata.dettiDopo, intera.dettiDopo);
+    EXPECT_EQ(test::TabelleDiverse(rifiutata.tabelle, intera.tabelle), "");
+    EXPECT_EQ(rifiutata.prossime, intera.prossime);
+}
+
+}  // namespace
