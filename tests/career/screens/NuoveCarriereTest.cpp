@@ -404,8 +404,8 @@ TEST_F(SchermiCarriera, EachScreenShowsItsContinueButton) {
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
-// The career-mode Continue with the creation failing where the player meets
-// it: a full disk, a write the save refuses, a fault of the game's own on
+// The Continue of either new-career screen with the creation failing where
+// the player meets it: a full disk, a write the save refuses, a fault of the game's own on
 // the way (a club let go of a player whose figures could not be archived).
 enum class Guasto { Nessuno, DiscoPieno, Rifiuto, DelGioco };
 
@@ -430,9 +430,11 @@ QStringList DettiDa(qsizetype primo) {
     return r;
 }
 
-// A fresh installation, the career-mode screen, a name typed and the first
-// club picked; the Continue clicked (with `guasto` first, then without).
-Creazione CreaConGuasto(Guasto guasto) {
+// A fresh installation, the new-career screen `nome` (of class S), a name
+// typed and the first club picked; the Continue clicked (with `guasto`
+// first, then without).
+template <class S>
+Creazione CreaConGuasto(const QString& nome, Guasto guasto) {
     Creazione r;
     test::CartellaGioco cartella(true);
     ResetStato();
@@ -450,10 +452,10 @@ Creazione CreaConGuasto(Guasto guasto) {
                                     "(SELECT Id FROM GIOCATORI_BASE WHERE Squadra = 999 ORDER BY Id LIMIT ?)"),
                      {club, std::max(0, 20 - giocatori)});
         test::DeskDiProva desk;
-        ApriSchermo(QStringLiteral("NuovaCarriera"));
-        const QPointer<NuovaCarriera> s = qobject_cast<NuovaCarriera*>(desk.schermo(QStringLiteral("NuovaCarriera")));
+        ApriSchermo(nome);
+        const QPointer<S> s = qobject_cast<S*>(desk.schermo(nome));
         if (!s) {
-            r.errore = "the career-mode screen does not open";
+            r.errore = "the new-career screen does not open";
         } else {
             s->Text1->setText(QStringLiteral("Pino L'Aquila"));
             Clicca(s->CasaImg[0]);
@@ -479,7 +481,7 @@ Creazione CreaConGuasto(Guasto guasto) {
                 test::AmmettiScrittura(DbSav());
                 ImpostaArchiviaGiocatore(StoricizzaGiocatore);
                 r.comeEra = Diverso(test::ImpronteTabelle(DbSav()) == prima, "the save changed") +
-                            Diverso(s && desk.schermo(QStringLiteral("NuovaCarriera")) == s, "the screen gone") +
+                            Diverso(s && desk.schermo(nome) == s, "the screen gone") +
                             Diverso(s && s->Id[6]->text() == scelta && s->Text1->text() == QStringLiteral("Pino L'Aquila"),
                                     "the name or the club lost") +
                             Diverso(ctx().CarrieraAttiva == attivaPrima && ctx().SlotCarriera == carrieraPrima, "the context changed") +
@@ -506,10 +508,6 @@ Creazione CreaConGuasto(Guasto guasto) {
 TEST(CreazioneFallita, TheFailedCreationIsToldOnceChangesNothingAndAgainEndsAsWithoutTheFailure) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the generated base database is not built";
-    const Creazione intera = CreaConGuasto(Guasto::Nessuno);
-    ASSERT_EQ(intera.errore, "");
-    EXPECT_EQ(intera.schermi, QStringList{QStringLiteral("Amichevoli")});
-    ASSERT_FALSE(intera.tabelle.isEmpty());
     const struct {
         const char* nome;
         Guasto guasto;
@@ -520,17 +518,29 @@ TEST(CreazioneFallita, TheFailedCreationIsToldOnceChangesNothingAndAgainEndsAsWi
         {"a write refused", Guasto::Rifiuto, "Errore interno del database (codice 19)."},
         {"a fault of the game", Guasto::DelGioco, "Errore interno del gioco (archivio non raggiungibile)."},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.nome);
-        const Creazione r = CreaConGuasto(c.guasto);
-        ASSERT_EQ(r.errore, "");
-        EXPECT_EQ(r.fallito, QStringList{QStringLiteral("Nuova Partita: Operazione non riuscita, nulla è stato modificato: ") +
-                                         QString::fromUtf8(c.perche)});
-        EXPECT_EQ(r.comeEra, "");
-        EXPECT_EQ(r.riuscito, intera.riuscito);
-        EXPECT_EQ(test::TabelleDiverse(r.tabelle, intera.tabelle), "");
-        EXPECT_EQ(r.schermi, intera.schermi);
-        EXPECT_EQ(r.prossime, intera.prossime);
+    // The career mode and the free mode.
+    const struct {
+        QString nome;
+        Creazione (*crea)(const QString&, Guasto);
+    } schermi[] = {{QStringLiteral("NuovaCarriera"), CreaConGuasto<NuovaCarriera>}, {QStringLiteral("Nuovo"), CreaConGuasto<Nuovo>}};
+    for (const auto& schermo : schermi) {
+        SCOPED_TRACE(schermo.nome.toStdString());
+        const Creazione intera = schermo.crea(schermo.nome, Guasto::Nessuno);
+        ASSERT_EQ(intera.errore, "");
+        EXPECT_EQ(intera.schermi, QStringList{QStringLiteral("Amichevoli")});
+        ASSERT_FALSE(intera.tabelle.isEmpty());
+        for (const auto& c : casi) {
+            SCOPED_TRACE(c.nome);
+            const Creazione r = schermo.crea(schermo.nome, c.guasto);
+            ASSERT_EQ(r.errore, "");
+            EXPECT_EQ(r.fallito, QStringList{QStringLiteral("Nuova Partita: Operazione non riuscita, nulla è stato modificato: ") +
+                                             QString::fromUtf8(c.perche)});
+            EXPECT_EQ(r.comeEra, "");
+            EXPECT_EQ(r.riuscito, intera.riuscito);
+            EXPECT_EQ(test::TabelleDiverse(r.tabelle, intera.tabelle), "");
+            EXPECT_EQ(r.schermi, intera.schermi);
+            EXPECT_EQ(r.prossime, intera.prossime);
+        }
     }
 }
 
