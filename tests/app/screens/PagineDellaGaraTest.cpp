@@ -66,7 +66,7 @@ const Caso kCasi[] = {
     {"serie_a_in_tv", 7, 20, 61, 7, "A", true, {"10:00", "20:00", "30:00", "37:15"}},
     // A home match of C1 on 17 November 2007, interval by interval, level
     // at 40' and at 45'.
-    {"c1_a_intervalli_supplementari", 5, 0, 30, 28, "C1", false, {"10:00", "20:00", "30:00", "40:00", "45:00"}},
+    {"c1_a_intervalli_supplementari", 5, 0, 30, 255, "C1", false, {"10:00", "20:00", "30:00", "40:00", "45:00"}},
 };
 
 // The box score's columns: the star, the name, then the figures.

@@ -112,8 +112,13 @@ protected:
         ASSERT_TRUE(finito.count() == 1 || finito.wait(20000));
     }
     // One day of the tournament played by the player from the desk; the day
-    // ends on the calendar screen, returned.
+    // ends on the calendar screen, returned. The player follows the
+    // tournament a day at a time: on a day without his team's game (his team
+    // out of it) the day's advance, not "continue until", which would go on
+    // through the next days from the calendar's close.
     CalendarioNazionale* giorno(const Torneo& t) {
+        MDIMain* f = giocatore->frame();
+        if (f->bottom() && f->bottom()->isVisible() && f->tag() != QLatin1String("SI")) giocatore->scrivania(true);
         auto* c = qobject_cast<CalendarioNazionale*>(giocatore->giocaFinoA(QLatin1String(t.calendario), 100));
         EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
         return c;
