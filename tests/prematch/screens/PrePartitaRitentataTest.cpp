@@ -118,11 +118,10 @@ EsitoGiornata Gioca(Rifiuto rifiuto) {
             continuaRifiutato = true;
             test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
                                    QStringLiteral("OLD.Chiave = 'ARBITRO'"));
-            rifiutata([p] { test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); }); });
+            rifiutata([p] { test::Clicca(p->SSCommand10); });
             return;
         }
-        // as the game runs a click: the screen closing stays until the day is over
-        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+        test::Clicca(p->SSCommand10);
     });
 
     g.avvia();
