@@ -6,8 +6,6 @@
 #include "platform/ui/Finestre.h"
 #include "platform/ui/Modale.h"
 
-#include <exception>
-
 namespace corvana {
 
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) { ImpostaCondottaFinestre(*this); }
@@ -26,17 +24,24 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     } catch (const Interruzione&) {
         // The game is ending: the action was abandoned and rolled back.
     } catch (const std::exception& e) {
-        // The action's transaction has rolled back; the game goes on (the
-        // message logs the error's whole text).
         if (UscitaRichiesta()) {
             qCWarning(logDatabase).noquote() << QString::fromUtf8(e.what());
             return false;
         }
+        // The action waiting in a modal window fails with it: the window
+        // closes and the action's runner rolls it back and tells it.
+        if (RiportaAllAzione(std::current_exception())) return false;
         try {
-            MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+            erroreNonCatturato(e);
         } catch (...) {}
     }
     return false;
+}
+
+void Applicazione::erroreNonCatturato(const std::exception& e) {
+    // The action's transaction has rolled back; the game goes on (the
+    // message logs the error's whole text).
+    MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
 }
 
 }  // namespace corvana

@@ -120,12 +120,12 @@ QString GruppoNazionalita(const QString& codice) {
 }
 
 namespace {
-// A name and a surname of the nationality's group, two draws; a surname
-// among `evitati` (lower case) gives way to the next one of the pool.
-NomeGenerato genera(const QString& codice, const QSet<QString>& evitati) {
+// A name and a surname of the nationality's group, two draws of `estrai`;
+// a surname among `evitati` (lower case) gives way to the next one of the pool.
+NomeGenerato genera(const QString& codice, const QSet<QString>& evitati, double (*estrai)() = Rnd) {
     const QString gruppo = GruppoNazionalita(codice);
-    const double rNome = Rnd();
-    const double rCognome = Rnd();
+    const double rNome = estrai();
+    const double rCognome = estrai();
     NomeGenerato n;
     n.nome = estraiConRiserva(QStringLiteral("Nome"), gruppo, rNome, QStringLiteral("Mario"));
     n.cognome = estraiConRiserva(QStringLiteral("CogNome"), gruppo, rCognome, QStringLiteral("Rossi"), evitati);
@@ -144,6 +144,8 @@ NomeGenerato GeneraNomeCognome(const QString& codice, int idSquadra) {
 }
 
 QString GeneraNome(const QString& codice) { return GeneraNomeCognome(codice).completo(); }
+
+QString GeneraNome(const QString& codice, double (*estrai)()) { return genera(codice, {}, estrai).completo(); }
 
 QString CartellaRitratto(const QString& gruppo, double x) {
     const std::array<int, 5>& soglie = bandeDi(gruppo.toUpper());

@@ -14,6 +14,9 @@ QString GruppoNazionalita(const QString& codice);
 // without names draws from the ITA pool; with no ITA names either, the name
 // is "Rossi Mario".
 QString GeneraNome(const QString& codice);
+// The same from another source of draws in [0, 1) (what is only shown draws
+// apart from the game: platform/base/CasualeVista.h).
+QString GeneraNome(const QString& codice, double (*estrai)());
 
 // The same draws, kept apart: a player's record stores the surname in
 // Cognome and the first name in Nome, as every player of the base data.

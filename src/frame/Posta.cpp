@@ -32,9 +32,19 @@ PaginaNews CaricaPaginaNews(int primaRiga) {
     return p;
 }
 
-void SegnaNewsLetta(int prog) { DbSav().exec(QStringLiteral("UPDATE %1 SET letto = 1 WHERE prog = ?").arg(Tab("News_")), {prog}); }
+namespace {
+// The read marks of one click, in a transaction of their own.
+void segna(const QString& condizione, const Parametri& p = {}) {
+    Database& db = DbSav();
+    Transazione t(db);
+    db.exec(QStringLiteral("UPDATE %1 SET letto = 1%2").arg(Tab("News_"), condizione), p);
+    t.conferma();
+}
+}  // namespace
 
-void SegnaTutteLeNewsLette() { DbSav().exec(QStringLiteral("UPDATE %1 SET letto = 1").arg(Tab("News_"))); }
+void SegnaNewsLetta(int prog) { segna(QStringLiteral(" WHERE prog = ?"), {prog}); }
+
+void SegnaTutteLeNewsLette() { segna({}); }
 
 bool NewsNonLette() { return DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE letto = 0").arg(Tab("News_"))).toInt() > 0; }
 

@@ -22,6 +22,7 @@ struct PaginaNews {
 
 // The ten items from position `primaRiga` (0 = newest).
 PaginaNews CaricaPaginaNews(int primaRiga);
+// The read marks: one item's, or every item's; each in one transaction.
 void SegnaNewsLetta(int prog);
 void SegnaTutteLeNewsLette();
 bool NewsNonLette();

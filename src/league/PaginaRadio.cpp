@@ -3,7 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "eurocups/ClassificaGirone.h"
-#include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/db/Database.h"
 
 #include <cmath>
@@ -71,7 +71,8 @@ std::pair<QString, QString> QuoteIncontro(const Valore& mediaCasa, const Valore&
 
 QString PunteggioRadio(const QString& punteggio, int periodo) {
     if (periodo >= 6) return punteggio + QStringLiteral(" (Finale)");
-    const int minuto = (periodo - 2) * 10 - 2 + static_cast<int>(std::floor(Rnd() * 4));
+    // The minute is only shown: it draws apart from the game.
+    const int minuto = (periodo - 2) * 10 - 2 + static_cast<int>(std::floor(RndVista() * 4));
     return punteggio + QStringLiteral(" (%1')").arg(minuto);
 }
 

@@ -47,7 +47,8 @@ struct VistaRadio {
 // among its first twelve (Empty/Null: no such player, odds "-").
 std::pair<QString, QString> QuoteIncontro(const Valore& mediaCasa, const Valore& mediaOspiti);
 // A live score at break `periodo` (3-5 after each quarter, 6 at the end):
-// the score and the minute, drawn for each showing, or "(Finale)".
+// the score and the minute, drawn for each showing from the draws of what is
+// only shown (CasualeVista.h), or "(Finale)".
 QString PunteggioRadio(const QString& punteggio, int periodo);
 // The page for the competition `serie`: the day's games in written order
 // (before the match) or the driver's radio rows (live, at `periodo`).

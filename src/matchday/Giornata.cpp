@@ -8,7 +8,6 @@
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
-#include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
@@ -23,6 +22,7 @@
 #include "market/RispostaOfferta.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
+#include "prematch/InfoPrePartita.h"
 #include "squad/Numeri.h"
 
 #include <QFile>
@@ -691,8 +691,12 @@ EsitoProsegui ProseguiGiornata() {
             return EsitoProsegui::Fermato;
         }
     }
-    // The limits on Italian, European-Union and other players of the twelve.
-    if (!amichevole && !allStar && !c.ModalitaNazionale && LeggiLimiteStranieri(serie).toInt() == 1) {
+    // The limits on Italian, European-Union and other players of the twelve,
+    // unless the fine for this match is already paid. The fine the player
+    // accepts is booked with the pre-match screen's opening: an opening that
+    // cannot be written leaves it unpaid, and the advance asks again.
+    bool multa = false;
+    if (!amichevole && !allStar && !c.ModalitaNazionale && LeggiLimiteStranieri(serie).toInt() == 1 && !MultaStranieriPagata()) {
         const QString t = Tab(QStringLiteral("Tab_"));
         bool fuoriRegola = false;
         const auto avviso = [&](const char* testo) {
@@ -719,14 +723,16 @@ EsitoProsegui ProseguiGiornata() {
                 PortaSch().apri(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});  // where the twelve are chosen
                 return EsitoProsegui::Fermato;
             }
-            RegistraMovimento(QStringLiteral("Multe"), -250);
+            multa = true;
         }
     }
     // The pre-match screen; its Continue plays the day.
     s.SerieIncontro = serie;
     const Data oggi = c.DataCorrente;
-    PortaSch().apri(QStringLiteral("PrePartita"),
-                    {{QStringLiteral("casa"), pp.idCasa}, {QStringLiteral("ospiti"), pp.idOspiti}, {QStringLiteral("serie"), serie}});
+    PortaSch().apri(QStringLiteral("PrePartita"), {{QStringLiteral("casa"), pp.idCasa},
+                                                   {QStringLiteral("ospiti"), pp.idOspiti},
+                                                   {QStringLiteral("serie"), serie},
+                                                   {QStringLiteral("multa"), multa}});
     return giornoGiocato(oggi) ? EsitoProsegui::Giocato : EsitoProsegui::PrePartita;
 }
 
@@ -747,7 +753,10 @@ int ContinuaFinoAllaProssimaPartita() {
 
 void CollegaAutopilotaGiornata() {
     Autopilota& a = autopilota();
-    a.registraSchermo(QStringLiteral("PrePartita"), [](const ParametriSchermo&) { GiocaGiornata(); });
+    a.registraSchermo(QStringLiteral("PrePartita"), {"casa", "ospiti", "serie", "multa"}, [](const ParametriSchermo& p) {
+        if (Parametro<bool>(p, "multa")) PagaMultaStranieri();
+        GiocaGiornata();
+    });
     a.registraSchermo(QStringLiteral("Risultati"), {"serie"},
                       [](const ParametriSchermo& p) { ContinuaRisultati(Parametro<QString>(p, "serie")); });
 }

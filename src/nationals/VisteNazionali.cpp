@@ -74,9 +74,20 @@ void ApriAttesaTorneo(const QString& schermo) {
 }
 
 void ConcludiSorteggio() {
-    ctx().ModalitaNazionale = true;
-    statoFrame().TorneoInAttesa.clear();
-    PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
+    Contesto& c = ctx();
+    StatoFrame& st = statoFrame();
+    const bool nazionale = c.ModalitaNazionale;
+    const QString attesa = st.TorneoInAttesa;
+    c.ModalitaNazionale = true;
+    st.TorneoInAttesa.clear();
+    try {
+        PortaSch().apri(QStringLiteral("AggiornaPannelli"), {});
+    } catch (...) {
+        // a desk that could not come back: the draw still waits
+        c.ModalitaNazionale = nazionale;
+        st.TorneoInAttesa = attesa;
+        throw;
+    }
 }
 
 QString GaraVista::risultato() const { return giocata ? QStringLiteral("%1-%2").arg(pf).arg(ps) : QString(); }

@@ -36,7 +36,7 @@ std::vector<NazioneVista> OrdineSorteggio(const Torneo& t);
 // Continue no day runs and the desk shows its top bar alone.
 void ApriAttesaTorneo(const QString& schermo);
 // The draw's Continue: national mode on, the days free to run, the desk
-// rebuilt.
+// rebuilt. A desk that cannot be rebuilt leaves the draw waiting, as before.
 void ConcludiSorteggio();
 
 struct GaraVista {

@@ -1,22 +1,79 @@
 #include "prematch/InfoPrePartita.h"
 
 #include "core/Contesto.h"
+#include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/Nomi.h"
 #include "cups/AllStar.h"
 #include "frame/Ricostruzione.h"
-#include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Formato.h"
+#include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "squad/Formazione.h"
 
 #include <QSet>
+#include <algorithm>
+#include <tuple>
 
 namespace corvana {
 
 namespace {
 
 QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
+
+// What the pre-match keeps between one try and the next, for the user's
+// match of a date in a career.
+struct MemoriaPrePartita {
+    // The crew drawn for a match whose opening could not be written (no
+    // career: none): the next opening of that match shows it.
+    int slotArbitri = 0;
+    Data dataArbitri;
+    QString serieArbitri;
+    std::array<QString, 3> arbitri;
+    // The match whose fine for the nationality limits an opening booked.
+    int slotMulta = 0;
+    Data dataMulta;
+};
+MemoriaPrePartita memoria;
+
+auto campi(const MemoriaPrePartita& m) {
+    const auto& [slotArbitri, dataArbitri, serieArbitri, arbitri, slotMulta, dataMulta] = m;
+    return std::tie(slotArbitri, dataArbitri, serieArbitri, arbitri, slotMulta, dataMulta);
+}
+
+const AzzeraStato azzeraPrePartita(
+    "prePartita", [] { memoria = MemoriaPrePartita{}; },
+    [] {
+        memoria = {7, Data(2008, 1, 13), QStringLiteral("A"), {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")},
+                   7, Data(2008, 1, 13)};
+    },
+    [] {
+        const MemoriaPrePartita nuova;
+        return ConfrontaParti({"slotArbitri", "dataArbitri", "serieArbitri", "arbitri", "slotMulta", "dataMulta"}, campi(memoria),
+                              campi(nuova));
+    });
+
+bool arbitriInMemoria(const QString& serie) {
+    return memoria.slotArbitri == ctx().SlotCarriera && memoria.dataArbitri == ctx().DataCorrente && memoria.serieArbitri == serie;
+}
+
+// A whole number in [0, n) drawn apart from the game.
+int estraiVista(int n) { return std::clamp(static_cast<int>(RndVista() * n), 0, n - 1); }
+
+void dimenticaArbitri() {
+    memoria.slotArbitri = 0;
+    memoria.dataArbitri = Data();
+    memoria.serieArbitri.clear();
+    memoria.arbitri = {};
+}
+
+void registraMulta() { RegistraMovimento(QStringLiteral("Multe"), -250); }
+
+void segnaMultaPagata() {
+    memoria.slotMulta = ctx().SlotCarriera;
+    memoria.dataMulta = ctx().DataCorrente;
+}
 
 GiocatorePannello leggiGiocatore(const Cursore& q) {
     GiocatorePannello g;
@@ -213,30 +270,40 @@ std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie) {
     }
     const QString logo = LeggiLogoSerie(serie).vuoto() ? QString() : LeggiLogoSerie(serie).toString();
     if (logo.isEmpty()) return a;
-    const QString classe = ClasseArbitri(logo);
-    QStringList pool;
-    if (!classe.isEmpty()) {
-        Cursore p = db.query(QStringLiteral("SELECT Nome FROM base.Arbitri_Base WHERE Tipo = ? ORDER BY rowid"), {classe});
-        while (p.next()) pool << p["Nome"].toString();
-    }
-    // A pool with fewer than three different names could never give a crew:
-    // generated names then, as for a competition without a class.
-    if (QSet<QString>(pool.begin(), pool.end()).size() >= 3) {
-        do {
-            for (auto& nome : a) nome = pool[Casuale(static_cast<int>(pool.size()))];
-        } while (a[0] == a[1] || a[0] == a[2] || a[1] == a[2]);
+    if (arbitriInMemoria(serie)) {
+        a = memoria.arbitri;
     } else {
-        for (auto& nome : a) nome = GeneraNome(QStringLiteral("ITA"));
+        const QString classe = ClasseArbitri(logo);
+        QStringList pool;
+        if (!classe.isEmpty()) {
+            Cursore p = db.query(QStringLiteral("SELECT Nome FROM base.Arbitri_Base WHERE Tipo = ? ORDER BY rowid"), {classe});
+            while (p.next()) pool << p["Nome"].toString();
+        }
+        // A pool with fewer than three different names could never give a
+        // crew: generated names then, as for a competition without a class.
+        if (QSet<QString>(pool.begin(), pool.end()).size() >= 3) {
+            do {
+                for (auto& nome : a) nome = pool[estraiVista(static_cast<int>(pool.size()))];
+            } while (a[0] == a[1] || a[0] == a[2] || a[1] == a[2]);
+        } else {
+            for (auto& nome : a) nome = GeneraNome(QStringLiteral("ITA"), RndVista);
+        }
+        // Kept until it is written: an opening that fails shows it again.
+        memoria.slotArbitri = ctx().SlotCarriera;
+        memoria.dataArbitri = ctx().DataCorrente;
+        memoria.serieArbitri = serie;
+        memoria.arbitri = a;
     }
     db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('ARBITRO', ?, ?, ?)").arg(t), {a[0], a[1], a[2]});
     return a;
 }
 
-DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) {
+DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie, bool multa) {
     Database& db = DbSav();
-    // One piece of work: the opponent's line-up and the referees drawn are
-    // written together, or nothing is and the draws go back with them.
+    // One piece of work: the fine, the opponent's line-up and the referees
+    // are written together, or nothing is and the draws go back with them.
     Transazione t(db);
+    if (multa) registraMulta();
     DatiPrePartita d;
     d.Precedenti = ContaPrecedenti(db, idCasa, idOspiti);
     // The opponent's line-up is made afresh for the match; the user's stays.
@@ -251,7 +318,21 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie) 
                            {ctx().DataCorrente.iso(), idCasa, idOspiti})
                      .toInt();
     t.conferma();
+    dimenticaArbitri();  // the crew is stored
+    if (multa) segnaMultaPagata();
     return d;
+}
+
+bool MultaStranieriPagata() { return memoria.slotMulta == ctx().SlotCarriera && memoria.dataMulta == ctx().DataCorrente; }
+
+void PagaMultaStranieri() {
+    registraMulta();
+    segnaMultaPagata();
+}
+
+void TornaDallaPrePartita() {
+    memoria.slotMulta = 0;
+    memoria.dataMulta = Data();
 }
 
 IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int giornata, const Data& data) {

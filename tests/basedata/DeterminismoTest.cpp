@@ -1,10 +1,13 @@
 // The generator: the same sources and seed give the same rows; faulty
-// sources give a clear error and leave the previous file as it was.
+// sources give a clear error and leave the previous file as it was; changed
+// sources, once the base is made from them anew, give the tests a season
+// played on the new base.
 #include "GeneraBase.h"
 
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "platform/db/Database.h"
+#include "support/StagioneGiocata.h"
 #include "support/Supporto.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +149,50 @@ TEST_F(FontiCopiate, UnFileMancanteENominatoNellErrore) {
     ASSERT_TRUE(QFile::remove(dir_->filePath("dati/arbitri.csv")));
     EXPECT_TRUE(genera().contains("arbitri.csv"));
     previoIntatto();
+}
+
+// The city of club 3 in the career of the played season in `stagione`.
+QString CittaNellaStagione(const QString& stagione) {
+    auto db = Database::apri(stagione + QStringLiteral("/DATA/CORVANA.sav"), PasswordGioco());
+    const int slot = db->scalar(QStringLiteral("SELECT MIN(ID) FROM UTENTI")).toInt();
+    return db->scalar(QStringLiteral("SELECT Citta FROM %1 WHERE Id = 3").arg(NomeTabella(QStringLiteral("Squadre_"), slot))).toString();
+}
+
+// The played seasons the tests copy, and what the tests work out from them,
+// go with the base they were played on: the same base keeps them; a change
+// of the data, the base made from it anew (the simulator not rebuilt),
+// plays the season again on the new base and works its results out anew.
+TEST_F(FontiCopiate, UnaBaseRifattaDaDatiCambiatiRigiocaLaStagioneEIRisultatiCheNeDerivano) {
+    const QString gioco = dir_->filePath(QStringLiteral("gioco/"));
+    QDir().mkpath(gioco + QStringLiteral("DATA"));
+    const QString base = gioco + QStringLiteral("DATA/BASE.vrn");
+    GeneraBase(dir_->filePath("dati"), base);
+    int calcoli = 0;
+    // the season of a day and what a test works out from it: the city it holds
+    const auto giocata = [&](QString& stagione) {
+        QString errore;
+        stagione = StagioneGiocataSu(gioco, 7, &errore, 0, 1);
+        EXPECT_FALSE(stagione.isEmpty()) << errore.toStdString();
+        return QString::fromUtf8(CalcolatoUnaVoltaSu(stagione, QStringLiteral("citta"), [&](bool& valido) {
+            ++calcoli;
+            valido = true;
+            return CittaNellaStagione(stagione).toUtf8();
+        }));
+    };
+    QString prima, ancora, dopo;
+    EXPECT_EQ(giocata(prima), QStringLiteral("Milano"));
+    EXPECT_EQ(giocata(ancora), QStringLiteral("Milano"));
+    EXPECT_EQ(ancora, prima);
+    EXPECT_EQ(calcoli, 1);
+
+    sostituisci("squadre.csv", "\n3;A;Stambecchi;Milano;", "\n3;A;Stambecchi;Monza;");
+    GeneraBase(dir_->filePath("dati"), base);
+    EXPECT_EQ(giocata(dopo), QStringLiteral("Monza"));
+    EXPECT_NE(dopo, prima);
+    EXPECT_EQ(CittaNellaStagione(dopo), QStringLiteral("Monza"));
+    EXPECT_EQ(calcoli, 2);
+    // the season of the old base is left as it was
+    EXPECT_EQ(CittaNellaStagione(prima), QStringLiteral("Milano"));
 }
 
 }  // namespace

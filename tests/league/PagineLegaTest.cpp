@@ -9,6 +9,7 @@
 #include "league/GiornataSerie.h"
 #include "league/PaginaRadio.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -67,6 +68,30 @@ TEST_F(PagineLega, LiveScoresAtTheBreaks) {
     EXPECT_EQ(visti, (std::set<QString>{"40-44 (18')", "40-44 (19')", "40-44 (20')", "40-44 (21')"}));
     const QString primo = PunteggioRadio(QStringLiteral("22-19"), 3);
     EXPECT_TRUE(primo == "22-19 (8')" || primo == "22-19 (9')" || primo == "22-19 (10')" || primo == "22-19 (11')");
+}
+
+// The minute beside a live score is drawn for each showing from the draws of
+// what is only shown, within the four minutes around the break; the game's
+// generator stays where it was.
+TEST_F(PagineLega, LiveScoresAtTheBreaksDrawTheirMinuteApartFromTheGame) {
+    EXPECT_EQ(PunteggioRadio(QStringLiteral("81-77"), 6), QStringLiteral("81-77 (Finale)"));
+    ImpostaSeme(3);
+    const casuale::Motore gioco = casuale::stato.motore;
+    struct Caso {
+        int periodo;
+        double estratto;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {3, 0.0, "22-19 (8')"},   {3, 0.999, "22-19 (11')"}, {4, 0.0, "22-19 (18')"}, {4, 0.25, "22-19 (19')"},  {4, 0.5, "22-19 (20')"},
+        {4, 0.74, "22-19 (20')"}, {4, 0.75, "22-19 (21')"},  {5, 0.3, "22-19 (29')"}, {5, 0.999, "22-19 (31')"},
+    };
+    for (const Caso& c : casi) {
+        ImpostaSorgenteVista([&c] { return c.estratto; });
+        EXPECT_EQ(PunteggioRadio(QStringLiteral("22-19"), c.periodo), QString::fromLatin1(c.atteso)) << c.periodo << " " << c.estratto;
+    }
+    ImpostaSorgenteVista(nullptr);
+    EXPECT_TRUE(casuale::stato.motore == gioco);
 }
 
 TEST_F(PagineLega, RadioPageBeforeTheMatch) {

@@ -12,7 +12,8 @@ namespace {
 // in every part and then compared whole, part by part, with a fresh one.
 TEST(ResetStato, PutsEveryContextAndTheDaysFramesAndMarketsStateBack) {
     test::ControllaStatiRegistrati({"contesto", "staff", "giornata", "statoFrame", "preferenze", "offerteUtente", "mercato", "resoconto",
-                                    "righeDelGiorno", "vasche", "fineStagione", "specchio", "casuale", "orologio", "autopilota", "avvio"});
+                                    "righeDelGiorno", "vasche", "fineStagione", "specchio", "casuale", "orologio", "autopilota", "avvio",
+                                    "prePartita"});
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
+#include "platform/base/Stato.h"
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
 
+#include <QMessageLogContext>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <array>
+#include <cstring>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 using namespace corvana;
 
@@ -115,4 +122,129 @@ TEST(Casuale, ACommitInsideAClickStillOpenMarksTheDrawsAfresh) {
         EXPECT_EQ(Rnd(), dopo[1]);
     }
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Estratti")).toInt(), 2);  // each click's commit, and no more
+}
+
+namespace {
+
+// The reports of the category "corvana.casuale" while it stands, at the
+// level they were made at; nothing else reaches the log meanwhile.
+class Segnalazioni {
+public:
+    Segnalazioni() { precedente_ = qInstallMessageHandler(registra); }
+    ~Segnalazioni() {
+        qInstallMessageHandler(precedente_);
+        testi().clear();
+    }
+    static QStringList& testi() {
+        static QStringList t;
+        return t;
+    }
+
+private:
+    static void registra(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+        if (contesto.category && std::strcmp(contesto.category, "corvana.casuale") == 0)
+            testi() << (tipo == QtCriticalMsg ? QStringLiteral("critico: ") : QStringLiteral("altro: ")) + testo;
+    }
+    QtMessageHandler precedente_ = nullptr;
+};
+
+// The report of a draw of the game's while `cosa` was only being shown.
+QString Segnalazione(const char* cosa) {
+    return QStringLiteral("critico: Estrazione dal generatore del gioco mentre si mostra soltanto (%1): presa dal generatore della vista")
+        .arg(QLatin1String(cosa));
+}
+
+}  // namespace
+
+// While the game only shows, a draw of the game's generator is told and
+// served by the draws of what is shown, the innermost guard named: the game's
+// draws come after it as they would have without it, whatever the generator
+// was doing (seeded, scripted, not yet seeded: then not seeded by it either).
+TEST(Casuale, ADrawOfTheGamesWhileOnlyShowingIsToldAndServedApartAndMovesNoneOfTheGamesDraws) {
+    enum class Generatore { Seminato, Scritto, NonSeminato };
+    for (const Generatore caso : {Generatore::Seminato, Generatore::Scritto, Generatore::NonSeminato}) {
+        SCOPED_TRACE(static_cast<int>(caso));
+        ResetStato();
+        int scritte = 0;
+        if (caso == Generatore::Seminato) ImpostaSeme(31);
+        if (caso == Generatore::Scritto) ImpostaSorgente([&scritte] { return ++scritte / 8.0; });
+        // What the game draws next, without any guard.
+        const SegnoCasuale segno;
+        std::array<double, 3> attese{};
+        if (caso != Generatore::NonSeminato)
+            for (double& x : attese) x = Rnd();
+        segno.ripristina();
+        scritte = 0;
+        const casuale::Motore motore = casuale::stato.motore;
+        ImpostaSorgenteVista([] { return 0.9; });
+        std::array<double, 3> viste{};
+        int decimo = -1;
+        const Segnalazioni segnalazioni;
+        {
+            const SoloVista fuori("la pagina di prova");
+            viste[0] = Rnd();
+            {
+                const SoloVista dentro("la scheda di prova");
+                viste[1] = Rnd();
+            }
+            decimo = Casuale(10);
+        }
+        ImpostaSorgenteVista(nullptr);
+        EXPECT_EQ(viste[0], 0.9);
+        EXPECT_EQ(viste[1], 0.9);
+        EXPECT_EQ(decimo, 9);
+        EXPECT_EQ(Segnalazioni::testi(), (QStringList{Segnalazione("la pagina di prova"), Segnalazione("la scheda di prova"),
+                                                      Segnalazione("la pagina di prova")}));
+        EXPECT_EQ(casuale::stato.seminato, caso == Generatore::Seminato);
+        EXPECT_TRUE(casuale::stato.motore == motore);
+        EXPECT_EQ(scritte, 0);
+        if (caso != Generatore::NonSeminato) {
+            for (const double x : attese) EXPECT_EQ(Rnd(), x);
+        }
+        // Seeded and unguarded again, the draw reads the generator directly.
+        EXPECT_EQ(casuale::stato.diretto, caso == Generatore::Seminato);
+    }
+    ResetStato();
+}
+
+// Inside the guard the engine's own step draws the game's next draws; a seed
+// or a put-back of the draws there leaves the guard standing.
+TEST(Casuale, TheGamesOwnWorkInsideTheGuardDrawsTheGamesDrawsAndTheGuardStillStandsAfterASeedOrAPutBack) {
+    ImpostaSeme(17);
+    const SegnoCasuale segno;
+    const std::array<double, 3> attese{Rnd(), Rnd(), Rnd()};
+    segno.ripristina();
+    ImpostaSorgenteVista([] { return 0.4; });
+    const Segnalazioni segnalazioni;
+    {
+        const SoloVista vista("la partita di prova");
+        {
+            const LavoroDelGioco passo;
+            EXPECT_EQ(Rnd(), attese[0]);
+            {
+                const SoloVista scheda("la scheda di prova");
+                EXPECT_EQ(Rnd(), 0.4);
+            }
+            EXPECT_EQ(Rnd(), attese[1]);
+        }
+        segno.ripristina();  // the step failed: its draws go back
+        EXPECT_EQ(Rnd(), 0.4);
+        ImpostaSeme(17);
+        RipristinaSorgente();
+        EXPECT_EQ(Rnd(), 0.4);
+    }
+    ImpostaSorgenteVista(nullptr);
+    EXPECT_EQ(Segnalazioni::testi(),
+              (QStringList{Segnalazione("la scheda di prova"), Segnalazione("la partita di prova"), Segnalazione("la partita di prova")}));
+    for (const double x : attese) EXPECT_EQ(Rnd(), x);
+}
+
+// Every test fails on such a draw, wherever the test stands.
+TEST(Casuale, EveryTestFailsOnADrawOfTheGamesWhileOnlyShowing) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const SoloVista vista("la pagina di prova");
+            (void)Rnd();
+        },
+        "la pagina di prova");
 }

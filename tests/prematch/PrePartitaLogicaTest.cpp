@@ -8,6 +8,7 @@
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "prematch/InfoPrePartita.h"
@@ -231,9 +232,27 @@ TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenWhenTheDayPlaysTheMat
 
 namespace {
 
+// The referees are only shown: the opening draws them apart from the game,
+// whose draws to come are those of no opening at all, whether the crew is
+// drawn from the competition's pool or made of generated names.
+TEST_F(PrePartitaCarriera, TheRefereesMoveNoneOfTheGamesDraws) {
+    Database& db = DbSav();
+    const int altro = db.scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1", {utente}).toInt();
+    for (const char* serie : {"A", "B1A"}) {
+        ImpostaSeme(9);
+        const double senzaApertura = Rnd();
+        ImpostaSeme(9);
+        const auto arbitri = CaricaPrePartita(utente, altro, QLatin1String(serie)).Arbitri;
+        for (const QString& n : arbitri) EXPECT_FALSE(n.isEmpty()) << serie;
+        EXPECT_EQ(Rnd(), senzaApertura) << serie;
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_")));
+    }
+}
+
 // The opening whose write is refused writes nothing (the opponent's line-up
-// neither) and puts its draws back: opened again once it can write, it
-// shows the crew it shows opened once, and the draws to come are the same.
+// neither) and puts its draws back: opened again once it can write (a song
+// chosen meanwhile), it shows the crew it shows opened once, and the draws
+// to come are the same.
 TEST_F(PrePartitaCarriera, AnOpeningThatCannotBeWrittenLeavesNothingAndDrawsTheSameCrewAgain) {
     Database& db = DbSav();
     const int altro = db.scalar("SELECT Id FROM base.SQUADRE_BASE WHERE Serie = 'A' AND Id <> ? ORDER BY Id LIMIT 1", {utente}).toInt();
@@ -243,14 +262,20 @@ TEST_F(PrePartitaCarriera, AnOpeningThatCannotBeWrittenLeavesNothingAndDrawsTheS
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_")));
         return r;
     };
-    ImpostaSeme(9);
+    // The game's draws and those of what is only shown, both from the start.
+    const auto daCapo = [] {
+        ImpostaSeme(9);
+        ImpostaSorgenteVista([m = casuale::Motore(9)]() mutable { return casuale::Uniforme(m()); });
+    };
+    daCapo();
     const auto unaVolta = apri();
-    ImpostaSeme(9);
+    daCapo();
     test::RifiutaScrittura(db, QStringLiteral("INSERT"), Tab("Tab_"), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
     const QByteArray prima = test::ImprontaSalvataggio(db);
     EXPECT_THROW(CaricaPrePartita(utente, altro, "A"), ErroreDb);
     EXPECT_EQ(test::ImprontaSalvataggio(db), prima);
     test::AmmettiScrittura(db);
+    RndVista();  // a song
     EXPECT_EQ(apri(), unaVolta);
 }
 

@@ -7,11 +7,13 @@
 #include "support/Processi.h"
 #include "support/ScritturaRifiutata.h"
 #include "support/StagioneGiocata.h"
+#include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -19,6 +21,7 @@
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -529,13 +532,18 @@ QMap<QString, QByteArray> fileSotto(const QString& cartella) {
 // one stays empty, and one that holds another base database (another
 // installation of the game, of another version) keeps it, never replaced.
 // One whose base is the installation's own, byte for byte, takes the new
-// career on it as it is.
+// career on it as it is. A tournament, which writes the career's base, is
+// played only on a base the simulator copies in: at another installation's
+// base, the same or not, by whatever letter case the game finds it, it is
+// refused in words.
 TEST(Simulatore, AFolderItRefusesIsLeftAsItWas) {
     const QString baseCostruita = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
-    // An installation of the game in `cartella`: its base the one built here, or another version of it.
-    const auto altraInstallazione = [&baseCostruita](const QString& cartella, bool stessaBase) {
-        EXPECT_TRUE(QDir().mkpath(cartella + QStringLiteral("/DATA")));
-        const QString base = cartella + QStringLiteral("/DATA/BASE.vrn");
+    // An installation of the game in `cartella`: its base the one built here,
+    // or another version of it; `dati` its DATA folder and base as named there.
+    const auto altraInstallazione = [&baseCostruita](const QString& cartella, bool stessaBase,
+                                                     const QString& dati = QStringLiteral("DATA/BASE.vrn")) {
+        const QString base = cartella + u'/' + dati;
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(base).path()));
         EXPECT_TRUE(QFile::copy(baseCostruita, base));
         if (!stessaBase) Database::apri(base, PasswordGioco())->exec(QStringLiteral("CREATE TABLE AltraVersione (x)"));
     };
@@ -548,6 +556,10 @@ TEST(Simulatore, AFolderItRefusesIsLeftAsItWas) {
     };
     const QStringList riprendi{QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("1")};
     const QStringList nuova{QStringLiteral("--days"), QStringLiteral("0")};
+    const QStringList torneo = nuova + QStringList{QStringLiteral("--tournament"), QStringLiteral("OLIM")};
+    const char* const torneoRifiutato =
+        "--tournament scrive nel database di base della carriera, che in %1 c'è già (%1/DATA/BASE.vrn), forse di un'altra "
+        "installazione del gioco, e il simulatore non lo modifica: giocare il torneo in un'altra cartella";
     const Caso casi[] = {
         {"a missing folder to resume", [](const QString&) {}, riprendi, 2, "nessuna carriera da riprendere in"},
         {"an empty folder to resume", [](const QString& c) { EXPECT_TRUE(QDir().mkpath(c)); }, riprendi, 2,
@@ -555,6 +567,14 @@ TEST(Simulatore, AFolderItRefusesIsLeftAsItWas) {
         {"another installation's base", [&](const QString& c) { altraInstallazione(c, false); }, nuova, 2,
          "diverso da quello del gioco installato, forse di un'altra installazione: il simulatore non lo sostituisce"},
         {"another installation of the same base", [&](const QString& c) { altraInstallazione(c, true); }, nuova, 0, ""},
+        {"a tournament at another installation of the same base", [&](const QString& c) { altraInstallazione(c, true); }, torneo, 2,
+         torneoRifiutato},
+        {"a tournament at another installation's base", [&](const QString& c) { altraInstallazione(c, false); }, torneo, 2,
+         torneoRifiutato},
+        {"a tournament at another installation of the same base, named in small letters",
+         [&](const QString& c) { altraInstallazione(c, true, QStringLiteral("data/base.vrn")); }, torneo, 2,
+         "--tournament scrive nel database di base della carriera, che in %1 c'è già (%1/data/base.vrn)"},
+        {"a tournament in an empty folder", [](const QString& c) { EXPECT_TRUE(QDir().mkpath(c)); }, torneo, 0, ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -564,15 +584,17 @@ TEST(Simulatore, AFolderItRefusesIsLeftAsItWas) {
         const QMap<QString, QByteArray> prima = fileSotto(dir.path());
         const Uscita u = simula(test::CartellaGiocoCostruita(), QStringList{QStringLiteral("--folder"), cartella} + c.argomenti);
         EXPECT_EQ(u.codice, c.codice) << u.errori.toStdString();
-        EXPECT_TRUE(u.errori.contains(QString::fromUtf8(c.detto))) << u.errori.toStdString();
+        const QString detto = QString::fromUtf8(c.detto);
+        EXPECT_TRUE(u.errori.contains(detto.contains(QLatin1String("%1")) ? detto.arg(cartella) : detto)) << u.errori.toStdString();
         const QMap<QString, QByteArray> dopo = fileSotto(dir.path());
         if (c.codice != 0) {
             EXPECT_EQ(dopo.keys(), prima.keys());
             EXPECT_TRUE(dopo == prima) << "a file changed";
         } else {
-            EXPECT_TRUE(dopo.value(QStringLiteral("cartella/qui/DATA/BASE.vrn")) ==
-                        prima.value(QStringLiteral("cartella/qui/DATA/BASE.vrn")))
-                << "the base changed";
+            const QString base = QStringLiteral("cartella/qui/DATA/BASE.vrn");
+            if (prima.contains(base)) {
+                EXPECT_TRUE(dopo.value(base) == prima.value(base)) << "the base changed";
+            }
             EXPECT_TRUE(dopo.contains(QStringLiteral("cartella/qui/DATA/CORVANA.sav"))) << dopo.keys().join(u' ').toStdString();
         }
     }
@@ -673,6 +695,63 @@ TEST(Simulatore, ABackupCopyTheDiskHasNoRoomForIsToldInTheGamesWords) {
         if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
         vale(QStringLiteral("%1 KB liberi").arg(kb), r.section(u'\n', 0, 0).toInt(), r.section(u'\n', 1, -2),
              r.section(u'\n', -1).split(u' '));
+    }
+}
+
+// A run that fails with its log still beside the save (the season end of a
+// career resumed on a disk with 1,200 KB free, where the log cannot be folded
+// back into the file) keeps with --keep a whole copy of its career: one file
+// that opens whole and holds what the save and its log hold. Where the copy
+// finds no room either (a limit on the size of every file the run writes),
+// the run says that none could be kept and leaves nothing under its name.
+TEST(Simulatore, AFailedRunKeepsAWholeCopyOfItsCareerOrSaysNoneCouldBeKept) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(3, &errore, 0, 151).isEmpty()) << errore.toStdString();
+    const auto argomenti = [](const QString& cartella) {
+        return QStringList{QStringLiteral("--folder"),          cartella,
+                           QStringLiteral("--resume"),          QStringLiteral("--until"),
+                           QStringLiteral("season-end"),        QStringLiteral("--keep"),
+                           cartella + QStringLiteral("/tenuto")};
+    };
+    const QStringList salvataggio{QStringLiteral("CORVANA.sav"), QStringLiteral("CORVANA.sav-wal")};
+    {
+        SCOPED_TRACE("1200 KB liberi");
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(3, dir.path(), 0, 151));
+        // The save and its log as the run leaves them, carried off the small disk before it goes.
+        const QString lasciato = dir.filePath(QStringLiteral("lasciato"));
+        const QString r = test::SuDiscoPiccolo(dir.filePath(QStringLiteral("DATA")), fileDati(dir.path()), 1200 * 1024, [&] {
+            const QString esito = simulaDaQui(argomenti(dir.path()));
+            QDir().mkpath(lasciato);
+            for (const QString& f : salvataggio) QFile::copy(dir.filePath(QStringLiteral("DATA/") + f), lasciato + u'/' + f);
+            return esito + u'\n' + fileDati(dir.path()).keys().join(u' ');
+        });
+        if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
+        const QString uscita = r.section(u'\n', 1, -2);
+        EXPECT_EQ(r.section(u'\n', 0, 0).toInt(), 3) << uscita.toStdString();
+        ASSERT_TRUE(r.section(u'\n', -1).split(u' ').contains(QStringLiteral("CORVANA.sav-wal"))) << "the run left no log beside its save\n"
+                                                                                                  << uscita.toStdString();
+        EXPECT_FALSE(uscita.contains(QStringLiteral("impossibile scrivere il salvataggio"))) << uscita.toStdString();
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("tenuto"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("CORVANA.sav")});
+        std::unique_ptr<Database> tenuto;
+        ASSERT_NO_THROW(tenuto = Database::apri(dir.filePath(QStringLiteral("tenuto/CORVANA.sav")), PasswordGioco()))
+            << "the kept copy does not open\n"
+            << uscita.toStdString();
+        EXPECT_EQ(tenuto->difetti(), QString());
+        auto lasciata = Database::apri(lasciato + QStringLiteral("/CORVANA.sav"), PasswordGioco());
+        EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(*tenuto), test::ImpronteTabelle(*lasciata)), "");
+    }
+    {
+        SCOPED_TRACE("limite di 1200 KB");
+        QTemporaryDir dir;
+        ASSERT_TRUE(test::CopiaStagioneGiocata(3, dir.path(), 0, 151));
+        QString uscita;
+        EXPECT_EQ(simulaSuDiscoPieno(1200 * 1024, argomenti(dir.path()), &uscita), 3) << uscita.toStdString();
+        EXPECT_TRUE(fileDati(dir.path()).contains(QStringLiteral("CORVANA.sav-wal"))) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(QStringLiteral("impossibile scrivere il salvataggio in ") + dir.filePath(QStringLiteral("tenuto"))))
+            << uscita.toStdString();
+        EXPECT_EQ(QDir(dir.filePath(QStringLiteral("tenuto"))).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 }
 

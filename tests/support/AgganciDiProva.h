@@ -1,8 +1,9 @@
 #pragma once
 // The game's hooks in tests. Every test binary runs under a watch
 // (support/ambiente/VigilanzaAgganci.cpp): a hook of the game reached unset,
-// or a screen opened with a parameter it does not name, fails the test that
-// did it, so a test that forgets to wire the logic (CollegaLogicaGioco())
+// a screen opened with a parameter it does not name, or a draw of the game's
+// generator where the game only shows (platform/base/CasualeVista.h), fails
+// the test that did it, so a test that forgets to wire the logic (CollegaLogicaGioco())
 // cannot pass while it plays without play-offs, cups or archives. A test
 // that causes such an internal error on purpose says so with
 // ErroriInterniAttesi; a test that puts its own step in a hook gives the
@@ -19,8 +20,9 @@
 namespace corvana::test {
 
 // Within its scope, an internal error (a hook reached unset, a screen's
-// parameter it does not name) is what the test expects: it is reported as
-// the game reports it, and the test does not fail for it.
+// parameter it does not name, in a screen test an error out of a handler
+// that no screen caught: support/AppSchermi.h) is what the test expects: it
+// is reported as the game reports it, and the test does not fail for it.
 class ErroriInterniAttesi {
 public:
     ErroriInterniAttesi() { ++attesi(); }

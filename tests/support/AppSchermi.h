@@ -1,16 +1,17 @@
 #pragma once
-// For screen tests: one QApplication for the whole test program (offscreen
-// platform, its windows behaving as the game's), a desk to open screens on
-// (with the built game's pictures), and the ports wired as in the game except
-// messages, which the autopilot records; the frame waits for the summary of
-// the user's match as in the game.
+// For screen tests: one application object for the whole test program, the
+// game's own (offscreen platform, its windows behaving as the game's), a
+// desk to open screens on (with the built game's pictures), and the ports
+// wired as in the game except messages, which the autopilot records; the
+// frame waits for the summary of the user's match as in the game.
+#include "app/Applicazione.h"
 #include "core/Autopilota.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/screens/Attesa.h"
 #include "platform/files/Percorsi.h"
-#include "platform/ui/Finestre.h"
 #include "platform/ui/Immagine.h"
+#include "support/AgganciDiProva.h"
 #include "support/Leggibilita.h"
 #include "support/Supporto.h"
 
@@ -33,6 +34,22 @@
 
 namespace corvana::test {
 
+// The game's own application object, so that what a handler lets out goes
+// where it goes for the player (into the action waiting in a modal window,
+// or the game's message box); an error that no screen caught and no action
+// waited for fails the test that met it, unless the test expects it
+// (ErroriInterniAttesi).
+class ApplicazioneDiProva : public corvana::Applicazione {
+public:
+    using corvana::Applicazione::Applicazione;
+
+protected:
+    void erroreNonCatturato(const std::exception& e) override {
+        if (!ErroriInterniAttesi::attivi()) ADD_FAILURE() << "an error no screen caught, out of a handler: " << e.what();
+        corvana::Applicazione::erroreNonCatturato(e);
+    }
+};
+
 inline QApplication& Applicazione() {
     static int argc = 1;
     static char nome[] = "corvana-test";
@@ -40,10 +57,7 @@ inline QApplication& Applicazione() {
     static QApplication* app = [] {
         // Offscreen unless a platform is asked for (screenshots under Xvfb).
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* a = new QApplication(argc, argv);
-        // its windows as the game's application object makes them behave
-        ImpostaCondottaFinestre(*a);
-        return a;
+        return new ApplicazioneDiProva(argc, argv);
     }();
     return *app;
 }

@@ -17,6 +17,7 @@
 // set it writes each action on stderr.
 #include "app/Registrazione.h"
 #include "career/Avvio.h"
+#include "career/screens/Continua.h"
 #include "career/screens/Menu.h"
 #include "career/screens/Modalita.h"
 #include "career/screens/NuovaCarriera.h"
@@ -254,6 +255,17 @@ public:
 
     // The game starts: the frame's load shows the menu.
     void avvia() { ASSERT_TRUE(frame_->carica()); }
+
+    // The menu's load instead of a new career: the first career of the list
+    // in the game's folder (a played season copied there), loaded.
+    void caricaLaPrimaCarriera() {
+        passo("Menu", [](QWidget* s) { test::Clicca(static_cast<Menu*>(s)->SSCommand2); });
+        passo("Continua", [](QWidget* s) {
+            auto* l = static_cast<Continua*>(s);
+            test::Clicca(l->SquadraL[0]);
+            test::Clicca(l->SSCommand10);
+        });
+    }
 
     // The game started and a new career begun from the menu: the menu, a new
     // career of a C1 club, the friendlies; then on the desk the lower-series

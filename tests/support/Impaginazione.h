@@ -2,7 +2,8 @@
 // What a player can read on a screen: every visible caption whole inside its
 // control and inside the windows around it, and no two captions (nor a
 // caption and a clickable picture) drawn over each other; pictures inside the
-// screen's frame and in their own shape; no caption written over a small
+// screen's frame and in their own shape (a logo at its own shape in a place
+// of another shape in the middle of it); no caption written over a small
 // picture's own sign (a drop-down's arrow under the choice written on its
 // plate too); a caption the player clicks drawn as a control. For
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
@@ -11,8 +12,9 @@
 // buttons its title band's edge runs across, FigureSulleLinee the logos and
 // flags a line of it cuts or crowds; MostraTitolo whether the screen
 // names itself at its top; PosizioniDi and PosizioniCambiate what moved
-// while a screen's figures changed; FuoriDallaFinestra a window that opens
-// past the game's window. With
+// while a screen's figures changed; FuoriCentro a picture drawn off the
+// middle of the place it should sit centred on; FuoriDallaFinestra a window
+// that opens past the game's window. With
 // CORVANA_IMPAGINAZIONE_TRACCIA set, every caption and where it is drawn goes
 // to the log.
 #include "platform/ui/Immagine.h"
@@ -308,6 +310,35 @@ inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
 
 }  // namespace impaginazione
 
+// Where the picture of `l` is drawn, in the screen `s`'s coordinates: the
+// whole room inside its frame and padding when stretched to it, else its own
+// size placed in that room as the label aligns it; empty without a picture.
+inline QRect DoveDisegnata(const QLabel* l, const QWidget* s) {
+    const QPixmap px = l->pixmap();
+    if (px.isNull()) return {};
+    QRect r = l->contentsRect();
+    if (!l->hasScaledContents())
+        r = QStyle::alignedRect(l->layoutDirection(), QStyle::visualAlignment(l->layoutDirection(), l->alignment()),
+                                (QSizeF(px.size()) / px.devicePixelRatio()).toSize(), r);
+    return r.translated(l->mapTo(s, QPoint(0, 0)));
+}
+
+// A picture that sits centred on `posto` (its card, its plate; in `s`'s
+// coordinates): nothing when the middle of the picture as drawn is within a
+// pixel of the place's middle, else what is off and by how much.
+inline QString FuoriCentro(const QLabel* l, const QRect& posto, const QWidget* s) {
+    using namespace impaginazione;
+    const QRect r = DoveDisegnata(l, s);
+    if (r.isEmpty()) return QStringLiteral("%1 draws no picture").arg(Nome(l));
+    const QPointF scarto = QRectF(r).center() - QRectF(posto).center();
+    if (std::abs(scarto.x()) <= 1 && std::abs(scarto.y()) <= 1) return {};
+    return QStringLiteral("%1 drawn at %2, %3,%4 px off the middle of its place %5")
+        .arg(Nome(l), Riquadro(r))
+        .arg(scarto.x())
+        .arg(scarto.y())
+        .arg(Riquadro(posto));
+}
+
 // Cut or overlapping captions of the visible screen `s`: labels (and the
 // picture controls that show a text), text buttons, table headers and cells.
 // A text shortened with "…" is fine when its tooltip holds it whole.
@@ -349,8 +380,12 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
                                .arg(i->width())
                                .arg(i->height());
             };
-            // a logo, a flag, a portrait at its own shape
+            // a logo, a flag, a portrait at its own shape, in the middle of
+            // its place when its place is of another shape
             if (i && Figura(i) && FuoriProporzione(i) > 0.1) fuoriForma("a picture drawn out of its proportions");
+            if (i && Figura(i) && !i->hasScaledContents() && !i->pixmap().isNull())
+                if (const QString fuori = FuoriCentro(i, QRect(i->mapTo(s, QPoint(0, 0)), i->size()), s); !fuori.isEmpty())
+                    difetti << QStringLiteral("a picture off the middle of its place: ") + fuori;
             if (i && Cliccabile(l)) {
                 pulsanti.push_back(i);
                 // a button's picture keeps its shape (a round button no ellipse)

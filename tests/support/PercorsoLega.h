@@ -54,7 +54,9 @@ inline VistaRadio PercorriProgramma(QWidget* pulsante) {
         v = p->vista();
         // The user's club in bold dark red, in the games and in the standings.
         const auto rosso = [p](int i, bool utente) {
-            EXPECT_EQ(p->lblSquadraUl[static_cast<size_t>(i)]->styleSheet().contains(QStringLiteral("192,0,0")), utente) << i;
+            QLabel* l = p->lblSquadraUl[static_cast<size_t>(i)];
+            EXPECT_EQ(l->palette().color(QPalette::WindowText) == QColor(192, 0, 0), utente) << i;
+            EXPECT_EQ(l->font().bold(), utente) << i;
         };
         for (size_t r = 0; r < v.Gare.size(); ++r) {
             rosso(static_cast<int>(r), v.Gare[r].UtenteCasa);

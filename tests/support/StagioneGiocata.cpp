@@ -12,6 +12,7 @@
 #include "platform/base/Stato.h"
 #include "season/FineStagione.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,12 +30,20 @@ QString Build(const QFileInfo& programma) {
     return QStringLiteral("%1-%2").arg(programma.lastModified().toMSecsSinceEpoch()).arg(programma.size());
 }
 
-}  // namespace
+// The base database of the installation `installazione` as a name can hold
+// it: a digest of its contents (empty when it cannot be read). A base made
+// anew from changed data is another base, whatever its time or size.
+QString ImprontaBase(const QString& installazione) {
+    QFile base(installazione + QStringLiteral("DATA/BASE.vrn"));
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    if (!base.open(QIODevice::ReadOnly) || !h.addData(&base)) return {};
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
 
-int Simula(const QStringList& argomenti, QString* uscita) {
+int simula(const QString& installazione, const QStringList& argomenti, QString* uscita) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("CORVANA_DIR"), CartellaGiocoCostruita());
+    env.insert(QStringLiteral("CORVANA_DIR"), installazione);
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(simulatore(), argomenti);
@@ -44,14 +53,27 @@ int Simula(const QStringList& argomenti, QString* uscita) {
     return p.exitCode();
 }
 
+}  // namespace
+
+int Simula(const QStringList& argomenti, QString* uscita) { return simula(CartellaGiocoCostruita(), argomenti, uscita); }
+
 QString StagioneGiocata(int seme, QString* errore, int squadra, int giorni) {
-    // The same build of the simulator gives the same season.
+    return StagioneGiocataSu(CartellaGiocoCostruita(), seme, errore, squadra, giorni);
+}
+
+QString StagioneGiocataSu(const QString& installazione, int seme, QString* errore, int squadra, int giorni) {
+    // The same build of the simulator on the same base gives the same season.
+    const QString base = ImprontaBase(installazione);
+    if (base.isEmpty()) {
+        if (errore) *errore = QStringLiteral("base illeggibile: ") + installazione + QStringLiteral("DATA/BASE.vrn");
+        return {};
+    }
     const QFileInfo sim(simulatore());
     QString chiave = QString::number(seme);
     if (squadra) chiave += QStringLiteral("-%1").arg(squadra);
     if (giorni) chiave += QStringLiteral("-g%1").arg(giorni);
-    const QString nome = QStringLiteral("stagione-%1-%2").arg(chiave, Build(sim));
-    const QString radice = CartellaGiocoCostruita() + QStringLiteral("../prove/");
+    const QString nome = QStringLiteral("stagione-%1-%2-%3").arg(chiave, Build(sim), base);
+    const QString radice = installazione + QStringLiteral("../prove/");
     const QString cartella = radice + nome;
     const QString pronto = cartella + QStringLiteral("/DATA/CORVANA.sav");
     if (QFile::exists(pronto)) return cartella;
@@ -70,7 +92,7 @@ QString StagioneGiocata(int seme, QString* errore, int squadra, int giorni) {
     if (giorni) argomenti << QStringLiteral("--days") << QString::number(giorni);
     else argomenti << QStringLiteral("--until") << QStringLiteral("playoffs-end");
     if (squadra) argomenti << QStringLiteral("--club") << QString::number(squadra) << QStringLiteral("--mode") << QStringLiteral("N");
-    const int codice = Simula(argomenti, &uscita);
+    const int codice = simula(installazione, argomenti, &uscita);
     if (codice != 0 || !QDir().rename(temporanea, cartella)) {
         if (errore) *errore = QStringLiteral("simulatore uscito con %1:\n%2").arg(codice).arg(uscita.right(2000));
         return {};
@@ -80,11 +102,15 @@ QString StagioneGiocata(int seme, QString* errore, int squadra, int giorni) {
 
 QByteArray CalcolatoUnaVolta(int seme, int squadra, const QString& nome, const std::function<QByteArray(bool& valido)>& calcola,
                              const std::function<void()>& intanto, QString* errore) {
+    return CalcolatoUnaVoltaSu(StagioneGiocata(seme, errore, squadra), nome, calcola, intanto, errore);
+}
+
+QByteArray CalcolatoUnaVoltaSu(const QString& stagione, const QString& nome, const std::function<QByteArray(bool& valido)>& calcola,
+                               const std::function<void()>& intanto, QString* errore) {
     bool fatto = false;
     const auto lavora = [&] {
         if (intanto && !std::exchange(fatto, true)) intanto();
     };
-    const QString stagione = StagioneGiocata(seme, errore, squadra);
     if (stagione.isEmpty()) {
         lavora();
         return {};

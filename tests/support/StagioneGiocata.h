@@ -1,8 +1,9 @@
 #pragma once
 // A season of the real base played by the simulator to its last final (a C1
 // user, a fixed seed), with its end not yet begun: made once beside the
-// built game and reused while the simulator is the same build. Tests copy it
-// and load it as the game loads a career.
+// built game and reused while the simulator is the same build and the base
+// the same data (the base is made anew from data/ without relinking the
+// simulator). Tests copy it and load it as the game loads a career.
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -18,6 +19,10 @@ namespace corvana::test {
 // of the simulator's own C1 club. With `giorni`, the season stops after that
 // many days instead of at its last final.
 QString StagioneGiocata(int seme, QString* errore = nullptr, int squadra = 0, int giorni = 0);
+// The same season played on the base of the installation folder
+// `installazione` (with its trailing "/") by the built simulator, kept in
+// the folder "prove" beside that installation.
+QString StagioneGiocataSu(const QString& installazione, int seme, QString* errore = nullptr, int squadra = 0, int giorni = 0);
 
 // Copies that season's DATA folder into `cartella` (an installation folder).
 bool CopiaStagioneGiocata(int seme, const QString& cartella, int squadra = 0, int giorni = 0);
@@ -41,14 +46,19 @@ void ChiudiStagioneGiocata();
 // run of the game without a fault, to compare runs with one against):
 // worked out once by `calcola`, by the first test process that asks, and
 // kept in the file `nome` beside the season, which the other processes
-// read; a new build of the test program or of the simulator works it out
-// anew. A result `calcola` leaves not `valido` (a run that went wrong) is
-// returned, not kept. `intanto`, the asker's own work, runs once: at once
-// while another process is working the result out, so as not to wait idle,
-// else after. Empty, with the reason in `errore`, when the season could not
-// be made.
+// read; a new build of the test program, of the simulator or of the base
+// works it out anew. A result `calcola` leaves not `valido` (a run that went
+// wrong) is returned, not kept. `intanto`, the asker's own work, runs once:
+// at once while another process is working the result out, so as not to
+// wait idle, else after. Empty, with the reason in `errore`, when the season
+// could not be made.
 QByteArray CalcolatoUnaVolta(int seme, int squadra, const QString& nome, const std::function<QByteArray(bool& valido)>& calcola,
                              const std::function<void()>& intanto = {}, QString* errore = nullptr);
+// The same, kept beside the played season in the folder `stagione` (as
+// StagioneGiocata or StagioneGiocataSu give it; empty when it could not be
+// made).
+QByteArray CalcolatoUnaVoltaSu(const QString& stagione, const QString& nome, const std::function<QByteArray(bool& valido)>& calcola,
+                               const std::function<void()>& intanto = {}, QString* errore = nullptr);
 
 // Runs the built simulator with `argomenti`; its exit code (-1 when it did
 // not finish normally), its output in `uscita`.

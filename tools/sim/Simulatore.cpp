@@ -266,11 +266,20 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
     // there as the game does, on the base where it is: the base the copy
     // would come from, which is never removed nor written.
     const bool baseDelGioco = !base.isEmpty() && stessoFile(baseCopia, base);
-    if (baseDelGioco && !o.torneo.isEmpty()) {
+    // A tournament writes the career's base: only a copy the simulator makes
+    // now, never a base the folder holds already (the installation's own, or
+    // another installation's, even one byte for byte the same), under
+    // whatever letter case the game would find it by.
+    const QString basePresente = QFile::exists(baseCopia) ? baseCopia : RisolviFile(QStringLiteral("DATA/BASE.vrn"), c.dir);
+    if (!o.torneo.isEmpty() && !basePresente.isEmpty()) {
+        const QString quale = baseDelGioco ? QStringLiteral("è quello del gioco installato")
+                                           : QStringLiteral("c'è già (%1), forse di un'altra installazione del gioco, e il "
+                                                            "simulatore non lo modifica")
+                                                 .arg(basePresente);
         std::fprintf(stderr,
-                     "--tournament scrive nel database di base della carriera, che in %s è quello del gioco installato: giocare il "
-                     "torneo in un'altra cartella\n",
-                     c.dir.toUtf8().constData());
+                     "--tournament scrive nel database di base della carriera, che in %s %s: giocare il torneo in un'altra "
+                     "cartella\n",
+                     c.dir.toUtf8().constData(), quale.toUtf8().constData());
         return 2;
     }
     c.salvataggio = QDir(c.dir).filePath(QStringLiteral("DATA/CORVANA.sav"));
@@ -309,6 +318,23 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
     return 0;
 }
 
+// A stop of the run that the game met and told already in its own message
+// box, rather than an error that left its work: a day it would not play
+// (the backup copy before the Serie A final without room on the disk, which
+// the day tells and stops on; a check it failed), a season end the load
+// took up and could not finish. It reaches Corsa::fallita() as every
+// failure does, with the line that counts it.
+class FermataDetta : public std::exception {
+public:
+    explicit FermataDetta(QString riga) : riga_(std::move(riga)), testo_(riga_.toUtf8()) {}
+    const char* what() const noexcept override { return testo_.constData(); }
+    const QString& riga() const { return riga_; }
+
+private:
+    QString riga_;
+    QByteArray testo_;
+};
+
 // One run of the simulator on its folder: what it played, what it found
 // wrong and how long each stage took.
 class Corsa {
@@ -321,9 +347,10 @@ public:
     // The run by its kind: the game started in the folder, the career
     // resumed or created, its days played, the season's or the seasons'
     // reports, its log folded back into the file. An error that stops it
-    // is one more anomaly (see fallita()), and so is a season end the load
-    // took up and the run never finished; a start or a career it cannot
-    // resume ends it with an exit status.
+    // is one more anomaly (see fallita()), and so are a day the game would
+    // not play and a season end the load took up and the run never
+    // finished; a start or a career it cannot resume ends it with an exit
+    // status.
     std::optional<int> gioca();
     // The run's report and the career kept where asked: the exit status.
     int rapporto();
@@ -341,6 +368,7 @@ private:
     void concludiStagione();
     void scriviImpronta();
     void ripiega();
+    bool conserva();
     std::optional<int> fallita(const std::exception& e);
 
     void rapportoStagione(bool postStagione, bool seriePlayoff, bool finita, const QString& prefisso);
@@ -417,7 +445,7 @@ std::optional<int> Corsa::gioca() {
     } catch (const std::exception& e) {
         if (const std::optional<int> uscita = fallita(e)) return uscita;
     }
-    if (fermataAlCaricamento()) anomalie_ << fineFermata_;
+    if (fermataAlCaricamento()) fallita(FermataDetta(fineFermata_));
     return std::nullopt;
 }
 
@@ -579,8 +607,8 @@ void Corsa::giocaGiorni() {
         }
         if (e != EsitoProsegui::Giocato) {
             const auto& m = autopilota().messaggi();
-            anomalie_ << QStringLiteral("giornata %1 fermata: %2")
-                             .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"));
+            fallita(FermataDetta(QStringLiteral("giornata %1 fermata: %2")
+                                     .arg(oggi.testo(), m.size() > messaggi ? m.back().testo : QStringLiteral("(nessun messaggio)"))));
             break;
         }
     }
@@ -623,7 +651,7 @@ void Corsa::scriviImpronta() {
 
 // The career's log folded back into its file now, as the close would, at
 // the end of a run that found nothing wrong: a run that succeeds leaves its
-// career whole in its file (the one --keep copies), and a disk without
+// career whole in its file, with no log beside it, and a disk without
 // room for it fails the run here as it would fail a day. The close meets
 // it in silence, and leaves the log beside the file (whole, and taken up
 // by the next start), as it does after a run that has failed already.
@@ -635,6 +663,8 @@ void Corsa::ripiega() { DbSav().exec(QStringLiteral("PRAGMA main.wal_checkpoint(
 // load is rolled back whole) and ends the run with status 1, said as the
 // load screen says it; any later failure is one more anomaly, and a season
 // end it stopped is told as the game tells it, with the way to take it up.
+// A stop the game met and told itself (FermataDetta) is counted by the line
+// that quotes it.
 std::optional<int> Corsa::fallita(const std::exception& e) {
     switch (tappa_) {
     case Tappa::Avvio:
@@ -646,7 +676,9 @@ std::optional<int> Corsa::fallita(const std::exception& e) {
     case Tappa::Gioco:
         break;
     }
-    if (FineStagioneFermata()) {
+    if (const auto* detta = dynamic_cast<const FermataDetta*>(&e)) {
+        anomalie_ << detta->riga();
+    } else if (FineStagioneFermata()) {
         MostraFineStagioneFermata(e);
         anomalie_ << QStringLiteral("fine stagione fermata: ") + autopilota().messaggi().back().testo;
     } else {
@@ -724,6 +756,40 @@ int Corsa::annoFatto() {
 
 // ---- the report
 
+// The career kept where --keep asks, before the close: a whole copy of the
+// save taken through its open connection, with whatever its log still holds
+// (a run that failed may leave the log beside the file, and the file alone
+// is no career then), written under a temporary name that takes the old
+// copy's place only when complete. Whether it was kept; when not, it says
+// why, and nothing is left under either name.
+bool Corsa::conserva() {
+    if (o_.conserva.isEmpty()) return true;
+    const QString dest = QDir(o_.conserva).filePath(QStringLiteral("CORVANA.sav"));
+    const QString temporaneo = dest + QStringLiteral(".tmp");
+    const auto rimuoviTemporaneo = [&temporaneo] {
+        QFile::remove(temporaneo);
+        for (const char* accanto : {"-journal", "-wal", "-shm"}) QFile::remove(temporaneo + QLatin1String(accanto));
+    };
+    rimuoviTemporaneo();
+    QString perche;
+    if (!QDir().mkpath(o_.conserva)) {
+        perche = QStringLiteral("la cartella non si può creare");
+    } else {
+        try {
+            DbSav().copia(temporaneo, ctx().PasswordDb);
+            std::error_code errore;
+            std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
+            if (errore) perche = QStringLiteral("la copia non può prendere il posto di %1").arg(dest);
+        } catch (const std::exception& e) {
+            perche = testoErrore(e);
+        }
+    }
+    if (perche.isEmpty()) return true;
+    rimuoviTemporaneo();
+    std::fprintf(stderr, "impossibile scrivere il salvataggio in %s: %s\n", o_.conserva.toUtf8().constData(), perche.toUtf8().constData());
+    return false;
+}
+
 int Corsa::rapporto() {
     // What the save holds, however the run ended.
     try {
@@ -734,22 +800,8 @@ int Corsa::rapporto() {
     scrivi(QStringLiteral("Anomalie: %1").arg(anomalie_.size()));
     for (const QString& riga : sim::RigheAnomalie(anomalie_)) scrivi(riga);
     scrivi(QStringLiteral("Tempi: ") + tempi_.join(QStringLiteral(", ")));
+    const bool conservato = conserva();
     ChiudiDatabase();
-    bool conservato = true;
-    if (!o_.conserva.isEmpty()) {
-        // A copy under a temporary name takes the old one's place only when complete.
-        const QString dest = QDir(o_.conserva).filePath(QStringLiteral("CORVANA.sav"));
-        const QString temporaneo = dest + QStringLiteral(".tmp");
-        QFile::remove(temporaneo);
-        std::error_code errore;
-        conservato = QDir().mkpath(o_.conserva) && QFile::copy(cartella_.salvataggio, temporaneo);
-        if (conservato) std::filesystem::rename(QFile::encodeName(temporaneo).toStdString(), QFile::encodeName(dest).toStdString(), errore);
-        if (!conservato || errore) {
-            QFile::remove(temporaneo);
-            conservato = false;
-            std::fprintf(stderr, "impossibile scrivere il salvataggio in %s\n", o_.conserva.toUtf8().constData());
-        }
-    }
     scrivi(QStringLiteral("SIM seed=%1 days=%2 games=%3 anomalies=%4 seconds=%5")
                .arg(o_.seme)
                .arg(giorniGiocati_)

@@ -1,7 +1,8 @@
 #pragma once
 // The TV rights: five offers, each an amount per match broadcast by kind of
-// competition. The first opening of a season draws them; the signed offer
-// can be replaced by another at any time.
+// competition. The first opening of a season draws them (see
+// SchermiContratti.h); the signed offer can be replaced by another at any
+// time.
 #include "club/screens/SceltaOfferta.h"
 
 namespace corvana {

@@ -83,7 +83,11 @@ void Merchandising::mostraLotto(int pannello, int lotto) {
 }
 
 void Merchandising::produci(int pannello) {
-    if (ProduciMerchandising(pannello + 1, lotti_[pannello])) Carica_Merch(pannello + 1);
+    EseguiAzione(
+        [this, pannello] {
+            if (ProduciMerchandising(pannello + 1, lotti_[pannello])) Carica_Merch(pannello + 1);
+        },
+        QStringLiteral("Merchandising"));
 }
 
 }  // namespace corvana

@@ -26,6 +26,9 @@ const char* const nomiFrecce[kSettori][4] = {{"SSCommand5", "SSCommand4", "Image
 const char* const immaginiFrecce[4] = {"Piu1.gif", "Meno1.gif", "Piu5.gif", "Meno5.gif"};
 constexpr int passiFrecce[4] = {1, -1, 5, -5};
 
+// The arena's title, over what its buttons tell.
+const QString kTitolo = QStringLiteral("Palazzetto");
+
 QString postiDisponibili(long long posti) { return QStringLiteral(" Posti disponibili: ") + FormatoNumero(static_cast<double>(posti)); }
 
 }  // namespace
@@ -130,8 +133,11 @@ void Palazzetto::ordinaLavori() {
     if (!SSCommand3->isEnabled()) return;
     SSCommand3->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Lavori_Giu.gif"));
     SSCommand3->repaint();
-    if (OrdinaLavori(postiOrdine_) != EsitoLavori::Ordinati) return;  // nothing to order: the button stays pressed
-    CaricaLavori();
+    EsitoLavori esito = EsitoLavori::NessunPosto;
+    const bool scritto = EseguiAzione([&] { esito = OrdinaLavori(postiOrdine_); }, kTitolo);
+    if (scritto && esito != EsitoLavori::Ordinati) return;  // nothing to order: the button stays pressed
+    // ordered, or not written (to be ordered again)
+    if (scritto) CaricaLavori();
     SSCommand3->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Lavori.gif"));
     SSCommand3->repaint();
 }
@@ -182,7 +188,11 @@ void Palazzetto::continua() {
     if (chiuso_) return;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
-    SalvaPrezzi(prezzi_);
+    // not stored: the screen stays with the prices the player set
+    if (!EseguiAzione([this] { SalvaPrezzi(prezzi_); }, kTitolo)) {
+        SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
+        return;
+    }
     LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli"));
 }
 

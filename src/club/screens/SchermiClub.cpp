@@ -14,7 +14,8 @@ void RegistraSchermiClub() {
     r.registra(QStringLiteral("Finanze"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Finanze(desk); });
     r.registra(QStringLiteral("Palazzetto"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palazzetto(desk); });
     r.registra(QStringLiteral("Merchandising"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Merchandising(desk); });
-    r.registra(QStringLiteral("Staff"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Staff(desk); });
+    r.registraConApertura(QStringLiteral("Staff"), kTitoloStaff, VerificaDispStaff,
+                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Staff(desk); });
     r.registra(QStringLiteral("StaffChange"), {"tipo"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new StaffChange(Parametro<int>(p, "tipo"), desk); });
 }

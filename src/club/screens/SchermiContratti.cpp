@@ -1,5 +1,6 @@
 #include "club/screens/SchermiContratti.h"
 
+#include "club/ContrattiStagione.h"
 #include "club/screens/DirittiTV.h"
 #include "club/screens/Sponsor.h"
 #include "club/screens/Tecnico.h"
@@ -12,9 +13,12 @@ namespace corvana {
 
 void RegistraSchermiContratti() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Tecnico"), [](QWidget* desk, const ParametriSchermo&) { return new Tecnico(desk); });
-    r.registra(QStringLiteral("Sponsor"), [](QWidget* desk, const ParametriSchermo&) { return new Sponsor(desk); });
-    r.registra(QStringLiteral("DirittiTV"), [](QWidget* desk, const ParametriSchermo&) { return new DirittiTV(desk); });
+    r.registraConApertura(QStringLiteral("Tecnico"), kTitoloTecnico, PreparaOfferteTecnico,
+                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Tecnico(desk); });
+    r.registraConApertura(QStringLiteral("Sponsor"), kTitoloSponsor, PreparaOfferteSponsor,
+                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Sponsor(desk); });
+    r.registraConApertura(QStringLiteral("DirittiTV"), kTitoloTV, PreparaOfferteTV,
+                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new DirittiTV(desk); });
 }
 
 QString DopoIlContratto() {

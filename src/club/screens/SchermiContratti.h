@@ -1,14 +1,22 @@
 #pragma once
 // The season's contract screens of the club (technical sponsor, sponsors,
-// TV rights), registered by name.
+// TV rights), registered by name. The first opening of a season draws a
+// screen's offers, written before the screen is made: an opening that cannot
+// be written is told under the screen's title and no screen opens.
+#include <QString>
+
 class QLabel;
 class QRect;
-class QString;
 class QWidget;
 
 namespace corvana {
 
 void RegistraSchermiContratti();
+
+// The screens' titles, over what they tell.
+inline const QString kTitoloTecnico = QStringLiteral("Sponsor Tecnico");
+inline const QString kTitoloSponsor = QStringLiteral("Sponsor");
+inline const QString kTitoloTV = QStringLiteral("Diritti TV");
 
 // Where a signed contract leads: the finance ledger when it is in the game,
 // otherwise the rebuilt desk.

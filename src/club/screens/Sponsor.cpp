@@ -66,7 +66,6 @@ Sponsor::Sponsor(QWidget* parent) : QWidget(parent) {
     connect(SSCommand10, &Immagine::cliccato, this, &Sponsor::Continua);
     CentraForm(this);
 
-    PreparaOfferteSponsor();
     int firmati = 0;
     int i = 0;
     for (const OffertaSponsor& o : OfferteSponsor()) {
@@ -103,7 +102,7 @@ void Sponsor::Continua() {
         if (chkSponsor[i]->tag() == QLatin1String("1")) scelte.push_back(i);
     bool firmati = false;
     // any choice but three is refused with the game's message, the boxes as they are
-    if (!EseguiAzione([&] { firmati = FirmaSponsor(scelte); }) || !firmati) {
+    if (!EseguiAzione([&] { firmati = FirmaSponsor(scelte); }, kTitoloSponsor) || !firmati) {
         SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
         return;
     }

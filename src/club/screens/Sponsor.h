@@ -1,6 +1,7 @@
 #pragma once
-// The sponsors: eight offers of the season with a tick box each; Continue
-// signs exactly three, and once signed the choice is final for the season.
+// The sponsors: eight offers of the season (drawn by the first opening of a
+// season, see SchermiContratti.h) with a tick box each; Continue signs
+// exactly three, and once signed the choice is final for the season.
 #include <QWidget>
 #include <array>
 

@@ -71,7 +71,6 @@ void Staff::Carica() {
         NomeStaff[i]->setText(membri[i].nome);
         ImpostaStelle(ForzaImg[i], membri[i].stelle);
     }
-    VerificaDispStaff();
 }
 
 }  // namespace corvana

@@ -1,6 +1,8 @@
 #pragma once
 // The staff screen: the four members of the club's staff with their stars
 // and what each role does; a role's picture opens the hiring screen for it.
+// Its opening draws the pool of candidates when none is left
+// (VerificaDispStaff, run by the screen's registration before it is made).
 #include "club/GestioneStaff.h"
 
 #include <QWidget>
@@ -32,5 +34,8 @@ private:
 
 // A star strip: the five-star picture cut to `stelle` stars (210 twips each).
 void ImpostaStelle(Immagine* strip, int stelle);
+
+// The staff screens' title, over what they tell.
+inline const QString kTitoloStaff = QStringLiteral("Gestione Staff");
 
 }  // namespace corvana

@@ -54,8 +54,12 @@ void StaffChange::Carica() {
 
 void StaffChange::ingaggia(int riga) {
     if (chiuso_ || riga >= static_cast<int>(candidati_.size())) return;
-    if (!IngaggiaStaff(ruolo_, candidati_[static_cast<size_t>(riga)].riga)) return;
-    indietro();
+    bool ingaggiato = false;
+    const long long candidato = candidati_[static_cast<size_t>(riga)].riga;
+    // not hired (or not written): the candidates stay
+    if (!EseguiAzione([&] { ingaggiato = IngaggiaStaff(ruolo_, candidato); }, kTitoloStaff) || !ingaggiato) return;
+    // hired; a staff screen that cannot open leaves this one, its list read again
+    if (!LasciaSchermo(this, chiuso_, QStringLiteral("Staff"))) Carica();
 }
 
 void StaffChange::indietro() { LasciaSchermo(this, chiuso_, QStringLiteral("Staff")); }

@@ -1,7 +1,7 @@
 #pragma once
 // The technical sponsor: five offers of the season, each a season amount and
-// a bonus for every win. The first opening of a season draws them; once
-// signed, the choice is final for the season.
+// a bonus for every win. The first opening of a season draws them (see
+// SchermiContratti.h); once signed, the choice is final for the season.
 #include "club/screens/SceltaOfferta.h"
 
 namespace corvana {

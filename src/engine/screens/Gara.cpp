@@ -543,7 +543,10 @@ void Gara::Continua() {
 void Gara::avanzaTratto() {
     bool avanti = !p_.Finita();
     while (avanti) {
-        avanti = p_.Passo();
+        {
+            const LavoroDelGioco passo;  // the engine's step draws the game's own
+            avanti = p_.Passo();
+        }
         if (p_.AnimazioneRichiesta() && chkLive->tag() == QLatin1String("1") && chkAction->tag() == QLatin1String("1")) {
             const SceltaAnimazione s = ScegliAnimazione(p_.CodiceAzione, p_.TestoAzione, p_.SquadraInAttacco, p_.CambioPossesso);
             if (s.valida) {

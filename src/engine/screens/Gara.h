@@ -7,6 +7,8 @@
 // in TV mode a timer plays one possession a tick, in step mode Continue plays
 // one stretch. Everything shown is read from the engine after each step; a
 // click never runs inside a step.
+#include "platform/base/CasualeVista.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -132,6 +134,8 @@ private:
     int slotDaCella(int lato, int riga) const { return lato * 12 + riga + 1; }
 
     Partita& p_;
+    // Between the engine's steps the match only shows and waits for the player.
+    SoloVista vista_{"la partita in diretta, tra un tratto e l'altro"};
     bool occupato_ = false;  // a step or a message is under way
     bool pausaAutomatica_ = false;
     bool fine_ = false;
@@ -142,7 +146,10 @@ private:
     std::array<QString, 2> maglie_;
 };
 
-// Wires the day driver's live-match hook to this screen (modal, exec()).
+// Wires the day driver's live-match hook to this screen (modal, through
+// EseguiModale). The match's closing writes run from its clock or its
+// Continue: one refused closes the window and fails the day that plays the
+// match, which is rolled back and told (platform/ui/Modale.h).
 void CollegaGaraLive();
 
 }  // namespace corvana

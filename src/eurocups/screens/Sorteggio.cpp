@@ -148,7 +148,8 @@ void Sorteggio::TickRuota() {
     if (p.club.utente) {
         Label1[k]->setStyleSheet(eurolega() ? kUtenteEurolega : kUtenteUleb);
         if (eurolega()) Citta[k]->setStyleSheet(kUtenteEurolega);
-        AnnunciaSorteggio(coppa, p.girone);
+        // the news not written is told; the draw goes on, already in the calendar
+        EseguiAzione([this, &p] { AnnunciaSorteggio(coppa, p.girone); }, QStringLiteral("Sorteggio"));
     }
     NomeBiglietto->setText(p.club.squadra);
     CittaBiglietto->setText(p.club.citta);

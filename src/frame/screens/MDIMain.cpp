@@ -115,6 +115,19 @@ void MDIMain::AggiornaPannelli() {
     inRicostruzione_ = true;
     giornoInCoda_ = false;
 
+    // What the desk shows, read first: a desk that cannot be read stays as
+    // it was. Asked for by a button's action, the action fails with it (its
+    // runner tells the player); otherwise the frame tells him.
+    Pannelli p;
+    try {
+        p = RicostruisciPannelli();
+    } catch (const std::exception& e) {
+        inRicostruzione_ = false;
+        if (AzioneInCorso()) throw;
+        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        return;
+    }
+
     // Fresh top, bottom and side bars; the standings panel stays and is cleared.
     delete alto_;
     delete bottom_;
@@ -148,14 +161,6 @@ void MDIMain::AggiornaPannelli() {
         if (lato_) lato_->aggiornaSegnali();
     });
 
-    Pannelli p;
-    try {
-        p = RicostruisciPannelli();
-    } catch (const std::exception& e) {
-        inRicostruzione_ = false;
-        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
-        return;
-    }
     tag_ = p.partita.giocaOggi ? QStringLiteral("SI") : QStringLiteral("NO");
     alto_->riempi(p);
     bottom_->riempi(p);

@@ -13,6 +13,9 @@
 namespace corvana {
 
 namespace {
+// The inbox's own title, over what its clicks tell.
+const QString kTitolo = QStringLiteral("News");
+
 QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, int h = 255, const QString& testo = {}) {
     auto* e = new QLabel(testo, p);
     e->setObjectName(nome);
@@ -128,7 +131,8 @@ void News::apriVoce(int i) {
     if (i < 0 || i >= 10) return;
     const VoceNews v = pagina_.righe[static_cast<size_t>(i)];
     if (!v.prog) return;
-    SegnaNewsLetta(v.prog);
+    // not marked: the item stays unread and unopened
+    if (!EseguiAzione([&v] { SegnaNewsLetta(v.prog); }, kTitolo)) return;
     pagina_.righe[static_cast<size_t>(i)].letto = true;
     Icona[static_cast<size_t>(i)]->impostaImmagine(QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
     tipoAperto_ = v.tipo;
@@ -155,8 +159,12 @@ void News::scorri(int righe) {
 }
 
 void News::segnaTutte() {
-    SegnaTutteLeNewsLette();
-    Carica_News();
+    EseguiAzione(
+        [this] {
+            SegnaTutteLeNewsLette();
+            Carica_News();
+        },
+        kTitolo);
 }
 
 void News::vedi() {
@@ -165,11 +173,13 @@ void News::vedi() {
     ParametriSchermo par;
     if (tipoAperto_ == 6) par.insert(QStringLiteral("ModoRosa"), 0);
     if (tipoAperto_ == 3 || tipoAperto_ == 4 || tipoAperto_ == 8) par.insert(QStringLiteral("ChiamanteContratti"), QStringLiteral("P"));
-    if (MDIMain* f = MDIMain::corrente()) {
-        f->NascondiPannelli();
-    }
     hide();
-    ApriSchermo(schermo, par);
+    // a screen that could not open leaves the inbox as it was
+    if (!ApriSchermo(schermo, par)) {
+        show();
+        return;
+    }
+    if (MDIMain* f = MDIMain::corrente()) f->NascondiPannelli();
     close();
 }
 

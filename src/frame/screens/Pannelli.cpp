@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/Posta.h"
 #include "frame/Ricostruzione.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -319,7 +320,7 @@ ClassLato::ClassLato(QWidget* parent) : QWidget(parent) {
 void ClassLato::svuota() {
     for (QLabel* l : ClassificaLbl) {
         l->clear();
-        l->setStyleSheet(QStringLiteral("color: #000000;"));
+        ColoreTesto(l, Qt::black);
     }
     update();
 }
@@ -328,7 +329,7 @@ void ClassLato::riempi(const Pannelli& p) {
     svuota();
     for (size_t i = 0; i < ClassificaLbl.size(); ++i) {
         ClassificaLbl[i]->setText(p.classifica[i].testo);
-        if (p.classifica[i].utente) ClassificaLbl[i]->setStyleSheet(QStringLiteral("color: #ff0000;"));
+        if (p.classifica[i].utente) ColoreTesto(ClassificaLbl[i], Qt::red);
     }
     update();
 }

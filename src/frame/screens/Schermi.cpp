@@ -6,6 +6,7 @@
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/Interruzione.h"
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
 
@@ -38,6 +39,14 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
     return w;
 }
 
+void RegistroSchermi::registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f) {
+    registra(nome, [this, titolo, apertura = std::move(apertura), f = std::move(f)](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+        if (EseguiAzione(apertura, titolo)) return f(desk, p);
+        ++rifiutate_;
+        return nullptr;
+    });
+}
+
 void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
     // what the game shows next comes after the summary of the user's match
     ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
@@ -53,36 +62,83 @@ void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
     crea(nome, p);
 }
 
-void ApriSchermo(const QString& nome, const ParametriSchermo& p) { PortaSch().apri(nome, p); }
+bool ApriSchermo(const QString& nome, const ParametriSchermo& p) {
+    const unsigned long rifiutate = RegistroSchermi::istanza().apertureRifiutate();
+    PortaSch().apri(nome, p);
+    return RegistroSchermi::istanza().apertureRifiutate() == rifiutate;
+}
 
 bool SchermoDisponibile(const QString& nome) { return RegistroSchermi::istanza().esiste(nome); }
 
-void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p) {
-    if (chiuso) return;
+bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p) {
+    if (chiuso) return false;
     chiuso = true;
+    // out of sight while the next one opens, closed once it has
+    schermo->hide();
+    if (!ApriSchermo(poi, p)) {
+        schermo->show();
+        chiuso = false;
+        return false;
+    }
     schermo->close();
-    ApriSchermo(poi, p);
+    return true;
 }
+
+namespace {
+
+// The runners under way, nested or not: back to 0 as each returns, nothing
+// to reset.
+int azioniInCorso = 0;
+
+struct AzioneAperta {
+    AzioneAperta() { ++azioniInCorso; }
+    ~AzioneAperta() { --azioniInCorso; }
+    AzioneAperta(const AzioneAperta&) = delete;
+    AzioneAperta& operator=(const AzioneAperta&) = delete;
+};
+
+// A failure that is no database error as the player reads it: the game's own
+// fault, its words kept for whoever reports it.
+ErroreDb ErroreDelGioco(const char* cosa) {
+    return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
+}
+
+void Fallita(const std::exception& e, unsigned long conferme, const QString& titolo) {
+    RipristinaEstrazioni();
+    // No next day of continue-until after a failure the player has to read.
+    statoFrame().ContinuaFinoAllaFine = false;
+    // The season end the action went on with stopped on the way: what it
+    // did before the step that failed stays done.
+    if (FineStagioneFermata()) MostraFineStagioneFermata(e);
+    // Part of the click stays written (a day committed, then what shows
+    // it failed): the reason alone, which says nothing saved was lost.
+    else if (ConfermeCarriera() != conferme) MostraErrore(QStringLiteral("%1"), e, titolo);
+    else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, titolo);
+}
+
+}  // namespace
 
 bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
     // A piece of work (or part of the click's, when the click holds the
     // mark): nothing written, nothing drawn.
     const Tentativo tentativo;
     const unsigned long conferme = ConfermeCarriera();
+    const AzioneAperta aperta;
     try {
         azione();
         return true;
+    } catch (const Interruzione&) {
+        throw;
+    } catch (const ErroreDb& e) {
+        Fallita(e, conferme, titolo);
     } catch (const std::exception& e) {
-        RipristinaEstrazioni();
-        // The season end the action went on with stopped on the way: what it
-        // did before the step that failed stays done.
-        if (FineStagioneFermata()) MostraFineStagioneFermata(e);
-        // Part of the click stays written (a day committed, then what shows
-        // it failed): the reason alone, which says nothing saved was lost.
-        else if (ConfermeCarriera() != conferme) MostraErrore(QStringLiteral("%1"), e, titolo);
-        else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, titolo);
-        return false;
+        Fallita(ErroreDelGioco(e.what()), conferme, titolo);
+    } catch (...) {
+        Fallita(ErroreDelGioco("eccezione sconosciuta"), conferme, titolo);
     }
+    return false;
 }
+
+bool AzioneInCorso() { return azioniInCorso > 0; }
 
 }  // namespace corvana

@@ -36,14 +36,26 @@ public:
         chiavi_.insert(nome, std::move(chiavi));
         registraUnica(nome, std::move(f));
     }
+    // A screen that writes as it opens (offers drawn the first time a season
+    // shows them, a pool of candidates): `apertura` runs through EseguiAzione
+    // under `titolo` before the screen is made. When it fails the player
+    // reads why under that title and no screen is made: the opening is
+    // refused (ApriSchermo answers false) and whoever asked for the screen
+    // stays as it was.
+    void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     QStringList nomi() const { return fabbriche_.keys(); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
     // frame, not a screen. Without one the name goes to the autopilot.
     void impostaAggiornaPannelli(std::function<void()> azione) { aggiornaPannelli_ = std::move(azione); }
-    // Creates and shows the screen; returns it (nullptr for an unknown name).
+    // Creates and shows the screen; returns it (nullptr for an unknown name,
+    // a screen refused as it opened, or one done before it returns: a modal
+    // window).
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
+    // The openings refused so far: compared before and after an opening, it
+    // tells whether that one was refused.
+    unsigned long apertureRifiutate() const { return rifiutate_; }
     // Opens a registered screen; a name without a screen goes to the autopilot.
     void apri(const QString& nome, const ParametriSchermo& p) override;
 
@@ -56,23 +68,34 @@ private:
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
     QPointer<QWidget> desk_;
+    // Only ever compared with itself around one opening: nothing to reset.
+    unsigned long rifiutate_ = 0;
 };
 
-// Opens a screen by name through the screen port.
-void ApriSchermo(const QString& nome, const ParametriSchermo& p = {});
+// Opens a screen by name through the screen port. False when the screen
+// refused to open (its opening could not be written, and the player was told).
+bool ApriSchermo(const QString& nome, const ParametriSchermo& p = {});
 bool SchermoDisponibile(const QString& nome);
 // A screen's way out: closes it once (`chiuso` guards a second click while it
 // goes) and opens the named screen; "AggiornaPannelli" gives the desk back.
-void LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p = {});
+// When the named screen refuses to open, this one stays as it was, open to
+// a second click, and the answer is false.
+bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const ParametriSchermo& p = {});
 
 // Runs what a button asks of the game: the one runner of every button. A
-// failure (the action's transaction rolled back, its random draws put back
-// with those the click made before it) is shown in the game's message box
-// under `titolo`, and the answer is then false. The player reads what is
-// true: nothing was changed, with the reason; the reason alone when part of
-// the click was committed before the failure (a day played, then a screen
-// after it); the season end's stop when the action went on with it and it
-// stopped. The game ending (Interruzione) passes through.
+// failure of any kind (the action's transaction rolled back, its random
+// draws put back with those the click made before it) is shown in the
+// game's message box under `titolo`, and the answer is then false. The
+// player reads what is true: nothing was changed, with the reason (a
+// database error in the game's words, any other error as the game's own
+// fault); the reason alone when part of the click was committed before the
+// failure (a day played, then a screen after it); the season end's stop
+// when the action went on with it and it stopped. A failure ends
+// continue-until: no next day starts on its own after it. The game ending
+// (Interruzione) passes through.
 bool EseguiAzione(const std::function<void()>& azione, const QString& titolo = QStringLiteral("Corvana"));
+// Whether a button's action is running: what fails inside it (the desk asked
+// back as the action's last step) is the runner's to tell.
+bool AzioneInCorso();
 
 }  // namespace corvana

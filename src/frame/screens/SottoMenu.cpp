@@ -142,7 +142,6 @@ void SottoMenu::clic(const Voce& v, Immagine* b) {
     if (!SchermoDisponibile(schermo)) return;  // its screen is not in the game yet
     b->impostaImmagine(QStringLiteral("Graphics\\Button\\") + QLatin1String(v.premuta));
     b->repaint();
-    if (MDIMain* f = MDIMain::corrente()) f->NascondiPannelli();
     ParametriSchermo par;
     if (v.parametro) {
         const QStringList kv = QString::fromLatin1(v.parametro).split(u'=');
@@ -151,7 +150,12 @@ void SottoMenu::clic(const Voce& v, Immagine* b) {
     Timer1->stop();
     Timer2->stop();
     hide();
-    ApriSchermo(schermo, par);
+    // a screen that could not open gives the desk back as the menu's closing does
+    const bool aperto = ApriSchermo(schermo, par);
+    if (MDIMain* f = MDIMain::corrente()) {
+        if (aperto) f->NascondiPannelli();
+        else f->MostraBarre();
+    }
     close();
 }
 

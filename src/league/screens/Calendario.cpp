@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "league/screens/SelettoreSerie.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
@@ -18,7 +19,7 @@ constexpr int kRighe = 14;
 constexpr int kRiga = 330;
 constexpr int kPrima = 1320;
 int top(int r) { return kPrima + kRiga * r; }
-const QString verde = QStringLiteral("rgb(0,128,0)");
+const QColor verde(0, 128, 0);
 }  // namespace
 
 Calendario::Calendario(QWidget* parent) : QWidget(parent) {
@@ -46,13 +47,13 @@ Calendario::Calendario(QWidget* parent) : QWidget(parent) {
     lblData->setObjectName(QStringLiteral("lblData"));
     lblData->setGeometry(TwRect(3660, 870, 2280, 300));
     lblData->setAlignment(Qt::AlignCenter);
-    lblData->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(verde));
+    StileTesto(lblData, true, verde);
 
     const auto etichetta = [this](int left, int r, int width, Qt::Alignment a, bool grassetto) {
         auto* l = new QLabel(this);
         l->setGeometry(TwRect(left, top(r), width, kRiga));
         l->setAlignment(a | Qt::AlignVCenter);
-        if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        Grassetto(l, grassetto);
         return l;
     };
     for (int r = 0; r < kRighe; ++r) {
@@ -105,9 +106,9 @@ void Calendario::CaricaGiornataSerie(const QString& serie, int giornata) {
         const GaraGiornata& g = vista_.Gare[r];
         const auto lato = [](QLabel* nome, QLabel* citta, Immagine* logo, const QString& n, const QString& c, const QString& l,
                              bool utente) {
-            const QString colore = utente ? verde : QStringLiteral("black");
-            nome->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colore));
-            citta->setStyleSheet(QStringLiteral("color: %1;").arg(colore));
+            const QColor colore = utente ? verde : QColor(Qt::black);
+            StileTesto(nome, true, colore);
+            ColoreTesto(citta, colore);
             // a long name or town cut at its end, whole in its tooltip
             TestoAccorciato(nome, n);
             TestoAccorciato(citta, c);

@@ -1,6 +1,8 @@
 #include "league/screens/Programma.h"
 
 #include "matchday/Giornata.h"
+#include "platform/base/CasualeVista.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
@@ -19,6 +21,8 @@ constexpr int kColonna[2] = {7440, 10440};
 
 Programma::Programma(const QString& chiamante, const QString& serie, const QString& titolo, int periodo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    // The page is only shown, before the match or during it: the game's draws are not its own.
+    const SoloVista vista("la pagina della radio");
     PreparaScheda(this, "Programma", 13560, 4380);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QDialog#Programma { background: rgb(246,243,234); border: 1px solid rgb(20,28,40); }"));
@@ -99,8 +103,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
 
 void Programma::nome(int indice, const QString& testo, const QString& logo, bool utente) {
     QLabel* l = lblSquadraUl[static_cast<size_t>(indice)];
-    l->setStyleSheet(utente ? QStringLiteral("color: rgb(192,0,0); font-weight: bold;") : QString());
-    l->ensurePolished();
+    StileTesto(l, utente, utente ? QColor(192, 0, 0) : QColor());
     // a long name cut at its end, whole in its tooltip
     TestoAccorciato(l, testo);
     Immagine* g = LogoUl[static_cast<size_t>(indice)];

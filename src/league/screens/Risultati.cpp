@@ -6,6 +6,7 @@
 #include "league/screens/SelettoreSerie.h"
 #include "matchday/Giornata.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 
 #include <QGridLayout>
@@ -146,7 +147,7 @@ bool Risultati::Carica(const QString& serie) {
         const size_t k = static_cast<size_t>(i);
         for (QLabel* l : {Label1[k], Label2[k], Label3[k], Label4[k], Label5[k], Label6[k], lblNome[k], DescrMVP[k]}) {
             l->clear();
-            l->setStyleSheet(QString());
+            ColoreTesto(l, {});
         }
         for (Immagine* im : {CasaImg[k], FuoriImg[k], Flag[k], Flag[k + 9]}) im->hide();
         if (i >= static_cast<int>(vista_.Righe.size())) continue;
@@ -155,9 +156,11 @@ bool Risultati::Carica(const QString& serie) {
         Label5[k]->setText(r.CittaCasa);
         Label2[k]->setText(r.NomeOspiti);
         Label6[k]->setText(r.CittaOspiti);
-        const QString rosso = QStringLiteral("color: #ff7a7a;");  // the user's club, light enough for the dark desk
-        if (r.UtenteCasa) Label1[k]->setStyleSheet(rosso), Label5[k]->setStyleSheet(rosso);
-        if (r.UtenteOspiti) Label2[k]->setStyleSheet(rosso), Label6[k]->setStyleSheet(rosso);
+        const QColor rosso(0xff, 0x7a, 0x7a);  // the user's club, light enough for the dark desk
+        if (r.UtenteCasa)
+            for (QLabel* l : {Label1[k], Label5[k]}) ColoreTesto(l, rosso);
+        if (r.UtenteOspiti)
+            for (QLabel* l : {Label2[k], Label6[k]}) ColoreTesto(l, rosso);
         Label3[k]->setText(QString::number(r.PF));
         Label4[k]->setText(QString::number(r.PS));
         CasaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + r.LogoCasa);

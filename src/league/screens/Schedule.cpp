@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace corvana {
 
@@ -18,7 +20,6 @@ namespace {
 constexpr int kRiga = 255;
 constexpr int kPrima = 1080;
 int top(int r) { return kPrima + kRiga * r; }
-QString coloreRgb(unsigned c) { return QStringLiteral("rgb(%1,%2,%3)").arg((c >> 16) & 0xFF).arg((c >> 8) & 0xFF).arg(c & 0xFF); }
 }  // namespace
 
 Schedule::Schedule(QWidget* parent) : QWidget(parent) {
@@ -31,7 +32,7 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
         auto* l = new QLabel(testo, this);
         l->setObjectName(QLatin1String(nome));
         l->setGeometry(TwRect(left, 780, width, 255));
-        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        Grassetto(l, true);
     };
     intestazione("Label1", QStringLiteral("Data"), 660, 1000);
     intestazione("Label2", QStringLiteral("Avversario"), 2880, 2400);
@@ -56,6 +57,9 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
         lblSquadra[i]->setObjectName(QStringLiteral("lblSquadra%1").arg(r));
         lblSquadra[i]->installEventFilter(this);
         lblPt[i] = etichetta(6000, r, 1200, Qt::AlignLeft);
+        // The result in the bold of the screen's own font, set once: only its
+        // colour changes as the rows fill.
+        Grassetto(lblPt[i], true);
     }
     Up = NuovoPulsante(this, "Up", "Scroll_verde_alto.gif", TwRect(7320, 1080, 300, 300));
     Up->setToolTip(QStringLiteral("Partite precedenti"));
@@ -70,7 +74,8 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
 
     CentraForm(this);
     InizioElenco = InizioSchedule();
-    ultima_ = PartiteSchedule() - 1;
+    // the wheel's last page: the last game on the last row
+    ultima_ = std::max(0, PartiteSchedule() - RigheSchedule);
     Carica();
 }
 
@@ -78,6 +83,7 @@ void Schedule::Carica() {
     righe_ = CaricaSchedule(InizioElenco);
     for (size_t r = 0; r < static_cast<size_t>(RigheSchedule); ++r) {
         for (QLabel* l : {lblData[r], lblLuogo[r], lblSquadra[r], lblPt[r]}) l->clear();
+        ColoreTesto(lblPt[r], QColor::fromRgb(ctx().ColoreNormale));
         Serie[r]->hide();
         Logo[r]->hide();
         if (r >= righe_.size()) continue;
@@ -91,8 +97,7 @@ void Schedule::Carica() {
         Logo[r]->show();
         lblSquadra[r]->setText(p.NomeAvversario);
         lblPt[r]->setText(p.Risultato);
-        lblPt[r]->setStyleSheet(QStringLiteral("font-weight: bold; color: %1;")
-                                    .arg(p.Vinta ? coloreRgb(ctx().ColoreEvidenza) : QStringLiteral("rgb(255,0,0)")));
+        if (!p.Risultato.isEmpty()) ColoreTesto(lblPt[r], QColor::fromRgb(p.Vinta ? ctx().ColoreEvidenza : 0xFF0000));
     }
 }
 

@@ -2,9 +2,9 @@
 // The user's season schedule: 21 of the club's games in date order, with
 // the competition's small logo, date, venue, opponent and result; the
 // arrows scroll one game at a time (down past the last game, the rows
-// empty), the mouse wheel as they do but no further than the last game on
-// the first row, and a right click on an opponent opens its card. Opens on
-// the last ten games played.
+// empty), the mouse wheel as they do but no further than the last full
+// page (the last game on the last row), and a right click on an opponent
+// opens its card. Opens on the last ten games played.
 #include "league/CalendarioUtente.h"
 
 #include <QWidget>
@@ -24,7 +24,7 @@ public:
     void Su();
     void Giu();
     // The wheel: `righe` games on (back for a negative count), as many
-    // presses of the arrows, down to the last game on the first row.
+    // presses of the arrows, down to the last full page.
     void Scorri(int righe);
     void Chiudi();
     // A right click on the opponent of row r.
@@ -45,7 +45,7 @@ protected:
 
 private:
     int InizioElenco = 0;
-    int ultima_ = 0;  // the last game's place in the list
+    int ultima_ = 0;  // the first row of the last full page
     std::vector<PartitaUtente> righe_;
 };
 

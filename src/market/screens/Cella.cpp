@@ -1,10 +1,19 @@
 #include "market/screens/Cella.h"
 
+#include "platform/ui/Carattere.h"
+
 #include <QMouseEvent>
 
 namespace corvana {
 
-Cella::Cella(QWidget* parent) : QLabel(parent) { setStyleSheet(QLatin1String(kColoreNormale)); }
+Cella::Cella(QWidget* parent) : QLabel(parent) { aspetto(Aspetto::Normale); }
+
+void Cella::aspetto(Aspetto a) {
+    StileTesto(this, a == Aspetto::Scelta,
+               a == Aspetto::Scelta   ? QColor(0xFF, 0xB3, 0x47)
+               : a == Aspetto::Spenta ? QColor(0x80, 0x80, 0x80)
+                                      : QColor(Qt::white));
+}
 
 void Cella::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::RightButton) Q_EMIT destro();

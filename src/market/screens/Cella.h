@@ -1,6 +1,8 @@
 #pragma once
 // A text cell of the market's lists: a left click chooses its row, a right
-// click opens the card of what it names.
+// click opens the card of what it names. Its screen's font is its own, whole,
+// and its colour its palette's (platform/ui/Carattere.h): a plate's sheet
+// set on it (a tab) changes neither its family nor its size.
 #include <QLabel>
 
 namespace corvana {
@@ -8,7 +10,13 @@ namespace corvana {
 class Cella : public QLabel {
     Q_OBJECT
 public:
+    // How a row's cell is drawn: as the others (white), chosen (orange,
+    // bold) or greyed (a player already in a negotiation).
+    enum class Aspetto { Normale, Scelta, Spenta };
+
+    // A cell drawn as the others.
     explicit Cella(QWidget* parent);
+    void aspetto(Aspetto a);
 
 Q_SIGNALS:
     void sinistro();
@@ -18,10 +26,5 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
-
-// Colours of a list row: the chosen one, the others, a greyed one.
-inline const char* kColoreNormale = "color: white;";
-inline const char* kColoreEvidenza = "color: #FFB347; font-weight: bold;";
-inline const char* kColoreSpento = "color: #808080;";
 
 }  // namespace corvana

@@ -272,6 +272,7 @@ void Mercato::Puls_Click(int i) {
 
 void Mercato::Img_Click(int i) {
     scheda_ = i;
+    // the tabs' plates; each cell's font is its own, whole, whatever the sheet
     for (int j = 0; j < 5; ++j)
         Puls[j]->setStyleSheet(j == i ? QStringLiteral("color: #1B2A3A; background: #F5A623; font-weight: bold; border-radius: 4px;")
                                       : QStringLiteral("color: white; background: #2F4A66; border-radius: 4px;"));
@@ -472,11 +473,11 @@ void Mercato::InizializzaSquadra() {
 void Mercato::aggiornaScelta() {
     for (std::vector<Riga>* v : {&Rosa, &Vendita, &Ricerca_})
         for (Riga& r : *v)
-            if (r.Nome) r.Nome->setStyleSheet(QLatin1String(r.id == affare_.obiettivo ? kColoreEvidenza : kColoreNormale));
+            if (r.Nome) r.Nome->aspetto(r.id == affare_.obiettivo ? Cella::Aspetto::Scelta : Cella::Aspetto::Normale);
     for (RigaPropriaUi& r : Propri)
-        r.Nome->setStyleSheet(QLatin1String(!r.Nome->isEnabled()      ? kColoreSpento
-                                            : r.id == affare_.scambio ? kColoreEvidenza
-                                                                      : kColoreNormale));
+        r.Nome->aspetto(!r.Nome->isEnabled()      ? Cella::Aspetto::Spenta
+                        : r.id == affare_.scambio ? Cella::Aspetto::Scelta
+                                                  : Cella::Aspetto::Normale);
     if (affare_.obiettivo == 0) {
         Label5->clear();
         lblOfferta->clear();

@@ -5,6 +5,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/base/Interruzione.h"
 #include "platform/base/Stato.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/RicevitoreProgresso.h"
@@ -361,12 +362,7 @@ void Wait::riempi(const RiepilogoGara& r) {
             if (!l) continue;
             l->setText(riga.valori[static_cast<size_t>(c)]);
             const Evidenza e = riga.evidenza[static_cast<size_t>(c)];
-            if (e != Evidenza::Nessuna) {
-                QFont f = l->font();
-                f.setBold(true);
-                l->setFont(f);
-                l->setStyleSheet(e == Evidenza::Verde ? QStringLiteral("color: #00c000;") : QStringLiteral("color: #ff0000;"));
-            }
+            if (e != Evidenza::Nessuna) StileTesto(l, true, e == Evidenza::Verde ? QColor(0x00, 0xc0, 0x00) : QColor(Qt::red));
         }
         for (int k = 0; k < 3; ++k)
             if (QLabel* barra = campo(QStringLiteral("Barra%1_%2").arg(k).arg(i + 1)))

@@ -4,6 +4,7 @@
 #include "core/Preferenze.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
+#include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -118,8 +119,16 @@ void Preferenze::Salva() {
 void Preferenze::continua() {
     SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand1->repaint();
-    Salva();
-    CaricaPreferenze();
+    // not written: the options stay on screen as the player left them
+    if (!EseguiAzione(
+            [this] {
+                Salva();
+                CaricaPreferenze();
+            },
+            QStringLiteral("Opzioni"))) {
+        SSCommand1->impostaImmagine(QStringLiteral("Graphics\\Button\\continua_big.gif"));
+        return;
+    }
     close();
     if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelli();
 }

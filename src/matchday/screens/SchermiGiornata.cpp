@@ -50,10 +50,11 @@ bool EseguiGiorno(const std::function<void()>& giorno) {
     return EseguiAzione([&giorno] {
         try {
             giorno();
-        } catch (const std::exception&) {
-            // before the player is told: no next day of continue-until, no
-            // progress window of the day left open
-            statoFrame().ContinuaFinoAllaFine = false;
+        } catch (const Interruzione&) {
+            throw;  // the game is ending
+        } catch (...) {
+            // before the player is told (the runner ends continue-until):
+            // no progress window of the day left open
             PortaProg().fine(QStringLiteral("Wait"));
             PortaProg().fine(QStringLiteral("WaitLight"));
             throw;

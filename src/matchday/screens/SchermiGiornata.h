@@ -11,7 +11,8 @@ namespace corvana {
 void RegistraSchermiGiornata();
 
 // Runs a button's day (the desk's advance, the pre-match screen's Continue)
-// through EseguiAzione; a failure stops continue-until and closes the day's
-// progress windows before the player is told. False on a failure.
+// through EseguiAzione; a failure closes the day's progress windows before
+// the player is told (and, as every failure the runner tells, ends
+// continue-until). False on a failure.
 bool EseguiGiorno(const std::function<void()>& giorno);
 }  // namespace corvana

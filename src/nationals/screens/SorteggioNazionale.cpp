@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
+#include "frame/screens/Schermi.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -221,8 +222,14 @@ void SorteggioNazionale::Continua() {
     chiuso_ = true;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
+    // The draw stays until the desk has come back in national mode: while the
+    // tournament waits the desk shows its top bar alone, nothing to go on with.
+    if (!EseguiAzione(ConcludiSorteggio, QStringLiteral("Sorteggio"))) {
+        SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
+        chiuso_ = false;
+        return;
+    }
     close();
-    ConcludiSorteggio();
 }
 
 }  // namespace corvana

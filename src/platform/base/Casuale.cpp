@@ -1,5 +1,6 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/CasualeVista.h"
+#include "platform/base/Diagnostica.h"
 #include "platform/base/Stato.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <exception>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace corvana {
 
@@ -28,8 +30,20 @@ inline uint64_t Tempera(uint64_t z) {
     return z ^ (z >> 43);
 }
 
-// Works out the direct draw again after a seed or a source changes.
-void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente; }
+// What is being only shown, while a guard (SoloVista) stands; null outside.
+// No reset: the guards alive hold it, and each puts back what it found.
+const char* soloVista = nullptr;
+
+// Works out the direct draw again after a seed, a source or a guard changes:
+// under a guard every draw passes through RndAltro, which tells it.
+void Rivedi(Stato& s) { s.diretto = s.seminato && !s.sorgente && !soloVista; }
+
+// What is only shown from now on (null: the game's own work); returns what was.
+const char* Mostra(const char* cosa) {
+    const char* prima = std::exchange(soloVista, cosa);
+    Rivedi(stato);
+    return prima;
+}
 
 // As a new process has it: not seeded (its first draw seeds it from the
 // clock), nothing scripted. A test that seeds does so after the reset.
@@ -71,6 +85,12 @@ __attribute__((target_clones("avx2", "default"))) void Motore::rigenera() {
 
 double RndAltro() {
     Stato& s = stato;
+    if (soloVista) [[unlikely]] {
+        qCCritical(logCasuale).noquote()
+            << QStringLiteral("Estrazione dal generatore del gioco mentre si mostra soltanto (%1): presa dal generatore della vista")
+                   .arg(QLatin1String(soloVista));
+        return RndVista();
+    }
     if (s.sorgente) return s.sorgente();
     Randomize();
     return Uniforme(s.motore());
@@ -188,6 +208,12 @@ double RndVista() {
 }
 
 void ImpostaSorgenteVista(std::function<double()> sorgente) { vista.sorgente = std::move(sorgente); }
+
+SoloVista::SoloVista(const char* cosa) : fuori_(casuale::Mostra(cosa)) {}
+SoloVista::~SoloVista() { casuale::Mostra(fuori_); }
+
+LavoroDelGioco::LavoroDelGioco() : fuori_(casuale::Mostra(nullptr)) {}
+LavoroDelGioco::~LavoroDelGioco() { casuale::Mostra(fuori_); }
 
 int Casuale(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(Rnd() * n)); }
 

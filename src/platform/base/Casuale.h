@@ -2,7 +2,8 @@
 // The game's one uniform random generator in [0, 1). It is seeded once: from
 // the clock by Randomize(), or from a fixed seed (tests, simulator); later
 // Randomize() calls are no-ops, so a seeded run is reproducible. What is only
-// shown or heard draws apart (CasualeVista.h).
+// shown or heard draws apart, and a draw from here while the game only shows
+// is a fault the guard of CasualeVista.h tells.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -48,11 +49,13 @@ struct Stato {
     Motore motore{20072008};
     bool seminato = false;
     std::function<double()> sorgente;
-    // Seeded and not scripted: the draw reads the generator directly.
+    // Seeded, not scripted and no SoloVista standing (CasualeVista.h): the
+    // draw reads the generator directly.
     bool diretto = false;
 };
 inline Stato stato;
-// A draw from a scripted source, or the first one before any seed.
+// A draw from a scripted source, the first one before any seed, or one made
+// while the game only shows (told, and served apart: CasualeVista.h).
 double RndAltro();
 // A word of the engine as a draw: 53 random bits, uniform in [0, 1), never 1
 // (converted as a signed number, which they fit, in one instruction).

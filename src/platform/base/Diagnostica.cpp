@@ -9,5 +9,6 @@ Q_LOGGING_CATEGORY(logNazionali, "corvana.nazionali")
 Q_LOGGING_CATEGORY(logImmagini, "corvana.immagini")
 Q_LOGGING_CATEGORY(logSchermi, "corvana.schermi")
 Q_LOGGING_CATEGORY(logDatabase, "corvana.database")
+Q_LOGGING_CATEGORY(logCasuale, "corvana.casuale")
 
 }  // namespace corvana

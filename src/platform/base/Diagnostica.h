@@ -14,5 +14,6 @@ Q_DECLARE_LOGGING_CATEGORY(logNazionali)     // corvana.nazionali: the national 
 Q_DECLARE_LOGGING_CATEGORY(logImmagini)      // corvana.immagini: pictures the screens ask for
 Q_DECLARE_LOGGING_CATEGORY(logSchermi)       // corvana.schermi: screens opened by name
 Q_DECLARE_LOGGING_CATEGORY(logDatabase)      // corvana.database: the database files, and errors that stopped an action
+Q_DECLARE_LOGGING_CATEGORY(logCasuale)       // corvana.casuale: a draw of the game's made where the game only shows
 
 }  // namespace corvana

@@ -45,13 +45,14 @@ Immagine* bandiera(QWidget* parent, const QString& stato) {
 
 }  // namespace
 
-PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent)
+PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent, bool multa)
     : QWidget(parent), idCasa_(idCasa), idOspiti_(idOspiti), serie_(serie) {
     setObjectName(QStringLiteral("PrePartita"));
     // What the screen shows first, and what it writes: when that cannot be
-    // written the screen is not made and nothing else has changed (the music
-    // goes on; the day's button is the caller's to tell and give back).
-    dati_ = CaricaPrePartita(idCasa, idOspiti, serie);
+    // written the screen is not made and nothing else has changed, the fine
+    // unpaid (the music goes on; the day's button is the caller's to tell
+    // and give back).
+    dati_ = CaricaPrePartita(idCasa, idOspiti, serie, multa);
     SchermoScuro(this);  // light text on the dark desk
     ctx().MusicaSospesa = true;
     SfumaMusica();
@@ -465,6 +466,7 @@ void PrePartita::Continua() {
 void PrePartita::Indietro() {
     if (avviata_) return;
     avviata_ = true;
+    TornaDallaPrePartita();
     close();
     TornaAlDesk();
 }

@@ -3,7 +3,10 @@
 // unavailable players, the head-to-head count, the comparison of the season,
 // the referees, and the options of the live match (display mode, interval or
 // TV speed, live-action replays, automatic substitutions, the radio page).
-// Continue stores the options and plays the day; Back returns to the desk.
+// With `multa`, the opening books the fine the player accepted at the
+// advance for a twelve over the nationality limits. Continue stores the
+// options and plays the day; Back returns to the desk, and the next advance
+// asks for the fine again.
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
 
@@ -20,7 +23,7 @@ class Immagine;
 class PrePartita : public QWidget {
     Q_OBJECT
 public:
-    PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent = nullptr);
+    PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent = nullptr, bool multa = false);
 
     void Continua();    // SSCommand10
     void Indietro();    // SSCommand1

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -24,7 +25,7 @@ int topRiga(int r) { return 1440 + 240 * r; }
 QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false, int height = 255) {
     auto* l = new QLabel(testo, padre);
     l->setGeometry(TwRect(left, top, width, height));
-    if (grassetto) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    if (grassetto) Grassetto(l, true);
     return l;
 }
 
@@ -217,7 +218,7 @@ void Palmares::Carica() {
         const size_t k = static_cast<size_t>(posizione() + r);
         for (QLabel* l : {Anno[s], Team[s], Posizione[s], PlayOff[s], Coppe[s], Nazion[s]}) l->clear();
         Team[s]->setToolTip(QString());
-        Nazion[s]->setStyleSheet(QString());
+        StileTesto(Nazion[s], false, {});
         Flag[s]->hide();
         if (k >= carriera_.Stagioni.size()) continue;
         const StagioneAllenatore& x = carriera_.Stagioni[k];
@@ -227,8 +228,7 @@ void Palmares::Carica() {
         PlayOff[s]->setText(x.PlayOff);
         Coppe[s]->setText(x.Coppe);
         Nazion[s]->setText(x.Nazion);
-        if (x.Campione)
-            Nazion[s]->setStyleSheet(QStringLiteral("font-weight: bold; color: #%1;").arg(ctx().ColoreEvidenza, 6, 16, QLatin1Char('0')));
+        if (x.Campione) StileTesto(Nazion[s], true, QColor::fromRgb(ctx().ColoreEvidenza));
         if (!x.Bandiera.isEmpty()) {
             Flag[s]->impostaImmagine(x.Bandiera);
             Flag[s]->show();

@@ -20,7 +20,6 @@
 // no byte. No limit refuses the copy and leaves room for the day's writes:
 // those go to the end of the save's log, which the load's compaction made
 // longer than the copy.
-#include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
@@ -174,12 +173,7 @@ Esito Percorri(const Caso& c, bool pieno) {
     g.frame()->resize(1280, 1024);
     // seconds pass between the player's clicks: each desk rebuilt writes the save stamp
     g.orologioDelGiocatore(QDateTime(QDate(2008, 6, 1), QTime(21, 0)));
-    g.passo(QStringLiteral("Menu"), [](QWidget* s) { test::Clicca(s->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
-    g.passo(QStringLiteral("Continua"), [](QWidget* s) {
-        auto* l = static_cast<Continua*>(s);
-        test::Clicca(l->SquadraL[0]);
-        test::Clicca(l->SSCommand10);
-    });
+    g.caricaLaPrimaCarriera();
     test::DiscoPieno disco;
     // The pictures taken while the disk is full, saved once it has room.
     QMap<QString, QPixmap> foto;

@@ -27,7 +27,9 @@
 // screen shows (a screen that only shows, every button but its Continue), and
 // each is clicked in turn on the screen opened afresh; a group picker or a
 // drop-down list a click opens is answered with each of its choices, each
-// choice a view of its own ("Calendario/C1/D").
+// choice a view of its own ("Calendario/C1/D"). Every caption the screen
+// showed before the click and still shows keeps its family and size (see
+// support/Caratteri.h).
 //
 // To add a screen: one row in kSchermi (the table must hold every screen the
 // game registers). A row opened "at the season end" is opened by name while
@@ -69,6 +71,7 @@
 #include "season/FineStagione.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
+#include "support/Caratteri.h"
 #include "support/Giocatore.h"
 #include "support/Rotella.h"
 #include "support/StagioneGiocata.h"
@@ -876,6 +879,7 @@ void Percorso::viste(const SchermoDaLeggere& r, QWidget* s, bool afresco) {
             sceltaFatta_.clear();
             if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
                 qInfo("%s/%s #%d", qPrintable(Vista(r)), qPrintable(nomi[k]), scelta);
+            const test::Caratteri caratteri = test::CaratteriDi(vista);
             Clic(controlli[static_cast<size_t>(k)]);
             test::Elabora();
             scelta_.reset();
@@ -884,8 +888,12 @@ void Percorso::viste(const SchermoDaLeggere& r, QWidget* s, bool afresco) {
                 return w != vista && w->isVisible() && !qobject_cast<SottoMenu*>(w) &&
                        std::find(prima.begin(), prima.end(), w) == prima.end();
             });
-            if (!sceltaOltre_ && vista && vista->isVisible() && !altro)
-                guarda(r, vista, Vista(r) + u'/' + nomi[k] + (sceltaAperta_ ? u'/' + sceltaFatta_ : QString()));
+            if (!sceltaOltre_ && vista && vista->isVisible() && !altro) {
+                const QString nome = Vista(r) + u'/' + nomi[k] + (sceltaAperta_ ? u'/' + sceltaFatta_ : QString());
+                guarda(r, vista, nome);
+                // its captions in the fonts they were first shown in
+                difetti[nome] << test::CaratteriCambiati(vista, caratteri, QStringLiteral("a click on ") + nomi[k]);
+            }
             if (afresco) chiudi(vista, prima);
             if (!afresco && (!vista || !vista->isVisible())) return;
             if (!sceltaAperta_ || sceltaOltre_) break;

@@ -365,7 +365,7 @@ const ListaAPagine kPagine[] = {
                        s->Down,
                        [s] { return s->inizioElenco(); },
                        [s] { return Testi(s->lblData); },
-                       [partite] { return partite - 1; }};
+                       [partite] { return partite - RigheSchedule; }};  // the last full page
      }},
 };
 

@@ -1,26 +1,40 @@
-# Run by CTest (tests/CMakeLists.txt) as `cmake -DCOSTRUZIONE=<build> -P`:
-# builds the probes, each a logic file that includes a header of a module the
-# logic may not use, and passes only when every probe stops at the layers'
-# guard (cmake/senza-schermi). A probe that compiles, or fails for another
-# reason, means the layers are open.
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${COSTRUZIONE} --target corvana_prova_strati -- -k 0
+# Run by CTest (tests/CMakeLists.txt) as `cmake -DCOSTRUZIONE=<build>
+# -DPROVA=<logica|piattaforma> -P`: builds the probes, each a file that
+# includes a header its layer may not see, and passes only when every probe
+# stops where it should. A probe that compiles, or fails for another reason,
+# means the layers are open.
+#  - logica: a logic file that includes a header of a window, picture or
+#    sound module stops at the layers' guard (cmake/senza-schermi);
+#  - piattaforma: a platform file that includes a header of the game above it
+#    does not find it (the platform's include folder holds the platform alone).
+if(PROVA STREQUAL "piattaforma")
+  set(bersaglio corvana_prova_piattaforma)
+  set(sonde ConLogica)
+  set(errore "core/Contesto.h: No such file or directory")
+else()
+  set(bersaglio corvana_prova_strati)
+  set(sonde ConQtGui ConQtWidgets ConQtMultimedia ConQtCharts)
+  set(errore "error: #error \"the platform and the game logic use no Qt")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${COSTRUZIONE} --target ${bersaglio} -- -k 0
                 OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita RESULT_VARIABLE esito)
 # Ninja prints each failed file's errors together, after its FAILED line.
 string(REPLACE "FAILED: " ";" blocchi "${uscita}")
 set(aperti "")
-foreach(modulo QtGui QtWidgets QtMultimedia QtCharts)
+foreach(sonda ${sonde})
   set(fermato FALSE)
   foreach(blocco IN LISTS blocchi)
-    if(blocco MATCHES "^[^\n]*Con${modulo}\\.cpp" AND blocco MATCHES "error: #error \"the platform and the game logic use no Qt")
+    string(FIND "${blocco}" "${errore}" trovato)
+    if(blocco MATCHES "^[^\n]*${sonda}\\.cpp" AND NOT trovato EQUAL -1)
       set(fermato TRUE)
     endif()
   endforeach()
   if(NOT fermato)
-    list(APPEND aperti ${modulo})
+    list(APPEND aperti ${sonda})
   endif()
 endforeach()
 if(esito EQUAL 0 OR aperti)
   list(JOIN aperti ", " aperti)
-  message(FATAL_ERROR "a logic file that includes a header of ${aperti} is not stopped by the layers' guard\n${uscita}")
+  message(FATAL_ERROR "the layers are open: ${aperti} compiled or failed for another reason\n${uscita}")
 endif()
-message(STATUS "no logic file compiles with a header of QtGui, QtWidgets, QtMultimedia or QtCharts")
+message(STATUS "every probe of ${bersaglio} stops where its layer ends")

@@ -8,12 +8,15 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/base/Stato.h"
+#include "platform/db/Database.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 #include "support/Rotella.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -647,6 +650,80 @@ TEST_F(GaraTest, AfterEveryReplayItsScoreIsTheMatchsScore) {
     EXPECT_GT(conPunti, 0);
     EXPECT_GE(repliche, conPunti);
     Gara::impostaRiproduzione(nullptr);
+}
+
+// The final whistle's writes run from the match's own clock (on TV) or from
+// its Continue (step by step). One refused ends the match's window at once
+// and reaches the action that opened it as the game opens it (EseguiModale),
+// to be rolled back and told there; the same match without the refusal ends
+// on the screen, written once, and its Continue closes it.
+TEST_F(GaraTest, AWriteRefusedAtTheFinalWhistleClosesTheWindowAndReachesTheActionThatOpenedIt) {
+    struct Chiusura : ConseguenzePartita {
+        bool rifiuta = false;
+        int scritti = 0;
+        void ScriviRisultato(const Partita&) override {
+            if (rifiuta) throw ErroreDb(QStringLiteral("scrittura rifiutata"));
+            ++scritti;
+        }
+    };
+    for (const bool tv : {true, false}) {
+        for (const bool rifiuta : {false, true}) {
+            SCOPED_TRACE(std::string(tv ? "TV" : "passo passo") + (rifiuta ? ", rifiutata" : ""));
+            autopilota().svuota();
+            Chiusura chiusura;
+            chiusura.rifiuta = rifiuta;
+            Partita p;
+            prepara(p, 14, opzioni(tv ? 99 : 20));
+            p.Conseguenze = &chiusura;
+            Gara g(p, desk.desk());
+            g.Timer1->setInterval(0);
+            // The player, from the window's own loop: a change that is due
+            // made on the box score, the clock started again at its stops,
+            // Continue at each stop step by step and at the end.
+            bool ferma = false;
+            QTimer giocatore;
+            giocatore.setInterval(0);
+            QObject::connect(&giocatore, &QTimer::timeout, [&] {
+                if (QApplication::activeModalWidget() != &g) return;
+                if (g.occupato() && p.Finita()) {
+                    // stuck on the ended match: the test closes the window, a failure
+                    ferma = true;
+                    g.hide();
+                    return;
+                }
+                if (g.occupato() || g.orologioInCorso()) return;
+                if (!g.terminata() && !p.GiocatoriDaSostituireUtente().empty()) {
+                    const int fuori = p.GiocatoriDaSostituireUtente().front();
+                    int dentro = 0;
+                    for (int slot = 6; slot <= 12 && !dentro; ++slot)
+                        if (p.Occupato(slot) && p.Riga(slot).F < 5 && p.Riga(slot).InfortunatoInGara == 0) dentro = slot;
+                    ASSERT_NE(dentro, 0);
+                    for (const int slot : {fuori, dentro}) {
+                        QTableWidget* t = g.Tabellino[0];
+                        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(slot - 1, 1)).center());
+                    }
+                    return;
+                }
+                QWidget* b = g.terminata() || !tv ? static_cast<QWidget*>(g.SSCommand10) : g.cmdStop;
+                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+            });
+            giocatore.start();
+            std::string errore;
+            try {
+                EseguiModale(g);
+            } catch (const ErroreDb& e) {
+                errore = e.what();
+            }
+            giocatore.stop();
+            EXPECT_TRUE(p.Finita());
+            EXPECT_EQ(errore, rifiuta ? "scrittura rifiutata" : "");
+            EXPECT_FALSE(ferma) << "the window stayed on the ended match";
+            EXPECT_FALSE(g.isVisible());
+            EXPECT_EQ(g.terminata(), !rifiuta);
+            EXPECT_EQ(chiusura.scritti, rifiuta ? 0 : 1);
+            for (const auto& m : autopilota().messaggi()) EXPECT_EQ(m.titolo, QStringLiteral("Sostituzione!")) << m.testo.toStdString();
+        }
+    }
 }
 
 }  // namespace

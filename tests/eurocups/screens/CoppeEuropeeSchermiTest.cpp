@@ -28,6 +28,8 @@
 #include "support/Modali.h"
 #include "support/PercorsoCoppeEuropee.h"
 #include "support/SchermataGioco.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
 
 #include <QLabel>
 #include <QTest>
@@ -483,6 +485,40 @@ TEST_F(SchermiCoppeEuropee, TheDrawRevealsTheClubsInTheirStoredOrderAndAnnounces
     EXPECT_EQ(uleb[4].club.id, e[0].casa);
     EXPECT_EQ(uleb[13].club.id, e[0].ospiti);
     EXPECT_EQ(uleb[22].club.id, e[1].casa);
+    ctx().IdSquadraUtente = 3;
+}
+
+// The user's group announced as the wheel draws his club, the news refused:
+// told under the draw's title, nothing written, and the draw goes on to its
+// end, every club in its place as without the refusal (the groups are
+// already in the calendar).
+TEST_F(SchermiCoppeEuropee, TheUsersGroupsNewsRefusedIsToldAndTheDrawGoesOnToItsEnd) {
+    t.f.partita("2007-10-28", "A", 3, 4, 0, 0, {{"Gio", 4}});
+    ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Gir")));
+    ctx().IdSquadraUtente = t.gare(QStringLiteral("EU1B"))[1].ospiti;
+    const std::vector<PostoSorteggio> ordine = OrdineSorteggio(QStringLiteral("EUR1"));
+    test::RifiutaScrittura(t.f.sav(), QStringLiteral("INSERT"), t.f.tab("News_"));
+    const QMap<QString, QByteArray> prima = test::ImpronteTabelle(t.f.sav());
+    autopilota().svuota();
+    QStringList posti;
+    auto r = test::RispostaModale::quando<Sorteggio>([&](Sorteggio* s) {
+        test::Clicca(s->imgCage);
+        estraiTutti(s);
+        if (s->finito())
+            for (size_t k = 0; k < ordine.size(); ++k) posti << s->Label1[k]->text();
+        test::Clicca(s->SSCommand10);
+    });
+    test::NelCicloDegliEventi([&] { MostraSorteggio(QStringLiteral("EUR1")); });
+    ASSERT_EQ(r->risposte(), 1);
+    QStringList detti;
+    for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
+    EXPECT_EQ(detti, QStringList{QStringLiteral(
+                         "Sorteggio: Operazione non riuscita, nulla è stato modificato: Errore interno del database (codice 19).")});
+    EXPECT_EQ(test::ImpronteTabelle(t.f.sav()), prima);
+    QStringList attesi;
+    for (const PostoSorteggio& p : ordine) attesi << p.club.squadra;
+    EXPECT_EQ(posti, attesi);
+    test::AmmettiScrittura(t.f.sav());
     ctx().IdSquadraUtente = 3;
 }
 

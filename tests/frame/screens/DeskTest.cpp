@@ -1,4 +1,5 @@
 #include "../FixtureFrame.h"
+#include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Finanze.h"
@@ -12,12 +13,16 @@
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/SottoMenu.h"
 #include "matchday/screens/Attesa.h"
+#include "platform/base/Orologio.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
+#include "support/DiscoPieno.h"
 #include "support/FixtureSchermi.h"
+#include "support/Impaginazione.h"
 #include "support/SchermataGioco.h"
+#include "support/ScritturaRifiutata.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -28,6 +33,17 @@ using namespace corvana;
 using test::CarrieraFrame;
 
 namespace {
+
+// The slide's timer run by the test, tick by tick, until the slide stops it
+// (the strip fully open, or shut); the ticks it took, at most `massimo`.
+int Scorri(QTimer* timer, int massimo = 500) {
+    int scatti = 0;
+    while (timer->isActive() && scatti < massimo) {
+        EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+        ++scatti;
+    }
+    return scatti;
+}
 
 template <class T>
 T* Figlio(QWidget* padre, const QString& nome) {
@@ -214,7 +230,7 @@ TEST_F(Desk, MatchDayWithStandingsAndStrengthBars) {
     int rosse = 0;
     for (QLabel* l : righe) {
         EXPECT_FALSE(l->text().isEmpty());
-        if (l->styleSheet().contains(QLatin1String("#ff0000"))) {
+        if (l->palette().color(QPalette::WindowText) == QColor(Qt::red)) {
             ++rosse;
             EXPECT_TRUE(l->text().startsWith(QLatin1String("Squadra10 ")));
         }
@@ -252,16 +268,23 @@ TEST_F(Desk, SubmenuSlidesOpenAndShut) {
     EXPECT_FALSE(frame->lato()->isEnabled());
     EXPECT_FALSE(frame->bottom()->isEnabled());
     EXPECT_EQ(s->y(), frame->lato()->y() + frame->lato()->Image1[0]->y());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->Timer1->isActive(); }, 5000));
+    // opening, 100 twips a tick of its timer
+    ASSERT_TRUE(s->Timer1->isActive());
+    const int larghezza = s->larghezzaTwips();
+    EXPECT_LT(larghezza, 7900);
+    EXPECT_TRUE(QMetaObject::invokeMethod(s->Timer1, "timeout"));
+    EXPECT_EQ(s->larghezzaTwips(), larghezza + 100);
+    EXPECT_GT(Scorri(s->Timer1), 0);
+    EXPECT_FALSE(s->Timer1->isActive());
     EXPECT_EQ(s->larghezzaTwips(), 7990);  // the first width not below 7900
+    EXPECT_FALSE(frame->lato()->isEnabled());
+    // shut by its close mark, then gone: the bars come back
     test::Clicca(s->chiusura());
+    ASSERT_TRUE(s->Timer2->isActive());
     QPointer<SottoMenu> p(s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            test::Elabora();
-            return p.isNull();
-        },
-        5000));
+    EXPECT_GT(Scorri(s->Timer2), 0);
+    test::Elabora();
+    EXPECT_TRUE(p.isNull());
     EXPECT_TRUE(frame->lato()->isEnabled());
     EXPECT_TRUE(frame->bottom()->isEnabled());
 }
@@ -277,12 +300,9 @@ TEST_F(Desk, ClosingWhileStillOpeningStopsTheOpening) {
     test::Clicca(s->chiusura());
     EXPECT_FALSE(s->Timer1->isActive());
     QPointer<SottoMenu> p(s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            test::Elabora();
-            return p.isNull();
-        },
-        5000));
+    EXPECT_GT(Scorri(s->Timer2), 0);
+    test::Elabora();
+    EXPECT_TRUE(p.isNull());
     EXPECT_TRUE(frame->lato()->isEnabled());
 }
 
@@ -504,6 +524,76 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     EXPECT_TRUE(prima.isNull());  // a fresh top bar
     EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
     EXPECT_EQ(schermo("Calendario"), nullptr);
+}
+
+// Each club's logo in the top bar sits in the middle of its card, the home
+// club's and the visitors', as drawn.
+TEST_F(Desk, EachClubsLogoSitsInTheMiddleOfItsCardInTheTopBar) {
+    c.cartella().collegaGrafica();
+    c.db().exec("UPDATE Squadre_7 SET Logo = 'L0' || Id || '.gif' WHERE Id IN (10, 11)");
+    c.partita("2007-10-06", "A", 10, 11);
+    frame->AggiornaPannelli();
+    Alto* a = frame->alto();
+    ASSERT_TRUE(a && a->isVisible());
+    const std::pair<Immagine*, Immagine*> loghi[] = {{a->Image3, a->Image10}, {a->Image4, a->Image11}};
+    for (const auto& [logo, carta] : loghi) {
+        SCOPED_TRACE(logo->objectName().toStdString());
+        ASSERT_TRUE(logo->isVisible() && carta->isVisible());
+        EXPECT_FALSE(logo->pixmap().isNull()) << logo->immagine().toStdString();
+        EXPECT_EQ(test::FuoriCentro(logo, QRect(carta->mapTo(a, QPoint(0, 0)), carta->size()), a), QString());
+    }
+}
+
+// The desk stamps the career's save time as it comes back (a click on the
+// top bar). A full disk leaves the stamp for a later desk: the desk comes
+// whole and nothing is said but in the log (what the player does next, which
+// needs the room, tells him). Any other failure of the write is told in the
+// game's message box. The same click with the write let through stamps the
+// career and says nothing.
+TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
+    c.partita("2007-10-06", "A", 12, 13);
+    frame->AggiornaPannelli();
+    enum class Guasto { Nessuno, DiscoPieno, Rifiuto };
+    struct Caso {
+        const char* nome;
+        Guasto guasto;
+        bool timbrata, detto;
+    };
+    const Caso casi[] = {
+        {"the write let through", Guasto::Nessuno, true, false},
+        {"a full disk", Guasto::DiscoPieno, false, false},
+        {"the write refused", Guasto::Rifiuto, false, true},
+    };
+    const auto salva = [&] { return c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString(); };
+    int secondo = 0;
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ImpostaAdesso(QDateTime(QDate(2026, 1, 2), QTime(3, 4, ++secondo)));  // a second on: the desk stamps anew
+        const QString prima = salva();
+        ASSERT_NE(prima, TimbroSalvataggio());
+        autopilota().svuota();
+        {
+            test::DiscoPieno disco;
+            if (k.guasto == Guasto::DiscoPieno) disco.riempi();
+            if (k.guasto == Guasto::Rifiuto) test::RifiutaScrittura(c.db(), "UPDATE", "UTENTI");
+            QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+            test::Elabora();
+        }
+        test::AmmettiScrittura(c.db());
+        EXPECT_EQ(salva(), k.timbrata ? TimbroSalvataggio() : prima);
+        QStringList detti;
+        for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
+        ASSERT_EQ(detti.size(), k.detto ? 1 : 0) << detti.join(u'\n').toStdString();
+        if (k.detto) {
+            EXPECT_TRUE(detti.front().startsWith(QStringLiteral("Corvana: Errore interno del database"))) << detti.front().toStdString();
+            continue;
+        }
+        // the whole desk, on its day
+        ASSERT_TRUE(frame->alto() && frame->alto()->isVisible());
+        EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("6 ottobre 2007"));
+        EXPECT_TRUE(frame->bottom() && frame->bottom()->isVisible());
+        EXPECT_TRUE(frame->lato() && frame->lato()->isVisible());
+    }
 }
 
 // A click on the top bar over a season end an error stopped that reaches

@@ -81,7 +81,7 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
             const Evidenza e = r.righe[static_cast<size_t>(i)].evidenza[static_cast<size_t>(k)];
             EXPECT_EQ(l->font().bold(), e != Evidenza::Nessuna);
             if (e == Evidenza::Rossa) {
-                EXPECT_TRUE(l->styleSheet().contains(QLatin1String("#ff0000")));
+                EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(Qt::red));
             }
         }
     // made and attempted read as one pair, "3/6", under the pair's heading

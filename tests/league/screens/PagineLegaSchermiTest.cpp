@@ -19,15 +19,21 @@
 #include "prematch/screens/PrePartita.h"
 #include "prematch/screens/SchermiPartita.h"
 #include "stats/screens/SchermiStatistiche.h"
+#include "support/Caratteri.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 #include "support/Modali.h"
 #include "support/PercorsoLega.h"
+#include "support/Rotella.h"
 #include "support/SchermataGioco.h"
 #include "support/Suggerimenti.h"
 
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QTableWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -81,8 +87,8 @@ TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
     ASSERT_EQ(c->vista().Gare.size(), 2u);
     EXPECT_EQ(c->Righe[0].Label1->text(), QStringLiteral("Aquile"));
     EXPECT_EQ(c->Righe[0].Label5->text(), QStringLiteral("Bologna"));
-    EXPECT_TRUE(c->Righe[0].Label1->styleSheet().contains(QStringLiteral("0,128,0")));
-    EXPECT_FALSE(c->Righe[1].Label1->styleSheet().contains(QStringLiteral("0,128,0")));
+    EXPECT_EQ(c->Righe[0].Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_NE(c->Righe[1].Label1->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(c->Righe[0].Label3->text(), QStringLiteral("0"));
     EXPECT_FALSE(c->Righe[2].CasaImg->isVisible());
     // Back to round 2, played; the first round stops the arrow.
@@ -113,7 +119,58 @@ TEST_F(PagineLegaSchermi, FixturesOfAC1GroupUser) {
     EXPECT_EQ(c->vista().Serie, QStringLiteral("C1D"));
     EXPECT_EQ(c->vista().Giornata, 2);
     EXPECT_EQ(c->Righe[0].Label2->text(), QStringLiteral("Lupi"));
-    EXPECT_TRUE(c->Righe[0].Label2->styleSheet().contains(QStringLiteral("0,128,0")));
+    EXPECT_EQ(c->Righe[0].Label2->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+}
+
+// The round fixtures in the screen's own font, as at their first fill, on
+// every round and series the arrows and the series buttons bring: the
+// clubs' names and the points in its bold, the towns in its plain, the
+// user's club in green, the others in black.
+TEST_F(PagineLegaSchermi, TheFixturesKeepTheScreensFontOnEveryRound) {
+    auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->vista().Giornata, 3);
+    const test::CarattereDisegnato schermo = test::Disegnato(c);
+    const test::Caratteri aperto = test::CaratteriDi(c);
+    const auto controlla = [&](const char* dove) {
+        SCOPED_TRACE(dove);
+        ASSERT_FALSE(c->vista().Gare.empty());
+        for (size_t r = 0; r < c->vista().Gare.size(); ++r) {
+            const GaraGiornata& g = c->vista().Gare[r];
+            const Calendario::Riga& x = c->Righe[r];
+            const struct {
+                QLabel* l;
+                bool grassetto, utente;
+            } celle[] = {{x.Label1, true, g.UtenteCasa},   {x.Label5, false, g.UtenteCasa},   {x.Label3, true, false},
+                         {x.Label2, true, g.UtenteOspiti}, {x.Label6, false, g.UtenteOspiti}, {x.Label4, true, false}};
+            for (const auto& k : celle) {
+                const test::CarattereDisegnato d = test::Disegnato(k.l);
+                EXPECT_TRUE(d.stessoCorpo(schermo)) << k.l->text().toStdString() << ": " << d.descritto().toStdString() << ", the screen's "
+                                                    << schermo.descritto().toStdString();
+                EXPECT_EQ(d.grassetto, k.grassetto) << k.l->text().toStdString();
+            }
+            for (const auto& k : {celle[0], celle[1], celle[3], celle[4]})
+                EXPECT_EQ(k.l->palette().color(QPalette::WindowText), k.utente ? QColor(0, 128, 0) : QColor(Qt::black))
+                    << k.l->text().toStdString();
+        }
+        const QStringList cambiati = test::CaratteriCambiati(c, aperto, QString::fromLatin1(dove));
+        EXPECT_TRUE(cambiati.isEmpty()) << cambiati.join(u'\n').toStdString();
+    };
+    controlla("opened on round 3");
+    test::CliccaLega(c->Label14);
+    ASSERT_EQ(c->vista().Giornata, 2);
+    controlla("the previous round");
+    test::CliccaLega(c->Label7);
+    test::CliccaLega(c->Label7);
+    ASSERT_EQ(c->vista().Giornata, 4);
+    controlla("two rounds on");
+    test::CliccaLega(c->Selettore->Pulsanti[1]);
+    ASSERT_EQ(c->vista().Serie, QStringLiteral("A2"));
+    controlla("Serie A2");
+    test::CliccaLega(c->Selettore->Pulsanti[0]);
+    test::CliccaLega(c->Label14);
+    ASSERT_EQ(c->vista().Giornata, 2);
+    controlla("back to Serie A");
 }
 
 // A group chosen with the group picker (C1, then D) as the player chooses
@@ -197,7 +254,8 @@ TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
     EXPECT_EQ(s->lblSquadra[1]->text(), QStringLiteral("Delfini Napoli"));
     EXPECT_EQ(s->lblPt[1]->text(), QStringLiteral("V 80-70"));
     EXPECT_EQ(s->lblPt[2]->text(), QStringLiteral("P 72-75"));
-    EXPECT_TRUE(s->lblPt[2]->styleSheet().contains(QStringLiteral("255,0,0")));
+    EXPECT_EQ(s->lblPt[1]->palette().color(QPalette::WindowText), QColor::fromRgb(ctx().ColoreEvidenza));
+    EXPECT_EQ(s->lblPt[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(s->lblLuogo[2]->text(), QStringLiteral("Trasferta"));
     EXPECT_TRUE(s->lblPt[3]->text().isEmpty());
     // A right click on an empty row does nothing; the top arrow at the top neither.
@@ -213,6 +271,93 @@ TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
     EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
     test::Clicca(s->SSCommand10);
     EXPECT_TRUE(frame->lato()->isVisible());
+}
+
+// The wheel over the schedule's rows, turned as the display sends it: down
+// to the last full page (the last game on the last row) and no further, a
+// schedule of no more than a page not at all; back up to the first game.
+TEST_F(PagineLegaSchermi, TheScheduleWheelStopsAtItsLastFullPage) {
+    struct Caso {
+        const char* nome;
+        int aggiunte;  // games added to the sample's five, after them
+        int ultimaPagina;
+    };
+    const Caso casi[] = {
+        {"five games", 0, 0},
+        {"twenty-one games, one page", 16, 0},
+        {"fifty-one games", 30, 30},
+    };
+    Data giorno(2008, 1, 6);
+    int partite = 5;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        for (int k = 0; k < c.aggiunte; ++k, giorno = giorno.piuGiorni(7))
+            f.partita(giorno.iso(), QStringLiteral("A"), ctx().IdSquadraUtente, k % 2 ? 5 : 6);
+        partite += c.aggiunte;
+        const QString ultima = giorno.piuGiorni(-7).testo();
+        auto* s = test::ApriDalMenuLega<Schedule>(*frame, 0, 1, "Schedule");
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->inizioElenco(), 0);
+        test::GiraRotella(s->lblSquadra[10], 100);
+        EXPECT_EQ(s->inizioElenco(), c.ultimaPagina);
+        // every row full, the last game on the last one (or on the last of a shorter list)
+        const size_t ultimaRiga = static_cast<size_t>(std::min(partite, RigheSchedule) - 1);
+        EXPECT_EQ(s->lblData[ultimaRiga]->text(), partite > 5 ? ultima : QStringLiteral("02/12/2007"));
+        for (size_t r = 0; r <= ultimaRiga; ++r) EXPECT_FALSE(s->lblData[r]->text().isEmpty()) << "row " << r;
+        test::GiraRotella(s->Down, 1);
+        EXPECT_EQ(s->inizioElenco(), c.ultimaPagina) << "a notch over the arrow, past the last page";
+        test::GiraRotella(s->lblSquadra[10], -100);
+        EXPECT_EQ(s->inizioElenco(), 0);
+        EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
+        test::CliccaLega(s->SSCommand10);
+    }
+}
+
+// The results («V 86-61», «P 72-75») in the bold of the screen's own font,
+// as the other columns and the other lists draw theirs: so when the screen
+// opens and after the wheel and the arrows have filled the rows again, a
+// result drawn the same wherever it stands.
+TEST_F(PagineLegaSchermi, TheScheduleResultsKeepTheScreensBoldFontAsTheRowsFillAgain) {
+    // twenty-six more games, the first six played: results from the first row to the eleventh
+    Data giorno(2008, 1, 6);
+    for (int k = 0; k < 26; ++k, giorno = giorno.piuGiorni(7))
+        f.partita(giorno.iso(), QStringLiteral("A"), ctx().IdSquadraUtente, 5, k < 6 ? (k % 2 ? 82 : 86) : 0,
+                  k < 6 ? (k % 2 ? 89 : 61) : 0);
+    auto* s = test::ApriDalMenuLega<Schedule>(*frame, 0, 1, "Schedule");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->inizioElenco(), 0);
+    QFont grassetto = s->font();
+    grassetto.setBold(true);
+    const QFontInfo atteso(grassetto);
+    // Each result shown: its font as drawn, the screen's own in bold, and its picture by its text.
+    QMap<QString, QImage> disegnati;
+    const auto controlla = [&](const char* quando) {
+        SCOPED_TRACE(quando);
+        int risultati = 0;
+        for (QLabel* l : s->lblPt) {
+            if (l->text().isEmpty()) continue;
+            ++risultati;
+            const QFontInfo disegnato(l->font());
+            EXPECT_EQ(disegnato.family(), atteso.family()) << l->text().toStdString();
+            EXPECT_EQ(disegnato.pixelSize(), atteso.pixelSize()) << l->text().toStdString();
+            EXPECT_TRUE(disegnato.bold()) << l->text().toStdString();
+            const QImage immagine = l->grab().toImage();
+            if (!disegnati.contains(l->text())) disegnati.insert(l->text(), immagine);
+            else EXPECT_TRUE(immagine == disegnati.value(l->text())) << l->text().toStdString() << " drawn otherwise";
+        }
+        EXPECT_GT(risultati, 0);
+    };
+    controlla("opened");
+    EXPECT_TRUE(disegnati.contains(QStringLiteral("V 86-61")));
+    EXPECT_TRUE(disegnati.contains(QStringLiteral("P 82-89")));
+    test::GiraRotella(s->lblSquadra[10], 1);
+    ASSERT_EQ(s->inizioElenco(), 3);
+    controlla("a notch down");
+    test::CliccaLega(s->Up);
+    controlla("an arrow up");
+    test::GiraRotella(s->lblSquadra[10], -1);
+    ASSERT_EQ(s->inizioElenco(), 0);
+    controlla("back where it opened");
 }
 
 TEST_F(PagineLegaSchermi, StrengthTable) {

@@ -16,6 +16,7 @@
 #include "nationals/screens/CalendarioNazionale.h"
 #include "nationals/screens/Convocazioni.h"
 #include "nationals/screens/SorteggioNazionale.h"
+#include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
@@ -25,11 +26,14 @@
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
 #include "support/SchermataGioco.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
 #include "support/TorneoDiProva.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -283,6 +287,82 @@ TEST_P(SorteggioDiOgniTorneo, OnceTheDrawIsDoneTheWheelsBoxGoesWithTheWheel) {
 
 INSTANTIATE_TEST_SUITE_P(Tornei, SorteggioDiOgniTorneo, ::testing::Values("EURO", "MOND", "OLIM"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// What the draw's Continue left: with the desk's write refused once, right
+// after the refused click, the messages, whether the draw stayed waiting in
+// front of the desk's top bar and the tables were as before; then, the
+// Continue clicked again (or once), the tables, the desk and the draws to come.
+struct EsitoSorteggio {
+    QString errore;
+    QStringList rifiutato;
+    bool inAttesa = false, tabelleComePrima = false;
+    QMap<QString, QByteArray> tabelle;
+    QString dopo;
+    std::array<double, 4> prossime{};
+};
+
+class SorteggioRifiutato : public SchermiNazionali {
+protected:
+    EsitoSorteggio continua(bool rifiuto) {
+        EsitoSorteggio e;
+        giocatore.reset();
+        if (avvia(test::OpzioniTorneo{}) <= 0) {
+            e.errore = QStringLiteral("the tournament does not start");
+            return e;
+        }
+        const QPointer<SorteggioNazionale> s = schermo<SorteggioNazionale>("SorteggioEuropei");
+        if (!s) {
+            e.errore = QStringLiteral("no draw");
+            return e;
+        }
+        sorteggia(s);
+        MDIMain* frame = giocatore->frame();
+        // the career's stamp on the desk, to be written again as the desk comes back
+        DbSav().exec(QStringLiteral("UPDATE UTENTI SET SALVA = '' WHERE ID = ?"), {ctx().SlotCarriera});
+        if (rifiuto) {
+            test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF SALVA"), QStringLiteral("UTENTI"));
+            const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+            const qsizetype detti = giocatore->messaggi().size();
+            test::Clicca(s->SSCommand10);
+            e.rifiutato = giocatore->messaggi().mid(detti);
+            e.inAttesa = s && schermo<SorteggioNazionale>("SorteggioEuropei") == s && s->SSCommand10->isVisible() &&
+                         !ctx().ModalitaNazionale && statoFrame().TorneoInAttesa == QLatin1String("SorteggioEuropei") &&
+                         frame->alto()->isVisible() && !frame->lato()->isVisible();
+            e.tabelleComePrima = test::ImpronteTabelle(DbSav()) == prima;
+            test::AmmettiScrittura(DbSav());
+            if (!s) return e;
+        }
+        test::Clicca(s->SSCommand10);
+        e.tabelle = test::ImpronteTabelle(DbSav());
+        e.dopo = QStringLiteral("sorteggio %1, nazionale %2, in attesa '%3', barre %4")
+                     .arg(schermo<SorteggioNazionale>("SorteggioEuropei") != nullptr)
+                     .arg(ctx().ModalitaNazionale)
+                     .arg(statoFrame().TorneoInAttesa)
+                     .arg(frame->lato()->isVisible() && frame->bottom()->isVisible());
+        for (double& x : e.prossime) x = Rnd();
+        return e;
+    }
+};
+
+// The draw's Continue gives the desk back in national mode: a desk whose
+// write is refused is told under the draw's title, and the draw stays in
+// front, the tournament waiting, over the desk's top bar, nothing written;
+// clicked again once it can be written, it ends as the Continue without the
+// refusal.
+TEST_F(SorteggioRifiutato, TheDrawStaysUntilTheDeskComesBackAndAgainEndsAsWithoutTheRefusal) {
+    const EsitoSorteggio intero = continua(false);
+    ASSERT_TRUE(intero.errore.isEmpty()) << intero.errore.toStdString();
+    EXPECT_EQ(intero.dopo, QStringLiteral("sorteggio 0, nazionale 1, in attesa '', barre 1"));
+    const EsitoSorteggio ritentato = continua(true);
+    ASSERT_TRUE(ritentato.errore.isEmpty()) << ritentato.errore.toStdString();
+    EXPECT_EQ(ritentato.rifiutato, QStringList{QStringLiteral("Sorteggio: Operazione non riuscita, nulla è stato modificato: Errore "
+                                                              "interno del database (codice 19).")});
+    EXPECT_TRUE(ritentato.inAttesa);
+    EXPECT_TRUE(ritentato.tabelleComePrima);
+    EXPECT_EQ(test::TabelleDiverse(ritentato.tabelle, intero.tabelle), "");
+    EXPECT_EQ(ritentato.dopo, intero.dopo);
+    EXPECT_EQ(ritentato.prossime, intero.prossime);
+}
 
 TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsCloseAfterTheFinalEndsIt) {
     test::OpzioniTorneo o;

@@ -8,13 +8,16 @@
 // button back; clicked again once it can be written (a song chosen by the
 // music in between), the day ends as the day without the refusal: the same
 // referees, every table row for row, the same messages, the same draws to
-// come.
+// come. The same with a twelve over the nationality limits, whose fine the
+// player accepts at the advance: fined once, whichever click was refused,
+// in Serie A and in a C1 career.
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/Sonoro.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
@@ -34,11 +37,39 @@ namespace {
 
 constexpr int kSeme = 7;
 constexpr int kClub = 12;    // Felvetri Cantù, Serie A
+constexpr int kC1 = 0;       // the simulator's own club, in Serie C1
 constexpr int kGiorni = 60;  // the played days: the desk in the season, before a league day
 
 // Where the write is refused: nowhere, the screen's opening (the referees
 // stored), its Continue (the day forgetting them).
 enum class Rifiuto { Nessuno, Apertura, Continua };
+
+struct Caso {
+    Rifiuto rifiuto;
+    bool stranieri;       // seven of the twelve made Serbian: too few Italians, too many from outside the Union
+    int squadra = kClub;  // the user's club: a Serie A club (the crew from the competition's pool) or a C1 one (generated names)
+};
+
+const QString kDomandaMulta = QStringLiteral("Gestione Contratti: Si desidera continuare ugualmente e pagare una multa di 250.000€");
+
+// The fines booked in the ledger.
+int Multe() {
+    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe'").arg(Tab(QStringLiteral("Finanze_")))).toInt();
+}
+
+// Seven of the user's twelve, the first by line-up place, made Serbian.
+void SetteSerbi() {
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Stato = 'SRB' WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Posiz BETWEEN 1 "
+                                "AND 12 ORDER BY Posiz LIMIT 7)")
+                     .arg(Tab(QStringLiteral("Giocatori_"))),
+                 {ctx().IdSquadraUtente});
+}
+
+// What is only shown draws from a source of its own, the same on every
+// road (the referees on screen among it).
+void VistaFissa() {
+    ImpostaSorgenteVista([m = casuale::Motore(kSeme)]() mutable { return casuale::Uniforme(m()); });
+}
 
 struct EsitoGiornata {
     QString errore;
@@ -54,6 +85,7 @@ struct EsitoGiornata {
     bool tabelleComePrima = false;
     int arbitriSalvati = -1;
     bool schermoAperto = true, musicaSospesa = true, pulsanteDelGiorno = false;
+    int multe = -1;  // the fines booked from the desk of the match day to the day after
 };
 
 int ArbitriSalvati() {
@@ -72,21 +104,37 @@ void UnaCanzone(const QTemporaryDir& brani) {
 }
 
 // The career loaded from the menu, played by clicks to the desk of its
-// first league day, that day played; the write refused once where `rifiuto`
+// first league day, that day played (with seven of the twelve made Serbian
+// on that desk when `stranieri`); the write refused once where `rifiuto`
 // says, then clicked again once it can be written.
-EsitoGiornata Gioca(Rifiuto rifiuto) {
-    EsitoGiornata e;
-    test::Giocatore g(kSeme);
-    if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kClub, kGiorni)) {
-        e.errore = QStringLiteral("la stagione giocata non si copia");
-        return e;
-    }
+// The played season of the user's club `squadra` copied into the player's
+// game, to be loaded from the menu as the game starts; false when it could
+// not be copied.
+bool Stagione(test::Giocatore& g, int squadra = kClub) {
+    VistaFissa();
+    if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), squadra, kGiorni)) return false;
     g.passo(QStringLiteral("Menu"), [](QWidget* s) { test::Clicca(s->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
     g.passo(QStringLiteral("Continua"), [](QWidget* s) {
         auto* c = static_cast<Continua*>(s);
         test::Clicca(c->SquadraL[0]);
         test::Clicca(c->SSCommand10);
     });
+    return true;
+}
+
+// A league day of the user's club `squadra`.
+std::function<bool(const QString&)> PartitaDiLega(int squadra = kClub) {
+    if (squadra == kC1) return [](const QString& serie) { return serie.startsWith(QLatin1String("C1")); };
+    return [](const QString& serie) { return serie == QLatin1String("A"); };
+}
+
+EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub) {
+    EsitoGiornata e;
+    test::Giocatore g(kSeme);
+    if (!Stagione(g, squadra)) {
+        e.errore = QStringLiteral("la stagione giocata non si copia");
+        return e;
+    }
     QTemporaryDir brani;
     qsizetype primaDelRifiuto = -1, dopoIlRifiuto = -1;
     // A click with the write refused: when the game told a failure, what the
@@ -125,11 +173,13 @@ EsitoGiornata Gioca(Rifiuto rifiuto) {
     });
 
     g.avvia();
-    if (!g.giocaFinoAllaPartita([](const QString& serie) { return serie == QLatin1String("A"); }, 300)) {
+    if (!g.giocaFinoAllaPartita(PartitaDiLega(squadra), 300)) {
         e.errore = g.errore();
         return e;
     }
     e.giorno = ctx().DataCorrente;
+    if (stranieri) SetteSerbi();
+    const int multePrima = Multe();
     if (rifiuto == Rifiuto::Apertura) {
         test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), Tab(QStringLiteral("Tab_")), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
         // The day's button; a check that stops the day before the screen (the
@@ -148,44 +198,113 @@ EsitoGiornata Gioca(Rifiuto rifiuto) {
         e.detti.remove(primaDelRifiuto, dopoIlRifiuto - primaDelRifiuto);
     }
     e.tabelle = test::ImpronteTabelle(DbSav());
+    e.multe = Multe() - multePrima;
     for (double& x : e.prossime) x = Rnd();
     return e;
 }
 
-void PrintTo(Rifiuto r, std::ostream* os) { *os << (r == Rifiuto::Apertura ? "Apertura" : "Continua"); }
+std::string Nome(const Caso& c) {
+    return std::string(c.rifiuto == Rifiuto::Apertura ? "Apertura" : "Continua") + (c.stranieri ? "Stranieri" : "") +
+           (c.squadra == kC1 ? "C1" : "");
+}
+void PrintTo(const Caso& c, std::ostream* os) { *os << Nome(c); }
 
-class PrePartitaRitentata : public ::testing::TestWithParam<Rifiuto> {};
+class PrePartitaRitentata : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
+    const Caso& c = GetParam();
     QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub, kGiorni).isEmpty()) << errore.toStdString();
-    const EsitoGiornata intera = Gioca(Rifiuto::Nessuno);
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, kGiorni).isEmpty()) << errore.toStdString();
+    const EsitoGiornata intera = Gioca(Rifiuto::Nessuno, c.stranieri, c.squadra);
     ASSERT_TRUE(intera.errore.isEmpty()) << intera.errore.toStdString();
-    const EsitoGiornata ritentata = Gioca(GetParam());
+    const EsitoGiornata ritentata = Gioca(c.rifiuto, c.stranieri, c.squadra);
     ASSERT_TRUE(ritentata.errore.isEmpty()) << ritentata.errore.toStdString();
     ASSERT_EQ(ritentata.giorno, intera.giorno);
+    // Over the limits the day without the refusal asks once and fines once.
+    EXPECT_EQ(intera.detti.count(kDomandaMulta), c.stranieri ? 1 : 0);
+    EXPECT_EQ(intera.multe, c.stranieri ? 1 : 0);
 
-    // The refused click: the game's own failure, nothing else said, nothing
-    // of it left, no screen half made, the desk with its day's button.
-    ASSERT_EQ(ritentata.rifiutato.size(), 1) << ritentata.rifiutato.join(u'\n').toStdString();
-    EXPECT_TRUE(ritentata.rifiutato[0].startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
-        << ritentata.rifiutato[0].toStdString();
+    // The refused click: the game's own failure, nothing else said (but for
+    // what its advance asked, which is asked again), nothing of it left, no
+    // screen half made, the desk with its day's button.
+    ASSERT_FALSE(ritentata.rifiutato.isEmpty());
+    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
+        << ritentata.rifiutato.back().toStdString();
+    const QStringList chiesto = ritentata.rifiutato.mid(0, ritentata.rifiutato.size() - 1);
+    if (c.rifiuto == Rifiuto::Apertura && c.stranieri) {
+        ASSERT_FALSE(chiesto.isEmpty());
+        EXPECT_EQ(chiesto.back(), kDomandaMulta);
+    } else {
+        EXPECT_TRUE(chiesto.isEmpty()) << chiesto.join(u'\n').toStdString();
+    }
+    for (const QString& m : chiesto) EXPECT_EQ(ritentata.detti.count(m), intera.detti.count(m)) << m.toStdString();
     EXPECT_TRUE(ritentata.tabelleComePrima);
-    EXPECT_EQ(ritentata.arbitriSalvati, GetParam() == Rifiuto::Apertura ? 0 : 1);  // the crew of the screen kept for its retry
+    EXPECT_EQ(ritentata.arbitriSalvati, c.rifiuto == Rifiuto::Apertura ? 0 : 1);  // the crew of the screen kept for its retry
     EXPECT_FALSE(ritentata.schermoAperto);
     EXPECT_FALSE(ritentata.musicaSospesa);
     EXPECT_TRUE(ritentata.pulsanteDelGiorno);
 
-    // Clicked again: as the day without the refusal.
+    // Clicked again: as the day without the refusal, fined as often.
     EXPECT_EQ(ritentata.arbitri, intera.arbitri);
     EXPECT_EQ(test::TabelleDiverse(ritentata.tabelle, intera.tabelle), "");
     EXPECT_EQ(ritentata.detti, intera.detti);
     EXPECT_EQ(ritentata.prossime, intera.prossime);
+    EXPECT_EQ(ritentata.multe, intera.multe);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rifiuti, PrePartitaRitentata, ::testing::Values(Rifiuto::Apertura, Rifiuto::Continua),
-                         [](const ::testing::TestParamInfo<Rifiuto>& i) {
-                             return std::string(i.param == Rifiuto::Apertura ? "Apertura" : "Continua");
-                         });
+INSTANTIATE_TEST_SUITE_P(Rifiuti, PrePartitaRitentata,
+                         ::testing::Values(Caso{Rifiuto::Apertura, false}, Caso{Rifiuto::Continua, false}, Caso{Rifiuto::Apertura, true},
+                                           Caso{Rifiuto::Continua, true}, Caso{Rifiuto::Apertura, true, kC1},
+                                           Caso{Rifiuto::Continua, true, kC1}),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return Nome(i.param); });
+
+// Over the limits, Back from the pre-match screen leaves the match for now:
+// the next advance checks the twelve, asks and fines again. A Continue that
+// could not be written leaves the fine paid: the advance after it shows the
+// screen again without a word of the limits, and the day is fined twice,
+// once for each question answered.
+TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub, kGiorni).isEmpty()) << errore.toStdString();
+    test::Giocatore g(kSeme);
+    ASSERT_TRUE(Stagione(g));
+    int aperture = 0;
+    QStringList arbitri;
+    g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+        auto* p = static_cast<PrePartita*>(s);
+        ++aperture;
+        arbitri << p->Arbitro[0]->text();
+        if (aperture == 1) {
+            test::Clicca(p->SSCommand1);  // Back
+            return;
+        }
+        if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+        if (aperture == 2) {
+            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
+                                   QStringLiteral("OLD.Chiave = 'ARBITRO'"));
+            test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+            test::AmmettiScrittura(DbSav());
+            return;
+        }
+        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+    });
+    g.avvia();
+    ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
+    const Data giorno = ctx().DataCorrente;
+    SetteSerbi();
+    const int multe = Multe();
+    const qsizetype prima = g.messaggi().size();
+    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    const QStringList detti = g.messaggi().mid(prima);
+    EXPECT_EQ(aperture, 3);
+    EXPECT_EQ(arbitri, QStringList(3, arbitri.value(0)));  // one crew for the match, whatever the clicks
+    EXPECT_EQ(detti.count(kDomandaMulta), 2) << detti.join(u'\n').toStdString();
+    EXPECT_EQ(std::count_if(detti.begin(), detti.end(),
+                            [](const QString& m) { return m.startsWith(QStringLiteral("Corvana: Operazione non riuscita")); }),
+              1);
+    EXPECT_EQ(Multe() - multe, 2);
+}
 
 }  // namespace

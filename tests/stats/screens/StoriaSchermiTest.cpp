@@ -15,13 +15,16 @@
 #include "squad/screens/SchermiSquadra.h"
 #include "stats/AiutoStatistiche.h"
 #include "stats/screens/SchermiStatistiche.h"
+#include "support/Caratteri.h"
 #include "support/FixtureSchermi.h"
 #include "support/PercorsoStoria.h"
+#include "support/Rotella.h"
 
 #include <QChartView>
 #include <QLabel>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace corvana;
 using corvana::test::Archivio;
@@ -88,6 +91,58 @@ TEST_F(StoriaSchermi, ClubHistoryPagesFourteenSeasonsAndGivesTheDeskBack) {
     EXPECT_EQ(p->Anno[0]->text(), "");
     Clicca(p->Image3);
     EXPECT_EQ(p->posizione(), 0);
+    test::EsciDallaStoria(*frame, p, "Palmares");
+}
+
+// The national column of the coach's seasons: a title in the bold of the
+// screen's own font and the highlight colour, any other tournament in its
+// plain font, so on the page it opens at and on every page the arrows and the
+// wheel bring, a season drawn the same wherever it stands.
+TEST_F(StoriaSchermi, ClubHistoryNationalTitlesKeepTheScreensFontOnEveryPage) {
+    // Fourteen seasons; each opened by a European championship the coach
+    // led the national team at, won in 2006, 2010 and 2014.
+    std::set<QString> titoli{"2006", "2010", "2014"};
+    for (int a = 1; a <= 14; ++a) {
+        const int anno = 2000 + a;
+        albo("X_A", anno, a, 3);
+        f.partita(QStringLiteral("%1-09-05").arg(anno - 1), "NE1A", 901, 4, 80, 70, {{"Vista", 901}});
+        const bool vinto = titoli.count(QString::number(anno)) > 0;
+        f.inserisci(f.tab("Squadre_Storico_"), {{"Id", 901}, {"Anno", anno}, {"Comp", "NE"}, {"piaz", vinto ? "WIN" : "NESE"}});
+    }
+    auto* p = test::ApriDallaStoria<Palmares>(*frame, 0, "Palmares");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->posizione(), 4);
+    const test::CarattereDisegnato schermo = test::Disegnato(p);
+    const QColor evidenza = QColor::fromRgb(ctx().ColoreEvidenza);
+    const test::Caratteri aperta = test::CaratteriDi(p);
+    const auto controlla = [&](const char* dove) {
+        SCOPED_TRACE(dove);
+        int vinti = 0;
+        for (size_t r = 0; r < p->Nazion.size(); ++r) {
+            QLabel* l = p->Nazion[r];
+            const bool vinto = titoli.count(p->Anno[r]->text()) > 0;
+            vinti += vinto;
+            EXPECT_EQ(l->text(), vinto ? "EURO - Campione" : "EURO - Semifinali") << p->Anno[r]->text().toStdString();
+            const test::CarattereDisegnato d = test::Disegnato(l);
+            EXPECT_TRUE(d.stessoCorpo(schermo)) << p->Anno[r]->text().toStdString() << ": " << d.descritto().toStdString()
+                                                << ", the screen's " << schermo.descritto().toStdString();
+            EXPECT_EQ(d.grassetto, vinto) << p->Anno[r]->text().toStdString();
+            EXPECT_EQ(l->palette().color(QPalette::WindowText) == evidenza, vinto) << p->Anno[r]->text().toStdString();
+        }
+        EXPECT_GT(vinti, 0);
+        EXPECT_TRUE(test::CaratteriCambiati(p, aperta, QString::fromLatin1(dove)).isEmpty())
+            << test::CaratteriCambiati(p, aperta, QString::fromLatin1(dove)).join(u'\n').toStdString();
+    };
+    controlla("opened on 2005-2014");
+    Clicca(p->Image2);
+    ASSERT_EQ(p->posizione(), 3);
+    controlla("an arrow up");
+    test::GiraRotella(p->Team[4], -1);
+    ASSERT_EQ(p->posizione(), 0);
+    controlla("a notch of the wheel up");
+    test::GiraRotella(p->Team[4], 2);
+    ASSERT_EQ(p->posizione(), 4);
+    controlla("back at the bottom");
     test::EsciDallaStoria(*frame, p, "Palmares");
 }
 

@@ -1,6 +1,7 @@
 // Joins every test binary: a hook of the game reached unset (reported on the
-// category "corvana.collegamenti") or a screen's parameter that the screen
-// does not name or cannot read ("corvana.schermi") fails the test that
+// category "corvana.collegamenti"), a screen's parameter that the screen
+// does not name or cannot read ("corvana.schermi") or a draw of the game's
+// generator where the game only shows ("corvana.casuale") fails the test that
 // caused it, unless the test expects it (test::ErroriInterniAttesi). The
 // report still goes where it went, so a test that reads stderr finds it.
 #include "support/AgganciDiProva.h"
@@ -22,6 +23,8 @@ void vigila(QtMsgType tipo, const QMessageLogContext& contesto, const QString& t
     if (tipo == QtCriticalMsg && !corvana::test::ErroriInterniAttesi::attivi()) {
         if (errore(contesto, "corvana.collegamenti")) ADD_FAILURE() << "a hook of the game was reached unset: " << testo.toStdString();
         if (errore(contesto, "corvana.schermi")) ADD_FAILURE() << "a screen's parameters are not its own: " << testo.toStdString();
+        if (errore(contesto, "corvana.casuale"))
+            ADD_FAILURE() << "a draw of the game's generator where the game only shows: " << testo.toStdString();
     }
     if (precedente) precedente(tipo, contesto, testo);
 }

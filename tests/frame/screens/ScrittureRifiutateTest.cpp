@@ -1,0 +1,321 @@
+// The desk's buttons that write, each with its write refused once, as the
+// player meets it: on the main frame of a small career, reached by clicks
+// from the side bar and its menus (the inbox, the club's screens, the
+// options). The refused click is told under the screen's own title in the
+// game's words, nothing of it is written and the desk stays as it was (the
+// screen that was clicked, or the one that asked for a screen that could not
+// open); clicked again once it can be written, it ends as the click without
+// the refusal: the same tables, messages, screens and draws to come.
+#include "club/screens/Finanze.h"
+#include "club/screens/Merchandising.h"
+#include "club/screens/Palazzetto.h"
+#include "club/screens/SchermiClub.h"
+#include "club/screens/SchermiContratti.h"
+#include "club/screens/Sponsor.h"
+#include "club/screens/Staff.h"
+#include "club/screens/StaffChange.h"
+#include "club/screens/Tecnico.h"
+#include "core/Autopilota.h"
+#include "core/News.h"
+#include "frame/screens/MDIMain.h"
+#include "frame/screens/News.h"
+#include "frame/screens/Pannelli.h"
+#include "frame/screens/SchermiFrame.h"
+#include "frame/screens/SottoMenu.h"
+#include "matchday/screens/Preferenze.h"
+#include "matchday/screens/SchermiGiornata.h"
+#include "platform/base/Casuale.h"
+#include "platform/ui/Immagine.h"
+#include "support/AgganciDiProva.h"
+#include "support/AppSchermi.h"
+#include "support/FixtureCarriera.h"
+#include "support/FixtureSchermi.h"
+#include "support/PercorsoSocieta.h"
+#include "support/ScritturaRifiutata.h"
+#include "support/StatoCarriera.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <algorithm>
+#include <array>
+#include <gtest/gtest.h>
+#include <string>
+
+using namespace corvana;
+using test::FixtureCarriera;
+
+namespace {
+
+// The one visible screen of that name on the frame's desk, or nullptr.
+template <class S = QWidget>
+S* Schermo(MDIMain& frame, const char* nome) {
+    test::Elabora();
+    for (QWidget* w : frame.desk()->findChildren<QWidget*>(QLatin1String(nome), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) return qobject_cast<S*>(w);
+    return nullptr;
+}
+
+// The side bar's menu `menu` opened, its entry `voce` clicked.
+void DalMenu(MDIMain& frame, int menu, int voce) {
+    test::Clicca(frame.lato()->Image1[static_cast<size_t>(menu)]);
+    for (SottoMenu* m : frame.desk()->findChildren<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly))
+        if (m->isVisible()) test::Clicca(m->pulsante(voce));
+}
+
+// What is not as it was, as a text; empty when all is.
+std::string Diverso(bool come, const char* cosa) { return come ? std::string() : std::string(cosa) + "; "; }
+
+// The screens the desk shows, by name, in order.
+QString SchermiVisibili(MDIMain& frame) {
+    QStringList r;
+    for (QWidget* w : frame.desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) r << w->objectName();
+    std::sort(r.begin(), r.end());
+    return r.join(u',');
+}
+
+struct Caso {
+    const char* nome;
+    const char* titolo;  // the screen's, over what the refused click tells
+    // the write refused: the statement, the career's table, when
+    const char* evento;
+    const char* tabella;
+    const char* quando;
+    void (*prima)(FixtureCarriera&);  // the career before the road, or nothing
+    // the clicks up to where the refused one is made; returns the screen it is made on
+    QWidget* (*apri)(MDIMain&);
+    void (*clic)(MDIMain&, QWidget*);
+    // right after the refused click: what is not as it was
+    std::string (*comeEra)(MDIMain&, QWidget*);
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+
+QWidget* ApriNews(MDIMain& frame) {
+    test::Clicca(frame.lato()->Image1[4]);
+    return Schermo(frame, "News");
+}
+std::string NewsNonLetta(MDIMain& frame, QWidget* w) {
+    auto* n = static_cast<News*>(w);
+    return Diverso(Schermo(frame, "News") == n, "the inbox gone") +
+           Diverso(n->Icona[0]->immagine() == QLatin1String("GRAPHICS\\MSGBOX\\Mail_nuova.gif"), "the item shown as read") +
+           Diverso(!n->Mitt->isVisible(), "the item opened");
+}
+void UnaNews(FixtureCarriera&) { InserisciNews(1, QStringLiteral("Lavori di ampliamento"), QStringLiteral("I lavori sono terminati")); }
+
+QWidget* ApriFinanze(MDIMain& frame) { return test::ApriDallaSocieta<Finanze>(frame, 1, "Finanze"); }
+// The ledger asked for a contract screen that could not open: the ledger stays.
+std::string ResteLeFinanze(MDIMain& frame, QWidget* w) {
+    return Diverso(Schermo(frame, "Finanze") == w, "the ledger gone") +
+           Diverso(!Schermo(frame, "Sponsor") && !Schermo(frame, "Tecnico") && !Schermo(frame, "DirittiTV"), "a contract screen opened");
+}
+QWidget* ApriSponsor(MDIMain& frame) {
+    auto* f = test::ApriDallaSocieta<Finanze>(frame, 1, "Finanze");
+    if (!f) return nullptr;
+    test::Clicca(f->SSCommand4);
+    auto* s = Schermo<Sponsor>(frame, "Sponsor");
+    if (s)
+        for (int i : {0, 3, 5}) test::Clicca(s->chkSponsor[static_cast<size_t>(i)]);
+    return s;
+}
+QWidget* ApriDirittiTV(MDIMain& frame) {
+    auto* f = test::ApriDallaSocieta<Finanze>(frame, 1, "Finanze");
+    if (!f) return nullptr;
+    test::Clicca(f->SSCommand3);
+    auto* tv = Schermo<SceltaOfferta>(frame, "DirittiTV");
+    if (tv) test::Clicca(tv->SSRibbon1[3]);
+    return tv;
+}
+
+// The menu's entry could not open its screen: the desk as the menu's closing leaves it.
+std::string DeskComeEra(MDIMain& frame, QWidget*) {
+    bool menu = false;
+    for (SottoMenu* m : frame.desk()->findChildren<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly)) menu |= m->isVisible();
+    return Diverso(!Schermo(frame, "Staff"), "the staff screen opened") + Diverso(!menu, "the menu left open") +
+           Diverso(frame.lato()->isVisible() && frame.lato()->isEnabled(), "no side bar to click") +
+           Diverso(frame.bottom()->isVisible() && frame.bottom()->isEnabled(), "no bottom bar to click");
+}
+
+const Caso kCasi[] = {
+    {"SegnaLetta", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<News*>(w)->Oggetto[0]); }, NewsNonLetta},
+    {"SegnaTutte", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<News*>(w)->Label1); }, NewsNonLetta},
+    {"Produzione", "Merchandising", "INSERT", "Merch_", nullptr, nullptr,
+     [](MDIMain& frame) -> QWidget* { return test::ApriDallaSocieta<Merchandising>(frame, 5, "Merchandising"); },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Merchandising*>(w)->Image3[0]); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "Merchandising") == w, "the screen gone") +
+                Diverso(static_cast<Merchandising*>(w)->qt_prod[0]->text() == QLatin1String("0"), "the batch shown as made");
+     }},
+    {"Lavori", "Palazzetto", "INSERT", "Lavori_", nullptr, nullptr,
+     [](MDIMain& frame) -> QWidget* {
+         auto* p = test::ApriDallaSocieta<Palazzetto>(frame, 2, "Palazzetto");
+         if (p) test::Clicca(p->SSCommand2);
+         return p;
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Palazzetto*>(w)->SSCommand3); },
+     [](MDIMain& frame, QWidget* w) {
+         auto* p = static_cast<Palazzetto*>(w);
+         return Diverso(Schermo(frame, "Palazzetto") == p, "the screen gone") +
+                Diverso(p->SSCommand3->isEnabled(), "no way to order again") +
+                Diverso(p->SSPanel14->text() == QLatin1String("Nessun lavoro in corso"), "works shown as ordered");
+     }},
+    {"Prezzi", "Palazzetto", "UPDATE OF Prezzo", "Squadre_", nullptr, nullptr,
+     [](MDIMain& frame) -> QWidget* {
+         auto* p = test::ApriDallaSocieta<Palazzetto>(frame, 2, "Palazzetto");
+         if (p) test::Clicca(p->Frecce[Curva][0]);
+         return p;
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Palazzetto*>(w)->SSCommand10); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "Palazzetto") == w, "the screen gone") +
+                Diverso(static_cast<Palazzetto*>(w)->Prezzo[Curva]->text() == QLatin1String("21"), "the price set lost");
+     }},
+    {"Ingaggio", "Gestione Staff", "UPDATE OF Scelto", "Staff_", nullptr, nullptr,
+     [](MDIMain& frame) -> QWidget* {
+         auto* s = test::ApriDallaSocieta<Staff>(frame, 4, "Staff");
+         if (!s) return nullptr;
+         test::Clicca(s->Image1[0]);
+         return Schermo(frame, "StaffChange");
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<StaffChange*>(w)->DettGio[0]); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "StaffChange") == w && !Schermo(frame, "Staff"), "the candidates gone") +
+                Diverso(static_cast<StaffChange*>(w)->DettGio[0]->isVisible(), "the candidate gone");
+     }},
+    // The staff screen draws its candidates as it opens, none being left.
+    {"AperturaStaff", "Gestione Staff", "INSERT", "Staff_", nullptr,
+     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(f.tab("Staff_"))); },
+     [](MDIMain& frame) { return frame.desk(); }, [](MDIMain& frame, QWidget*) { DalMenu(frame, 2, 4); }, DeskComeEra},
+    // The contract screens draw the season's offers as they open.
+    {"AperturaSponsor", "Sponsor", "INSERT", "Sponsor_", nullptr, nullptr, ApriFinanze,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand4); }, ResteLeFinanze},
+    {"AperturaTecnico", "Sponsor Tecnico", "INSERT", "Tecnico_", nullptr, nullptr, ApriFinanze,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->Image1); }, ResteLeFinanze},
+    {"AperturaDirittiTV", "Diritti TV", "INSERT", "TV_", nullptr, nullptr, ApriFinanze,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand3); }, ResteLeFinanze},
+    // The day's button with no TV contract signed: the day stops on the
+    // screen where it is signed, which draws its offers as it opens.
+    {"GiornoSenzaDirittiTV", "Diritti TV", "INSERT", "TV_", nullptr, nullptr, [](MDIMain& frame) { return frame.desk(); },
+     [](MDIMain& frame, QWidget*) { test::Clicca(frame.bottom()->Image3); },
+     [](MDIMain& frame, QWidget*) {
+         return Diverso(!Schermo(frame, "DirittiTV"), "the contract screen opened") +
+                Diverso(frame.lato()->isVisible() && frame.bottom()->isVisible(), "the desk's bars gone");
+     }},
+    {"FirmaSponsor", "Sponsor", "UPDATE OF Scelto", "Sponsor_", nullptr, nullptr, ApriSponsor,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Sponsor*>(w)->SSCommand10); },
+     [](MDIMain& frame, QWidget* w) {
+         auto* s = static_cast<Sponsor*>(w);
+         return Diverso(Schermo(frame, "Sponsor") == s, "the screen gone") +
+                Diverso(s->chkSponsor[3]->tag() == QLatin1String("1") && s->chkSponsor[3]->isEnabled(), "the ticks lost");
+     }},
+    {"FirmaDirittiTV", "Diritti TV", "UPDATE OF Scelto", "TV_", nullptr, nullptr, ApriDirittiTV,
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<SceltaOfferta*>(w)->SSCommand10); },
+     [](MDIMain& frame, QWidget* w) {
+         auto* tv = static_cast<SceltaOfferta*>(w);
+         return Diverso(Schermo(frame, "DirittiTV") == tv, "the screen gone") + Diverso(tv->scelta() == 3, "the offer chosen lost");
+     }},
+    {"Opzioni", "Opzioni", "INSERT", "Tab_", "NEW.Chiave = 'BATCH'", nullptr,
+     [](MDIMain& frame) -> QWidget* {
+         DalMenu(frame, 3, 5);
+         auto* p = Schermo<Preferenze>(frame, "Preferenze");
+         if (p) test::Clicca(p->casella(QStringLiteral("COB")));
+         return p;
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Preferenze*>(w)->SSCommand1); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "Preferenze") == w, "the options gone") +
+                Diverso(static_cast<Preferenze*>(w)->casella(QStringLiteral("COB"))->tag() == QLatin1String("0"), "the option set lost");
+     }},
+};
+
+// What a road left: the messages of its clicks ("Title: text"), the tables,
+// the screens on the desk and the draws to come; with the refusal, right
+// after the refused click, whether the tables were as before it and what was
+// not as it was.
+struct Esito {
+    QString errore;
+    QStringList rifiutato, delClic;
+    bool tabelleComePrima = false;
+    std::string comeEra;
+    QMap<QString, QByteArray> tabelle;
+    QString schermi;
+    std::array<double, 4> prossime{};
+};
+
+QStringList DettiDa(qsizetype primo) {
+    QStringList r;
+    const QList<MessaggioRegistrato>& m = autopilota().messaggi();
+    for (qsizetype k = primo; k < m.size(); ++k) r << m[k].titolo + QStringLiteral(": ") + m[k].testo;
+    return r;
+}
+
+// The case's road on a fresh career: its screen reached by clicks, its click
+// made (refused once first, with `rifiuto`).
+Esito Percorri(const Caso& c, bool rifiuto) {
+    Esito e;
+    FixtureCarriera f;
+    test::DeskDiProva desk;
+    RegistraSchermiFrame();
+    RegistraSchermiGiornata();
+    RegistraSchermiClub();
+    RegistraSchermiContratti();
+    if (c.prima) c.prima(f);
+    auto frame = test::FrameSulDesk();
+    const QPointer<QWidget> w = c.apri(*frame);
+    const auto clic = [&] {
+        const qsizetype primo = autopilota().messaggi().size();
+        test::NelCicloDegliEventi([&] { c.clic(*frame, w); });
+        return DettiDa(primo);
+    };
+    if (!w) {
+        e.errore = QStringLiteral("the screen of the click does not open");
+    } else if (rifiuto) {
+        test::RifiutaScrittura(f.sav(), QLatin1String(c.evento), f.tab(QLatin1String(c.tabella)),
+                               c.quando ? QLatin1String(c.quando) : QString());
+        const QMap<QString, QByteArray> prima = test::ImpronteTabelle(f.sav());
+        e.rifiutato = clic();
+        e.tabelleComePrima = test::ImpronteTabelle(f.sav()) == prima;
+        e.comeEra = w ? c.comeEra(*frame, w) : std::string("the screen clicked is gone");
+        test::AmmettiScrittura(f.sav());
+    }
+    if (w) {
+        e.delClic = clic();
+        e.tabelle = test::ImpronteTabelle(f.sav());
+        e.schermi = SchermiVisibili(*frame);
+        for (double& x : e.prossime) x = Rnd();
+    }
+    frame.reset();
+    RegistroSchermi::istanza().impostaDesk(desk.desk());
+    test::RicollegaLogica();
+    return e;
+}
+
+class ScrittureRifiutate : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(ScrittureRifiutate, TheRefusedClickIsToldAndChangesNothingAndAgainEndsAsWithoutTheRefusal) {
+    const Caso& c = GetParam();
+    const Esito intero = Percorri(c, false);
+    ASSERT_TRUE(intero.errore.isEmpty()) << intero.errore.toStdString();
+    const Esito ritentato = Percorri(c, true);
+    ASSERT_TRUE(ritentato.errore.isEmpty()) << ritentato.errore.toStdString();
+
+    // What the click asked before its write, then the failure in the game's words.
+    EXPECT_EQ(ritentato.rifiutato,
+              intero.delClic + QStringList{QLatin1String(c.titolo) +
+                                           QStringLiteral(": Operazione non riuscita, nulla è stato modificato: Errore interno "
+                                                          "del database (codice 19).")});
+    EXPECT_TRUE(ritentato.tabelleComePrima);
+    EXPECT_EQ(ritentato.comeEra, "");
+
+    EXPECT_EQ(ritentato.delClic, intero.delClic);
+    EXPECT_EQ(test::TabelleDiverse(ritentato.tabelle, intero.tabelle), "");
+    EXPECT_EQ(ritentato.schermi, intero.schermi);
+    EXPECT_EQ(ritentato.prossime, intero.prossime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desk, ScrittureRifiutate, ::testing::ValuesIn(kCasi),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+}  // namespace
