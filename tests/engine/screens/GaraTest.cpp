@@ -700,12 +700,13 @@ TEST_F(GaraTest, AWriteRefusedAtTheFinalWhistleClosesTheWindowAndReachesTheActio
                     ASSERT_NE(dentro, 0);
                     for (const int slot : {fuori, dentro}) {
                         QTableWidget* t = g.Tabellino[0];
-                        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(slot - 1, 1)).center());
+                        test::Mouse(QTest::MouseClick, t->viewport(), Qt::LeftButton,
+                                    t->visualRect(t->model()->index(slot - 1, 1)).center());
                     }
                     return;
                 }
                 QWidget* b = g.terminata() || !tv ? static_cast<QWidget*>(g.SSCommand10) : g.cmdStop;
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                test::Clic(b);
             });
             giocatore.start();
             std::string errore;

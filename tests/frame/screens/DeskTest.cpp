@@ -576,7 +576,7 @@ TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
             test::DiscoPieno disco;
             if (k.guasto == Guasto::DiscoPieno) disco.riempi();
             if (k.guasto == Guasto::Rifiuto) test::RifiutaScrittura(c.db(), "UPDATE", "UTENTI");
-            QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+            test::Mouse(QTest::MouseClick, frame->alto(), Qt::LeftButton, QPoint(5, 5));
             test::Elabora();
         }
         test::AmmettiScrittura(c.db());

@@ -157,18 +157,18 @@ TEST_F(PagineLegaSchermi, TheFixturesKeepTheScreensFontOnEveryRound) {
         EXPECT_TRUE(cambiati.isEmpty()) << cambiati.join(u'\n').toStdString();
     };
     controlla("opened on round 3");
-    test::CliccaLega(c->Label14);
+    test::Clicca(c->Label14);
     ASSERT_EQ(c->vista().Giornata, 2);
     controlla("the previous round");
-    test::CliccaLega(c->Label7);
-    test::CliccaLega(c->Label7);
+    test::Clicca(c->Label7);
+    test::Clicca(c->Label7);
     ASSERT_EQ(c->vista().Giornata, 4);
     controlla("two rounds on");
-    test::CliccaLega(c->Selettore->Pulsanti[1]);
+    test::Clicca(c->Selettore->Pulsanti[1]);
     ASSERT_EQ(c->vista().Serie, QStringLiteral("A2"));
     controlla("Serie A2");
-    test::CliccaLega(c->Selettore->Pulsanti[0]);
-    test::CliccaLega(c->Label14);
+    test::Clicca(c->Selettore->Pulsanti[0]);
+    test::Clicca(c->Label14);
     ASSERT_EQ(c->vista().Giornata, 2);
     controlla("back to Serie A");
 }
@@ -309,7 +309,7 @@ TEST_F(PagineLegaSchermi, TheScheduleWheelStopsAtItsLastFullPage) {
         test::GiraRotella(s->lblSquadra[10], -100);
         EXPECT_EQ(s->inizioElenco(), 0);
         EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
-        test::CliccaLega(s->SSCommand10);
+        test::Clicca(s->SSCommand10);
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(PagineLegaSchermi, TheScheduleResultsKeepTheScreensBoldFontAsTheRowsFillA
     test::GiraRotella(s->lblSquadra[10], 1);
     ASSERT_EQ(s->inizioElenco(), 3);
     controlla("a notch down");
-    test::CliccaLega(s->Up);
+    test::Clicca(s->Up);
     controlla("an arrow up");
     test::GiraRotella(s->lblSquadra[10], -1);
     ASSERT_EQ(s->inizioElenco(), 0);

@@ -282,11 +282,11 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
         if (aperture == 2) {
             test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
                                    QStringLiteral("OLD.Chiave = 'ARBITRO'"));
-            test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+            test::Clicca(p->SSCommand10);
             test::AmmettiScrittura(DbSav());
             return;
         }
-        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+        test::Clicca(p->SSCommand10);
     });
     g.avvia();
     ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
