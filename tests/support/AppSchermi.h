@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -96,11 +97,105 @@ inline void FotografaSchermo(QWidget* w, const QString& nome) {
     SalvaSchermata(w, nome);
 }
 
+// ---- the player's hand ------------------------------------------------------
+// Every click, key and text of a screen test reaches the game as the
+// player's do: from the game's running event loop, never from outside it.
+// The input is the loop's first event (no timer of the test runs before
+// it), and the loop ends as soon as the input's handler returns: nothing
+// waits on the clock. A screen the input closes (deleteLater) therefore
+// stays alive until the input is over, even when its work opens a modal
+// window whose loop the test drives meanwhile (its answers come from the
+// test's own timers, see Modali.h); it goes once the input is over.
+
+namespace dettaglio {
+// The receiver of the one event that runs the input, and its loop.
+class Consegna final : public QObject {
+public:
+    explicit Consegna(const std::function<void()>& f) : f_(f) {}
+    static QEvent::Type tipo() {
+        static const auto t = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return t;
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != tipo()) return QObject::event(e);
+        esegui();
+        ciclo.quit();
+        return true;
+    }
+    // Runs f once; what it throws is thrown again once the loop is over.
+    void esegui() {
+        consegnata = true;
+        try {
+            f_();
+        } catch (...) {
+            errore = std::current_exception();
+        }
+    }
+    QEventLoop ciclo;
+    bool consegnata = false;
+    std::exception_ptr errore;
+
+private:
+    const std::function<void()>& f_;
+};
+}  // namespace dettaglio
+
+// Runs `f` inside a running event loop, as the loop's first event, as the
+// game runs every click; returns as soon as `f` has returned. A game asked
+// to end starts no loop: then `f` runs at once.
+inline void NelCicloDegliEventi(const std::function<void()>& f) {
+    dettaglio::Consegna c(f);
+    QCoreApplication::postEvent(&c, new QEvent(dettaglio::Consegna::tipo()), Qt::HighEventPriority);
+    // the loop runs that event alone: no timer, socket or other input of its own
+    c.ciclo.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
+    if (!c.consegnata) c.esegui();
+    if (c.errore) std::rethrow_exception(c.errore);
+}
+
+// `gesto` on `w` from the event loop, unless `w` is gone by the time it runs.
+inline void SulBersaglio(QWidget* w, const std::function<void(QWidget*)>& gesto) {
+    const QPointer<QWidget> bersaglio(w);
+    if (!bersaglio) return;
+    NelCicloDegliEventi([&] {
+        if (bersaglio) gesto(bersaglio);
+    });
+}
+
+// One mouse input on `w` (a press, a release, a click: the press and the
+// release together), at `punto` of it (its middle when null), from the
+// event loop. Nothing more runs after it: see Clicca.
+inline void Mouse(QTest::MouseAction gesto, QWidget* w, Qt::MouseButton tasto = Qt::LeftButton, QPoint punto = {},
+                  Qt::KeyboardModifiers modificatori = {}) {
+    SulBersaglio(w, [&](QWidget* b) { QTest::mouseEvent(gesto, b, tasto, modificatori, punto.isNull() ? b->rect().center() : punto); });
+}
+
+// A key pressed and released on `w`, from the event loop.
+inline void Tasto(QWidget* w, Qt::Key tasto, Qt::KeyboardModifiers modificatori = {}) {
+    SulBersaglio(w, [&](QWidget* b) { QTest::keyClick(b, tasto, modificatori); });
+}
+
+// `testo` typed into `w`, key by key, from the event loop.
+inline void Scrivi(QWidget* w, const QString& testo) {
+    SulBersaglio(w, [&](QWidget* b) { QTest::keyClicks(b, testo); });
+}
+
+// A left click in the middle of a widget, as the player makes it, alone:
+// what it queued runs when the test next lets the events run (a walk's
+// step, a modal window's answer).
+inline void Clic(QWidget* w) { Mouse(QTest::MouseClick, w); }
+
 // A left click in the middle of a widget, as the player makes it, then the
 // events it queued.
 inline void Clicca(QWidget* w) {
-    if (!w) return;
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    ASSERT_NE(w, nullptr) << "a click on nothing";
+    Clic(w);
+    Elabora();
+}
+
+// A right click in the middle of a widget, then the events it queued.
+inline void CliccaDestro(QWidget* w) {
+    ASSERT_NE(w, nullptr) << "a click on nothing";
+    Mouse(QTest::MouseClick, w, Qt::RightButton);
     Elabora();
 }
 
@@ -109,25 +204,13 @@ inline void Clicca(QWidget* w) {
 inline void CliccaNelPunto(QWidget* schermo, QPoint punto) {
     QWidget* sotto = schermo->childAt(punto);
     ASSERT_NE(sotto, nullptr) << punto.x() << "," << punto.y();
-    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(schermo, punto));
+    Mouse(QTest::MouseClick, sotto, Qt::LeftButton, sotto->mapFrom(schermo, punto));
     Elabora();
 }
 // The middle of `parte`, in the screen's coordinates.
 inline QPoint Centro(QWidget* schermo, QWidget* parte) { return parte->mapTo(schermo, parte->rect().center()); }
 // A click where the player points at the middle of `parte` of `schermo`.
 inline void CliccaSopra(QWidget* schermo, QWidget* parte) { CliccaNelPunto(schermo, Centro(schermo, parte)); }
-
-// Runs `f` inside a running event loop, as the game runs every click: a
-// screen that closes itself (deleteLater) during a click whose work opens a
-// modal window stays alive until that click is over, as in the game.
-inline void NelCicloDegliEventi(const std::function<void()>& f) {
-    QEventLoop ciclo;
-    QTimer::singleShot(0, &ciclo, [&] {
-        f();
-        ciclo.quit();
-    });
-    ciclo.exec();
-}
 
 // Succeeds while the game's "Immagine mancante" log is empty (since the last
 // AzzeraImmaginiMancanti(), which every DeskDiProva does), and names the

@@ -1,6 +1,8 @@
 #pragma once
 // The player, for screen tests: the game's own frame with every screen and
-// the real message box, the autopilot off, played by clicks alone. The
+// the real message box, the autopilot off, played by clicks alone, each
+// reaching the game from its event loop as the player's do (AppSchermi.h);
+// what a click queued runs when the player next waits for the game. The
 // player starts a new career from the main menu (the first club offered, a
 // C1 club), answers every screen the game shows with a step of its own and
 // every message box by clicking its button, and on the desk clicks the
@@ -115,7 +117,7 @@ inline void CliccaCambio(Gara* g, std::pair<int, int> cambio) {
     for (const int slot : {cambio.first, cambio.second}) {
         QTableWidget* t = g->Tabellino[slot <= 12 ? 0 : 1];
         const QRect r = t->visualRect(t->model()->index((slot - 1) % 12, 1));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        Mouse(QTest::MouseClick, t->viewport(), Qt::LeftButton, r.center());
     }
 }
 
@@ -151,43 +153,43 @@ public:
         frame_->resize(1280, 800);
         frame_->show();
 
-        passo("Menu", [this](QWidget* s) { clic(static_cast<Menu*>(s)->SSCommand1); });
-        passo("Modalita", [this](QWidget* s) { clic(static_cast<Modalita*>(s)->Image1); });
+        passo("Menu", [this](QWidget* s) { Clic(static_cast<Menu*>(s)->SSCommand1); });
+        passo("Modalita", [this](QWidget* s) { Clic(static_cast<Modalita*>(s)->Image1); });
         passo("NuovaCarriera", [this](QWidget* s) { nuovaCarriera(static_cast<NuovaCarriera*>(s)); });
         passo("Amichevoli", [this](QWidget* s) { amichevoli(static_cast<Amichevoli*>(s)); });
         passo("Preferenze", [this](QWidget* s) { opzioni(static_cast<Preferenze*>(s)); });
         passo("Finanze", [this](QWidget* s) { finanze(static_cast<Finanze*>(s)); });
         passo("DirittiTV", [this](QWidget* s) { dirittiTV(static_cast<DirittiTV*>(s)); });
         passo("Sponsor", [this](QWidget* s) { sponsor(static_cast<Sponsor*>(s)); });
-        passo("Tecnico", [this](QWidget* s) { clic(static_cast<Tecnico*>(s)->SSCommand10); });
+        passo("Tecnico", [this](QWidget* s) { Clic(static_cast<Tecnico*>(s)->SSCommand10); });
         passo("PrePartita", [this](QWidget* s) { prePartita(static_cast<PrePartita*>(s)); });
         passo("Risultati", [this](QWidget* s) { risultati(static_cast<Risultati*>(s)); });
-        passo("ClassificaOld", [this](QWidget* s) { clic(static_cast<ClassificaOld*>(s)->SSCommand10); });
+        passo("ClassificaOld", [this](QWidget* s) { Clic(static_cast<ClassificaOld*>(s)->SSCommand10); });
         passo("Contratti", [this](QWidget* s) { contratti(static_cast<Contratti*>(s)); });
         passo("Numeri", [this](QWidget* s) {
             auto* n = static_cast<Numeri*>(s);
-            clic(n->SSCommand1);  // everyone numbered at one stroke
-            clic(n->SSCommand10);
+            Clic(n->SSCommand1);  // everyone numbered at one stroke
+            Clic(n->SSCommand10);
         });
         passo("Rosa", [this](QWidget* s) { rosa(static_cast<Rosa*>(s)); });
         // the summary of the user's match stays until the player closes it
-        passo("RiepilogoGara", [](QWidget* s) { clic(static_cast<Wait*>(s)->Chiudi); });
+        passo("RiepilogoGara", [](QWidget* s) { Clic(static_cast<Wait*>(s)->Chiudi); });
         // The cups' screens after their days.
-        passo("FinalEight", [this](QWidget* s) { clic(static_cast<FinalEight*>(s)->SSCommand10); });
-        passo("FinalFour", [this](QWidget* s) { clic(static_cast<class FinalFour*>(s)->SSCommand10); });
-        passo("CoppaItaliaB", [this](QWidget* s) { clic(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
+        passo("FinalEight", [this](QWidget* s) { Clic(static_cast<FinalEight*>(s)->SSCommand10); });
+        passo("FinalFour", [this](QWidget* s) { Clic(static_cast<class FinalFour*>(s)->SSCommand10); });
+        passo("CoppaItaliaB", [this](QWidget* s) { Clic(static_cast<CoppaItaliaB*>(s)->SSCommand10); });
         // The European cups' screens after their days.
-        passo("CoppeEuro", [this](QWidget* s) { clic(static_cast<CoppeEuro*>(s)->SSCommand10); });
-        passo("CoppeUleb", [this](QWidget* s) { clic(static_cast<CoppeUleb*>(s)->SSCommand10); });
+        passo("CoppeEuro", [this](QWidget* s) { Clic(static_cast<CoppeEuro*>(s)->SSCommand10); });
+        passo("CoppeUleb", [this](QWidget* s) { Clic(static_cast<CoppeUleb*>(s)->SSCommand10); });
         // The post-season's brackets after their days.
-        passo("TabPlayoff", [this](QWidget* s) { clic(static_cast<TabPlayoff*>(s)->SSCommand10); });
-        passo("Playout", [this](QWidget* s) { clic(static_cast<Playout*>(s)->SSCommand10); });
+        passo("TabPlayoff", [this](QWidget* s) { Clic(static_cast<TabPlayoff*>(s)->SSCommand10); });
+        passo("Playout", [this](QWidget* s) { Clic(static_cast<Playout*>(s)->SSCommand10); });
         // The season's end: the summary, the offers of other clubs, the
         // renewals, the registration, the awards.
         // Each first looks at the desk behind it (nothing of it may act).
         passo("Riepilogo", [this](QWidget* s) {
             nessunaScrivaniaConLaFineStagione(s);
-            clic(static_cast<Riepilogo*>(s)->SSCommand10);
+            Clic(static_cast<Riepilogo*>(s)->SSCommand10);
         });
         passo("CambiaSquadra", [this](QWidget* s) {
             nessunaScrivaniaConLaFineStagione(s);
@@ -195,20 +197,20 @@ public:
         });
         passo("RinnContratti", [this](QWidget* s) {
             nessunaScrivaniaConLaFineStagione(s);
-            clic(static_cast<RinnContratti*>(s)->SSCommand10);
+            Clic(static_cast<RinnContratti*>(s)->SSCommand10);
         });
         passo("ConvocazioniRoster", [this](QWidget* s) {
             nessunaScrivaniaConLaFineStagione(s);
-            clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10);
+            Clic(static_cast<ConvocazioniRoster*>(s)->SSCommand10);
         });
         passo("PremiAnnuali", [this](QWidget* s) {
             nessunaScrivaniaConLaFineStagione(s);
-            clic(static_cast<PremiAnnuali*>(s)->SSCommand10);
+            Clic(static_cast<PremiAnnuali*>(s)->SSCommand10);
         });
         // The summer's national tournament: its draw, its calendar screens.
         for (const Torneo& t : Tornei()) {
             passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<SorteggioNazionale*>(s)); });
-            passo(QLatin1String(t.calendario), [this](QWidget* s) { clic(static_cast<CalendarioNazionale*>(s)->SSCommand10); });
+            passo(QLatin1String(t.calendario), [this](QWidget* s) { Clic(static_cast<CalendarioNazionale*>(s)->SSCommand10); });
         }
 
         // Modal windows are answered from the event loop as they show.
@@ -342,7 +344,7 @@ public:
             fallisci(QStringLiteral("la rosa non si apre"));
             return false;
         }
-        clic(r->SSCommand11);
+        Clic(r->SSCommand11);
         gioca([] { return true; }, 100);
         if (!schermiVisti_.contains(QStringLiteral("Contratti"))) fallisci(QStringLiteral("i contratti non si aprono dalla rosa"));
         return errore_.isEmpty();
@@ -386,8 +388,8 @@ public:
         giornoPrima_ = ctx().DataCorrente;
         messaggiPrima_ = messaggi_.size();
         tic();
-        if (unGiorno || f->tag() == QLatin1String("SI")) clic(f->bottom()->Image3);
-        else clic(f->bottom()->Image1);
+        if (unGiorno || f->tag() == QLatin1String("SI")) Clic(f->bottom()->Image3);
+        else Clic(f->bottom()->Image1);
         traccia(QStringLiteral("scrivania"));
         attendiQuiete();
         // A day that stops must name what to do and open where to do it:
@@ -426,15 +428,10 @@ private:
         tic();
         if (osservaSoloAlto_) osservaSoloAlto_(*f);
         traccia(QStringLiteral("barra in alto"));
-        clic(f->alto());
+        Clic(f->alto());
         attendiQuiete();
         if (errore_.isEmpty() && !schermoDavanti() && messaggi_.size() == prima && !(f->bottom() && f->bottom()->isVisible()))
             fallisci(QStringLiteral("la scrivania mostra solo la barra in alto, e un clic su di essa non porta da nessuna parte"));
-    }
-
-    // A click; what it queued runs when the player next waits for the game.
-    static void clic(QWidget* w) {
-        if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
     // ---- waiting --------------------------------------------------------------
@@ -522,7 +519,7 @@ private:
     }
 
     void apriDalSottoMenu(int sottoMenu, int voce) {
-        clic(frame_->lato()->Image1[static_cast<size_t>(sottoMenu)]);
+        Clic(frame_->lato()->Image1[static_cast<size_t>(sottoMenu)]);
         SottoMenu* m = nullptr;
         // it slides open on its own timer
         (void)QTest::qWaitFor([&] {
@@ -534,7 +531,7 @@ private:
             return;
         }
         visto(QStringLiteral("SottoMenu"));
-        clic(m->pulsante(voce));
+        Clic(m->pulsante(voce));
         test::Elabora();
     }
 
@@ -585,7 +582,7 @@ private:
                 rifiuti_ << testo;
                 tasto = b->cmdNo;
             }
-            poi([tasto = QPointer<QWidget>(tasto)] { clic(tasto); });
+            poi([tasto = QPointer<QWidget>(tasto)] { Clic(tasto); });
         } else if (auto* g = qobject_cast<Gara*>(m)) {
             gara(g);
         } else if (qobject_cast<AzioneGara*>(m)) {
@@ -598,19 +595,19 @@ private:
             if (ctx().StagioneFinita && FineStagioneDaCompletare())
                 altoDellaFineStagione(QStringLiteral("la carta del vincitore"), nullptr);
             messaggi_ << a->TitoloVerde->text() + QStringLiteral(": ") + a->SquadraH->text();
-            poi([b = QPointer<QWidget>(a->SSCommand10)] { clic(b); });
+            poi([b = QPointer<QWidget>(a->SSCommand10)] { Clic(b); });
         } else if (auto* a = qobject_cast<AllStar*>(m)) {
             visto(a->objectName());
-            poi([b = QPointer<QWidget>(a->SSCommand10)] { clic(b); });
+            poi([b = QPointer<QWidget>(a->SSCommand10)] { Clic(b); });
         } else if (auto* d = qobject_cast<Sorteggio*>(m)) {
             // The draw the player asked to watch: the wheel, as fast as the
             // test lets it turn, then Continue once the last club is placed.
             visto(d->objectName());
             if (d->finito()) {
-                poi([b = QPointer<QWidget>(d->SSCommand10)] { clic(b); });
+                poi([b = QPointer<QWidget>(d->SSCommand10)] { Clic(b); });
             } else if (d->imgCage->isEnabled()) {
                 d->impostaIntervalli(0, 0);
-                poi([b = QPointer<QWidget>(d->imgCage)] { clic(b); });
+                poi([b = QPointer<QWidget>(d->imgCage)] { Clic(b); });
             }
         } else if (!inVisita_) {
             fallisci(QStringLiteral("finestra modale senza risposta: ") + QLatin1String(m->metaObject()->className()));
@@ -661,31 +658,31 @@ private:
 
     void nuovaCarriera(NuovaCarriera* s) {
         s->Text1->clear();
-        QTest::keyClicks(s->Text1, QStringLiteral("Mario Rossi"));
-        clic(s->CasaImg[0]);  // the first club offered, a C1 club
-        clic(s->SSCommand10);
+        Scrivi(s->Text1, QStringLiteral("Mario Rossi"));
+        Clic(s->CasaImg[0]);  // the first club offered, a C1 club
+        Clic(s->SSCommand10);
     }
 
     // The wheel, on a fast timer until the last nation is placed; then Continue.
     void sorteggio(SorteggioNazionale* s) {
         if (s->finito()) {
-            clic(s->SSCommand10);
+            Clic(s->SSCommand10);
             return;
         }
         s->TimerRuota->setInterval(0);
         s->TimerBiglietto->setInterval(0);
         QSignalSpy finito(s, &SorteggioNazionale::sorteggioFinito);
-        clic(s->imgCage);
+        Clic(s->imgCage);
         if (!s->finito() && !finito.wait(60000)) fallisci(QStringLiteral("il sorteggio non finisce"));
     }
 
     void amichevoli(Amichevoli* s) {
         nessunGiornoColPlanner(s);
         // two friendlies against the first clubs of the list, the second at home
-        clic(s->Logo[0]);
-        clic(s->Logo[1]);
-        clic(s->Localit[1]);
-        clic(s->SSCommand10);
+        Clic(s->Logo[0]);
+        Clic(s->Logo[1]);
+        Clic(s->Localit[1]);
+        Clic(s->SSCommand10);
     }
 
     // While the planner is open no day passes: the desk shows no button that
@@ -703,11 +700,11 @@ private:
         const auto pulsantiDelGiorno = [f] { return f->bottom() && f->bottom()->isVisible(); };
         if (pulsantiDelGiorno()) {
             fallisci(QStringLiteral("i pulsanti del giorno accanto al planner delle amichevoli"));
-            clic(f->bottom()->Image3);
+            Clic(f->bottom()->Image3);
             test::Elabora();
         }
         if (f->alto() && f->alto()->isVisible()) {
-            clic(f->alto());
+            Clic(f->alto());
             test::Elabora();
             if (pulsantiDelGiorno()) fallisci(QStringLiteral("i pulsanti del giorno tornano col planner aperto"));
         }
@@ -743,7 +740,7 @@ private:
             return;
         }
         if (f->alto() && f->alto()->isVisible()) {
-            clic(f->alto());
+            Clic(f->alto());
             test::Elabora();
             if (const QString b = barre(); !b.isEmpty())
                 fallisci(QStringLiteral("la scrivania (%1) torna accanto a %2 della fine stagione").arg(b, s->objectName()));
@@ -828,28 +825,28 @@ private:
     // The lower-series cup's display switched off (its days then only
     // simulated), unless the walk keeps its screens.
     void opzioni(Preferenze* s) {
-        if (Immagine* cob = s->casella(QStringLiteral("COB")); !strade_.coppaB && cob && cob->tag() == QLatin1String("1")) clic(cob);
-        clic(s->SSCommand1);
+        if (Immagine* cob = s->casella(QStringLiteral("COB")); !strade_.coppaB && cob && cob->tag() == QLatin1String("1")) Clic(cob);
+        Clic(s->SSCommand1);
     }
 
     // The ledger leads to the TV rights until they are signed, then back to
     // the desk; on the road of the refusal it is left as it is.
-    void finanze(Finanze* s) { clic(TVFirmata() || strade_.tvDalRifiuto ? s->SSCommand10 : s->SSCommand3); }
+    void finanze(Finanze* s) { Clic(TVFirmata() || strade_.tvDalRifiuto ? s->SSCommand10 : s->SSCommand3); }
 
     void dirittiTV(DirittiTV* s) {
-        clic(s->SSRibbon1[3]);  // the highlighted offer is the one signed
-        clic(s->SSCommand10);
+        Clic(s->SSRibbon1[3]);  // the highlighted offer is the one signed
+        Clic(s->SSCommand10);
     }
 
     void sponsor(Sponsor* s) {
         for (int i : {0, 3, 5})
-            if (s->chkSponsor[static_cast<size_t>(i)]->isEnabled()) clic(s->chkSponsor[static_cast<size_t>(i)]);
-        clic(s->SSCommand10);
+            if (s->chkSponsor[static_cast<size_t>(i)]->isEnabled()) Clic(s->chkSponsor[static_cast<size_t>(i)]);
+        Clic(s->SSCommand10);
     }
 
     void prePartita(PrePartita* s) {
-        if (s->Label2->text() != QLatin1String("Tv")) clic(s->cmdScore);  // the match on TV
-        clic(s->SSCommand10);
+        if (s->Label2->text() != QLatin1String("Tv")) Clic(s->cmdScore);  // the match on TV
+        Clic(s->SSCommand10);
     }
 
     // The live match on TV: the clock runs as fast as the test lets it; at
@@ -863,7 +860,7 @@ private:
             ++partite_;
             // the live match is shown to the observer as it ends, its figures whole
             if (osservaSchermi_) osservaSchermi_(g);
-            poi([b = QPointer<QWidget>(g->SSCommand10)] { clic(b); });
+            poi([b = QPointer<QWidget>(g->SSCommand10)] { Clic(b); });
             return;
         }
         if (!g->modoTV() && soloTV_) {
@@ -884,12 +881,12 @@ private:
             return;
         }
         // the clock again, or the next interval
-        poi([b = QPointer<QWidget>(g->modoTV() ? g->cmdStop : g->SSCommand10)] { clic(b); });
+        poi([b = QPointer<QWidget>(g->modoTV() ? g->cmdStop : g->SSCommand10)] { Clic(b); });
     }
 
     void risultati(Risultati* s) {
         altoSulGiornoDopo(s);
-        clic(s->SSCommand10);
+        Clic(s->SSCommand10);
     }
 
     // The first club that offers a job is taken (Continue twice when the
@@ -899,27 +896,27 @@ private:
         if (s->CasaImg[1]->isVisible() && strade_.restaNelClub) {
             rifiuti_ << QStringLiteral("CambiaSquadra: ") + s->SquadraL[1]->text();
         } else if (s->CasaImg[1]->isVisible() && !s->ok[1]->isVisible()) {
-            clic(s->CasaImg[1]);
+            Clic(s->CasaImg[1]);
         }
-        clic(s->SSCommand10);
+        Clic(s->SSCommand10);
     }
 
     // The squad, opened by the refusal of an unfit starter: the automatic
     // order, then any player still unfit among the twelve swapped with a fit
     // one beyond them, two names clicked.
     void rosa(Rosa* s) {
-        clic(s->SSCommand1);
+        Clic(s->SSCommand1);
         const auto abile = [s](size_t k) { return s->righe()[k].forma > 0 && s->Righe[k].ImgInf->toolTip().isEmpty(); };
         for (size_t k = 0; k < std::min<size_t>(12, s->righe().size()); ++k) {
             if (abile(k)) continue;
             for (size_t j = 12; j < s->righe().size(); ++j) {
                 if (!abile(j)) continue;
-                clic(s->Righe[k].Nome);
-                clic(s->Righe[j].Nome);
+                Clic(s->Righe[k].Nome);
+                Clic(s->Righe[j].Nome);
                 break;
             }
         }
-        clic(s->SSCommand10);
+        Clic(s->SSCommand10);
     }
 
     // Each offer is answered in the dialog: the squad keeps at least
@@ -928,11 +925,11 @@ private:
         for (size_t k = 0; k < s->righe().size(); ++k) {
             const StatoContratto st = s->righe()[k].statoContratto;
             if (st == StatoContratto::Offerta || st == StatoContratto::RichiestaPrestito) {
-                clic(s->Roster[k].Lock);
+                Clic(s->Roster[k].Lock);
                 return;  // the roster reloads: the next round sees the rest
             }
         }
-        clic(s->SSCommand10);
+        Clic(s->SSCommand10);
     }
 
     void rispondiOfferta(MsgVendi* v) {
@@ -949,7 +946,7 @@ private:
             tasto = v->Command1;
         }
         messaggi_ << QStringLiteral("Offerta: ") + v->msg->text();
-        poi([tasto = QPointer<QWidget>(tasto)] { clic(tasto); });
+        poi([tasto = QPointer<QWidget>(tasto)] { Clic(tasto); });
     }
 
     static int squadra() {

@@ -16,34 +16,34 @@ inline void VisitaCoppe(MDIMain& frame) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Label1->text(), QStringLiteral("Quarti di Finale"));
     EXPECT_EQ(e->Label3->text(), QStringLiteral("Finalissima"));
-    CliccaTabellone(e->SSCommand10);
+    Clicca(e->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<FinalEight*>(QStringLiteral("FinalEight")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     auto* f = ApriDalSottomenu<FinalFour>(frame, 6, "FinalFour");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Label2->text(), QStringLiteral("Semifinali"));
-    CliccaTabellone(f->SSCommand10);
+    Clicca(f->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<FinalFour*>(QStringLiteral("FinalFour")), nullptr);
 
     auto* b = ApriDalSottomenu<CoppaItaliaB>(frame, 7, "CoppaItaliaB");
     ASSERT_NE(b, nullptr);
-    CliccaTabellone(b->Image3);
+    Clicca(b->Image3);
     EXPECT_EQ(b->fase(), QStringLiteral("CBEL2"));
     EXPECT_EQ(b->Titolo->text(), QStringLiteral("Prima Fase - Gara 2"));
     if (b->Image7->isVisible()) {
-        CliccaTabellone(b->Image7);
+        Clicca(b->Image7);
         EXPECT_TRUE(b->Image8->isVisible());
-        CliccaTabellone(b->Image8);
+        Clicca(b->Image8);
     }
-    CliccaTabellone(b->Image10);
+    Clicca(b->Image10);
     EXPECT_EQ(b->fase(), QStringLiteral("CBGB"));
     EXPECT_NE(b->pnlNiente->isVisible(), b->SSPanel2->isVisible());  // the group, or "not yet played"
-    CliccaTabellone(b->Image6);
+    Clicca(b->Image6);
     EXPECT_TRUE(b->SSPanel3->isVisible() || b->fase() == QStringLiteral("CBEL1"));
-    CliccaTabellone(b->Image2);
+    Clicca(b->Image2);
     EXPECT_EQ(b->Titolo->text(), QStringLiteral("Prima Fase - Gara 1"));
-    CliccaTabellone(b->SSCommand10);
+    Clicca(b->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<CoppaItaliaB*>(QStringLiteral("CoppaItaliaB")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }

@@ -15,41 +15,41 @@ inline void VisitaCoppeEuropee(MDIMain& frame) {
     auto* e = ApriDalSottomenu<CoppeEuro>(frame, 3, "CoppeEuro");
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->PanelEurolegaPrima->isVisible() || e->PanelFinals->isVisible());  // a view, not a blank screen
-    CliccaTabellone(e->Girone[3]);
+    Clicca(e->Girone[3]);
     EXPECT_EQ(e->GironeCorrente, QStringLiteral("EU2D"));
     EXPECT_TRUE(e->PanelEurolegaPrima->isVisible());
     EXPECT_FALSE(e->lblSquadra[4]->isVisible());  // a group of four
     if (e->giornata() > 1) {
         const int g = e->giornata();
-        CliccaTabellone(e->Command1);
+        Clicca(e->Command1);
         EXPECT_EQ(e->giornata(), g - 1);
     }
-    CliccaTabellone(e->Girone[7]);
+    Clicca(e->Girone[7]);
     EXPECT_TRUE(e->PanelFinals->isVisible());
     EXPECT_FALSE(e->PanelEurolegaPrima->isVisible());
-    CliccaTabellone(e->Girone[1]);
+    Clicca(e->Girone[1]);
     EXPECT_EQ(e->GironeCorrente, QStringLiteral("EU1B"));
     EXPECT_TRUE(e->lblSquadra[7]->isVisible());
-    CliccaTabellone(e->SSCommand10);
+    Clicca(e->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<CoppeEuro*>(QStringLiteral("CoppeEuro")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     auto* u = ApriDalSottomenu<CoppeUleb>(frame, 4, "CoppeUleb");
     ASSERT_NE(u, nullptr);
-    CliccaTabellone(u->Girone[4]);
+    Clicca(u->Girone[4]);
     EXPECT_EQ(u->SerieUleb, QStringLiteral("UL1E"));
     EXPECT_TRUE(u->PanelUlebSeason->isVisible());  // covered by the blank panel on a matchday without games
     const int g = u->giornata();
-    CliccaTabellone(u->Command4);
+    Clicca(u->Command4);
     EXPECT_EQ(u->giornata(), std::min(g + 1, 10));
-    CliccaTabellone(u->Girone[9]);
+    Clicca(u->Girone[9]);
     EXPECT_EQ(u->SerieUleb, QStringLiteral("ULP16"));
     EXPECT_TRUE(u->PanelUlebSedicesimi->isVisible());
-    CliccaTabellone(u->Girone[10]);
+    Clicca(u->Girone[10]);
     EXPECT_TRUE(u->PanelUlebOttaviI->isVisible());
-    CliccaTabellone(u->Girone[11]);
+    Clicca(u->Girone[11]);
     EXPECT_TRUE(u->PanelUlebFinals->isVisible());
-    CliccaTabellone(u->SSCommand10);
+    Clicca(u->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<CoppeUleb*>(QStringLiteral("CoppeUleb")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }

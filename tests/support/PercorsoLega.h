@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
@@ -35,19 +34,13 @@ inline QWidget* SchermoLega(MDIMain& frame, const QString& nome) {
     return nullptr;
 }
 
-inline void CliccaLega(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    Elabora();
-}
-
 // Opens submenu `menu` of the side bar (0 competitions, 3 history) and clicks its entry.
 template <class Schermo>
 Schermo* ApriDalMenuLega(MDIMain& frame, int menu, int pulsante, const char* nome) {
-    CliccaLega(frame.lato()->Image1[static_cast<size_t>(menu)]);
+    Clicca(frame.lato()->Image1[static_cast<size_t>(menu)]);
     auto* m = qobject_cast<SottoMenu*>(SchermoLega(frame, menu == 0 ? QStringLiteral("SottoMenu") : QStringLiteral("SottoMenu4")));
     if (!m) return nullptr;
-    CliccaLega(m->pulsante(pulsante));
+    Clicca(m->pulsante(pulsante));
     return qobject_cast<Schermo*>(SchermoLega(frame, QLatin1String(nome)));
 }
 
@@ -55,7 +48,7 @@ Schermo* ApriDalMenuLega(MDIMain& frame, int menu, int pulsante, const char* nom
 inline VistaRadio PercorriProgramma(QWidget* pulsante) {
     VistaRadio v;
     [&] {
-        CliccaLega(pulsante);
+        Clicca(pulsante);
         auto* p = qobject_cast<Programma*>(QApplication::activeModalWidget());
         ASSERT_NE(p, nullptr);
         v = p->vista();
@@ -72,7 +65,7 @@ inline VistaRadio PercorriProgramma(QWidget* pulsante) {
         for (const PostoRadio& x : v.Classifica) rosso(18 + x.Indice, x.Utente);
         EXPECT_FALSE(p->titolino->text().isEmpty());
         EXPECT_FALSE(p->Label1[2]->text().isEmpty());
-        CliccaLega(p->SSCommand1);
+        Clicca(p->SSCommand1);
         EXPECT_EQ(QApplication::activeModalWidget() == p, false);
     }();
     return v;
@@ -84,13 +77,13 @@ inline void PercorriLega(MDIMain& frame) {
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(frame.lato()->isVisible());
     const int giornata = c->vista().Giornata;
-    CliccaLega(c->Label7);
-    CliccaLega(c->Label14);
+    Clicca(c->Label7);
+    Clicca(c->Label14);
     EXPECT_LE(c->vista().Giornata, giornata);
     EXPECT_EQ(c->lblData->text(), QStringLiteral("%1 Giornata").arg(c->vista().Giornata));
-    CliccaLega(c->Selettore->Pulsanti[0]);
+    Clicca(c->Selettore->Pulsanti[0]);
     EXPECT_EQ(c->vista().Serie, QStringLiteral("A"));
-    CliccaLega(c->SSCommand10);
+    Clicca(c->SSCommand10);
     EXPECT_EQ(SchermoLega(frame, QStringLiteral("Calendario")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
@@ -99,31 +92,29 @@ inline void PercorriLega(MDIMain& frame) {
     ASSERT_NE(s, nullptr);
     ASSERT_FALSE(s->righe().empty());
     const int inizio = s->inizioElenco();
-    CliccaLega(s->Down);
+    Clicca(s->Down);
     EXPECT_EQ(s->inizioElenco(), inizio + 1);
-    CliccaLega(s->Up);
+    Clicca(s->Up);
     EXPECT_EQ(s->inizioElenco(), inizio);
-    QTest::mousePress(s->lblSquadra[0], Qt::RightButton, {}, s->lblSquadra[0]->rect().center());
-    QTest::mouseRelease(s->lblSquadra[0], Qt::RightButton, {}, s->lblSquadra[0]->rect().center());
-    Elabora();
+    CliccaDestro(s->lblSquadra[0]);
     auto* t = qobject_cast<DatiTeam*>(SchermoLega(frame, QStringLiteral("DatiTeam")));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->scheda().Id, s->righe()[0].Avversario);
-    CliccaLega(t->Image1);
-    CliccaLega(s->SSCommand10);
+    Clicca(t->Image1);
+    Clicca(s->SSCommand10);
     EXPECT_EQ(SchermoLega(frame, QStringLiteral("Schedule")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     // The strength table: Serie A and A2, Continue.
     auto* f = ApriDalMenuLega<Forza>(frame, 3, 3, "Forza");
     ASSERT_NE(f, nullptr);
-    CliccaLega(f->Selettore->Pulsanti[1]);
+    Clicca(f->Selettore->Pulsanti[1]);
     EXPECT_EQ(f->Serie->text(), QStringLiteral("Serie A2"));
-    CliccaLega(f->Selettore->Pulsanti[0]);
+    Clicca(f->Selettore->Pulsanti[0]);
     EXPECT_EQ(f->Serie->text(), QStringLiteral("Serie A"));
     EXPECT_FALSE(f->vista().Righe.empty());
     EXPECT_EQ(f->Pos[0]->text(), QStringLiteral("1"));
-    CliccaLega(f->SSCommand10);
+    Clicca(f->SSCommand10);
     EXPECT_EQ(SchermoLega(frame, QStringLiteral("Forza")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }

@@ -22,22 +22,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
 
-inline void CliccaMercato(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    Elabora();
-}
-
 // Answers "Sì" on the game's message box the next click opens.
 inline void SiAlMessaggio() {
     QTimer::singleShot(0, [] {
-        if (auto* m = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) CliccaMercato(m->cmdYes);
+        if (auto* m = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) Clicca(m->cmdYes);
     });
 }
 
@@ -45,10 +38,10 @@ inline void SiAlMessaggio() {
 // (0 market, 3 transfer log).
 template <class Schermo>
 Schermo* ApriDalMenuSocieta(MDIMain& frame, int voce, const char* nome) {
-    CliccaMercato(frame.lato()->Image1[2]);
+    Clicca(frame.lato()->Image1[2]);
     auto* menu = frame.desk()->findChild<SottoMenu*>(QStringLiteral("SottoMenu3"));
     if (!menu) return nullptr;
-    CliccaMercato(menu->pulsante(voce));
+    Clicca(menu->pulsante(voce));
     return frame.desk()->findChild<Schermo*>(QLatin1String(nome));
 }
 
@@ -57,81 +50,81 @@ inline void VisitaMercato(MDIMain& frame) {
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(frame.lato()->isVisible());
     // the clubs league by league: A2, then the next club
-    CliccaMercato(m->LegaPuls[1]);
+    Clicca(m->LegaPuls[1]);
     ASSERT_FALSE(m->squadre().empty());
     EXPECT_EQ(m->Label8->text(), m->squadre()[0].nome + u' ' + m->squadre()[0].citta);
     if (m->squadre().size() > 1) {
-        CliccaMercato(m->SSCommand2);
+        Clicca(m->SSCommand2);
         EXPECT_EQ(m->squadraCorrente(), 1);
     }
     // the lists and the search
     for (int t : {1, 2, 3}) {
-        CliccaMercato(m->Puls[static_cast<size_t>(t)]);
+        Clicca(m->Puls[static_cast<size_t>(t)]);
         EXPECT_TRUE(m->PanelVendita->isVisible());
     }
-    CliccaMercato(m->Puls[4]);
+    Clicca(m->Puls[4]);
     EXPECT_EQ(m->lblRuoli->text(), QStringLiteral("PM+G+AP+AG+C"));
-    CliccaMercato(m->Image20);
+    Clicca(m->Image20);
     ASSERT_FALSE(m->Ricerca_.empty());
     // back to the rosters: a target, then an own player for the exchange
-    CliccaMercato(m->Puls[0]);
+    Clicca(m->Puls[0]);
     ASSERT_FALSE(m->Rosa.empty());
-    CliccaMercato(m->Rosa[0].Nome);
+    Clicca(m->Rosa[0].Nome);
     EXPECT_EQ(m->affare().obiettivo, m->Rosa[0].id);
     EXPECT_FALSE(m->Label5->text().isEmpty());
     for (const Mercato::RigaPropriaUi& r : m->Propri)
         if (r.Nome->isEnabled() && r.Lock->toolTip().isEmpty()) {
-            CliccaMercato(r.Nome);
+            Clicca(r.Nome);
             break;
         }
     // the negotiation, confirmed on the message box, when fewer than four wait
     const int prima = NumeroTrattative();
     if (prima < 4 && !InTrattativa(m->affare().obiettivo)) {
         SiAlMessaggio();
-        CliccaMercato(m->Picture6);
+        Clicca(m->Picture6);
         // stored (the screen gives the desk back) or refused with a message
         if (NumeroTrattative() == prima + 1) {
             EXPECT_EQ(frame.desk()->findChild<Mercato*>(QStringLiteral("Mercato")), nullptr);
         }
     }
-    if (auto* ancora = frame.desk()->findChild<Mercato*>(QStringLiteral("Mercato"))) CliccaMercato(ancora->SSCommand10);
+    if (auto* ancora = frame.desk()->findChild<Mercato*>(QStringLiteral("Mercato"))) Clicca(ancora->SSCommand10);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     // the pending negotiations: the newest called off, then back to the market
     m = ApriDalMenuSocieta<Mercato>(frame, 0, "Mercato");
     ASSERT_NE(m, nullptr);
-    CliccaMercato(m->Image8);
+    Clicca(m->Image8);
     auto* o = frame.desk()->findChild<Offerte*>(QStringLiteral("Offerte"));
     ASSERT_NE(o, nullptr);
     EXPECT_FALSE(m->isVisible());
     const int aperte = NumeroTrattative();
     if (aperte > 0) {
         SiAlMessaggio();
-        CliccaMercato(o->Righe[static_cast<size_t>(aperte - 1)].SSCommand5);
+        Clicca(o->Righe[static_cast<size_t>(aperte - 1)].SSCommand5);
         EXPECT_EQ(NumeroTrattative(), aperte - 1);
     }
-    CliccaMercato(o->Image1);
+    Clicca(o->Image1);
     EXPECT_TRUE(m->isVisible());
-    CliccaMercato(m->SSCommand10);
+    Clicca(m->SSCommand10);
 
     // the transfer log: C1, then the releases
     auto* t = ApriDalMenuSocieta<Trasferimenti>(frame, 3, "Trasferimenti");
     ASSERT_NE(t, nullptr);
-    CliccaMercato(t->Leghe[4]);
-    CliccaMercato(t->Image3);
+    Clicca(t->Leghe[4]);
+    Clicca(t->Image3);
     EXPECT_TRUE(t->tagli());
-    CliccaMercato(t->SSCommand10);
+    Clicca(t->SSCommand10);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     // the search window from the side bar
-    CliccaMercato(frame.lato()->Image3);
+    Clicca(frame.lato()->Image3);
     auto* c = frame.desk()->findChild<Cerca*>(QStringLiteral("Cerca"));
     ASSERT_NE(c, nullptr);
     c->Text1->setText(QStringLiteral("a"));
-    CliccaMercato(c->DettGio);
+    Clicca(c->DettGio);
     EXPECT_FALSE(c->risultati().empty());
-    CliccaMercato(c->Image3);
-    CliccaMercato(c->SSCommand10);
+    Clicca(c->Image3);
+    Clicca(c->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Cerca*>(QStringLiteral("Cerca")), nullptr);
 }
 

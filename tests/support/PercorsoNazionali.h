@@ -34,7 +34,7 @@ inline QString TooltipCalendarioNazionale() {
 
 // Opens the national menu of side-bar button `k` (0 calendar, 1 squad).
 inline SottoMenu* ApriMenuNazionale(MDIMain& frame, int k) {
-    CliccaTabellone(frame.lato()->Image1[static_cast<size_t>(k)]);
+    Clicca(frame.lato()->Image1[static_cast<size_t>(k)]);
     return frame.desk()->findChild<SottoMenu*>(k == 0 ? QStringLiteral("SottoMenuNaz") : QStringLiteral("SottoMenu2Naz"));
 }
 
@@ -55,13 +55,13 @@ inline void VisitaNazionali(MDIMain& frame) {
                                      : QLatin1String(t->prefisso) == QLatin1String("NM") ? QStringLiteral("NMO")
                                                                                          : QStringLiteral("NOL"));
     EXPECT_EQ(m->pulsante(2)->toolTip(), TooltipCalendarioNazionale());
-    CliccaTabellone(m->pulsante(2));
+    Clicca(m->pulsante(2));
     auto* c = frame.desk()->findChild<CalendarioNazionale*>(nome);
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(frame.lato()->isVisible());
     // Every phase button shows its view, and only its view.
     for (const auto& [indice, pulsante] : c->Girone) {
-        CliccaTabellone(pulsante);
+        Clicca(pulsante);
         QWidget* atteso = indice == 8 ? c->pnlF1 : indice == 0 ? c->pnlF2 : c->pnlFF;
         for (QWidget* p : {c->pnlF1, c->pnlF2, c->pnlFF}) {
             if (p) {
@@ -74,20 +74,20 @@ inline void VisitaNazionali(MDIMain& frame) {
     }
     // World and Olympic: a group button shows that group.
     if (!c->Giro.empty()) {
-        CliccaTabellone(c->Girone.at(8));
-        CliccaTabellone(c->Giro.at(2));
+        Clicca(c->Girone.at(8));
+        Clicca(c->Giro.at(2));
         EXPECT_EQ(c->lettera(), QStringLiteral("B"));
     }
-    CliccaTabellone(c->SSCommand10);
+    Clicca(c->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<CalendarioNazionale*>(nome), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     m = ApriMenuNazionale(frame, 0);
     ASSERT_NE(m, nullptr);
-    CliccaTabellone(m->pulsante(9));
+    Clicca(m->pulsante(9));
     auto* migliori = frame.desk()->findChild<Migliori*>(QStringLiteral("Migliori"));
     ASSERT_NE(migliori, nullptr);
-    CliccaTabellone(migliori->SSCommand10);
+    Clicca(migliori->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Migliori*>(QStringLiteral("Migliori")), nullptr);
     EXPECT_TRUE(frame.lato()->isEnabled());
 
@@ -95,17 +95,17 @@ inline void VisitaNazionali(MDIMain& frame) {
     m = ApriMenuNazionale(frame, 1);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->pulsante(1)->isEnabled(), frame.tag() == QLatin1String("SI"));
-    CliccaTabellone(m->pulsante(0));
+    Clicca(m->pulsante(0));
     auto* rosa = frame.desk()->findChild<Rosa*>(QStringLiteral("Rosa"));
     ASSERT_NE(rosa, nullptr);
     EXPECT_EQ(rosa->vista().squadra, ctx().IdSquadraUtente);
-    CliccaTabellone(rosa->SSCommand10);
+    Clicca(rosa->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Rosa*>(QStringLiteral("Rosa")), nullptr);
 
     // A menu closed with its close mark gives the bars back.
     m = ApriMenuNazionale(frame, 1);
     ASSERT_NE(m, nullptr);
-    CliccaTabellone(m->chiusura());
+    Clicca(m->chiusura());
     QPointer<SottoMenu> chiuso(m);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

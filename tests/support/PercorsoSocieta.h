@@ -21,22 +21,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
 
-inline void CliccaSocieta(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    Elabora();
-}
-
 // Answers "Sì" on the message box the next click opens.
 inline void RispondiSi() {
     QTimer::singleShot(0, [] {
-        if (auto* m = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) CliccaSocieta(m->cmdYes);
+        if (auto* m = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) Clicca(m->cmdYes);
     });
 }
 
@@ -44,10 +37,10 @@ inline void RispondiSi() {
 // (1 ledger, 2 arena, 4 staff, 5 merchandise); returns the screen of that name.
 template <class Schermo>
 Schermo* ApriDallaSocieta(MDIMain& frame, int pulsante, const char* nome) {
-    CliccaSocieta(frame.lato()->Image1[2]);
+    Clicca(frame.lato()->Image1[2]);
     auto* menu = frame.desk()->findChild<SottoMenu*>(QStringLiteral("SottoMenu3"));
     if (!menu) return nullptr;
-    CliccaSocieta(menu->pulsante(pulsante));
+    Clicca(menu->pulsante(pulsante));
     return frame.desk()->findChild<Schermo*>(QLatin1String(nome));
 }
 
@@ -65,7 +58,7 @@ inline void VisitaSocieta(MDIMain& frame) {
     EXPECT_FALSE(frame.lato()->isVisible());
     EXPECT_EQ(f->SSPanel2->text(), FormatoSoldi(SoldiUtente()));
     EXPECT_EQ(f->Entrate->rowCount(), static_cast<int>(f->situazione().entrate.size()));
-    CliccaSocieta(f->SSCommand10);
+    Clicca(f->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Finanze*>(QStringLiteral("Finanze")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
@@ -74,15 +67,15 @@ inline void VisitaSocieta(MDIMain& frame) {
     auto* p = ApriDallaSocieta<Palazzetto>(frame, 2, "Palazzetto");
     ASSERT_NE(p, nullptr);
     const int curva = p->prezzi()[Curva];
-    CliccaSocieta(p->Frecce[Curva][0]);
+    Clicca(p->Frecce[Curva][0]);
     EXPECT_EQ(p->Prezzo[Curva]->text(), QString::number(curva < kPrezzoMassimo ? curva + 1 : curva));
     if (p->SSCommand3->isEnabled()) {
-        CliccaSocieta(p->SSCommand2);
-        CliccaSocieta(p->SSCommand3);
+        Clicca(p->SSCommand2);
+        Clicca(p->SSCommand3);
         EXPECT_FALSE(p->SSCommand3->isEnabled());
         EXPECT_EQ(p->SSPanel14->text(), QStringLiteral("Settimane al termine dei lavori: 1"));
     }
-    CliccaSocieta(p->SSCommand10);
+    Clicca(p->SSCommand10);
     EXPECT_EQ(
         DbSav()
             .scalar(QStringLiteral("SELECT Prezzo FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {ctx().IdSquadraUtente})
@@ -95,27 +88,27 @@ inline void VisitaSocieta(MDIMain& frame) {
     ASSERT_NE(m, nullptr);
     const double prodotte = CaricaArticolo(1).prodotti;
     const double soldi = SoldiUtente();
-    CliccaSocieta(m->Image2[0]);
+    Clicca(m->Image2[0]);
     RispondiSi();
-    CliccaSocieta(m->Image3[0]);
+    Clicca(m->Image3[0]);
     EXPECT_EQ(m->qt_prod[0]->text(), FormatoNumero(prodotte + 250));
     EXPECT_DOUBLE_EQ(SoldiUtente(), soldi - 1.5);
     // the desk's money follows at once, with the screen still open
     EXPECT_EQ(frame.alto()->Cassa->text(), FormatoSoldi(SoldiUtente()));
-    CliccaSocieta(m->Image4);
+    Clicca(m->Image4);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     // The staff: the athletic trainer's candidates; the first one hired after "Sì".
     auto* s = ApriDallaSocieta<Staff>(frame, 4, "Staff");
     ASSERT_NE(s, nullptr);
-    CliccaSocieta(s->Image1[3]);
+    Clicca(s->Image1[3]);
     auto* h = frame.desk()->findChild<StaffChange*>(QStringLiteral("StaffChange"));
     ASSERT_NE(h, nullptr);
     if (!h->candidati().empty()) {
         const QString nome = h->StaffN[0]->text();
         const double prima = SoldiUtente();
         RispondiSi();
-        CliccaSocieta(h->DettGio[0]);
+        Clicca(h->DettGio[0]);
         s = frame.desk()->findChild<Staff*>(QStringLiteral("Staff"));
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->NomeStaff[3]->text(), nome);
@@ -123,11 +116,11 @@ inline void VisitaSocieta(MDIMain& frame) {
         EXPECT_LT(SoldiUtente(), prima);
         EXPECT_EQ(frame.alto()->Cassa->text(), FormatoSoldi(SoldiUtente()));
     } else {
-        CliccaSocieta(h->Image2);
+        Clicca(h->Image2);
         s = frame.desk()->findChild<Staff*>(QStringLiteral("Staff"));
         ASSERT_NE(s, nullptr);
     }
-    CliccaSocieta(s->Image2);
+    Clicca(s->Image2);
     EXPECT_EQ(frame.desk()->findChild<Staff*>(QStringLiteral("Staff")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }

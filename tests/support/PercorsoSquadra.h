@@ -20,22 +20,15 @@
 #include "support/AppSchermi.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
 
-inline void CliccaSquadra(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    Elabora();
-}
-
 // Answers the therapy dialog the next click opens: yes or no.
 inline void RispondiTerapia(bool si) {
     QTimer::singleShot(0, [si] {
-        if (auto* d = qobject_cast<MsgTerapia*>(QApplication::activeModalWidget())) CliccaSquadra(si ? d->Command1 : d->Command2);
+        if (auto* d = qobject_cast<MsgTerapia*>(QApplication::activeModalWidget())) Clicca(si ? d->Command1 : d->Command2);
     });
 }
 
@@ -44,10 +37,10 @@ inline void RispondiTerapia(bool si) {
 // the screen of that name.
 template <class Schermo>
 Schermo* ApriDallaSquadra(MDIMain& frame, int pulsante, const char* nome) {
-    CliccaSquadra(frame.lato()->Image1[1]);
+    Clicca(frame.lato()->Image1[1]);
     auto* menu = frame.desk()->findChild<SottoMenu*>(QStringLiteral("SottoMenu2"));
     if (!menu) return nullptr;
-    CliccaSquadra(menu->pulsante(pulsante));
+    Clicca(menu->pulsante(pulsante));
     return frame.desk()->findChild<Schermo*>(QLatin1String(nome));
 }
 
@@ -69,7 +62,7 @@ inline int PosizGiocatore(int id) {
 // Continue of a squad screen: the screen goes, the desk comes back.
 template <class Schermo>
 void EsciDallaSquadra(MDIMain& frame, Schermo* s, const char* nome) {
-    CliccaSquadra(s->SSCommand10);
+    Clicca(s->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Schermo*>(QLatin1String(nome)), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }
@@ -79,20 +72,20 @@ void EsciDallaSquadra(MDIMain& frame, Schermo* s, const char* nome) {
 inline void VisitaSquadra(MDIMain& frame) {
     // The squad from the side bar: two names clicked swap their places; the
     // three-point box and the 3-2 zone saved by Continue.
-    CliccaSquadra(frame.lato()->Image2);
+    Clicca(frame.lato()->Image2);
     auto* r = frame.desk()->findChild<Rosa*>(QStringLiteral("Rosa"));
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->vista().avversaria);
     ASSERT_GE(r->righe().size(), 2u);
     const int primo = r->righe()[0].id, secondo = r->righe()[1].id;
-    CliccaSquadra(r->Righe[0].Nome);
-    CliccaSquadra(r->Righe[1].Nome);
+    Clicca(r->Righe[0].Nome);
+    Clicca(r->Righe[1].Nome);
     EXPECT_EQ(PosizGiocatore(primo), 2);
     EXPECT_EQ(PosizGiocatore(secondo), 1);
     EXPECT_EQ(r->righe()[0].id, secondo);
     const bool tre = !r->tattica().trePunti;
-    CliccaSquadra(r->ChkTrePunti);
-    CliccaSquadra(r->Option[1]);
+    Clicca(r->ChkTrePunti);
+    Clicca(r->Option[1]);
     EsciDallaSquadra(frame, r, "Rosa");
     EXPECT_EQ(CaricaTattica().trePunti, tre);
     EXPECT_EQ(CaricaTattica().difesa, "32");
@@ -100,7 +93,7 @@ inline void VisitaSquadra(MDIMain& frame) {
     // The squad from the submenu: the automatic ordering puts the line-up right again.
     r = ApriDallaSquadra<Rosa>(frame, 0, "Rosa");
     ASSERT_NE(r, nullptr);
-    CliccaSquadra(r->SSCommand1);
+    Clicca(r->SSCommand1);
     EsciDallaSquadra(frame, r, "Rosa");
 
     // The day's opponent, when there is one.
@@ -115,7 +108,7 @@ inline void VisitaSquadra(MDIMain& frame) {
     // Shirt numbers: everyone numbered at one stroke.
     auto* n = ApriDallaSquadra<Numeri>(frame, 3, "Numeri");
     ASSERT_NE(n, nullptr);
-    CliccaSquadra(n->SSCommand1);
+    Clicca(n->SSCommand1);
     EXPECT_TRUE(GiocatoriSenzaNumero().empty());
     EsciDallaSquadra(frame, n, "Numeri");
 
@@ -126,7 +119,7 @@ inline void VisitaSquadra(MDIMain& frame) {
         if (!i->Righe[k].ImgInf->isVisibleTo(i)) continue;
         const int id = i->infortunati()[k].id;
         RispondiTerapia(true);
-        CliccaSquadra(i->Righe[k].ImgInf);
+        Clicca(i->Righe[k].ImgInf);
         EXPECT_EQ(
             DbSav().scalar(QStringLiteral("SELECT TERAPIA FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {id}).toInt(), 1);
         break;
@@ -138,16 +131,16 @@ inline void VisitaSquadra(MDIMain& frame) {
     // while it is still to be done.
     auto* s = ApriDallaSquadra<Schemi>(frame, 2, "Schemi");
     ASSERT_NE(s, nullptr);
-    if (s->giorni().size() == GiorniProgramma) CliccaSquadra(s->EliminaGiorno[GiorniProgramma - 1]);
-    CliccaSquadra(s->Localit[0]);
+    if (s->giorni().size() == GiorniProgramma) Clicca(s->EliminaGiorno[GiorniProgramma - 1]);
+    Clicca(s->Localit[0]);
     const std::vector<int> giorni = s->giorni();
     EXPECT_EQ(giorni.back(), 0);
     if (s->cmdAllenamenti->isVisible()) {
-        CliccaSquadra(s->cmdAllenamenti);
+        Clicca(s->cmdAllenamenti);
         auto* a = frame.desk()->findChild<Allenamenti*>(QStringLiteral("Allenamenti"));
         ASSERT_NE(a, nullptr);
-        CliccaSquadra(a->chkScelto[NumeroCentri - 1]);
-        CliccaSquadra(a->SSCommand10);
+        Clicca(a->chkScelto[NumeroCentri - 1]);
+        Clicca(a->SSCommand10);
         EXPECT_FALSE(RitiroDisponibile());
         EXPECT_TRUE(s->isVisible());
         EXPECT_FALSE(s->cmdAllenamenti->isVisible());

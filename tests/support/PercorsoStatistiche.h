@@ -14,7 +14,6 @@
 #include "support/AppSchermi.h"
 
 #include <QApplication>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
@@ -26,47 +25,36 @@ inline QWidget* SchermoSulDesk(MDIMain& frame, const QString& nome) {
     return nullptr;
 }
 
-inline void PremiSinistro(QWidget* w) {
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    Elabora();
-}
-
-inline void PremiDestro(QWidget* w) {
-    QTest::mousePress(w, Qt::RightButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::RightButton, {}, w->rect().center());
-    Elabora();
-}
-
 inline void PercorriStatistiche(MDIMain& frame) {
-    PremiSinistro(frame.lato()->Image1[0]);
+    Clicca(frame.lato()->Image1[0]);
     auto* menu = qobject_cast<SottoMenu*>(SchermoSulDesk(frame, QStringLiteral("SottoMenu")));
     ASSERT_NE(menu, nullptr);
-    PremiSinistro(menu->pulsante(9));
+    Clicca(menu->pulsante(9));
     auto* m = qobject_cast<Migliori*>(SchermoSulDesk(frame, QStringLiteral("Migliori")));
     ASSERT_NE(m, nullptr);
     ASSERT_FALSE(m->classifica().Righe.empty());
 
-    PremiDestro(m->Label1[0]);
+    CliccaDestro(m->Label1[0]);
     auto* g = qobject_cast<DatiGioc*>(SchermoSulDesk(frame, QStringLiteral("DatiGioc")));
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->testata().Id, m->classifica().Righe[0].Id);
-    PremiSinistro(g->Image1);
+    Clicca(g->Image1);
     EXPECT_EQ(SchermoSulDesk(frame, QStringLiteral("DatiGioc")), nullptr);
 
-    PremiSinistro(m->Tipo);
+    Clicca(m->Tipo);
     ASSERT_FALSE(m->classifica().Righe.empty());
-    PremiDestro(m->Label1[0]);
+    CliccaDestro(m->Label1[0]);
     auto* t = qobject_cast<DatiTeam*>(SchermoSulDesk(frame, QStringLiteral("DatiTeam")));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->scheda().Id, m->classifica().Righe[0].Id);
     for (int i : {1, 2, 0}) {
-        PremiSinistro(t->Base_Cl[static_cast<size_t>(i)]);
+        Clicca(t->Base_Cl[static_cast<size_t>(i)]);
         EXPECT_EQ(t->schedaScelta(), QStringLiteral("RST").mid(i, 1));
     }
-    PremiSinistro(t->Image1);
+    Clicca(t->Image1);
     EXPECT_EQ(SchermoSulDesk(frame, QStringLiteral("DatiTeam")), nullptr);
 
-    PremiSinistro(m->SSCommand10);
+    Clicca(m->SSCommand10);
     EXPECT_EQ(SchermoSulDesk(frame, QStringLiteral("Migliori")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }

@@ -14,22 +14,15 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace corvana::test {
 
-inline void CliccaTabellone(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    Elabora();
-}
-
 // Chooses group `i` in the group picker the next click opens.
 inline void ScegliNelPicker(int i) {
     QTimer::singleShot(0, [i] {
-        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) CliccaTabellone(g->Giron(i));
+        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) Clicca(g->Giron(i));
     });
 }
 
@@ -37,10 +30,10 @@ inline void ScegliNelPicker(int i) {
 // play-off brackets, 10 the play-outs); returns the screen of that name.
 template <class Schermo>
 Schermo* ApriDalSottomenu(MDIMain& frame, int pulsante, const char* nome) {
-    CliccaTabellone(frame.lato()->Image1[0]);
+    Clicca(frame.lato()->Image1[0]);
     auto* menu = frame.desk()->findChild<SottoMenu*>(QStringLiteral("SottoMenu"));
     if (!menu) return nullptr;
-    CliccaTabellone(menu->pulsante(pulsante));
+    Clicca(menu->pulsante(pulsante));
     return frame.desk()->findChild<Schermo*>(QLatin1String(nome));
 }
 
@@ -49,31 +42,31 @@ inline void VisitaTabelloni(MDIMain& frame) {
     auto* s = ApriDalSottomenu<TabPlayoff>(frame, 2, "TabPlayoff");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->Image5->isVisible());
-    CliccaTabellone(s->Command2);
+    Clicca(s->Command2);
     EXPECT_EQ(s->TitoloVerde->text(), QStringLiteral("Tabellone Playoff Serie A2"));
     ScegliNelPicker(2);
-    CliccaTabellone(s->Image5);
+    Clicca(s->Image5);
     EXPECT_EQ(s->TitoloVerde->text(), QStringLiteral("Tabellone Playoff B2 Girone C"));
     ScegliNelPicker(7);
-    CliccaTabellone(s->Image1);
+    Clicca(s->Image1);
     EXPECT_EQ(s->TitoloVerde->text(), QStringLiteral("Tabellone Playoff C1 Girone H"));
-    CliccaTabellone(s->Command3);
+    Clicca(s->Command3);
     EXPECT_TRUE(s->PanelB1->isVisible());
-    CliccaTabellone(s->Command1);
+    Clicca(s->Command1);
     EXPECT_EQ(s->TitoloVerde->text(), QStringLiteral("Tabellone Playoff Serie A"));
-    CliccaTabellone(s->SSCommand10);
+    Clicca(s->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<TabPlayoff*>(QStringLiteral("TabPlayoff")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 
     auto* p = ApriDalSottomenu<Playout>(frame, 10, "Playout");
     ASSERT_NE(p, nullptr);
     ScegliNelPicker(1);
-    CliccaTabellone(p->Command3);
+    Clicca(p->Command3);
     EXPECT_EQ(p->TitoloVerde->text(), QStringLiteral("Serie B1 - Girone B"));
     ScegliNelPicker(3);
-    CliccaTabellone(p->Image5);
+    Clicca(p->Image5);
     EXPECT_EQ(p->TitoloVerde->text(), QStringLiteral("Serie B2 - Girone D"));
-    CliccaTabellone(p->SSCommand10);
+    Clicca(p->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Playout*>(QStringLiteral("Playout")), nullptr);
     EXPECT_TRUE(frame.lato()->isVisible());
 }

@@ -80,7 +80,7 @@ TEST_F(ApplicazioneFiglio, Finestre) {
     QDialog domanda(&finestra);
     auto* ok = new QPushButton(QStringLiteral("OK"), &domanda);
     QObject::connect(ok, &QPushButton::clicked, &domanda, &QDialog::accept);
-    QTimer::singleShot(0, ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+    QTimer::singleShot(0, ok, [ok] { test::Clic(ok); });
     domanda.exec();
     for (int giro = 0; giro < 3; ++giro) QCoreApplication::processEvents();
     std::cout << "in primo piano " << (QApplication::activeWindow() == &finestra) << "\n";

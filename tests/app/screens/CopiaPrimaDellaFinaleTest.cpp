@@ -252,6 +252,43 @@ Esito Percorri(const Caso& c, bool pieno) {
     return e;
 }
 
+// The road of case `c` with the disk full at the copy, and without.
+void Confronta(const Caso& c) {
+    const Esito senza = Percorri(c, false);
+    ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
+    const Esito con = Percorri(c, true);
+    ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();
+
+    // The first message the player reads is the copy's, once, in the game's words.
+    EXPECT_EQ(con.conDiscoPieno, QStringList{kCopiaSenzaSpazio});
+    for (const QString& m : con.conDiscoPieno)
+        for (const char* motore : {"database", "SQL", "codice", "errore interno", "sqlcipher", "disk"})
+            EXPECT_FALSE(m.contains(QLatin1String(motore), Qt::CaseInsensitive)) << motore;
+    // The desk after it, whole, on the eve of game 1 of the final
+    // (the one the player clicked, when he clicked on the eve), its
+    // day's button usable; nothing of that day played.
+    EXPECT_EQ(con.partita, QStringLiteral("FP 1"));
+    if (!c.inCorsa) {
+        EXPECT_EQ(con.dopo, con.prima);
+    }
+    EXPECT_TRUE(con.barre) << con.dopo.toStdString();
+    EXPECT_TRUE(con.pulsanteAttivo) << con.dopo.toStdString();
+    EXPECT_EQ(con.data.testo(), con.finale.testo());
+    EXPECT_EQ(con.giocateAllaFinale, 0);
+    // The old copy as it was (or still none), nothing of the new one.
+    EXPECT_EQ(con.copieDopo, c.copiaVecchia ? QStringList{QStringLiteral("corvana.bak")} : QStringList());
+    EXPECT_TRUE(con.vecchiaIntatta);
+
+    // With room, the same click: the copy taken, the day played, and
+    // the road's end as without the full disk.
+    EXPECT_EQ(con.copieAllaFine, QStringList{QStringLiteral("corvana.bak")});
+    EXPECT_EQ(con.copiaNuova, QString());
+    EXPECT_GT(con.giocateAllaFinaleInFine, 0);
+    EXPECT_EQ(con.letti, senza.letti);
+    EXPECT_EQ(con.meta, senza.meta);
+    EXPECT_EQ(test::TabelleDiverse(con.impronta, senza.impronta), "");
+}
+
 TEST(CopiaPrimaDellaFinale, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWordsOnAWholeDeskAndWithRoomTheDayEndsAsWithout) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
@@ -260,41 +297,7 @@ TEST(CopiaPrimaDellaFinale, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWords
         SCOPED_TRACE(c.nome);
         QString errore;
         ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, c.giorni).isEmpty()) << errore.toStdString();
-        test::NelCicloDegliEventi([&c] {
-            const Esito senza = Percorri(c, false);
-            ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-            const Esito con = Percorri(c, true);
-            ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();
-
-            // The first message the player reads is the copy's, once, in the game's words.
-            EXPECT_EQ(con.conDiscoPieno, QStringList{kCopiaSenzaSpazio});
-            for (const QString& m : con.conDiscoPieno)
-                for (const char* motore : {"database", "SQL", "codice", "errore interno", "sqlcipher", "disk"})
-                    EXPECT_FALSE(m.contains(QLatin1String(motore), Qt::CaseInsensitive)) << motore;
-            // The desk after it, whole, on the eve of game 1 of the final
-            // (the one the player clicked, when he clicked on the eve), its
-            // day's button usable; nothing of that day played.
-            EXPECT_EQ(con.partita, QStringLiteral("FP 1"));
-            if (!c.inCorsa) {
-                EXPECT_EQ(con.dopo, con.prima);
-            }
-            EXPECT_TRUE(con.barre) << con.dopo.toStdString();
-            EXPECT_TRUE(con.pulsanteAttivo) << con.dopo.toStdString();
-            EXPECT_EQ(con.data.testo(), con.finale.testo());
-            EXPECT_EQ(con.giocateAllaFinale, 0);
-            // The old copy as it was (or still none), nothing of the new one.
-            EXPECT_EQ(con.copieDopo, c.copiaVecchia ? QStringList{QStringLiteral("corvana.bak")} : QStringList());
-            EXPECT_TRUE(con.vecchiaIntatta);
-
-            // With room, the same click: the copy taken, the day played, and
-            // the road's end as without the full disk.
-            EXPECT_EQ(con.copieAllaFine, QStringList{QStringLiteral("corvana.bak")});
-            EXPECT_EQ(con.copiaNuova, QString());
-            EXPECT_GT(con.giocateAllaFinaleInFine, 0);
-            EXPECT_EQ(con.letti, senza.letti);
-            EXPECT_EQ(con.meta, senza.meta);
-            EXPECT_EQ(test::TabelleDiverse(con.impronta, senza.impronta), "");
-        });
+        Confronta(c);
     }
 }
 

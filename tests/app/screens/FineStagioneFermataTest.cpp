@@ -252,37 +252,35 @@ protected:
 
 TEST_P(FineStagioneFermata, IsTakenUpByAClickOnTheTopBarOnceTheDiskHasRoomAndEndsAsWithoutTheFault) {
     const Strada strada = GetParam();
-    test::NelCicloDegliEventi([strada] {
-        const Esito fermata = Percorri(strada, 96 * 1024);
-        ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
-        // Stopped once, in the game's words: why, and how to go on.
-        ASSERT_EQ(fermata.fermate.size(), 1) << fermata.fermate.join(u'\n').toStdString();
-        const QString& m = fermata.fermate.front();
-        EXPECT_TRUE(m.startsWith(QStringLiteral("La chiusura della stagione si è interrotta: Il disco"))) << m.toStdString();
-        EXPECT_TRUE(m.endsWith(QLatin1String("fare clic sulla barra in alto."))) << m.toStdString();
-        EXPECT_FALSE(m.contains(QLatin1String("avanzerete"))) << m.toStdString();
-        EXPECT_FALSE(m.contains(QLatin1String("database"), Qt::CaseInsensitive)) << m.toStdString();
-        // Taken up by the player's click on the top bar, the only thing the
-        // desk showed; no day ran meanwhile, up to the awards.
-        EXPECT_GE(fermata.clicSoloAlto, 1);
-        EXPECT_EQ(fermata.soloAlto.value(0), QStringLiteral("Fare clic per riprendere la chiusura della stagione | La chiusura della "
-                                                            "stagione si è interrotta: fare clic sulla barra per riprenderla."));
-        EXPECT_EQ(fermata.giocateAiPremi, fermata.giocateAllaFermata);
-        EXPECT_TRUE(fermata.nuovaStagione);
-        // The stop's is the first message once the disk is full, whatever its
-        // title; what the take-up and the rest of the season end show (the
-        // champion's card, the renewals) stands under a bar that no longer
-        // says the season end is stopped.
-        EXPECT_TRUE(PrimaLaFermata(fermata));
-        EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
+    const Esito fermata = Percorri(strada, 96 * 1024);
+    ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
+    // Stopped once, in the game's words: why, and how to go on.
+    ASSERT_EQ(fermata.fermate.size(), 1) << fermata.fermate.join(u'\n').toStdString();
+    const QString& m = fermata.fermate.front();
+    EXPECT_TRUE(m.startsWith(QStringLiteral("La chiusura della stagione si è interrotta: Il disco"))) << m.toStdString();
+    EXPECT_TRUE(m.endsWith(QLatin1String("fare clic sulla barra in alto."))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QLatin1String("avanzerete"))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QLatin1String("database"), Qt::CaseInsensitive)) << m.toStdString();
+    // Taken up by the player's click on the top bar, the only thing the
+    // desk showed; no day ran meanwhile, up to the awards.
+    EXPECT_GE(fermata.clicSoloAlto, 1);
+    EXPECT_EQ(fermata.soloAlto.value(0), QStringLiteral("Fare clic per riprendere la chiusura della stagione | La chiusura della "
+                                                        "stagione si è interrotta: fare clic sulla barra per riprenderla."));
+    EXPECT_EQ(fermata.giocateAiPremi, fermata.giocateAllaFermata);
+    EXPECT_TRUE(fermata.nuovaStagione);
+    // The stop's is the first message once the disk is full, whatever its
+    // title; what the take-up and the rest of the season end show (the
+    // champion's card, the renewals) stands under a bar that no longer
+    // says the season end is stopped.
+    EXPECT_TRUE(PrimaLaFermata(fermata));
+    EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
 
-        const Esito senza = Percorri(strada, std::nullopt);
-        ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_TRUE(senza.fermate.isEmpty());
-        EXPECT_EQ(senza.clicSoloAlto, 0);
-        // Nothing lost, nothing done twice.
-        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
-    });
+    const Esito senza = Percorri(strada, std::nullopt);
+    ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
+    EXPECT_TRUE(senza.fermate.isEmpty());
+    EXPECT_EQ(senza.clicSoloAlto, 0);
+    // Nothing lost, nothing done twice.
+    EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Strade, FineStagioneFermata, ::testing::Values(Strada::Caricata, Strada::Giocata),
@@ -321,29 +319,27 @@ class FineStagioneFermataInCoda : public FineStagioneFermataCaricata, public ::t
 // its Continue; the season ends as without the fault.
 TEST_P(FineStagioneFermataInCoda, TheAwardsWindowGivesWayToTheBarAndComesBackInProgress) {
     const PassoFineStagione passo = GetParam();
-    test::NelCicloDegliEventi([passo] {
-        Pieno pieno;
-        pieno.dopo = static_cast<PassoFineStagione>(static_cast<int>(passo) - 1);
-        pieno.ancoraPieno = 1;
-        pieno.foto = QStringLiteral("premi_%1").arg(static_cast<int>(passo));
-        const Esito fermata = Percorri(Strada::Caricata, 0, pieno);
-        ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
-        EXPECT_EQ(fermata.fattoAllaFermata, (QList<PassoFineStagione>{pieno.dopo, pieno.dopo}));
-        EXPECT_TRUE(PrimaLaFermata(fermata));
-        EXPECT_EQ(fermata.premiAllaFermata, 0);
-        EXPECT_EQ(fermata.clicSoloAlto, 2);
-        EXPECT_EQ(fermata.soloAlto, QStringList({kBarraFermata, kBarraFermata}));
-        QStringList inCorso;
-        for (int p = static_cast<int>(passo); p <= static_cast<int>(PassoFineStagione::Azzeramenti); ++p)
-            inCorso << QStringLiteral("%1: in corso, disco verde").arg(p);
-        EXPECT_EQ(fermata.premiInRipresa, inCorso);
-        EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
-        EXPECT_TRUE(fermata.nuovaStagione);
+    Pieno pieno;
+    pieno.dopo = static_cast<PassoFineStagione>(static_cast<int>(passo) - 1);
+    pieno.ancoraPieno = 1;
+    pieno.foto = QStringLiteral("premi_%1").arg(static_cast<int>(passo));
+    const Esito fermata = Percorri(Strada::Caricata, 0, pieno);
+    ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
+    EXPECT_EQ(fermata.fattoAllaFermata, (QList<PassoFineStagione>{pieno.dopo, pieno.dopo}));
+    EXPECT_TRUE(PrimaLaFermata(fermata));
+    EXPECT_EQ(fermata.premiAllaFermata, 0);
+    EXPECT_EQ(fermata.clicSoloAlto, 2);
+    EXPECT_EQ(fermata.soloAlto, QStringList({kBarraFermata, kBarraFermata}));
+    QStringList inCorso;
+    for (int p = static_cast<int>(passo); p <= static_cast<int>(PassoFineStagione::Azzeramenti); ++p)
+        inCorso << QStringLiteral("%1: in corso, disco verde").arg(p);
+    EXPECT_EQ(fermata.premiInRipresa, inCorso);
+    EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
+    EXPECT_TRUE(fermata.nuovaStagione);
 
-        const Esito senza = Percorri(Strada::Caricata, std::nullopt);
-        ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
-    });
+    const Esito senza = Percorri(Strada::Caricata, std::nullopt);
+    ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
+    EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Coda, FineStagioneFermataInCoda,
@@ -358,29 +354,27 @@ INSTANTIATE_TEST_SUITE_P(Coda, FineStagioneFermataInCoda,
 // disk: the season end stops there, in the same words, and the click on the
 // bar starts the summer as without the fault.
 TEST_F(FineStagioneFermataCaricata, AtTheAwardsContinueTheSummersStartStopsAndIsTakenUpByAClickOnTheBar) {
-    test::NelCicloDegliEventi([] {
-        Pieno pieno;
-        pieno.aiPremi = true;
-        pieno.foto = QStringLiteral("premi_continua");
-        const Esito fermata = Percorri(Strada::Caricata, 0, pieno);
-        // The stop's message first, though the desk was rebuilt with the disk
-        // full before the Continue (the player clicked the top bar over the
-        // awards): the save stamp it could not write is no word of its own.
-        EXPECT_TRUE(PrimaLaFermata(fermata));
-        ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
-        EXPECT_EQ(fermata.fattoAllaFermata, QList<PassoFineStagione>{PassoFineStagione::Azzeramenti});
-        EXPECT_EQ(fermata.premiAllaFermata, 0);
-        // the take-up starts the summer where it stopped: the awards are not asked for again
-        EXPECT_EQ(fermata.continuaPremi, 1);
-        EXPECT_EQ(fermata.clicSoloAlto, 1);
-        EXPECT_EQ(fermata.soloAlto.value(0), kBarraFermata);
-        EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
-        EXPECT_TRUE(fermata.nuovaStagione);
+    Pieno pieno;
+    pieno.aiPremi = true;
+    pieno.foto = QStringLiteral("premi_continua");
+    const Esito fermata = Percorri(Strada::Caricata, 0, pieno);
+    // The stop's message first, though the desk was rebuilt with the disk
+    // full before the Continue (the player clicked the top bar over the
+    // awards): the save stamp it could not write is no word of its own.
+    EXPECT_TRUE(PrimaLaFermata(fermata));
+    ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
+    EXPECT_EQ(fermata.fattoAllaFermata, QList<PassoFineStagione>{PassoFineStagione::Azzeramenti});
+    EXPECT_EQ(fermata.premiAllaFermata, 0);
+    // the take-up starts the summer where it stopped: the awards are not asked for again
+    EXPECT_EQ(fermata.continuaPremi, 1);
+    EXPECT_EQ(fermata.clicSoloAlto, 1);
+    EXPECT_EQ(fermata.soloAlto.value(0), kBarraFermata);
+    EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
+    EXPECT_TRUE(fermata.nuovaStagione);
 
-        const Esito senza = Percorri(Strada::Caricata, std::nullopt);
-        ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
-    });
+    const Esito senza = Percorri(Strada::Caricata, std::nullopt);
+    ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
+    EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
 
 // ---- what a take-up shows -------------------------------------------------
@@ -393,21 +387,19 @@ constexpr unsigned long long kSemePartenze = 8;
 // turnover, whose departures the player reads with the top bar over them no
 // longer saying that the season end is stopped.
 TEST_F(FineStagioneFermataCaricata, TheTakeUpsStaffDeparturesStandUnderABarThatNoLongerSaysItStopped) {
-    test::NelCicloDegliEventi([] {
-        Pieno pieno;
-        pieno.seme = kSemePartenze;
-        pieno.foto = QStringLiteral("partenze");
-        const Esito fermata = Percorri(Strada::Caricata, 96 * 1024, pieno);
-        ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
-        EXPECT_EQ(fermata.fattoAllaFermata, QList<PassoFineStagione>{PassoFineStagione::Riepilogo});
-        EXPECT_TRUE(PrimaLaFermata(fermata));
-        EXPECT_TRUE(RipresaSenzaRigaRossa(fermata, QStringLiteral("Staff")));
-        EXPECT_TRUE(fermata.nuovaStagione);
+    Pieno pieno;
+    pieno.seme = kSemePartenze;
+    pieno.foto = QStringLiteral("partenze");
+    const Esito fermata = Percorri(Strada::Caricata, 96 * 1024, pieno);
+    ASSERT_TRUE(fermata.errore.isEmpty()) << fermata.errore.toStdString();
+    EXPECT_EQ(fermata.fattoAllaFermata, QList<PassoFineStagione>{PassoFineStagione::Riepilogo});
+    EXPECT_TRUE(PrimaLaFermata(fermata));
+    EXPECT_TRUE(RipresaSenzaRigaRossa(fermata, QStringLiteral("Staff")));
+    EXPECT_TRUE(fermata.nuovaStagione);
 
-        const Esito senza = Percorri(Strada::Caricata, std::nullopt, pieno);
-        ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
-    });
+    const Esito senza = Percorri(Strada::Caricata, std::nullopt, pieno);
+    ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
+    EXPECT_EQ(test::TabelleDiverse(fermata.impronta, senza.impronta), "");
 }
 
 }  // namespace

@@ -743,7 +743,7 @@ bool Percorso::scegli(QWidget* m) {
         sceltaFatta_ = t->lblCombo[static_cast<size_t>(k)]->text().trimmed();
         if (sceltaFatta_.isEmpty()) sceltaFatta_ = QStringLiteral("vuota");
         t->sopra(k);
-        QTest::mouseClick(t->lblCombo[static_cast<size_t>(k)], Qt::LeftButton);
+        test::Clic(t->lblCombo[static_cast<size_t>(k)]);
         return true;
     }
     return false;
@@ -1006,7 +1006,7 @@ TEST(ImpaginazioneFiglio, EveryScreenOfTheTable) {
     const QSize display = QGuiApplication::primaryScreen()->size();
     if (display.width() < 1280 || display.height() < 1024) GTEST_SKIP() << "a display of 1280x1024 is needed";
     Percorso p;
-    test::NelCicloDegliEventi([&] { p.cammina(); });
+    p.cammina();
     for (const SchermoDaLeggere& r : Schermi())
         if (!p.difetti.count(Vista(r))) ADD_FAILURE() << Vista(r).toStdString() << ": never shown";
     // every view, the rows' own and the ones their buttons open

@@ -54,6 +54,7 @@ using namespace corvana;
 
 namespace {
 
+using test::Clic;
 using test::Giocatore;
 
 int nonGiocate(const QString& serie) {
@@ -67,18 +68,14 @@ TEST(PercorsoGiocatore, ANewCareerPlayedByClicksThroughItsFirstSeasonEnd) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    test::NelCicloDegliEventi(PercorsoFinoAFineStagione);
+    PercorsoFinoAFineStagione();
 }
 
 TEST(PercorsoGiocatore, ASerieACareerPlayedByClicksThroughTheAllStarGame) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    test::NelCicloDegliEventi(PercorsoFinoAllAllStar);
-}
-
-void Clic(QWidget* w) {
-    if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    PercorsoFinoAllAllStar();
 }
 
 // Today is the All-Star game's day.
@@ -100,7 +97,7 @@ void PercorsoFinoAllAllStar() {
     g.passo("Nuovo", [](QWidget* s) {
         auto* n = static_cast<Nuovo*>(s);
         n->Text1->clear();
-        QTest::keyClicks(n->Text1, QStringLiteral("Mario Rossi"));
+        test::Scrivi(n->Text1, QStringLiteral("Mario Rossi"));
         Clic(n->CasaImg[0]);
         Clic(n->SSCommand10);
     });

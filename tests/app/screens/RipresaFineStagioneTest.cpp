@@ -105,7 +105,7 @@ TEST(RipresaFineStagione, ASeasonEndLoadedFromTheLoadScreenLooksAndActsAsAPlayed
     QString errore;
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
     test::Applicazione();
-    test::NelCicloDegliEventi(RiprendiLaFineStagione);
+    RiprendiLaFineStagione();
 }
 
 }  // namespace

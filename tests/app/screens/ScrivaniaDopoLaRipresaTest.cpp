@@ -119,7 +119,7 @@ QList<QWidget*> Finestre(MDIMain* f) {
             QWidget* sotto = f->desk()->childAt(punto);
             if (sotto && (sotto == finestra || finestra->isAncestorOf(sotto))) continue;
             QWidget* bersaglio = sotto ? sotto : f->desk();
-            QTest::mouseClick(bersaglio, Qt::LeftButton, {}, bersaglio->mapFrom(f->desk(), punto));
+            test::Mouse(QTest::MouseClick, bersaglio, Qt::LeftButton, bersaglio->mapFrom(f->desk(), punto));
             test::Elabora();
             fatti << QStringLiteral("clic su %1").arg(tasto->objectName());
         }
@@ -339,36 +339,33 @@ TEST(ScrivaniaDopoLaRipresa, EachTakeUpLandsOnTheWindowAndTheDeskOfTheRoadWithou
         // a quit on the call-ups: the load brings them back
         {"convocazioni_caricate", Estate::Convocazioni, P::Nessuno, Ripresa::Caricamento, {convocazioni}},
     };
-    test::NelCicloDegliEventi([&] {
-        std::map<Estate, Esito> senza;
-        for (const auto& [estate, ultima] : {std::pair{Estate::Sorteggio, kSorteggio}, std::pair{Estate::Convocazioni, convocazioni},
-                                             std::pair{Estate::Amichevoli, amichevoli}}) {
-            SCOPED_TRACE("senza fermata, " + Nome(estate));
-            Esito e =
-                SenzaFermata(estate, ultima, QStringLiteral("ripresa_senza_fermata_%1.png").arg(QString::fromStdString(Nome(estate))));
-            ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
-            ASSERT_EQ(e.ultima, ultima);
-            senza[estate] = e;
-        }
-        for (const Caso& c : casi) {
-            SCOPED_TRACE(c.nome);
-            const Esito e = ConFermata(c);
-            ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
-            EXPECT_EQ(e.prima, QStringList()) << "the take-up's first window is not " << c.finestre.front().toStdString();
-            EXPECT_EQ(e.ultima, c.finestre.back());
-            if (c.passo != P::Nessuno) {
-                EXPECT_EQ(e.fermate.size(), 1) << e.fermate.join(u'\n').toStdString();
-                if (c.ripresa == Ripresa::Clic) {
-                    EXPECT_EQ(e.clicSoloAlto, 1);
-                }
-            }
-            for (const QString& n : c.finestre) {
-                SCOPED_TRACE(n.toStdString());
-                ASSERT_TRUE(senza[c.estate].scrivanie.contains(n)) << "the road without the stop never showed it";
-                EXPECT_EQ(e.scrivanie.value(n), senza[c.estate].scrivanie.value(n));
+    std::map<Estate, Esito> senza;
+    for (const auto& [estate, ultima] : {std::pair{Estate::Sorteggio, kSorteggio}, std::pair{Estate::Convocazioni, convocazioni},
+                                         std::pair{Estate::Amichevoli, amichevoli}}) {
+        SCOPED_TRACE("senza fermata, " + Nome(estate));
+        Esito e = SenzaFermata(estate, ultima, QStringLiteral("ripresa_senza_fermata_%1.png").arg(QString::fromStdString(Nome(estate))));
+        ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
+        ASSERT_EQ(e.ultima, ultima);
+        senza[estate] = e;
+    }
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const Esito e = ConFermata(c);
+        ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
+        EXPECT_EQ(e.prima, QStringList()) << "the take-up's first window is not " << c.finestre.front().toStdString();
+        EXPECT_EQ(e.ultima, c.finestre.back());
+        if (c.passo != P::Nessuno) {
+            EXPECT_EQ(e.fermate.size(), 1) << e.fermate.join(u'\n').toStdString();
+            if (c.ripresa == Ripresa::Clic) {
+                EXPECT_EQ(e.clicSoloAlto, 1);
             }
         }
-    });
+        for (const QString& n : c.finestre) {
+            SCOPED_TRACE(n.toStdString());
+            ASSERT_TRUE(senza[c.estate].scrivanie.contains(n)) << "the road without the stop never showed it";
+            EXPECT_EQ(e.scrivanie.value(n), senza[c.estate].scrivanie.value(n));
+        }
+    }
 }
 
 }  // namespace

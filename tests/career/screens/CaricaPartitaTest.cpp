@@ -54,7 +54,7 @@ protected:
         g->passo(QStringLiteral("NuovaCarriera"), [allenatore](QWidget* s) {
             auto* n = static_cast<NuovaCarriera*>(s);
             n->Text1->clear();
-            QTest::keyClicks(n->Text1, allenatore);
+            test::Scrivi(n->Text1, allenatore);
             test::Clicca(n->CasaImg[0]);
             test::Clicca(n->SSCommand10);
         });
@@ -69,12 +69,6 @@ protected:
         return qobject_cast<Continua*>(g->schermo(QStringLiteral("Continua")));
     }
 
-    // The cases, each run inside the event loop as the game runs the
-    // player's clicks (a screen that closes during a click stays until the
-    // click is over).
-    void coachPiuLungo();
-    void discoPieno();
-
     std::unique_ptr<test::Giocatore> g;
 };
 
@@ -82,7 +76,7 @@ protected:
 // the "Partita Selezionata" panel cut him at their end, clear of the save
 // time beside him, and the mouse resting on either shows him whole in a
 // tooltip the player can read.
-void CaricaPartita::coachPiuLungo() {
+TEST_F(CaricaPartita, TheLongestCoachIsCutInTheListAndThePanelAndReadWholeInTheirTooltips) {
     Continua* c = caricaPartita(QStringLiteral("Giovanni Battista Ferdinando Maria Della Valle Montefeltro"));
     ASSERT_NE(c, nullptr);
     const QString allenatore = ctx().NomeAllenatore;
@@ -105,15 +99,12 @@ void CaricaPartita::coachPiuLungo() {
         test::SalvaFinestraDiGioco(g->frame(), QStringLiteral("carica_partita_allenatore_nel_suggerimento.png"));
     }
 }
-TEST_F(CaricaPartita, TheLongestCoachIsCutInTheListAndThePanelAndReadWholeInTheirTooltips) {
-    test::NelCicloDegliEventi([this] { coachPiuLungo(); });
-}
 
 // The disk fills up as the load screen goes, with the career loaded but the
 // desk not yet on: the player reads in the game's message box that nothing
 // is lost, and is back on the load screen with the career still selected;
 // once there is room, its Continua loads the career onto the desk.
-void CaricaPartita::discoPieno() {
+TEST_F(CaricaPartita, AFullDiskMetAfterTheLoadScreenWentBringsItBackAndTheNextContinuaLoads) {
     Continua* c = caricaPartita();
     ASSERT_NE(c, nullptr);
     const int n = ctx().SlotCarriera;
@@ -150,9 +141,6 @@ void CaricaPartita::discoPieno() {
     ASSERT_NE(g->frame()->bottom(), nullptr);
     EXPECT_TRUE(g->frame()->bottom()->isVisible()) << "no desk after the load";
     EXPECT_TRUE(g->errore().isEmpty()) << g->errore().toStdString();
-}
-TEST_F(CaricaPartita, AFullDiskMetAfterTheLoadScreenWentBringsItBackAndTheNextContinuaLoads) {
-    test::NelCicloDegliEventi([this] { discoPieno(); });
 }
 
 }  // namespace

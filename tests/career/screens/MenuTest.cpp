@@ -16,11 +16,6 @@ using namespace corvana;
 
 namespace {
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 template <class T>
 T* Figlio(QWidget* schermo, const char* nome) {
     return schermo ? schermo->findChild<T*>(QLatin1String(nome)) : nullptr;
@@ -36,7 +31,7 @@ TEST_F(SchermiMenu, MenuToModeScreenAndBack) {
     ApriSchermo("Menu");
     QWidget* menu = desk.schermo("Menu");
     ASSERT_NE(menu, nullptr);
-    Clicca(Figlio<PulsanteImmagine>(menu, "SSCommand1"));
+    test::Clicca(Figlio<PulsanteImmagine>(menu, "SSCommand1"));
     EXPECT_EQ(desk.schermo("Menu"), nullptr);  // the menu never stays under the screen it opens
     QWidget* modalita = desk.schermo("Modalita");
     ASSERT_NE(modalita, nullptr);
@@ -44,7 +39,7 @@ TEST_F(SchermiMenu, MenuToModeScreenAndBack) {
     // The back corner returns to the menu without any picture change.
     auto* indietro = Figlio<Immagine>(modalita, "Image2");
     const QString prima = indietro->immagine();
-    Clicca(indietro);
+    test::Clicca(indietro);
     EXPECT_EQ(indietro->immagine(), prima);
     EXPECT_EQ(desk.schermo("Modalita"), nullptr);
     EXPECT_NE(desk.schermo("Menu"), nullptr);
@@ -53,12 +48,12 @@ TEST_F(SchermiMenu, MenuToModeScreenAndBack) {
 
 TEST_F(SchermiMenu, CreditsCloseOnAnyClickAndReturnToTheMenuOnce) {
     ApriSchermo("Menu");
-    Clicca(Figlio<PulsanteImmagine>(desk.schermo("Menu"), "SSCommand3"));
+    test::Clicca(Figlio<PulsanteImmagine>(desk.schermo("Menu"), "SSCommand3"));
     QWidget* crediti = desk.schermo("Crediti");
     ASSERT_NE(crediti, nullptr);
     EXPECT_EQ(desk.schermo("Menu"), nullptr);
     // A click on one of its labels closes it too.
-    Clicca(Figlio<QWidget>(crediti, "Label4"));
+    test::Clicca(Figlio<QWidget>(crediti, "Label4"));
     EXPECT_EQ(desk.schermo("Crediti"), nullptr);
     EXPECT_NE(desk.schermo("Menu"), nullptr);
     EXPECT_EQ(desk.visibili(), 1);

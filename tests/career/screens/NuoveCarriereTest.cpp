@@ -44,11 +44,6 @@ namespace {
 using test::Centro;
 using test::CliccaNelPunto;
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 class SchermiCarriera : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,20 +93,20 @@ TEST_F(SchermiCarriera, CareerModeListsWeakC1ClubsRefusesBadInputAndCreates) {
     EXPECT_GT(mostrate, 0);
     EXPECT_LE(mostrate, 16);
 
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Inserire il nome dell'allenatore!"));
     s->Text1->setText(QStringLiteral("Pino L'Aquila"));
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Selezionare una Squadra!"));
     EXPECT_EQ(desk->schermo(QStringLiteral("NuovaCarriera")), s);
     EXPECT_EQ(utenti(), 0);
 
-    Clicca(s->CasaImg[0]);
+    test::Clicca(s->CasaImg[0]);
     EXPECT_EQ(s->Id[6]->text(), s->Id[0]->text());
     EXPECT_EQ(s->SquadraL[6]->text(), s->SquadraL[0]->text());
     EXPECT_TRUE(s->CasaImg[6]->isVisible());
     const int club = s->Id[0]->text().toInt();
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk->schermo(QStringLiteral("NuovaCarriera")), nullptr);
     EXPECT_NE(desk->schermo(QStringLiteral("Amichevoli")), nullptr);  // the friendlies planner follows
     EXPECT_EQ(utenti(), 1);
@@ -143,7 +138,7 @@ TEST_F(SchermiCarriera, TheListsStrengthBarsShowTheStarsTheirStrengthsEarnCutNot
          [this] {
              ApriSchermo(QStringLiteral("Nuovo"));
              auto* s = qobject_cast<Nuovo*>(desk->schermo(QStringLiteral("Nuovo")));
-             if (s) Clicca(s->Command6);
+             if (s) test::Clicca(s->Command6);
              return s;
          }},
     };
@@ -157,7 +152,7 @@ TEST_F(SchermiCarriera, TheListsStrengthBarsShowTheStarsTheirStrengthsEarnCutNot
                 if (auto* b = s->findChild<Immagine*>(QStringLiteral("ForzaImg_%1").arg(k)); b && b->isVisible()) v.push_back(b);
             return v;
         };
-        Clicca(s->findChild<QWidget*>(QStringLiteral("CasaImg_0")));  // the selected club's bar too
+        test::Clicca(s->findChild<QWidget*>(QStringLiteral("CasaImg_0")));  // the selected club's bar too
         ASSERT_GE(barre().size(), 3u);
         for (Immagine* b : barre()) {
             EXPECT_EQ(b->pixmap().size(), QSize(142, 13)) << b->objectName().toStdString();  // the ten stars, whole
@@ -181,36 +176,36 @@ TEST_F(SchermiCarriera, FreeModePagesSeriesAndStartsAClubOutsideTheLeagues) {
         EXPECT_TRUE(s->LogoTeam[k]->isVisible());
     }
     const QString primo = s->SquadraL[0]->text();
-    Clicca(s->Image3);
+    test::Clicca(s->Image3);
     EXPECT_EQ(s->Barra->value(), 6);
     EXPECT_NE(s->SquadraL[0]->text(), primo);
-    Clicca(s->Image3);
-    Clicca(s->Image3);
+    test::Clicca(s->Image3);
+    test::Clicca(s->Image3);
     EXPECT_EQ(s->Barra->value(), 12);  // the last page is full; a further page-down does nothing
     EXPECT_TRUE(s->CasaImg[5]->isVisible());
-    Clicca(s->Image2);
+    test::Clicca(s->Image2);
     EXPECT_EQ(s->Barra->value(), 6);
 
-    Clicca(s->Command4);  // A2: 16 clubs
+    test::Clicca(s->Command4);  // A2: 16 clubs
     EXPECT_EQ(s->Barra->value(), 0);
     EXPECT_EQ(s->Barra->maximum(), 10);
 
-    Clicca(s->Image5);  // outside the leagues
+    test::Clicca(s->Image5);  // outside the leagues
     ASSERT_TRUE(s->CasaImg[0]->isVisible());
-    Clicca(s->CasaImg[0]);
+    test::Clicca(s->CasaImg[0]);
     const int club = s->Id[6]->text().toInt();
-    Clicca(s->Command1);  // changing series keeps the chosen club
+    test::Clicca(s->Command1);  // changing series keeps the chosen club
     EXPECT_EQ(s->Id[6]->text().toInt(), club);
 
-    Clicca(s->chkAdvanced);
+    test::Clicca(s->chkAdvanced);
     EXPECT_EQ(s->chkAdvanced->tag(), "1");
-    Clicca(s->chkAdvanced);
+    test::Clicca(s->chkAdvanced);
     EXPECT_EQ(s->chkAdvanced->tag(), "0");
 
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Inserire il nome dell'allenatore!"));
     s->Text1->setText(QStringLiteral("Libero"));
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk->schermo(QStringLiteral("Nuovo")), nullptr);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT TIPO FROM UTENTI")).toString(), "N");
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Id = ?").arg(Tab("Squadre_")), {club}).toString(), "C1A");
@@ -237,27 +232,27 @@ TEST_F(SchermiCarriera, TheLoadScreenPagesSixCareersDeletesAndLoadsOne) {
     EXPECT_FALSE(s->Carr[2]->isVisible());  // "Coach 1", free mode
     EXPECT_EQ(s->Tempo[1]->text(), "01/09/2007 10.30");
 
-    Clicca(s->SSCommand5);  // nothing selected: no question
+    test::Clicca(s->SSCommand5);  // nothing selected: no question
     EXPECT_TRUE(autopilota().messaggi().isEmpty());
     EXPECT_FALSE(s->SSCommand5->immagine().isEmpty()) << "the delete button keeps its picture";
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk->schermo(QStringLiteral("Continua")), s);
 
-    Clicca(s->CasaImg[1]);
+    test::Clicca(s->CasaImg[1]);
     const int cancellata = s->Id[6]->text().toInt();
     autopilota().impostaRisposta(QStringLiteral("NO"));
-    Clicca(s->SSCommand5);
+    test::Clicca(s->SSCommand5);
     EXPECT_EQ(ultimoMessaggio(), QStringLiteral("Siete sicuri di voler cancellare la partita?"));
     EXPECT_EQ(ElencoCarriere().size(), 7u);
     autopilota().impostaRisposta(QStringLiteral("SI"));
-    Clicca(s->SSCommand5);
+    test::Clicca(s->SSCommand5);
     EXPECT_EQ(ElencoCarriere().size(), 6u);
     EXPECT_EQ(s->Id[6]->text(), "0");
     EXPECT_EQ(s->Barra->maximum(), 0);
     EXPECT_EQ(DbSav().scalar(QStringLiteral("SELECT count(*) FROM UTENTI WHERE ID = ?"), {cancellata}).toLong(), 0);
 
-    Clicca(s->CasaImg[0]);
-    Clicca(s->SSCommand10);
+    test::Clicca(s->CasaImg[0]);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk->schermo(QStringLiteral("Continua")), nullptr);
     EXPECT_EQ(ctx().SlotCarriera, vera);
     EXPECT_TRUE(ctx().CarrieraAttiva);
@@ -346,7 +341,7 @@ TEST_F(SchermiCarriera, EscapeOnTheDeleteQuestionLeavesTheCareerWhole) {
     ApriSchermo(QStringLiteral("Continua"));
     auto* s = qobject_cast<Continua*>(desk->schermo(QStringLiteral("Continua")));
     ASSERT_NE(s, nullptr);
-    Clicca(s->CasaImg[0]);
+    test::Clicca(s->CasaImg[0]);
     ASSERT_EQ(s->Id[6]->text().toInt(), n);
 
     // The game's own message box, as the player sees it; a yes given to an
@@ -359,12 +354,12 @@ TEST_F(SchermiCarriera, EscapeOnTheDeleteQuestionLeavesTheCareerWhole) {
         auto* m = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
         ASSERT_NE(m, nullptr);
         domanda = m->msg->text() == QStringLiteral("Siete sicuri di voler cancellare la partita?");
-        QTest::keyClick(m, Qt::Key_Escape);
+        test::Tasto(m, Qt::Key_Escape);
         m->close();
         apertaDopoEsc = m->isVisible();
-        if (apertaDopoEsc) Clicca(m->cmdNo);  // the only way out is a button
+        if (apertaDopoEsc) test::Clicca(m->cmdNo);  // the only way out is a button
     });
-    Clicca(s->SSCommand5);
+    test::Clicca(s->SSCommand5);
     porte().messaggi = &autopilota();
     EXPECT_TRUE(domanda);
     EXPECT_TRUE(apertaDopoEsc);
@@ -379,7 +374,7 @@ TEST_F(SchermiCarriera, TheModeChoicesOpenFreeAndCareerCreation) {
         QWidget* modalita = desk->schermo(QStringLiteral("Modalita"));
         ASSERT_NE(modalita, nullptr);
         EXPECT_EQ(modalita->findChild<QLabel*>("Label3")->text(), QStringLiteral("(ogni anno si può cambiare squadra)"));
-        Clicca(modalita->findChild<QWidget*>(QLatin1String(pulsante)));
+        test::Clicca(modalita->findChild<QWidget*>(QLatin1String(pulsante)));
         EXPECT_EQ(desk->schermo(QStringLiteral("Modalita")), nullptr) << pulsante;
         QWidget* aperto = desk->schermo(QLatin1String(schermo));
         ASSERT_NE(aperto, nullptr) << schermo;

@@ -28,7 +28,7 @@ void Schermate();
 TEST(SchermateSocieta, DopoVentiGiorni) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    test::NelCicloDegliEventi(Schermate);
+    Schermate();
 }
 
 void Salva(QWidget* w, int n, const char* nome) {
@@ -49,18 +49,18 @@ void Schermate() {
         ASSERT_NE(m, nullptr);
         for (int k = 0; k < kArticoli; ++k) {
             const double prodotte = CaricaArticolo(k + 1).prodotti;
-            test::CliccaSocieta(m->Image2[static_cast<size_t>(k)]);
+            test::Clicca(m->Image2[static_cast<size_t>(k)]);
             test::RispondiSi();
-            test::CliccaSocieta(m->Image3[static_cast<size_t>(k)]);
+            test::Clicca(m->Image3[static_cast<size_t>(k)]);
             EXPECT_EQ(CaricaArticolo(k + 1).prodotti, prodotte + 250) << k;
         }
-        test::CliccaSocieta(m->Image4);
+        test::Clicca(m->Image4);
         auto* p = test::ApriDallaSocieta<Palazzetto>(f, 2, "Palazzetto");
         ASSERT_NE(p, nullptr);
-        for (int i = 0; i < 6; ++i) test::CliccaSocieta(p->SSCommand2);
-        test::CliccaSocieta(p->SSCommand3);
+        for (int i = 0; i < 6; ++i) test::Clicca(p->SSCommand2);
+        test::Clicca(p->SSCommand3);
         EXPECT_FALSE(p->SSCommand3->isEnabled());
-        test::CliccaSocieta(p->SSCommand10);
+        test::Clicca(p->SSCommand10);
     });
     // Twenty days, played as the player plays them.
     g.giocaGiorni(20, 2000);
@@ -69,47 +69,47 @@ void Schermate() {
     g.visita([](MDIMain& f) {
         auto* fin = test::ApriDallaSocieta<Finanze>(f, 1, "Finanze");
         Salva(fin, 1, "Finanze");
-        test::CliccaSocieta(fin->SSCommand10);
+        test::Clicca(fin->SSCommand10);
         auto* p = test::ApriDallaSocieta<Palazzetto>(f, 2, "Palazzetto");
         Salva(p, 2, "Palazzetto");
-        test::CliccaSocieta(p->SSCommand10);
+        test::Clicca(p->SSCommand10);
         // the sponsors from the ledger, back to it
         fin = test::ApriDallaSocieta<Finanze>(f, 1, "Finanze");
         ASSERT_NE(fin, nullptr);
-        test::CliccaSocieta(fin->SSCommand4);
+        test::Clicca(fin->SSCommand4);
         auto* s = f.desk()->findChild<Sponsor*>(QStringLiteral("Sponsor"));
         Salva(s, 3, "Sponsor");
-        test::CliccaSocieta(s->SSCommand10);
+        test::Clicca(s->SSCommand10);
         fin = f.desk()->findChild<Finanze*>(QStringLiteral("Finanze"));
         ASSERT_NE(fin, nullptr);
-        test::CliccaSocieta(fin->SSCommand10);
+        test::Clicca(fin->SSCommand10);
         auto* m = test::ApriDallaSocieta<Merchandising>(f, 5, "Merchandising");
         Salva(m, 4, "Merchandising");
-        test::CliccaSocieta(m->Image4);
+        test::Clicca(m->Image4);
         auto* st = test::ApriDallaSocieta<Staff>(f, 4, "Staff");
         Salva(st, 5, "Staff");
         // the candidates for the second post, back to the staff
-        test::CliccaSocieta(st->Image1[1]);
+        test::Clicca(st->Image1[1]);
         auto* c = f.desk()->findChild<StaffChange*>(QStringLiteral("StaffChange"));
         Salva(c, 6, "StaffChange");
-        test::CliccaSocieta(c->Image2);
+        test::Clicca(c->Image2);
         st = f.desk()->findChild<Staff*>(QStringLiteral("Staff"));
         ASSERT_NE(st, nullptr);
         // a trainer hired: the desk's money beside the staff screen is the new one
-        test::CliccaSocieta(st->Image1[3]);
+        test::Clicca(st->Image1[3]);
         c = f.desk()->findChild<StaffChange*>(QStringLiteral("StaffChange"));
         ASSERT_NE(c, nullptr);
         if (!c->candidati().empty()) {
             test::RispondiSi();
-            test::CliccaSocieta(c->DettGio[0]);
+            test::Clicca(c->DettGio[0]);
         } else {
-            test::CliccaSocieta(c->Image2);
+            test::Clicca(c->Image2);
         }
         st = f.desk()->findChild<Staff*>(QStringLiteral("Staff"));
         ASSERT_NE(st, nullptr);
         EXPECT_EQ(f.alto()->Cassa->text(), FormatoSoldi(test::SoldiUtente()));
         Salva(&f, 7, "StaffAssunto");
-        test::CliccaSocieta(st->Image2);
+        test::Clicca(st->Image2);
         EXPECT_TRUE(f.lato()->isVisible());
     });
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();

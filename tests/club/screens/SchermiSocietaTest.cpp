@@ -40,11 +40,11 @@ using test::FixtureCarriera;
 
 namespace {
 
+// Only what the player sees is clicked.
 void Clicca(QWidget* w) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
+    test::Clicca(w);
 }
 
 class SchermiSocieta : public ::testing::Test {

@@ -148,8 +148,7 @@ EsitoGiornata Gioca(const Strada& s, const Rifiuto* rifiuto) {
         if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);  // the match on TV
         const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
         const qsizetype detti = g.messaggi().size();
-        // as the game runs a click: the screen closing stays until the day is over
-        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+        test::Clicca(p->SSCommand10);
         if (!armato || primaDelRifiuto >= 0) return;
         primaDelRifiuto = detti;
         dopoIlRifiuto = g.messaggi().size();

@@ -468,9 +468,9 @@ TEST_F(GaraTest, TvModeOffersTheClosingMinutesStepByStepAndCtrlEnterPauses) {
     prepara(p, 33, opzioni(99));
     Gara g(p, desk.desk());
     g.Timer1->setInterval(0);
-    QTest::keyClick(&g, Qt::Key_Return, Qt::ControlModifier);
+    test::Tasto(&g, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(g.orologioInCorso());
-    QTest::keyClick(&g, Qt::Key_Return, Qt::ControlModifier);
+    test::Tasto(&g, Qt::Key_Return, Qt::ControlModifier);
     EXPECT_TRUE(g.orologioInCorso());
     auto messaggi = autopilota().messaggi().size();
     for (int i = 0; i < 1000000 && !g.cmdCambiaLive->isVisibleTo(&g) && !g.terminata(); ++i) {
@@ -700,12 +700,13 @@ TEST_F(GaraTest, AWriteRefusedAtTheFinalWhistleClosesTheWindowAndReachesTheActio
                     ASSERT_NE(dentro, 0);
                     for (const int slot : {fuori, dentro}) {
                         QTableWidget* t = g.Tabellino[0];
-                        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(slot - 1, 1)).center());
+                        test::Mouse(QTest::MouseClick, t->viewport(), Qt::LeftButton,
+                                    t->visualRect(t->model()->index(slot - 1, 1)).center());
                     }
                     return;
                 }
                 QWidget* b = g.terminata() || !tv ? static_cast<QWidget*>(g.SSCommand10) : g.cmdStop;
-                QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+                test::Clic(b);
             });
             giocatore.start();
             std::string errore;
@@ -760,7 +761,7 @@ TEST_F(GaraTest, TheStepByStepOfferLeavesThePauseButtonWhereItStands) {
     // A click where the pause button stood before the offer resumes the clock.
     QWidget* sotto = g.childAt(prima.center());
     ASSERT_EQ(sotto, g.cmdStop);
-    QTest::mouseClick(sotto, Qt::LeftButton, {}, sotto->mapFrom(&g, prima.center()));
+    test::Mouse(QTest::MouseClick, sotto, Qt::LeftButton, sotto->mapFrom(&g, prima.center()));
     EXPECT_TRUE(g.orologioInCorso());
     g.Timer1->stop();
 }

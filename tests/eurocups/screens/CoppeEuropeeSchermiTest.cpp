@@ -584,7 +584,7 @@ TEST(SchermiCoppeEuropeeDalDesk, TheSubmenuOpensBothCupScreensOnAViewAndContinue
     EXPECT_EQ(s->GironeCorrente, "EU1A");  // opened from the submenu, on the latest phase played
     EXPECT_EQ(s->giornata(), 3);
     EXPECT_FALSE(frame->lato()->isVisible());
-    test::CliccaTabellone(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     test::VisitaCoppeEuropee(*frame);
     frame.reset();
     EXPECT_TRUE(test::NessunaImmagineMancante());

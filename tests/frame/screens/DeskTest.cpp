@@ -34,12 +34,6 @@ using test::CarrieraFrame;
 
 namespace {
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
-}
-
 // The slide's timer run by the test, tick by tick, until the slide stops it
 // (the strip fully open, or shut); the ticks it took, at most `massimo`.
 int Scorri(QTimer* timer, int massimo = 500) {
@@ -268,7 +262,7 @@ TEST_F(Desk, NationalModeHidesFinancesNewsAndContinueUntil) {
 TEST_F(Desk, SubmenuSlidesOpenAndShut) {
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
-    Clicca(frame->lato()->Image1[0]);
+    test::Clicca(frame->lato()->Image1[0]);
     auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu"));
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(frame->lato()->isEnabled());
@@ -285,7 +279,7 @@ TEST_F(Desk, SubmenuSlidesOpenAndShut) {
     EXPECT_EQ(s->larghezzaTwips(), 7990);  // the first width not below 7900
     EXPECT_FALSE(frame->lato()->isEnabled());
     // shut by its close mark, then gone: the bars come back
-    Clicca(s->chiusura());
+    test::Clicca(s->chiusura());
     ASSERT_TRUE(s->Timer2->isActive());
     QPointer<SottoMenu> p(s);
     EXPECT_GT(Scorri(s->Timer2), 0);
@@ -298,12 +292,12 @@ TEST_F(Desk, SubmenuSlidesOpenAndShut) {
 TEST_F(Desk, ClosingWhileStillOpeningStopsTheOpening) {
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
-    Clicca(frame->lato()->Image1[3]);
+    test::Clicca(frame->lato()->Image1[3]);
     auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu4"));
     ASSERT_NE(s, nullptr);
     s->Timer1->stop();  // as if caught half-way
     s->Timer1->start();
-    Clicca(s->chiusura());
+    test::Clicca(s->chiusura());
     EXPECT_FALSE(s->Timer1->isActive());
     QPointer<SottoMenu> p(s);
     EXPECT_GT(Scorri(s->Timer2), 0);
@@ -315,13 +309,13 @@ TEST_F(Desk, ClosingWhileStillOpeningStopsTheOpening) {
 TEST_F(Desk, SquadSubmenuWithoutAMatchHasNoOpponent) {
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
-    Clicca(frame->lato()->Image1[1]);
+    test::Clicca(frame->lato()->Image1[1]);
     auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu2"));
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->pulsante(1)->isEnabled());
     EXPECT_EQ(s->pulsante(1)->immagine(), QStringLiteral("Graphics\\Button\\avversario_no.gif"));
     // a screen not in the game yet: the button does nothing
-    Clicca(s->pulsante(0));
+    test::Clicca(s->pulsante(0));
     EXPECT_NE(schermo("SottoMenu2"), nullptr);
 }
 
@@ -329,10 +323,10 @@ TEST_F(Desk, DeskSubmenuOpensThePreferences) {
     c.db().exec("INSERT INTO Tab_7 (Chiave, Valore) VALUES ('BATCH', 'RIGE')");
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
-    Clicca(frame->lato()->Image1[3]);
+    test::Clicca(frame->lato()->Image1[3]);
     auto* s = qobject_cast<SottoMenu*>(schermo("SottoMenu4"));
     ASSERT_NE(s, nullptr);
-    Clicca(s->pulsante(5));
+    test::Clicca(s->pulsante(5));
     QWidget* pref = schermo("Preferenze");
     ASSERT_NE(pref, nullptr);
     EXPECT_EQ(schermo("SottoMenu4"), nullptr);
@@ -345,9 +339,9 @@ TEST_F(Desk, DeskSubmenuOpensThePreferences) {
     // the captions name the competitions by the game's own names
     for (const QLabel* l : pref->findChildren<QLabel*>())
         EXPECT_FALSE(l->text().contains(QStringLiteral("FIBA"))) << l->text().toStdString();
-    Clicca(Figlio<Immagine>(pref, "chkEU"));
+    test::Clicca(Figlio<Immagine>(pref, "chkEU"));
     EXPECT_EQ(Figlio<Immagine>(pref, "chkEU")->tag(), QStringLiteral("0"));
-    Clicca(Figlio<Immagine>(pref, "SSCommand1"));
+    test::Clicca(Figlio<Immagine>(pref, "SSCommand1"));
     EXPECT_EQ(schermo("Preferenze"), nullptr);
     QStringList righe;
     auto cur = c.db().query("SELECT Valore FROM Tab_7 WHERE Chiave = 'BATCH' ORDER BY rowid");
@@ -368,7 +362,7 @@ TEST_F(Desk, InboxTenPerPageReadMarksAndVedi) {
         ++aperture;
         return new QWidget(desk);
     });
-    Clicca(frame->lato()->Image1[4]);
+    test::Clicca(frame->lato()->Image1[4]);
     auto* n = qobject_cast<News*>(schermo("News"));
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(frame->lato()->isEnabled());
@@ -377,28 +371,28 @@ TEST_F(Desk, InboxTenPerPageReadMarksAndVedi) {
     EXPECT_EQ(n->Data[0]->text(), QStringLiteral("01/09/2007"));
     EXPECT_FALSE(n->ScorriSu->isVisible());
     EXPECT_TRUE(n->ScorriGiu->isVisible());
-    for (int i = 0; i < 15; ++i) Clicca(n->ScorriGiu->isVisible() ? n->ScorriGiu : nullptr);
+    for (int i = 0; i < 15; ++i) test::Clicca(n->ScorriGiu->isVisible() ? n->ScorriGiu : nullptr);
     EXPECT_EQ(n->Oggetto[0]->text(), QStringLiteral("Oggetto 10"));
     EXPECT_EQ(n->Oggetto[9]->text(), QStringLiteral("Oggetto 1"));
     EXPECT_FALSE(n->ScorriGiu->isVisible());
     EXPECT_TRUE(n->ScorriSu->isVisible());
-    for (int i = 0; i < 15; ++i) Clicca(n->ScorriSu);
+    for (int i = 0; i < 15; ++i) test::Clicca(n->ScorriSu);
     // a type 13 item: the letter without "Vedi"
-    Clicca(n->Oggetto[1]);
+    test::Clicca(n->Oggetto[1]);
     EXPECT_EQ(c.db().scalar("SELECT letto FROM News_7 WHERE prog = 24").toInt(), 1);
     EXPECT_EQ(c.db().scalar("SELECT SUM(letto) FROM News_7").toInt(), 1);
     EXPECT_EQ(n->Icona[1]->immagine(), QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
     EXPECT_FALSE(n->DettGio->isVisible());
     EXPECT_EQ(n->msg->text(), QStringLiteral("Testo 24"));
     // mark all read keeps the page and the open letter
-    Clicca(n->Label1);
+    test::Clicca(n->Label1);
     EXPECT_EQ(c.db().scalar("SELECT COUNT(*) FROM News_7 WHERE letto = 0").toInt(), 0);
     EXPECT_EQ(n->msg->text(), QStringLiteral("Testo 24"));
     // a type 2 item opens the finances
-    Clicca(n->Oggetto[0]);
+    test::Clicca(n->Oggetto[0]);
     EXPECT_TRUE(n->DettGio->isVisible());
     EXPECT_TRUE(n->lblCordiali->isVisible());
-    Clicca(n->DettGio);
+    test::Clicca(n->DettGio);
     EXPECT_EQ(aperture, 1);
     EXPECT_NE(schermo("Finanze"), nullptr);
     EXPECT_EQ(schermo("News"), nullptr);
@@ -409,14 +403,14 @@ TEST_F(Desk, EmptyInboxAndClosing) {
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
     EXPECT_EQ(frame->lato()->Taggo->property("Tag").toString(), QStringLiteral("BLANK"));
-    Clicca(frame->lato()->Image1[4]);
+    test::Clicca(frame->lato()->Image1[4]);
     auto* n = qobject_cast<News*>(schermo("News"));
     ASSERT_NE(n, nullptr);
     EXPECT_TRUE(n->ScorriSu->isVisible());
     EXPECT_TRUE(n->ScorriGiu->isVisible());
-    Clicca(n->Oggetto[0]);  // nothing to open
+    test::Clicca(n->Oggetto[0]);  // nothing to open
     EXPECT_FALSE(n->Mitt->isVisible());
-    Clicca(n->Image1);
+    test::Clicca(n->Image1);
     EXPECT_EQ(schermo("News"), nullptr);
     EXPECT_TRUE(frame->lato()->isEnabled());
     EXPECT_TRUE(frame->bottom()->isEnabled());
@@ -426,13 +420,13 @@ TEST_F(Desk, RowsRefilledNeverKeepAnOldItem) {
     c.news(12);
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
-    Clicca(frame->lato()->Image1[4]);
+    test::Clicca(frame->lato()->Image1[4]);
     auto* n = qobject_cast<News*>(schermo("News"));
     ASSERT_NE(n, nullptr);
     c.db().exec("DELETE FROM News_7 WHERE prog <= 5");  // the list gets shorter
     n->Carica_News();
     EXPECT_TRUE(n->Oggetto[9]->text().isEmpty());
-    Clicca(n->Oggetto[9]);  // the emptied row opens nothing
+    test::Clicca(n->Oggetto[9]);  // the emptied row opens nothing
     EXPECT_FALSE(n->Mitt->isVisible());
 }
 
@@ -478,7 +472,7 @@ TEST_F(Desk, APlayedDayShowsAndClosesTheProgressWindows) {
     c.partita("2007-10-06", "A", 14, 15);
     c.partita("2007-10-13", "A", 10, 11);
     frame->AggiornaPannelli();
-    Clicca(frame->bottom()->Image3);
+    test::Clicca(frame->bottom()->Image3);
     test::Elabora();
     EXPECT_TRUE(spia.visti.contains("WaitLight")) << spia.visti.join(',').toStdString();
     EXPECT_EQ(schermo("WaitLight"), nullptr);
@@ -509,7 +503,7 @@ TEST_F(Desk, ScreensOpenBelowTheTopBar) {
     CentraForm(&d);
     EXPECT_GT(d.y(), desk->mapToGlobal(QPoint(0, sottoBarra)).y());
     // back at the menu there is no bar to keep clear of
-    Clicca(frame->bottom()->Image2);
+    test::Clicca(frame->bottom()->Image2);
     QWidget m(desk);
     m.resize(400, 2000);
     CentraForm(&m);
@@ -525,7 +519,7 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Casa = 12");
     c.partita("2007-10-09", "A", 10, 14);
     QPointer<Alto> prima(frame->alto());
-    QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::Mouse(QTest::MouseClick, frame->alto(), Qt::LeftButton, QPoint(5, 5));
     test::Elabora();
     EXPECT_TRUE(prima.isNull());  // a fresh top bar
     EXPECT_EQ(frame->alto()->Data->text(), QStringLiteral("9 ottobre 2007"));
@@ -582,7 +576,7 @@ TEST_F(Desk, TheSaveStampWaitsOnAFullDiskAndAnyOtherFailureIsTold) {
             test::DiscoPieno disco;
             if (k.guasto == Guasto::DiscoPieno) disco.riempi();
             if (k.guasto == Guasto::Rifiuto) test::RifiutaScrittura(c.db(), "UPDATE", "UTENTI");
-            QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+            test::Mouse(QTest::MouseClick, frame->alto(), Qt::LeftButton, QPoint(5, 5));
             test::Elabora();
         }
         test::AmmettiScrittura(c.db());
@@ -615,7 +609,7 @@ TEST_F(Desk, TopBarClickThatReachesAnUnsetTakeUpNamesTheFramesHook) {
     const test::ErroriInterniAttesi attesi;
     autopilota().svuota();
     testing::internal::CaptureStderr();
-    QTest::mouseClick(frame->alto(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::Mouse(QTest::MouseClick, frame->alto(), Qt::LeftButton, QPoint(5, 5));
     test::Elabora();
     const std::string errore = testing::internal::GetCapturedStderr();
     EXPECT_NE(errore.find("riprendiFineStagioneFermata"), std::string::npos) << errore;
@@ -632,15 +626,15 @@ TEST_F(Desk, SoundSwitchAndBackToTheMenu) {
     frame->AggiornaPannelli();
     Lato* l = frame->lato();
     EXPECT_EQ(l->ImgVolume->tag(), QStringLiteral("SI"));
-    Clicca(l->ImgVolume);
+    test::Clicca(l->ImgVolume);
     EXPECT_FALSE(ctx().MusicaAttiva);
     EXPECT_EQ(l->ImgVolume->tag(), QStringLiteral("NO"));
     EXPECT_EQ(l->ImgVolume->immagine(), QStringLiteral("Graphics\\Form\\volume_no.gif"));
-    Clicca(l->ImgVolume);
+    test::Clicca(l->ImgVolume);
     EXPECT_TRUE(ctx().MusicaAttiva);
     // back to the menu: the four panels go, nothing of the career is touched
     const QString salva = c.db().scalar("SELECT SALVA FROM UTENTI WHERE ID = 7").toString();
-    Clicca(frame->bottom()->Image2);
+    test::Clicca(frame->bottom()->Image2);
     EXPECT_EQ(frame->alto(), nullptr);
     EXPECT_EQ(frame->lato(), nullptr);
     EXPECT_EQ(frame->classLato(), nullptr);
@@ -665,7 +659,7 @@ TEST(Pickers, GroupChosenOrNothingChanges) {
     }
     {
         Gironi g("ABCD");
-        Clicca(g.Giron(3));
+        test::Clicca(g.Giron(3));
         EXPECT_EQ(g.scelta().value_or(""), QStringLiteral("D"));
         EXPECT_EQ(GironeScelto(), QStringLiteral("D"));
     }
@@ -673,7 +667,7 @@ TEST(Pickers, GroupChosenOrNothingChanges) {
         Gironi g("ab");
         g.sopra(0);
         EXPECT_EQ(g.Giron(0)->immagine(), QStringLiteral("Graphics\\Button\\giro_a_over.gif"));
-        Clicca(g.Giron(1));
+        test::Clicca(g.Giron(1));
         EXPECT_EQ(GironeScelto(), QStringLiteral("B"));
     }
     QList<int> scelte;

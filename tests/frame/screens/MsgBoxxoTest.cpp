@@ -16,8 +16,6 @@ using namespace corvana;
 
 namespace {
 
-void Clicca(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
 TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
     test::Applicazione();
     {
@@ -39,7 +37,7 @@ TEST(MsgBoxxo, ButtonsFollowTheKindAndAnswersLandInRispostaMsg) {
         QTimer::singleShot(0, [pulsante] {
             auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            Clicca(box->findChild<QWidget*>(pulsante));
+            test::Clicca(box->findChild<QWidget*>(pulsante));
         });
     };
     ctx().RispostaMsg.clear();
@@ -67,7 +65,7 @@ TEST(MsgBoxxo, AnUnsetWaitForTheSummaryIsReportedOnceThenTheMessageShows) {
     QObject::connect(&giocatore, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<MsgBoxxo*>(QApplication::activeModalWidget())) {
             letti << box->msg->text();
-            Clicca(box->Command1);
+            test::Clicca(box->Command1);
         }
     });
     giocatore.start();
@@ -88,14 +86,14 @@ TEST(MsgBoxxo, EscapeAndTheWindowsCloseNeitherCloseNorAnswer) {
         MsgBoxxo box;
         box.imposta("Siete sicuri?", tipo, "");
         box.show();
-        QTest::keyClick(&box, Qt::Key_Escape);
+        test::Tasto(&box, Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible()) << tipo;
         EXPECT_FALSE(box.close()) << tipo;
         EXPECT_TRUE(box.isVisible()) << tipo;
         EXPECT_EQ(box.result(), 0) << tipo;
         EXPECT_EQ(ctx().RispostaMsg, "SI") << tipo;
         const bool ok = QString::fromLatin1(tipo) == "att";
-        Clicca(ok ? static_cast<QWidget*>(box.Command1) : box.cmdNo);
+        test::Clicca(ok ? static_cast<QWidget*>(box.Command1) : box.cmdNo);
         EXPECT_FALSE(box.isVisible()) << tipo;
         EXPECT_EQ(ctx().RispostaMsg, ok ? "SI" : "NO") << tipo;
     }
@@ -106,8 +104,8 @@ TEST(MsgBoxxo, ReleasingOutsideAButtonDoesNotClose) {
     MsgBoxxo box;
     box.imposta("Testo", "Merc", "");
     box.show();
-    QTest::mousePress(box.Command1, Qt::LeftButton, {}, box.Command1->rect().center());
-    QTest::mouseRelease(box.Command1, Qt::LeftButton, {}, QPoint(-50, -50));
+    test::Mouse(QTest::MousePress, box.Command1);
+    test::Mouse(QTest::MouseRelease, box.Command1, Qt::LeftButton, QPoint(-50, -50));
     EXPECT_TRUE(box.isVisible());
     EXPECT_EQ(box.result(), 0);
 }

@@ -22,12 +22,6 @@ using namespace corvana;
 
 namespace {
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
-}
-
 // With CORVANA_FOTO set to a folder, the desk is saved there as a picture.
 void Foto(QWidget* w, const char* nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_FOTO");
@@ -42,7 +36,7 @@ TEST(NuovaCarriera, TheDeskOfANewCareer) {
     const QString base = test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn");
     if (!QFileInfo::exists(base)) GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    test::NelCicloDegliEventi(DeskDiUnaNuovaCarriera);
+    DeskDiUnaNuovaCarriera();
 }
 
 void DeskDiUnaNuovaCarriera() {
@@ -69,14 +63,14 @@ void DeskDiUnaNuovaCarriera() {
     Foto(frame, "desk_nuova_carriera.png");
 
     // the opening news: five items on the first page, none beyond
-    Clicca(frame->lato()->Image1[4]);
+    test::Clicca(frame->lato()->Image1[4]);
     auto* n = frame->desk()->findChild<News*>(QStringLiteral("News"));
     ASSERT_NE(n, nullptr);
     int righe = 0;
     for (QLabel* l : n->Oggetto) righe += !l->text().isEmpty();
     EXPECT_EQ(righe, std::min(10, DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(Tab("News_"))).toInt()));
     Foto(frame, "inbox_nuova_carriera.png");
-    Clicca(n->Image1);
+    test::Clicca(n->Image1);
 
     // days of play through the advance button (twenty when pictures are asked
     // for); a day stopped by a check is put right on the screen it opens and

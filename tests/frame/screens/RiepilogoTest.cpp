@@ -225,7 +225,7 @@ TEST(Riepilogo, TheMvpPhotoShowsAndTheSummaryStaysUntilClosed) {
         QWidget* davanti = desk.desk()->childAt(w->geometry().center());
         while (davanti && davanti->parentWidget() != desk.desk()) davanti = davanti->parentWidget();
         EXPECT_EQ(davanti, w);
-        QTest::mouseClick(w->Chiudi, Qt::LeftButton, {}, w->Chiudi->rect().center());
+        test::Clic(w->Chiudi);
     });
     AttendiRiepilogoGara();
     ordine << QStringLiteral("risultati");

@@ -266,7 +266,7 @@ Esito Percorri(const Caso& c, bool rifiuto) {
     const QPointer<QWidget> w = c.apri(*frame);
     const auto clic = [&] {
         const qsizetype primo = autopilota().messaggi().size();
-        test::NelCicloDegliEventi([&] { c.clic(*frame, w); });
+        c.clic(*frame, w);
         return DettiDa(primo);
     };
     if (!w) {

@@ -266,7 +266,7 @@ TEST(GiornataDelGiocatore, AUserMatchDayFromThePreMatchScreenToTheStandings) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    test::NelCicloDegliEventi(PartitaDiCampionato);
+    PartitaDiCampionato();
 }
 
 TEST(SelettoreSerie, ButtonsWriteTheirCodes) {
@@ -402,7 +402,7 @@ TEST_F(GiornataSchermiTest, PreMatchOptionsFromAStoredFileAndTheirLimits) {
     EXPECT_EQ(OpzioniDaScelte(s).VelocitaPartita, 4);
     EXPECT_FALSE(OpzioniDaScelte(s).ModalitaStep);  // replays were off in the file
     // A right click on a court spot without a player opens nothing and fails nothing.
-    for (Immagine* m : pre.Pannelli[0].Maglie) QTest::mouseClick(m, Qt::RightButton);
+    for (Immagine* m : pre.Pannelli[0].Maglie) test::Mouse(QTest::MouseClick, m, Qt::RightButton);
 }
 
 TEST_F(GiornataSchermiTest, LastFourResultsOfTheLeagueOnlyWithTheirStreak) {
@@ -499,5 +499,5 @@ void SchermateDellaGiornata() {
 TEST(GiornataDelGiocatore, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    test::NelCicloDegliEventi(SchermateDellaGiornata);
+    SchermateDellaGiornata();
 }

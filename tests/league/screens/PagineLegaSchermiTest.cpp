@@ -92,16 +92,16 @@ TEST_F(PagineLegaSchermi, FixturesOpenOnTheUsersRound) {
     EXPECT_EQ(c->Righe[0].Label3->text(), QStringLiteral("0"));
     EXPECT_FALSE(c->Righe[2].CasaImg->isVisible());
     // Back to round 2, played; the first round stops the arrow.
-    test::CliccaLega(c->Label14);
+    test::Clicca(c->Label14);
     EXPECT_EQ(c->Righe[0].Label3->text(), QStringLiteral("75"));
-    test::CliccaLega(c->Label14);
-    test::CliccaLega(c->Label14);
+    test::Clicca(c->Label14);
+    test::Clicca(c->Label14);
     EXPECT_EQ(c->vista().Giornata, 1);
     // The last round of Serie A stops the other arrow.
-    for (int i = 0; i < 4; ++i) test::CliccaLega(c->Label7);
+    for (int i = 0; i < 4; ++i) test::Clicca(c->Label7);
     EXPECT_EQ(c->vista().Giornata, 4);
     // Serie A2 keeps the round: it has no round 4, so it steps back to 3.
-    test::CliccaLega(c->Selettore->Pulsanti[1]);
+    test::Clicca(c->Selettore->Pulsanti[1]);
     EXPECT_EQ(c->vista().Serie, QStringLiteral("A2"));
     EXPECT_EQ(c->vista().Giornata, 3);
     EXPECT_EQ(c->TitoloVerde->text(), QStringLiteral("Serie A2 -  3 Giornata"));
@@ -157,18 +157,18 @@ TEST_F(PagineLegaSchermi, TheFixturesKeepTheScreensFontOnEveryRound) {
         EXPECT_TRUE(cambiati.isEmpty()) << cambiati.join(u'\n').toStdString();
     };
     controlla("opened on round 3");
-    test::CliccaLega(c->Label14);
+    test::Clicca(c->Label14);
     ASSERT_EQ(c->vista().Giornata, 2);
     controlla("the previous round");
-    test::CliccaLega(c->Label7);
-    test::CliccaLega(c->Label7);
+    test::Clicca(c->Label7);
+    test::Clicca(c->Label7);
     ASSERT_EQ(c->vista().Giornata, 4);
     controlla("two rounds on");
-    test::CliccaLega(c->Selettore->Pulsanti[1]);
+    test::Clicca(c->Selettore->Pulsanti[1]);
     ASSERT_EQ(c->vista().Serie, QStringLiteral("A2"));
     controlla("Serie A2");
-    test::CliccaLega(c->Selettore->Pulsanti[0]);
-    test::CliccaLega(c->Label14);
+    test::Clicca(c->Selettore->Pulsanti[0]);
+    test::Clicca(c->Label14);
     ASSERT_EQ(c->vista().Giornata, 2);
     controlla("back to Serie A");
 }
@@ -185,7 +185,7 @@ TEST_F(PagineLegaSchermi, AfterTheGroupPickerTheMouseRestingOnACutTownShowsItWho
     auto* c = test::ApriDalMenuLega<Calendario>(*frame, 0, 0, "Calendario");
     ASSERT_NE(c, nullptr);
     const auto risposta = test::RispostaModale::quando<Gironi>([](Gironi* g) { test::Clicca(g->Giron(3)); });
-    test::CliccaLega(c->Selettore->Pulsanti[4]);
+    test::Clicca(c->Selettore->Pulsanti[4]);
     ASSERT_EQ(risposta->risposte(), 1);
     ASSERT_EQ(c->vista().Serie, QStringLiteral("C1D"));
     QLabel* town = c->Righe[0].Label5;
@@ -227,21 +227,21 @@ TEST_F(PagineLegaSchermi, StandingsDuringTheB2PlayOutsOpenOnTheUsersGroup) {
     EXPECT_EQ(c->Tabella->item(1, 2)->foreground().color(), QColor(192, 0, 0));
     for (Immagine* t : c->Giri) EXPECT_TRUE(t->isVisible());
     if (test::SchermateRichieste()) test::SalvaSchermata(frame.get(), QStringLiteral("classifica_playout_B2.png"));
-    test::CliccaLega(c->SSCommand10);
+    test::Clicca(c->SSCommand10);
     EXPECT_TRUE(frame->lato()->isVisible());
 }
 
 TEST_F(PagineLegaSchermi, FixturesFromANewsItem) {
     InserisciNews(14, QStringLiteral("Calendario"), QStringLiteral("Il calendario della nuova stagione è pronto."));
-    test::CliccaLega(frame->lato()->Image1[4]);
+    test::Clicca(frame->lato()->Image1[4]);
     auto* n = qobject_cast<News*>(schermo("News"));
     ASSERT_NE(n, nullptr);
     n->apriVoce(0);
-    test::CliccaLega(n->DettGio);
+    test::Clicca(n->DettGio);
     auto* c = qobject_cast<Calendario*>(schermo("Calendario"));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->vista().Giornata, 3);
-    test::CliccaLega(c->SSCommand10);
+    test::Clicca(c->SSCommand10);
     EXPECT_TRUE(frame->lato()->isVisible());
 }
 
@@ -259,17 +259,17 @@ TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
     EXPECT_EQ(s->lblLuogo[2]->text(), QStringLiteral("Trasferta"));
     EXPECT_TRUE(s->lblPt[3]->text().isEmpty());
     // A right click on an empty row does nothing; the top arrow at the top neither.
-    QTest::mousePress(s->lblSquadra[10], Qt::RightButton, {}, s->lblSquadra[10]->rect().center());
+    test::Mouse(QTest::MousePress, s->lblSquadra[10], Qt::RightButton);
     test::Elabora();
     EXPECT_EQ(schermo("DatiTeam"), nullptr);
-    test::CliccaLega(s->Up);
+    test::Clicca(s->Up);
     EXPECT_EQ(s->inizioElenco(), 0);
     // Past the last game the rows empty; as many presses back bring them again.
-    for (int i = 0; i < 6; ++i) test::CliccaLega(s->Down);
+    for (int i = 0; i < 6; ++i) test::Clicca(s->Down);
     EXPECT_TRUE(s->lblData[0]->text().isEmpty());
-    for (int i = 0; i < 6; ++i) test::CliccaLega(s->Up);
+    for (int i = 0; i < 6; ++i) test::Clicca(s->Up);
     EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
-    test::CliccaLega(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_TRUE(frame->lato()->isVisible());
 }
 
@@ -309,7 +309,7 @@ TEST_F(PagineLegaSchermi, TheScheduleWheelStopsAtItsLastFullPage) {
         test::GiraRotella(s->lblSquadra[10], -100);
         EXPECT_EQ(s->inizioElenco(), 0);
         EXPECT_EQ(s->lblData[0]->text(), QStringLiteral("20/09/2007"));
-        test::CliccaLega(s->SSCommand10);
+        test::Clicca(s->SSCommand10);
     }
 }
 
@@ -353,7 +353,7 @@ TEST_F(PagineLegaSchermi, TheScheduleResultsKeepTheScreensBoldFontAsTheRowsFillA
     test::GiraRotella(s->lblSquadra[10], 1);
     ASSERT_EQ(s->inizioElenco(), 3);
     controlla("a notch down");
-    test::CliccaLega(s->Up);
+    test::Clicca(s->Up);
     controlla("an arrow up");
     test::GiraRotella(s->lblSquadra[10], -1);
     ASSERT_EQ(s->inizioElenco(), 0);
@@ -369,13 +369,13 @@ TEST_F(PagineLegaSchermi, StrengthTable) {
     EXPECT_TRUE(t->Pos[4]->text().isEmpty());
     EXPECT_TRUE(t->Shape1[7]->isVisible());
     // Serie A2: the band behind row 17 goes.
-    test::CliccaLega(t->Selettore->Pulsanti[1]);
+    test::Clicca(t->Selettore->Pulsanti[1]);
     EXPECT_EQ(t->Serie->text(), QStringLiteral("Serie A2"));
     EXPECT_FALSE(t->Shape1[7]->isVisible());
     EXPECT_TRUE(t->Shape1[6]->isVisible());
     EXPECT_EQ(t->vista().Righe.size(), 2u);
     EXPECT_TRUE(t->Pos[2]->text().isEmpty());
-    test::CliccaLega(t->SSCommand10);
+    test::Clicca(t->SSCommand10);
     EXPECT_EQ(schermo("Forza"), nullptr);
 }
 

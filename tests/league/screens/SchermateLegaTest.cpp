@@ -39,7 +39,7 @@ void Schermate();
 TEST(SchermateLega, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    test::NelCicloDegliEventi(Schermate);
+    Schermate();
 }
 
 void Schermate() {
@@ -93,40 +93,40 @@ void Schermate() {
         // the round fixtures, one round back
         auto* c = test::ApriDalMenuLega<Calendario>(frame, 0, 0, "Calendario");
         ASSERT_NE(c, nullptr);
-        test::CliccaLega(c->Label14);
+        test::Clicca(c->Label14);
         salva(c, "3_calendario.png");
-        test::CliccaLega(c->SSCommand10);
+        test::Clicca(c->SSCommand10);
         auto* s = test::ApriDalMenuLega<Schedule>(frame, 0, 1, "Schedule");
         ASSERT_NE(s, nullptr);
         salva(s, "4_schedule.png");
-        test::CliccaLega(s->SSCommand10);
+        test::Clicca(s->SSCommand10);
         // the strength table of C1, group A in its picker
         auto* f = test::ApriDalMenuLega<Forza>(frame, 3, 3, "Forza");
         ASSERT_NE(f, nullptr);
         auto girone = test::RispostaModale::quando<Gironi>([](Gironi* p) { test::Clicca(p->Giron(0)); });
-        test::CliccaLega(f->Selettore->Pulsanti[4]);
+        test::Clicca(f->Selettore->Pulsanti[4]);
         salva(f, "5_forza.png");
-        test::CliccaLega(f->SSCommand10);
+        test::Clicca(f->SSCommand10);
 
         // the inbox, scrolled down to the season's press review, opened
-        test::CliccaLega(frame.lato()->Image1[4]);
+        test::Clicca(frame.lato()->Image1[4]);
         auto* n = qobject_cast<News*>(test::SchermoLega(frame, QStringLiteral("News")));
         ASSERT_NE(n, nullptr);
         bool trovato = false;
         for (int passo = 0; passo < 200 && !trovato; ++passo) {
             for (size_t i = 0; i < 10 && !trovato; ++i)
                 if (n->Oggetto[i]->text() == QStringLiteral("Scopriamo insieme i protagonisti della stagione")) {
-                    test::CliccaLega(n->Icona[i]);
+                    test::Clicca(n->Icona[i]);
                     trovato = true;
                 }
             if (!trovato) {
                 if (!n->ScorriGiu->isVisible()) break;
-                test::CliccaLega(n->ScorriGiu);
+                test::Clicca(n->ScorriGiu);
             }
         }
         EXPECT_TRUE(trovato);
         salva(n, "6_news_rassegna.png");
-        test::CliccaLega(n->Image1);
+        test::Clicca(n->Image1);
     });
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
 }

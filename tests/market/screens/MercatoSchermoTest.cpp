@@ -77,45 +77,45 @@ TEST_F(MercatoSchermo, TabsBrowseTheLeaguesAndTheLists) {
     EXPECT_EQ(m->Rosa.size(), 4u);
     EXPECT_EQ(m->Label3->text(), "5.000.000");
     EXPECT_EQ(m->Parametri->text(), "Situazione attuale parametri: 4 Italiani (min 6), 0 Comunitari (max 4), 2 Extracomunitari (max 4)");
-    CliccaMercato(m->SSCommand2);  // the last club: nothing moves
+    Clicca(m->SSCommand2);  // the last club: nothing moves
     EXPECT_EQ(m->squadraCorrente(), 0);
 
-    CliccaMercato(m->LegaPuls[1]);  // A2: Club50, then Falchi by name
+    Clicca(m->LegaPuls[1]);  // A2: Club50, then Falchi by name
     ASSERT_EQ(m->squadre().size(), 2u);
     EXPECT_EQ(m->Label8->text(), "Club50 Citta50");
     EXPECT_EQ(m->Rosa.size(), 20u);
     EXPECT_GT(m->scorriRosa->verticalScrollBar()->maximum(), 0);
-    CliccaMercato(m->SSCommand2);
+    Clicca(m->SSCommand2);
     EXPECT_EQ(m->Label8->text(), "Falchi Pavia");
-    CliccaMercato(m->SSCommand1);
+    Clicca(m->SSCommand1);
     EXPECT_EQ(m->squadraCorrente(), 0);
-    CliccaMercato(m->LegaPuls[2]);  // B1: no club, an empty panel
+    Clicca(m->LegaPuls[2]);  // B1: no club, an empty panel
     EXPECT_TRUE(m->Rosa.empty());
     EXPECT_TRUE(m->Label8->text().isEmpty());
 
-    CliccaMercato(m->Puls[1]);
+    Clicca(m->Puls[1]);
     EXPECT_TRUE(m->PanelVendita->isVisible());
     ASSERT_EQ(m->Vendita.size(), 1u);
     EXPECT_NE(m->Vendita[0].FlagScambio, nullptr);  // 20 players: no exchange needed
     EXPECT_EQ(m->Vendita[0].Sq->text(), "Club50 Citta50");
-    CliccaMercato(m->Puls[2]);
+    Clicca(m->Puls[2]);
     ASSERT_EQ(m->Vendita.size(), 1u);
     EXPECT_EQ(m->Vendita[0].id, 101);
-    CliccaMercato(m->Puls[3]);
+    Clicca(m->Puls[3]);
     ASSERT_EQ(m->Vendita.size(), 1u);
     EXPECT_EQ(m->Vendita[0].id, 19);
     // any tab change starts the browser again at the first Serie A club
     EXPECT_EQ(m->Label8->text(), "Delfini Napoli");
 
-    CliccaMercato(m->Puls[4]);
+    Clicca(m->Puls[4]);
     EXPECT_TRUE(m->pnlRicerca->isVisible());
     EXPECT_EQ(m->lblForza->text(), "Qualsiasi");
     EXPECT_TRUE(m->Ricerca_.empty());
-    CliccaMercato(m->Image20);
+    Clicca(m->Image20);
     EXPECT_EQ(m->Ricerca_.size(), 16u);
     EXPECT_EQ(m->Ricerca_[0].Sq->text(), "Delfini Napoli (NECESSARIO SCAMBIO)");  // Giocatore 10, 900: four players at his club
     EXPECT_EQ(m->Ricerca_[1].Sq->text(), "Club50 Citta50 (CEDIBILE)");
-    CliccaMercato(m->Image21);
+    Clicca(m->Image21);
     EXPECT_TRUE(m->Ricerca_.empty());
 }
 
@@ -137,13 +137,13 @@ TEST_F(MercatoSchermo, TheListsShowOnlyWholeRows) {
         }
         EXPECT_GE(intere, 13) << lista;
     };
-    CliccaMercato(m->LegaPuls[1]);  // A2: Club50's twenty players
+    Clicca(m->LegaPuls[1]);  // A2: Club50's twenty players
     ASSERT_EQ(m->Rosa.size(), 20u);
     righeIntere(m->scorriRosa, m->Rosa, "roster");
-    CliccaMercato(m->Puls[1]);
+    Clicca(m->Puls[1]);
     righeIntere(m->scorriVendita, m->Vendita, "listed players");
-    CliccaMercato(m->Puls[4]);
-    CliccaMercato(m->Image20);
+    Clicca(m->Puls[4]);
+    Clicca(m->Image20);
     righeIntere(m->scorriRicerca, m->Ricerca_, "search");
 }
 
@@ -151,28 +151,28 @@ TEST_F(MercatoSchermo, ClickingTheSelectedTabKeepsTheBrowsedClub) {
     SquadraConGiocatori(fx, 50, QStringLiteral("A2"), 100, 12, 5, 720);
     auto* m = apri<Mercato>("Mercato");
     ASSERT_NE(m, nullptr);
-    CliccaMercato(m->LegaPuls[1]);  // A2: Club50, then Falchi
-    CliccaMercato(m->SSCommand2);
+    Clicca(m->LegaPuls[1]);  // A2: Club50, then Falchi
+    Clicca(m->SSCommand2);
     ASSERT_EQ(m->Label8->text(), "Falchi Pavia");
-    CliccaMercato(m->Puls[0]);  // already selected
+    Clicca(m->Puls[0]);  // already selected
     EXPECT_EQ(m->Label8->text(), "Falchi Pavia");
     EXPECT_EQ(m->squadraCorrente(), 1);
     EXPECT_TRUE(m->PanelContatta->isVisible());
 
     // a selected list tab clicked again reloads its list and keeps the club too
-    CliccaMercato(m->Puls[1]);
+    Clicca(m->Puls[1]);
     EXPECT_EQ(m->Label8->text(), "Delfini Napoli");
-    CliccaMercato(m->Puls[0]);
-    CliccaMercato(m->LegaPuls[1]);
-    CliccaMercato(m->SSCommand2);
-    CliccaMercato(m->Puls[0]);
-    CliccaMercato(m->Puls[0]);
+    Clicca(m->Puls[0]);
+    Clicca(m->LegaPuls[1]);
+    Clicca(m->SSCommand2);
+    Clicca(m->Puls[0]);
+    Clicca(m->Puls[0]);
     EXPECT_EQ(m->Label8->text(), "Falchi Pavia");
     // another tab and back: the browser starts again
-    CliccaMercato(m->Puls[4]);
-    CliccaMercato(m->Puls[4]);
+    Clicca(m->Puls[4]);
+    Clicca(m->Puls[4]);
     EXPECT_TRUE(m->pnlRicerca->isVisible());
-    CliccaMercato(m->Puls[0]);
+    Clicca(m->Puls[0]);
     EXPECT_EQ(m->Label8->text(), "Delfini Napoli");
 }
 
@@ -180,49 +180,49 @@ TEST_F(MercatoSchermo, FiltersNarrowTheListsAndNameTheChoice) {
     imposta(7, "Mercato = 1");
     imposta(8, "Mercato = 1, Ruolo = 'C'");
     auto* m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Puls[1]);
+    Clicca(m->Puls[1]);
     ASSERT_EQ(m->Vendita.size(), 2u);
     // the role filter of the sales list: C only, the list follows at once
     auto r = RispostaModale::quando<DettFiltro>([](DettFiltro* d) {
-        CliccaMercato(d->chk[4]);
-        CliccaMercato(d->Image1);
+        Clicca(d->chk[4]);
+        Clicca(d->Image1);
     });
-    CliccaMercato(m->FiltriVendita[0]);
+    Clicca(m->FiltriVendita[0]);
     ASSERT_EQ(m->Vendita.size(), 1u);
     EXPECT_EQ(m->Vendita[0].id, 8);
 
     // the search's age filter: a gap is refused and the dialog stays, then mended
-    CliccaMercato(m->Puls[4]);
+    Clicca(m->Puls[4]);
     int passi = 0;
     auto e = RispostaModale::quando<DettFiltro>([&passi](DettFiltro* d) {
-        CliccaMercato(d->chk[0]);
-        CliccaMercato(d->chk[2]);
-        CliccaMercato(d->Image1);  // refused: the message, still open
+        Clicca(d->chk[0]);
+        Clicca(d->chk[2]);
+        Clicca(d->Image1);  // refused: the message, still open
         passi = d->isVisible() ? 1 : 0;
-        CliccaMercato(d->chk[1]);
-        CliccaMercato(d->Image1);
+        Clicca(d->chk[1]);
+        Clicca(d->Image1);
     });
-    CliccaMercato(m->FiltriRicerca[3]);
+    Clicca(m->FiltriRicerca[3]);
     EXPECT_EQ(passi, 1);
     EXPECT_EQ(autopilota().messaggi().last().testo, QString::fromUtf8("Selezione non valida! Il criterio non può essere discontinuo!"));
     EXPECT_EQ(m->lblEta->text(), "oltre 26");
-    CliccaMercato(m->Image20);
+    Clicca(m->Image20);
     EXPECT_TRUE(m->Ricerca_.empty());  // every player is 25
 }
 
 TEST_F(MercatoSchermo, ATargetAndAnExchangeWithTheirBalanceAndTheAmount) {
     auto* m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Rosa[0].Nome);  // Giocatore 7: 750, 25 years
+    Clicca(m->Rosa[0].Nome);  // Giocatore 7: 750, 25 years
     EXPECT_EQ(m->Label5->text(), "2.502.000");
     EXPECT_EQ(m->lblOfferta->text(), "2.502.000");
     EXPECT_TRUE(m->Image13->isVisible());
-    CliccaMercato(m->Propri[5].Nome);  // Giocatore 6: 700, worth 1,211
+    Clicca(m->Propri[5].Nome);  // Giocatore 6: 700, worth 1,211
     EXPECT_EQ(m->Label5->text(), "1.291.000");
-    CliccaMercato(m->Propri[0].Nome);  // Giocatore 1: worth more than the target
+    Clicca(m->Propri[0].Nome);  // Giocatore 1: worth more than the target
     EXPECT_EQ(m->affare().scambio, 1);
     EXPECT_TRUE(m->Label5->text().startsWith(u'-'));
     EXPECT_FALSE(m->Image13->isVisible());
-    CliccaMercato(m->Propri[0].Nome);  // a second click clears him
+    Clicca(m->Propri[0].Nome);  // a second click clears him
     EXPECT_EQ(m->affare().scambio, 0);
 
     // the amount: a negative and a word are refused, the dialog stays open
@@ -230,11 +230,11 @@ TEST_F(MercatoSchermo, ATargetAndAnExchangeWithTheirBalanceAndTheAmount) {
     auto r = RispostaModale::quando<MsgOfferta>([&visti](MsgOfferta* d) {
         for (const char* t : {"-1.000", "tanti", "1.500.000"}) {
             d->Text1->setText(QLatin1String(t));
-            CliccaMercato(d->Command1);
+            Clicca(d->Command1);
             visti << (d->isVisible() ? QStringLiteral("aperto") : QStringLiteral("chiuso"));
         }
     });
-    CliccaMercato(m->Image13);
+    Clicca(m->Image13);
     EXPECT_EQ(visti, (QStringList{"aperto", "aperto", "chiuso"}));
     EXPECT_EQ(m->lblOfferta->text(), "1.500.000");
     EXPECT_EQ(m->affare().offerta, 1500000);
@@ -243,8 +243,8 @@ TEST_F(MercatoSchermo, ATargetAndAnExchangeWithTheirBalanceAndTheAmount) {
     imposta(2, "RO = 99");
     m->close();
     m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Rosa[0].Nome);
-    CliccaMercato(m->Propri[1].Nome);
+    Clicca(m->Rosa[0].Nome);
+    Clicca(m->Propri[1].Nome);
     EXPECT_EQ(m->affare().scambio, 0);
     EXPECT_FALSE(m->Propri[1].Lock->toolTip().isEmpty());
 }
@@ -252,26 +252,26 @@ TEST_F(MercatoSchermo, ATargetAndAnExchangeWithTheirBalanceAndTheAmount) {
 TEST_F(MercatoSchermo, AFreeAgentSignedAndANegotiationStored) {
     imposta(19, "Mercato = 1");
     auto* m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Puls[3]);
-    CliccaMercato(m->Vendita[0].Nome);
+    Clicca(m->Puls[3]);
+    Clicca(m->Vendita[0].Nome);
     EXPECT_FALSE(m->Image13->isVisible());  // a free agent comes at his price
-    CliccaMercato(m->Picture6);
+    Clicca(m->Picture6);
     EXPECT_EQ(Campo(fx, "Squadra", 19).toInt(), 3);
     EXPECT_EQ(desk.schermo("Mercato"), nullptr);
     EXPECT_TRUE(desktornato());
 
     autopilota().svuota();
     m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Rosa[1].Nome);  // Giocatore 8
-    CliccaMercato(m->Picture6);
+    Clicca(m->Rosa[1].Nome);  // Giocatore 8
+    Clicca(m->Picture6);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_")), QStringLiteral("Giocatore1 = 0 AND Giocatore2 = 8")), 1);
     EXPECT_EQ(desk.schermo("Mercato"), nullptr);
 
     // answered "NO": nothing stored, the screen stays
     autopilota().impostaRisposta(QStringLiteral("NO"));
     m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Rosa[2].Nome);
-    CliccaMercato(m->Picture6);
+    Clicca(m->Rosa[2].Nome);
+    Clicca(m->Picture6);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
     EXPECT_EQ(desk.schermo("Mercato"), m);
 }
@@ -282,7 +282,7 @@ TEST_F(MercatoSchermo, ThePendingNegotiationsAreCalledOffAndTheMarketComesBack) 
     fx.impostazione(QStringLiteral("MERXATO"), QStringLiteral("1"), QStringLiteral("2_8"));
     auto* m = apri<Mercato>("Mercato");
     EXPECT_FALSE(m->Propri[1].Nome->isEnabled());  // Giocatore 2 is promised
-    CliccaMercato(m->Image8);
+    Clicca(m->Image8);
     EXPECT_FALSE(m->isVisible());
     auto* o = qobject_cast<Offerte*>(desk.schermo("Offerte"));
     ASSERT_NE(o, nullptr);
@@ -292,15 +292,15 @@ TEST_F(MercatoSchermo, ThePendingNegotiationsAreCalledOffAndTheMarketComesBack) 
     EXPECT_EQ(o->Righe[0].Team->text(), "Delfini Napoli");
     EXPECT_TRUE(o->Righe[2].Shape1->isVisible());
     autopilota().impostaRisposta(QStringLiteral("NO"));
-    CliccaMercato(o->Righe[0].SSCommand5);
+    Clicca(o->Righe[0].SSCommand5);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 2);
     autopilota().impostaRisposta(QStringLiteral("SI"));
-    CliccaMercato(o->Righe[0].SSCommand5);
+    Clicca(o->Righe[0].SSCommand5);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Mercato_"))), 1);
     EXPECT_EQ(fx.conta(fx.tab(QStringLiteral("Tab_")), QStringLiteral("Chiave = 'MERXATO'")), 0);
     EXPECT_EQ(o->Righe[0].Nome->text(), "Giocatore 9");  // the others move up
     EXPECT_TRUE(o->Righe[1].Shape1->isVisible());
-    CliccaMercato(o->Image1);
+    Clicca(o->Image1);
     EXPECT_EQ(desk.schermo("Offerte"), nullptr);
     EXPECT_TRUE(m->isVisible());
     EXPECT_TRUE(m->Propri[1].Nome->isEnabled());  // free again
@@ -310,22 +310,22 @@ TEST_F(MercatoSchermo, TheSearchWindowAndTheTransferLogFill) {
     imposta(7, "Cognome = 'D''Amico'");
     auto* c = apri<Cerca>("Cerca");
     ASSERT_NE(c, nullptr);
-    CliccaMercato(c->DettGio);  // nothing typed: nothing happens
+    Clicca(c->DettGio);  // nothing typed: nothing happens
     EXPECT_FALSE(c->pnlElenco->isVisible() || c->pnlNiente->isVisible());
     c->Text1->setText(QStringLiteral("'am"));
-    QTest::keyClick(c->Text1, Qt::Key_Return);  // Enter: the player search
+    test::Tasto(c->Text1, Qt::Key_Return);  // Enter: the player search
     ASSERT_EQ(c->risultati().size(), 1u);
     EXPECT_EQ(c->Nome[0]->text(), "D'Amico");
     EXPECT_EQ(c->Squadra[0]->text(), "Delfini Napoli");
     c->Text1->setText(QStringLiteral("zzz"));
-    CliccaMercato(c->Image3);
+    Clicca(c->Image3);
     EXPECT_TRUE(c->pnlNiente->isVisible());
     EXPECT_EQ(c->Nome[0], nullptr);
     c->Text1->setText(QStringLiteral("Napoli"));
-    CliccaMercato(c->Image3);
+    Clicca(c->Image3);
     ASSERT_EQ(c->risultati().size(), 1u);
     EXPECT_TRUE(c->risultati()[0].squadra);
-    CliccaMercato(c->SSCommand10);
+    Clicca(c->SSCommand10);
     EXPECT_EQ(desk.schermo("Cerca"), nullptr);
 
     fx.squadra(70, QStringLiteral("Orchi"), QStringLiteral("Enna"), QStringLiteral("C1H"));
@@ -336,13 +336,13 @@ TEST_F(MercatoSchermo, TheSearchWindowAndTheTransferLogFill) {
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->righe().size(), 1u);  // the user's own league
     EXPECT_EQ(t->Nome[0]->text(), "D'Amico");
-    CliccaMercato(t->Leghe[4]);  // C1: every group, C1H too
+    Clicca(t->Leghe[4]);  // C1: every group, C1H too
     ASSERT_EQ(t->righe().size(), 1u);
     EXPECT_EQ(t->righe()[0].nomeA, "Orchi Enna");
-    CliccaMercato(t->Image3);  // the releases
+    Clicca(t->Image3);  // the releases
     ASSERT_EQ(t->righe().size(), 1u);
     EXPECT_EQ(t->righe()[0].nomeDa, "Lupi Lecco");
-    CliccaMercato(t->SSCommand10);
+    Clicca(t->SSCommand10);
     EXPECT_TRUE(desktornato());
 }
 
@@ -358,12 +358,12 @@ TEST_F(MercatoSchermo, TheRenewalTalksAgreeOrRelease) {
     auto* r = apri<RinnContratti>("RinnContratti", parametri(1));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Pts->text(), "9,5");
-    CliccaMercato(r->Image2);
+    Clicca(r->Image2);
     EXPECT_EQ(r->Anni->text(), "2");
     EXPECT_EQ(r->Soldi->text(), "74.160");
     {
         Estrazioni e({0.1});
-        CliccaMercato(r->SSCommand10);
+        Clicca(r->SSCommand10);
     }
     EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
     EXPECT_EQ(dopo, 1);
@@ -371,10 +371,10 @@ TEST_F(MercatoSchermo, TheRenewalTalksAgreeOrRelease) {
 
     r = apri<RinnContratti>("RinnContratti", parametri(2));
     autopilota().impostaRisposta(QStringLiteral("NO"));
-    CliccaMercato(r->SSCommand3);  // "no": the talks go on
+    Clicca(r->SSCommand3);  // "no": the talks go on
     EXPECT_EQ(desk.schermo("RinnContratti"), r);
     autopilota().impostaRisposta(QStringLiteral("SI"));
-    CliccaMercato(r->SSCommand3);
+    Clicca(r->SSCommand3);
     EXPECT_EQ(desk.schermo("RinnContratti"), nullptr);
     EXPECT_EQ(dopo, 2);
     EXPECT_EQ(Campo(fx, "Squadra", 2).toInt(), 999);
@@ -387,7 +387,7 @@ TEST_F(MercatoSchermo, EveryOpenerReachesItsScreen) {
     for (const auto& [indice, nome] : voci) {
         auto* menu = new SottoMenu(2, desk.desk());
         menu->show();
-        CliccaMercato(menu->pulsante(indice));
+        Clicca(menu->pulsante(indice));
         QWidget* w = desk.schermo(QLatin1String(nome));
         ASSERT_NE(w, nullptr) << nome;
         w->close();
@@ -400,8 +400,8 @@ TEST_F(MercatoSchermo, EveryOpenerReachesItsScreen) {
         auto* n = new News(desk.desk());
         n->setObjectName(QStringLiteral("News"));
         n->show();
-        CliccaMercato(n->Oggetto[0]);
-        CliccaMercato(n->DettGio);
+        Clicca(n->Oggetto[0]);
+        Clicca(n->DettGio);
         QWidget* w = desk.schermo(QLatin1String(nome));
         ASSERT_NE(w, nullptr) << tipo;
         w->close();
@@ -413,20 +413,20 @@ TEST_F(MercatoSchermo, EveryOpenerReachesItsScreen) {
 // dialog open; the largest offer is taken.
 TEST_F(MercatoSchermo, ATypedAmountPastAnyClubsMoneyGivesTheGamesMessage) {
     auto* m = apri<Mercato>("Mercato");
-    CliccaMercato(m->Rosa[0].Nome);
+    Clicca(m->Rosa[0].Nome);
     bool aperto = false;
     QList<MessaggioRegistrato> visti;
     auto r = RispostaModale::quando<MsgOfferta>([&](MsgOfferta* d) {
         d->Text1->clear();
-        QTest::keyClicks(d->Text1, QString(30, u'9'));
+        test::Scrivi(d->Text1, QString(30, u'9'));
         autopilota().svuota();
-        CliccaMercato(d->Command1);
+        Clicca(d->Command1);
         aperto = d->isVisible();
         visti = autopilota().messaggi();
         d->Text1->setText(QStringLiteral("999.999.999.999"));  // the largest offer
-        CliccaMercato(d->Command1);
+        Clicca(d->Command1);
     });
-    CliccaMercato(m->Image13);
+    Clicca(m->Image13);
     EXPECT_TRUE(aperto);
     ASSERT_EQ(visti.size(), 1);
     EXPECT_EQ(visti[0].testo, MessaggioOffertaMassima());
@@ -443,7 +443,7 @@ TEST_F(MercatoSchermo, ASearchTextOfAnyLengthIsCutToTheBox) {
     for (Immagine* pulsante : {c->DettGio, c->Image3}) {
         c->Text1->setText(QString(100000, QChar(0x00E8)));  // "è": two bytes each
         EXPECT_EQ(c->Text1->text().size(), kLunghezzaRicerca);
-        EXPECT_NO_THROW(CliccaMercato(pulsante));
+        EXPECT_NO_THROW(Clicca(pulsante));
         EXPECT_TRUE(c->pnlNiente->isVisible());
     }
     EXPECT_NO_THROW(EXPECT_TRUE(CercaGiocatori(QString(100000, u'%')).empty()));

@@ -33,19 +33,19 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
     ApriSchermo(QStringLiteral("Mercato"));
     auto* m = qobject_cast<Mercato*>(desk.schermo("Mercato"));
     ASSERT_NE(m, nullptr);
-    test::CliccaMercato(m->LegaPuls[4]);  // the C1 clubs
-    test::CliccaMercato(m->Rosa[0].Nome);
+    test::Clicca(m->LegaPuls[4]);  // the C1 clubs
+    test::Clicca(m->Rosa[0].Nome);
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_1_rose.png"));
-    test::CliccaMercato(m->Puls[1]);
+    test::Clicca(m->Puls[1]);
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_2_trasferibili.png"));
-    test::CliccaMercato(m->Puls[3]);
+    test::Clicca(m->Puls[3]);
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_3_freeagents.png"));
-    test::CliccaMercato(m->Puls[4]);
-    test::CliccaMercato(m->Image20);
-    if (!m->Ricerca_.empty()) test::CliccaMercato(m->Ricerca_[0].Nome);
+    test::Clicca(m->Puls[4]);
+    test::Clicca(m->Image20);
+    if (!m->Ricerca_.empty()) test::Clicca(m->Ricerca_[0].Nome);
     for (const Mercato::RigaPropriaUi& r : m->Propri)
         if (r.Nome->isEnabled() && r.Lock->toolTip().isEmpty()) {
-            test::CliccaMercato(r.Nome);
+            test::Clicca(r.Nome);
             break;
         }
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_4_ricerca.png"));
@@ -56,9 +56,9 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
     auto* c = qobject_cast<Cerca*>(desk.schermo("Cerca"));
     ASSERT_NE(c, nullptr);
     c->Text1->setText(QStringLiteral("ro"));
-    test::CliccaMercato(c->DettGio);
+    test::Clicca(c->DettGio);
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_5_cerca_giocatori.png"));
-    test::CliccaMercato(c->Image3);
+    test::Clicca(c->Image3);
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_6_cerca_squadre.png"));
     c->close();
     test::Elabora();
@@ -100,7 +100,7 @@ TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
                  {QStringLiteral("anni"), 1}});
     auto* r = qobject_cast<RinnContratti*>(desk.schermo("RinnContratti"));
     ASSERT_NE(r, nullptr);
-    test::CliccaMercato(r->Image2);
+    test::Clicca(r->Image2);
     test::SalvaSchermata(desk.desk(), QStringLiteral("mercato_8_rinnovo.png"));
     r->close();
     test::Elabora();

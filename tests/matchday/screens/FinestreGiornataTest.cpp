@@ -85,7 +85,7 @@ private:
         occupato_ = true;
         QTimer::singleShot(0, [this, w = QPointer<QWidget>(w)] {
             occupato_ = false;
-            if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            test::Clic(w);
         });
     }
     void guarda() {

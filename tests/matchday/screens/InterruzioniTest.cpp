@@ -88,7 +88,7 @@ private:
         inCorso_ = true;
         QTimer::singleShot(0, this, [this, p = QPointer<QWidget>(w)] {
             inCorso_ = false;
-            if (p) QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center());
+            test::Clic(p);
         });
     }
     QWidget* schermo(const char* nome) const {
@@ -253,7 +253,7 @@ protected:
         test::Applicazione();
         // A career on the user's league match day, ready to play, and the
         // state of the career loaded before the day.
-        test::NelCicloDegliEventi([this] { giornoDiCampionato(); });
+        giornoDiCampionato();
         if (HasFatalFailure()) return;
         QDir(cartella.file("Graphics")).removeRecursively();
         QDir(cartella.file("Sound")).removeRecursively();

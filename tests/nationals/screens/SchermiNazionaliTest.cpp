@@ -19,7 +19,6 @@
 #include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
-#include "prematch/screens/PrePartita.h"
 #include "support/AppSchermi.h"
 #include "support/ContinuaSpento.h"
 #include "support/Giocatore.h"
@@ -68,14 +67,6 @@ protected:
         giocatore->prendi(strade);
         // the drop-downs are answered by the tests' own clicks
         giocatore->osservaModali([](QWidget* m) { return qobject_cast<Tendina*>(m) != nullptr; });
-        // The pre-match screen: the match on TV, then Continue clicked from the
-        // event loop, as the game runs every click (the screen closes itself
-        // while the live match's window is open).
-        giocatore->passo(QStringLiteral("PrePartita"), [](QWidget* w) {
-            QPointer<PrePartita> s = static_cast<PrePartita*>(w);
-            if (s->Label2->text() != QLatin1String("Tv")) test::Clicca(s->cmdScore);
-            if (s) test::NelCicloDegliEventi([s] { test::Clicca(s->SSCommand10); });
-        });
         giocatore->iniziaCarriera();
         EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
         if (!giocatore->errore().isEmpty()) return 0;
@@ -142,7 +133,7 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
     // "Guardia" from the drop-down.
     auto scelta = test::RispostaModale::quando<Tendina>([](Tendina* t) {
         t->sopra(1);
-        QTest::mouseClick(t->lblCombo[1], Qt::LeftButton);
+        test::Clic(t->lblCombo[1]);
     });
     test::Clicca(c->cmbImmag);
     EXPECT_EQ(scelta->risposte(), 1);
@@ -451,8 +442,8 @@ TEST_F(SchermiNazionali, TheEuropeanCalendarOpensOnThePhaseOfTheLastDayAndItsClo
         EXPECT_EQ(c->Vi->text(), f.pf > f.ps ? f.casa.nome : f.ospiti.nome);
         EXPECT_EQ(c->tabellone[6].PC->text(), QString::number(f.pf));
         EXPECT_EQ(c->tabellone[6].PF->text(), QString::number(f.ps));
-        // from the event loop: the roll of honour's window opens while the screen closes
-        test::NelCicloDegliEventi([c] { test::Clicca(c->SSCommand10); });
+        // the roll of honour's window opens as the screen closes
+        test::Clicca(c->SSCommand10);
         EXPECT_FALSE(TorneoInCorso());
         EXPECT_FALSE(ctx().ModalitaNazionale);
         // The roll of honour (answered by the player), then the friendlies planner.
@@ -524,7 +515,7 @@ TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithT
         ASSERT_NE(m, nullptr);
         ASSERT_NE(m->pulsante(2), nullptr);
         EXPECT_EQ(m->pulsante(2)->toolTip(), QStringLiteral("Calendario Campionati Mondiali"));
-        test::CliccaTabellone(m->chiusura());
+        test::Clicca(m->chiusura());
         QPointer<SottoMenu> chiuso(m);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -635,7 +626,7 @@ TEST_F(SchermiNazionali, Schermate) {
         if (g == 2) test::SalvaSchermata(c, QStringLiteral("gironi_europei.png"));
         if (g == 5) test::SalvaSchermata(c, QStringLiteral("seconda_fase_europei.png"));
         if (g == 9) test::SalvaSchermata(c, QStringLiteral("tabellone_campione.png"));
-        test::NelCicloDegliEventi([c] { test::Clicca(c->SSCommand10); });
+        test::Clicca(c->SSCommand10);
     }
 }
 

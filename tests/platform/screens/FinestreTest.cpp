@@ -119,7 +119,7 @@ TEST(Finestre, AClosedWindowGivesTheActivationBackToTheOneItStoodOver) {
             d.d.exec();
             risposto = risposta->risposte() == 1;
         };
-        const auto chiudi = [](Dialogo& d) { QTest::mouseClick(d.ok, Qt::LeftButton); };
+        const auto chiudi = [](Dialogo& d) { test::Clic(d.ok); };
         if (c.dentroUnAltro) {
             apri(c.sopra(f), [&](Dialogo& esterno) {
                 apri(&esterno.d, chiudi);

@@ -33,7 +33,7 @@ QPushButton* Pulsante(QDialog& d) {
     return b;
 }
 void CliccaDalCiclo(QPushButton* b) {
-    QTimer::singleShot(0, b, [b] { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
+    QTimer::singleShot(0, b, [b] { test::Clic(b); });
 }
 
 // How the handler that fails is reached while the action's window waits.

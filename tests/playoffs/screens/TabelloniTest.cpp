@@ -32,7 +32,7 @@ namespace {
 
 using test::FixturePlayoff;
 
-using test::CliccaTabellone;
+using test::Clicca;
 using test::ScegliNelPicker;
 
 QString nome(FixturePlayoff& t, int id) {
@@ -297,29 +297,29 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
     auto* s = test::ApriDalSottomenu<TabPlayoff>(*frame, 2, "TabPlayoff");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->Image5->isVisible());
-    CliccaTabellone(s->Command2);
+    Clicca(s->Command2);
     EXPECT_EQ(s->TitoloVerde->text(), "Tabellone Playoff Serie A2");
     EXPECT_EQ(s->Quarti[0]->text(), nome(t, t.club("A2", 2)));
     ScegliNelPicker(2);
-    CliccaTabellone(s->Image5);
+    Clicca(s->Image5);
     EXPECT_EQ(s->serieTabellone(), "B2C");
     EXPECT_EQ(s->Sq[0]->text(), nome(t, t.club("B2C", 1)));
     // the A2 bracket's captions are not left standing under the group's table
     EXPECT_FALSE(s->Quarti[0]->isVisible());
     EXPECT_FALSE(s->Image6->isVisible());
     ScegliNelPicker(7);
-    CliccaTabellone(s->Image1);
+    Clicca(s->Image1);
     EXPECT_EQ(s->serieTabellone(), "C1H");
-    CliccaTabellone(s->Command3);
+    Clicca(s->Command3);
     EXPECT_TRUE(s->PanelB1->isVisible());
     EXPECT_FALSE(s->Quarti[0]->isVisible());
     // and back on the bracket of Serie A, whole again
-    CliccaTabellone(s->Command1);
+    Clicca(s->Command1);
     EXPECT_FALSE(s->PanelB1->isVisible());
     EXPECT_TRUE(s->Image6->isVisible());
     EXPECT_TRUE(s->Quarti[0]->isVisible());
     EXPECT_EQ(s->serieTabellone(), "A");
-    CliccaTabellone(s->SSCommand10);
+    Clicca(s->SSCommand10);
     test::Elabora();
     EXPECT_EQ(frame->desk()->findChild<TabPlayoff*>(QStringLiteral("TabPlayoff")), nullptr);
     EXPECT_TRUE(frame->lato()->isVisible());
@@ -328,13 +328,13 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->girone(), "B1A");  // the user's club plays in Serie A
     ScegliNelPicker(1);
-    CliccaTabellone(p->Command3);
+    Clicca(p->Command3);
     EXPECT_EQ(p->girone(), "B1B");
     ScegliNelPicker(3);
-    CliccaTabellone(p->Image5);
+    Clicca(p->Image5);
     EXPECT_EQ(p->girone(), "B2D");
     EXPECT_EQ(p->lblCasa[1]->text(), nome(t, t.club("B2D", 11)));
-    CliccaTabellone(p->SSCommand10);
+    Clicca(p->SSCommand10);
     test::Elabora();
     EXPECT_EQ(frame->desk()->findChild<Playout*>(QStringLiteral("Playout")), nullptr);
     EXPECT_TRUE(frame->lato()->isVisible());

@@ -17,11 +17,6 @@ using namespace corvana;
 
 namespace {
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 // The sample's played games moved to the season before: the September
 // dates are all ahead of the career.
 void PartiteDellaStagionePrima(test::FixtureCarriera& f) {
@@ -54,10 +49,10 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     EXPECT_FALSE(s->Logo[1]->isVisible());
     EXPECT_EQ(s->Team[0]->text(), "Delfini Napoli");
 
-    for (int i = 0; i < 6; ++i) Clicca(s->Logo[0]);  // the sixth pick changes nothing
+    for (int i = 0; i < 6; ++i) test::Clicca(s->Logo[0]);  // the sixth pick changes nothing
     EXPECT_EQ(s->NumeroAmichevoli, 5);
     EXPECT_EQ(s->NomeLocalit[1]->text(), "Napoli");  // a new friendly is away
-    Clicca(s->Localit[1]);
+    test::Clicca(s->Localit[1]);
     EXPECT_EQ(s->NomeLocalit[1]->text(), "Bologna");
     // Each heading stands over its column's values.
     const std::pair<const char*, QWidget*> colonne[] = {
@@ -73,16 +68,16 @@ TEST(SchermoAmichevoli, PicksUpToFiveFriendliesAndContinueWritesThem) {
     }
     EXPECT_FALSE(s->Elimina[3]->isVisible());
     EXPECT_TRUE(s->Elimina[4]->isVisible());
-    Clicca(s->Elimina[4]);
+    test::Clicca(s->Elimina[4]);
     EXPECT_EQ(s->NumeroAmichevoli, 4);
     EXPECT_TRUE(s->Elimina[3]->isVisible());
 
-    Clicca(s->Command6);  // B2 shows its two group buttons
+    test::Clicca(s->Command6);  // B2 shows its two group buttons
     EXPECT_TRUE(s->ab->isVisible());
     EXPECT_FALSE(s->EF->isVisible());
     EXPECT_EQ(s->Titolo->text(), "Serie B2");
 
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     EXPECT_EQ(desk.schermo(QStringLiteral("Amichevoli")), nullptr);
     Cursore c = f.sav().query(QStringLiteral("SELECT Data, Gio, Casa, Ospiti, Vista FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid")
                                   .arg(f.tab("Calendario_")));
@@ -116,7 +111,7 @@ TEST(SchermoAmichevoli, TheEuropeanClubsPagesTurnUnderTheWheelAsUnderTheirArrows
 
     test::GiraRotella(s->Logo[4], 1);
     EXPECT_EQ(primo(), "Delfini Napoli") << "Serie A has one page";
-    Clicca(s->cmdUleb);
+    test::Clicca(s->cmdUleb);
     ASSERT_EQ(primo(), "Europa 00 Citta");
     test::GiraRotella(s->Logo[4], 1);
     EXPECT_EQ(primo(), "Europa 32 Citta");
@@ -128,9 +123,9 @@ TEST(SchermoAmichevoli, TheEuropeanClubsPagesTurnUnderTheWheelAsUnderTheirArrows
     EXPECT_EQ(primo(), "Europa 00 Citta") << "a notch back over the arrow";
     test::GiraRotella(s->Logo[4], -2);
     EXPECT_EQ(primo(), "Europa 00 Citta") << "before the first page";
-    Clicca(s->SSCommand2);
+    test::Clicca(s->SSCommand2);
     EXPECT_EQ(primo(), "Europa 32 Citta");
-    Clicca(s->SSCommand1);
+    test::Clicca(s->SSCommand1);
     EXPECT_EQ(primo(), "Europa 00 Citta");
 }
 
@@ -152,8 +147,8 @@ TEST(SchermoAmichevoli, ALongTownIsCutInItsRowWholeInItsTooltipAndPlayedWhereThe
         test::DeskDiProva desk;
         auto* s = ApriPlanner(f, desk);
         ASSERT_NE(s, nullptr);
-        Clicca(s->Logo[0]);  // Delfini, away
-        if (c.casa) Clicca(s->Localit[0]);
+        test::Clicca(s->Logo[0]);  // Delfini, away
+        if (c.casa) test::Clicca(s->Localit[0]);
         QLabel* luogo = s->NomeLocalit[0];
         EXPECT_EQ(s->Luogo(0), lunga);
         EXPECT_TRUE(luogo->text().endsWith(QChar(0x2026))) << luogo->text().toStdString();
@@ -162,7 +157,7 @@ TEST(SchermoAmichevoli, ALongTownIsCutInItsRowWholeInItsTooltipAndPlayedWhereThe
         EXPECT_EQ(luogo->toolTip(), lunga);
         if (test::SchermateRichieste())
             test::FotografaSchermo(s, QStringLiteral("amichevoli_citta_lunga_%1.png").arg(c.casa ? "casa" : "fuori"));
-        Clicca(s->SSCommand10);
+        test::Clicca(s->SSCommand10);
         Cursore r = f.sav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = 'FRIE' AND PF = 0").arg(f.tab("Calendario_")));
         ASSERT_TRUE(r.next());
         EXPECT_EQ(r.valore(0).toInt(), c.casa ? 3 : 4);
@@ -184,11 +179,11 @@ TEST(SchermoAmichevoli, OnlyTheDatesAfterTheLastPlayedDayAreOffered) {
     EXPECT_EQ(s->Dat[0]->text(), "16/09/2007");
     EXPECT_EQ(s->Dat[1]->text(), "28/09/2007");
     EXPECT_EQ(s->Dat[2]->text(), "30/09/2007");
-    for (int i = 0; i < 5; ++i) Clicca(s->Logo[0]);  // three dates, three friendlies
+    for (int i = 0; i < 5; ++i) test::Clicca(s->Logo[0]);  // three dates, three friendlies
     EXPECT_EQ(s->NumeroAmichevoli, 3);
     EXPECT_FALSE(s->Dat[3]->isVisible());
     if (test::SchermateRichieste()) test::FotografaSchermo(s, QStringLiteral("amichevoli_tre_date.png"));
-    Clicca(s->SSCommand10);
+    test::Clicca(s->SSCommand10);
     Cursore c =
         f.sav().query(QStringLiteral("SELECT Data, Gio FROM %1 WHERE Serie = 'FRIE' AND PF = 0 ORDER BY rowid").arg(f.tab("Calendario_")));
     QStringList scritte;

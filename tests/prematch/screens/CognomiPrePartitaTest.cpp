@@ -19,26 +19,22 @@ namespace {
 
 constexpr int kPantereVerona = 22;
 
-void Clic(QWidget* w) {
-    if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 void FinoAllaPrimaPrePartita() {
     test::Giocatore g(2009);
-    g.passo("Modalita", [](QWidget* s) { Clic(static_cast<Modalita*>(s)->Image3); });
+    g.passo("Modalita", [](QWidget* s) { test::Clic(static_cast<Modalita*>(s)->Image3); });
     g.passo("Nuovo", [](QWidget* s) {
         auto* n = static_cast<Nuovo*>(s);
         n->Text1->clear();
-        QTest::keyClicks(n->Text1, QStringLiteral("Mario Rossi"));
-        Clic(n->Command4);  // the A2 clubs, six a page
+        test::Scrivi(n->Text1, QStringLiteral("Mario Rossi"));
+        test::Clic(n->Command4);  // the A2 clubs, six a page
         for (int pagina = 0; pagina < 4; ++pagina) {
             for (int k = 0; k < 6; ++k)
                 if (n->Id[static_cast<size_t>(k)]->text() == QString::number(kPantereVerona)) {
-                    Clic(n->CasaImg[static_cast<size_t>(k)]);
-                    Clic(n->SSCommand10);
+                    test::Clic(n->CasaImg[static_cast<size_t>(k)]);
+                    test::Clic(n->SSCommand10);
                     return;
                 }
-            Clic(n->Image3);
+            test::Clic(n->Image3);
         }
     });
     g.iniziaCarriera();
@@ -65,7 +61,7 @@ TEST(CognomiPrePartita, TheFirstPreMatchOfAClubOfTheBaseNamesEachPlayerOnce) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    test::NelCicloDegliEventi(FinoAllaPrimaPrePartita);
+    FinoAllaPrimaPrePartita();
 }
 
 }  // namespace

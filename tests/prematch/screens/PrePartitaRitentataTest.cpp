@@ -166,11 +166,10 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
             continuaRifiutato = true;
             test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
                                    QStringLiteral("OLD.Chiave = 'ARBITRO'"));
-            rifiutata([p] { test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); }); });
+            rifiutata([p] { test::Clicca(p->SSCommand10); });
             return;
         }
-        // as the game runs a click: the screen closing stays until the day is over
-        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+        test::Clicca(p->SSCommand10);
     });
 
     g.avvia();
@@ -283,11 +282,11 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
         if (aperture == 2) {
             test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
                                    QStringLiteral("OLD.Chiave = 'ARBITRO'"));
-            test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+            test::Clicca(p->SSCommand10);
             test::AmmettiScrittura(DbSav());
             return;
         }
-        test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+        test::Clicca(p->SSCommand10);
     });
     g.avvia();
     ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();

@@ -75,7 +75,7 @@ TEST(PrePartitaSenzaFinestre, TheDayPlayedFromTheScreenEndsAsTheDayWithoutWindow
             for (QLabel* a : p->Arbitro) arbitri << a->text();
             if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);  // the match on TV
             scelte = p->scelte();
-            test::NelCicloDegliEventi([p] { test::Clicca(p->SSCommand10); });
+            test::Clicca(p->SSCommand10);
         });
         // The match itself played through, its summary shown, as the
         // game plays it without the live match's window: the player's own

@@ -457,7 +457,7 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
     Clicca(s->Image2);  // two years
     {
         Estrazioni e({0.1});  // he agrees
-        NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });
+        Clicca(s->SSCommand10);
     }
     const QString giovaneConti = giovane();
     s = qobject_cast<RinnContratti*>(desk.schermo("RinnContratti"));
@@ -472,7 +472,7 @@ TEST_F(RinnoviSchermo, EachOutcomeIsToldWithItsWindowGoneBeforeTheNextTalks) {
     EXPECT_EQ(Campo(fx, "Durata", 100).toInt(), 2);
 
     r.svuota();
-    NelCicloDegliEventi([&] { Clicca(s->SSCommand3); });  // Neri's talks stopped: asked over his window, the youth told without it
+    Clicca(s->SSCommand3);  // Neri's talks stopped: asked over his window, the youth told without it
     EXPECT_EQ(r.detti(), (QStringList{QStringLiteral("Rinnovo Contratto: Siete sicuri di voler interrompere le trattative? [Neri]"),
                                       QStringLiteral("Giovanili: Avete messo sotto contratto la giovane promessa ") + giovane() +
                                           QStringLiteral(" [-]"),
@@ -531,13 +531,13 @@ EsitoDecisione Ritenta(const CasoRitentato& c, bool guasto) {
         if (guasto) {
             c.rifiuto.arma(b.fx);
             tentativo = r.detti().size();
-            NelCicloDegliEventi([&] { Clicca(pulsante); });
+            Clicca(pulsante);
             riprova = r.detti().size();
             EXPECT_TRUE(r.detti().value(riprova - 1).startsWith(nonRiuscita)) << r.detti().value(riprova - 1).toStdString();
             EXPECT_TRUE(pulsante->isVisible()) << c.nome << ": the decision's screen went";
             c.rifiuto.disarma(b.fx);
         }
-        NelCicloDegliEventi([&] { Clicca(pulsante); });
+        Clicca(pulsante);
     });
     QStringList detti = r.detti();
     const QStringList rifiutati = detti.mid(tentativo, riprova - tentativo);
@@ -615,7 +615,7 @@ const std::vector<CasoRitentato> kRitentati{
          RinnContratti* s = Rinnovo(b);
          ASSERT_NE(s, nullptr);
          ImpostaSeme(2);  // he refuses; the retry at 10 % more is taken
-         NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });
+         Clicca(s->SSCommand10);
          ImpostaSeme(2);  // he refuses again, for good: a youth in his place
          decidi(s->SSCommand10);
          EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
@@ -631,7 +631,7 @@ const std::vector<CasoRitentato> kRitentati{
          ImpostaSeme(4);  // the club offers a million to keep him
          decidi(s->SSCommand10);
          EXPECT_EQ(b.fx.valore(QStringLiteral("SELECT Soldi FROM %1 WHERE Id = 3").arg(b.fx.tab("Squadre_"))).toDouble(), 6000);
-         NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });  // he goes all the same
+         Clicca(s->SSCommand10);  // he goes all the same
      },
      RifiutaUnaScrittura("UPDATE OF Soldi", "Squadre_"),
      {}},
@@ -642,8 +642,8 @@ const std::vector<CasoRitentato> kRitentati{
          CambiaSquadra* s = SceltaAltroClub(b);
          ASSERT_NE(s, nullptr);
          ImpostaSeme(4);
-         NelCicloDegliEventi([&] { Clicca(s->SSCommand10); });  // the counter-offer
-         decidi(s->SSCommand10);                                // his choice kept
+         Clicca(s->SSCommand10);  // the counter-offer
+         decidi(s->SSCommand10);  // his choice kept
          EXPECT_NE(ctx().IdSquadraUtente, 3);
      },
      RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti),

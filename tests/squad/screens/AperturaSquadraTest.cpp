@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace corvana;
-using corvana::test::CliccaSquadra;
+using corvana::test::Clicca;
 using corvana::test::FixtureCarriera;
 
 namespace {
@@ -42,7 +42,7 @@ protected:
     void chiudi(const char* nome) {
         QWidget* w = schermo(QLatin1String(nome));
         ASSERT_NE(w, nullptr);
-        CliccaSquadra(w->findChild<QWidget*>(QStringLiteral("SSCommand10")));
+        Clicca(w->findChild<QWidget*>(QStringLiteral("SSCommand10")));
         EXPECT_EQ(schermo(QLatin1String(nome)), nullptr);
         EXPECT_TRUE(frame->lato()->isVisible());
     }
@@ -75,7 +75,7 @@ TEST_F(AperturaSquadra, TheSquadSubmenuOpensItsFiveScreens) {
 }
 
 TEST_F(AperturaSquadra, TheSideBarRosterIconOpensTheOwnSquad) {
-    CliccaSquadra(frame->lato()->Image2);
+    Clicca(frame->lato()->Image2);
     auto* r = qobject_cast<Rosa*>(schermo("Rosa"));
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->vista().avversaria);
@@ -88,12 +88,12 @@ TEST_F(AperturaSquadra, InboxVediOnInjuryRecoveryAndSchemeNews) {
     for (const auto& [tipo, nome] : casi) {
         InserisciNews(tipo, QStringLiteral("Notizia %1").arg(tipo), QStringLiteral("Testo"));
         frame->AggiornaPannelli();
-        CliccaSquadra(frame->lato()->Image1[4]);
+        Clicca(frame->lato()->Image1[4]);
         auto* n = qobject_cast<News*>(schermo("News"));
         ASSERT_NE(n, nullptr) << tipo;
-        CliccaSquadra(n->Oggetto[0]);
+        Clicca(n->Oggetto[0]);
         ASSERT_TRUE(n->DettGio->isVisible()) << tipo;
-        CliccaSquadra(n->DettGio);
+        Clicca(n->DettGio);
         EXPECT_EQ(schermo("News"), nullptr) << tipo;
         ASSERT_NE(schermo(QLatin1String(nome)), nullptr) << tipo;
         if (tipo == 6) {
@@ -121,14 +121,14 @@ TEST_F(AperturaSquadra, TheDaysShirtNumberRefusalOpensNumeri) {
     f.inserisci("TV_7", {{"TV", 1}, {"Scelto", 1}});
     f.inserisci("Sponsor_7", {{"Id", 1}, {"Scelto", 1}});
     f.inserisci("Tecnico_7", {{"Id", 1}, {"Scelto", 1}});
-    CliccaSquadra(frame->bottom()->Image3);
+    Clicca(frame->bottom()->Image3);
     ASSERT_FALSE(autopilota().messaggi().isEmpty());
     EXPECT_EQ(autopilota().messaggi().back().testo, "E' necessario assegnare tutti i numeri di maglia!");
     QWidget* n = schermo("Numeri");
     ASSERT_NE(n, nullptr);
     EXPECT_FALSE(frame->lato()->isVisible());
     // Numbered by hand on the screen, the day goes on from the desk.
-    CliccaSquadra(n->findChild<QWidget*>(QStringLiteral("SSCommand1")));
+    Clicca(n->findChild<QWidget*>(QStringLiteral("SSCommand1")));
     chiudi("Numeri");
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM'"), 6);
 }

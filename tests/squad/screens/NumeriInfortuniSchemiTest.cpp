@@ -31,7 +31,7 @@
 #include <gtest/gtest.h>
 
 using namespace corvana;
-using corvana::test::CliccaSquadra;
+using corvana::test::Clicca;
 using corvana::test::FixtureCarriera;
 
 namespace {
@@ -68,41 +68,41 @@ TEST_F(SchermiSquadra, NumeriNumbersEveryoneAndThePickerOffersOnlyFreeNumbers) {
     EXPECT_EQ(n->Posti[0].Numero->palette().color(QPalette::WindowText), QColor::fromRgb(ctx().ColoreNormale));
 
     // The picker for the first player: 4 is taken, the rest free.
-    CliccaSquadra(n->Posti[0].Numero);
+    Clicca(n->Posti[0].Numero);
     auto* s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(n->isVisible());
     EXPECT_EQ(s->Giocatore->text(), "Giocatore 1 ");
     EXPECT_FALSE(s->Numero[0]->isVisible());
     for (int i = 1; i < 18; ++i) EXPECT_TRUE(s->Numero[static_cast<size_t>(i)]->isVisible()) << i + 4;
-    CliccaSquadra(s->SSCommand10);  // back: nothing stored
+    Clicca(s->SSCommand10);  // back: nothing stored
     EXPECT_EQ(desk.schermo("AssegnaNumero"), nullptr);
     EXPECT_TRUE(n->isVisible());
     EXPECT_EQ(NumeroMaglia(1), 0);
-    CliccaSquadra(n->Posti[0].Numero);
+    Clicca(n->Posti[0].Numero);
     s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
     ASSERT_NE(s, nullptr);
-    CliccaSquadra(s->Numero[17]);
+    Clicca(s->Numero[17]);
     EXPECT_EQ(NumeroMaglia(1), 21);
     EXPECT_EQ(n->Posti[0].Numero->text(), "21");  // at once, no delay
 
     // Everyone else: the smallest free numbers in order.
-    CliccaSquadra(n->SSCommand1);
+    Clicca(n->SSCommand1);
     EXPECT_EQ(n->Posti[2].Numero->text(), "5");
     EXPECT_EQ(n->Posti[3].Numero->text(), "6");
     EXPECT_EQ(n->Posti[5].Numero->text(), "8");
     EXPECT_TRUE(GiocatoriSenzaNumero().empty());
-    CliccaSquadra(n->Posti[12].Numero);  // an empty place: nothing
+    Clicca(n->Posti[12].Numero);  // an empty place: nothing
     EXPECT_EQ(desk.schermo("AssegnaNumero"), nullptr);
     // The player's own number is not offered again; with a new one he keeps one row.
-    CliccaSquadra(n->Posti[0].Numero);
+    Clicca(n->Posti[0].Numero);
     s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(s->Numero[17]->isVisible());
-    CliccaSquadra(s->Numero[10]);
+    Clicca(s->Numero[10]);
     EXPECT_EQ(NumeroMaglia(1), 14);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'NUM' AND Valore = '1'"), 1);
-    CliccaSquadra(n->SSCommand10);
+    Clicca(n->SSCommand10);
     EXPECT_EQ(desk.schermo("Numeri"), nullptr);
     EXPECT_EQ(test::RitorniAlDesk(), 1);
 }
@@ -126,16 +126,16 @@ TEST_F(SchermiSquadra, NumeriTwoDigitNumbersStandOnTheShirtsPanelWhateverTheFont
         if (!sostituto.isEmpty()) QFont::insertSubstitution(famiglia, sostituto);
         auto* n = apri<Numeri>("Numeri");
         ASSERT_NE(n, nullptr);
-        CliccaSquadra(n->Posti[0].Numero);
+        Clicca(n->Posti[0].Numero);
         auto* s = qobject_cast<AssegnaNumero*>(desk.schermo("AssegnaNumero"));
         ASSERT_NE(s, nullptr);
         ASSERT_FALSE(s->Maglia[17]->pixmap().isNull());
         EXPECT_EQ(s->Numero[17]->text(), "21");
         EXPECT_EQ(suSegni(s), "");
-        CliccaSquadra(s->Numero[14]);
+        Clicca(s->Numero[14]);
         EXPECT_EQ(n->Posti[0].Numero->text(), "18");
         EXPECT_EQ(suSegni(n), "");
-        CliccaSquadra(n->SSCommand10);
+        Clicca(n->SSCommand10);
         EXPECT_EQ(desk.schermo("Numeri"), nullptr);
     }
     QFont::removeSubstitutions(famiglia);
@@ -163,17 +163,17 @@ TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
         auto* d = qobject_cast<MsgTerapia*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
         domanda = d->msg->text();
-        QTest::mouseClick(d->Command2, Qt::LeftButton);
+        test::Clic(d->Command2);
     });
-    CliccaSquadra(s->Righe[5].ImgInf);
+    Clicca(s->Righe[5].ImgInf);
     EXPECT_EQ(domanda, "Volete avviare la terapia di recupero per Ferito5 pagando una somma di 70.000?");
     EXPECT_DOUBLE_EQ(soldi(), 5000);
     QTimer::singleShot(0, [] {
         auto* d = qobject_cast<MsgTerapia*>(QApplication::activeModalWidget());
         ASSERT_NE(d, nullptr);
-        QTest::mouseClick(d->Command1, Qt::LeftButton);
+        test::Clic(d->Command1);
     });
-    CliccaSquadra(s->Righe[5].ImgInf);
+    Clicca(s->Righe[5].ImgInf);
     EXPECT_DOUBLE_EQ(soldi(), 4930);
     EXPECT_EQ(f.valore("SELECT DATAINF FROM Giocatori_7 WHERE Id = 65").toString(), "2007-11-30");
     ASSERT_EQ(s->Righe.size(), 6u);  // reloaded: earlier return, full bar, no button
@@ -181,7 +181,7 @@ TEST_F(SchermiSquadra, InfortuniListsEveryInjuredPlayerAndSellsTheTherapy) {
     EXPECT_EQ(s->Righe[5].Perc->width(), Tw(1425));
     EXPECT_FALSE(s->Righe[5].ImgInf->isVisibleTo(s));
     EXPECT_TRUE(s->Righe[4].ImgInf->isVisibleTo(s));
-    CliccaSquadra(s->SSCommand10);
+    Clicca(s->SSCommand10);
     EXPECT_EQ(desk.schermo("Infortuni"), nullptr);
 }
 
@@ -206,20 +206,20 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
     EXPECT_FALSE(s->Localit[3]->isVisible());  // no level row: not offered
     EXPECT_EQ(s->Allen[0]->text(), "Tiro da 2 punti");
     EXPECT_TRUE(s->EliminaGiorno[0]->isVisible());
-    for (int i = 0; i < 7; ++i) CliccaSquadra(s->Localit[0]);  // the seventh day is refused
+    for (int i = 0; i < 7; ++i) Clicca(s->Localit[0]);  // the seventh day is refused
     EXPECT_EQ(s->giorni().size(), 6u);
     EXPECT_EQ(s->Allen[5]->text(), "Difesa a Uomo");
     EXPECT_TRUE(s->EliminaGiorno[5]->isVisible());
     EXPECT_FALSE(s->EliminaGiorno[4]->isVisible());
-    CliccaSquadra(s->EliminaGiorno[5]);
+    Clicca(s->EliminaGiorno[5]);
     EXPECT_TRUE(s->EliminaGiorno[4]->isVisible());
     EXPECT_EQ(s->Allen[5]->text(), "");
-    CliccaSquadra(s->Localit[10]);
+    Clicca(s->Localit[10]);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 1);  // nothing saved before Continue
 
     // The camp: two centres refused, one trains and the button goes.
     ASSERT_TRUE(s->cmdAllenamenti->isVisible());
-    CliccaSquadra(s->cmdAllenamenti);
+    Clicca(s->cmdAllenamenti);
     EXPECT_FALSE(s->isVisible());
     auto* a = qobject_cast<Allenamenti*>(desk.schermo("Allenamenti"));
     ASSERT_NE(a, nullptr);
@@ -227,20 +227,20 @@ TEST_F(SchermiSquadra, SchemiProgrammeAndTheTrainingCampByItsFlag) {
     EXPECT_EQ(a->Costo[0]->text(), "300.000 €");
     EXPECT_EQ(a->ForzaImg[1]->width(), Tw(1188));
     EXPECT_EQ(a->BarraStato[1]->width(), Tw(594));
-    CliccaSquadra(a->chkScelto[0]);
-    CliccaSquadra(a->chkScelto[4]);
-    CliccaSquadra(a->SSCommand10);
+    Clicca(a->chkScelto[0]);
+    Clicca(a->chkScelto[4]);
+    Clicca(a->SSCommand10);
     EXPECT_NE(desk.schermo("Allenamenti"), nullptr);
     EXPECT_EQ(autopilota().messaggi().back().titolo, "Allenamenti");
-    CliccaSquadra(a->chkScelto[0]);
-    CliccaSquadra(a->SSCommand10);
+    Clicca(a->chkScelto[0]);
+    Clicca(a->SSCommand10);
     EXPECT_EQ(desk.schermo("Allenamenti"), nullptr);
     EXPECT_DOUBLE_EQ(soldi(), 4880);
     EXPECT_TRUE(s->isVisible());
     EXPECT_FALSE(s->cmdAllenamenti->isVisible());
     EXPECT_EQ(s->giorni().size(), 6u);  // the unsaved days are still there
 
-    CliccaSquadra(s->SSCommand10);
+    Clicca(s->SSCommand10);
     EXPECT_EQ(desk.schermo("Schemi"), nullptr);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA'"), 6);
     EXPECT_EQ(f.conta("Tab_7", "Chiave = 'ALLENA' AND Valore = '6' AND Formula = '10'"), 1);
@@ -278,10 +278,10 @@ EsitoRitiro Ritiro(bool rifiutato) {
     ApriSchermo(QStringLiteral("Schemi"));
     auto* s = qobject_cast<Schemi*>(desk.schermo("Schemi"));
     if (!s) return e;
-    CliccaSquadra(s->cmdAllenamenti);
+    Clicca(s->cmdAllenamenti);
     auto* a = qobject_cast<Allenamenti*>(desk.schermo("Allenamenti"));
     if (!a) return e;
-    CliccaSquadra(a->chkScelto[1]);
+    Clicca(a->chkScelto[1]);
     ImpostaSeme(17);
     if (rifiutato) {
         test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE OF Allenamento"), QStringLiteral("UTENTI"));
@@ -289,11 +289,11 @@ EsitoRitiro Ritiro(bool rifiutato) {
             e.detti << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
             test::Clicca(b->Command1);
         });
-        test::NelCicloDegliEventi([&] { test::Clicca(a->SSCommand10); });
+        test::Clicca(a->SSCommand10);
         e.rimasto = desk.schermo("Allenamenti") == a;
         test::AmmettiScrittura(f.sav());
     }
-    test::NelCicloDegliEventi([&] { test::Clicca(a->SSCommand10); });
+    test::Clicca(a->SSCommand10);
     e.tabelle = test::ImpronteTabelle(f.sav());
     for (double& x : e.prossime) x = Rnd();
     porte().messaggi = &autopilota();

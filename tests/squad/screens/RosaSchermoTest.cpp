@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace corvana;
-using corvana::test::CliccaSquadra;
+using corvana::test::Clicca;
 using corvana::test::FixtureCarriera;
 
 namespace {
@@ -82,22 +82,22 @@ TEST_F(RosaSchermo, OwnViewGridCourtAndTactics) {
     EXPECT_EQ(r->Righe[5].ImgInf->toolTip(), "Infortunato fino al 20/11/2007");
 
     // The sections.
-    CliccaSquadra(r->Sezioni[Rosa::Disposizione]);
+    Clicca(r->Sezioni[Rosa::Disposizione]);
     EXPECT_FALSE(r->pnlCampo->isVisible());
     EXPECT_TRUE(r->PanelInfo[0]->isVisible());
     EXPECT_EQ(r->TitoloSezione->text(), "Disposizione di Gioco");
-    CliccaSquadra(r->Sezioni[Rosa::Campionato]);
+    Clicca(r->Sezioni[Rosa::Campionato]);
     EXPECT_TRUE(r->PanelStat[1]->isVisible());
     EXPECT_FALSE(r->PanelInfo[1]->isVisible());
     EXPECT_EQ(r->TitoloSezione->text(), "Statistiche Campionato");
 
     // Tactics: ticked, box-and-one, "Centro" from the drop-down; Continue saves.
-    CliccaSquadra(r->Sezioni[Rosa::Campo]);
+    Clicca(r->Sezioni[Rosa::Campo]);
     EXPECT_EQ(r->lblCombo->text(), "");
     EXPECT_EQ(r->Option[0]->tag(), "True");
-    CliccaSquadra(r->ChkTrePunti);
-    CliccaSquadra(r->Option[3]);
-    CliccaSquadra(r->Option[3]);  // clicking the chosen option keeps it
+    Clicca(r->ChkTrePunti);
+    Clicca(r->Option[3]);
+    Clicca(r->Option[3]);  // clicking the chosen option keeps it
     EXPECT_EQ(r->Option[3]->tag(), "True");
     EXPECT_EQ(r->Option[0]->tag(), "False");
     QTimer::singleShot(0, [] {
@@ -105,12 +105,12 @@ TEST_F(RosaSchermo, OwnViewGridCourtAndTactics) {
         ASSERT_NE(t, nullptr);
         t->sopra(1);
         t->sopra(4);
-        QTest::mouseClick(t->lblCombo[4], Qt::LeftButton);
+        test::Clic(t->lblCombo[4]);
     });
-    CliccaSquadra(r->cmbImmag);
+    Clicca(r->cmbImmag);
     EXPECT_EQ(r->lblCombo->text(), "Centro");
     EXPECT_EQ(tattica(), "99|0|UO;");  // nothing written before Continue
-    CliccaSquadra(r->SSCommand10);
+    Clicca(r->SSCommand10);
     EXPECT_EQ(tattica(), "4|1|BX;");
     EXPECT_EQ(desk.schermo("Rosa"), nullptr);
     EXPECT_EQ(test::RitorniAlDesk(), 1);
@@ -163,27 +163,27 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
     EXPECT_EQ(r->Label7->text(), "780");  // (820 + 780 + 760 + 740 + 800) / 5
     EXPECT_EQ(r->Label8->text(), "413");  // (700 + 720 + 730 + 740) / 7
 
-    CliccaSquadra(r->Righe[12].Nome);  // an empty row: nothing
+    Clicca(r->Righe[12].Nome);  // an empty row: nothing
     EXPECT_EQ(r->selezionata(), -1);
-    CliccaSquadra(r->Righe[7].Nome);
+    Clicca(r->Righe[7].Nome);
     EXPECT_EQ(r->selezionata(), 7);
-    CliccaSquadra(r->Righe[7].Nome);  // again: deselected, nothing written
+    Clicca(r->Righe[7].Nome);  // again: deselected, nothing written
     EXPECT_EQ(r->selezionata(), -1);
-    CliccaSquadra(r->Righe[7].Nome);
-    CliccaSquadra(r->Sezioni[Rosa::Disposizione]);  // the selection survives the sections
+    Clicca(r->Righe[7].Nome);
+    Clicca(r->Sezioni[Rosa::Disposizione]);  // the selection survives the sections
     EXPECT_EQ(r->selezionata(), 7);
-    CliccaSquadra(r->Righe[2].Nome);
+    Clicca(r->Righe[2].Nome);
     EXPECT_EQ(r->selezionata(), -1);
     EXPECT_EQ(posiz(3), 8);
     EXPECT_EQ(posiz(31), 3);
     EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 31 ");
     EXPECT_EQ(r->Righe[7].Nome->text(), "Giocatore 3 ");
     EXPECT_EQ(r->Righe[2].Forza->text(), "730");
-    CliccaSquadra(r->Sezioni[Rosa::Campo]);
+    Clicca(r->Sezioni[Rosa::Campo]);
     EXPECT_EQ(r->Posti[2].NomeH->text(), " Giocatore 31 ");
 
     // The automatic ordering puts the strong forward back.
-    CliccaSquadra(r->SSCommand1);
+    Clicca(r->SSCommand1);
     EXPECT_EQ(posiz(3), 3);
     EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 3 ");
 }
@@ -211,9 +211,9 @@ TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
         EXPECT_FALSE(r->Righe[0].Morale->isVisible());
         EXPECT_FALSE(r->Righe[0].DettGio->isVisible());
         EXPECT_TRUE(r->Righe[0].Flag->isVisible());
-        CliccaSquadra(r->Righe[0].Nome);  // no swaps here
+        Clicca(r->Righe[0].Nome);  // no swaps here
         EXPECT_EQ(r->selezionata(), -1);
-        CliccaSquadra(r->SSCommand10);
+        Clicca(r->SSCommand10);
         EXPECT_EQ(desk.schermo("Rosa"), nullptr);
     }
     EXPECT_EQ(tattica(), prima);  // Continue wrote nothing
@@ -246,15 +246,15 @@ TEST_F(RosaSchermo, NationalModeHidesContractsAndCareerButtons) {
 TEST_F(RosaSchermo, ContractsAndCareerOpenByNameAndComeBackToTheSameScreen) {
     Rosa* r = apri(0);
     ASSERT_NE(r, nullptr);
-    CliccaSquadra(r->SSCommand11);  // not in the game: nothing happens
+    Clicca(r->SSCommand11);  // not in the game: nothing happens
     EXPECT_TRUE(r->isVisible());
     ParametriSchermo ricevuti;
     RegistroSchermi::istanza().registra("Contratti", [&](QWidget* d, const ParametriSchermo& p) {
         ricevuti = p;
         return new QWidget(d);
     });
-    CliccaSquadra(r->ChkTrePunti);  // not saved yet
-    CliccaSquadra(r->SSCommand11);
+    Clicca(r->ChkTrePunti);  // not saved yet
+    Clicca(r->SSCommand11);
     EXPECT_FALSE(r->isVisible());
     EXPECT_EQ(ricevuti.value("ChiamanteContratti").toString(), "R");
     f.sav().exec("UPDATE Giocatori_7 SET Cognome = 'Rinnovato' WHERE Id = 1");
@@ -268,7 +268,7 @@ TEST_F(RosaSchermo, ContractsAndCareerOpenByNameAndComeBackToTheSameScreen) {
         ricevuti = p;
         return new QWidget(d);
     });
-    CliccaSquadra(r->Righe[1].DettGio);
+    Clicca(r->Righe[1].DettGio);
     EXPECT_FALSE(r->isVisible());
     EXPECT_EQ(ricevuti.value("IdGiocatoreCarriera").toInt(), 2);
     EXPECT_EQ(ricevuti.value("ChiamanteCarriera").toString(), "R");

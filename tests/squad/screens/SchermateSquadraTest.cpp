@@ -26,7 +26,7 @@ void Schermate();
 TEST(SchermateSquadra, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    test::NelCicloDegliEventi(Schermate);
+    Schermate();
 }
 
 void Schermate() {
@@ -52,9 +52,9 @@ void Schermate() {
         auto* r = test::ApriDallaSquadra<Rosa>(frame, 0, "Rosa");
         ASSERT_NE(r, nullptr);
         test::FotografaSchermo(r, "1_rosa_campo.png");
-        test::CliccaSquadra(r->Sezioni[Rosa::Disposizione]);
+        test::Clicca(r->Sezioni[Rosa::Disposizione]);
         test::FotografaSchermo(r, "2_rosa_attributi.png");
-        test::CliccaSquadra(r->Sezioni[Rosa::Campionato]);
+        test::Clicca(r->Sezioni[Rosa::Campionato]);
         test::FotografaSchermo(r, "3_rosa_statistiche.png");
         test::EsciDallaSquadra(frame, r, "Rosa");
         ASSERT_TRUE(frame.tag() == QLatin1String("SI"));  // the match day: its opponent to look at
@@ -66,11 +66,11 @@ void Schermate() {
         auto* n = test::ApriDallaSquadra<Numeri>(frame, 3, "Numeri");
         ASSERT_NE(n, nullptr);
         test::FotografaSchermo(n, "5_numeri.png");
-        test::CliccaSquadra(n->Posti[0].Numero);
+        test::Clicca(n->Posti[0].Numero);
         auto* a = frame.desk()->findChild<AssegnaNumero*>(QStringLiteral("AssegnaNumero"));
         ASSERT_NE(a, nullptr);
         test::FotografaSchermo(a, "6_assegna_numero.png");
-        test::CliccaSquadra(a->SSCommand10);
+        test::Clicca(a->SSCommand10);
         test::EsciDallaSquadra(frame, n, "Numeri");
 
         auto* i = test::ApriDallaSquadra<Infortuni>(frame, 4, "Infortuni");
@@ -83,7 +83,7 @@ void Schermate() {
         test::FotografaSchermo(s, "8_schemi.png");
         // the month's camp, still to be done on this day
         ASSERT_TRUE(s->cmdAllenamenti->isVisible());
-        test::CliccaSquadra(s->cmdAllenamenti);
+        test::Clicca(s->cmdAllenamenti);
         test::FotografaSchermo(frame.desk()->findChild<QWidget*>(QStringLiteral("Allenamenti")), "9_allenamenti.png");
     });
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();

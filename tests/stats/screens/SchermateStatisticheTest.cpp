@@ -30,16 +30,16 @@ void Schermate();
 TEST(SchermateStatistiche, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    test::NelCicloDegliEventi(Schermate);
+    Schermate();
 }
 
 // The competitions submenu from the side bar, and its button `voce`.
 template <class Schermo>
 Schermo* ApriDalleCompetizioni(MDIMain& f, int voce, const char* nome) {
-    test::PremiSinistro(f.lato()->Image1[0]);
+    test::Clicca(f.lato()->Image1[0]);
     auto* menu = qobject_cast<SottoMenu*>(test::SchermoSulDesk(f, QStringLiteral("SottoMenu")));
     if (!menu) return nullptr;
-    test::PremiSinistro(menu->pulsante(voce));
+    test::Clicca(menu->pulsante(voce));
     return qobject_cast<Schermo*>(test::SchermoSulDesk(f, QLatin1String(nome)));
 }
 
@@ -56,14 +56,14 @@ void Schermate() {
     g.visita([](MDIMain& f) {
         auto* m = ApriDalleCompetizioni<Migliori>(f, 9, "Migliori");
         test::FotografaSchermo(m, "1_migliori_giocatori.png");
-        test::PremiSinistro(m->Stat[0]);
+        test::Clicca(m->Stat[0]);
         EXPECT_EQ(m->categoria(), 0);
         test::FotografaSchermo(m, "2_migliori_tiri.png");
-        test::PremiSinistro(m->Tipo);
-        test::PremiSinistro(m->Stat[3]);
+        test::Clicca(m->Tipo);
+        test::Clicca(m->Stat[3]);
         EXPECT_FALSE(m->individuale());
         test::FotografaSchermo(m, "3_migliori_squadre.png");
-        test::PremiSinistro(m->SSCommand10);
+        test::Clicca(m->SSCommand10);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("Migliori")), nullptr);
     });
 
@@ -111,13 +111,13 @@ void Schermate() {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->scheda().Id, utente);
         test::FotografaSchermo(t, "4_scheda_rosa.png");
-        test::PremiSinistro(t->Base_Cl[1]);
+        test::Clicca(t->Base_Cl[1]);
         test::FotografaSchermo(t, "5_scheda_storia.png");
-        test::PremiSinistro(t->Base_Cl[2]);
+        test::Clicca(t->Base_Cl[2]);
         test::FotografaSchermo(t, "6_scheda_trasferimenti.png");
-        test::PremiSinistro(t->Image1);
+        test::Clicca(t->Image1);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("DatiTeam")), nullptr);
-        test::PremiSinistro(cl->SSCommand10);
+        test::Clicca(cl->SSCommand10);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("ClassificaOld")), nullptr);
 
         // The first player's card: a right click on his name among the market's own players.
@@ -127,14 +127,14 @@ void Schermate() {
         for (const auto& p : mk->Propri)
             if (p.id == ids[0]) nome = p.Nome;
         ASSERT_NE(nome, nullptr) << "the first player is not among the market's own players";
-        test::PremiDestro(nome);
+        test::CliccaDestro(nome);
         auto* c = qobject_cast<DatiGioc*>(test::SchermoSulDesk(f, QStringLiteral("DatiGioc")));
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->testata().Id, ids[0]);
         test::FotografaSchermo(c, "7_scheda_giocatore.png");
-        test::PremiSinistro(c->Image1);
+        test::Clicca(c->Image1);
         EXPECT_EQ(test::SchermoSulDesk(f, QStringLiteral("DatiGioc")), nullptr);
-        test::PremiSinistro(mk->SSCommand10);
+        test::Clicca(mk->SSCommand10);
         EXPECT_TRUE(f.lato()->isVisible());
     });
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();

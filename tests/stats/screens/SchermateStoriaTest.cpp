@@ -26,7 +26,7 @@ void Schermate();
 TEST(SchermateStoria, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    test::NelCicloDegliEventi(Schermate);
+    Schermate();
 }
 
 void Schermate() {

@@ -38,19 +38,6 @@ using corvana::test::Statistiche;
 
 namespace {
 
-void Clicca(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    test::Elabora();
-}
-
-void ClickDestro(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mousePress(w, Qt::RightButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::RightButton, {}, w->rect().center());
-    test::Elabora();
-}
-
 class StatisticheSchermi : public test::FixtureSchermi {
 protected:
     StatisticheSchermi() : FixtureSchermi(860) {}
@@ -82,7 +69,7 @@ protected:
     Migliori* apriMigliori() {
         auto* s = new SottoMenu(0, frame->desk());
         s->show();
-        Clicca(s->pulsante(9));
+        test::Clicca(s->pulsante(9));
         return qobject_cast<Migliori*>(schermo("Migliori"));
     }
     FixtureCarriera f;
@@ -90,10 +77,10 @@ protected:
 
 TEST_F(StatisticheSchermi, LeadersFromTheSubmenuWithEveryChoice) {
     frame->AggiornaPannelli();
-    Clicca(frame->lato()->Image1[0]);
+    test::Clicca(frame->lato()->Image1[0]);
     auto* menu = qobject_cast<SottoMenu*>(schermo("SottoMenu"));
     ASSERT_NE(menu, nullptr);
-    Clicca(menu->pulsante(9));
+    test::Clicca(menu->pulsante(9));
     auto* m = qobject_cast<Migliori*>(schermo("Migliori"));
     ASSERT_NE(m, nullptr);
     EXPECT_FALSE(frame->lato()->isVisible());
@@ -115,32 +102,32 @@ TEST_F(StatisticheSchermi, LeadersFromTheSubmenuWithEveryChoice) {
     EXPECT_FALSE(m->Flag[10]->isVisible());
 
     // Another category keeps the competition; another competition keeps the category.
-    Clicca(m->Stat[0]);
+    test::Clicca(m->Stat[0]);
     EXPECT_EQ(m->TitoloVerde->text(), "Serie A - Tiri da 2 Punti");
     EXPECT_EQ(m->Tit[0]->text(), "s");
     EXPECT_EQ(m->Tit[2]->text(), "%");
     EXPECT_EQ(m->Label1[0]->text(), "Giocatore 8");
     EXPECT_EQ(m->Label4[0]->text(), "80,0");
-    Clicca(m->Command2);
+    test::Clicca(m->Command2);
     EXPECT_EQ(m->serie(), "A2");
     EXPECT_EQ(m->TitoloVerde->text(), "Serie A2 - Tiri da 2 Punti");
     EXPECT_EQ(m->Label1[0]->text(), "");
     // A group level asks for the group first.
     QTimer::singleShot(0, [] {
-        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) QTest::mouseClick(g->Giron(2), Qt::LeftButton);
+        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) test::Clic(g->Giron(2));
     });
-    Clicca(m->Command7);
+    test::Clicca(m->Command7);
     EXPECT_EQ(m->serie(), "B2C");
     EXPECT_EQ(m->TitoloVerde->text(), "Serie B2 Girone C - Tiri da 2 Punti");
     QTimer::singleShot(0, [] {
-        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) QTest::mouseClick(g->Giron(7), Qt::LeftButton);
+        if (auto* g = qobject_cast<Gironi*>(QApplication::activeModalWidget())) test::Clic(g->Giron(7));
     });
-    Clicca(m->ImageC1);
+    test::Clicca(m->ImageC1);
     EXPECT_EQ(m->serie(), "C1H");
-    Clicca(m->Command1);
+    test::Clicca(m->Command1);
 
     // Clubs: same competition and category, the clubs' places.
-    Clicca(m->Tipo);
+    test::Clicca(m->Tipo);
     EXPECT_FALSE(m->individuale());
     EXPECT_EQ(m->Tipo->toolTip(), "Statistiche di Squadra");
     EXPECT_EQ(m->TitoloVerde->text(), "Serie A - Tiri da 2 Punti");
@@ -151,15 +138,15 @@ TEST_F(StatisticheSchermi, LeadersFromTheSubmenuWithEveryChoice) {
     EXPECT_EQ(m->Flag[0]->x(), Tw(880));
     EXPECT_EQ(m->Logo[0]->x(), Tw(360));
     EXPECT_EQ(m->lblSquadra[0]->text(), "");
-    Clicca(m->Stat[7]);
+    test::Clicca(m->Stat[7]);
     EXPECT_EQ(m->TitoloVerde->text(), "Serie A - Valutazione");
     EXPECT_FALSE(m->individuale());
-    Clicca(m->Tipo);
+    test::Clicca(m->Tipo);
     EXPECT_EQ(m->Tipo->toolTip(), "Statistiche individuali");
     EXPECT_EQ(m->Flag[0]->x(), Tw(480));
 
     // Close: the side and bottom bars come back.
-    Clicca(m->SSCommand10);
+    test::Clicca(m->SSCommand10);
     EXPECT_EQ(schermo("Migliori"), nullptr);
     EXPECT_TRUE(frame->lato()->isVisible());
     EXPECT_TRUE(frame->bottom()->isVisible());
@@ -181,7 +168,7 @@ TEST_F(StatisticheSchermi, LeadersInNationalMode) {
     EXPECT_EQ(m->Label1[0]->text(), "Giocatore 3");
     EXPECT_EQ(m->Label1[1]->text(), "Giocatore 1");
     EXPECT_EQ(m->Label1[2]->text(), "");
-    Clicca(m->Tipo);
+    test::Clicca(m->Tipo);
     EXPECT_EQ(m->Label1[0]->text(), "Stati Uniti");
     EXPECT_EQ(m->Label1[1]->text(), "Italia");
 }
@@ -190,18 +177,18 @@ TEST_F(StatisticheSchermi, RightClicksOpenTheRightCard) {
     Migliori* m = apriMigliori();
     ASSERT_NE(m, nullptr);
     // A left click does nothing; a right click opens that row's player; a blank row nothing.
-    Clicca(m->Label1[1]);
+    test::Clicca(m->Label1[1]);
     EXPECT_EQ(chiudiScheda("DatiGioc"), 0);
-    ClickDestro(m->Label1[1]);
+    test::CliccaDestro(m->Label1[1]);
     EXPECT_EQ(chiudiScheda("DatiGioc"), 1);
-    ClickDestro(m->Label1[9]);
+    test::CliccaDestro(m->Label1[9]);
     EXPECT_EQ(chiudiScheda("DatiGioc"), 0);
     EXPECT_EQ(chiudiScheda("DatiTeam"), 0);
     EXPECT_EQ(m->Label1[1]->text(), "Giocatore 1");  // the table is as it was
-    Clicca(m->Tipo);
-    ClickDestro(m->Label1[1]);
+    test::Clicca(m->Tipo);
+    test::CliccaDestro(m->Label1[1]);
     EXPECT_EQ(chiudiScheda("DatiTeam"), 4);
-    ClickDestro(m->Label1[5]);
+    test::CliccaDestro(m->Label1[5]);
     EXPECT_EQ(chiudiScheda("DatiTeam"), 0);
     m->Chiudi();
 
@@ -225,10 +212,10 @@ TEST_F(StatisticheSchermi, RightClicksOpenTheRightCard) {
     auto* pre = new PrePartita(3, 4, "A", frame->desk());
     pre->show();
     test::Elabora();
-    ClickDestro(pre->Pannelli[1].Nome);
+    test::CliccaDestro(pre->Pannelli[1].Nome);
     EXPECT_EQ(chiudiScheda("DatiTeam"), 4);
     Immagine* maglia = pre->Pannelli[0].Maglie[0];
-    ClickDestro(maglia);
+    test::CliccaDestro(maglia);
     EXPECT_EQ(chiudiScheda("DatiGioc"), maglia->tag().toInt());
     EXPECT_GT(maglia->tag().toInt(), 0);
     pre->close();
@@ -251,7 +238,7 @@ TEST_F(StatisticheSchermi, TeamCardTabs) {
     EXPECT_EQ(t->Rosa->item(0, 1)->text(), "Giocatore 1 (25)");
     EXPECT_EQ(t->Rosa->item(0, 7)->text(), "60,0");
     EXPECT_EQ(t->Rosa->item(6, 0)->text(), "TOTALI DI SQUADRA");
-    Clicca(t->Base_Cl[1]);
+    test::Clicca(t->Base_Cl[1]);
     EXPECT_EQ(t->schedaScelta(), "S");
     EXPECT_TRUE(t->PnlB->isVisible());
     EXPECT_FALSE(t->PnlA->isVisible());
@@ -259,16 +246,16 @@ TEST_F(StatisticheSchermi, TeamCardTabs) {
     ASSERT_EQ(t->Storia->rowCount(), 1);
     EXPECT_EQ(t->Storia->item(0, 1)->text(), "Serie A");
     EXPECT_EQ(t->PrecCasa->text(), "0 Vinte, 0 Perse");
-    Clicca(t->Base_Cl[1]);  // the tab already shown
+    test::Clicca(t->Base_Cl[1]);  // the tab already shown
     EXPECT_TRUE(t->PnlB->isVisible());
-    Clicca(t->Base_Cl[2]);
+    test::Clicca(t->Base_Cl[2]);
     EXPECT_EQ(t->schedaScelta(), "T");
     EXPECT_TRUE(t->pnlC->isVisible());
     EXPECT_EQ(t->Acquisti->item(0, 2)->text(), "Giocatore 6");
     EXPECT_EQ(t->Acquisti->item(0, 5)->text(), "300.000€");
-    Clicca(t->Base_Cl[0]);
+    test::Clicca(t->Base_Cl[0]);
     EXPECT_TRUE(t->PnlA->isVisible());
-    Clicca(t->Image1);
+    test::Clicca(t->Image1);
     EXPECT_EQ(schermo("DatiTeam"), nullptr);
     // A squad without a club row opens all the same.
     ApriSchermo("DatiTeam", {{"id", 997}});
@@ -290,17 +277,17 @@ TEST_F(StatisticheSchermi, PlayerCardArrows) {
     EXPECT_FALSE(g->Image3->isVisible());
     EXPECT_EQ(g->Carriera->item(0, 0)->text(), "1998");
     EXPECT_EQ(g->Carriera->item(9, 0)->text(), "2007");
-    Clicca(g->Image2);
-    Clicca(g->Image2);
+    test::Clicca(g->Image2);
+    test::Clicca(g->Image2);
     EXPECT_EQ(g->posizione(), 0);
     EXPECT_FALSE(g->Image2->isVisible());
     EXPECT_TRUE(g->Image3->isVisible());
     EXPECT_EQ(g->Carriera->item(0, 0)->text(), "1996");
     EXPECT_EQ(g->Carriera->item(0, 3)->text(), "10,0");
-    Clicca(g->Image3);
+    test::Clicca(g->Image3);
     EXPECT_EQ(g->posizione(), 1);
     EXPECT_TRUE(g->Image2->isVisible() && g->Image3->isVisible());
-    Clicca(g->Image1);
+    test::Clicca(g->Image1);
     EXPECT_EQ(schermo("DatiGioc"), nullptr);
     // From the renewals: this season's line is gone.
     ApriSchermo("DatiGioc", {{"id", 1}, {"DaRinnovi", true}});
