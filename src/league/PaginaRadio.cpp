@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 
 #include <cmath>
+#include <functional>
 
 namespace corvana {
 
@@ -82,19 +83,38 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
     v.ColonneQuote = !live;
     v.TitoloClassifica = live ? QStringLiteral("Classifica prima dell'attuale giornata") : QStringLiteral("Classifica Attuale");
     v.Fasce.fill(true);
-    Database& db = DbSav();
     const QString cal = Tab(QStringLiteral("Calendario_"));
 
-    if (live) {
-        for (const RigaRadio& r : radio) {
-            if (r.casa == 0 || v.Gare.size() >= 9) break;
-            GaraRadio g = gara(r.casa, r.ospiti);
-            if (periodo >= 3 && periodo <= 6) g.Punteggio = PunteggioRadio(r.parziali[static_cast<size_t>(periodo - 3)], periodo);
-            v.Gare.push_back(g);
+    // Each part read whole or left out, the page showing the others.
+    const auto parte = [&v](const char* nome, const std::function<void()>& leggi, const std::function<void()>& lascia) {
+        try {
+            leggi();
+        } catch (const ErroreDb& e) {
+            lascia();
+            v.NonLette << QString::fromUtf8(nome);
+            if (!v.Errore) v.Errore = e;
         }
-    } else {
-        const Valore giorno = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0 AND Serie = ?").arg(cal), {serie});
-        if (!giorno.vuoto()) {
+    };
+
+    if (live)
+        parte(
+            "il nome della competizione", [&] { v.Titolo = LeggiDescrizioneSerie(serie).toString(); }, [&] { v.Titolo.clear(); });
+
+    parte(
+        "le partite della giornata",
+        [&] {
+            if (live) {
+                for (const RigaRadio& r : radio) {
+                    if (r.casa == 0 || v.Gare.size() >= 9) break;
+                    GaraRadio g = gara(r.casa, r.ospiti);
+                    if (periodo >= 3 && periodo <= 6) g.Punteggio = PunteggioRadio(r.parziali[static_cast<size_t>(periodo - 3)], periodo);
+                    v.Gare.push_back(g);
+                }
+                return;
+            }
+            Database& db = DbSav();
+            const Valore giorno = db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0 AND Serie = ?").arg(cal), {serie});
+            if (giorno.vuoto()) return;
             Cursore c = db.query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Data = ? AND Serie = ? ORDER BY rowid").arg(cal),
                                  {giorno.toString(), serie});
             while (c.next() && v.Gare.size() < 9) {
@@ -102,8 +122,8 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
                 std::tie(g.Quota1, g.Quota2) = QuoteIncontro(mediaForza(g.Casa), mediaForza(g.Ospiti));
                 v.Gare.push_back(g);
             }
-        }
-    }
+        },
+        [&] { v.Gare.clear(); });
 
     // The clubs of the day (the user's own game is not among the radio rows).
     const int n = 2 * static_cast<int>(v.Gare.size()) + (live ? 2 : 0);
@@ -120,28 +140,33 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
     if (serie.compare(QLatin1String("A"), Qt::CaseInsensitive) != 0)
         for (int c = 0; c < 3; ++c) v.Fasce[fascia(c, 9)] = false;
 
-    int indice = 0;
-    if (!europea(serie)) {
-        // Serie A fills both columns of nine; the other leagues eight and eight.
-        const bool serieA = serie.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
-        Cursore c = db.query(QStringLiteral("SELECT Id, VINTE + VINTEF FROM %1 WHERE Serie = ? "
-                                            "ORDER BY VINTE + VINTEF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
-                                 .arg(Tab(QStringLiteral("Squadre_"))),
-                             {serie});
-        while (c.next() && indice < 18) {
-            if (!serieA && indice == 8) ++indice;
-            const int id = c.valore(0).toInt();
-            v.Classifica.push_back(posto(indice++, id, LeggiNomeCompletoSquadra(id).toString(), c.valore(1).toInt()));
-        }
-    } else {
-        // A European group's table from its games since the season start.
-        int nellaColonna = 0;
-        for (const RigaGirone& g : ClassificaGirone(serie)) {
-            if (indice >= 18) break;
-            v.Classifica.push_back(posto(indice++, g.id, g.nome(), g.vinte));
-            if (perColonna > 0 && ++nellaColonna == perColonna && indice < 9) indice = 9;
-        }
-    }
+    parte(
+        "la classifica",
+        [&] {
+            int indice = 0;
+            if (!europea(serie)) {
+                // Serie A fills both columns of nine; the other leagues eight and eight.
+                const bool serieA = serie.compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
+                Cursore c = DbSav().query(QStringLiteral("SELECT Id, VINTE + VINTEF FROM %1 WHERE Serie = ? "
+                                                         "ORDER BY VINTE + VINTEF DESC, (PF + PFF) - (PS + PSF) DESC, Id")
+                                              .arg(Tab(QStringLiteral("Squadre_"))),
+                                          {serie});
+                while (c.next() && indice < 18) {
+                    if (!serieA && indice == 8) ++indice;
+                    const int id = c.valore(0).toInt();
+                    v.Classifica.push_back(posto(indice++, id, LeggiNomeCompletoSquadra(id).toString(), c.valore(1).toInt()));
+                }
+                return;
+            }
+            // A European group's table from its games since the season start.
+            int nellaColonna = 0;
+            for (const RigaGirone& g : ClassificaGirone(serie)) {
+                if (indice >= 18) break;
+                v.Classifica.push_back(posto(indice++, g.id, g.nome(), g.vinte));
+                if (perColonna > 0 && ++nellaColonna == perColonna && indice < 9) indice = 9;
+            }
+        },
+        [&] { v.Classifica.clear(); });
     return v;
 }
 

@@ -4,10 +4,13 @@
 // their score at the same break as the user's live match, and the
 // competition's standings beside them.
 #include "matchday/Giornata.h"
+#include "platform/db/Database.h"
 #include "platform/db/Valore.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +36,8 @@ struct PostoRadio {
 
 struct VistaRadio {
     bool Live = false;
+    QString Titolo;  // live: the competition's name in the base data
+
     QString TitoloClassifica;     // "Classifica Attuale" / "Classifica prima dell'attuale giornata"
     bool ColonneQuote = true;     // the "1" and "2" heads over the odds
     std::vector<GaraRadio> Gare;  // at most nine
@@ -41,6 +46,11 @@ struct VistaRadio {
     // (in the order 1, 3, 5, 7, 9), 5-9 of the first standings column,
     // 10-14 of the second.
     std::array<bool, 15> Fasce{};
+    // The parts of the page that could not be read, in the player's words
+    // ("la classifica"), left empty on the page, and the first failure: the
+    // page shows the rest.
+    QStringList NonLette;
+    std::optional<ErroreDb> Errore;
 };
 
 // The odds of one game from the average strength of each club's fit players
@@ -51,7 +61,9 @@ std::pair<QString, QString> QuoteIncontro(const Valore& mediaCasa, const Valore&
 // only shown (CasualeVista.h), or "(Finale)".
 QString PunteggioRadio(const QString& punteggio, int periodo);
 // The page for the competition `serie`: the day's games in written order
-// (before the match) or the driver's radio rows (live, at `periodo`).
+// (before the match) or the driver's radio rows (live, at `periodo`). It
+// only reads: a part that cannot be read (the competition's name, the
+// games, the standings) is left out and named in NonLette, never thrown.
 VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<RigaRadio, 20>& radio, int periodo);
 
 }  // namespace corvana

@@ -51,7 +51,6 @@ std::vector<SquadraAmichevole> SquadreAmichevoli(const QStringList& serie, int p
 
 void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
     Contesto& c = ctx();
-    c.ModalitaNazionale = false;
     Database& db = DbSav();
     {
         Transazione t(db);
@@ -69,9 +68,12 @@ void ConfermaAmichevoli(const std::vector<Amichevole>& scelte) {
         ConcludiFineStagione();
         t.conferma();
     }
+    // Written: the planner is done and the new season has begun, whatever
+    // fails from here on (the hand-over is only the desk coming back).
+    c.ModalitaNazionale = false;
+    c.StagioneFinita = false;
     statoFrame().AmichevoliAperte = false;  // the days may run again
     PassaAlFrame();
-    c.StagioneFinita = false;
 }
 
 void MostraAmichevoli() {

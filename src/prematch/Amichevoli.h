@@ -45,9 +45,11 @@ struct Amichevole {
 
 // The planner's Continue: writes the chosen friendlies (in order, row r on
 // the r-th date DateAmichevoliLibere() offers, with that date's Gio; a row
-// beyond them is dropped), all in one transaction, leaves national-team
-// mode, clears the season-over flag and hands over to the main frame, the
-// planner closed.
+// beyond them is dropped), all in one transaction; once they are written it
+// leaves national-team mode, clears the season-over flag, closes the
+// planner (the days may run) and hands over to the main frame. A failure
+// of the hand-over leaves the friendlies written and the planner closed:
+// only the desk is still to come.
 void ConfermaAmichevoli(const std::vector<Amichevole>& scelte);
 
 // Opens the planner. While it is open no day runs (statoFrame()

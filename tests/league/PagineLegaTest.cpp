@@ -10,6 +10,7 @@
 #include "league/PaginaRadio.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/CasualeVista.h"
+#include "support/LetturaRifiutata.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -197,6 +198,55 @@ TEST_F(PagineLega, EuropeanGroupColumns) {
     EXPECT_EQ(indici, (std::vector<int>{0, 1, 9, 10}));
     EXPECT_TRUE(v.Fasce[0]);
     for (int b = 1; b < 5; ++b) EXPECT_FALSE(v.Fasce[static_cast<size_t>(b)]) << b;
+}
+
+// The page only reads: a part that cannot be read is left out and named,
+// with the first failure, and the others are shown. The standings refused
+// alone (the user's club's row, which none of the day's other games reads),
+// every club refused, the competition's name refused (live, where the page
+// heads itself with it); before the match and live.
+TEST_F(PagineLega, ARadioPageShowsWhatItCanReadAndNamesWhatItCannot) {
+    squadre(101, 4, QStringLiteral("A"));
+    fx.base().exec(QStringLiteral("INSERT INTO T_serie (ID, DESCRIZIONE) VALUES ('A', 'Serie A')"));
+    fx.partita(QStringLiteral("2007-10-14"), QStringLiteral("A"), 103, 104, 0, 0, {{"Gio", 2}});
+    std::array<RigaRadio, 20> radio{};
+    radio[0] = {103, 104, {"20-18", "40-44", "60-61", "81-77"}};
+    const QStringList classifica{QStringLiteral("la classifica")};
+    const QStringList tutto{QStringLiteral("le partite della giornata"), QStringLiteral("la classifica")};
+    struct Caso {
+        const char* nome;
+        bool live;
+        bool base;          // the base's T_serie refused, else the clubs
+        const char* righe;  // the clubs' rows refused (empty: every one)
+        QStringList nonLette;
+        size_t gare, posti;
+    } const casi[] = {
+        {"before the match, the standings", false, false, "Id = 101", classifica, 1, 0},
+        {"live, the standings", true, false, "Id = 101", classifica, 1, 0},
+        {"before the match, every club", false, false, "", tutto, 0, 0},
+        {"live, every club", true, false, "", tutto, 0, 0},
+        {"live, the competition's name", true, true, "", {QStringLiteral("il nome della competizione")}, 1, 4},
+    };
+    const VistaRadio intera = CaricaPaginaRadio(true, QStringLiteral("A"), radio, 6);
+    EXPECT_TRUE(intera.NonLette.isEmpty()) << intera.NonLette.join(u',').toStdString();
+    EXPECT_FALSE(intera.Errore.has_value());
+    EXPECT_EQ(intera.Titolo, QStringLiteral("Serie A"));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Database& db = c.base ? fx.base() : fx.sav();
+        const QString tabella = c.base ? QStringLiteral("T_serie") : fx.tab(QStringLiteral("Squadre_"));
+        RifiutaLettura(db, tabella, QLatin1String(c.righe));
+        const VistaRadio v = CaricaPaginaRadio(c.live, QStringLiteral("A"), radio, 6);
+        AmmettiLettura(db, tabella);
+        EXPECT_EQ(v.NonLette, c.nonLette);
+        EXPECT_TRUE(v.Errore.has_value());
+        EXPECT_EQ(v.Titolo.isEmpty(), c.base || !c.live) << v.Titolo.toStdString();
+        ASSERT_EQ(v.Gare.size(), c.gare);
+        if (c.gare) {
+            EXPECT_EQ(v.Gare[0].NomeCasa, QStringLiteral("Club103 Citta103"));
+        }
+        EXPECT_EQ(v.Classifica.size(), c.posti);
+    }
 }
 
 // ---- round fixtures ------------------------------------------------------------------

@@ -420,11 +420,10 @@ void Gara::costruisci() {
     cmdRadio->setFixedSize(32, 32);
     cmdRadio->impostaImmagine(QStringLiteral("Graphics\\Button\\prep_radio.gif"));
     cmdRadio->setToolTip(QStringLiteral("Risultati parziali"));
+    // The page heads itself with the competition's name: what it cannot read it tells itself.
     connect(cmdRadio, &Immagine::cliccato, this, [this] {
-        const QString serie = statoGiornata().SerieRadio;
         ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
-                                                  {QStringLiteral("serie"), serie},
-                                                  {QStringLiteral("titolo"), LeggiDescrizioneSerie(serie).toString()},
+                                                  {QStringLiteral("serie"), statoGiornata().SerieRadio},
                                                   {QStringLiteral("periodo"), p_.PeriodoRadio}});
     });
     cmd->addWidget(cmdCambiaLive);

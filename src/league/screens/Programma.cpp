@@ -1,5 +1,6 @@
 #include "league/screens/Programma.h"
 
+#include "core/Messaggi.h"
 #include "matchday/Giornata.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/ui/Carattere.h"
@@ -96,9 +97,18 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     }
     vista_ = CaricaPaginaRadio(live, serie, statoGiornata().RisultatiRadio, periodo);
     Carica();
-    // The opener's title takes the place of the page's own.
+    // The opener's title, or live the competition's name, takes the place
+    // of the page's own.
     if (!titolo.isEmpty()) titolino->setText(titolo);
+    else if (!vista_.Titolo.isEmpty()) titolino->setText(vista_.Titolo);
     CentraScheda(this);
+    // The page only shows: what it could not read is told under its title,
+    // and the rest is shown (the live match goes on behind it).
+    if (vista_.Errore) {
+        QString cosa = vista_.NonLette.join(QStringLiteral(", "));
+        if (const qsizetype ultima = cosa.lastIndexOf(QLatin1String(", ")); ultima >= 0) cosa.replace(ultima, 2, QStringLiteral(" e "));
+        MostraErrore(QStringLiteral("Impossibile leggere %1: %2").arg(cosa, QStringLiteral("%1")), *vista_.Errore, titolino->text());
+    }
 }
 
 void Programma::nome(int indice, const QString& testo, const QString& logo, bool utente) {

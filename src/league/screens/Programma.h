@@ -2,7 +2,9 @@
 // The radio page (modal): before the match ("P") the day's games of the
 // user's competition with the odds of a home and an away win, live ("D")
 // the other games' scores at the same break as the user's match; beside
-// them the competition's standings, the user's club in bold dark red.
+// them the competition's standings, the user's club in bold dark red. What
+// it cannot read is told under its title and the rest is shown: a page that
+// only shows never ends the match it is opened from.
 #include "league/PaginaRadio.h"
 
 #include <QDialog>
@@ -17,7 +19,8 @@ class Immagine;
 class Programma : public QDialog {
     Q_OBJECT
 public:
-    // `chiamante` "P" (pre-match) or "D" (live, at break `periodo` 3-6).
+    // `chiamante` "P" (pre-match) or "D" (live, at break `periodo` 3-6);
+    // `titolo` heads the page (empty: live, the competition's name).
     Programma(const QString& chiamante, const QString& serie, const QString& titolo, int periodo, QWidget* parent = nullptr);
     const VistaRadio& vista() const { return vista_; }
 

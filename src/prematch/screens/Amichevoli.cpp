@@ -6,6 +6,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
+#include "platform/db/Conferme.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "prematch/Amichevoli.h"
@@ -230,8 +231,13 @@ void Amichevoli::continua() {
     std::vector<Amichevole> scelte;
     for (int r = 0; r < NumeroAmichevoli; ++r) scelte.push_back({TeamScelto[r]->property("id").toInt(), Luogo(r) == CittaUtente});
     close();
-    // Not written: no day may start yet, the planner again.
-    if (!EseguiAzione([&] { ConfermaAmichevoli(scelte); }, QStringLiteral("Corvana 2008"))) MostraAmichevoli();
+    const unsigned long conferme = ConfermeCarriera();
+    if (EseguiAzione([&] { ConfermaAmichevoli(scelte); }, QStringLiteral("Corvana 2008"))) return;
+    // Nothing written: no day may start yet, the planner again. The
+    // friendlies written, what failed after them has been told: the game
+    // goes on from them, on the desk their hand-over was to give.
+    if (ConfermeCarriera() == conferme) MostraAmichevoli();
+    else ApriSchermo(QStringLiteral("AggiornaPannelli"));
 }
 
 }  // namespace corvana
