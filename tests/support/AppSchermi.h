@@ -71,6 +71,18 @@ inline void Elabora() {
 
 // Pictures of screens for a person to look at: tests that take them run only
 // when CORVANA_SCHERMATE names a folder.
+// A timer of the game's (a strip's slide) run by the test, tick by tick,
+// until what it drives stops it; the ticks it took, at most `massimo`. The
+// test goes on without waiting on the clock.
+inline int Scorri(QTimer* timer, int massimo = 500) {
+    int scatti = 0;
+    while (timer && timer->isActive() && scatti < massimo) {
+        EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+        ++scatti;
+    }
+    return scatti;
+}
+
 inline bool SchermateRichieste() { return !qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE"); }
 inline void SalvaSchermata(QWidget* w, const QString& nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");

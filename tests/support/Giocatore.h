@@ -520,13 +520,11 @@ private:
 
     void apriDalSottoMenu(int sottoMenu, int voce) {
         Clic(frame_->lato()->Image1[static_cast<size_t>(sottoMenu)]);
-        SottoMenu* m = nullptr;
-        // it slides open on its own timer
-        (void)QTest::qWaitFor([&] {
-            m = frame_->desk()->findChild<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly);
-            return m && m->isVisible() && !m->Timer1->isActive();
-        });
-        if (!m) {
+        test::Elabora();
+        // it slides open on its own timer, run here to its end
+        SottoMenu* m = frame_->desk()->findChild<SottoMenu*>(QString(), Qt::FindDirectChildrenOnly);
+        if (m) test::Scorri(m->Timer1);
+        if (!m || !m->isVisible()) {
             fallisci(QStringLiteral("il sottomenu non si apre"));
             return;
         }

@@ -107,12 +107,9 @@ inline void VisitaNazionali(MDIMain& frame) {
     ASSERT_NE(m, nullptr);
     Clicca(m->chiusura());
     QPointer<SottoMenu> chiuso(m);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            Elabora();
-            return chiuso.isNull();
-        },
-        5000));  // the strip slides shut
+    Scorri(m->Timer2);  // the strip slides shut
+    Elabora();
+    ASSERT_TRUE(chiuso.isNull());
     EXPECT_TRUE(frame.lato()->isEnabled());
 }
 

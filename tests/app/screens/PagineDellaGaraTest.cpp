@@ -120,11 +120,7 @@ public:
             clic(d->Image1);
             return true;
         }
-        if (qobject_cast<AzioneGara*>(m)) {
-            if (m != ultimoReplay_) ++visti.replay;
-            ultimoReplay_ = m;
-            return false;  // it closes by itself
-        }
+        if (qobject_cast<AzioneGara*>(m)) return false;  // it closes by itself, counted as it shows
         auto* g = qobject_cast<Gara*>(m);
         if (!g || g->terminata() || g->occupato() || g->orologioInCorso()) return false;
         const Partita& p = g->partita();
@@ -145,11 +141,11 @@ public:
 
 private:
     static void clic(QWidget* w) {
-        if (w) QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        if (w) test::Clic(w);
     }
     // A click on a cell of a box score, as on the player's row there.
     static void clicCella(QTableWidget* t, int riga, int colonna) {
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(riga, colonna)).center());
+        test::Mouse(QTest::MouseClick, t->viewport(), Qt::LeftButton, t->visualRect(t->model()->index(riga, colonna)).center());
     }
     static QTableWidget* tabella(Gara* g, int slot) { return g->Tabellino[slot <= 12 ? 0 : 1]; }
     static int riga(int slot) { return (slot - 1) % 12; }
@@ -235,7 +231,7 @@ private:
             sulla(g, [lato, capo](Gara* g) { clicCella(g->Tabellino[static_cast<size_t>(lato / 12)], capo - 1, kStella); });
             // A name picked for a change, and let go.
             for (int i = 0; i < 2; ++i) sulla(g, [lato](Gara* g) { clicCella(g->Tabellino[static_cast<size_t>(lato / 12)], 6, kNome); });
-            sulla(g, [](Gara* g) { QTest::keyClick(g, Qt::Key_Escape); });
+            sulla(g, [](Gara* g) { test::Tasto(g, Qt::Key_Escape); });
         }
         // On TV, the closing minutes step by step, with their replays.
         if (tv_ && g->cmdCambiaLive->isVisible()) {
@@ -254,7 +250,23 @@ private:
     int passi_ = -1;
     QString sosta_;
     int leggere_ = 0;
-    QPointer<QWidget> ultimoReplay_;
+};
+
+// Every replay the match shows, counted as it shows: it may close before the
+// walker's watch comes round to it.
+class ContaReplay : public QObject {
+public:
+    ContaReplay() { qApp->installEventFilter(this); }
+    ~ContaReplay() override { qApp->removeEventFilter(this); }
+    ContaReplay(const ContaReplay&) = delete;
+    ContaReplay& operator=(const ContaReplay&) = delete;
+    int replay = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && qobject_cast<AzioneGara*>(o)) ++replay;
+        return false;
+    }
 };
 
 struct Esito {
@@ -287,6 +299,7 @@ Esito Percorri(const Caso& c, bool curioso) {
         test::Clicca(pre->SSCommand10);
     });
     Curioso chi(c.tv);
+    const ContaReplay replay;
     if (curioso) g.osservaModali([&chi](QWidget* m) { return chi.guarda(m); });
     g.osservaSchermi([&e](QWidget* s) {
         if (auto* gara = qobject_cast<Gara*>(s); gara && gara->terminata()) e.partita = Tabellone(*gara);
@@ -312,6 +325,7 @@ Esito Percorri(const Caso& c, bool curioso) {
     e.letti = g.messaggi();
     e.impronta = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
     e.visti = chi.visti;
+    e.visti.replay = replay.replay;
     return e;
 }
 

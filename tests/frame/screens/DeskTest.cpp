@@ -34,16 +34,7 @@ using test::CarrieraFrame;
 
 namespace {
 
-// The slide's timer run by the test, tick by tick, until the slide stops it
-// (the strip fully open, or shut); the ticks it took, at most `massimo`.
-int Scorri(QTimer* timer, int massimo = 500) {
-    int scatti = 0;
-    while (timer->isActive() && scatti < massimo) {
-        EXPECT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
-        ++scatti;
-    }
-    return scatti;
-}
+using test::Scorri;
 
 template <class T>
 T* Figlio(QWidget* padre, const QString& nome) {

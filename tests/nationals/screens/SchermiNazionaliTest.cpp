@@ -517,12 +517,9 @@ TEST_F(SchermiNazionali, TheWorldScreenKeepsItsGroupAndShowsTheEighthFinalsWithT
         EXPECT_EQ(m->pulsante(2)->toolTip(), QStringLiteral("Calendario Campionati Mondiali"));
         test::Clicca(m->chiusura());
         QPointer<SottoMenu> chiuso(m);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                test::Elabora();
-                return chiuso.isNull();
-            },
-            5000));
+        test::Scorri(m->Timer2);  // the strip slides shut
+        test::Elabora();
+        ASSERT_TRUE(chiuso.isNull());
     });
     CalendarioNazionale* c = giorno(t);
     ASSERT_NE(c, nullptr);
