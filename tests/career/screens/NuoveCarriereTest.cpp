@@ -402,7 +402,8 @@ TEST_F(SchermiCarriera, EachScreenShowsItsContinueButton) {
 // The Continue of either new-career screen with the creation failing where
 // the player meets it: a full disk, a write the save refuses, a fault of the game's own on
 // the way (a club let go of a player whose figures could not be archived).
-enum class Guasto { Nessuno, DiscoPieno, Rifiuto, DelGioco };
+// Or, once the career is written, the friendlies planner failing to open.
+enum class Guasto { Nessuno, DiscoPieno, Rifiuto, DelGioco, Pianificatore };
 
 // What a road left: the messages of the failed click and of the one that
 // created the career ("Title: text"); right after the failed click, what was
@@ -414,6 +415,7 @@ struct Creazione {
     QMap<QString, QByteArray> tabelle;
     QStringList schermi;
     std::array<double, 4> prossime{};
+    int carriere = 0;
 };
 
 std::string Diverso(bool come, const char* cosa) { return come ? std::string() : std::string(cosa) + "; "; }
@@ -453,11 +455,11 @@ Creazione CreaConGuasto(const QString& nome, Guasto guasto) {
             r.errore = "the new-career screen does not open";
         } else {
             s->Text1->setText(QStringLiteral("Pino L'Aquila"));
-            Clicca(s->CasaImg[0]);
+            test::Clicca(s->CasaImg[0]);
             const QString scelta = s->Id[6]->text();
             const auto clic = [&] {
                 const qsizetype primo = autopilota().messaggi().size();
-                if (s) Clicca(s->SSCommand10);
+                if (s) test::Clicca(s->SSCommand10);
                 test::Elabora();
                 return DettiDa(primo);
             };
@@ -471,8 +473,14 @@ Creazione CreaConGuasto(const QString& nome, Guasto guasto) {
                     if (guasto == Guasto::Rifiuto) test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), QStringLiteral("UTENTI"));
                     if (guasto == Guasto::DelGioco)
                         ImpostaArchiviaGiocatore([](int, int, int) { throw std::runtime_error("archivio non raggiungibile"); });
+                    if (guasto == Guasto::Pianificatore)
+                        RegistroSchermi::istanza().registra(QStringLiteral("Amichevoli"),
+                                                            [](QWidget*, const ParametriSchermo&) -> QWidget* {
+                                                                throw std::runtime_error("pianificatore non disponibile");
+                                                            });
                     r.fallito = clic();
                 }
+                RegistraSchermiCarriera();
                 test::AmmettiScrittura(DbSav());
                 ImpostaArchiviaGiocatore(StoricizzaGiocatore);
                 r.comeEra = Diverso(test::ImpronteTabelle(DbSav()) == prima, "the save changed") +
@@ -487,6 +495,7 @@ Creazione CreaConGuasto(const QString& nome, Guasto guasto) {
             for (QWidget* w : desk.desk()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
                 if (w->isVisible()) r.schermi << w->objectName();
             for (double& x : r.prossime) x = Rnd();
+            r.carriere = DbSav().scalar(QStringLiteral("SELECT count(*) FROM UTENTI")).toInt();
         }
     }
     ChiudiDatabase();
@@ -537,6 +546,20 @@ TEST(CreazioneFallita, TheFailedCreationIsToldOnceChangesNothingAndAgainEndsAsWi
             EXPECT_EQ(r.prossime, intera.prossime);
         }
     }
+}
+
+// The career written, then the friendlies planner failing to open: the
+// failure is told by its reason alone (the career stays), and the new-career
+// screen is gone, so that no second click makes a second career.
+TEST(CreazioneFallita, APlannerThatFailsToOpenAfterTheCareerIsWrittenLeavesNoSecondCareerToMake) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the generated base database is not built";
+    const Creazione r = CreaConGuasto<NuovaCarriera>(QStringLiteral("NuovaCarriera"), Guasto::Pianificatore);
+    ASSERT_EQ(r.errore, "");
+    EXPECT_EQ(r.fallito, QStringList{QStringLiteral("Nuova Partita: Errore interno del gioco (pianificatore non disponibile).")});
+    EXPECT_EQ(r.comeEra, "the save changed; the screen gone; the name or the club lost; the context changed; ");
+    EXPECT_EQ(r.riuscito, QStringList{});
+    EXPECT_EQ(r.carriere, 1);
 }
 
 }  // namespace
