@@ -298,20 +298,6 @@ Pannelli RicostruisciPannelli() {
     st.IdCasa = m.idCasa;
     st.IdOspiti = m.idOspiti;
 
-    // The career was on the desk now. A stamp already there, of this same
-    // second, is not written again: the write would be a commit of its own.
-    // A stamp the full disk has no room for waits for a later desk: this one
-    // comes all the same, and what the player does next, which needs the
-    // room, tells him why (a stopped season end, its top bar's click).
-    if (db.scalar(QStringLiteral("SELECT SALVA FROM UTENTI WHERE ID = ?"), {cx.SlotCarriera}).toString() != TimbroSalvataggio()) {
-        try {
-            TimbraSalvataggio(cx.SlotCarriera);
-        } catch (const ErroreDb& e) {
-            if (!e.discoPieno()) throw;
-            qCWarning(logDatabase).noquote() << QStringLiteral("Ora del salvataggio non scritta: ") + e.perGiocatore();
-        }
-    }
-
     // Standings only on the user's match day.
     if (m.giocaOggi) p.classifica = ClassificaLato(m.serie);
 
@@ -335,6 +321,22 @@ Pannelli RicostruisciPannelli() {
     p.fineStagioneFermata = FineStagioneFermata();
 
     st.partita = m;
+
+    // The career was on the desk now, stamped last: a stamp that cannot be
+    // written (told, unless the disk is full) leaves the frame's state read
+    // whole, so the next click goes on from it. A stamp already there, of this same
+    // second, is not written again: the write would be a commit of its own.
+    // A stamp the full disk has no room for waits for a later desk: this one
+    // comes all the same, and what the player does next, which needs the
+    // room, tells him why (a stopped season end, its top bar's click).
+    if (db.scalar(QStringLiteral("SELECT SALVA FROM UTENTI WHERE ID = ?"), {cx.SlotCarriera}).toString() != TimbroSalvataggio()) {
+        try {
+            TimbraSalvataggio(cx.SlotCarriera);
+        } catch (const ErroreDb& e) {
+            if (!e.discoPieno()) throw;
+            qCWarning(logDatabase).noquote() << QStringLiteral("Ora del salvataggio non scritta: ") + e.perGiocatore();
+        }
+    }
     return p;
 }
 

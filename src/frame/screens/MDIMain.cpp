@@ -106,11 +106,12 @@ void MDIMain::posiziona() {
 
 void MDIMain::AggiornaPannelli() { ricostruisci(false); }
 
-void MDIMain::AggiornaPannelliDopoErrore() {
-    if (ricostruisci(true)) return;
-    MostraBarre();
-    if (classLato_) classLato_->show();
+void TornaAlDeskDopoErrore() {
+    if (MDIMain* f = MDIMain::corrente()) f->AggiornaPannelliDopoErrore();
+    else ApriSchermo(QStringLiteral("AggiornaPannelli"));
 }
+
+void MDIMain::AggiornaPannelliDopoErrore() { ricostruisci(true); }
 
 bool MDIMain::ricostruisci(bool taci) {
     if (inRicostruzione_) return true;
@@ -124,8 +125,9 @@ bool MDIMain::ricostruisci(bool taci) {
     giornoInCoda_ = false;
 
     // What the desk shows, read first: a desk that cannot be read stays as
-    // it was. Asked for by a button's action, the action fails with it (its
-    // runner tells the player); otherwise the frame tells him.
+    // it was, its bars back to click. Asked for by a button's action, the
+    // action fails with it (its runner tells the player); otherwise the frame
+    // tells him, unless he has just read why.
     Pannelli p;
     try {
         p = RicostruisciPannelli();
@@ -133,6 +135,8 @@ bool MDIMain::ricostruisci(bool taci) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
         if (!taci) MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        MostraBarre();
+        if (classLato_) classLato_->show();
         return false;
     }
 

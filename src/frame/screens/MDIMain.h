@@ -25,7 +25,8 @@ public:
 
     // The rebuild: reads the game's present and refills the panels; while
     // continue-until runs, starts the next day instead (from the event loop,
-    // so the window stays responsive). A rebuild never starts another one.
+    // so the window stays responsive). A rebuild never starts another one. A
+    // desk that cannot be read is told and shows again the bars it showed.
     void AggiornaPannelli();
     // The rebuild after a click whose failure the player has just been told
     // (a day that failed on its way or after it was played): a desk that
@@ -93,5 +94,10 @@ private:
     bool giornoInCoda_ = false;
     bool presenteInCoda_ = false;
 };
+
+// The desk back after an action that failed and whose runner told the
+// player why: a desk that cannot be read is not told again. Without the main
+// window (a screen alone), the desk is asked for by name.
+void TornaAlDeskDopoErrore();
 
 }  // namespace corvana

@@ -5,6 +5,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "platform/db/Conferme.h"
 #include "platform/ui/Immagine.h"
@@ -237,7 +238,7 @@ void Amichevoli::continua() {
     // friendlies written, what failed after them has been told: the game
     // goes on from them, on the desk their hand-over was to give.
     if (ConfermeCarriera() == conferme) MostraAmichevoli();
-    else ApriSchermo(QStringLiteral("AggiornaPannelli"));
+    else TornaAlDeskDopoErrore();
 }
 
 }  // namespace corvana

@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "frame/screens/MDIMain.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
@@ -457,7 +458,7 @@ void PrePartita::Continua() {
     // is told and leaves the desk as Back does: the day's button opens this
     // screen again, the same referees on it.
     try {
-        if (!EseguiGiorno(GiocaGiornata)) TornaAlDesk();
+        if (!EseguiGiorno(GiocaGiornata)) TornaAlDesk(true);
     } catch (const Interruzione&) {
         // The game is ending during the day: the day has been rolled back.
     }
@@ -471,10 +472,11 @@ void PrePartita::Indietro() {
     TornaAlDesk();
 }
 
-void PrePartita::TornaAlDesk() {
+void PrePartita::TornaAlDesk(bool dopoErrore) {
     ctx().MusicaSospesa = false;
     FermaFolla();
-    ApriSchermo(QStringLiteral("AggiornaPannelli"));
+    if (dopoErrore) TornaAlDeskDopoErrore();
+    else ApriSchermo(QStringLiteral("AggiornaPannelli"));
 }
 
 void PrePartita::schedaGiocatore(Immagine* c) {

@@ -80,8 +80,10 @@ private:
     void mostraModo();
     void Carica_Tempo();
     void schedaGiocatore(Immagine* controllo);
-    // The music again, the crowd stopped, the desk rebuilt.
-    static void TornaAlDesk();
+    // The music again, the crowd stopped, the desk rebuilt. After a day that
+    // failed, whose runner told the player why, a desk that cannot be read is
+    // not told again.
+    static void TornaAlDesk(bool dopoErrore = false);
 
     int idCasa_, idOspiti_;
     QString serie_;

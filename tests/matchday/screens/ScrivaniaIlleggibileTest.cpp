@@ -1,6 +1,7 @@
 // A day played by the advance button whose desk cannot be read once the day
 // is in (the career's save stamp refused by the save, not for want of room),
-// on a career the player began from the main menu and plays by clicks: the
+// on a career the player began from the main menu and plays by clicks, a day
+// without the user's match and one played from the pre-match screen: the
 // failure is told once, in the error's own words (the day stays played), the
 // desk's bars come back to click, and the next day ends as on the road where
 // the stamp was written.
@@ -18,8 +19,6 @@
 #include "support/Supporto.h"
 
 #include <QFileInfo>
-#include <QPointer>
-#include <QTest>
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -41,25 +40,24 @@ struct Strada {
     std::array<double, 4> prossime{};
 };
 
-Strada Percorri(bool rifiuto) {
+Strada Percorri(bool partita, bool rifiuto) {
     Strada r;
     test::Giocatore g(11);
     g.orologioDelGiocatore(QDateTime(QDate(2007, 9, 1), QTime(21, 0)));
-    // The match on TV, and Continue clicked as the game runs a click: in an
-    // event loop, so that the screen, closed as its match is played, stays
-    // until the click is over.
+    // The match on TV, then Continue.
     g.passo("PrePartita", [](QWidget* s) {
         auto* pre = static_cast<PrePartita*>(s);
         if (pre->Label2->text() != QLatin1String("Tv")) test::Clicca(pre->cmdScore);
-        const QPointer<QWidget> continua = pre->SSCommand10;
-        test::NelCicloDegliEventi([continua] {
-            if (continua) QTest::mouseClick(continua, Qt::LeftButton, {}, continua->rect().center());
-        });
+        test::Clic(pre->SSCommand10);
     });
     g.iniziaCarriera();
     // A few days in: the contracts the first days ask for are signed.
     g.giocaGiorni(3, 300);
     if (!g.errore().isEmpty()) {
+        r.errore = g.errore().toStdString();
+        return r;
+    }
+    if (partita && !(g.giocaFinoAllaPartita([](const QString&) { return true; }, 300) && g.preparaPartita())) {
         r.errore = g.errore().toStdString();
         return r;
     }
@@ -72,6 +70,7 @@ Strada Percorri(bool rifiuto) {
     qsizetype primo = g.messaggi().size();
     if (rifiuto) test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF SALVA"), QStringLiteral("UTENTI"));
     g.scrivania(true);
+    if (partita) g.giocaGiorni(1, 50);  // from the pre-match screen to the desk after the match
     test::AmmettiScrittura(DbSav());
     r.detti = g.messaggi().mid(primo);
     r.giocato = ctx().DataCorrente > r.giocato ? r.giocato : Data();
@@ -92,20 +91,23 @@ Strada Percorri(bool rifiuto) {
 TEST(ScrivaniaIlleggibile, ADayWhoseDeskCannotBeReadIsToldOnceAndTheNextDayEndsAsWithoutTheFailure) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the generated base database is not built";
-    const Strada intera = Percorri(false);
-    ASSERT_EQ(intera.errore, "");
-    ASSERT_TRUE(intera.giocato.valida());
-    EXPECT_TRUE(intera.barre);
-    const Strada rifiutata = Percorri(true);
-    ASSERT_EQ(rifiutata.errore, "");
-    // The day's own messages, then the failure once, under the day's button.
-    EXPECT_EQ(rifiutata.detti, intera.detti + QStringList{QStringLiteral("Corvana: Errore interno del database (codice 19).")});
-    EXPECT_EQ(rifiutata.giocato, intera.giocato);
-    EXPECT_EQ(rifiutata.data, intera.data);
-    EXPECT_TRUE(rifiutata.barre);
-    EXPECT_EQ(rifiutata.dettiDopo, intera.dettiDopo);
-    EXPECT_EQ(test::TabelleDiverse(rifiutata.tabelle, intera.tabelle), "");
-    EXPECT_EQ(rifiutata.prossime, intera.prossime);
+    for (const bool partita : {false, true}) {
+        SCOPED_TRACE(partita ? "the user's match day" : "a day without the user's match");
+        const Strada intera = Percorri(partita, false);
+        ASSERT_EQ(intera.errore, "");
+        ASSERT_TRUE(intera.giocato.valida());
+        EXPECT_TRUE(intera.barre);
+        const Strada rifiutata = Percorri(partita, true);
+        ASSERT_EQ(rifiutata.errore, "");
+        // The day's own messages, then the failure once, under the day's button.
+        EXPECT_EQ(rifiutata.detti, intera.detti + QStringList{QStringLiteral("Corvana: Errore interno del database (codice 19).")});
+        EXPECT_EQ(rifiutata.giocato, intera.giocato);
+        EXPECT_EQ(rifiutata.data, intera.data);
+        EXPECT_TRUE(rifiutata.barre);
+        EXPECT_EQ(rifiutata.dettiDopo, intera.dettiDopo);
+        EXPECT_EQ(test::TabelleDiverse(rifiutata.tabelle, intera.tabelle), "");
+        EXPECT_EQ(rifiutata.prossime, intera.prossime);
+    }
 }
 
 }  // namespace
