@@ -55,9 +55,7 @@ int Playlist::scegli() {
     for (int i = 0; i < numero(); ++i)
         if (brani_[static_cast<size_t>(i)].ascolti == minimo) candidati.push_back(i);
     // what is only heard draws apart from the game
-    int k = static_cast<int>(RndVista() * static_cast<double>(candidati.size()));
-    k = std::clamp(k, 0, static_cast<int>(candidati.size()) - 1);
-    const int scelto = candidati[static_cast<size_t>(k)];
+    const int scelto = candidati[static_cast<size_t>(CasualeVista(static_cast<int>(candidati.size())))];
     ++brani_[static_cast<size_t>(scelto)].ascolti;
     return scelto;
 }

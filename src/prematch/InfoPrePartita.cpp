@@ -13,7 +13,6 @@
 #include "squad/Formazione.h"
 
 #include <QSet>
-#include <algorithm>
 #include <tuple>
 
 namespace corvana {
@@ -57,9 +56,6 @@ const AzzeraStato azzeraPrePartita(
 bool arbitriInMemoria(const QString& serie) {
     return memoria.slotArbitri == ctx().SlotCarriera && memoria.dataArbitri == ctx().DataCorrente && memoria.serieArbitri == serie;
 }
-
-// A whole number in [0, n) drawn apart from the game.
-int estraiVista(int n) { return std::clamp(static_cast<int>(RndVista() * n), 0, n - 1); }
 
 void dimenticaArbitri() {
     memoria.slotArbitri = 0;
@@ -283,7 +279,7 @@ std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie) {
         // crew: generated names then, as for a competition without a class.
         if (QSet<QString>(pool.begin(), pool.end()).size() >= 3) {
             do {
-                for (auto& nome : a) nome = pool[estraiVista(static_cast<int>(pool.size()))];
+                for (auto& nome : a) nome = pool[CasualeVista(static_cast<int>(pool.size()))];
             } while (a[0] == a[1] || a[0] == a[2] || a[1] == a[2]);
         } else {
             for (auto& nome : a) nome = GeneraNome(QStringLiteral("ITA"), RndVista);

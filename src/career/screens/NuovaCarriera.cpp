@@ -5,7 +5,6 @@
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Numeri.h"
-#include "platform/db/Conferme.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -114,12 +113,11 @@ void NuovaCarriera::Crea(QWidget* schermo, PulsanteImmagine* continua, const Dat
     continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
     continua->repaint();
     int n = 0;
-    const unsigned long conferme = ConfermeCarriera();
-    EseguiAzione([&] { n = CreaNuovaCarriera(d); }, TitoloNuovaCarriera());
+    const EsitoAzione esito = EseguiAzioneConEsito([&] { n = CreaNuovaCarriera(d); }, TitoloNuovaCarriera());
     continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
     // Once the career is written the screen goes, even when what follows it
     // (the friendlies planner) failed: a second click would make a second career.
-    if (n > 0 || ConfermeCarriera() != conferme) schermo->close();
+    if (n > 0 || esito == EsitoAzione::ScrittaInParte) schermo->close();
 }
 
 void NuovaCarriera::continua() { Crea(this, SSCommand10, {Text1->text(), Id[6]->text(), QStringLiteral("C"), false}); }

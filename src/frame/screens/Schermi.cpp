@@ -103,8 +103,9 @@ ErroreDb ErroreDelGioco(const char* cosa) {
     return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
 }
 
-void Fallita(const std::exception& e, unsigned long conferme, const QString& titolo) {
+EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo) {
     RipristinaEstrazioni();
+    const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
     // No next day of continue-until after a failure the player has to read.
     statoFrame().ContinuaFinoAllaFine = false;
     // The season end the action went on with stopped on the way: what it
@@ -112,13 +113,18 @@ void Fallita(const std::exception& e, unsigned long conferme, const QString& tit
     if (FineStagioneFermata()) MostraFineStagioneFermata(e);
     // Part of the click stays written (a day committed, then what shows
     // it failed): the reason alone, which says nothing saved was lost.
-    else if (ConfermeCarriera() != conferme) MostraErrore(QStringLiteral("%1"), e, titolo);
+    else if (esito == EsitoAzione::ScrittaInParte) MostraErrore(QStringLiteral("%1"), e, titolo);
     else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, titolo);
+    return esito;
 }
 
 }  // namespace
 
 bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
+    return EseguiAzioneConEsito(azione, titolo) == EsitoAzione::Riuscita;
+}
+
+EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QString& titolo) {
     // A piece of work (or part of the click's, when the click holds the
     // mark): nothing written, nothing drawn.
     const Tentativo tentativo;
@@ -126,17 +132,16 @@ bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
     const AzioneAperta aperta;
     try {
         azione();
-        return true;
+        return EsitoAzione::Riuscita;
     } catch (const Interruzione&) {
         throw;
     } catch (const ErroreDb& e) {
-        Fallita(e, conferme, titolo);
+        return Fallita(e, conferme, titolo);
     } catch (const std::exception& e) {
-        Fallita(ErroreDelGioco(e.what()), conferme, titolo);
+        return Fallita(ErroreDelGioco(e.what()), conferme, titolo);
     } catch (...) {
-        Fallita(ErroreDelGioco("eccezione sconosciuta"), conferme, titolo);
+        return Fallita(ErroreDelGioco("eccezione sconosciuta"), conferme, titolo);
     }
-    return false;
 }
 
 bool AzioneInCorso() { return azioniInCorso > 0; }

@@ -217,4 +217,6 @@ LavoroDelGioco::~LavoroDelGioco() { casuale::Mostra(fuori_); }
 
 int Casuale(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(Rnd() * n)); }
 
+int CasualeVista(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(RndVista() * n)); }
+
 }  // namespace corvana

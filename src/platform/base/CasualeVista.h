@@ -10,6 +10,9 @@
 namespace corvana {
 
 double RndVista();
+// A whole number in [0, n) from those draws (0 when n <= 0), as Casuale(n)
+// is from the game's.
+int CasualeVista(int n);
 // Tests can script those draws (nullptr: the generator again).
 void ImpostaSorgenteVista(std::function<double()> sorgente);
 

@@ -7,7 +7,6 @@
 #include "core/Letture.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
-#include "platform/db/Conferme.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "prematch/Amichevoli.h"
@@ -232,13 +231,12 @@ void Amichevoli::continua() {
     std::vector<Amichevole> scelte;
     for (int r = 0; r < NumeroAmichevoli; ++r) scelte.push_back({TeamScelto[r]->property("id").toInt(), Luogo(r) == CittaUtente});
     close();
-    const unsigned long conferme = ConfermeCarriera();
-    if (EseguiAzione([&] { ConfermaAmichevoli(scelte); }, QStringLiteral("Corvana 2008"))) return;
+    const EsitoAzione esito = EseguiAzioneConEsito([&] { ConfermaAmichevoli(scelte); }, QStringLiteral("Corvana 2008"));
     // Nothing written: no day may start yet, the planner again. The
     // friendlies written, what failed after them has been told: the game
     // goes on from them, on the desk their hand-over was to give.
-    if (ConfermeCarriera() == conferme) MostraAmichevoli();
-    else TornaAlDeskDopoErrore();
+    if (esito == EsitoAzione::NullaScritto) MostraAmichevoli();
+    else if (esito == EsitoAzione::ScrittaInParte) TornaAlDeskDopoErrore();
 }
 
 }  // namespace corvana
