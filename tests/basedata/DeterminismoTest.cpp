@@ -191,8 +191,41 @@ TEST_F(FontiCopiate, UnaBaseRifattaDaDatiCambiatiRigiocaLaStagioneEIRisultatiChe
     EXPECT_NE(dopo, prima);
     EXPECT_EQ(CittaNellaStagione(dopo), QStringLiteral("Monza"));
     EXPECT_EQ(calcoli, 2);
-    // the season of the old base is left as it was
-    EXPECT_EQ(CittaNellaStagione(prima), QStringLiteral("Milano"));
+    // the season of the old base goes with it: one generation is kept
+    EXPECT_FALSE(QFileInfo::exists(prima));
+    EXPECT_EQ(QDir(QFileInfo(dopo).path()).entryList({QStringLiteral("stagione-*")}, QDir::Dirs), QStringList{QFileInfo(dopo).fileName()});
+}
+
+// What a test works out from a played season goes with the build of the
+// test program that worked it out: a new build works it out anew and the
+// old build's result is not kept beside it.
+TEST_F(FontiCopiate, UnNuovoProgrammaDiProvaRicalcolaENonTieneIlCalcoloDelVecchio) {
+    const QString gioco = dir_->filePath(QStringLiteral("gioco/"));
+    QDir().mkpath(gioco + QStringLiteral("DATA"));
+    GeneraBase(dir_->filePath("dati"), gioco + QStringLiteral("DATA/BASE.vrn"));
+    QString errore;
+    const QString stagione = StagioneGiocataSu(gioco, 7, &errore, 0, 1);
+    ASSERT_FALSE(stagione.isEmpty()) << errore.toStdString();
+    // what an older build left, with its lock, and another test's result
+    const QString calcolati = stagione + QStringLiteral("/calcolati/");
+    QDir().mkpath(calcolati);
+    for (const char* f : {"citta-1-2", "citta-1-2.lock", "citta-vecchia-1-2"}) {
+        QFile vecchio(calcolati + QLatin1String(f));
+        ASSERT_TRUE(vecchio.open(QIODevice::WriteOnly));
+        vecchio.write("Pavia");
+    }
+    int calcoli = 0;
+    const QByteArray citta = CalcolatoUnaVoltaSu(stagione, QStringLiteral("citta"), [&](bool& valido) {
+        ++calcoli;
+        valido = true;
+        return CittaNellaStagione(stagione).toUtf8();
+    });
+    EXPECT_EQ(citta, QByteArray("Milano"));
+    EXPECT_EQ(calcoli, 1);
+    const QStringList rimasti = QDir(calcolati).entryList(QDir::Files);
+    EXPECT_EQ(rimasti.size(), 2) << rimasti.join(u' ').toStdString();
+    EXPECT_TRUE(rimasti.contains(QStringLiteral("citta-vecchia-1-2")));
+    EXPECT_FALSE(rimasti.contains(QStringLiteral("citta-1-2")));
 }
 
 }  // namespace

@@ -302,6 +302,10 @@ TEST_P(TorneoCompleto, FromTheStartToThePlanner) {
 
 INSTANTIATE_TEST_SUITE_P(Tornei, TorneoCompleto,
                          ::testing::Values(Caso{"EURO", true}, Caso{"EURO", false}, Caso{"MOND", true}, Caso{"MOND", false},
-                                           Caso{"OLIM", true}, Caso{"OLIM", false}));
+                                           Caso{"OLIM", true}, Caso{"OLIM", false}),
+                         [](const ::testing::TestParamInfo<Caso>& i) {
+                             // the user coaching Italy, or his club left at home
+                             return std::string(i.param.formula) + (i.param.italia ? "_Italia" : "_Club");
+                         });
 
 }  // namespace

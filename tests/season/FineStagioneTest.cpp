@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kSeme = 7;
 constexpr int kPassi = static_cast<int>(PassoFineStagione::Premi);
+// A case of the chain's steps named by the step's number, as it is stored.
+std::string NomePasso(const ::testing::TestParamInfo<int>& i) { return "Passo" + std::to_string(i.param); }
 
 int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
 
@@ -174,7 +176,7 @@ TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
     EXPECT_EQ(controlli(2008).join(u'\n').toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::Range(1, kPassi + 1));
+INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::Range(1, kPassi + 1), NomePasso);
 
 // The played season's end, stopped inside `fermo` (none: run whole) and
 // taken up again by the next advance: its tables as it leaves them.
@@ -226,6 +228,6 @@ TEST_P(RipresaDopoUnaUccisione, AKilledSeasonEndResumesAtLoadAndEndsWhole) {
     EXPECT_TRUE(uscita.contains(QStringLiteral("Stagioni concluse: 1"))) << uscita.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnaUccisione, ::testing::Range(1, kPassi + 1));
+INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnaUccisione, ::testing::Range(1, kPassi + 1), NomePasso);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <utility>
 
 namespace corvana::test {
@@ -38,6 +39,21 @@ QString ImprontaBase(const QString& installazione) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     if (!base.open(QIODevice::ReadOnly) || !h.addData(&base)) return {};
     return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+// Keeps in `cartella` only what belongs to the generation `attuale` (the
+// entries named `prefisso` + a generation + an ending): a new build of the
+// simulator, of the base or of a test program makes the entries of the
+// generation before it useless, and they would pile up build after build.
+void TieniSoloLaGenerazione(const QString& cartella, const QString& prefisso, const QRegularExpression& generazione,
+                            const QString& attuale) {
+    QDir dir(cartella);
+    for (const QFileInfo& voce : dir.entryInfoList({prefisso + u'*'}, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch m = generazione.match(voce.fileName().mid(prefisso.size()));
+        if (!m.hasMatch() || m.captured(1) == attuale) continue;
+        if (voce.isDir()) QDir(voce.filePath()).removeRecursively();
+        else QFile::remove(voce.filePath());
+    }
 }
 
 int simula(const QString& installazione, const QStringList& argomenti, QString* uscita) {
@@ -85,6 +101,11 @@ QString StagioneGiocataSu(const QString& installazione, int seme, QString* error
         return {};
     }
     if (QFile::exists(pronto)) return cartella;
+    // A new generation: the seasons of the simulator's or the base's
+    // generation before it are of no further use.
+    const QString generazione = QStringLiteral("%1-%2").arg(Build(sim), base);
+    static const QRegularExpression stagioni(QStringLiteral("^[0-9g-]+?-([0-9]+-[0-9]+-[0-9a-f]+)(\\.lock|\\.tmp)?$"));
+    TieniSoloLaGenerazione(radice, QStringLiteral("stagione-"), stagioni, generazione);
     const QString temporanea = cartella + QStringLiteral(".tmp");
     QDir(temporanea).removeRecursively();
     QString uscita;
@@ -141,6 +162,9 @@ QByteArray CalcolatoUnaVoltaSu(const QString& stagione, const QString& nome, con
         }
     }
     if (!leggi(r)) {
+        // what an earlier build of this test program worked out goes
+        static const QRegularExpression build(QStringLiteral("^([0-9]+-[0-9]+)(\\.lock|\\.tmp)?$"));
+        TieniSoloLaGenerazione(cartella, nome + u'-', build, Build(programma));
         bool valido = false;
         r = calcola(valido);
         QFile f(file + QStringLiteral(".tmp"));
