@@ -10,12 +10,15 @@
 // referees, every table row for row, the same messages, the same draws to
 // come. The same with a twelve over the nationality limits, whose fine the
 // player accepts at the advance: fined once, whichever click was refused,
-// in Serie A and in a C1 career.
+// in Serie A and in a C1 career; and fined once when the game is closed
+// before the day is played (at the pre-match screen, or after its Continue
+// was refused) and the career loaded again.
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/Sonoro.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
+#include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/db/Database.h"
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace corvana;
 
@@ -258,6 +262,151 @@ INSTANTIATE_TEST_SUITE_P(Rifiuti, PrePartitaRitentata,
                                            Caso{Rifiuto::Continua, true, kC1}),
                          [](const ::testing::TestParamInfo<Caso>& i) { return Nome(i.param); });
 
+// Where the game is closed before the day is played: at the pre-match
+// screen, the fine accepted; on the desk after a Continue that could not be
+// written.
+enum class Chiusura { PrePartita, ContinuaRifiutato };
+
+struct CasoChiusura {
+    Chiusura chiusura;
+    int squadra = kClub;
+};
+
+// The career loaded from the menu and played by clicks to the desk of its
+// first league day, seven of the twelve made Serbian there and the fine
+// accepted at the advance; the game closed where `chiusura` says (what its
+// disk holds then is kept), started again, the career loaded from the menu,
+// and the day played from the desk. What the game keeps only while it runs
+// is carried over, so that the day can be told from the day played without
+// closing: the draws to come, and the driver's state of the day (among it
+// the side with the ball at the last match's end, which the next match
+// starts from).
+EsitoGiornata GiocaDopoLaChiusura(Chiusura chiusura, int squadra) {
+    EsitoGiornata e;
+    QTemporaryDir disco;
+    std::optional<SegnoCasuale> estrazioni;
+    StatoGiornata giornata;
+    int multePrima = 0;
+    {
+        test::Giocatore g(kSeme);
+        if (!Stagione(g, squadra)) {
+            e.errore = QStringLiteral("la stagione giocata non si copia");
+            return e;
+        }
+        qsizetype primaDelRifiuto = -1;
+        g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+            // reached on the road of the refused Continue alone
+            auto* p = static_cast<PrePartita*>(s);
+            for (QLabel* a : p->Arbitro) e.arbitri << a->text();
+            if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+            primaDelRifiuto = g.messaggi().size();
+            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
+                                   QStringLiteral("OLD.Chiave = 'ARBITRO'"));
+            test::Clicca(p->SSCommand10);
+            test::AmmettiScrittura(DbSav());
+        });
+        g.avvia();
+        if (!g.giocaFinoAllaPartita(PartitaDiLega(squadra), 300)) {
+            e.errore = g.errore();
+            return e;
+        }
+        e.giorno = ctx().DataCorrente;
+        SetteSerbi();
+        multePrima = Multe();
+        if (chiusura == Chiusura::PrePartita) {
+            auto* p = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 20));
+            if (!p) {
+                e.errore = QStringLiteral("la pre-partita non si apre: ") + g.errore();
+                return e;
+            }
+            for (QLabel* a : p->Arbitro) e.arbitri << a->text();
+        } else {
+            g.gioca([&] { return primaDelRifiuto >= 0; }, 20);
+        }
+        if (!g.errore().isEmpty()) {
+            e.errore = g.errore();
+            return e;
+        }
+        e.detti = g.messaggi();
+        if (primaDelRifiuto >= 0) {
+            e.rifiutato = e.detti.mid(primaDelRifiuto);
+            e.detti.remove(primaDelRifiuto, e.detti.size() - primaDelRifiuto);
+        }
+        // The game is closed here: what its disk holds, the draws to come.
+        if (!test::CopiaDatiInstallazione(g.cartella().percorso(), disco.path())) {
+            e.errore = QStringLiteral("il salvataggio non si copia");
+            return e;
+        }
+        estrazioni.emplace();
+        giornata = statoGiornata();
+    }
+    test::Giocatore g(kSeme);
+    VistaFissa();
+    if (!test::CopiaDatiInstallazione(disco.path(), g.cartella().percorso())) {
+        e.errore = QStringLiteral("il salvataggio non si copia nel gioco riaperto");
+        return e;
+    }
+    g.caricaLaPrimaCarriera();
+    g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+        auto* p = static_cast<PrePartita*>(s);
+        QStringList arbitri;
+        for (QLabel* a : p->Arbitro) arbitri << a->text();
+        if (arbitri != e.arbitri) e.errore = QStringLiteral("altri arbitri dopo la chiusura: ") + arbitri.join(u',');
+        if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+        test::Clicca(p->SSCommand10);
+    });
+    g.avvia();
+    g.gioca([] { return true; }, 20);  // the desk of the career loaded
+    if (ctx().DataCorrente != e.giorno && g.errore().isEmpty()) e.errore = QStringLiteral("la carriera caricata è a un altro giorno");
+    estrazioni->ripristina();
+    statoGiornata() = giornata;
+    g.gioca([&] { return ctx().DataCorrente > e.giorno; }, 100);
+    if (e.errore.isEmpty()) e.errore = g.errore();
+    e.detti += g.messaggi();
+    e.tabelle = test::ImpronteTabelle(DbSav());
+    e.multe = Multe() - multePrima;
+    for (double& x : e.prossime) x = Rnd();
+    return e;
+}
+
+std::string NomeChiusura(const CasoChiusura& c) {
+    return std::string(c.chiusura == Chiusura::PrePartita ? "PrePartita" : "ContinuaRifiutato") + (c.squadra == kC1 ? "C1" : "");
+}
+void PrintTo(const CasoChiusura& c, std::ostream* os) { *os << NomeChiusura(c); }
+
+class PrePartitaChiusa : public ::testing::TestWithParam<CasoChiusura> {};
+
+// The fine accepted is paid for the match, whatever the game did before
+// the day: loaded again, the advance asks nothing, and the day ends as the
+// day played without closing the game (nor its refused Continue).
+TEST_P(PrePartitaChiusa, LoadedAgainTheDayIsFinedOnceAndEndsAsWithoutTheClose) {
+    const CasoChiusura& c = GetParam();
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, kGiorni).isEmpty()) << errore.toStdString();
+    const EsitoGiornata intera = Gioca(Rifiuto::Nessuno, true, c.squadra);
+    ASSERT_TRUE(intera.errore.isEmpty()) << intera.errore.toStdString();
+    const EsitoGiornata chiusa = GiocaDopoLaChiusura(c.chiusura, c.squadra);
+    ASSERT_TRUE(chiusa.errore.isEmpty()) << chiusa.errore.toStdString();
+    ASSERT_EQ(chiusa.giorno, intera.giorno);
+    if (c.chiusura == Chiusura::ContinuaRifiutato) {
+        ASSERT_FALSE(chiusa.rifiutato.isEmpty());
+        EXPECT_TRUE(chiusa.rifiutato.back().startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
+            << chiusa.rifiutato.back().toStdString();
+    }
+
+    EXPECT_EQ(chiusa.detti.count(kDomandaMulta), 1) << chiusa.detti.join(u'\n').toStdString();
+    EXPECT_EQ(chiusa.multe, 1);
+    EXPECT_EQ(chiusa.arbitri, intera.arbitri);
+    EXPECT_EQ(test::TabelleDiverse(chiusa.tabelle, intera.tabelle), "");
+    EXPECT_EQ(chiusa.detti, intera.detti);
+    EXPECT_EQ(chiusa.prossime, intera.prossime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chiusure, PrePartitaChiusa,
+                         ::testing::Values(CasoChiusura{Chiusura::PrePartita}, CasoChiusura{Chiusura::ContinuaRifiutato},
+                                           CasoChiusura{Chiusura::PrePartita, kC1}, CasoChiusura{Chiusura::ContinuaRifiutato, kC1}),
+                         [](const ::testing::TestParamInfo<CasoChiusura>& i) { return NomeChiusura(i.param); });
+
 // Over the limits, Back from the pre-match screen leaves the match for now:
 // the next advance checks the twelve, asks and fines again. A Continue that
 // could not be written leaves the fine paid: the advance after it shows the
@@ -304,6 +453,64 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
     EXPECT_EQ(std::count_if(detti.begin(), detti.end(),
                             [](const QString& m) { return m.startsWith(QStringLiteral("Corvana: Operazione non riuscita")); }),
               1);
+    EXPECT_EQ(Multe() - multe, 2);
+}
+
+// Over the limits, a Back that cannot be written (the fine's mark kept) is
+// told under the screen's title and leaves everything as it was: the screen
+// open with the music held, every table, the fine paid. Clicked again once it
+// can be written, Back goes to the desk, and the next advance asks and
+// fines again.
+TEST(PrePartitaStranieri, ARefusedBackIsToldUnderTheScreensTitleAndLeavesAllAsItWas) {
+    QString errore;
+    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub, kGiorni).isEmpty()) << errore.toStdString();
+    test::Giocatore g(kSeme);
+    ASSERT_TRUE(Stagione(g));
+    int aperture = 0;
+    QString titolo;
+    QStringList rifiutato;
+    bool tabelleComePrima = false, schermoAperto = false, musicaSospesa = false, pulsanteDelGiorno = true;
+    g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+        auto* p = static_cast<PrePartita*>(s);
+        if (++aperture > 1) {
+            if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+            test::Clicca(p->SSCommand10);
+            return;
+        }
+        titolo = p->TitoloVerde->text();
+        const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+        const qsizetype detti = g.messaggi().size();
+        test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")), QStringLiteral("OLD.Chiave = 'MULTA'"));
+        test::Clicca(p->SSCommand1);
+        test::AmmettiScrittura(DbSav());
+        rifiutato = g.messaggi().mid(detti);
+        tabelleComePrima = test::ImpronteTabelle(DbSav()) == prima;
+        schermoAperto = g.schermo(QStringLiteral("PrePartita")) == p;
+        musicaSospesa = ctx().MusicaSospesa;
+        pulsanteDelGiorno = g.frame()->bottom() && g.frame()->bottom()->isVisible();
+        if (schermoAperto) test::Clicca(p->SSCommand1);
+    });
+    g.avvia();
+    ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
+    const Data giorno = ctx().DataCorrente;
+    SetteSerbi();
+    const int multe = Multe();
+    const qsizetype prima = g.messaggi().size();
+    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+
+    ASSERT_FALSE(titolo.isEmpty());
+    ASSERT_EQ(rifiutato.size(), 1) << rifiutato.join(u'\n').toStdString();
+    EXPECT_TRUE(rifiutato[0].startsWith(titolo + QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ")))
+        << rifiutato[0].toStdString();
+    EXPECT_TRUE(tabelleComePrima);
+    EXPECT_TRUE(schermoAperto);
+    EXPECT_TRUE(musicaSospesa);
+    EXPECT_FALSE(pulsanteDelGiorno);
+    // Back once it could be written: asked again, fined again.
+    EXPECT_EQ(aperture, 2);
+    const QStringList detti = g.messaggi().mid(prima);
+    EXPECT_EQ(detti.count(kDomandaMulta), 2) << detti.join(u'\n').toStdString();
     EXPECT_EQ(Multe() - multe, 2);
 }
 
