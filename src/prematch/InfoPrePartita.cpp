@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "core/Nomi.h"
 #include "cups/AllStar.h"
+#include "engine/CaricaPartita.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"
 #include "platform/base/CasualeVista.h"
@@ -148,14 +149,20 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
         p.Logo = s["Logo"].toString();
     }
     p.Serie = SerieRisultati(db, id);
-    Cursore d = db.query(QStringLiteral("SELECT * FROM %1 WHERE DATAINF IS NULL AND Forma <> 0 AND Squadra = ? AND Posiz < 13 "
-                                        "AND Posiz <> 0 ORDER BY Posiz, Id")
-                             .arg(tab("Giocatori_")),
-                         {id});
+    // The twelve the match fields, as the match picks them from the club's
+    // sheet: whatever the places of the line-up, the players on the screen
+    // are the players on the court.
+    const SquadraScheda scheda = LeggiSquadraScheda(db, ctx().SlotCarriera, id);
     int somma = 0;
-    while (d.next() && p.Disponibili.size() < 12) {
-        p.Disponibili.push_back(leggiGiocatore(d));
-        somma += static_cast<int>(std::lround(p.Disponibili.back().Forza));
+    for (const GiocatoreScheda* g : GiocatoriInCampo(scheda)) {
+        GiocatorePannello& d = p.Disponibili.emplace_back();
+        d.Id = g->Id;
+        d.Cognome = g->Cognome;
+        d.Forza = g->Forza;
+        d.Stato = g->Stato;
+        d.Nascita = g->Nascita;
+        d.Spec = g->Spec.left(2);
+        somma += static_cast<int>(std::lround(d.Forza));
     }
     // No available player: no average, an empty bar.
     p.Media = p.Disponibili.empty() ? 0 : 1.0 * somma / static_cast<double>(p.Disponibili.size());

@@ -33,7 +33,7 @@ struct PannelloSquadra {
     QString Nome, Citta, Coach, Maglia, Logo;
     QString Stato;                                 // the club's country; empty for a side of many
     QString Serie;                                 // "Serie: 2 Vittorie"
-    std::vector<GiocatorePannello> Disponibili;    // at most 12, line-up order
+    std::vector<GiocatorePannello> Disponibili;    // the twelve the match fields (fewer when it has fewer), line-up order
     std::vector<GiocatorePannello> Indisponibili;  // at most 5
     double Media = 0;                              // average strength of the available players; 0 without any
     int BarraForza() const;                        // (Media - 500) x 4 twips, never negative
@@ -56,8 +56,9 @@ PartitaDiOggi PartitaUtenteDiOggi(Database& db);
 QString SerieRisultati(Database& db, int idSquadra);
 // Wins of each club in every played game between them, friendlies included.
 std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti);
-// The panel of one club (home: unavailable players by line-up slot; away:
-// the strongest first).
+// The panel of one club: the available players are the twelve the match
+// fields (engine/Partita.h, GiocatoriInCampo), in that order; the
+// unavailable ones, home by line-up slot, away the strongest first.
 PannelloSquadra CaricaPannello(Database& db, int idSquadra, bool casa);
 // The season start for the records: 1 September of the latest Serie A
 // roll-of-honour year, otherwise the career's first date.
