@@ -92,6 +92,19 @@ struct EsitoGiornata {
     int multe = -1;  // the fines booked from the desk of the match day to the day after
 };
 
+// What the day leaves, read once it is over: every table, the fines booked
+// since `multePrima`, the draws to come.
+void FineDelGiorno(EsitoGiornata& e, int multePrima) {
+    e.tabelle = test::ImpronteTabelle(DbSav());
+    e.multe = Multe() - multePrima;
+    for (double& x : e.prossime) x = Rnd();
+}
+
+// The game's own failure of a click, told under `titolo`: nothing changed.
+QString NullaModificato(const QString& titolo = QStringLiteral("Corvana")) {
+    return titolo + QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ");
+}
+
 int ArbitriSalvati() {
     return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_")))).toInt();
 }
@@ -201,9 +214,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
         e.rifiutato = e.detti.mid(primaDelRifiuto, dopoIlRifiuto - primaDelRifiuto);
         e.detti.remove(primaDelRifiuto, dopoIlRifiuto - primaDelRifiuto);
     }
-    e.tabelle = test::ImpronteTabelle(DbSav());
-    e.multe = Multe() - multePrima;
-    for (double& x : e.prossime) x = Rnd();
+    FineDelGiorno(e, multePrima);
     return e;
 }
 
@@ -232,8 +243,7 @@ TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
     // what its advance asked, which is asked again), nothing of it left, no
     // screen half made, the desk with its day's button.
     ASSERT_FALSE(ritentata.rifiutato.isEmpty());
-    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
-        << ritentata.rifiutato.back().toStdString();
+    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(NullaModificato())) << ritentata.rifiutato.back().toStdString();
     const QStringList chiesto = ritentata.rifiutato.mid(0, ritentata.rifiutato.size() - 1);
     if (c.rifiuto == Rifiuto::Apertura && c.stranieri) {
         ASSERT_FALSE(chiesto.isEmpty());
@@ -363,9 +373,7 @@ EsitoGiornata GiocaDopoLaChiusura(Chiusura chiusura, int squadra) {
     g.gioca([&] { return ctx().DataCorrente > e.giorno; }, 100);
     if (e.errore.isEmpty()) e.errore = g.errore();
     e.detti += g.messaggi();
-    e.tabelle = test::ImpronteTabelle(DbSav());
-    e.multe = Multe() - multePrima;
-    for (double& x : e.prossime) x = Rnd();
+    FineDelGiorno(e, multePrima);
     return e;
 }
 
@@ -381,8 +389,6 @@ class PrePartitaChiusa : public ::testing::TestWithParam<CasoChiusura> {};
 // day played without closing the game (nor its refused Continue).
 TEST_P(PrePartitaChiusa, LoadedAgainTheDayIsFinedOnceAndEndsAsWithoutTheClose) {
     const CasoChiusura& c = GetParam();
-    QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, kGiorni).isEmpty()) << errore.toStdString();
     const EsitoGiornata intera = Gioca(Rifiuto::Nessuno, true, c.squadra);
     ASSERT_TRUE(intera.errore.isEmpty()) << intera.errore.toStdString();
     const EsitoGiornata chiusa = GiocaDopoLaChiusura(c.chiusura, c.squadra);
@@ -390,8 +396,7 @@ TEST_P(PrePartitaChiusa, LoadedAgainTheDayIsFinedOnceAndEndsAsWithoutTheClose) {
     ASSERT_EQ(chiusa.giorno, intera.giorno);
     if (c.chiusura == Chiusura::ContinuaRifiutato) {
         ASSERT_FALSE(chiusa.rifiutato.isEmpty());
-        EXPECT_TRUE(chiusa.rifiutato.back().startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
-            << chiusa.rifiutato.back().toStdString();
+        EXPECT_TRUE(chiusa.rifiutato.back().startsWith(NullaModificato())) << chiusa.rifiutato.back().toStdString();
     }
 
     EXPECT_EQ(chiusa.detti.count(kDomandaMulta), 1) << chiusa.detti.join(u'\n').toStdString();
@@ -406,6 +411,33 @@ INSTANTIATE_TEST_SUITE_P(Chiusure, PrePartitaChiusa,
                          ::testing::Values(CasoChiusura{Chiusura::PrePartita}, CasoChiusura{Chiusura::ContinuaRifiutato},
                                            CasoChiusura{Chiusura::PrePartita, kC1}, CasoChiusura{Chiusura::ContinuaRifiutato, kC1}),
                          [](const ::testing::TestParamInfo<CasoChiusura>& i) { return NomeChiusura(i.param); });
+
+// The game started, played by clicks to the desk of the first league day,
+// seven of the twelve made Serbian there, and on to the day after it: what
+// was said, and the fines booked, from that desk on (`errore` when the road
+// failed).
+struct DalGiornoDiLega {
+    QString errore;
+    QStringList detti;
+    int multe = 0;
+};
+DalGiornoDiLega GiocaConSetteSerbi(test::Giocatore& g) {
+    DalGiornoDiLega d;
+    g.avvia();
+    if (!g.giocaFinoAllaPartita(PartitaDiLega(), 300)) {
+        d.errore = g.errore();
+        return d;
+    }
+    const Data giorno = ctx().DataCorrente;
+    SetteSerbi();
+    const int multe = Multe();
+    const qsizetype prima = g.messaggi().size();
+    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
+    d.errore = g.errore();
+    d.detti = g.messaggi().mid(prima);
+    d.multe = Multe() - multe;
+    return d;
+}
 
 // Over the limits, Back from the pre-match screen leaves the match for now:
 // the next advance checks the twelve, asks and fines again. A Continue that
@@ -437,23 +469,16 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
         }
         test::Clicca(p->SSCommand10);
     });
-    g.avvia();
-    ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
-    const Data giorno = ctx().DataCorrente;
-    SetteSerbi();
-    const int multe = Multe();
-    const qsizetype prima = g.messaggi().size();
-    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
-    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    const DalGiornoDiLega d = GiocaConSetteSerbi(g);
+    ASSERT_TRUE(d.errore.isEmpty()) << d.errore.toStdString();
 
-    const QStringList detti = g.messaggi().mid(prima);
     EXPECT_EQ(aperture, 3);
     EXPECT_EQ(arbitri, QStringList(3, arbitri.value(0)));  // one crew for the match, whatever the clicks
-    EXPECT_EQ(detti.count(kDomandaMulta), 2) << detti.join(u'\n').toStdString();
-    EXPECT_EQ(std::count_if(detti.begin(), detti.end(),
+    EXPECT_EQ(d.detti.count(kDomandaMulta), 2) << d.detti.join(u'\n').toStdString();
+    EXPECT_EQ(std::count_if(d.detti.begin(), d.detti.end(),
                             [](const QString& m) { return m.startsWith(QStringLiteral("Corvana: Operazione non riuscita")); }),
               1);
-    EXPECT_EQ(Multe() - multe, 2);
+    EXPECT_EQ(d.multe, 2);
 }
 
 // Over the limits, a Back that cannot be written (the fine's mark kept) is
@@ -462,8 +487,6 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
 // can be written, Back goes to the desk, and the next advance asks and
 // fines again.
 TEST(PrePartitaStranieri, ARefusedBackIsToldUnderTheScreensTitleAndLeavesAllAsItWas) {
-    QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kClub, kGiorni).isEmpty()) << errore.toStdString();
     test::Giocatore g(kSeme);
     ASSERT_TRUE(Stagione(g));
     int aperture = 0;
@@ -490,28 +513,20 @@ TEST(PrePartitaStranieri, ARefusedBackIsToldUnderTheScreensTitleAndLeavesAllAsIt
         pulsanteDelGiorno = g.frame()->bottom() && g.frame()->bottom()->isVisible();
         if (schermoAperto) test::Clicca(p->SSCommand1);
     });
-    g.avvia();
-    ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
-    const Data giorno = ctx().DataCorrente;
-    SetteSerbi();
-    const int multe = Multe();
-    const qsizetype prima = g.messaggi().size();
-    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
-    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    const DalGiornoDiLega d = GiocaConSetteSerbi(g);
+    ASSERT_TRUE(d.errore.isEmpty()) << d.errore.toStdString();
 
     ASSERT_FALSE(titolo.isEmpty());
     ASSERT_EQ(rifiutato.size(), 1) << rifiutato.join(u'\n').toStdString();
-    EXPECT_TRUE(rifiutato[0].startsWith(titolo + QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ")))
-        << rifiutato[0].toStdString();
+    EXPECT_TRUE(rifiutato[0].startsWith(NullaModificato(titolo))) << rifiutato[0].toStdString();
     EXPECT_TRUE(tabelleComePrima);
     EXPECT_TRUE(schermoAperto);
     EXPECT_TRUE(musicaSospesa);
     EXPECT_FALSE(pulsanteDelGiorno);
     // Back once it could be written: asked again, fined again.
     EXPECT_EQ(aperture, 2);
-    const QStringList detti = g.messaggi().mid(prima);
-    EXPECT_EQ(detti.count(kDomandaMulta), 2) << detti.join(u'\n').toStdString();
-    EXPECT_EQ(Multe() - multe, 2);
+    EXPECT_EQ(d.detti.count(kDomandaMulta), 2) << d.detti.join(u'\n').toStdString();
+    EXPECT_EQ(d.multe, 2);
 }
 
 }  // namespace
