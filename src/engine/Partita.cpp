@@ -207,9 +207,9 @@ Partita::Partita() = default;
 
 // `nomi` holds the name texts of the match before, by slot (none for a new
 // match table): a slot's new name is written into the same buffer.
-void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi) {
-    // Fit players with form, in depth-chart order; the first twelve play.
-    // (on equal places in stored order: an insertion keeps it).
+std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq) {
+    // Fit players with form, in depth-chart order (on equal places in stored
+    // order: an insertion keeps it).
     std::vector<const GiocatoreScheda*> disponibili;
     disponibili.reserve(sq.Giocatori.size());
     for (const auto& g : sq.Giocatori) {
@@ -218,10 +218,16 @@ void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::
         while (i != disponibili.begin() && (*(i - 1))->Posiz > g.Posiz) --i;
         disponibili.insert(i, &g);
     }
+    if (disponibili.size() > 12) disponibili.resize(12);
+    return disponibili;
+}
+
+void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi) {
+    const std::vector<const GiocatoreScheda*> inCampo = GiocatoriInCampo(sq);
     double& totale = offset == 0 ? TotaleCasa : TotaleOspiti;
     double& conta = offset == 0 ? ContaCasa : ContaOspiti;
-    for (int k = 1; k <= 12 && k <= static_cast<int>(disponibili.size()); ++k) {
-        const GiocatoreScheda& g = *disponibili[k - 1];
+    for (int k = 1; k <= static_cast<int>(inCampo.size()); ++k) {
+        const GiocatoreScheda& g = *inCampo[static_cast<size_t>(k - 1)];
         RigaGara& r = TabellaGara[offset + k];  // cleared by the set-up
         r.Presente = true;
         if (PartitaLive) {

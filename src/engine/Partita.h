@@ -43,6 +43,13 @@ struct SquadraScheda {
     std::vector<GiocatoreScheda> Giocatori;
 };
 
+// The twelve a club fields in a match: its fit players (no injury, some
+// form) in line-up order, on equal places in stored order, the first twelve
+// of them; fewer when it has fewer. A place left empty in the line-up (a
+// player sold) or held by an unfit player moves the next fit one up, from
+// beyond the twelfth place too.
+std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq);
+
 // The user's tactics row and the training levels of the eleven schemes.
 struct TatticaUtente {
     int Offensivo = 99;  // 0-4 the go-to scorer's starting position, 99 none, -1 unchanged

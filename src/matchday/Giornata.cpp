@@ -8,6 +8,7 @@
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Parametri.h"
@@ -22,7 +23,6 @@
 #include "market/RispostaOfferta.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
-#include "prematch/InfoPrePartita.h"
 #include "squad/Numeri.h"
 
 #include <QFile>
@@ -52,6 +52,7 @@ namespace {
 
 QString cal() { return Tab(QStringLiteral("Calendario_")); }
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+QString impostazioni() { return Tab(QStringLiteral("Tab_")); }
 
 bool esiste(const QString& sql, const Parametri& p = {}) { return !DbSav().scalar(sql, p).isEmpty(); }
 
@@ -502,10 +503,11 @@ void GiocaGiornata() {
     } ripristino;
     {
         Transazione t(db);
-        // The referees the pre-match screen drew for the user's match are
-        // forgotten as the day plays it, with the day: a day rolled back
-        // keeps them for the match played again.
-        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_"))));
+        // The referees the pre-match screen drew for the user's match, and
+        // the mark that its fine is paid, are forgotten as the day plays it,
+        // with the day: a day rolled back keeps them for the match played
+        // again.
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ARBITRO', 'MULTA')").arg(impostazioni()));
         const int giocatePrima = s.partiteGiocate;
         if (s.ModoRadio) giocaPartiteRadio();
         giocaPartiteDelGiorno();
@@ -592,6 +594,20 @@ bool CopiaDiSicurezza(bool* senzaSpazio) {
     }
     return true;
 }
+
+void PagaMultaStranieri() {
+    Database& db = DbSav();
+    Transazione t(db);
+    RegistraMovimento(QStringLiteral("Multe"), -250);
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('MULTA', ?)").arg(impostazioni()), {ctx().DataCorrente.iso()});
+    t.conferma();
+}
+
+bool MultaStranieriPagata() {
+    return esiste(QStringLiteral("SELECT 1 FROM %1 WHERE Chiave = 'MULTA' AND Valore = ?").arg(impostazioni()), {ctx().DataCorrente.iso()});
+}
+
+void DimenticaMultaStranieri() { DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MULTA'").arg(impostazioni())); }
 
 namespace {
 bool giornoGiocato(const Data& giorno) {
@@ -692,9 +708,10 @@ EsitoProsegui ProseguiGiornata() {
         }
     }
     // The limits on Italian, European-Union and other players of the twelve,
-    // unless the fine for this match is already paid. The fine the player
-    // accepts is booked with the pre-match screen's opening: an opening that
-    // cannot be written leaves it unpaid, and the advance asks again.
+    // unless the fine for this match is already paid (its mark is in the
+    // career). The fine the player accepts is booked with the pre-match
+    // screen's opening: an opening that cannot be written leaves it unpaid,
+    // and the advance asks again.
     bool multa = false;
     if (!amichevole && !allStar && !c.ModalitaNazionale && LeggiLimiteStranieri(serie).toInt() == 1 && !MultaStranieriPagata()) {
         const QString t = Tab(QStringLiteral("Tab_"));

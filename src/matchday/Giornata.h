@@ -156,6 +156,21 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
 // skipping switched off, a failed check). Returns the days played.
 int ContinuaFinoAllaProssimaPartita();
 
+// The fine for fielding a twelve over the nationality limits, 250.000 €,
+// booked for today's match with the mark that it is paid, both in the
+// career (the 'MULTA' row of Tab_, beside the referees' crew): until the day
+// plays the match (GiocaGiornata forgets the mark with the crew) or the
+// player leaves the pre-match screen by Back, the advance neither checks the
+// twelve nor asks again. A day that could not be written, or a career closed
+// before its day and loaded again, is fined once. With windows the pre-match
+// screen's opening books it in its own transaction; without, the screen's
+// Continue books it before the day.
+void PagaMultaStranieri();
+bool MultaStranieriPagata();
+// The match is left for now: the next advance checks the twelve and asks
+// for the fine again.
+void DimenticaMultaStranieri();
+
 // The backup copy of the save database (DATA/corvana.bak), taken before game
 // 1 of the Serie A final. Returns false (and reports it) on failure, leaving
 // the old copy as it was and nothing of the new one; `senzaSpazio`, when

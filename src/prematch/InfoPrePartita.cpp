@@ -1,11 +1,12 @@
 #include "prematch/InfoPrePartita.h"
 
 #include "core/Contesto.h"
-#include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/Nomi.h"
 #include "cups/AllStar.h"
+#include "engine/CaricaPartita.h"
 #include "frame/Ricostruzione.h"
+#include "matchday/Giornata.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
@@ -21,36 +22,30 @@ namespace {
 
 QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
 
-// What the pre-match keeps between one try and the next, for the user's
-// match of a date in a career.
+// What the pre-match keeps between one try and the next: the crew drawn
+// for the user's match of a date in a career whose opening could not be
+// written (no career: none), which the next opening of that match shows.
 struct MemoriaPrePartita {
-    // The crew drawn for a match whose opening could not be written (no
-    // career: none): the next opening of that match shows it.
     int slotArbitri = 0;
     Data dataArbitri;
     QString serieArbitri;
     std::array<QString, 3> arbitri;
-    // The match whose fine for the nationality limits an opening booked.
-    int slotMulta = 0;
-    Data dataMulta;
 };
 MemoriaPrePartita memoria;
 
 auto campi(const MemoriaPrePartita& m) {
-    const auto& [slotArbitri, dataArbitri, serieArbitri, arbitri, slotMulta, dataMulta] = m;
-    return std::tie(slotArbitri, dataArbitri, serieArbitri, arbitri, slotMulta, dataMulta);
+    const auto& [slotArbitri, dataArbitri, serieArbitri, arbitri] = m;
+    return std::tie(slotArbitri, dataArbitri, serieArbitri, arbitri);
 }
 
 const AzzeraStato azzeraPrePartita(
     "prePartita", [] { memoria = MemoriaPrePartita{}; },
     [] {
-        memoria = {7, Data(2008, 1, 13), QStringLiteral("A"), {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")},
-                   7, Data(2008, 1, 13)};
+        memoria = {7, Data(2008, 1, 13), QStringLiteral("A"), {QStringLiteral("Uno"), QStringLiteral("Due"), QStringLiteral("Tre")}};
     },
     [] {
         const MemoriaPrePartita nuova;
-        return ConfrontaParti({"slotArbitri", "dataArbitri", "serieArbitri", "arbitri", "slotMulta", "dataMulta"}, campi(memoria),
-                              campi(nuova));
+        return ConfrontaParti({"slotArbitri", "dataArbitri", "serieArbitri", "arbitri"}, campi(memoria), campi(nuova));
     });
 
 bool arbitriInMemoria(const QString& serie) {
@@ -62,13 +57,6 @@ void dimenticaArbitri() {
     memoria.dataArbitri = Data();
     memoria.serieArbitri.clear();
     memoria.arbitri = {};
-}
-
-void registraMulta() { RegistraMovimento(QStringLiteral("Multe"), -250); }
-
-void segnaMultaPagata() {
-    memoria.slotMulta = ctx().SlotCarriera;
-    memoria.dataMulta = ctx().DataCorrente;
 }
 
 GiocatorePannello leggiGiocatore(const Cursore& q) {
@@ -161,14 +149,20 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
         p.Logo = s["Logo"].toString();
     }
     p.Serie = SerieRisultati(db, id);
-    Cursore d = db.query(QStringLiteral("SELECT * FROM %1 WHERE DATAINF IS NULL AND Forma <> 0 AND Squadra = ? AND Posiz < 13 "
-                                        "AND Posiz <> 0 ORDER BY Posiz, Id")
-                             .arg(tab("Giocatori_")),
-                         {id});
+    // The twelve the match fields, as the match picks them from the club's
+    // sheet: whatever the places of the line-up, the players on the screen
+    // are the players on the court.
+    const SquadraScheda scheda = LeggiSquadraScheda(db, ctx().SlotCarriera, id);
     int somma = 0;
-    while (d.next() && p.Disponibili.size() < 12) {
-        p.Disponibili.push_back(leggiGiocatore(d));
-        somma += static_cast<int>(std::lround(p.Disponibili.back().Forza));
+    for (const GiocatoreScheda* g : GiocatoriInCampo(scheda)) {
+        GiocatorePannello& d = p.Disponibili.emplace_back();
+        d.Id = g->Id;
+        d.Cognome = g->Cognome;
+        d.Forza = g->Forza;
+        d.Stato = g->Stato;
+        d.Nascita = g->Nascita;
+        d.Spec = g->Spec.left(2);
+        somma += static_cast<int>(std::lround(d.Forza));
     }
     // No available player: no average, an empty bar.
     p.Media = p.Disponibili.empty() ? 0 : 1.0 * somma / static_cast<double>(p.Disponibili.size());
@@ -299,7 +293,7 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie, 
     // One piece of work: the fine, the opponent's line-up and the referees
     // are written together, or nothing is and the draws go back with them.
     Transazione t(db);
-    if (multa) registraMulta();
+    if (multa) PagaMultaStranieri();
     DatiPrePartita d;
     d.Precedenti = ContaPrecedenti(db, idCasa, idOspiti);
     // The opponent's line-up is made afresh for the match; the user's stays.
@@ -315,20 +309,7 @@ DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie, 
                      .toInt();
     t.conferma();
     dimenticaArbitri();  // the crew is stored
-    if (multa) segnaMultaPagata();
     return d;
-}
-
-bool MultaStranieriPagata() { return memoria.slotMulta == ctx().SlotCarriera && memoria.dataMulta == ctx().DataCorrente; }
-
-void PagaMultaStranieri() {
-    registraMulta();
-    segnaMultaPagata();
-}
-
-void TornaDallaPrePartita() {
-    memoria.slotMulta = 0;
-    memoria.dataMulta = Data();
 }
 
 IntestazionePrePartita CaricaIntestazione(int idCasa, const QString& serie, int giornata, const Data& data) {

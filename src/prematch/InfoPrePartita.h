@@ -4,7 +4,8 @@
 // head-to-head count, the two-club comparison of the season and the three
 // referees (drawn once per match and kept until the match starts); and the
 // fine for a twelve over the nationality limits, which the player accepts at
-// the day's advance and the screen's opening books.
+// the day's advance and the screen's opening books (matchday/Giornata.h
+// keeps the mark that it is paid).
 #include "platform/base/Data.h"
 
 #include <QString>
@@ -32,7 +33,7 @@ struct PannelloSquadra {
     QString Nome, Citta, Coach, Maglia, Logo;
     QString Stato;                                 // the club's country; empty for a side of many
     QString Serie;                                 // "Serie: 2 Vittorie"
-    std::vector<GiocatorePannello> Disponibili;    // at most 12, line-up order
+    std::vector<GiocatorePannello> Disponibili;    // the twelve the match fields (fewer when it has fewer), line-up order
     std::vector<GiocatorePannello> Indisponibili;  // at most 5
     double Media = 0;                              // average strength of the available players; 0 without any
     int BarraForza() const;                        // (Media - 500) x 4 twips, never negative
@@ -55,8 +56,9 @@ PartitaDiOggi PartitaUtenteDiOggi(Database& db);
 QString SerieRisultati(Database& db, int idSquadra);
 // Wins of each club in every played game between them, friendlies included.
 std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti);
-// The panel of one club (home: unavailable players by line-up slot; away:
-// the strongest first).
+// The panel of one club: the available players are the twelve the match
+// fields (engine/Partita.h, GiocatoriInCampo), in that order; the
+// unavailable ones, home by line-up slot, away the strongest first.
 PannelloSquadra CaricaPannello(Database& db, int idSquadra, bool casa);
 // The season start for the records: 1 September of the latest Serie A
 // roll-of-honour year, otherwise the career's first date.
@@ -77,10 +79,11 @@ std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie);
 
 // Everything the screen shows, read in the screen's order; the opponent's
 // line-up is made afresh first. With `multa`, the fine the player accepted
-// at the advance for a twelve over the nationality limits is booked first.
-// The fine, the line-up and the referees drawn are written in one
-// transaction: when it fails nothing is written (the advance then asks for
-// the fine again) and the screen opened again shows the same crew.
+// at the advance for a twelve over the nationality limits is booked first,
+// with the mark that it is paid (PagaMultaStranieri). The fine and its mark,
+// the line-up and the referees drawn are written in one transaction: when it
+// fails nothing is written (the advance then asks for the fine again) and
+// the screen opened again shows the same crew.
 struct DatiPrePartita {
     PannelloSquadra Casa, Ospiti;
     std::array<int, 2> Precedenti{};
@@ -89,19 +92,6 @@ struct DatiPrePartita {
     int Giornata = 0;  // the round of the match today between the two clubs, 0 without one
 };
 DatiPrePartita CaricaPrePartita(int idCasa, int idOspiti, const QString& serie, bool multa = false);
-
-// The fine for fielding a twelve over the nationality limits: 250.000 €.
-// Once an opening of the pre-match screen has booked it for today's match,
-// the advance neither checks the twelve nor asks again until the player
-// goes back to the desk from the screen (TornaDallaPrePartita) or the day
-// is played: a day that could not be written, advanced again, is fined once.
-bool MultaStranieriPagata();
-// Without windows the pre-match screen's Continue plays the day at once: the
-// fine accepted at the advance is booked on its own, before the day.
-void PagaMultaStranieri();
-// Back from the pre-match screen: the match is left for now, and the next
-// advance checks the twelve and asks for the fine again.
-void TornaDallaPrePartita();
 
 // The header of the screen as the day advance fills it from the desk's bars:
 // the title is the competition, with ", " and the round when the match has

@@ -467,7 +467,14 @@ void PrePartita::Continua() {
 void PrePartita::Indietro() {
     if (avviata_) return;
     avviata_ = true;
-    TornaDallaPrePartita();
+    // The match is left for now: the mark that its fine is paid is
+    // forgotten, and the next advance asks again. A write that fails is told
+    // under the screen's title and leaves the screen, and the fine paid, as
+    // they were.
+    if (!EseguiAzione(DimenticaMultaStranieri, TitoloVerde->text())) {
+        avviata_ = false;
+        return;
+    }
     close();
     TornaAlDesk();
 }

@@ -6,7 +6,8 @@
 // With `multa`, the opening books the fine the player accepted at the
 // advance for a twelve over the nationality limits. Continue stores the
 // options and plays the day; Back returns to the desk, and the next advance
-// asks for the fine again.
+// asks for the fine again (a Back that cannot be written is told under the
+// screen's title, TitoloVerde, and the screen stays).
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
 

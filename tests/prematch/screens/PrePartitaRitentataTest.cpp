@@ -10,12 +10,15 @@
 // referees, every table row for row, the same messages, the same draws to
 // come. The same with a twelve over the nationality limits, whose fine the
 // player accepts at the advance: fined once, whichever click was refused,
-// in Serie A and in a C1 career.
+// in Serie A and in a C1 career; and fined once when the game is closed
+// before the day is played (at the pre-match screen, or after its Continue
+// was refused) and the career loaded again.
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/Sonoro.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
+#include "matchday/Giornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/db/Database.h"
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace corvana;
 
@@ -87,6 +91,19 @@ struct EsitoGiornata {
     bool schermoAperto = true, musicaSospesa = true, pulsanteDelGiorno = false;
     int multe = -1;  // the fines booked from the desk of the match day to the day after
 };
+
+// What the day leaves, read once it is over: every table, the fines booked
+// since `multePrima`, the draws to come.
+void FineDelGiorno(EsitoGiornata& e, int multePrima) {
+    e.tabelle = test::ImpronteTabelle(DbSav());
+    e.multe = Multe() - multePrima;
+    for (double& x : e.prossime) x = Rnd();
+}
+
+// The game's own failure of a click, told under `titolo`: nothing changed.
+QString NullaModificato(const QString& titolo = QStringLiteral("Corvana")) {
+    return titolo + QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ");
+}
 
 int ArbitriSalvati() {
     return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_")))).toInt();
@@ -197,9 +214,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
         e.rifiutato = e.detti.mid(primaDelRifiuto, dopoIlRifiuto - primaDelRifiuto);
         e.detti.remove(primaDelRifiuto, dopoIlRifiuto - primaDelRifiuto);
     }
-    e.tabelle = test::ImpronteTabelle(DbSav());
-    e.multe = Multe() - multePrima;
-    for (double& x : e.prossime) x = Rnd();
+    FineDelGiorno(e, multePrima);
     return e;
 }
 
@@ -228,8 +243,7 @@ TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
     // what its advance asked, which is asked again), nothing of it left, no
     // screen half made, the desk with its day's button.
     ASSERT_FALSE(ritentata.rifiutato.isEmpty());
-    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
-        << ritentata.rifiutato.back().toStdString();
+    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(NullaModificato())) << ritentata.rifiutato.back().toStdString();
     const QStringList chiesto = ritentata.rifiutato.mid(0, ritentata.rifiutato.size() - 1);
     if (c.rifiuto == Rifiuto::Apertura && c.stranieri) {
         ASSERT_FALSE(chiesto.isEmpty());
@@ -257,6 +271,173 @@ INSTANTIATE_TEST_SUITE_P(Rifiuti, PrePartitaRitentata,
                                            Caso{Rifiuto::Continua, true}, Caso{Rifiuto::Apertura, true, kC1},
                                            Caso{Rifiuto::Continua, true, kC1}),
                          [](const ::testing::TestParamInfo<Caso>& i) { return Nome(i.param); });
+
+// Where the game is closed before the day is played: at the pre-match
+// screen, the fine accepted; on the desk after a Continue that could not be
+// written.
+enum class Chiusura { PrePartita, ContinuaRifiutato };
+
+struct CasoChiusura {
+    Chiusura chiusura;
+    int squadra = kClub;
+};
+
+// The career loaded from the menu and played by clicks to the desk of its
+// first league day, seven of the twelve made Serbian there and the fine
+// accepted at the advance; the game closed where `chiusura` says (what its
+// disk holds then is kept), started again, the career loaded from the menu,
+// and the day played from the desk. What the game keeps only while it runs
+// is carried over, so that the day can be told from the day played without
+// closing: the draws to come, and the driver's state of the day (among it
+// the side with the ball at the last match's end, which the next match
+// starts from).
+EsitoGiornata GiocaDopoLaChiusura(Chiusura chiusura, int squadra) {
+    EsitoGiornata e;
+    QTemporaryDir disco;
+    std::optional<SegnoCasuale> estrazioni;
+    StatoGiornata giornata;
+    int multePrima = 0;
+    {
+        test::Giocatore g(kSeme);
+        if (!Stagione(g, squadra)) {
+            e.errore = QStringLiteral("la stagione giocata non si copia");
+            return e;
+        }
+        qsizetype primaDelRifiuto = -1;
+        g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+            // reached on the road of the refused Continue alone
+            auto* p = static_cast<PrePartita*>(s);
+            for (QLabel* a : p->Arbitro) e.arbitri << a->text();
+            if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+            primaDelRifiuto = g.messaggi().size();
+            test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
+                                   QStringLiteral("OLD.Chiave = 'ARBITRO'"));
+            test::Clicca(p->SSCommand10);
+            test::AmmettiScrittura(DbSav());
+        });
+        g.avvia();
+        if (!g.giocaFinoAllaPartita(PartitaDiLega(squadra), 300)) {
+            e.errore = g.errore();
+            return e;
+        }
+        e.giorno = ctx().DataCorrente;
+        SetteSerbi();
+        multePrima = Multe();
+        if (chiusura == Chiusura::PrePartita) {
+            auto* p = qobject_cast<PrePartita*>(g.giocaFinoA(QStringLiteral("PrePartita"), 20));
+            if (!p) {
+                e.errore = QStringLiteral("la pre-partita non si apre: ") + g.errore();
+                return e;
+            }
+            for (QLabel* a : p->Arbitro) e.arbitri << a->text();
+        } else {
+            g.gioca([&] { return primaDelRifiuto >= 0; }, 20);
+        }
+        if (!g.errore().isEmpty()) {
+            e.errore = g.errore();
+            return e;
+        }
+        e.detti = g.messaggi();
+        if (primaDelRifiuto >= 0) {
+            e.rifiutato = e.detti.mid(primaDelRifiuto);
+            e.detti.remove(primaDelRifiuto, e.detti.size() - primaDelRifiuto);
+        }
+        // The game is closed here: what its disk holds, the draws to come.
+        if (!test::CopiaDatiInstallazione(g.cartella().percorso(), disco.path())) {
+            e.errore = QStringLiteral("il salvataggio non si copia");
+            return e;
+        }
+        estrazioni.emplace();
+        giornata = statoGiornata();
+    }
+    test::Giocatore g(kSeme);
+    VistaFissa();
+    if (!test::CopiaDatiInstallazione(disco.path(), g.cartella().percorso())) {
+        e.errore = QStringLiteral("il salvataggio non si copia nel gioco riaperto");
+        return e;
+    }
+    g.caricaLaPrimaCarriera();
+    g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+        auto* p = static_cast<PrePartita*>(s);
+        QStringList arbitri;
+        for (QLabel* a : p->Arbitro) arbitri << a->text();
+        if (arbitri != e.arbitri) e.errore = QStringLiteral("altri arbitri dopo la chiusura: ") + arbitri.join(u',');
+        if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+        test::Clicca(p->SSCommand10);
+    });
+    g.avvia();
+    g.gioca([] { return true; }, 20);  // the desk of the career loaded
+    if (ctx().DataCorrente != e.giorno && g.errore().isEmpty()) e.errore = QStringLiteral("la carriera caricata è a un altro giorno");
+    estrazioni->ripristina();
+    statoGiornata() = giornata;
+    g.gioca([&] { return ctx().DataCorrente > e.giorno; }, 100);
+    if (e.errore.isEmpty()) e.errore = g.errore();
+    e.detti += g.messaggi();
+    FineDelGiorno(e, multePrima);
+    return e;
+}
+
+std::string NomeChiusura(const CasoChiusura& c) {
+    return std::string(c.chiusura == Chiusura::PrePartita ? "PrePartita" : "ContinuaRifiutato") + (c.squadra == kC1 ? "C1" : "");
+}
+void PrintTo(const CasoChiusura& c, std::ostream* os) { *os << NomeChiusura(c); }
+
+class PrePartitaChiusa : public ::testing::TestWithParam<CasoChiusura> {};
+
+// The fine accepted is paid for the match, whatever the game did before
+// the day: loaded again, the advance asks nothing, and the day ends as the
+// day played without closing the game (nor its refused Continue).
+TEST_P(PrePartitaChiusa, LoadedAgainTheDayIsFinedOnceAndEndsAsWithoutTheClose) {
+    const CasoChiusura& c = GetParam();
+    const EsitoGiornata intera = Gioca(Rifiuto::Nessuno, true, c.squadra);
+    ASSERT_TRUE(intera.errore.isEmpty()) << intera.errore.toStdString();
+    const EsitoGiornata chiusa = GiocaDopoLaChiusura(c.chiusura, c.squadra);
+    ASSERT_TRUE(chiusa.errore.isEmpty()) << chiusa.errore.toStdString();
+    ASSERT_EQ(chiusa.giorno, intera.giorno);
+    if (c.chiusura == Chiusura::ContinuaRifiutato) {
+        ASSERT_FALSE(chiusa.rifiutato.isEmpty());
+        EXPECT_TRUE(chiusa.rifiutato.back().startsWith(NullaModificato())) << chiusa.rifiutato.back().toStdString();
+    }
+
+    EXPECT_EQ(chiusa.detti.count(kDomandaMulta), 1) << chiusa.detti.join(u'\n').toStdString();
+    EXPECT_EQ(chiusa.multe, 1);
+    EXPECT_EQ(chiusa.arbitri, intera.arbitri);
+    EXPECT_EQ(test::TabelleDiverse(chiusa.tabelle, intera.tabelle), "");
+    EXPECT_EQ(chiusa.detti, intera.detti);
+    EXPECT_EQ(chiusa.prossime, intera.prossime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chiusure, PrePartitaChiusa,
+                         ::testing::Values(CasoChiusura{Chiusura::PrePartita}, CasoChiusura{Chiusura::ContinuaRifiutato},
+                                           CasoChiusura{Chiusura::PrePartita, kC1}, CasoChiusura{Chiusura::ContinuaRifiutato, kC1}),
+                         [](const ::testing::TestParamInfo<CasoChiusura>& i) { return NomeChiusura(i.param); });
+
+// The game started, played by clicks to the desk of the first league day,
+// seven of the twelve made Serbian there, and on to the day after it: what
+// was said, and the fines booked, from that desk on (`errore` when the road
+// failed).
+struct DalGiornoDiLega {
+    QString errore;
+    QStringList detti;
+    int multe = 0;
+};
+DalGiornoDiLega GiocaConSetteSerbi(test::Giocatore& g) {
+    DalGiornoDiLega d;
+    g.avvia();
+    if (!g.giocaFinoAllaPartita(PartitaDiLega(), 300)) {
+        d.errore = g.errore();
+        return d;
+    }
+    const Data giorno = ctx().DataCorrente;
+    SetteSerbi();
+    const int multe = Multe();
+    const qsizetype prima = g.messaggi().size();
+    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
+    d.errore = g.errore();
+    d.detti = g.messaggi().mid(prima);
+    d.multe = Multe() - multe;
+    return d;
+}
 
 // Over the limits, Back from the pre-match screen leaves the match for now:
 // the next advance checks the twelve, asks and fines again. A Continue that
@@ -288,23 +469,64 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
         }
         test::Clicca(p->SSCommand10);
     });
-    g.avvia();
-    ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
-    const Data giorno = ctx().DataCorrente;
-    SetteSerbi();
-    const int multe = Multe();
-    const qsizetype prima = g.messaggi().size();
-    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
-    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    const DalGiornoDiLega d = GiocaConSetteSerbi(g);
+    ASSERT_TRUE(d.errore.isEmpty()) << d.errore.toStdString();
 
-    const QStringList detti = g.messaggi().mid(prima);
     EXPECT_EQ(aperture, 3);
     EXPECT_EQ(arbitri, QStringList(3, arbitri.value(0)));  // one crew for the match, whatever the clicks
-    EXPECT_EQ(detti.count(kDomandaMulta), 2) << detti.join(u'\n').toStdString();
-    EXPECT_EQ(std::count_if(detti.begin(), detti.end(),
+    EXPECT_EQ(d.detti.count(kDomandaMulta), 2) << d.detti.join(u'\n').toStdString();
+    EXPECT_EQ(std::count_if(d.detti.begin(), d.detti.end(),
                             [](const QString& m) { return m.startsWith(QStringLiteral("Corvana: Operazione non riuscita")); }),
               1);
-    EXPECT_EQ(Multe() - multe, 2);
+    EXPECT_EQ(d.multe, 2);
+}
+
+// Over the limits, a Back that cannot be written (the fine's mark kept) is
+// told under the screen's title and leaves everything as it was: the screen
+// open with the music held, every table, the fine paid. Clicked again once it
+// can be written, Back goes to the desk, and the next advance asks and
+// fines again.
+TEST(PrePartitaStranieri, ARefusedBackIsToldUnderTheScreensTitleAndLeavesAllAsItWas) {
+    test::Giocatore g(kSeme);
+    ASSERT_TRUE(Stagione(g));
+    int aperture = 0;
+    QString titolo;
+    QStringList rifiutato;
+    bool tabelleComePrima = false, schermoAperto = false, musicaSospesa = false, pulsanteDelGiorno = true;
+    g.passo(QStringLiteral("PrePartita"), [&](QWidget* s) {
+        auto* p = static_cast<PrePartita*>(s);
+        if (++aperture > 1) {
+            if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);
+            test::Clicca(p->SSCommand10);
+            return;
+        }
+        titolo = p->TitoloVerde->text();
+        const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+        const qsizetype detti = g.messaggi().size();
+        test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")), QStringLiteral("OLD.Chiave = 'MULTA'"));
+        test::Clicca(p->SSCommand1);
+        test::AmmettiScrittura(DbSav());
+        rifiutato = g.messaggi().mid(detti);
+        tabelleComePrima = test::ImpronteTabelle(DbSav()) == prima;
+        schermoAperto = g.schermo(QStringLiteral("PrePartita")) == p;
+        musicaSospesa = ctx().MusicaSospesa;
+        pulsanteDelGiorno = g.frame()->bottom() && g.frame()->bottom()->isVisible();
+        if (schermoAperto) test::Clicca(p->SSCommand1);
+    });
+    const DalGiornoDiLega d = GiocaConSetteSerbi(g);
+    ASSERT_TRUE(d.errore.isEmpty()) << d.errore.toStdString();
+
+    ASSERT_FALSE(titolo.isEmpty());
+    ASSERT_EQ(rifiutato.size(), 1) << rifiutato.join(u'\n').toStdString();
+    EXPECT_TRUE(rifiutato[0].startsWith(NullaModificato(titolo))) << rifiutato[0].toStdString();
+    EXPECT_TRUE(tabelleComePrima);
+    EXPECT_TRUE(schermoAperto);
+    EXPECT_TRUE(musicaSospesa);
+    EXPECT_FALSE(pulsanteDelGiorno);
+    // Back once it could be written: asked again, fined again.
+    EXPECT_EQ(aperture, 2);
+    EXPECT_EQ(d.detti.count(kDomandaMulta), 2) << d.detti.join(u'\n').toStdString();
+    EXPECT_EQ(d.multe, 2);
 }
 
 }  // namespace
