@@ -242,6 +242,16 @@ void MDIMain::AggiornaAlto() {
     }
 }
 
+void MDIMain::PresenteAnnullato() {
+    if (!alto_ || inRicostruzione_ || !ctx().DbSalvataggio) return;
+    try {
+        if (DbSav().inTransazione()) alto_->Cassa->setText(CassaUtente());
+        else alto_->riempi(LeggiPannelloAlto());
+    } catch (const std::exception&) {
+        // what failed is told next, this with it
+    }
+}
+
 void MDIMain::NascondiPannelli() {
     for (QWidget* w : {static_cast<QWidget*>(lato_), static_cast<QWidget*>(bottom_), static_cast<QWidget*>(classLato_)})
         if (w) w->hide();
