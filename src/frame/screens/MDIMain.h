@@ -10,6 +10,10 @@
 
 namespace corvana {
 
+// The desk's own title, the game's name: over what its bars' buttons and its
+// rebuild tell the player.
+inline const QString kTitoloScrivania = QStringLiteral("Corvana");
+
 class MDIMain : public QMainWindow {
     Q_OBJECT
 public:
