@@ -175,6 +175,39 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
+// The twelve called up with their write refused: told under the call-up
+// screen's title, nothing written, the screen still there with its twelve;
+// clicked again once they can be written, the draw follows.
+TEST_F(SchermiNazionali, RefusedCallUpsAreToldUnderTheScreensTitleAndStay) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    ASSERT_GT(avvia(o), 0);
+    auto* c = schermo<Convocazioni>("Convocazioni");
+    ASSERT_NE(c, nullptr);
+    // the strongest of each role in turn, until twelve
+    for (int giro = 0; giro < 6 && c->ContaConvocati() < kConvocati; ++giro)
+        for (int ruolo = 0; ruolo < 5 && c->ContaConvocati() < kConvocati; ++ruolo) {
+            c->ScegliRuolo(ruolo);
+            test::Clicca(c->cmdEstrai);
+            if (c->righe[0].Agg->isVisible()) test::Clicca(c->righe[0].Agg);
+        }
+    ASSERT_EQ(c->ContaConvocati(), kConvocati);
+    test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF Squadra"), Tab("Giocatori_"));
+    const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+    const qsizetype detti = giocatore->messaggi().size();
+    test::Clicca(c->SSCommand10);
+    EXPECT_EQ(giocatore->messaggi().mid(detti),
+              QStringList{QStringLiteral("Convocazioni: Operazione non riuscita, nulla è stato modificato: Errore interno del database "
+                                         "(codice 19).")});
+    EXPECT_TRUE(test::ImpronteTabelle(DbSav()) == prima);
+    ASSERT_EQ(schermo<Convocazioni>("Convocazioni"), c);
+    EXPECT_EQ(c->ContaConvocati(), kConvocati);
+    test::AmmettiScrittura(DbSav());
+    test::Clicca(c->SSCommand10);
+    EXPECT_EQ(schermo<Convocazioni>("Convocazioni"), nullptr);
+    EXPECT_NE(schermo<SorteggioNazionale>("SorteggioEuropei"), nullptr);
+}
+
 // The call-ups short of twelve, then the draw before its last nation: in
 // Continue's place the player sees Continue unlit (its arrow, dimmed), never
 // a blank patch; at twelve, and once the draw is over, Continue itself.
