@@ -7,7 +7,6 @@
 // undone. While the box says that nothing was changed, the top bar shows
 // what stands: the date, the money and the match as before the day, none
 // of it greyed, drawn as it was.
-#include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "engine/screens/Gara.h"
 #include "frame/screens/MDIMain.h"
@@ -52,12 +51,7 @@ TEST(GiornoRifiutato, ItsBoxStandsOverTheTopBarAsItWasBeforeTheDay) {
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kSquadra, kGiorni).isEmpty()) << errore.toStdString();
     test::Giocatore g(kSeme);
     ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kSquadra, kGiorni));
-    g.passo(QStringLiteral("Menu"), [](QWidget* w) { test::Clicca(w->findChild<QWidget*>(QStringLiteral("SSCommand2"))); });
-    g.passo(QStringLiteral("Continua"), [](QWidget* w) {
-        auto* s = static_cast<Continua*>(w);
-        test::Clicca(s->SquadraL[0]);
-        test::Clicca(s->SSCommand10);
-    });
+    g.caricaLaPrimaCarriera();
     // The match's result refused from the moment its window shows: the
     // match writes nothing before its final whistle, the takings are on the
     // top bar by then.

@@ -88,6 +88,14 @@ protected:
         EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
         return giocatore->errore().isEmpty() ? ctx().IdSquadraUtente : 0;
     }
+    // The European championship, the user coaching Italy: his call-up
+    // screen, nullptr on a failure.
+    Convocazioni* convocazioniItalia() {
+        test::OpzioniTorneo o;
+        o.italia = true;
+        if (avvia(o) <= 0) return nullptr;
+        return schermo<Convocazioni>("Convocazioni");
+    }
     // The roads where the player says no, for the next avvia().
     test::StradeDelNo strade;
     template <class S>
@@ -118,10 +126,7 @@ protected:
 };
 
 TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOnAtTwelve) {
-    test::OpzioniTorneo o;
-    o.italia = true;
-    ASSERT_GT(avvia(o), 0);
-    auto* c = schermo<Convocazioni>("Convocazioni");
+    auto* c = convocazioniItalia();
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(ctx().ModalitaNazionale);
     EXPECT_FALSE(c->SSCommand10->isVisible());
@@ -179,10 +184,7 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
 // screen's title, nothing written, the screen still there with its twelve;
 // clicked again once they can be written, the draw follows.
 TEST_F(SchermiNazionali, RefusedCallUpsAreToldUnderTheScreensTitleAndStay) {
-    test::OpzioniTorneo o;
-    o.italia = true;
-    ASSERT_GT(avvia(o), 0);
-    auto* c = schermo<Convocazioni>("Convocazioni");
+    auto* c = convocazioniItalia();
     ASSERT_NE(c, nullptr);
     // the strongest of each role in turn, until twelve
     for (int giro = 0; giro < 6 && c->ContaConvocati() < kConvocati; ++giro)
@@ -212,10 +214,7 @@ TEST_F(SchermiNazionali, RefusedCallUpsAreToldUnderTheScreensTitleAndStay) {
 // Continue's place the player sees Continue unlit (its arrow, dimmed), never
 // a blank patch; at twelve, and once the draw is over, Continue itself.
 TEST_F(SchermiNazionali, TheCallUpsAndTheDrawShowTheirContinueUnlitUntilItMayBePressed) {
-    test::OpzioniTorneo o;
-    o.italia = true;
-    ASSERT_GT(avvia(o), 0);
-    auto* c = schermo<Convocazioni>("Convocazioni");
+    auto* c = convocazioniItalia();
     ASSERT_NE(c, nullptr);
     test::Elabora();
     test::SalvaFinestraDiGioco(c, QStringLiteral("convocazioni_continua_spento.png"));
