@@ -111,13 +111,15 @@ std::array<RigaClassificaLato, 18> ClassificaLato(const QString& serie) {
                                    .arg(Tab("Squadre_")),
                                {serie});
         for (size_t i = 0; i < r.size() && c.next(); ++i) {
-            r[i].testo = nomeCompleto(c["Squadra"], c["Citta"]) + u' ' + QString::number(2 * c["Punti"].toLong());
+            r[i].nome = nomeCompleto(c["Squadra"], c["Citta"]);
+            r[i].punti = 2 * c["Punti"].toInt();
             r[i].utente = c["Id"].toInt() == utente;
         }
     } else if (codiceGironeEuropeo(serie)) {
         const std::vector<RigaGirone> girone = ClassificaGirone(serie);
         for (size_t i = 7, k = 0; i < r.size() && k < girone.size(); ++i, ++k) {
-            r[i].testo = girone[k].nome() + u' ' + QString::number(girone[k].punti());
+            r[i].nome = girone[k].nome();
+            r[i].punti = girone[k].punti();
             r[i].utente = girone[k].id == utente;
         }
     }

@@ -38,7 +38,8 @@ struct LatoPartita {
 };
 
 struct RigaClassificaLato {
-    QString testo;
+    QString nome;  // "Squadra Citta"; empty on a line without a club
+    int punti = 0;
     bool utente = false;  // shown in red
 };
 

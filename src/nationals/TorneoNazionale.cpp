@@ -10,9 +10,9 @@ QString Torneo::girone(int g) const { return codice("1") + QChar(u'A' + g); }
 
 const std::array<Torneo, 3>& Tornei() {
     static const std::array<Torneo, 3> t{{
-        {"EURO", "NE", "NAEU", "CalendarioEuropei", "SorteggioEuropei", "NAZ_EU%", 4, 4},
-        {"MOND", "NM", "NAMO", "CalendarioMondiali", "SorteggioMondiali", "NAZ_%", 4, 6},
-        {"OLIM", "NO", "NAOL", "CalendarioOlimpiadi", "SorteggioOlimpiadi", "NAZ_%", 2, 6},
+        {"EURO", "NE", "NAEU", "CalendarioEuropei", "SorteggioEuropei", "Campionato Europeo", "NAZ_EU%", 4, 4},
+        {"MOND", "NM", "NAMO", "CalendarioMondiali", "SorteggioMondiali", "Campionato Mondiale", "NAZ_%", 4, 6},
+        {"OLIM", "NO", "NAOL", "CalendarioOlimpiadi", "SorteggioOlimpiadi", "Torneo Olimpico", "NAZ_%", 2, 6},
     }};
     return t;
 }

@@ -23,6 +23,7 @@ struct Torneo {
     const char* albo;        // roll-of-honour code: "NAEU", "NAMO", "NAOL"
     const char* calendario;  // its calendar screen
     const char* sorteggio;   // its draw screen
+    const char* nome;        // its name, its calendar's title: "Campionato Europeo"
     const char* famiglie;    // the national teams that may enter (LIKE): "NAZ_EU%" or "NAZ_%"
     int gironi;              // first-round groups (A, B, …)
     int perGirone;           // nations per group

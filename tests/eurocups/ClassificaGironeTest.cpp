@@ -75,11 +75,15 @@ TEST_F(ClassificaGironeTest, TheDeskPanelShowsTheSameTable) {
     f.partita("2007-10-23", "EU1B", 54, 52, 80, 70, {{"Gio", 1}});
     f.partita("2007-10-23", "EU1B", 51, 53, 80, 70, {{"Gio", 1}});
     const auto righe = ClassificaLato(QStringLiteral("EU1B"));
-    EXPECT_EQ(righe[7].testo, "S51 Citta 2");
-    EXPECT_EQ(righe[8].testo, "S54 Citta 2");
-    EXPECT_EQ(righe[9].testo, "S52 Citta 0");
-    EXPECT_EQ(righe[10].testo, "S53 Citta 0");
-    EXPECT_TRUE(righe[0].testo.isEmpty());
+    EXPECT_EQ(righe[7].nome, "S51 Citta");
+    EXPECT_EQ(righe[7].punti, 2);
+    EXPECT_EQ(righe[8].nome, "S54 Citta");
+    EXPECT_EQ(righe[8].punti, 2);
+    EXPECT_EQ(righe[9].nome, "S52 Citta");
+    EXPECT_EQ(righe[9].punti, 0);
+    EXPECT_EQ(righe[10].nome, "S53 Citta");
+    EXPECT_EQ(righe[10].punti, 0);
+    EXPECT_TRUE(righe[0].nome.isEmpty());
 }
 
 }  // namespace

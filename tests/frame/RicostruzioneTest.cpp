@@ -38,7 +38,7 @@ TEST_F(Ricostruzione, DayWithoutTheUsersMatch) {
     EXPECT_EQ(p.casa.nome, QStringLiteral("Squadra10 Citta10"));
     EXPECT_EQ(p.casa.maglia, QStringLiteral("GRAPHICS\\JERSEY\\M10_H.ICO"));
     EXPECT_TRUE(p.ospiti.maglia.isEmpty());
-    for (const auto& r : p.classifica) EXPECT_TRUE(r.testo.isEmpty());
+    for (const auto& r : p.classifica) EXPECT_TRUE(r.nome.isEmpty());
     EXPECT_TRUE(p.mostraContinuaFino);
     EXPECT_EQ(p.coach, QStringLiteral("Mario Rossi"));
     EXPECT_EQ(p.cassa, QStringLiteral("1.244.000 €"));
@@ -122,13 +122,17 @@ TEST_F(Ricostruzione, SerieAStandingsByWinsThenDifference) {
     c.db().exec(QStringLiteral("UPDATE Squadre_7 SET Vinte = 1 WHERE Id = 10"));
     c.partita("2007-10-07", "A", 10, 11);
     const Pannelli p = RicostruisciPannelli();
-    EXPECT_EQ(p.classifica[0].testo, QStringLiteral("Squadra27 Citta27 18"));
-    EXPECT_EQ(p.classifica[1].testo, QStringLiteral("Squadra13 Citta13 12"));
-    EXPECT_EQ(p.classifica[2].testo, QStringLiteral("Squadra12 Citta12 12"));
-    EXPECT_EQ(p.classifica[3].testo, QStringLiteral("Squadra10 Citta10 2"));
+    EXPECT_EQ(p.classifica[0].nome, QStringLiteral("Squadra27 Citta27"));
+    EXPECT_EQ(p.classifica[0].punti, 18);
+    EXPECT_EQ(p.classifica[1].nome, QStringLiteral("Squadra13 Citta13"));
+    EXPECT_EQ(p.classifica[1].punti, 12);
+    EXPECT_EQ(p.classifica[2].nome, QStringLiteral("Squadra12 Citta12"));
+    EXPECT_EQ(p.classifica[2].punti, 12);
+    EXPECT_EQ(p.classifica[3].nome, QStringLiteral("Squadra10 Citta10"));
+    EXPECT_EQ(p.classifica[3].punti, 2);
     int rosse = 0;
     for (const auto& r : p.classifica) {
-        EXPECT_FALSE(r.testo.isEmpty());
+        EXPECT_FALSE(r.nome.isEmpty());
         rosse += r.utente;
     }
     EXPECT_EQ(rosse, 1);
@@ -144,14 +148,16 @@ TEST_F(Ricostruzione, EuropeanGroupInLinesSevenToTen) {
     c.partita("2007-10-17", "EU1A", 22, 10, 2);
     const Pannelli p = RicostruisciPannelli();
     ASSERT_TRUE(p.partita.giocaOggi);
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(p.classifica[i].testo.isEmpty());
-    EXPECT_EQ(p.classifica[7].testo, QStringLiteral("Squadra10 Citta10 2"));
+    for (int i = 0; i < 7; ++i) EXPECT_TRUE(p.classifica[i].nome.isEmpty());
+    EXPECT_EQ(p.classifica[7].nome, QStringLiteral("Squadra10 Citta10"));
+    EXPECT_EQ(p.classifica[7].punti, 2);
     EXPECT_TRUE(p.classifica[7].utente);
-    EXPECT_EQ(p.classifica[8].testo, QStringLiteral("Squadra22 Citta22 2"));
-    EXPECT_EQ(p.classifica[9].testo.left(10), QStringLiteral("Squadra21 "));
-    EXPECT_EQ(p.classifica[10].testo.left(10), QStringLiteral("Squadra20 "));
+    EXPECT_EQ(p.classifica[8].nome, QStringLiteral("Squadra22 Citta22"));
+    EXPECT_EQ(p.classifica[8].punti, 2);
+    EXPECT_EQ(p.classifica[9].nome.left(10), QStringLiteral("Squadra21 "));
+    EXPECT_EQ(p.classifica[10].nome.left(10), QStringLiteral("Squadra20 "));
     EXPECT_FALSE(p.classifica[8].utente);
-    EXPECT_TRUE(p.classifica[11].testo.isEmpty());
+    EXPECT_TRUE(p.classifica[11].nome.isEmpty());
 }
 
 TEST_F(Ricostruzione, EveryRebuildStampsTheCareer) {

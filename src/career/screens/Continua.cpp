@@ -16,6 +16,8 @@
 namespace corvana {
 
 namespace {
+const QString kTitolo = QStringLiteral("Partite Salvate");
+
 QString SquadraECitta(const CarrieraSalvata& c) { return c.nomeSquadra + u' ' + c.citta; }
 }  // namespace
 
@@ -24,7 +26,7 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     setFixedSize(760, 540);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Continua.gif"));
     auto titolo = [this](const QString& t, const QRect& r) { return TitoloSchermo(this, t, r); };
-    titolo(QStringLiteral("Partite Salvate"), QRect(20, 10, 300, 20));
+    titolo(kTitolo, QRect(20, 10, 300, 20));
     titolo(QStringLiteral("Partita Selezionata"), QRect(500, 10, 240, 20));
 
     // the first row and the selected career a little below the title band's
@@ -202,7 +204,7 @@ void Continua::elimina() {
         SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
         return;
     }
-    EseguiAzione([n] { EliminaCarriera(n); }, QStringLiteral("Corvana 2008"));
+    EseguiAzione([n] { EliminaCarriera(n); }, kTitolo);
     SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
     Id[6]->setText(QStringLiteral("0"));
     TestoAccorciato(SquadraL[6], QString());

@@ -148,7 +148,7 @@ void PremiAnnuali::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     chiuso_ = true;
     close();
-    EseguiAzione(ContinuaDopoPremi);
+    EseguiAzione(ContinuaDopoPremi, QStringLiteral("Premi della stagione"));
 }
 
 void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }

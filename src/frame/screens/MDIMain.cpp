@@ -134,7 +134,7 @@ bool MDIMain::ricostruisci(bool taci) {
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
-        if (!taci) MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        if (!taci) MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
         MostraBarre();
         if (classLato_) classLato_->show();
         return false;
@@ -218,7 +218,8 @@ void MDIMain::AttivaAlto() {
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
     if (!inRicostruzione_ && FineStagioneFermata())
-        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); });
+        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); },
+                     QStringLiteral("Fine stagione"));
     AggiornaPannelli();
 }
 
@@ -238,7 +239,17 @@ void MDIMain::AggiornaAlto() {
         alto_->riempi(LeggiPannelloAlto());
     } catch (const ErroreDb& e) {
         // the bar keeps what it showed; the day itself is whole
-        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
+    }
+}
+
+void MDIMain::PresenteAnnullato() {
+    if (!alto_ || inRicostruzione_ || !ctx().DbSalvataggio) return;
+    try {
+        if (DbSav().inTransazione()) alto_->Cassa->setText(CassaUtente());
+        else alto_->riempi(LeggiPannelloAlto());
+    } catch (const std::exception&) {
+        // what failed is told next, this with it
     }
 }
 

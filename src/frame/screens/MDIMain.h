@@ -10,6 +10,10 @@
 
 namespace corvana {
 
+// The desk's own title, the game's name: over what its bars' buttons and its
+// rebuild tell the player.
+inline const QString kTitoloScrivania = QStringLiteral("Corvana");
+
 class MDIMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,6 +57,12 @@ public:
     // to show): the date, the money and the user's next match; the rest of
     // the desk as it is.
     void AggiornaAlto();
+    // A button's action failed and what it wrote is undone: the top bar reads
+    // the present again before the player reads why, so that nothing it showed
+    // of the undone work (a day's takings) stands behind "nothing was
+    // changed" (inside a write still under way, the money alone). A bar that
+    // cannot be read keeps what it showed: the failure told next says why.
+    void PresenteAnnullato();
     // Hides the side bar, the bottom bar and the standings panel (a screen
     // opens over the desk).
     void NascondiPannelli();

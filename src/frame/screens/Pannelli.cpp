@@ -320,6 +320,7 @@ ClassLato::ClassLato(QWidget* parent) : QWidget(parent) {
 void ClassLato::svuota() {
     for (QLabel* l : ClassificaLbl) {
         l->clear();
+        l->setToolTip(QString());
         ColoreTesto(l, Qt::black);
     }
     update();
@@ -328,8 +329,11 @@ void ClassLato::svuota() {
 void ClassLato::riempi(const Pannelli& p) {
     svuota();
     for (size_t i = 0; i < ClassificaLbl.size(); ++i) {
-        ClassificaLbl[i]->setText(p.classifica[i].testo);
-        if (p.classifica[i].utente) ColoreTesto(ClassificaLbl[i], Qt::red);
+        const RigaClassificaLato& r = p.classifica[i];
+        if (r.nome.isEmpty()) continue;
+        // the points always whole: a long name gives way, cut at its end and whole in the tooltip
+        TestoAccorciato(ClassificaLbl[i], r.nome, u' ' + QString::number(r.punti));
+        if (r.utente) ColoreTesto(ClassificaLbl[i], Qt::red);
     }
     update();
 }

@@ -5,6 +5,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
+#include "frame/screens/MDIMain.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Conferme.h"
@@ -108,6 +109,9 @@ EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QStri
     const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
     // No next day of continue-until after a failure the player has to read.
     statoFrame().ContinuaFinoAllaFine = false;
+    // What the top bar showed of the undone work goes with it before he reads
+    // why; a stopped season end's line comes once its stop is told.
+    if (MDIMain* f = MDIMain::corrente(); f && !FineStagioneFermata()) f->PresenteAnnullato();
     // The season end the action went on with stopped on the way: what it
     // did before the step that failed stays done.
     if (FineStagioneFermata()) MostraFineStagioneFermata(e);

@@ -93,12 +93,12 @@ bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
 // when the action went on with it and it stopped. A failure ends
 // continue-until: no next day starts on its own after it. The game ending
 // (Interruzione) passes through.
-bool EseguiAzione(const std::function<void()>& azione, const QString& titolo = QStringLiteral("Corvana"));
+bool EseguiAzione(const std::function<void()>& azione, const QString& titolo);
 // The same, for a screen that goes on differently when its click failed
 // after part of it was written (a career made, then the planner that
 // follows it not opened): what the click left.
 enum class EsitoAzione { Riuscita, NullaScritto, ScrittaInParte };
-EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QString& titolo = QStringLiteral("Corvana"));
+EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QString& titolo);
 // Whether a button's action is running: what fails inside it (the desk asked
 // back as the action's last step) is the runner's to tell.
 bool AzioneInCorso();

@@ -16,6 +16,11 @@
 
 namespace corvana {
 
+namespace {
+// The screen's title over what it tells: the round shown, the screen's name without one.
+QString Titolo(const VistaRisultati& v) { return v.Titolo.isEmpty() ? QStringLiteral("Risultati") : v.Titolo; }
+}  // namespace
+
 Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Risultati"));
     SchermoScuro(this);  // light text on the dark desk
@@ -134,7 +139,7 @@ bool Risultati::Carica(const QString& serie) {
         const QString codice = vista_.Consegna == ConsegnaRisultati::Playout ? vista_.Serie
                                : vista_.Gironi.C1                            ? QStringLiteral("C1QP")
                                                                              : QStringLiteral("B2QP");
-        EseguiAzione([codice] { ContinuaRisultati(codice); });
+        EseguiAzione([codice] { ContinuaRisultati(codice); }, Titolo(vista_));
         return false;
     }
     // Group tabs.
@@ -190,10 +195,10 @@ void Risultati::Girone(int i) {
 void Risultati::Continua() {
     if (chiuso_) return;
     chiuso_ = true;
-    const QString s = vista_.Serie;
+    const QString s = vista_.Serie, titolo = Titolo(vista_);
     hide();
     close();
-    EseguiAzione([s] { ContinuaRisultati(s); });
+    EseguiAzione([s] { ContinuaRisultati(s); }, titolo);
 }
 
 }  // namespace corvana

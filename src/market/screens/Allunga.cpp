@@ -14,6 +14,8 @@
 namespace corvana {
 
 namespace {
+const QString kTitolo = QStringLiteral("Contrattazione proglungamento contratto");
+
 QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, const char* nome = nullptr) {
     auto* l = new QLabel(testo, padre);
     if (nome) l->setObjectName(QLatin1String(nome));
@@ -29,7 +31,7 @@ Allunga::Allunga(int idGiocatore, const QString& nome, double stipendioAnnuo, QW
     setModal(true);
     setFixedSize(440, 260);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Allunga.gif"));
-    TitoloSchermo(this, QStringLiteral("Contrattazione proglungamento contratto"), QRect(10, 4, 420, 20));
+    TitoloSchermo(this, kTitolo, QRect(10, 4, 420, 20));
     etichetta(this, QStringLiteral("Giocatore:"), QRect(20, 44, 170, 20));
     lblNome = etichetta(this, nome, QRect(200, 44, 220, 20), "lblNome");
     etichetta(this, QStringLiteral("Stipendio annuo attuale:"), QRect(20, 72, 170, 20));
@@ -86,7 +88,7 @@ void Allunga::Effettua() {
     const double stipendio = *LeggiNumero(txtStip->text());
     const int anni = lblAnni->text().toInt();
     bool fatto = false;
-    if (!EseguiAzione([&] { fatto = ProponiRinnovo(id_, stipendio, anni); })) return;
+    if (!EseguiAzione([&] { fatto = ProponiRinnovo(id_, stipendio, anni); }, kTitolo)) return;
     proposta_ = fatto;
     accept();
 }

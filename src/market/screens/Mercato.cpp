@@ -20,6 +20,7 @@ namespace corvana {
 
 namespace {
 
+const QString kTitolo = QStringLiteral("Mercato");
 constexpr int kAltezza = 20;
 enum TipoLista { kRosa, kVendita, kRicerca };
 
@@ -107,7 +108,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     // its market marks whole in the sales and search lists
     setFixedSize(1180, 720);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Mercato.gif"));
-    TitoloSchermo(this, QStringLiteral("Mercato"), QRect(20, 8, 300, 24));
+    TitoloSchermo(this, kTitolo, QRect(20, 8, 300, 24));
 
     const char* schede[] = {"Squadre", "Trasferibili", "Prestiti", "Free Agents", "Ricerca"};
     for (int i = 0; i < 5; ++i) {
@@ -554,7 +555,7 @@ void Mercato::cmdCerca_Click() { ApriSchermo(QStringLiteral("Cerca")); }
 void Mercato::Picture6_Click() {
     EsitoOfferta esito = EsitoOfferta::Fermata;
     const Affare a = affare_;
-    EseguiAzione([&] { esito = InviaOfferta(a); });
+    EseguiAzione([&] { esito = InviaOfferta(a); }, kTitolo);
     switch (esito) {
     case EsitoOfferta::Memorizzata:
     case EsitoOfferta::Conclusa:

@@ -13,7 +13,7 @@ MsgTaglio::MsgTaglio(int idGiocatore, QWidget* parent)
     Command2 = pulsante("Command2", "Mantieni.gif", 1, 2);
     connect(Command1, &Immagine::cliccato, this, [this] {
         bool fatto = false;
-        esito_ = EseguiAzione([&] { fatto = TagliaGiocatore(id_); }) && fatto;
+        esito_ = EseguiAzione([&] { fatto = TagliaGiocatore(id_); }, Titolo->text()) && fatto;
         accept();
     });
     connect(Command2, &Immagine::cliccato, this, &QDialog::accept);

@@ -16,11 +16,11 @@ MsgVendi::MsgVendi(int idGiocatore, TipoRichiesta tipo, double importo, QWidget*
     Command3 = pulsante("Command3", "Valuta.gif", 2, 3);
     connect(Command1, &Immagine::cliccato, this, [this] {
         // a deal broken off by the buyer's full squad ends as a refusal: answered all the same
-        esito_ = EseguiAzione([this] { AccettaRichiesta(id_, tipo_, importo_); });
+        esito_ = EseguiAzione([this] { AccettaRichiesta(id_, tipo_, importo_); }, Titolo->text());
         accept();
     });
     connect(Command2, &Immagine::cliccato, this, [this] {
-        esito_ = EseguiAzione([this] { RifiutaRichiesta(id_); });
+        esito_ = EseguiAzione([this] { RifiutaRichiesta(id_); }, Titolo->text());
         accept();
     });
     connect(Command3, &Immagine::cliccato, this, [this] {

@@ -14,6 +14,8 @@
 namespace corvana {
 
 namespace {
+const QString kTitolo = QStringLiteral("Trattative in corso");
+
 QLabel* testo(QWidget* padre, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* l = new QLabel(padre);
     l->setGeometry(r);
@@ -27,7 +29,7 @@ Offerte::Offerte(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Offerte"));
     setFixedSize(940, 400);  // the call-off button at its picture's own size
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Offerte.gif"));
-    TitoloSchermo(this, QStringLiteral("Trattative in corso"), QRect(20, 8, 400, 24));
+    TitoloSchermo(this, kTitolo, QRect(20, 8, 400, 24));
     const char* titoli[] = {"Giocatore", "Ruo", "Età", "Squadra", "Offerta"};
     const int xs[] = {60, 220, 270, 310, 540};
     for (int i = 0; i < 5; ++i) testo(this, QRect(xs[i], 52, 120, 20))->setText(QString::fromUtf8(titoli[i]));
@@ -101,7 +103,7 @@ void Offerte::SSCommand5_Click(int riga) {
     MostraMessaggio(QStringLiteral("Siete sicuri di voler annullare la trattativa?"), QStringLiteral("attSiNo"), QStringLiteral("Mercato"));
     if (ctx().RispostaMsg != QLatin1String("SI")) return;
     const int id = trattative_[static_cast<size_t>(riga)].obiettivo;
-    EseguiAzione([id] { AnnullaTrattativa(id); });
+    EseguiAzione([id] { AnnullaTrattativa(id); }, kTitolo);
     Carica();
 }
 

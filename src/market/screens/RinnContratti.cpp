@@ -14,6 +14,9 @@
 namespace corvana {
 
 namespace {
+// the title its picture shows, over what fails in the talks
+const QString kTitolo = QStringLiteral("Rinnovo contratto");
+
 QLabel* etichetta(QWidget* padre, const QString& t, const QRect& r, bool valore = false) {
     auto* l = new QLabel(t, padre);
     l->setGeometry(r);
@@ -104,16 +107,18 @@ void RinnContratti::SSCommand10_Click() {
     RispostaRinnovo r = RispostaRinnovo::Rifiuto;
     bool ritratta = false;
     QString giovane;
-    const bool fatta = EseguiAzione([&] {
-        r = ProponiAccordo(t);
-        if (r == RispostaRinnovo::Accordo) return;
-        if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t.id)) {
-            Ritratta(t);
-            ritratta = true;
-            return;
-        }
-        giovane = InterrompiTrattativa(t.id);
-    });
+    const bool fatta = EseguiAzione(
+        [&] {
+            r = ProponiAccordo(t);
+            if (r == RispostaRinnovo::Accordo) return;
+            if (r == RispostaRinnovo::Rifiuto && ChiediRitratta(t.id)) {
+                Ritratta(t);
+                ritratta = true;
+                return;
+            }
+            giovane = InterrompiTrattativa(t.id);
+        },
+        kTitolo);
     if (!fatta) return;
     t_ = t;
     if (r == RispostaRinnovo::Accordo) return fine([id = t_.id, anni = t_.anni] { AnnunciaAccordo(id, anni); });
@@ -135,7 +140,7 @@ void RinnContratti::SSCommand3_Click() {
 
 void RinnContratti::lascia() {
     QString giovane;
-    if (EseguiAzione([&] { giovane = InterrompiTrattativa(t_.id); })) fine([giovane] { AnnunciaGiovane(giovane); });
+    if (EseguiAzione([&] { giovane = InterrompiTrattativa(t_.id); }, kTitolo)) fine([giovane] { AnnunciaGiovane(giovane); });
 }
 
 void RinnContratti::fine(const std::function<void()>& esito) {
@@ -143,7 +148,7 @@ void RinnContratti::fine(const std::function<void()>& esito) {
     close();
     esito();  // over the desk: the next talks open after it
     // the season end goes on; a step that cannot be written says so
-    EseguiAzione([] { DopoRinnovo(); });
+    EseguiAzione([] { DopoRinnovo(); }, kTitolo);
 }
 
 }  // namespace corvana

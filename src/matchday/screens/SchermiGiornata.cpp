@@ -37,9 +37,11 @@ void prosegui() {
     try {
         // What it wrote and drew before a failure goes back (the pre-match
         // screen's line-up and referees among it).
-        riuscito = EseguiGiorno([] {
-            if (ProseguiGiornata() == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
-        });
+        riuscito = EseguiGiorno(
+            [] {
+                if (ProseguiGiornata() == EsitoProsegui::Fermato) statoFrame().ContinuaFinoAllaFine = false;
+            },
+            kTitoloScrivania);
     } catch (const Interruzione&) {
         return;  // the game is ending: the day has been rolled back
     }
@@ -51,20 +53,22 @@ void prosegui() {
 
 }  // namespace
 
-bool EseguiGiorno(const std::function<void()>& giorno) {
-    return EseguiAzione([&giorno] {
-        try {
-            giorno();
-        } catch (const Interruzione&) {
-            throw;  // the game is ending
-        } catch (...) {
-            // before the player is told (the runner ends continue-until):
-            // no progress window of the day left open
-            PortaProg().fine(QStringLiteral("Wait"));
-            PortaProg().fine(QStringLiteral("WaitLight"));
-            throw;
-        }
-    });
+bool EseguiGiorno(const std::function<void()>& giorno, const QString& titolo) {
+    return EseguiAzione(
+        [&giorno] {
+            try {
+                giorno();
+            } catch (const Interruzione&) {
+                throw;  // the game is ending
+            } catch (...) {
+                // before the player is told (the runner ends continue-until):
+                // no progress window of the day left open
+                PortaProg().fine(QStringLiteral("Wait"));
+                PortaProg().fine(QStringLiteral("WaitLight"));
+                throw;
+            }
+        },
+        titolo);
 }
 
 void RegistraSchermiGiornata() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <functional>
 
 namespace corvana {
@@ -12,7 +13,7 @@ void RegistraSchermiGiornata();
 
 // Runs a button's day (the desk's advance, the pre-match screen's Continue)
 // through EseguiAzione; a failure closes the day's progress windows before
-// the player is told (and, as every failure the runner tells, ends
-// continue-until). False on a failure.
-bool EseguiGiorno(const std::function<void()>& giorno);
+// the player is told, under `titolo` (and, as every failure the runner
+// tells, ends continue-until). False on a failure.
+bool EseguiGiorno(const std::function<void()>& giorno, const QString& titolo);
 }  // namespace corvana

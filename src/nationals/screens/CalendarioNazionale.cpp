@@ -584,8 +584,9 @@ void CalendarioNazionale::FaseFinale() {
 void CalendarioNazionale::Continua() {
     if (chiuso_) return;
     chiuso_ = true;
+    const QString titolo = QString::fromUtf8(torneo_.nome);
     close();
-    EseguiAzione([] { ChiudiCalendarioNazionale(); });
+    EseguiAzione([] { ChiudiCalendarioNazionale(); }, titolo);
 }
 
 }  // namespace corvana

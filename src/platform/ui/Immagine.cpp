@@ -282,12 +282,13 @@ void BarraTagliata(Immagine* barra, Qt::Alignment verticale) {
     barra->setAlignment(Qt::AlignLeft | (verticale & Qt::AlignVertical_Mask));
 }
 
-void TestoAccorciato(QLabel* l, const QString& testo) {
+void TestoAccorciato(QLabel* l, const QString& testo, const QString& coda) {
     const QFontMetrics fm(l->font());
     const int spazio = l->contentsRect().width() - 2 * l->margin();
-    const bool entra = fm.horizontalAdvance(testo) <= spazio;
-    l->setText(entra ? testo : fm.elidedText(testo, Qt::ElideRight, spazio));
-    l->setToolTip(entra ? QString() : testo);
+    const QString intero = testo + coda;
+    const bool entra = fm.horizontalAdvance(intero) <= spazio;
+    l->setText(entra ? intero : fm.elidedText(testo, Qt::ElideRight, std::max(0, spazio - fm.horizontalAdvance(coda))) + coda);
+    l->setToolTip(entra ? QString() : intero);
 }
 
 }  // namespace corvana

@@ -114,8 +114,9 @@ void BarraTagliata(Immagine* barra, Qt::Alignment verticale = Qt::AlignVCenter);
 
 // Shows `testo` in `l` whole when it fits the label's width; otherwise cut
 // at its end with "…" (the start of a name always shows) and whole in the
-// tooltip.
-void TestoAccorciato(QLabel* l, const QString& testo);
+// tooltip. A `coda` written after it (a club's points after its name) always
+// shows whole: the text gives way to it.
+void TestoAccorciato(QLabel* l, const QString& testo, const QString& coda = {});
 
 // A named picture button on `padre`, its normal picture under Graphics/Button.
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);

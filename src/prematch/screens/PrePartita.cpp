@@ -458,7 +458,7 @@ void PrePartita::Continua() {
     // is told and leaves the desk as Back does: the day's button opens this
     // screen again, the same referees on it.
     try {
-        if (!EseguiGiorno(GiocaGiornata)) TornaAlDesk(true);
+        if (!EseguiGiorno(GiocaGiornata, TitoloVerde->text())) TornaAlDesk(true);
     } catch (const Interruzione&) {
         // The game is ending during the day: the day has been rolled back.
     }

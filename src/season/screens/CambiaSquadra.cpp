@@ -17,6 +17,8 @@
 namespace corvana {
 
 namespace {
+const QString kTitolo = QStringLiteral("Elenco delle squadre in ricerca di un manager");
+
 QString soldi(double migliaia) { return FormatoNumero(migliaia * 1000) + QStringLiteral("€"); }
 
 }  // namespace
@@ -25,7 +27,7 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("CambiaSquadra"));
     setFixedSize(880, 640);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CambiaSquadra.gif"));
-    TitoloSchermo(this, QStringLiteral("Elenco delle squadre in ricerca di un manager"), QRect(20, 10, 600, 20));
+    TitoloSchermo(this, kTitolo, QRect(20, 10, 600, 20));
 
     for (int k = 0; k < kRighe; ++k) {
         const int y = 52 + k * 58 + (k > 0 ? 12 : 0);  // the offers a little apart from the user's club
@@ -135,7 +137,7 @@ void CambiaSquadra::SSCommand10_Click() {
     const int s = scelta();
     if (s != ctx().IdSquadraUtente && !controfferta_) {
         bool fatta = false;
-        if (!EseguiAzione([&] { fatta = ProponiControfferta(anno_); })) return;
+        if (!EseguiAzione([&] { fatta = ProponiControfferta(anno_); }, kTitolo)) return;
         if (fatta) {
             // The club's money as it stands now, the million included.
             controfferta_ = true;
@@ -143,7 +145,7 @@ void CambiaSquadra::SSCommand10_Click() {
             return;
         }
     }
-    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::CambioSquadra, [s] { ConcludiCambioSquadra(s); });
+    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::CambioSquadra, kTitolo, [s] { ConcludiCambioSquadra(s); });
 }
 
 void RegistraCambiaSquadra() {

@@ -8,14 +8,14 @@
 
 namespace corvana {
 
-void ContinuaDecisione(QWidget* schermo, PulsanteImmagine* continua, bool& chiuso, PassoFineStagione passo,
+void ContinuaDecisione(QWidget* schermo, PulsanteImmagine* continua, bool& chiuso, PassoFineStagione passo, const QString& titolo,
                        const std::function<void()>& decisione) {
     if (chiuso) return;
     continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
     continua->repaint();
     chiuso = true;
     schermo->hide();
-    if (!EseguiAzione(decisione) && DecisioneAttesa(passo)) {
+    if (!EseguiAzione(decisione, titolo) && DecisioneAttesa(passo)) {
         chiuso = false;
         continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
         schermo->show();

@@ -5,6 +5,7 @@
 // is written, and comes back as it was when nothing could be written.
 #include "season/FineStagione.h"
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -13,8 +14,9 @@ namespace corvana {
 
 class PulsanteImmagine;
 
-// `chiuso` guards a second click while the decision runs.
-void ContinuaDecisione(QWidget* schermo, PulsanteImmagine* continua, bool& chiuso, PassoFineStagione passo,
+// `chiuso` guards a second click while the decision runs; a failure is told
+// under `titolo`, the screen's.
+void ContinuaDecisione(QWidget* schermo, PulsanteImmagine* continua, bool& chiuso, PassoFineStagione passo, const QString& titolo,
                        const std::function<void()>& decisione);
 
 }  // namespace corvana

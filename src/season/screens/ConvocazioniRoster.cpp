@@ -13,6 +13,8 @@ namespace corvana {
 
 namespace {
 
+// the title its picture shows, over what it tells
+const QString kTitolo = QStringLiteral("Tesseramento");
 constexpr int kAltezzaRiga = 26;
 constexpr int kLarghezzaColonna = 340;
 
@@ -85,10 +87,10 @@ void ConvocazioniRoster::SSCommand10_Click() {
     if (chiuso_) return;
     const std::vector<int> tenuti = tesserati();
     if (static_cast<int>(tenuti.size()) > kMassimoTesserati) {
-        MostraMessaggio(MessaggioTroppiTesserati(), QStringLiteral("att"), QStringLiteral("Tesseramento"));
+        MostraMessaggio(MessaggioTroppiTesserati(), QStringLiteral("att"), kTitolo);
         return;
     }
-    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::Tesseramento, [tenuti] { ConcludiTesseramento(tenuti); });
+    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::Tesseramento, kTitolo, [tenuti] { ConcludiTesseramento(tenuti); });
 }
 
 void RegistraConvocazioniRoster() {

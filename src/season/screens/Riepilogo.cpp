@@ -171,7 +171,7 @@ void Riepilogo::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     SSCommand10->repaint();
     SSCommand10->setEnabled(false);
-    EseguiAzione([] { ConcludiPasso(PassoFineStagione::Riepilogo); });
+    EseguiAzione([] { ConcludiPasso(PassoFineStagione::Riepilogo); }, QStringLiteral("Riepilogo della stagione"));
     // Once the summary's step is done the season end goes on without it;
     // when it could not be written, Continue can be pressed again.
     bool fatto = true;

@@ -21,10 +21,10 @@ namespace corvana {
 
 namespace {
 constexpr int kStagioni = 10;
+const QString kTitolo = QStringLiteral("Carriera Giocatore");
 }  // namespace
 
-Carriera::Carriera(int id, const QString& chiamante, QWidget* parent)
-    : PaginaStoria("Carriera", 8970, 9615, QStringLiteral("Carriera Giocatore"), 690, parent) {
+Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaStoria("Carriera", 8970, 9615, kTitolo, 690, parent) {
     SSCommand10->setGeometry(TwRect(7920, 8880, 840, 480));
     SSCommand10->setText(QStringLiteral("Continua"));
     SSCommand10->setStyleSheet(QStringLiteral("background: rgb(38,52,74); color: white; font-weight: bold; border-radius: 4px;"));
@@ -117,7 +117,7 @@ void Carriera::Mostra(int id, const QString& chiamante) {
         tabella_ = CaricaTabellaCarriera(id);
         grafico_ = CaricaGraficoValutazioni(id);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, QStringLiteral("Carriera Giocatore"));
+        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, kTitolo);
     }
     mostraTestata();
     creaGrafico();
@@ -233,7 +233,8 @@ void Carriera::Continua() {
     if (chiuso_) return;
     const bool cedibile = chkCedibile->tag() == QLatin1String("1");
     const bool prestito = chkPrestito->tag() == QLatin1String("1");
-    if (scheda_.Testata.Esiste && !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); })) return;
+    if (scheda_.Testata.Esiste && !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); }, kTitolo))
+        return;
     chiuso_ = true;
     QWidget* desk = parentWidget();
     close();

@@ -51,6 +51,7 @@
 #include "eurocups/screens/CoppeEuro.h"
 #include "eurocups/screens/CoppeUleb.h"
 #include "eurocups/screens/Sorteggio.h"
+#include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
@@ -72,6 +73,7 @@
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
 #include "support/Caratteri.h"
+#include "support/FixtureCarriera.h"
 #include "support/Giocatore.h"
 #include "support/Rotella.h"
 #include "support/StagioneGiocata.h"
@@ -1068,6 +1070,70 @@ TEST(Impaginazione, AGroupPickerOpenedNearTheWindowsBottomEdgeStaysInsideIt) {
         EXPECT_EQ(risposta->risposte(), 1);
         EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
+}
+
+// The desk's standings panel filled as the desk fills it on a day of the
+// user's match, for every league and group of the base, each club at the most
+// points its table allows (every game won at home and away): each of the
+// series' groups (the C1's eight among them), and a European group of the
+// base's eight widest clubs. No line is cut, none is shortened without the
+// tooltip the mouse shows over it, and each line ends with its club's
+// points, whole.
+TEST(Impaginazione, TheDesksStandingsPanelShowsEachClubsPointsWholeInEveryLeagueAndGroup) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    test::FixtureCarriera f([] {
+        test::FixtureCarriera::Opzioni o;
+        o.baseCostruita = true;
+        return o;
+    }());
+    test::DeskDiProva desk;
+    ClassLato pannello(desk.desk());
+    pannello.show();
+    Database& db = f.sav();
+    const QString squadre = f.tab("Squadre_");
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Vinte = 2 * ((SELECT count(*) FROM %1 AS o WHERE o.Serie = %1.Serie) - 1), VinteF = 0").arg(squadre));
+    // The European group: its eight clubs the widest of the base in the panel's font, each winning at home.
+    const QString girone = QStringLiteral("EU1A");
+    const QFontMetrics fm(pannello.ClassificaLbl[0]->font());
+    std::vector<std::pair<int, int>> larghe;  // width, club
+    for (Cursore c =
+             db.query(QStringLiteral("SELECT Id, Squadra || ' ' || Citta FROM %1 WHERE Id < 900 AND Serie NOT LIKE 'NAZ%'").arg(squadre));
+         c.next();)
+        larghe.emplace_back(fm.horizontalAdvance(c.valore(1).toString()), c.valore(0).toInt());
+    std::sort(larghe.rbegin(), larghe.rend());
+    ASSERT_GE(larghe.size(), 8u);
+    for (size_t i = 0; i < 8; ++i)
+        for (size_t j = 0; j < 8; ++j)
+            if (i != j) f.partita(QStringLiteral("2007-11-07"), girone, larghe[i].second, larghe[j].second, 80, 70);
+
+    QStringList serie;
+    for (Cursore c = db.query(QStringLiteral("SELECT DISTINCT Serie FROM %1 ORDER BY Serie").arg(squadre)); c.next();)
+        serie << c.valore(0).toString();
+    serie << girone;
+    QStringList mostrate;
+    for (const QString& s : serie) {
+        const int punti =
+            s == girone ? 14 : 4 * (db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ?").arg(squadre), {s}).toInt() - 1);
+        Pannelli p;
+        p.classifica = ClassificaLato(s);
+        pannello.riempi(p);
+        // its lines, and a shortened one whole in the tooltip the mouse shows over it
+        QStringList difetti = test::DifettiImpaginazione(&pannello) + test::DifettiSuggerimenti(&pannello);
+        bool righe = false;
+        for (QLabel* l : pannello.ClassificaLbl) {
+            if (l->text().isEmpty()) continue;
+            righe = true;
+            if (!l->text().endsWith(u' ' + QString::number(punti)))
+                difetti << QStringLiteral("the points not whole: \"%1\" for %2").arg(l->text()).arg(punti);
+        }
+        if (!righe) continue;
+        mostrate << s;
+        EXPECT_TRUE(difetti.isEmpty()) << s.toStdString() << ":\n  " << difetti.join(QStringLiteral("\n  ")).toStdString();
+    }
+    for (const char* s : {"A", "A2", "B1A", "B2D", "C1A", "C1G", "EU1A"})
+        EXPECT_TRUE(mostrate.contains(QLatin1String(s))) << s << " not shown; shown: " << mostrate.join(u' ').toStdString();
 }
 
 // The table names every screen the game opens by name.

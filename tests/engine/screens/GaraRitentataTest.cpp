@@ -73,6 +73,7 @@ struct EsitoGiornata {
     QMap<QString, QByteArray> tabelle;
     QStringList detti;      // the messages, the refused try's left out
     QStringList rifiutato;  // the refused try's messages
+    QString titolo;         // the pre-match screen's, whose Continue was refused
     std::array<double, 4> prossime{};
     qint64 scrittureInGioco = -1;  // rows the match wrote after its window opened, before its final whistle
     // Right after the refused click: the tables as before it, the match's
@@ -147,11 +148,13 @@ EsitoGiornata Gioca(const Strada& s, const Rifiuto* rifiuto) {
         auto* p = static_cast<PrePartita*>(w);
         if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);  // the match on TV
         const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+        const QString titolo = p->TitoloVerde->text();
         const qsizetype detti = g.messaggi().size();
         test::Clicca(p->SSCommand10);
         if (!armato || primaDelRifiuto >= 0) return;
         primaDelRifiuto = detti;
         dopoIlRifiuto = g.messaggi().size();
+        e.titolo = titolo;
         MDIMain* f = g.frame();
         e.tabelleComePrima = test::ImpronteTabelle(DbSav()) == prima;
         e.garaChiusa = f->desk()->findChildren<Gara*>().isEmpty() && !QApplication::activeModalWidget();
@@ -200,11 +203,14 @@ TEST_P(GaraRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
     ASSERT_EQ(ritentata.giorno, intera.giorno);
 
     // The refused click: the match's own messages (its changes due), then
-    // the game's own failure, which says nothing of the day was kept, and
-    // nothing else; nothing of the day left; the match's window closed at
-    // its final whistle; the desk with its day's button.
+    // the game's own failure under the pre-match screen's title, which says
+    // nothing of the day was kept, and nothing else; nothing of the day
+    // left; the match's window closed at its final whistle; the desk with
+    // its day's button.
     ASSERT_FALSE(ritentata.rifiutato.isEmpty());
-    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: ")))
+    ASSERT_FALSE(ritentata.titolo.isEmpty());
+    EXPECT_TRUE(
+        ritentata.rifiutato.back().startsWith(ritentata.titolo + QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ")))
         << ritentata.rifiutato.join(u'\n').toStdString();
     for (qsizetype k = 0; k + 1 < ritentata.rifiutato.size(); ++k)
         EXPECT_TRUE(ritentata.rifiutato[k].startsWith(QStringLiteral("Sostituzione!: "))) << ritentata.rifiutato[k].toStdString();

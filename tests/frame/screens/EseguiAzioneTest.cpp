@@ -121,7 +121,7 @@ TEST(EseguiAzioneFineDelGioco, TheGameEndingPassesThroughUntold) {
 }
 
 // A day that fails closes its progress windows before the player reads why,
-// whatever it failed with.
+// under the title of the screen of its button, whatever it failed with.
 TEST(EseguiGiornoFallito, TheDaysProgressWindowsCloseBeforeThePlayerReadsWhy) {
     struct Registro final : PortaProgresso, PortaMessaggi {
         void inizio(const QString& finestra, const QString&) override { eventi << QStringLiteral("apre ") + finestra; }
@@ -138,11 +138,13 @@ TEST(EseguiGiornoFallito, TheDaysProgressWindowsCloseBeforeThePlayerReadsWhy) {
     for (const auto& fallisce :
          std::initializer_list<std::function<void()>>{[] { throw ErroreDb(QStringLiteral("giorno rifiutato")); }, [] { throw 7; }}) {
         registro.eventi.clear();
-        EXPECT_FALSE(EseguiGiorno([&] {
-            PortaProg().inizio(QStringLiteral("Wait"), QStringLiteral("Elaborazione"));
-            fallisce();
-        }));
-        EXPECT_EQ(registro.eventi, (QStringList{"apre Wait", "chiude Wait", "chiude WaitLight", "dice Corvana"}));
+        EXPECT_FALSE(EseguiGiorno(
+            [&] {
+                PortaProg().inizio(QStringLiteral("Wait"), QStringLiteral("Elaborazione"));
+                fallisce();
+            },
+            QStringLiteral("Prova")));
+        EXPECT_EQ(registro.eventi, (QStringList{"apre Wait", "chiude Wait", "chiude WaitLight", "dice Prova"}));
     }
 }
 

@@ -1,7 +1,8 @@
 // The desk's buttons that write, each with its write refused once, as the
 // player meets it: on the main frame of a small career, reached by clicks
 // from the side bar and its menus (the inbox, the club's screens, the
-// options). The refused click is told under the screen's own title in the
+// options, the market, the squad's contracts and a player's career, and the
+// dialogs they open). The refused click is told under the screen's own title in the
 // game's words, nothing of it is written and the desk stays as it was (the
 // screen that was clicked, or the one that asked for a screen that could not
 // open); clicked again once it can be written, it ends as the click without
@@ -22,14 +23,27 @@
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/SchermiFrame.h"
 #include "frame/screens/SottoMenu.h"
+#include "market/screens/Allunga.h"
+#include "market/screens/Contratti.h"
+#include "market/screens/Mercato.h"
+#include "market/screens/MsgTaglio.h"
+#include "market/screens/MsgVendi.h"
+#include "market/screens/Offerte.h"
+#include "market/screens/SchermiMercato.h"
 #include "matchday/screens/Preferenze.h"
 #include "matchday/screens/SchermiGiornata.h"
 #include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
+#include "squad/screens/Rosa.h"
+#include "squad/screens/SchermiSquadra.h"
+#include "stats/screens/Carriera.h"
+#include "stats/screens/SchermiStatistiche.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
+#include "support/Modali.h"
+#include "support/PercorsoMercato.h"
 #include "support/PercorsoSocieta.h"
 #include "support/ScritturaRifiutata.h"
 #include "support/StatoCarriera.h"
@@ -136,6 +150,49 @@ std::string DeskComeEra(MDIMain& frame, QWidget*) {
            Diverso(frame.bottom()->isVisible() && frame.bottom()->isEnabled(), "no bottom bar to click");
 }
 
+// The squad from the side bar's shortcut.
+Rosa* ApriRosa(MDIMain& frame) {
+    test::Clicca(frame.lato()->Image2);
+    return Schermo<Rosa>(frame, "Rosa");
+}
+// The squad's contracts.
+QWidget* ApriContratti(MDIMain& frame) {
+    Rosa* r = ApriRosa(frame);
+    if (!r) return nullptr;
+    test::Clicca(r->SSCommand11);
+    return Schermo(frame, "Contratti");
+}
+// The icons of player `id`'s row on the contracts, or nullptr.
+const Contratti::RigaRoster* RigaContratti(QWidget* w, int id) {
+    auto* c = static_cast<Contratti*>(w);
+    for (size_t k = 0; k < c->righe().size() && k < c->Roster.size(); ++k)
+        if (c->righe()[k].id == id) return &c->Roster[k];
+    return nullptr;
+}
+// A click on an icon of player `id`'s row, the market's dialog it opens
+// answered by `risposta`.
+template <class D>
+void DallaRiga(QWidget* w, int id, Immagine* Contratti::RigaRoster::*icona, void (*risposta)(D*)) {
+    const Contratti::RigaRoster* r = RigaContratti(w, id);
+    if (!r) return;
+    const auto dialogo = test::RispostaModale::quando<D>(risposta);
+    test::Clicca(r->*icona);
+}
+// The contracts as they were: still open, player `id` still on them.
+std::string ContrattiComeEra(MDIMain& frame, QWidget* w, int id) {
+    return Diverso(Schermo(frame, "Contratti") == w, "the contracts gone") + Diverso(RigaContratti(w, id) != nullptr, "the player gone");
+}
+// An offer for player 2 from club 4, its amount already fixed.
+void OffertaPerIlDue(FixtureCarriera& f) {
+    f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = 2").arg(f.tab("Giocatori_")));
+    f.impostazione(QStringLiteral("OFFERTA"), QStringLiteral("2"), QStringLiteral("1500"));
+}
+// Whether the extension's dialog stayed open after its refused proposal.
+bool& ProlungamentoRimasto() {
+    static bool rimasto = false;
+    return rimasto;
+}
+
 const Caso kCasi[] = {
     {"SegnaLetta", "News", "UPDATE OF letto", "News_", nullptr, UnaNews, ApriNews,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<News*>(w)->Oggetto[0]); }, NewsNonLetta},
@@ -228,6 +285,84 @@ const Caso kCasi[] = {
          return Diverso(Schermo(frame, "Preferenze") == w, "the options gone") +
                 Diverso(static_cast<Preferenze*>(w)->casella(QStringLiteral("COB"))->tag() == QLatin1String("0"), "the option set lost");
      }},
+    // The market's offer for another club's player, stored as a negotiation.
+    {"Offerta", "Mercato", "INSERT", "Mercato_", nullptr, nullptr,
+     [](MDIMain& frame) -> QWidget* {
+         auto* m = test::ApriDalMenuSocieta<Mercato>(frame, 0, "Mercato");
+         if (m) test::Clicca(m->Rosa[1].Nome);
+         return m;
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Mercato*>(w)->Picture6); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "Mercato") == w, "the market gone") +
+                Diverso(static_cast<Mercato*>(w)->affare().obiettivo != 0, "the player chosen lost");
+     }},
+    {"AnnullaTrattativa", "Trattative in corso", "DELETE", "Mercato_", nullptr,
+     [](FixtureCarriera& f) {
+         f.inserisci(f.tab("Mercato_"), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
+     },
+     [](MDIMain& frame) -> QWidget* {
+         auto* m = test::ApriDalMenuSocieta<Mercato>(frame, 0, "Mercato");
+         if (!m) return nullptr;
+         test::Clicca(m->Image8);
+         return Schermo(frame, "Offerte");
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Offerte*>(w)->Righe[0].SSCommand5); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "Offerte") == w, "the negotiations gone") +
+                Diverso(static_cast<Offerte*>(w)->Righe[0].Nome->text() == QLatin1String("Giocatore 9"),
+                        "the negotiation shown as called off");
+     }},
+    // A club's offer for a player of the squad: its amount fixed as the
+    // player first opens it, then weighed.
+    {"ImportoDellOfferta", "Contratti della rosa", "INSERT", "Tab_", "NEW.Chiave = 'OFFERTA'",
+     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = 2").arg(f.tab("Giocatori_"))); },
+     ApriContratti,
+     [](MDIMain&, QWidget* w) { DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command3); }); },
+     [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 2); }},
+    {"CessioneAccettata", "Offerta di Mercato", "INSERT", "Trasferimenti_", nullptr, OffertaPerIlDue, ApriContratti,
+     [](MDIMain&, QWidget* w) { DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command1); }); },
+     [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 2); }},
+    {"CessioneRifiutata", "Offerta di Mercato", "UPDATE OF Mercato", "Giocatori_", nullptr, OffertaPerIlDue, ApriContratti,
+     [](MDIMain&, QWidget* w) { DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command2); }); },
+     [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 2); }},
+    {"Taglio", "Taglio Giocatore", "INSERT", "Finanze_", nullptr,
+     [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("UPDATE %1 SET Stipendio = 10000 WHERE Id = 4").arg(f.tab("Giocatori_"))); },
+     ApriContratti,
+     [](MDIMain&, QWidget* w) {
+         DallaRiga<MsgTaglio>(w, 4, &Contratti::RigaRoster::Taglio, [](MsgTaglio* d) { test::Clicca(d->Command1); });
+     },
+     [](MDIMain& frame, QWidget* w) { return ContrattiComeEra(frame, w, 4); }},
+    // The extension proposed: a refused one leaves its dialog open, which the
+    // player then closes to think it over.
+    {"Prolungamento", "Contrattazione proglungamento contratto", "INSERT", "Tab_", "NEW.Chiave LIKE 'PROLUNG%'", nullptr, ApriContratti,
+     [](MDIMain&, QWidget* w) {
+         ProlungamentoRimasto() = false;
+         DallaRiga<Allunga>(w, 4, &Contratti::RigaRoster::Rinnovo, [](Allunga* d) {
+             d->txtStip->setText(QStringLiteral("600.000"));
+             test::Clicca(d->Command1);
+             ProlungamentoRimasto() = d->isVisible();
+             if (d->isVisible()) test::Clicca(d->Command3);
+         });
+     },
+     [](MDIMain& frame, QWidget* w) {
+         return ContrattiComeEra(frame, w, 4) + Diverso(ProlungamentoRimasto(), "the proposal's dialog gone");
+     }},
+    // A player of the squad listed for sale from his career's card.
+    {"Cedibile", "Carriera Giocatore", "UPDATE OF Cedibile", "Giocatori_", nullptr, nullptr,
+     [](MDIMain& frame) -> QWidget* {
+         Rosa* r = ApriRosa(frame);
+         if (!r) return nullptr;
+         test::Clicca(r->Righe[0].DettGio);
+         auto* c = Schermo<Carriera>(frame, "Carriera");
+         if (c) test::Clicca(c->chkCedibile);
+         return c;
+     },
+     [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Carriera*>(w)->SSCommand10); },
+     [](MDIMain& frame, QWidget* w) {
+         return Diverso(Schermo(frame, "Carriera") == w, "the career gone") +
+                Diverso(static_cast<Carriera*>(w)->chkCedibile->tag() == QLatin1String("1"), "the tick lost");
+     }},
 };
 
 // What a road left: the messages of its clicks ("Title: text"), the tables,
@@ -261,6 +396,9 @@ Esito Percorri(const Caso& c, bool rifiuto) {
     RegistraSchermiGiornata();
     RegistraSchermiClub();
     RegistraSchermiContratti();
+    RegistraSchermiMercato();
+    RegistraSchermiSquadra();
+    RegistraSchermiStatistiche();
     if (c.prima) c.prima(f);
     auto frame = test::FrameSulDesk();
     const QPointer<QWidget> w = c.apri(*frame);

@@ -88,6 +88,14 @@ protected:
         EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
         return giocatore->errore().isEmpty() ? ctx().IdSquadraUtente : 0;
     }
+    // The European championship, the user coaching Italy: his call-up
+    // screen, nullptr on a failure.
+    Convocazioni* convocazioniItalia() {
+        test::OpzioniTorneo o;
+        o.italia = true;
+        if (avvia(o) <= 0) return nullptr;
+        return schermo<Convocazioni>("Convocazioni");
+    }
     // The roads where the player says no, for the next avvia().
     test::StradeDelNo strade;
     template <class S>
@@ -118,10 +126,7 @@ protected:
 };
 
 TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOnAtTwelve) {
-    test::OpzioniTorneo o;
-    o.italia = true;
-    ASSERT_GT(avvia(o), 0);
-    auto* c = schermo<Convocazioni>("Convocazioni");
+    auto* c = convocazioniItalia();
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(ctx().ModalitaNazionale);
     EXPECT_FALSE(c->SSCommand10->isVisible());
@@ -175,14 +180,41 @@ TEST_F(SchermiNazionali, TheCallUpScreenOffersTwentyOfARoleByItalysRuleAndGoesOn
     EXPECT_TRUE(test::NessunaImmagineMancante());
 }
 
+// The twelve called up with their write refused: told under the call-up
+// screen's title, nothing written, the screen still there with its twelve;
+// clicked again once they can be written, the draw follows.
+TEST_F(SchermiNazionali, RefusedCallUpsAreToldUnderTheScreensTitleAndStay) {
+    auto* c = convocazioniItalia();
+    ASSERT_NE(c, nullptr);
+    // the strongest of each role in turn, until twelve
+    for (int giro = 0; giro < 6 && c->ContaConvocati() < kConvocati; ++giro)
+        for (int ruolo = 0; ruolo < 5 && c->ContaConvocati() < kConvocati; ++ruolo) {
+            c->ScegliRuolo(ruolo);
+            test::Clicca(c->cmdEstrai);
+            if (c->righe[0].Agg->isVisible()) test::Clicca(c->righe[0].Agg);
+        }
+    ASSERT_EQ(c->ContaConvocati(), kConvocati);
+    test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE OF Squadra"), Tab("Giocatori_"));
+    const QMap<QString, QByteArray> prima = test::ImpronteTabelle(DbSav());
+    const qsizetype detti = giocatore->messaggi().size();
+    test::Clicca(c->SSCommand10);
+    EXPECT_EQ(giocatore->messaggi().mid(detti),
+              QStringList{QStringLiteral("Convocazioni: Operazione non riuscita, nulla è stato modificato: Errore interno del database "
+                                         "(codice 19).")});
+    EXPECT_TRUE(test::ImpronteTabelle(DbSav()) == prima);
+    ASSERT_EQ(schermo<Convocazioni>("Convocazioni"), c);
+    EXPECT_EQ(c->ContaConvocati(), kConvocati);
+    test::AmmettiScrittura(DbSav());
+    test::Clicca(c->SSCommand10);
+    EXPECT_EQ(schermo<Convocazioni>("Convocazioni"), nullptr);
+    EXPECT_NE(schermo<SorteggioNazionale>("SorteggioEuropei"), nullptr);
+}
+
 // The call-ups short of twelve, then the draw before its last nation: in
 // Continue's place the player sees Continue unlit (its arrow, dimmed), never
 // a blank patch; at twelve, and once the draw is over, Continue itself.
 TEST_F(SchermiNazionali, TheCallUpsAndTheDrawShowTheirContinueUnlitUntilItMayBePressed) {
-    test::OpzioniTorneo o;
-    o.italia = true;
-    ASSERT_GT(avvia(o), 0);
-    auto* c = schermo<Convocazioni>("Convocazioni");
+    auto* c = convocazioniItalia();
     ASSERT_NE(c, nullptr);
     test::Elabora();
     test::SalvaFinestraDiGioco(c, QStringLiteral("convocazioni_continua_spento.png"));

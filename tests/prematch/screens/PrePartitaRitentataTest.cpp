@@ -55,6 +55,8 @@ struct Caso {
 };
 
 const QString kDomandaMulta = QStringLiteral("Gestione Contratti: Si desidera continuare ugualmente e pagare una multa di 250.000€");
+// A refused click's failure, after the title it is told under.
+const QString kNonRiuscita = QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ");
 
 // The fines booked in the ledger.
 int Multe() {
@@ -82,6 +84,7 @@ struct EsitoGiornata {
     QMap<QString, QByteArray> tabelle;
     QStringList detti;      // the messages, the refused try's left out
     QStringList rifiutato;  // the refused try's messages
+    QString titolo;         // the title of the refused click's screen: the desk's, or the pre-match screen's
     std::array<double, 4> prossime{};
     // Right after the refused click: the tables as before it, the crew
     // stored, a pre-match screen on the desk, the music held, the day's
@@ -101,9 +104,7 @@ void FineDelGiorno(EsitoGiornata& e, int multePrima) {
 }
 
 // The game's own failure of a click, told under `titolo`: nothing changed.
-QString NullaModificato(const QString& titolo = QStringLiteral("Corvana")) {
-    return titolo + QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ");
-}
+QString NullaModificato(const QString& titolo) { return titolo + kNonRiuscita; }
 
 int ArbitriSalvati() {
     return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab(QStringLiteral("Tab_")))).toInt();
@@ -161,7 +162,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
         const qsizetype detti = g.messaggi().size();
         clic();
         bool fallita = false;
-        for (qsizetype k = detti; k < g.messaggi().size(); ++k) fallita |= g.messaggi()[k].startsWith(QStringLiteral("Corvana: "));
+        for (qsizetype k = detti; k < g.messaggi().size(); ++k) fallita |= g.messaggi()[k].contains(kNonRiuscita);
         if (!fallita) return;
         primaDelRifiuto = detti;
         dopoIlRifiuto = g.messaggi().size();
@@ -181,6 +182,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
         if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);  // the match on TV
         if (rifiuto == Rifiuto::Continua && !continuaRifiutato) {
             continuaRifiutato = true;
+            e.titolo = p->TitoloVerde->text();
             test::RifiutaScrittura(DbSav(), QStringLiteral("DELETE"), Tab(QStringLiteral("Tab_")),
                                    QStringLiteral("OLD.Chiave = 'ARBITRO'"));
             rifiutata([p] { test::Clicca(p->SSCommand10); });
@@ -198,6 +200,7 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
     if (stranieri) SetteSerbi();
     const int multePrima = Multe();
     if (rifiuto == Rifiuto::Apertura) {
+        e.titolo = QStringLiteral("Corvana");
         test::RifiutaScrittura(DbSav(), QStringLiteral("INSERT"), Tab(QStringLiteral("Tab_")), QStringLiteral("NEW.Chiave = 'ARBITRO'"));
         // The day's button; a check that stops the day before the screen (the
         // shirt numbers) is settled where it opens, then the button again.
@@ -239,11 +242,14 @@ TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
     EXPECT_EQ(intera.detti.count(kDomandaMulta), c.stranieri ? 1 : 0);
     EXPECT_EQ(intera.multe, c.stranieri ? 1 : 0);
 
-    // The refused click: the game's own failure, nothing else said (but for
-    // what its advance asked, which is asked again), nothing of it left, no
-    // screen half made, the desk with its day's button.
+    // The refused click: the game's own failure under the title of the
+    // screen clicked (the desk's advance, the pre-match screen's Continue),
+    // nothing else said (but for what its advance asked, which is asked
+    // again), nothing of it left, no screen half made, the desk with its
+    // day's button.
     ASSERT_FALSE(ritentata.rifiutato.isEmpty());
-    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(NullaModificato())) << ritentata.rifiutato.back().toStdString();
+    ASSERT_FALSE(ritentata.titolo.isEmpty());
+    EXPECT_TRUE(ritentata.rifiutato.back().startsWith(NullaModificato(ritentata.titolo))) << ritentata.rifiutato.back().toStdString();
     const QStringList chiesto = ritentata.rifiutato.mid(0, ritentata.rifiutato.size() - 1);
     if (c.rifiuto == Rifiuto::Apertura && c.stranieri) {
         ASSERT_FALSE(chiesto.isEmpty());
@@ -396,7 +402,7 @@ TEST_P(PrePartitaChiusa, LoadedAgainTheDayIsFinedOnceAndEndsAsWithoutTheClose) {
     ASSERT_EQ(chiusa.giorno, intera.giorno);
     if (c.chiusura == Chiusura::ContinuaRifiutato) {
         ASSERT_FALSE(chiusa.rifiutato.isEmpty());
-        EXPECT_TRUE(chiusa.rifiutato.back().startsWith(NullaModificato())) << chiusa.rifiutato.back().toStdString();
+        EXPECT_TRUE(chiusa.rifiutato.back().contains(kNonRiuscita)) << chiusa.rifiutato.back().toStdString();
     }
 
     EXPECT_EQ(chiusa.detti.count(kDomandaMulta), 1) << chiusa.detti.join(u'\n').toStdString();
@@ -475,9 +481,7 @@ TEST(PrePartitaStranieri, BackAsksForTheFineAgainAFailedContinueDoesNot) {
     EXPECT_EQ(aperture, 3);
     EXPECT_EQ(arbitri, QStringList(3, arbitri.value(0)));  // one crew for the match, whatever the clicks
     EXPECT_EQ(d.detti.count(kDomandaMulta), 2) << d.detti.join(u'\n').toStdString();
-    EXPECT_EQ(std::count_if(d.detti.begin(), d.detti.end(),
-                            [](const QString& m) { return m.startsWith(QStringLiteral("Corvana: Operazione non riuscita")); }),
-              1);
+    EXPECT_EQ(std::count_if(d.detti.begin(), d.detti.end(), [](const QString& m) { return m.contains(kNonRiuscita); }), 1);
     EXPECT_EQ(d.multe, 2);
 }
 

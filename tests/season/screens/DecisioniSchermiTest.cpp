@@ -61,8 +61,14 @@ private:
     QStringList detti_;
 };
 
-// A decision that could not be written: nothing changed.
-const QString kErrore = QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: fermata di prova");
+// A decision that could not be written, told under its screen's title
+// (`titolo`): nothing changed.
+QString NonRiuscita(const char* titolo) {
+    return QString::fromUtf8(titolo) + QStringLiteral(": Operazione non riuscita, nulla è stato modificato");
+}
+const char* const kCambiaSquadra = "Elenco delle squadre in ricerca di un manager";
+const char* const kRinnovo = "Rinnovo contratto";
+const char* const kTesseramento = "Tesseramento";
 // The decision written, a later step of the season end stopped: it is
 // taken up again from the top bar.
 const QString kFermata = QStringLiteral("Fine stagione: La chiusura della stagione si è interrotta: fermata di prova\n"
@@ -330,7 +336,7 @@ TEST_F(CambiaSquadraSchermo, AFailedMoveBringsTheScreenBack) {
         Estrazioni e({0.5});
         Clicca(s->SSCommand10);
     }
-    EXPECT_EQ(r.detti(), QStringList{kErrore});
+    EXPECT_EQ(r.detti(), QStringList{NonRiuscita(kCambiaSquadra) + QStringLiteral(": fermata di prova")});
     EXPECT_EQ(desk.schermo("CambiaSquadra"), s);
     EXPECT_TRUE(s->ok[2]->isVisible());
     EXPECT_EQ(fatto(), PassoFineStagione::Staff);
@@ -341,17 +347,19 @@ TEST_F(CambiaSquadraSchermo, AFailedMoveBringsTheScreenBack) {
 
 // ---------------------------------------------------------------- registration
 
+// `n` players at the user's club, strongest first by id from 100, the
+// registration due; the line-up's step after it stops on purpose.
+void PreparaTesseramento(FixtureCarriera& fx, int n) {
+    fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
+    for (int i = 0; i < n; ++i) fx.giocatore(100 + i, 3, i % 2 ? "C" : "PM", 890 - 5 * i, {{"Posiz", i < 12 ? i + 1 : 0}, {"Durata", 2}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'Rossi', Eta = 23 WHERE Id = 100").arg(fx.tab("Giocatori_")));
+    Segna(fx, PassoFineStagione::ContoRovescia);
+    FermaA(PassoFineStagione::Formazione);
+}
+
 class ConvocazioniRosterSchermo : public DecisioniSchermi {
 protected:
-    // `n` players at the user's club, strongest first by id from 1.
-    void rosa(int n) {
-        fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3").arg(fx.tab("Giocatori_")));
-        for (int i = 0; i < n; ++i)
-            fx.giocatore(100 + i, 3, i % 2 ? "C" : "PM", 890 - 5 * i, {{"Posiz", i < 12 ? i + 1 : 0}, {"Durata", 2}});
-        fx.sav().exec(QStringLiteral("UPDATE %1 SET Cognome = 'Rossi', Eta = 23 WHERE Id = 100").arg(fx.tab("Giocatori_")));
-        segna(PassoFineStagione::ContoRovescia);
-        fermaA(PassoFineStagione::Formazione);
-    }
+    void rosa(int n) { PreparaTesseramento(fx, n); }
     ConvocazioniRoster* apri() {
         ProseguiFineStagione();
         return qobject_cast<ConvocazioniRoster*>(desk.schermo("ConvocazioniRoster"));
@@ -501,6 +509,7 @@ Rifiuto RifiutaPasso(PassoFineStagione passo, PassoFineStagione poi) {
 
 struct CasoRitentato {
     const char* nome;
+    const char* titolo;  // the decision's screen's, over its failure
     void (*prepara)(FixtureCarriera&);
     bool si;  // the answer to the game's questions
     // The clicks of the case; `decidi` clicks the decision's button, which
@@ -525,7 +534,7 @@ EsitoDecisione Ritenta(const CasoRitentato& c, bool guasto) {
     Banco b;
     c.prepara(b.fx);
     RispondiMessaggi r({}, c.si);
-    const QString nonRiuscita = kErrore.left(kErrore.indexOf(QStringLiteral(": fermata")));
+    const QString nonRiuscita = NonRiuscita(c.titolo);
     qsizetype tentativo = 0, riprova = 0;  // the refused try's messages
     c.gioca(b, [&](QWidget* pulsante) {
         if (guasto) {
@@ -584,6 +593,7 @@ CambiaSquadra* SceltaAltroClub(Banco& b) {
 // so that a retry that draws anew answers otherwise.
 const std::vector<CasoRitentato> kRitentati{
     {"RinnovoAccettato",
+     kRinnovo,
      PreparaRinnovi,
      true,
      [](Banco& b, const auto& decidi) {
@@ -596,6 +606,7 @@ const std::vector<CasoRitentato> kRitentati{
      RifiutaUnaScrittura("UPDATE OF Durata", "Giocatori_"),
      {}},
     {"GiovaneDopoUnRifiuto",
+     kRinnovo,
      PreparaRinnovi,
      false,
      [](Banco& b, const auto& decidi) {
@@ -609,6 +620,7 @@ const std::vector<CasoRitentato> kRitentati{
      {QStringLiteral("Rinnovo Contratto: Il giocatore Bruni ha rifiutato la vostra proposta di rinnovo, volete ritrattare con un "
                      "incremento del 10%?")}},
     {"GiovaneDopoIlRifiutoDefinitivo",
+     kRinnovo,
      PreparaRinnovi,
      true,
      [](Banco& b, const auto& decidi) {
@@ -623,6 +635,7 @@ const std::vector<CasoRitentato> kRitentati{
      RifiutaUnaScrittura("INSERT", "Giocatori_"),
      {}},
     {"Controfferta",
+     kCambiaSquadra,
      PreparaCambioSquadra,
      true,
      [](Banco& b, const auto& decidi) {
@@ -636,6 +649,7 @@ const std::vector<CasoRitentato> kRitentati{
      RifiutaUnaScrittura("UPDATE OF Soldi", "Squadre_"),
      {}},
     {"CambioDopoLaControfferta",
+     kCambiaSquadra,
      PreparaCambioSquadra,
      true,
      [](Banco& b, const auto& decidi) {
@@ -649,6 +663,7 @@ const std::vector<CasoRitentato> kRitentati{
      RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti),
      {}},
     {"CambioSenzaControfferta",
+     kCambiaSquadra,
      PreparaCambioSquadra,
      true,
      [](Banco& b, const auto& decidi) {
@@ -659,6 +674,31 @@ const std::vector<CasoRitentato> kRitentati{
          EXPECT_NE(ctx().IdSquadraUtente, 3);
      },
      RifiutaPasso(PassoFineStagione::CambioSquadra, PassoFineStagione::Prestiti),
+     {}},
+    {"TrattativeInterrotte",
+     kRinnovo,
+     PreparaRinnovi,
+     true,
+     [](Banco& b, const auto& decidi) {
+         RinnContratti* s = Rinnovo(b);
+         ASSERT_NE(s, nullptr);
+         decidi(s->SSCommand3);  // asked, then a youth in his place
+         EXPECT_EQ(Campo(b.fx, "Squadra", 100).toInt(), 999);
+     },
+     RifiutaUnaScrittura("INSERT", "Giocatori_"),
+     {QStringLiteral("Rinnovo Contratto: Siete sicuri di voler interrompere le trattative?")}},
+    {"Tesseramento",
+     kTesseramento,
+     [](FixtureCarriera& fx) { PreparaTesseramento(fx, 19); },
+     true,
+     [](Banco& b, const auto& decidi) {
+         ProseguiFineStagione();
+         auto* s = qobject_cast<ConvocazioniRoster*>(b.desk.schermo("ConvocazioniRoster"));
+         ASSERT_NE(s, nullptr);
+         decidi(s->SSCommand10);  // the 18 strongest kept
+         EXPECT_EQ(GiocatoriDi(b.fx, 3), 18);
+     },
+     RifiutaPasso(PassoFineStagione::Tesseramento, PassoFineStagione::Formazione),
      {}},
 };
 

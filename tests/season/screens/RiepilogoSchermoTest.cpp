@@ -165,7 +165,7 @@ private:
 };
 
 // The disk fills while the summary's step is written: the player reads in
-// the game's words, in the game's message box, that the disk is full, that
+// the game's words, in the game's message box under the summary's title, that the disk is full, that
 // nothing is lost and what to do, never the engine's message or a
 // statement; the log keeps the engine's. The summary stays, and goes on
 // once there is room again.
@@ -192,7 +192,7 @@ TEST_F(RiepilogoSchermo, ADiskThatFillsIsToldInTheGamesWords) {
     test::Clicca(r->SSCommand10);
     porte().messaggi = &autopilota();
     ASSERT_EQ(risposta->risposte(), 1);
-    EXPECT_EQ(titolo, QStringLiteral("Corvana"));
+    EXPECT_EQ(titolo, QStringLiteral("Riepilogo della stagione"));  // the summary's own title
     EXPECT_EQ(detto, QStringLiteral("Operazione non riuscita, nulla è stato modificato: Il disco è pieno. Non si è perso nulla di "
                                     "quanto già salvato: liberare spazio sul disco e proseguire."));
     for (const char* motore : {"database", "disk", "INSERT", "RELEASE", "(13)"})
