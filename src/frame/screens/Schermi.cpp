@@ -10,6 +10,9 @@
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
 
+#include <QScopeGuard>
+#include <utility>
+
 namespace corvana {
 
 // The screens' factories are wiring, registered at start, and the desk
@@ -20,6 +23,12 @@ RegistroSchermi& RegistroSchermi::istanza() {
 }
 
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
+    bool rifiutata = false;
+    return crea(nome, p, rifiutata);
+}
+
+QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata) {
+    rifiutata = false;
     const auto it = fabbriche_.constFind(nome);
     if (it == fabbriche_.constEnd()) return nullptr;
     const SchermoInApertura apertura(nome, chiavi_, p);
@@ -29,6 +38,8 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
                 aperta->raise();
                 return aperta;
             }
+    bool* const fuori = std::exchange(rifiutata_, &rifiutata);
+    const auto rimetti = qScopeGuard([this, fuori] { rifiutata_ = fuori; });
     QWidget* w = (*it)(desk_, p);
     if (w) {
         w->setObjectName(nome);
@@ -42,12 +53,16 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
 void RegistroSchermi::registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f) {
     registra(nome, [this, titolo, apertura = std::move(apertura), f = std::move(f)](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         if (EseguiAzione(apertura, titolo)) return f(desk, p);
-        ++rifiutate_;
+        // told to this screen's making (those opened inside the opening
+        // have given the place back)
+        *rifiutata_ = true;
         return nullptr;
     });
 }
 
 void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
+    // This opening answers the asker; whatever opens inside it, its own.
+    bool* const richiesta = std::exchange(richiesta_, nullptr);
     // what the game shows next comes after the summary of the user's match
     ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
     if (aggiornaPannelli_ && nome == QLatin1String("AggiornaPannelli")) {
@@ -59,13 +74,19 @@ void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
         autopilota().apri(nome, p);
         return;
     }
-    crea(nome, p);
+    bool rifiutata = false;
+    crea(nome, p, rifiutata);
+    if (richiesta) *richiesta = rifiutata;
 }
 
+RegistroSchermi::Richiesta::Richiesta(bool& rifiutata) : fuori_(std::exchange(istanza().richiesta_, &rifiutata)) { rifiutata = false; }
+RegistroSchermi::Richiesta::~Richiesta() { istanza().richiesta_ = fuori_; }
+
 bool ApriSchermo(const QString& nome, const ParametriSchermo& p) {
-    const unsigned long rifiutate = RegistroSchermi::istanza().apertureRifiutate();
+    bool rifiutata = false;
+    const RegistroSchermi::Richiesta richiesta(rifiutata);
     PortaSch().apri(nome, p);
-    return RegistroSchermi::istanza().apertureRifiutate() == rifiutate;
+    return !rifiutata;
 }
 
 bool SchermoDisponibile(const QString& nome) { return RegistroSchermi::istanza().esiste(nome); }
@@ -126,8 +147,9 @@ bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
 
 EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QString& titolo) {
     // A piece of work (or part of the click's, when the click holds the
-    // mark): nothing written, nothing drawn.
-    const Tentativo tentativo;
+    // mark): nothing written, nothing drawn. Inside another action, which
+    // goes on after it, it puts back its own draws alone.
+    const TentativoRaccolto tentativo;
     const unsigned long conferme = ConfermeCarriera();
     const AzioneAperta aperta;
     try {
