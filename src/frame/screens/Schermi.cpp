@@ -6,6 +6,7 @@
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
@@ -40,6 +41,12 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
             }
     bool* const fuori = std::exchange(rifiutata_, &rifiutata);
     const auto rimetti = qScopeGuard([this, fuori] { rifiutata_ = fuori; });
+    // A screen shows what the game has done: while it is made, shown and
+    // filled the game's generator is not for it. The game's own work it
+    // runs as it opens says so: an opening, or any action, through the
+    // runner; the draws a screen makes as the game's, with DelGioco.
+    const QByteArray cosa = (QStringLiteral("lo schermo ") + nome).toUtf8();
+    const SoloVista vista(cosa.constData());
     QWidget* w = (*it)(desk_, p);
     if (w) {
         w->setObjectName(nome);
@@ -150,6 +157,9 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
     // mark): nothing written, nothing drawn. Inside another action, which
     // goes on after it, it puts back its own draws alone.
     const TentativoRaccolto tentativo;
+    // The game's own work, whatever only shows around it (a screen that
+    // runs it as it is made): its draws are the game's.
+    const LavoroDelGioco lavoro;
     const unsigned long conferme = ConfermeCarriera();
     const AzioneAperta aperta;
     try {

@@ -51,7 +51,9 @@ public:
     void impostaAggiornaPannelli(std::function<void()> azione) { aggiornaPannelli_ = std::move(azione); }
     // Creates and shows the screen; returns it (nullptr for an unknown name,
     // a screen refused as it opened, or one done before it returns: a modal
-    // window).
+    // window). While it is made and first shown it only shows: its draws
+    // are not the game's (SoloVista), but for the game's own work it runs
+    // (its opening, any action through the runner; DelGioco).
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
     // Opens a registered screen; a name without a screen goes to the autopilot.
     void apri(const QString& nome, const ParametriSchermo& p) override;
