@@ -3,12 +3,11 @@
 #include "platform/base/Stato.h"
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
+#include "support/Segnalazioni.h"
 
-#include <QMessageLogContext>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <array>
-#include <cstring>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <random>
@@ -124,37 +123,8 @@ TEST(Casuale, ACommitInsideAClickStillOpenMarksTheDrawsAfresh) {
     EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM Estratti")).toInt(), 2);  // each click's commit, and no more
 }
 
-namespace {
-
-// The reports of the category "corvana.casuale" while it stands, at the
-// level they were made at; nothing else reaches the log meanwhile.
-class Segnalazioni {
-public:
-    Segnalazioni() { precedente_ = qInstallMessageHandler(registra); }
-    ~Segnalazioni() {
-        qInstallMessageHandler(precedente_);
-        testi().clear();
-    }
-    static QStringList& testi() {
-        static QStringList t;
-        return t;
-    }
-
-private:
-    static void registra(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
-        if (contesto.category && std::strcmp(contesto.category, "corvana.casuale") == 0)
-            testi() << (tipo == QtCriticalMsg ? QStringLiteral("critico: ") : QStringLiteral("altro: ")) + testo;
-    }
-    QtMessageHandler precedente_ = nullptr;
-};
-
-// The report of a draw of the game's while `cosa` was only being shown.
-QString Segnalazione(const char* cosa) {
-    return QStringLiteral("critico: Estrazione dal generatore del gioco mentre si mostra soltanto (%1): presa dal generatore della vista")
-        .arg(QLatin1String(cosa));
-}
-
-}  // namespace
+using test::Segnalazione;
+using test::Segnalazioni;
 
 // While the game only shows, a draw of the game's generator is told and
 // served by the draws of what is shown, the innermost guard named: the game's

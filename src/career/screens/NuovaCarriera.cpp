@@ -4,6 +4,7 @@
 #include "career/screens/RigaSquadra.h"
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Numeri.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -86,7 +87,9 @@ void NuovaCarriera::Carica(const QString&) {
         ForzaImg[k]->hide();
     }
     int k = 0;
-    for (const SquadraProposta& s : SquadreCarriera()) {
+    // The clubs on offer are drawn by the game itself: the career made
+    // from them goes on from those draws.
+    for (const SquadraProposta& s : DelGioco(SquadreCarriera)) {
         if (k == 6) k = 7;
         if (k >= kRighe) break;
         CasaImg[k]->impostaImmagine(QStringLiteral("GRAPHICS\\Loghi\\") + s.logo);

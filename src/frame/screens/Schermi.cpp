@@ -7,9 +7,13 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
+
+#include <QScopeGuard>
+#include <utility>
 
 namespace corvana {
 
@@ -21,6 +25,12 @@ RegistroSchermi& RegistroSchermi::istanza() {
 }
 
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
+    bool rifiutata = false;
+    return crea(nome, p, rifiutata);
+}
+
+QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata) {
+    rifiutata = false;
     const auto it = fabbriche_.constFind(nome);
     if (it == fabbriche_.constEnd()) return nullptr;
     const SchermoInApertura apertura(nome, chiavi_, p);
@@ -30,6 +40,14 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
                 aperta->raise();
                 return aperta;
             }
+    bool* const fuori = std::exchange(rifiutata_, &rifiutata);
+    const auto rimetti = qScopeGuard([this, fuori] { rifiutata_ = fuori; });
+    // A screen shows what the game has done: while it is made, shown and
+    // filled the game's generator is not for it. The game's own work it
+    // runs as it opens says so: an opening, or any action, through the
+    // runner; the draws a screen makes as the game's, with DelGioco.
+    const QByteArray cosa = (QStringLiteral("lo schermo ") + nome).toUtf8();
+    const SoloVista vista(cosa.constData());
     QWidget* w = (*it)(desk_, p);
     if (w) {
         w->setObjectName(nome);
@@ -43,12 +61,16 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
 void RegistroSchermi::registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f) {
     registra(nome, [this, titolo, apertura = std::move(apertura), f = std::move(f)](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         if (EseguiAzione(apertura, titolo)) return f(desk, p);
-        ++rifiutate_;
+        // told to this screen's making (those opened inside the opening
+        // have given the place back)
+        *rifiutata_ = true;
         return nullptr;
     });
 }
 
 void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
+    // This opening answers the asker; whatever opens inside it, its own.
+    bool* const richiesta = std::exchange(richiesta_, nullptr);
     // what the game shows next comes after the summary of the user's match
     ChiamaAggancio("attendiRiepilogoGara", agganciFrame().attendiRiepilogoGara);
     if (aggiornaPannelli_ && nome == QLatin1String("AggiornaPannelli")) {
@@ -60,13 +82,19 @@ void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
         autopilota().apri(nome, p);
         return;
     }
-    crea(nome, p);
+    bool rifiutata = false;
+    crea(nome, p, rifiutata);
+    if (richiesta) *richiesta = rifiutata;
 }
 
+RegistroSchermi::Richiesta::Richiesta(bool& rifiutata) : fuori_(std::exchange(istanza().richiesta_, &rifiutata)) { rifiutata = false; }
+RegistroSchermi::Richiesta::~Richiesta() { istanza().richiesta_ = fuori_; }
+
 bool ApriSchermo(const QString& nome, const ParametriSchermo& p) {
-    const unsigned long rifiutate = RegistroSchermi::istanza().apertureRifiutate();
+    bool rifiutata = false;
+    const RegistroSchermi::Richiesta richiesta(rifiutata);
     PortaSch().apri(nome, p);
-    return RegistroSchermi::istanza().apertureRifiutate() == rifiutate;
+    return !rifiutata;
 }
 
 bool SchermoDisponibile(const QString& nome) { return RegistroSchermi::istanza().esiste(nome); }
@@ -130,8 +158,12 @@ bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
 
 EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QString& titolo) {
     // A piece of work (or part of the click's, when the click holds the
-    // mark): nothing written, nothing drawn.
-    const Tentativo tentativo;
+    // mark): nothing written, nothing drawn. Inside another action, which
+    // goes on after it, it puts back its own draws alone.
+    const TentativoRaccolto tentativo;
+    // The game's own work, whatever only shows around it (a screen that
+    // runs it as it is made): its draws are the game's.
+    const LavoroDelGioco lavoro;
     const unsigned long conferme = ConfermeCarriera();
     const AzioneAperta aperta;
     try {

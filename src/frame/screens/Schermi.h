@@ -51,29 +51,49 @@ public:
     void impostaAggiornaPannelli(std::function<void()> azione) { aggiornaPannelli_ = std::move(azione); }
     // Creates and shows the screen; returns it (nullptr for an unknown name,
     // a screen refused as it opened, or one done before it returns: a modal
-    // window).
+    // window). While it is made and first shown it only shows: its draws
+    // are not the game's (SoloVista), but for the game's own work it runs
+    // (its opening, any action through the runner; DelGioco).
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
-    // The openings refused so far: compared before and after an opening, it
-    // tells whether that one was refused.
-    unsigned long apertureRifiutate() const { return rifiutate_; }
     // Opens a registered screen; a name without a screen goes to the autopilot.
     void apri(const QString& nome, const ParametriSchermo& p) override;
+    // Within its scope, the screen the next apri() opens tells `rifiutata`
+    // whether its opening was refused (ApriSchermo's answer); what opens
+    // inside that one's opening answers only its own asker.
+    class Richiesta {
+    public:
+        explicit Richiesta(bool& rifiutata);
+        ~Richiesta();
+        Richiesta(const Richiesta&) = delete;
+        Richiesta& operator=(const Richiesta&) = delete;
+
+    private:
+        bool* fuori_;
+    };
 
     void impostaDesk(QWidget* desk) { desk_ = desk; }
     QWidget* desk() const { return desk_; }
 
 private:
+    // The same, telling `rifiutata` whether its own opening was refused
+    // (not one of a screen opened while it was made).
+    QWidget* crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata);
+
     QHash<QString, Fabbrica> fabbriche_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
     QPointer<QWidget> desk_;
-    // Only ever compared with itself around one opening: nothing to reset.
-    unsigned long rifiutate_ = 0;
+    // Where the refusal of the opening asked for goes, until apri() takes
+    // it; and the refusal of the screen being made, for its own opening to
+    // tell. Each set for one scope and put back after it: nothing to reset.
+    bool* richiesta_ = nullptr;
+    bool* rifiutata_ = nullptr;
 };
 
 // Opens a screen by name through the screen port. False when the screen
-// refused to open (its opening could not be written, and the player was told).
+// refused to open (its opening could not be written, and the player was
+// told); a screen refused while this one was made answers its own asker.
 bool ApriSchermo(const QString& nome, const ParametriSchermo& p = {});
 bool SchermoDisponibile(const QString& nome);
 // A screen's way out: closes it once (`chiuso` guards a second click while it

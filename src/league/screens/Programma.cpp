@@ -2,7 +2,6 @@
 
 #include "core/Messaggi.h"
 #include "matchday/Giornata.h"
-#include "platform/base/CasualeVista.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -22,8 +21,6 @@ constexpr int kColonna[2] = {7440, 10440};
 
 Programma::Programma(const QString& chiamante, const QString& serie, const QString& titolo, int periodo, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    // The page is only shown, before the match or during it: the game's draws are not its own.
-    const SoloVista vista("la pagina della radio");
     PreparaScheda(this, "Programma", 13560, 4380);
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("QDialog#Programma { background: rgb(246,243,234); border: 1px solid rgb(20,28,40); }"));

@@ -129,26 +129,32 @@ void SegnoCasuale::ripristina() const {
 
 namespace {
 // The mark of the piece of work under way, and who holds it (none: the next
-// one opened marks).
+// one opened marks); the commits made while it was held.
 struct Ripresa {
     const void* titolare = nullptr;
     std::optional<SegnoCasuale> segno;
+    unsigned long conferme = 0;
 };
 Ripresa ripresa;
 auto partiRipresa(const Ripresa& r) {
-    const auto& [titolare, segno] = r;
-    return std::tie(titolare, segno);
+    const auto& [titolare, segno, conferme] = r;
+    return std::tie(titolare, segno, conferme);
 }
 const AzzeraStato azzeraRipresa(
     "ripresaEstrazioni", [] { ripresa = Ripresa{}; },
     [] {
         ripresa.titolare = &ripresa;
         ripresa.segno.emplace();
+        ripresa.conferme = 1;
     },
     [] {
         const Ripresa nuova;
-        return ConfrontaParti({"titolare", "segno"}, partiRipresa(ripresa), partiRipresa(nuova));
+        return ConfrontaParti({"titolare", "segno", "conferme"}, partiRipresa(ripresa), partiRipresa(nuova));
     });
+
+// The innermost caught piece of work under way, if any. No reset: the ones
+// alive hold it, and each puts back what it found.
+TentativoRaccolto* raccolto = nullptr;
 }  // namespace
 
 Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()) {
@@ -159,18 +165,33 @@ Tentativo::Tentativo() : eccezioni_(std::uncaught_exceptions()) {
 
 Tentativo::~Tentativo() {
     if (ripresa.titolare != this) return;
-    if (std::uncaught_exceptions() > eccezioni_) RipristinaEstrazioni();
+    if (std::uncaught_exceptions() > eccezioni_) ripresa.segno->ripristina();
     ripresa.titolare = nullptr;
 }
+
+TentativoRaccolto::TentativoRaccolto() : fuori_(std::exchange(raccolto, this)) {
+    // Inside caught work (which holds the mark, or shares it): a mark of its own.
+    if (!fuori_) return;
+    segno_.emplace();
+    conferme_ = ripresa.conferme;
+}
+
+TentativoRaccolto::~TentativoRaccolto() { raccolto = fuori_; }
 
 void ConfermaEstrazioni() {
     // Still open, its holder goes on from here: what it draws from now on
     // is put back by a failure, what came before stays.
-    if (ripresa.titolare) ripresa.segno.emplace();
+    if (!ripresa.titolare) return;
+    ripresa.segno.emplace();
+    ++ripresa.conferme;
 }
 
 void RipristinaEstrazioni() {
-    if (ripresa.titolare) ripresa.segno->ripristina();
+    if (!ripresa.titolare) return;
+    // Caught inside other work, with no commit since it began: its own mark,
+    // later than the holder's; after a commit the holder's, moved there.
+    if (raccolto && raccolto->segno_ && raccolto->conferme_ == ripresa.conferme) raccolto->segno_->ripristina();
+    else ripresa.segno->ripristina();
 }
 
 void ImpostaSorgente(std::function<double()> sorgente) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace corvana {
 
@@ -106,13 +107,36 @@ public:
 private:
     int eccezioni_;  // the exceptions in flight when it began
 };
+// A piece of work whose failure is caught and told where it runs (a
+// button's runner), a Tentativo like the others. Inside another one, which
+// goes on after its failure (a screen's opening refused inside a day, any
+// runner inside a runner), it also marks the draws to come itself: when it
+// fails, RipristinaEstrazioni puts back its own draws alone, since it began
+// or since the last commit inside it, whichever is later, and the work
+// around it keeps what it drew. The outermost one puts back to the holder's
+// mark.
+class TentativoRaccolto {
+public:
+    TentativoRaccolto();
+    ~TentativoRaccolto();
+    TentativoRaccolto(const TentativoRaccolto&) = delete;
+    TentativoRaccolto& operator=(const TentativoRaccolto&) = delete;
+
+private:
+    friend void RipristinaEstrazioni();
+    const Tentativo tentativo_;
+    TentativoRaccolto* const fuori_;     // the caught work it runs inside, if any
+    std::optional<SegnoCasuale> segno_;  // its own mark, inside another
+    unsigned long conferme_ = 0;         // the commits of the work under way when it began
+};
 // The work so far is written for good (the outermost transaction
 // committed): its draws are not put back by a later failure. The piece of
 // work under way, if any, marks the draws to come afresh.
 void ConfermaEstrazioni();
 // The work under way failed and its failure was caught where it is told
 // ("nothing was changed"): its draws go back to the mark (nothing when no
-// work is under way). The mark stays with its holder.
+// work is under way), the innermost caught work's own when it has one
+// (TentativoRaccolto). The marks stay with their holders.
 void RipristinaEstrazioni();
 // Tests can script the draws: every Rnd() returns the source's next value.
 void ImpostaSorgente(std::function<double()> sorgente);

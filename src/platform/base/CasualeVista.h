@@ -16,8 +16,9 @@ int CasualeVista(int n);
 // Tests can script those draws (nullptr: the generator again).
 void ImpostaSorgenteVista(std::function<double()> sorgente);
 
-// Within its scope the game only shows (a page being filled, the live match
-// waiting for the player): the game's generator is not for it. A draw from
+// Within its scope the game only shows (every screen the registry makes,
+// while it is made and first shown; the live match waiting for the player):
+// the game's generator is not for it. A draw from
 // Rnd() meanwhile is a fault of the code that made it, told on the log's
 // category "corvana.casuale" with `cosa`, what was being shown (every test
 // fails on it), and served by the generator of what is shown, so that the
@@ -36,7 +37,8 @@ private:
 };
 
 // Within its scope, inside a SoloVista, the game's own work goes on (a step
-// of the live match's engine): its draws are the game's again.
+// of the live match's engine, a button's action through its runner): its
+// draws are the game's again.
 class LavoroDelGioco {
 public:
     LavoroDelGioco();
@@ -47,5 +49,13 @@ public:
 private:
     const char* fuori_;
 };
+
+// What `lavoro` gives, worked out as the game's own work: the draws of a
+// screen that draws as it is made (a new career's clubs on offer).
+template <class Lavoro>
+auto DelGioco(Lavoro&& lavoro) {
+    const LavoroDelGioco guardia;
+    return lavoro();
+}
 
 }  // namespace corvana

@@ -7,6 +7,7 @@
 #include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
 #include "matchday/screens/SchermiGiornata.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Database.h"
@@ -52,8 +53,9 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     // What the screen shows first, and what it writes: when that cannot be
     // written the screen is not made and nothing else has changed, the fine
     // unpaid (the music goes on; the day's button is the caller's to tell
-    // and give back).
-    dati_ = CaricaPrePartita(idCasa, idOspiti, serie, multa);
+    // and give back). The game's own work, the opponent's line-up drawn
+    // with the game's draws.
+    dati_ = DelGioco([&] { return CaricaPrePartita(idCasa, idOspiti, serie, multa); });
     SchermoScuro(this);  // light text on the dark desk
     ctx().MusicaSospesa = true;
     SfumaMusica();

@@ -7,6 +7,7 @@
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Casuale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/ui/Immagine.h"
@@ -85,7 +86,7 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidg
         Id[k]->clear();
     }
     controfferta_ = ControffertaFatta(anno_);
-    elenco_ = ElencoCambioSquadra();
+    elenco_ = DelGioco(ElencoCambioSquadra);  // the clubs that make an offer, drawn by the game itself
     riempi(0, elenco_.attuale);
     for (size_t i = 0; i < elenco_.offerte.size(); ++i) riempi(static_cast<int>(i) + 1, elenco_.offerte[i]);
 }

@@ -15,14 +15,18 @@
 #include "platform/ui/Twips.h"
 #include "support/AppSchermi.h"
 #include "support/Rotella.h"
+#include "support/Segnalazioni.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -650,6 +654,88 @@ TEST_F(GaraTest, AfterEveryReplayItsScoreIsTheMatchsScore) {
     EXPECT_GT(conPunti, 0);
     EXPECT_GE(repliche, conPunti);
     Gara::impostaRiproduzione(nullptr);
+}
+
+namespace {
+
+// A step-by-step match with its closing minutes live and their replays.
+OpzioniGara conRepliche() {
+    OpzioniGara o = opzioni(20);
+    o.ModalitaStep = true;
+    o.LiveMatch = true;
+    o.LiveAction = true;
+    return o;
+}
+
+// Plays the match by Continue to its end, the changes that are due made;
+// `replay` runs where each replay of the closing minutes shows.
+void GiocaConRepliche(Partita& p, Gara& g, const std::function<void()>& replay) {
+    Gara::impostaRiproduzione([&replay](const Partita&, const SceltaAnimazione&) { replay(); });
+    for (int passi = 0; !g.terminata() && passi < 5000; ++passi) {
+        const auto prima = autopilota().messaggi().size();
+        g.Continua();
+        if (autopilota().messaggi().size() > prima) p.CambiObbligatoriUtente(false);
+    }
+    Gara::impostaRiproduzione(nullptr);
+    autopilota().svuota();
+}
+
+}  // namespace
+
+// Between the engine's steps the live match only shows: a draw of the game's
+// generator there (a replay that drew it by mistake) is told, naming the live
+// match, and served apart, so that the match is the headless one all the same.
+TEST_F(GaraTest, ADrawOfTheGamesWhileTheLiveMatchOnlyShowsIsToldAndTheMatchStaysTheHeadlessOne) {
+    Partita atteso;
+    prepara(atteso, 21, conRepliche());
+    giocaSenzaSchermo(atteso);
+    for (const bool sbaglia : {false, true}) {
+        SCOPED_TRACE(sbaglia ? "a replay draws the game's generator" : "the replays draw their own");
+        Partita p;
+        prepara(p, 21, conRepliche());
+        Gara g(p, desk.desk());
+        int repliche = 0;
+        QStringList segnalate;
+        {
+            const test::Segnalazioni segnalazioni;
+            GiocaConRepliche(p, g, [&] {
+                ++repliche;
+                if (sbaglia) (void)Rnd();
+            });
+            segnalate = test::Segnalazioni::testi();
+        }
+        ASSERT_TRUE(g.terminata());
+        EXPECT_GT(repliche, 0);
+        confronta(atteso, p);
+        const QString detta = test::Segnalazione(QStringLiteral("la partita in diretta, tra un tratto e l'altro"));
+        EXPECT_EQ(segnalate, sbaglia ? QStringList(repliche, detta) : QStringList{});
+    }
+}
+
+// What the live match shows draws from a generator of its own that follows
+// none of the game's: none of its draws while the match shows is one of the
+// game's draws of the match's seed.
+TEST_F(GaraTest, TheDrawsOfWhatTheLiveMatchShowsAreNoneOfTheGames) {
+    Partita p;
+    prepara(p, 21, conRepliche());
+    std::vector<double> viste;
+    {
+        Gara g(p, desk.desk());
+        GiocaConRepliche(p, g, [&viste] {
+            for (int i = 0; i < 4; ++i) viste.push_back(RndVista());
+        });
+        ASSERT_TRUE(g.terminata());
+    }
+    ASSERT_FALSE(viste.empty());
+    // The game's draws from the seed on, well past the match's own.
+    casuale::Motore motore(21);
+    std::vector<double> delGioco(2'000'000);
+    for (double& x : delGioco) x = casuale::Uniforme(motore());
+    std::sort(delGioco.begin(), delGioco.end());
+    ASSERT_TRUE(std::binary_search(delGioco.begin(), delGioco.end(), Rnd())) << "the match drew past them";
+    const auto comuni = std::count_if(viste.begin(), viste.end(),
+                                      [&delGioco](double x) { return std::binary_search(delGioco.begin(), delGioco.end(), x); });
+    EXPECT_EQ(comuni, 0) << "of " << viste.size() << " draws of what is shown";
 }
 
 // The final whistle's writes run from the match's own clock (on TV) or from

@@ -14,7 +14,9 @@
 #include "support/FixtureCarriera.h"
 #include "support/ScritturaRifiutata.h"
 
+#include <QPushButton>
 #include <QStringList>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -149,3 +151,148 @@ TEST(EseguiGiornoFallito, TheDaysProgressWindowsCloseBeforeThePlayerReadsWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen whose opening writes (registered with its opening, as the game
+// registers them), opened inside another action. Its opening draws, may
+// commit a row, draws again and writes a row the database refuses.
+struct AperturaDiProva {
+    FixtureCarriera* f = nullptr;
+    bool confermaDentro = false;
+};
+AperturaDiProva& aperturaDiProva() {
+    static AperturaDiProva a;
+    return a;
+}
+const QString kRifiutata = QStringLiteral("ProvaAperturaRifiutata");
+
+void ScriviRiga(FixtureCarriera& f, const char* chiave) {
+    Transazione t(f.sav());
+    f.inserisci(f.tab("Tab_"), {{"Chiave", QLatin1String(chiave)}, {"Valore", "1"}});
+    t.conferma();
+}
+
+void RegistraAperturaRifiutata() {
+    RegistroSchermi::istanza().registraConApertura(
+        kRifiutata, QStringLiteral("Apertura"),
+        [] {
+            AperturaDiProva& a = aperturaDiProva();
+            (void)Rnd();
+            if (a.confermaDentro) ScriviRiga(*a.f, "DENTRO");
+            (void)Rnd();
+            ScriviRiga(*a.f, "RIFIUTATA");
+        },
+        [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new QWidget(desk); });
+}
+
+// The game's draws from seed 5, as a road that opens no screen draws them.
+std::array<double, 4> EstrazioniDelSeme() {
+    ImpostaSeme(5);
+    std::array<double, 4> r{};
+    for (double& x : r) x = Rnd();
+    return r;
+}
+
+}  // namespace
+
+// An action that opens a screen whose opening is refused goes on with the
+// draws it made and those it makes after, as if it had opened nothing: the
+// opening puts back its own draws alone (since it began, or since the commit
+// inside it, which keeps those before it). When the action then fails too,
+// all of its own draws come back, as for any click.
+TEST(AzioneAnnidata, ARefusedOpeningInsideAnActionPutsBackItsOwnDrawsAlone) {
+    struct Caso {
+        const char* nome;
+        bool confermaDentro;  // the opening commits a row before its refused write
+        bool fuoriFallisce;   // the action around it fails after it
+        int dopo;             // of the seed's draws, the one the action draws after the opening
+        int poi;              // and the next one drawn after the click
+    };
+    // The seed's draws r0 r1 r2 r3: the action draws r0 before the opening;
+    // the opening draws r1 r2 (r1 committed with its row in some cases).
+    const Caso casi[] = {
+        {"l'azione prosegue", false, false, 1, 2},
+        {"l'azione prosegue dopo una conferma nell'apertura", true, false, 2, 3},
+        {"l'azione poi fallisce", false, true, 1, 0},
+        {"l'azione poi fallisce dopo una conferma nell'apertura", true, true, 2, 2},
+    };
+    const std::array<double, 4> r = EstrazioniDelSeme();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        FixtureCarriera f;
+        test::DeskDiProva desk;
+        test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab("Tab_"), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
+        aperturaDiProva() = {&f, c.confermaDentro};
+        RegistraAperturaRifiutata();
+        autopilota().svuota();
+        ImpostaSeme(5);
+        double prima = 0, dopo = 0;
+        bool aperta = true;
+        const bool riuscita = EseguiAzione(
+            [&] {
+                prima = Rnd();
+                aperta = ApriSchermo(kRifiutata);
+                dopo = Rnd();
+                ScriviRiga(f, c.fuoriFallisce ? "RIFIUTATA" : "FUORI");
+            },
+            QStringLiteral("Azione"));
+        EXPECT_FALSE(aperta);
+        EXPECT_EQ(riuscita, !c.fuoriFallisce);
+        EXPECT_EQ(prima, r[0]);
+        EXPECT_EQ(dopo, r[static_cast<size_t>(c.dopo)]) << "the action drew again what it had drawn";
+        EXPECT_EQ(Rnd(), r[static_cast<size_t>(c.poi)]);
+        EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'DENTRO'"), c.confermaDentro ? 1 : 0);
+        EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'FUORI'"), c.fuoriFallisce ? 0 : 1);
+        QStringList titoli;
+        for (const MessaggioRegistrato& m : autopilota().messaggi()) titoli << m.titolo;
+        EXPECT_EQ(titoli, c.fuoriFallisce ? QStringList({"Apertura", "Azione"}) : QStringList({"Apertura"}));
+        EXPECT_EQ(desk.schermo(kRifiutata), nullptr);
+    }
+    autopilota().svuota();
+}
+
+// A screen made whole answers that it opened, even when a screen opened while
+// it was made (as it was made, or inside its own opening) was refused: the
+// screen that asked for it goes, and the new one alone stays on the desk.
+TEST(AzioneAnnidata, AnOpeningRefusedInsideAnotherScreensOpeningIsThatScreensAlone) {
+    FixtureCarriera f;
+    test::DeskDiProva desk;
+    test::RifiutaScrittura(f.sav(), QStringLiteral("INSERT"), f.tab("Tab_"), QStringLiteral("NEW.Chiave = 'RIFIUTATA'"));
+    aperturaDiProva() = {&f, false};
+    RegistraAperturaRifiutata();
+    RegistroSchermi& registro = RegistroSchermi::istanza();
+    QList<bool> interne;
+    // the refused screen opened as the screen is made, and inside its opening
+    registro.registra(QStringLiteral("ProvaFattaConRifiuto"), [&](QWidget* d, const ParametriSchermo&) -> QWidget* {
+        interne << ApriSchermo(kRifiutata);
+        return new QWidget(d);
+    });
+    registro.registraConApertura(
+        QStringLiteral("ProvaApertaConRifiuto"), QStringLiteral("Esterna"), [&] { interne << ApriSchermo(kRifiutata); },
+        [](QWidget* d, const ParametriSchermo&) -> QWidget* { return new QWidget(d); });
+    for (const char* nome : {"ProvaFattaConRifiuto", "ProvaApertaConRifiuto"}) {
+        SCOPED_TRACE(nome);
+        interne.clear();
+        autopilota().svuota();
+        // the screen the player leaves by its button
+        auto* chiamante = new QWidget(desk.desk());
+        chiamante->setObjectName(QStringLiteral("ProvaChiamante"));
+        chiamante->setAttribute(Qt::WA_DeleteOnClose);
+        auto* vai = new QPushButton(QStringLiteral("Vai"), chiamante);
+        bool chiuso = false, lasciato = false;
+        QObject::connect(vai, &QPushButton::clicked, chiamante,
+                         [&, chiamante] { lasciato = LasciaSchermo(chiamante, chiuso, QLatin1String(nome)); });
+        chiamante->show();
+        test::Clicca(vai);
+        EXPECT_EQ(interne, QList<bool>{false});
+        EXPECT_EQ(autopilota().messaggi().size(), 1);  // the inner refusal, told once
+        EXPECT_TRUE(lasciato) << "the screen made was read as refused";
+        EXPECT_EQ(desk.schermo(QStringLiteral("ProvaChiamante")), nullptr);
+        QWidget* fatta = desk.schermo(QLatin1String(nome));
+        EXPECT_NE(fatta, nullptr);
+        if (fatta) fatta->close();
+        if (!lasciato) chiamante->close();
+    }
+    autopilota().svuota();
+}
