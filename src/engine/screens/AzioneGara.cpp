@@ -26,7 +26,8 @@ QString leggi(const std::function<Valore()>& f) {
     try {
         const Valore v = f();
         return v.vuoto() ? QString() : v.toString();
-    } catch (const ErroreDb&) {
+    } catch (const ErroreDb& e) {
+        ProseguiSenzaLettura(e);
         return {};
     }
 }

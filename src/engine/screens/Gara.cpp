@@ -92,7 +92,9 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     if (dbAperto()) {
         try {
             for (int l = 0; l < 2; ++l) maglie_[static_cast<size_t>(l)] = LeggiMagliaSquadra(l == 0 ? p.IdCasa : p.IdOspiti).toString();
-        } catch (const ErroreDb&) {}
+        } catch (const ErroreDb& e) {
+            ProseguiSenzaLettura(e);
+        }
     }
     // The switches as the engine took them from the tactics row.
     ChkTrePunti->impostaTag(p_.Opzioni.TrePunti ? QStringLiteral("1") : QStringLiteral("0"));
@@ -721,7 +723,9 @@ void Gara::mostraDettaglio() {
             const Valore rv = LeggiRuoloGiocatore(g.Id), fv = LeggiForzaGiocatore(g.Id);
             if (!rv.vuoto()) ruolo = rv.toString();
             if (!fv.vuoto()) forza = fv.toDouble();
-        } catch (const ErroreDb&) {}
+        } catch (const ErroreDb& e) {
+            ProseguiSenzaLettura(e);
+        }
     }
     // The row's flag files: "ITA.ICO", or "ITA.ICO_ARG.ico" for a player born abroad.
     const QStringList bandiere = g.Bandiere.split(QLatin1Char('_'), Qt::SkipEmptyParts);
