@@ -8,7 +8,13 @@
 
 namespace corvana {
 
-Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) { ImpostaCondottaFinestre(*this); }
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
+    ImpostaCondottaFinestre(*this);
+    // what a handler's edge catches with no action waiting is told here
+    ImpostaAvvisoErrori([this](const std::exception& e) { erroreNonCatturato(e); });
+}
+
+Applicazione::~Applicazione() { ImpostaAvvisoErrori(nullptr); }
 
 bool Applicazione::event(QEvent* evento) {
     if (evento->type() == QEvent::Quit) {
@@ -23,19 +29,24 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
         return QApplication::notify(destinatario, evento);
     } catch (const Interruzione&) {
         // The game is ending: the action was abandoned and rolled back.
-    } catch (const std::exception& e) {
-        if (UscitaRichiesta()) {
-            qCWarning(logDatabase).noquote() << QString::fromUtf8(e.what());
-            return false;
-        }
-        // The action waiting in a modal window fails with it: the window
-        // closes and the action's runner rolls it back and tells it.
-        if (RiportaAllAzione(std::current_exception())) return false;
-        try {
-            erroreNonCatturato(e);
-        } catch (...) {}
+    } catch (...) {
+        // The last catch: a handler let its error out past its edge, through
+        // Qt's frames. It goes where the edge would have sent it.
+        const std::exception_ptr errore = std::current_exception();
+        erroreOltreIlBordo(errore);
+        ErroreDiUnGestore(errore);
     }
     return false;
+}
+
+void Applicazione::erroreOltreIlBordo(const std::exception_ptr& errore) {
+    try {
+        std::rethrow_exception(errore);
+    } catch (const std::exception& e) {
+        qCWarning(logSchermi).noquote() << "Errore uscito da un gestore senza bordo:" << QString::fromUtf8(e.what());
+    } catch (...) {
+        qCWarning(logSchermi) << "Errore uscito da un gestore senza bordo";
+    }
 }
 
 void Applicazione::erroreNonCatturato(const std::exception& e) {

@@ -71,6 +71,12 @@ Database& DbBas() {
     return *ctx().DbBase;
 }
 
+void ProseguiSenzaLettura(const ErroreDb& e) {
+    const Contesto& c = ctx();
+    for (const Database* db : {c.DbSalvataggio.get(), c.DbBase.get()})
+        if (db && db->transazioneCaduta()) throw e;
+}
+
 QString NomeTabella(const QString& stem, int slot) { return stem + QString::number(slot); }
 QString NomeIndice(const QString& indice, const QString& nomeTabella) { return nomeTabella + u'_' + indice; }
 QString Tab(const QString& stem) { return NomeTabella(stem, ctx().SlotCarriera); }

@@ -54,6 +54,14 @@ bool FineStagioneFermata();
 Database& DbSav();
 Database& DbBas();
 
+// For whoever catches a read that failed and goes on without it (a page
+// that shows the rest, a panel, a name): when SQLite ended the open
+// transaction with that failure (it may, for an error of the disk or of
+// memory, even in a read), the work under way cannot go on, or it would
+// write outside its transaction: the read's error `e` is thrown again, for
+// the action to fail whole. Otherwise nothing, and the caller goes on.
+void ProseguiSenzaLettura(const ErroreDb& e);
+
 // The name of a career table: stem + career number ("Giocatori_" → "Giocatori_7").
 QString NomeTabella(const QString& stem, int slot);
 // The stored name of an index (SQLite's index names are global): table name

@@ -90,6 +90,7 @@ VistaRadio CaricaPaginaRadio(bool live, const QString& serie, const std::array<R
         try {
             leggi();
         } catch (const ErroreDb& e) {
+            ProseguiSenzaLettura(e);
             lascia();
             v.NonLette << QString::fromUtf8(nome);
             if (!v.Errore) v.Errore = e;

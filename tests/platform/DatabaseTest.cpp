@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "support/LetturaRifiutata.h"
 #include "support/Processi.h"
 
 #include <QFile>
@@ -398,6 +399,58 @@ TEST_F(DatabaseTest, ARollbackWithAQueryStillOpenEndsTheTransactionAndWritesNoth
     Transazione t(*db);
     db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 1");
     t.conferma();
+    EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toInt(), 1);
+}
+
+// On an error of the disk SQLite ends the whole open transaction, even in
+// a statement that only reads. Whatever the block goes on to do then (a
+// write, a read, a block inside it, its commit) is refused, never run in
+// the file outside the transaction; once the block is rolled back the
+// connection works again, and nothing of the block is in the file. The
+// engine's own error in the same read leaves the transaction standing: the
+// block goes on and commits.
+TEST_F(DatabaseTest, WhatABlockDoesAfterSQLiteEndedItsTransactionIsRefusedAndNothingOfItIsWritten) {
+    using Poi = std::function<void(Transazione&)>;
+    const struct {
+        const char* nome;
+        Poi poi;
+    } casi[] = {
+        {"una scrittura", [this](Transazione&) { db->exec("INSERT INTO Giocatori_7 (Id) VALUES (9)"); }},
+        {"una lettura", [this](Transazione&) { db->scalar("SELECT count(*) FROM Giocatori_7"); }},
+        {"un blocco annidato",
+         [this](Transazione&) {
+             Transazione dentro(*db);
+             db->exec("INSERT INTO Giocatori_7 (Id) VALUES (9)");
+             dentro.conferma();
+         }},
+        {"la conferma", [](Transazione& t) { t.conferma(); }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        {
+            Transazione t(*db);
+            db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 1");
+            test::RifiutaLettura(*db, "Giocatori_7", "Id = 2", test::Rifiuto::Disco);
+            EXPECT_THROW(db->scalar("SELECT Cognome FROM Giocatori_7 WHERE Id = 2"), ErroreDb);
+            ASSERT_TRUE(db->transazioneCaduta());
+            EXPECT_THROW(c.poi(t), ErroreDb);
+        }
+        EXPECT_FALSE(db->transazioneCaduta());
+        EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 2);
+        EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toDouble(), 812.5);
+    }
+    // the engine's own refusal of the read: the block goes on
+    {
+        Transazione t(*db);
+        db->exec("UPDATE Giocatori_7 SET Forza = 1 WHERE Id = 1");
+        test::RifiutaLettura(*db, "Giocatori_7", "Id = 2");
+        EXPECT_THROW(db->scalar("SELECT Cognome FROM Giocatori_7 WHERE Id = 2"), ErroreDb);
+        EXPECT_FALSE(db->transazioneCaduta());
+        test::AmmettiLettura(*db, "Giocatori_7");
+        db->exec("INSERT INTO Giocatori_7 (Id) VALUES (9)");
+        t.conferma();
+    }
+    EXPECT_EQ(db->scalar("SELECT count(*) FROM Giocatori_7").toInt(), 3);
     EXPECT_EQ(db->cerca("Giocatori_7", 1, "Forza").toInt(), 1);
 }
 

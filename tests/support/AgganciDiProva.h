@@ -21,7 +21,8 @@ namespace corvana::test {
 
 // Within its scope, an internal error (a hook reached unset, a screen's
 // parameter it does not name, in a screen test an error out of a handler
-// that no screen caught: support/AppSchermi.h) is what the test expects: it
+// that no screen caught, or one that passed a handler's edge into Qt's
+// frames: support/AppSchermi.h) is what the test expects: it
 // is reported as the game reports it, and the test does not fail for it.
 class ErroriInterniAttesi {
 public:

@@ -37,13 +37,26 @@ namespace corvana::test {
 // The game's own application object, so that what a handler lets out goes
 // where it goes for the player (into the action waiting in a modal window,
 // or the game's message box); an error that no screen caught and no action
-// waited for fails the test that met it, unless the test expects it
-// (ErroriInterniAttesi).
+// waited for fails the test that met it, and so does one that passed a
+// handler with no edge (AlBordo) into Qt's frames, whoever it then reached,
+// unless the test expects it (ErroriInterniAttesi).
 class ApplicazioneDiProva : public corvana::Applicazione {
 public:
     using corvana::Applicazione::Applicazione;
 
 protected:
+    void erroreOltreIlBordo(const std::exception_ptr& errore) override {
+        if (!ErroriInterniAttesi::attivi()) {
+            try {
+                std::rethrow_exception(errore);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "an error passed a handler's edge into Qt's frames: " << e.what();
+            } catch (...) {
+                ADD_FAILURE() << "an error passed a handler's edge into Qt's frames";
+            }
+        }
+        corvana::Applicazione::erroreOltreIlBordo(errore);
+    }
     void erroreNonCatturato(const std::exception& e) override {
         if (!ErroriInterniAttesi::attivi()) ADD_FAILURE() << "an error no screen caught, out of a handler: " << e.what();
         corvana::Applicazione::erroreNonCatturato(e);

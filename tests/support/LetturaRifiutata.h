@@ -2,22 +2,36 @@
 // A read the database refuses, as a damaged disk refuses it but aimed at
 // some rows of one table: a temporary view of the same name stands in front
 // of the table, and a statement that reads one of its rows where `quando`
-// holds (every row when not given) fails with the engine's own error. What
-// writes the table, or reads it by rowid, fails too: take the refusal away
-// (AmmettiLettura) before the game goes on. It lasts as long as the
-// connection, or until the transaction it was made in is rolled back.
+// holds (every row when not given) fails. What writes the table, or reads it
+// by rowid, fails too: take the refusal away (AmmettiLettura) before the game
+// goes on. It lasts as long as the connection, or until the transaction it
+// was made in is rolled back.
+//
+// The engine's own error (Rifiuto::Motore) fails the statement alone. An
+// error of the disk (Rifiuto::Disco, SQLite's I/O error as the row is read)
+// is answered by SQLite as it answers a disk that fails: it ends the whole
+// open transaction, the refusal's view with it.
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <sqlcipher/sqlite3.h>
 
 namespace corvana::test {
 
-inline void RifiutaLettura(Database& db, const QString& tabella, const QString& quando = {}) {
+enum class Rifiuto { Motore, Disco };
+
+inline void RifiutaLettura(Database& db, const QString& tabella, const QString& quando = {}, Rifiuto come = Rifiuto::Motore) {
     // abs() of the smallest integer overflows: an error as the row is read,
     // never while the statement is prepared.
-    db.exec(QStringLiteral("CREATE TEMP VIEW \"%1\" AS SELECT * FROM main.\"%1\" WHERE CASE WHEN %2 THEN "
-                           "abs(-9223372036854775807 - 1 + 0 * rowid) ELSE 1 END")
-                .arg(tabella, quando.isEmpty() ? QStringLiteral("1") : quando));
+    QString errore = QStringLiteral("abs(-9223372036854775807 - 1 + 0 * rowid)");
+    if (come == Rifiuto::Disco) {
+        sqlite3_create_function_v2(
+            db.handle(), "GuastoDelDisco", 1, SQLITE_UTF8, nullptr,
+            [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_error_code(c, SQLITE_IOERR_READ); }, nullptr, nullptr, nullptr);
+        errore = QStringLiteral("GuastoDelDisco(rowid)");
+    }
+    db.exec(QStringLiteral("CREATE TEMP VIEW \"%1\" AS SELECT * FROM main.\"%1\" WHERE CASE WHEN %2 THEN %3 ELSE 1 END")
+                .arg(tabella, quando.isEmpty() ? QStringLiteral("1") : quando, errore));
 }
 
 inline void AmmettiLettura(Database& db, const QString& tabella) {

@@ -9,6 +9,7 @@
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -25,7 +26,8 @@ QString leggi(const std::function<Valore()>& f) {
     try {
         const Valore v = f();
         return v.vuoto() ? QString() : v.toString();
-    } catch (const ErroreDb&) {
+    } catch (const ErroreDb& e) {
+        ProseguiSenzaLettura(e);
         return {};
     }
 }
@@ -160,7 +162,8 @@ AzioneGara::AzioneGara(const Partita& p, const SceltaAnimazione& s, QWidget* par
     timerFine_ = new QTimer(this);
     timerFine_->setSingleShot(true);
     connect(timerFine_, &QTimer::timeout, this, &AzioneGara::fineEsito);
-    connect(Fls, &Animazione::finito, this, &AzioneGara::fineFilmato);
+    // the scorer's card reads the career: what fails ends here
+    connect(Fls, &Animazione::finito, this, [this] { AlBordo([this] { fineFilmato(); }); });
     QTimer::singleShot(tempoInizio, this, &AzioneGara::inizia);
     // A replay that never reaches its end closes anyway.
     QTimer::singleShot(tempoLimite, this, &QDialog::accept);

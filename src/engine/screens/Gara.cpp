@@ -92,7 +92,9 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     if (dbAperto()) {
         try {
             for (int l = 0; l < 2; ++l) maglie_[static_cast<size_t>(l)] = LeggiMagliaSquadra(l == 0 ? p.IdCasa : p.IdOspiti).toString();
-        } catch (const ErroreDb&) {}
+        } catch (const ErroreDb& e) {
+            ProseguiSenzaLettura(e);
+        }
     }
     // The switches as the engine took them from the tactics row.
     ChkTrePunti->impostaTag(p_.Opzioni.TrePunti ? QStringLiteral("1") : QStringLiteral("0"));
@@ -113,10 +115,12 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(p_.Opzioni.LivelloVelocita == 3 ? 350 : p_.Opzioni.LivelloVelocita == 2 ? 700 : 1000);
-    connect(Timer1, &QTimer::timeout, this, &Gara::Tick);
+    // The clock plays the match (its final whistle writes it): what fails
+    // ends here, failing the day that waits for the match.
+    connect(Timer1, &QTimer::timeout, this, [this] { AlBordo([this] { Tick(); }); });
     TimerDett = new QTimer(this);
     TimerDett->setInterval(600);
-    connect(TimerDett, &QTimer::timeout, this, &Gara::mostraDettaglio);
+    connect(TimerDett, &QTimer::timeout, this, [this] { AlBordo([this] { mostraDettaglio(); }); });
     if (modoTV()) {
         SSCommand10->hide();
         cmdStop->show();
@@ -246,9 +250,11 @@ void Gara::costruisci() {
         scrivi(t, 12, cNome, QStringLiteral("Totali di squadra"));
         const int lato = l;
         connect(t, &QTableWidget::cellClicked, this, [this, lato](int r, int c) {
-            if (r >= 12) return;
-            if (c == cStella) SFive(slotDaCella(lato, r));
-            else if (c == cNome) CliccaNome(slotDaCella(lato, r));
+            AlBordo([&] {
+                if (r >= 12) return;
+                if (c == cStella) SFive(slotDaCella(lato, r));
+                else if (c == cNome) CliccaNome(slotDaCella(lato, r));
+            });
         });
         connect(t, &QTableWidget::cellEntered, this, [this, lato](int r, int c) {
             if (r < 12 && c == cNome) Movimento(slotDaCella(lato, r));
@@ -256,8 +262,10 @@ void Gara::costruisci() {
         });
         t->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(t, &QWidget::customContextMenuRequested, this, [this, t, lato](const QPoint& pos) {
-            const QModelIndex i = t->indexAt(pos);
-            if (i.isValid() && i.row() < 12 && i.column() == cNome) ApriScheda(slotDaCella(lato, i.row()));
+            AlBordo([&] {
+                const QModelIndex i = t->indexAt(pos);
+                if (i.isValid() && i.row() < 12 && i.column() == cNome) ApriScheda(slotDaCella(lato, i.row()));
+            });
         });
         Tabellino[static_cast<size_t>(l)] = t;
         box->addWidget(t);
@@ -406,7 +414,7 @@ void Gara::costruisci() {
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
     SSCommand10->setFixedSize(48, 48);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Gara::Continua);
+    connect(SSCommand10, &Immagine::cliccato, this, [this] { AlBordo([this] { Continua(); }); });
     cmdCambiaLive = new Immagine(this);
     cmdCambiaLive->setText(QStringLiteral("Passa al Live Match!"));
     // The offer comes and goes at 37:15; its place is kept meanwhile, so the
@@ -422,9 +430,11 @@ void Gara::costruisci() {
     cmdRadio->setToolTip(QStringLiteral("Risultati parziali"));
     // The page heads itself with the competition's name: what it cannot read it tells itself.
     connect(cmdRadio, &Immagine::cliccato, this, [this] {
-        ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
-                                                  {QStringLiteral("serie"), statoGiornata().SerieRadio},
-                                                  {QStringLiteral("periodo"), p_.PeriodoRadio}});
+        AlBordo([this] {
+            ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
+                                                      {QStringLiteral("serie"), statoGiornata().SerieRadio},
+                                                      {QStringLiteral("periodo"), p_.PeriodoRadio}});
+        });
     });
     cmd->addWidget(cmdCambiaLive);
     cmd->addWidget(cmdRadio, 0, Qt::AlignHCenter);
@@ -556,8 +566,10 @@ void Gara::avanzaTratto() {
                     a->setAttribute(Qt::WA_DeleteOnClose);
                     const bool sosta = p_.SostaRichiesta() || !avanti;
                     connect(a, &QDialog::finished, this, [this, sosta] {
-                        if (sosta) fineTratto();
-                        else avanzaTratto();
+                        AlBordo([this, sosta] {
+                            if (sosta) fineTratto();
+                            else avanzaTratto();
+                        });
                     });
                     a->open();
                     return;
@@ -711,7 +723,9 @@ void Gara::mostraDettaglio() {
             const Valore rv = LeggiRuoloGiocatore(g.Id), fv = LeggiForzaGiocatore(g.Id);
             if (!rv.vuoto()) ruolo = rv.toString();
             if (!fv.vuoto()) forza = fv.toDouble();
-        } catch (const ErroreDb&) {}
+        } catch (const ErroreDb& e) {
+            ProseguiSenzaLettura(e);
+        }
     }
     // The row's flag files: "ITA.ICO", or "ITA.ICO_ARG.ico" for a player born abroad.
     const QStringList bandiere = g.Bandiere.split(QLatin1Char('_'), Qt::SkipEmptyParts);

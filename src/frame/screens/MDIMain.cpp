@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Interruzione.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
@@ -227,9 +228,12 @@ void MDIMain::PresenteCambiato() {
     if (!alto_ || !ctx().DbSalvataggio) return;
     if (!DbSav().inTransazione()) return AggiornaAlto();
     if (std::exchange(presenteInCoda_, true)) return;
+    // a read from the event loop, inside the action: what fails stops at its edge
     QTimer::singleShot(0, this, [this] {
-        presenteInCoda_ = false;
-        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
+        AlBordo([this] {
+            presenteInCoda_ = false;
+            if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
+        });
     });
 }
 

@@ -3,7 +3,6 @@
 #include "frame/RiepilogoGara.h"
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
-#include "platform/base/Interruzione.h"
 #include "platform/base/Stato.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
@@ -473,15 +472,24 @@ void AttendiRiepilogoGara() {
             altro->setEnabled(false);
             spenti.emplace_back(altro);
         }
+    // However the wait ends, the desk answers again; a summary still open
+    // (the wait failed) is waited for again by what shows next.
+    struct Fine {
+        const std::vector<QPointer<QWidget>>& spenti;
+        const QPointer<Wait>& w;
+        ~Fine() {
+            for (const QPointer<QWidget>& altro : spenti)
+                if (altro) altro->setEnabled(true);
+            if (w) w->inAttesa_ = false;
+        }
+    } fine{spenti, w};
     QEventLoop ciclo;
     QObject::connect(w, &Wait::chiuso, &ciclo, &QEventLoop::quit);
     QObject::connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
     w->inAttesa_ = true;
     w->raise();
-    if (!UscitaRichiesta()) ciclo.exec();
-    for (const QPointer<QWidget>& altro : spenti)
-        if (altro) altro->setEnabled(true);
-    if (UscitaRichiesta()) throw Interruzione{};
+    // A wait of the day's: an error out of a handler meanwhile fails the day.
+    EseguiAttesa(ciclo);
 }
 
 }  // namespace corvana

@@ -103,8 +103,10 @@ void MostraRiepilogoGara(const Partita& p);
 // games are all played (concluded): whatever the day shows after it (a
 // question, a screen, another progress window, the desk's bars) waits here
 // until the player has closed it, nothing else on the desk answering
-// meanwhile. Returns at once when no concluded summary is open. The game
-// ending while it waits throws Interruzione: the day under way is abandoned.
+// meanwhile. Returns at once when no concluded summary is open. It is a wait
+// of the day's (EseguiAttesa): the game ending while it waits throws
+// Interruzione, the day under way abandoned; an error a handler lets out
+// while it waits is thrown here, and the day fails with it.
 void AttendiRiepilogoGara();
 
 }  // namespace corvana

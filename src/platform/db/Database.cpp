@@ -309,6 +309,12 @@ void Database::errore(const QString& contesto, int rc) const {
     throw ErroreDb::delMotore(rc, QString::fromUtf8(sqlite3_errmsg(db_)), contesto, sqlite3_system_errno(db_));
 }
 
+bool Database::transazioneCaduta() const { return livello_ > 0 && sqlite3_get_autocommit(db_); }
+
+void Database::esigiTransazione() const {
+    if (transazioneCaduta()) throw ErroreDb(QStringLiteral("Il database ha interrotto l'operazione in corso dopo un errore."));
+}
+
 size_t Database::HashTesto::operator()(const QString& testo) const noexcept {
     const char16_t* c = reinterpret_cast<const char16_t*>(testo.utf16());
     const qsizetype n = testo.size();
@@ -409,6 +415,7 @@ void Database::exec(const QString& sql, const Parametri& p) {
 }
 
 Cursore Database::query(const QString& sql, const Parametri& p) {
+    esigiTransazione();
     Cursore::Voce* voce = nullptr;
     sqlite3_stmt* st = prepara(sql, voce);
     if (!st) throw ErroreDb(QStringLiteral("Istruzione vuota"));
@@ -427,6 +434,7 @@ Valore Database::scalar(const QString& sql, const Parametri& p) {
 }
 
 void Database::script(const QString& sql) {
+    esigiTransazione();
     char* err = nullptr;
     const int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
     if (rc != SQLITE_OK) {
@@ -836,17 +844,15 @@ Transazione::Transazione(Database& db, Annidata annidata) : db_(db) {
         livello_ = db_.livello_;
         return;
     }
-    livello_ = ++db_.livello_;
+    // Counted open once its savepoint stands: a savepoint asked for after
+    // the transaction fell is refused, never a new transaction of its own.
+    livello_ = db_.livello_ + 1;
     if (livello_ == 1) {
         tentativo_.emplace();
         cambiateAllInizio_ = sqlite3_total_changes(db_.db_);
     }
-    try {
-        db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
-    } catch (...) {
-        --db_.livello_;
-        throw;
-    }
+    db_.script(QStringLiteral("SAVEPOINT sp%1").arg(livello_));
+    db_.livello_ = livello_;
 }
 
 Transazione::~Transazione() {

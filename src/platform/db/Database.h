@@ -215,6 +215,13 @@ public:
     // Whether a transaction (Transazione) is open: what is read meanwhile
     // may still be undone.
     bool inTransazione() const { return livello_ > 0; }
+    // Whether the open transaction was ended by SQLite itself: on some
+    // errors (of the disk, of memory, a busy file) it undoes the whole
+    // transaction, even for a statement that only reads. Every statement,
+    // savepoint and commit is then refused (ErroreDb) until the blocks still
+    // open have been rolled back, so that nothing of the work under way is
+    // written outside it.
+    bool transazioneCaduta() const;
     sqlite3* handle() const { return db_; }
     void svuotaCache();
 
@@ -226,6 +233,8 @@ private:
     void lega(sqlite3_stmt* st, const Parametri& p, const QString& sql);
     void rilascia(sqlite3_stmt* st, Cursore::Voce* voce);
     [[noreturn]] void errore(const QString& contesto, int rc) const;
+    // Refuses to go on when the open transaction has fallen (transazioneCaduta()).
+    void esigiTransazione() const;
 
     sqlite3* db_;
     QString percorso_;

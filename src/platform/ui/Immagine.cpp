@@ -2,6 +2,7 @@
 #include "platform/base/Diagnostica.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
+#include "platform/ui/Modale.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -75,7 +76,7 @@ bool Immagine::event(QEvent* e) {
 void Immagine::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         giu_ = true;
-        Q_EMIT premuto();
+        AlBordo([this] { Q_EMIT premuto(); });
     }
     QLabel::mousePressEvent(e);
 }
@@ -83,17 +84,18 @@ void Immagine::mousePressEvent(QMouseEvent* e) {
 void Immagine::mouseReleaseEvent(QMouseEvent* e) {
     const bool eraGiu = giu_;
     giu_ = false;
-    if (eraGiu && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT cliccato();
+    // what a click runs stops at this edge, never in Qt's handling of the mouse
+    if (eraGiu && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) AlBordo([this] { Q_EMIT cliccato(); });
     QLabel::mouseReleaseEvent(e);
 }
 
 void Immagine::enterEvent(QEnterEvent* e) {
-    Q_EMIT entrato();
+    AlBordo([this] { Q_EMIT entrato(); });
     QLabel::enterEvent(e);
 }
 
 void Immagine::leaveEvent(QEvent* e) {
-    Q_EMIT uscito();
+    AlBordo([this] { Q_EMIT uscito(); });
     QLabel::leaveEvent(e);
 }
 
@@ -193,7 +195,7 @@ protected:
             return true;
         }
         const bool eraGiu = std::exchange(giu_, false);
-        if (eraGiu && static_cast<QWidget*>(o)->rect().contains(m->position().toPoint()) && azione_) azione_();
+        if (eraGiu && static_cast<QWidget*>(o)->rect().contains(m->position().toPoint()) && azione_) AlBordo(azione_);
         return true;
     }
 

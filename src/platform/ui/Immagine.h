@@ -1,6 +1,7 @@
 #pragma once
 // A picture control: a label that shows a picture from the installation
-// folder, carries a Tag text and reports mouse presses, clicks and hovering.
+// folder, carries a Tag text and reports mouse presses, clicks and hovering;
+// what those run stops at its edge (AlBordo, platform/ui/Modale.h).
 // A missing picture leaves an empty place and is logged once.
 #include <QLabel>
 #include <QPixmap>

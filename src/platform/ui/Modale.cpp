@@ -1,9 +1,12 @@
 #include "platform/ui/Modale.h"
+#include "platform/base/Diagnostica.h"
 #include "platform/base/Interruzione.h"
 #include "platform/base/Stato.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <stdexcept>
 #include <utility>
 
 namespace corvana {
@@ -14,21 +17,39 @@ const AzzeraStato azzeraUscita(
     "uscitaRichiesta", [] { uscita = false; }, [] { uscita = true; },
     [] { return ConfrontaParti({"uscita"}, std::tie(uscita), std::tuple(false)); });
 
-// A modal window of an action while it waits, and the error that ended it.
+// An action's wait (a modal window, a loop of its own), and the error that ended it.
 struct Attesa;
-// The innermost one: it follows the calls of EseguiModale, set and put back
-// by each, so it needs no reset.
+// The innermost one: it follows the calls of EseguiModale and EseguiAttesa,
+// set and put back by each, so it needs no reset.
 Attesa* attesa = nullptr;
 
 struct Attesa {
-    explicit Attesa(QDialog& f) : finestra(f), esterna(std::exchange(attesa, this)) {}
+    explicit Attesa(std::function<void()> fine) : termina(std::move(fine)), esterna(std::exchange(attesa, this)) {}
     ~Attesa() { attesa = esterna; }
     Attesa(const Attesa&) = delete;
     Attesa& operator=(const Attesa&) = delete;
-    QDialog& finestra;
-    Attesa* const esterna;  // the window waiting under it
+    const std::function<void()> termina;  // ends the wait: the window hidden, the loop quit
+    Attesa* const esterna;                // the wait under it
     std::exception_ptr errore;
 };
+
+// Runs one wait; the error that ended it, if any.
+std::exception_ptr Attendi(const std::function<void()>& fine, const std::function<void()>& esegui) {
+    Attesa questa(fine);
+    esegui();
+    return questa.errore;
+}
+
+// Wiring, set once by the application object.
+std::function<void(const std::exception&)>& avvisoErrori() {
+    static std::function<void(const std::exception&)> a;
+    return a;
+}
+
+void Avvisa(const std::exception& e) {
+    if (avvisoErrori()) avvisoErrori()(e);
+    else qCCritical(logDatabase).noquote() << "Errore di un gestore non riportato:" << QString::fromUtf8(e.what());
+}
 }  // namespace
 
 void RichiediUscita(int codice) {
@@ -40,13 +61,8 @@ bool UscitaRichiesta() { return uscita; }
 
 int EseguiModale(QDialog& finestra) {
     if (uscita) throw Interruzione{};
-    std::exception_ptr errore;
     int esito = 0;
-    {
-        Attesa questa(finestra);
-        esito = finestra.exec();
-        errore = questa.errore;
-    }
+    const std::exception_ptr errore = Attendi([&finestra] { finestra.hide(); }, [&] { esito = finestra.exec(); });
     if (errore) {
         finestra.hide();
         std::rethrow_exception(errore);
@@ -60,14 +76,52 @@ int EseguiModale(QDialog& finestra) {
     return esito;
 }
 
+void EseguiAttesa(QEventLoop& ciclo) {
+    if (uscita) throw Interruzione{};
+    const std::exception_ptr errore = Attendi([&ciclo] { ciclo.quit(); }, [&ciclo] { ciclo.exec(); });
+    if (errore) std::rethrow_exception(errore);
+    if (uscita) throw Interruzione{};
+}
+
 bool RiportaAllAzione(std::exception_ptr errore) {
     if (!attesa) return false;
-    // The first error ends the wait; what follows it before the window is
-    // gone comes from the same failure.
+    // The first error ends the wait; what follows it before the wait is
+    // over comes from the same failure.
     if (!attesa->errore) attesa->errore = std::move(errore);
-    // hidden, the window leaves its event loop
-    attesa->finestra.hide();
+    attesa->termina();
     return true;
 }
+
+void AlBordo(const std::function<void()>& gestore) noexcept {
+    try {
+        gestore();
+    } catch (...) {
+        ErroreDiUnGestore(std::current_exception());
+    }
+}
+
+void ErroreDiUnGestore(std::exception_ptr errore) noexcept {
+    try {
+        try {
+            std::rethrow_exception(errore);
+        } catch (const Interruzione&) {
+            // The game is ending: the action was abandoned and rolled back.
+        } catch (const std::exception& e) {
+            if (uscita) {
+                qCWarning(logDatabase).noquote() << QString::fromUtf8(e.what());
+                return;
+            }
+            // The action waiting fails with it: its wait ends, and its
+            // runner rolls it back and tells it.
+            if (!RiportaAllAzione(errore)) Avvisa(e);
+        } catch (...) {
+            if (!uscita && !RiportaAllAzione(errore)) Avvisa(std::runtime_error("eccezione sconosciuta"));
+        }
+    } catch (...) {
+        // telling it failed too: nothing more can be said
+    }
+}
+
+void ImpostaAvvisoErrori(std::function<void(const std::exception&)> avviso) { avvisoErrori() = std::move(avviso); }
 
 }  // namespace corvana

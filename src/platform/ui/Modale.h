@@ -1,9 +1,12 @@
 #pragma once
 // Modal windows of an action that waits for the person (the game's message
-// box, the live match), and the end of the game while one is open.
+// box, the live match, the summary of the user's match), the edge of every
+// handler of the game's, and the end of the game while one is open.
 #include <exception>
+#include <functional>
 
 class QDialog;
+class QEventLoop;
 
 namespace corvana {
 
@@ -23,10 +26,35 @@ bool UscitaRichiesta();
 // rolled back and told as any failed action.
 int EseguiModale(QDialog& finestra);
 
-// For the application object, given an error no handler caught: hands it to
-// the modal window of an action now waiting (the innermost), which closes
-// and throws it from its EseguiModale. False when none is waiting: the
-// error is then the caller's to tell.
+// The same wait for a window that is no dialog: runs `ciclo` until whoever
+// quits it does. The game ending meanwhile throws Interruzione; an error a
+// handler lets out meanwhile quits the loop and is thrown here.
+void EseguiAttesa(QEventLoop& ciclo);
+
+// Hands an error out of a handler to the wait of an action now under way
+// (the innermost), which ends and throws it from its EseguiModale or
+// EseguiAttesa. False when none is waiting: the error is then the caller's
+// to tell.
 bool RiportaAllAzione(std::exception_ptr errore);
+
+// Runs a handler of the game's that Qt calls (a slot, an event handler, a
+// timer's): what it lets out stops here, at its own edge, and never unwinds
+// through Qt's frames, which let no error pass and leave their own cleanup
+// undone when one does. The error fails the action waiting now
+// (RiportaAllAzione); with none waiting it is told as the application says
+// (ImpostaAvvisoErrori); while the game ends it is only logged, and the game
+// ending itself (Interruzione) passes in silence, every wait giving up on
+// its own.
+void AlBordo(const std::function<void()>& gestore) noexcept;
+
+// Where an error out of a handler goes, as AlBordo says: for AlBordo and for
+// the application object's last catch (an error that passed a handler with
+// no edge).
+void ErroreDiUnGestore(std::exception_ptr errore) noexcept;
+
+// How an error out of a handler is told when no action waits for it: the
+// application object's message box. Unset, it is logged as a critical
+// fault. It is wiring, set once at start: no reset.
+void ImpostaAvvisoErrori(std::function<void(const std::exception&)> avviso);
 
 }  // namespace corvana

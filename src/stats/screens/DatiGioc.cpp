@@ -1,5 +1,6 @@
 #include "stats/screens/DatiGioc.h"
 
+#include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
@@ -204,6 +205,7 @@ QWidget* ApriDatiGioc(int id, bool daRinnovi, QWidget* parent) {
         if (!t.Esiste) return nullptr;  // nobody to show
         return new DatiGioc(std::move(t), CaricaCarrieraGiocatore(id, daRinnovi), parent);
     } catch (const ErroreDb& e) {
+        ProseguiSenzaLettura(e);
         MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e, QStringLiteral("Scheda Giocatore"));
         return nullptr;
     }

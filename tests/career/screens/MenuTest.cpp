@@ -9,6 +9,7 @@
 #include "support/AppSchermi.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,11 +37,15 @@ TEST_F(SchermiMenu, MenuToModeScreenAndBack) {
     QWidget* modalita = desk.schermo("Modalita");
     ASSERT_NE(modalita, nullptr);
     EXPECT_EQ(desk.visibili(), 1);
-    // The back corner returns to the menu without any picture change.
-    auto* indietro = Figlio<Immagine>(modalita, "Image2");
+    // The back corner returns to the menu without any picture change: read
+    // as its click leaves it, before its screen, closed by it, goes.
+    const QPointer<Immagine> indietro = Figlio<Immagine>(modalita, "Image2");
+    ASSERT_NE(indietro, nullptr);
     const QString prima = indietro->immagine();
-    test::Clicca(indietro);
+    test::Clic(indietro);
+    ASSERT_FALSE(indietro.isNull()) << "the screen went before its own click was over";
     EXPECT_EQ(indietro->immagine(), prima);
+    test::Elabora();
     EXPECT_EQ(desk.schermo("Modalita"), nullptr);
     EXPECT_NE(desk.schermo("Menu"), nullptr);
     EXPECT_EQ(desk.visibili(), 1);

@@ -9,6 +9,9 @@
 // once, under its own title, what it could not read and shows the rest, the
 // card says it cannot open, the panel shows what the match itself knows; the
 // match goes on, and the day ends as on the road without the refusals.
+// A read the disk refuses is another matter: SQLite answers it by ending
+// the day's whole transaction, so the day cannot go on; it fails whole at
+// once, nothing of it on the disk, and the player is told why.
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
@@ -30,9 +33,11 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <span>
 
 using namespace corvana;
 
@@ -57,6 +62,7 @@ struct Apertura {
     // The player reads, once, under this title, a text that starts so (none: nothing told).
     const char* titolo;
     const char* detto;
+    test::Rifiuto come = test::Rifiuto::Motore;
 };
 
 const Apertura kAperture[] = {
@@ -94,10 +100,15 @@ QPoint CellaNome(Gara* g, int slot, QTableWidget** tabella) {
     return (*tabella)->visualRect((*tabella)->model()->index((slot - 1) % 12, 1)).center();
 }
 
+// A disk that fails as the radio page reads the clubs, at the first break.
+const Apertura kDisco[] = {
+    {"radio_disco", "10:00", Pagina::Radio, false, "Squadre_%1", "", nullptr, nullptr, test::Rifiuto::Disco},
+};
+
 // The player: at each break, the openings of the plan, one at a time.
 class Curioso {
 public:
-    explicit Curioso(bool rifiuta) : rifiuta_(rifiuta) {}
+    Curioso(bool rifiuta, std::span<const Apertura> piano) : rifiuta_(rifiuta), piano_(piano) {}
 
     bool guarda(QWidget* m) {
         if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
@@ -126,10 +137,10 @@ public:
         if (!g || g->terminata() || g->occupato() || g->orologioInCorso()) return false;
         const Partita& p = g->partita();
         if (!p.GiocatoriDaSostituireUtente().empty()) return false;  // the change that is due, first, as the walker makes it
-        if (prossima_ == std::size(kAperture) || Orologio(p) != QLatin1String(kAperture[prossima_].sosta)) return false;
+        if (prossima_ == piano_.size() || Orologio(p) != QLatin1String(piano_[prossima_].sosta)) return false;
         // Opened from the event loop, as the player's click comes: what the
         // opening tells in turn is answered too. The match waits meanwhile.
-        const Apertura& a = kAperture[prossima_++];
+        const Apertura& a = piano_[prossima_++];
         inAttesa_ = true;
         QTimer::singleShot(0, [this, g = QPointer<Gara>(g), &a] {
             if (g) apri(g, a);
@@ -150,7 +161,7 @@ private:
         const QString righe = QString::fromLatin1(a.righe)
                                   .replace(QLatin1String("%1"), QString::number(ctx().IdSquadraUtente))
                                   .replace(QLatin1String("%2"), QString::number(id));
-        if (rifiuta_) test::RifiutaLettura(db, tabella, righe);
+        if (rifiuta_) test::RifiutaLettura(db, tabella, righe, a.come);
         // what is told while it opens is its own; what it opens may come in front later
         visti[a.nome];
         ultima_ = corrente_ = &a;
@@ -175,10 +186,12 @@ private:
         }
         }
         corrente_ = nullptr;
-        if (rifiuta_) test::AmmettiLettura(db, tabella);
+        // a refusal of the disk went with the transaction it ended
+        if (rifiuta_ && !db.transazioneCaduta()) test::AmmettiLettura(db, tabella);
     }
 
     bool rifiuta_;
+    std::span<const Apertura> piano_;
     bool inAttesa_ = false;  // an opening on its way
     size_t prossima_ = 0;
     const Apertura* corrente_ = nullptr;
@@ -192,12 +205,18 @@ struct Esito {
     QStringList letti;    // every message read
     QMap<QString, QByteArray> impronta;
     std::map<std::string, Visto> visti;
+    // The save as the day first began (the pre-match's Continue), and as it
+    // was when the player was first told that the day failed.
+    QMap<QString, QByteArray> primaDelGiorno, alFallimento;
+    QString fallimento;  // that message
 };
+
+constexpr const char* kNonRiuscita = "Corvana: Operazione non riuscita, nulla è stato modificato: ";
 
 // The career loaded from the menu and its next day played by clicks, the
 // match on TV with the other games by radio; the pages of the plan opened at
 // their breaks, their reads refused when `rifiuta`.
-Esito Percorri(bool rifiuta) {
+Esito Percorri(bool rifiuta, std::span<const Apertura> piano = kAperture) {
     Esito e;
     test::Giocatore g(kSeme);
     if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kSquadra, kGiorni)) {
@@ -206,14 +225,23 @@ Esito Percorri(bool rifiuta) {
     }
     g.frame()->resize(1280, 1024);
     g.caricaLaPrimaCarriera();
-    g.passo(QStringLiteral("PrePartita"), [](QWidget* s) {
+    g.passo(QStringLiteral("PrePartita"), [&e](QWidget* s) {
+        if (e.primaDelGiorno.isEmpty()) e.primaDelGiorno = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
         auto* pre = static_cast<PrePartita*>(s);
         if (pre->cmdRadio->isEnabled() && pre->cmdRadio->tag() == QLatin1String("Falso")) test::Clicca(pre->cmdRadio);
         if (pre->Label2->text() != QLatin1String("Tv")) test::Clicca(pre->cmdScore);
         test::Clicca(pre->SSCommand10);
     });
-    Curioso chi(rifiuta);
-    g.osservaModali([&chi](QWidget* m) { return chi.guarda(m); });
+    Curioso chi(rifiuta, piano);
+    g.osservaModali([&chi, &e](QWidget* m) {
+        auto* b = qobject_cast<MsgBoxxo*>(m);
+        const QString detto = b ? b->Titolo->text() + QStringLiteral(": ") + b->msg->text() : QString();
+        if (e.fallimento.isEmpty() && detto.startsWith(QString::fromUtf8(kNonRiuscita))) {
+            e.fallimento = detto;
+            e.alFallimento = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
+        }
+        return chi.guarda(m);
+    });
     g.osservaSchermi([&e](QWidget* s) {
         auto* gara = qobject_cast<Gara*>(s);
         if (!gara || !gara->terminata()) return;
@@ -238,19 +266,26 @@ Esito Percorri(bool rifiuta) {
     return e;
 }
 
-TEST(PagineRifiutateDellaGara, AReadRefusedOnAPageOfTheLiveMatchIsToldOnceTheRestShownAndTheDayEndsAsWithoutIt) {
-    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
-        GTEST_SKIP() << "the base database is not built";
+// The day played on both roads, from the event loop: without the refusals
+// of `piano`, then with them; `confronta` compares what each left.
+void SuEntrambeLeStrade(std::span<const Apertura> piano, const std::function<void(const Esito& senza, const Esito& con)>& confronta) {
     test::Applicazione();
     QString errore;
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, kSquadra, kGiorni).isEmpty()) << errore.toStdString();
-    test::NelCicloDegliEventi([] {
-        const Esito senza = Percorri(false);
+    test::NelCicloDegliEventi([&] {
+        const Esito senza = Percorri(false, piano);
         ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-        const Esito con = Percorri(true);
+        const Esito con = Percorri(true, piano);
         ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();
         ASSERT_EQ(con.giorno, senza.giorno);
+        confronta(senza, con);
+    });
+}
 
+TEST(PagineRifiutateDellaGara, AReadRefusedOnAPageOfTheLiveMatchIsToldOnceTheRestShownAndTheDayEndsAsWithoutIt) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    SuEntrambeLeStrade(kAperture, [](const Esito& senza, const Esito& con) {
         QStringList detti;
         for (const Apertura& a : kAperture) {
             SCOPED_TRACE(a.nome);
@@ -298,6 +333,37 @@ TEST(PagineRifiutateDellaGara, AReadRefusedOnAPageOfTheLiveMatchIsToldOnceTheRes
         QStringList letti = con.letti;
         for (const QString& d : detti) letti.removeOne(d);
         EXPECT_EQ(letti, senza.letti);
+        EXPECT_EQ(test::TabelleDiverse(con.impronta, senza.impronta), "");
+    });
+}
+
+// The same day with the disk failing as the radio page reads: SQLite ends
+// the day's transaction with the read, so the page does not go on without
+// it; the match's window closes, the day fails whole (the save as before
+// it), and the player reads once why. The same day played again ends as on
+// the road without the failure.
+TEST(PagineRifiutateDellaGara, AReadTheDiskRefusesEndsTheDaysTransactionAndTheDayFailsWholeAndIsTold) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    SuEntrambeLeStrade(kDisco, [](const Esito& senza, const Esito& con) {
+        EXPECT_TRUE(senza.fallimento.isEmpty()) << senza.fallimento.toStdString();
+        ASSERT_EQ(con.visti.count("radio_disco"), 1u) << "never opened: the match no longer has its break at 10:00";
+
+        // Failed at once and whole: no page, nothing of the day on the disk.
+        const Visto& radio = con.visti.at("radio_disco");
+        EXPECT_FALSE(radio.aperta);
+        EXPECT_TRUE(radio.detti.isEmpty()) << radio.detti.join(u'\n').toStdString();
+        EXPECT_EQ(con.fallimento,
+                  QString::fromUtf8(kNonRiuscita) + QStringLiteral("Il disco non ha letto o scritto i file del gioco. Non si è perso "
+                                                                   "nulla di quanto già salvato: controllare il disco e proseguire."));
+        ASSERT_FALSE(con.primaDelGiorno.isEmpty());
+        EXPECT_EQ(test::TabelleDiverse(con.alFallimento, con.primaDelGiorno), "");
+        // Told once; played again, the day ends as without the failure.
+        QStringList letti = con.letti;
+        EXPECT_EQ(letti.removeAll(con.fallimento), 1) << con.letti.join(u'\n').toStdString();
+        EXPECT_EQ(letti, senza.letti);
+        ASSERT_FALSE(senza.partita.isEmpty());
+        EXPECT_EQ(con.partita, senza.partita);
         EXPECT_EQ(test::TabelleDiverse(con.impronta, senza.impronta), "");
     });
 }

@@ -17,12 +17,15 @@
 #include "matchday/CollegaGioco.h"
 #include "matchday/Giornata.h"
 #include "matchday/screens/Attesa.h"
+#include "matchday/screens/SchermiGiornata.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureCoppeEuropee.h"
+#include "support/StatoCarriera.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -53,8 +56,10 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { guarda(); });
         timer_.start();
     }
-    QStringList ordine;   // the windows in the order they came
-    QStringList insieme;  // a window shown while the summary was still on screen
+    QStringList ordine;              // the windows in the order they came
+    QStringList insieme;             // a window shown while the summary was still on screen
+    QStringList detti;               // the messages read
+    bool lasciaIlRiepilogo = false;  // the summary left open for now
 
 private:
     Wait* riepilogo() const {
@@ -92,6 +97,7 @@ private:
         if (occupato_) return;
         QWidget* m = QApplication::activeModalWidget();
         if (auto* b = qobject_cast<MsgBoxxo*>(m)) {
+            if (b != ultima_) detti << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
             nota(b, QStringLiteral("domanda: ") + b->Titolo->text());
             // the first draw watched, the second declined
             const bool no = ordine.filter(QStringLiteral("domanda")).size() > 1;
@@ -113,7 +119,8 @@ private:
         if (m) return;
         if (Wait* w = riepilogo(); w && w->concluso()) {
             nota(w, QStringLiteral("riepilogo"));
-            return clic(w->Chiudi);
+            if (!lasciaIlRiepilogo) clic(w->Chiudi);
+            return;
         }
         for (const char* nome : {"Risultati", "ClassificaOld"})
             for (QWidget* s : desk_->findChildren<QWidget*>(QLatin1String(nome), Qt::FindDirectChildrenOnly))
@@ -167,6 +174,16 @@ public:
         statoFrame().InizioGiornataBatch = true;
         test::NelCicloDegliEventi([] { GiocaGiornata(); });
         test::Elabora();
+    }
+    // The same, through the runner of the day's buttons: true when the day
+    // went through.
+    bool giocaGiornataComeDalPulsante(const Data& giorno) {
+        ctx().DataCorrente = giorno;
+        statoFrame().InizioGiornataBatch = true;
+        bool riuscita = false;
+        test::NelCicloDegliEventi([&riuscita] { riuscita = EseguiGiorno([] { GiocaGiornata(); }); });
+        test::Elabora();
+        return riuscita;
     }
     std::unique_ptr<MDIMain> frame;
 };
@@ -255,6 +272,60 @@ TEST(FinestreGiornata, TheEuropeanDrawsComeAfterTheSummaryAndTheResultsAfterTheD
                 .toInt(),
             0)
             << gironi;
+}
+
+// The summary's wait is a wait of the day's: an error a handler lets out
+// while the day waits there for the player to close the summary (inside
+// the day's transaction, before the first European draw's question) ends
+// the wait and fails the day, rolled back whole and told once; on the road
+// without it the player closes the summary and the day goes through.
+TEST(FinestreGiornata, AnErrorOutOfAHandlerWhileTheSummaryWaitsFailsTheDayWholeAndIsTold) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    for (const bool guasto : {false, true}) {
+        SCOPED_TRACE(guasto ? "un gestore fallisce durante l'attesa" : "nessun guasto");
+        test::FixtureCoppeEuropee e;
+        e.f.partita("2007-10-21", "A", 3, 4, 0, 0, {{"Gio", 3}, {"Vista", 3}});
+        e.f.partita("2007-10-28", "A", 4, 3, 0, 0, {{"Gio", 4}, {"Vista", 3}});
+        const auto prima = test::ImpronteTabelle(e.f.sav(), test::Righe::InOrdine);
+
+        FrameDellaGiornata g(e.f.cartella());
+        Finestre finestre(g.frame->desk(), QStringLiteral("attesa_fallita"));
+        // A handler of the game's, stopped at its edge as they all are: it
+        // fails once the day waits on the summary, which the player then
+        // closes.
+        finestre.lasciaIlRiepilogo = guasto;
+        bool inTransazione = false;
+        QTimer gestore;
+        gestore.setInterval(0);
+        QObject::connect(&gestore, &QTimer::timeout, [&] {
+            Wait* w = nullptr;
+            for (Wait* r : g.frame->desk()->findChildren<Wait*>(QString(), Qt::FindDirectChildrenOnly))
+                if (r->isVisible()) w = r;
+            if (!guasto || !w || !w->inAttesa()) return;
+            gestore.stop();
+            inTransazione = e.f.sav().inTransazione();
+            finestre.lasciaIlRiepilogo = false;
+            AlBordo([] { throw ErroreDb(QStringLiteral("scrittura rifiutata")); });
+        });
+        gestore.start();
+        const bool riuscita = g.giocaGiornataComeDalPulsante(Data(2007, 10, 21));
+        gestore.stop();
+
+        EXPECT_EQ(riuscita, !guasto);
+        EXPECT_EQ(finestre.ordine.value(0), QStringLiteral("riepilogo"));
+        if (!guasto) {
+            EXPECT_TRUE(finestre.detti.filter(QStringLiteral("Operazione non riuscita")).isEmpty())
+                << finestre.detti.join(u'\n').toStdString();
+            EXPECT_NE(test::TabelleDiverse(test::ImpronteTabelle(e.f.sav(), test::Righe::InOrdine), prima), "");
+            continue;
+        }
+        EXPECT_TRUE(inTransazione) << "the summary no longer waits inside the day";
+        EXPECT_EQ(finestre.detti,
+                  QStringList{QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: scrittura rifiutata")})
+            << finestre.detti.join(u'\n').toStdString();
+        EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(e.f.sav(), test::Righe::InOrdine), prima), "");
+    }
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
-// An error a handler lets out while an action waits in a modal window is the
-// action's failure: the window closes and EseguiModale throws the error in
-// the stack of the action that opened it (which rolls back and tells it),
-// however the handler was reached: the window's button, its own clock, a
-// window it opened without a loop of its own, a message box over it. With no
-// action waiting, the game's application object shows the error, and a
-// screen test that meets it unexpected fails.
+// An error a handler lets out while an action waits (in a modal window, or
+// in a loop of its own for a window that is no dialog) is the action's
+// failure: the handler stops it at its edge (AlBordo), the wait ends (the
+// window closes) and the error is thrown in the stack of the action that
+// waits (which rolls back and tells it), however the handler was reached:
+// the window's button, its own clock, a window it opened without a loop of
+// its own, a message box over it. With no action waiting, the game's
+// application object shows the error, and a screen test that meets it
+// unexpected fails. An error that passed a handler with no edge is caught
+// last by the application object and goes the same way, and fails a screen
+// test that did not expect it.
 #include "platform/ui/Modale.h"
 #include "core/Autopilota.h"
 #include "platform/db/Database.h"
@@ -12,9 +16,11 @@
 #include "support/AppSchermi.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -36,17 +42,21 @@ void CliccaDalCiclo(QPushButton* b) {
     QTimer::singleShot(0, b, [b] { test::Clic(b); });
 }
 
-// How the handler that fails is reached while the action's window waits.
+// How the handler that fails is reached while the action waits.
 enum class Via { Pulsante, Orologio, FinestraSenzaCiclo, MessaggioSopra };
+// How the action waits: in its modal window, or in a loop of its own.
+enum class Come { Finestra, Ciclo };
 
 struct Esito {
-    std::string errore;          // what EseguiModale threw, empty when it returned
+    std::string errore;          // what the wait threw, empty when it returned
     bool finestraAperta = true;  // the action's window still showing once the handler failed
     bool sopraAperta = true;     // the window over it (when there is one)
     qsizetype messaggi = -1;     // the messages the game showed
 };
 
-Esito Attendi(Via via) {
+// The action waits as `come` says; a handler reached by `via` fails, at its
+// edge as the game's handlers do, or with no edge when `bordo` is false.
+Esito Attendi(Via via, Come come = Come::Finestra, bool bordo = true) {
     test::Applicazione();
     autopilota().svuota();
     Esito e;
@@ -54,25 +64,29 @@ Esito Attendi(Via via) {
     finestra.resize(300, 200);
     QDialog sopra(&finestra);  // a window opened over it, when the road has one
     bool fallito = false;
-    const auto fallisci = [&fallito] {
+    const std::function<void()> fallisci = [&fallito] {
         fallito = true;
         throw ErroreDb(kRifiuto);
+    };
+    const std::function<void()> gestore = [&fallisci, bordo] {
+        if (bordo) AlBordo(fallisci);
+        else fallisci();
     };
     QTimer orologio;
     switch (via) {
     case Via::Pulsante:
-        QObject::connect(Pulsante(finestra), &QPushButton::clicked, fallisci);
+        QObject::connect(Pulsante(finestra), &QPushButton::clicked, gestore);
         CliccaDalCiclo(finestra.findChild<QPushButton*>());
         break;
     case Via::Orologio:
         orologio.setInterval(0);
         orologio.setSingleShot(true);
-        QObject::connect(&orologio, &QTimer::timeout, &finestra, fallisci);
+        QObject::connect(&orologio, &QTimer::timeout, &finestra, gestore);
         orologio.start();
         break;
     case Via::FinestraSenzaCiclo: {
         QPushButton* b = Pulsante(sopra);
-        QObject::connect(b, &QPushButton::clicked, fallisci);
+        QObject::connect(b, &QPushButton::clicked, gestore);
         QTimer::singleShot(0, &finestra, [&sopra, b] {
             sopra.open();
             CliccaDalCiclo(b);
@@ -81,16 +95,19 @@ Esito Attendi(Via via) {
     }
     case Via::MessaggioSopra: {
         QPushButton* b = Pulsante(sopra);
-        QObject::connect(b, &QPushButton::clicked, fallisci);
+        QObject::connect(b, &QPushButton::clicked, gestore);
         QObject::connect(Pulsante(finestra), &QPushButton::clicked, [&sopra, b] {
-            CliccaDalCiclo(b);
-            EseguiModale(sopra);
+            AlBordo([&sopra, b] {
+                CliccaDalCiclo(b);
+                EseguiModale(sopra);
+            });
         });
         CliccaDalCiclo(finestra.findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly));
         break;
     }
     }
-    // A window the error leaves open would wait for ever: the test closes it.
+    // A wait the error leaves on would last for ever: the test ends it.
+    QEventLoop ciclo;
     QTimer guardia;
     guardia.setInterval(0);
     QObject::connect(&guardia, &QTimer::timeout, [&] {
@@ -99,15 +116,21 @@ Esito Attendi(Via via) {
         e.sopraAperta = sopra.isVisible();
         sopra.hide();
         finestra.hide();
+        ciclo.quit();
     });
     guardia.start();
     try {
-        EseguiModale(finestra);
+        if (come == Come::Finestra) {
+            EseguiModale(finestra);
+        } else {
+            finestra.show();
+            EseguiAttesa(ciclo);
+        }
     } catch (const ErroreDb& errore) {
         e.errore = errore.what();
     }
     if (!e.errore.empty()) {
-        e.finestraAperta = finestra.isVisible();
+        e.finestraAperta = come == Come::Finestra && finestra.isVisible();
         e.sopraAperta = sopra.isVisible();
     }
     e.messaggi = autopilota().messaggi().size();
@@ -118,16 +141,20 @@ TEST(Modale, AnErrorOutOfAHandlerClosesTheWindowAndFailsTheActionThatOpenedIt) {
     const struct {
         const char* nome;
         Via via;
+        Come come;
         bool sopra;  // a window over the action's, which closes too
     } casi[] = {
-        {"il pulsante della finestra", Via::Pulsante, false},
-        {"l'orologio della finestra", Via::Orologio, false},
-        {"una finestra aperta senza ciclo proprio", Via::FinestraSenzaCiclo, false},
-        {"una finestra modale sopra", Via::MessaggioSopra, true},
+        {"il pulsante della finestra", Via::Pulsante, Come::Finestra, false},
+        {"l'orologio della finestra", Via::Orologio, Come::Finestra, false},
+        {"una finestra aperta senza ciclo proprio", Via::FinestraSenzaCiclo, Come::Finestra, false},
+        {"una finestra modale sopra", Via::MessaggioSopra, Come::Finestra, true},
+        {"il pulsante, l'azione in un ciclo proprio", Via::Pulsante, Come::Ciclo, false},
+        {"l'orologio, l'azione in un ciclo proprio", Via::Orologio, Come::Ciclo, false},
+        {"una finestra modale sopra, l'azione in un ciclo proprio", Via::MessaggioSopra, Come::Ciclo, true},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
-        const Esito e = Attendi(c.via);
+        const Esito e = Attendi(c.via, c.come);
         EXPECT_EQ(e.errore, kRifiuto.toStdString());
         EXPECT_FALSE(e.finestraAperta);
         if (c.sopra) {
@@ -137,12 +164,29 @@ TEST(Modale, AnErrorOutOfAHandlerClosesTheWindowAndFailsTheActionThatOpenedIt) {
     }
 }
 
+// The last catch: an error that passed a handler with no edge, through
+// Qt's frames, still fails the action that waits, as at the edge; and the
+// screen test that met it fails unless it expects it.
+TEST(Modale, AnErrorPastAHandlerWithNoEdgeFailsTheActionAsAtTheEdgeAndFailsTheScreenTest) {
+    Esito e;
+    EXPECT_NONFATAL_FAILURE(e = Attendi(Via::Orologio, Come::Finestra, false), "an error passed a handler's edge into Qt's frames");
+    EXPECT_EQ(e.errore, kRifiuto.toStdString());
+    EXPECT_FALSE(e.finestraAperta);
+    EXPECT_EQ(e.messaggi, 0);
+    {
+        const test::ErroriInterniAttesi attesi;
+        e = Attendi(Via::Orologio, Come::Ciclo, false);
+    }
+    EXPECT_EQ(e.errore, kRifiuto.toStdString());
+    EXPECT_EQ(e.messaggi, 0);
+}
+
 TEST(Modale, AnErrorNoActionWaitsForIsShownAndFailsTheScreenTestThatDidNotExpectIt) {
     test::Applicazione();
     autopilota().svuota();
     EXPECT_NONFATAL_FAILURE(
         {
-            QTimer::singleShot(0, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
+            QTimer::singleShot(0, [] { AlBordo([] { throw ErroreDb(QStringLiteral("guasto di prova")); }); });
             test::Elabora();
         },
         "guasto di prova");
@@ -150,11 +194,14 @@ TEST(Modale, AnErrorNoActionWaitsForIsShownAndFailsTheScreenTestThatDidNotExpect
     EXPECT_EQ(autopilota().messaggi()[0].testo, QStringLiteral("guasto di prova"));
     {
         const test::ErroriInterniAttesi attesi;
-        QTimer::singleShot(0, [] { throw ErroreDb(QStringLiteral("guasto atteso")); });
+        QTimer::singleShot(0, [] { AlBordo([] { throw ErroreDb(QStringLiteral("guasto atteso")); }); });
+        // with no edge, caught last: shown all the same
+        QTimer::singleShot(0, [] { throw ErroreDb(QStringLiteral("guasto senza bordo")); });
         test::Elabora();
     }
-    ASSERT_EQ(autopilota().messaggi().size(), 2);
+    ASSERT_EQ(autopilota().messaggi().size(), 3);
     EXPECT_EQ(autopilota().messaggi()[1].testo, QStringLiteral("guasto atteso"));
+    EXPECT_EQ(autopilota().messaggi()[2].testo, QStringLiteral("guasto senza bordo"));
     autopilota().svuota();
 }
 
