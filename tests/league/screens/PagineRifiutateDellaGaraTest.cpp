@@ -208,10 +208,11 @@ struct Esito {
     // The save as the day first began (the pre-match's Continue), and as it
     // was when the player was first told that the day failed.
     QMap<QString, QByteArray> primaDelGiorno, alFallimento;
-    QString fallimento;  // that message
+    QString fallimento;        // that message
+    QString titoloPrePartita;  // the title of the screen whose Continue began the day
 };
 
-constexpr const char* kNonRiuscita = "Corvana: Operazione non riuscita, nulla è stato modificato: ";
+constexpr const char* kNonRiuscita = "Operazione non riuscita, nulla è stato modificato: ";
 
 // The career loaded from the menu and its next day played by clicks, the
 // match on TV with the other games by radio; the pages of the plan opened at
@@ -226,8 +227,11 @@ Esito Percorri(bool rifiuta, std::span<const Apertura> piano = kAperture) {
     g.frame()->resize(1280, 1024);
     g.caricaLaPrimaCarriera();
     g.passo(QStringLiteral("PrePartita"), [&e](QWidget* s) {
-        if (e.primaDelGiorno.isEmpty()) e.primaDelGiorno = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
         auto* pre = static_cast<PrePartita*>(s);
+        if (e.primaDelGiorno.isEmpty()) {
+            e.primaDelGiorno = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
+            e.titoloPrePartita = pre->TitoloVerde->text();
+        }
         if (pre->cmdRadio->isEnabled() && pre->cmdRadio->tag() == QLatin1String("Falso")) test::Clicca(pre->cmdRadio);
         if (pre->Label2->text() != QLatin1String("Tv")) test::Clicca(pre->cmdScore);
         test::Clicca(pre->SSCommand10);
@@ -236,7 +240,7 @@ Esito Percorri(bool rifiuta, std::span<const Apertura> piano = kAperture) {
     g.osservaModali([&chi, &e](QWidget* m) {
         auto* b = qobject_cast<MsgBoxxo*>(m);
         const QString detto = b ? b->Titolo->text() + QStringLiteral(": ") + b->msg->text() : QString();
-        if (e.fallimento.isEmpty() && detto.startsWith(QString::fromUtf8(kNonRiuscita))) {
+        if (e.fallimento.isEmpty() && b && b->msg->text().startsWith(QString::fromUtf8(kNonRiuscita))) {
             e.fallimento = detto;
             e.alFallimento = test::ImpronteTabelle(DbSav(), test::Righe::InOrdine);
         }
@@ -353,9 +357,11 @@ TEST(PagineRifiutateDellaGara, AReadTheDiskRefusesEndsTheDaysTransactionAndTheDa
         const Visto& radio = con.visti.at("radio_disco");
         EXPECT_FALSE(radio.aperta);
         EXPECT_TRUE(radio.detti.isEmpty()) << radio.detti.join(u'\n').toStdString();
-        EXPECT_EQ(con.fallimento,
-                  QString::fromUtf8(kNonRiuscita) + QStringLiteral("Il disco non ha letto o scritto i file del gioco. Non si è perso "
-                                                                   "nulla di quanto già salvato: controllare il disco e proseguire."));
+        // under the title of the pre-match, whose Continue the day failed
+        ASSERT_FALSE(con.titoloPrePartita.isEmpty());
+        EXPECT_EQ(con.fallimento, con.titoloPrePartita + QStringLiteral(": ") + QString::fromUtf8(kNonRiuscita) +
+                                      QStringLiteral("Il disco non ha letto o scritto i file del gioco. Non si è perso "
+                                                     "nulla di quanto già salvato: controllare il disco e proseguire."));
         ASSERT_FALSE(con.primaDelGiorno.isEmpty());
         EXPECT_EQ(test::TabelleDiverse(con.alFallimento, con.primaDelGiorno), "");
         // Told once; played again, the day ends as without the failure.

@@ -181,7 +181,7 @@ public:
         ctx().DataCorrente = giorno;
         statoFrame().InizioGiornataBatch = true;
         bool riuscita = false;
-        test::NelCicloDegliEventi([&riuscita] { riuscita = EseguiGiorno([] { GiocaGiornata(); }); });
+        test::NelCicloDegliEventi([&riuscita] { riuscita = EseguiGiorno([] { GiocaGiornata(); }, kTitoloScrivania); });
         test::Elabora();
         return riuscita;
     }
