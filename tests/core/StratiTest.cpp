@@ -63,6 +63,16 @@ TEST(Strati, ThePlatformCoreAndFrameIncludeNothingAboveThem) {
     }
 }
 
+// The pre-match calls down into the day driver (its Continue plays the day,
+// the fine it books is the day's), never the other way: the day and its
+// windows include nothing of the pre-match.
+TEST(Strati, TheDayDriverIncludesNothingOfThePreMatch) {
+    const auto delGiorno = inclusi(QStringLiteral("matchday"), true);
+    EXPECT_FALSE(delGiorno.empty());
+    if (const auto it = delGiorno.find(QStringLiteral("prematch")); it != delGiorno.end())
+        for (const QString& f : it->second) ADD_FAILURE() << f.toStdString() << " includes prematch";
+}
+
 // A screen writes nothing itself: it calls the logic, which writes in its
 // own transactions. No file of the screens or of the main frame opens a
 // transaction, runs a statement or reaches the engine (a dialog's exec()
