@@ -205,8 +205,6 @@ TipoCompetizione ClassificaCompetizione(const QString& serie) {
 
 Partita::Partita() = default;
 
-// `nomi` holds the name texts of the match before, by slot (none for a new
-// match table): a slot's new name is written into the same buffer.
 std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq) {
     // Fit players with form, in depth-chart order (on equal places in stored
     // order: an insertion keeps it).
@@ -222,6 +220,8 @@ std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq) {
     return disponibili;
 }
 
+// `nomi` holds the name texts of the match before, by slot (none for a new
+// match table): a slot's new name is written into the same buffer.
 void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi) {
     const std::vector<const GiocatoreScheda*> inCampo = GiocatoriInCampo(sq);
     double& totale = offset == 0 ? TotaleCasa : TotaleOspiti;
