@@ -79,6 +79,13 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
     return sq;
 }
 
+std::vector<GiocatoreScheda> LeggiGiocatoriInCampo(Database& db, int slot, int idSquadra) {
+    const SquadraScheda scheda = LeggiSquadraScheda(db, slot, idSquadra);
+    std::vector<GiocatoreScheda> inCampo;
+    for (const GiocatoreScheda* g : GiocatoriInCampo(scheda)) inCampo.push_back(*g);
+    return inCampo;
+}
+
 TatticaUtente LeggiTatticaUtente(Database& db, int slot) {
     TatticaUtente t;
     {

@@ -17,6 +17,13 @@ using MoraleGiocatore = std::function<QChar(int idGiocatore)>;
 // are read only with `bandiere` (the flags of the user's match). Throws
 // ErroreDb when the club has no row.
 SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale = {}, bool bandiere = true);
+// Who plays a club's next match, and who starts it, as the match will field
+// them: its sheet read from the career with the flags' codes, and the
+// players GiocatoriInCampo picks from it, in the match's order (the first
+// TitolariInCampo start). The one answer for every place that says who
+// plays or who starts: the pre-match screen, the nationality limits checked
+// before the day, the squad screen's court.
+std::vector<GiocatoreScheda> LeggiGiocatoriInCampo(Database& db, int slot, int idSquadra);
 // The user's tactics row (Offensivo 99 when the table is empty) and the
 // levels of the "SCHEMA" rows.
 TatticaUtente LeggiTatticaUtente(Database& db, int slot);

@@ -47,8 +47,10 @@ struct SquadraScheda {
 // form) in line-up order, on equal places in stored order, the first twelve
 // of them; fewer when it has fewer. A place left empty in the line-up (a
 // player sold) or held by an unfit player moves the next fit one up, from
-// beyond the twelfth place too.
+// beyond the twelfth place too; a player at place 0 (not placed yet) comes
+// first. The first `TitolariInCampo` of them start the match.
 std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq);
+constexpr int TitolariInCampo = 5;
 
 // The user's tactics row and the training levels of the eleven schemes.
 struct TatticaUtente {

@@ -26,6 +26,7 @@
 #include "squad/Numeri.h"
 
 #include <QFile>
+#include <QMultiHash>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -609,6 +610,26 @@ bool MultaStranieriPagata() {
 
 void DimenticaMultaStranieri() { DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'MULTA'").arg(impostazioni())); }
 
+LimitiStranieri ContaLimitiStranieri(int squadra) {
+    Database& db = DbSav();
+    // Each nationality's class (a country listed twice counts twice, as a
+    // join of the two tables would count it).
+    QMultiHash<QString, QString> classi;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'STATI'").arg(impostazioni()));
+        while (c.next()) classi.insert(c["Valore"].toString(), c["Formula"].toString());
+    }
+    LimitiStranieri n;
+    for (const GiocatoreScheda& g : LeggiGiocatoriInCampo(db, ctx().SlotCarriera, squadra)) {
+        if (g.Stato == QLatin1String("ITA")) ++n.italiani;
+        for (auto it = classi.constFind(g.Stato); it != classi.cend() && it.key() == g.Stato; ++it) {
+            if (it.value() == QLatin1String("C")) ++n.comunitari;
+            else if (it.value() == QLatin1String("X")) ++n.extracomunitari;
+        }
+    }
+    return n;
+}
+
 namespace {
 bool giornoGiocato(const Data& giorno) {
     return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Data = ? AND PF < 1").arg(cal()), {giorno.iso()}).toInt() == 0;
@@ -707,32 +728,22 @@ EsitoProsegui ProseguiGiornata() {
             return EsitoProsegui::Fermato;
         }
     }
-    // The limits on Italian, European-Union and other players of the twelve,
-    // unless the fine for this match is already paid (its mark is in the
-    // career). The fine the player accepts is booked with the pre-match
-    // screen's opening: an opening that cannot be written leaves it unpaid,
-    // and the advance asks again.
+    // The limits on Italian, European-Union and other players of the twelve
+    // the match fields, unless the fine for this match is already paid (its
+    // mark is in the career). The fine the player accepts is booked with the
+    // pre-match screen's opening: an opening that cannot be written leaves
+    // it unpaid, and the advance asks again.
     bool multa = false;
     if (!amichevole && !allStar && !c.ModalitaNazionale && LeggiLimiteStranieri(serie).toInt() == 1 && !MultaStranieriPagata()) {
-        const QString t = Tab(QStringLiteral("Tab_"));
+        const LimitiStranieri conti = ContaLimitiStranieri(utente);
         bool fuoriRegola = false;
         const auto avviso = [&](const char* testo) {
             MostraMessaggio(QString::fromUtf8(testo), QStringLiteral("Merc"), QStringLiteral("Gestione Contratti"));
             fuoriRegola = true;
         };
-        if (db.scalar(QStringLiteral("SELECT count(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ? AND Posiz < 13").arg(g), {utente})
-                .toInt() < 6)
-            avviso("E' necessario convocare alla partita almeno 6 giocatori italiani!");
-        const auto stranieri = [&](const char* classe) {
-            return db
-                .scalar(QStringLiteral("SELECT count(Id) FROM %1 G, %2 T WHERE G.Stato = T.Valore AND T.Chiave = 'STATI' "
-                                       "AND T.Formula = ? AND G.Posiz < 13 AND G.Squadra = ?")
-                            .arg(g, t),
-                        {QLatin1String(classe), utente})
-                .toInt();
-        };
-        if (stranieri("C") > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori comunitari!");
-        if (stranieri("X") > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori extracomunitari!");
+        if (conti.italiani < 6) avviso("E' necessario convocare alla partita almeno 6 giocatori italiani!");
+        if (conti.comunitari > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori comunitari!");
+        if (conti.extracomunitari > 4) avviso("Non è possibile mettere sotto contratto più di 4 giocatori extracomunitari!");
         if (fuoriRegola) {
             MostraMessaggio(QStringLiteral("Si desidera continuare ugualmente e pagare una multa di 250.000€"), QStringLiteral("MercSiNo"),
                             QStringLiteral("Gestione Contratti"));

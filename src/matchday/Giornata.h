@@ -156,6 +156,18 @@ bool GiornataNascosta(const QString& S, int gio, const QString& serieUtente, con
 // skipping switched off, a failed check). Returns the days played.
 int ContinuaFinoAllaProssimaPartita();
 
+// The nationality limits of a match count the twelve the club fields
+// (engine/CaricaPartita.h, LeggiGiocatoriInCampo), whatever their places in
+// the line-up: Italians (at least 6 wanted), European-Union players and
+// other foreigners (at most 4 each), by the nationality classes of the
+// settings' 'STATI' rows.
+struct LimitiStranieri {
+    int italiani = 0;
+    int comunitari = 0;
+    int extracomunitari = 0;
+};
+LimitiStranieri ContaLimitiStranieri(int squadra);
+
 // The fine for fielding a twelve over the nationality limits, 250.000 €,
 // booked for today's match with the mark that it is paid, both in the
 // career (the 'MULTA' row of Tab_, beside the referees' crew): until the day

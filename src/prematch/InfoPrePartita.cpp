@@ -149,19 +149,17 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
         p.Logo = s["Logo"].toString();
     }
     p.Serie = SerieRisultati(db, id);
-    // The twelve the match fields, as the match picks them from the club's
-    // sheet: whatever the places of the line-up, the players on the screen
-    // are the players on the court.
-    const SquadraScheda scheda = LeggiSquadraScheda(db, ctx().SlotCarriera, id);
+    // The twelve the match fields: whatever the places of the line-up, the
+    // players on the screen are the players on the court.
     int somma = 0;
-    for (const GiocatoreScheda* g : GiocatoriInCampo(scheda)) {
+    for (const GiocatoreScheda& g : LeggiGiocatoriInCampo(db, ctx().SlotCarriera, id)) {
         GiocatorePannello& d = p.Disponibili.emplace_back();
-        d.Id = g->Id;
-        d.Cognome = g->Cognome;
-        d.Forza = g->Forza;
-        d.Stato = g->Stato;
-        d.Nascita = g->Nascita;
-        d.Spec = g->Spec.left(2);
+        d.Id = g.Id;
+        d.Cognome = g.Cognome;
+        d.Forza = g.Forza;
+        d.Stato = g.Stato;
+        d.Nascita = g.Nascita;
+        d.Spec = g.Spec.left(2);
         somma += static_cast<int>(std::lround(d.Forza));
     }
     // No available player: no average, an empty bar.

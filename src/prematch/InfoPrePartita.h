@@ -57,7 +57,7 @@ QString SerieRisultati(Database& db, int idSquadra);
 // Wins of each club in every played game between them, friendlies included.
 std::array<int, 2> ContaPrecedenti(Database& db, int idCasa, int idOspiti);
 // The panel of one club: the available players are the twelve the match
-// fields (engine/Partita.h, GiocatoriInCampo), in that order; the
+// fields (engine/CaricaPartita.h, LeggiGiocatoriInCampo), in that order; the
 // unavailable ones, home by line-up slot, away the strongest first.
 PannelloSquadra CaricaPannello(Database& db, int idSquadra, bool casa);
 // The season start for the records: 1 September of the latest Serie A

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Morale.h"
+#include "engine/CaricaPartita.h"
 #include "frame/Ricostruzione.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
@@ -101,21 +102,20 @@ double MediaForzaRighe(const std::vector<GiocatoreRosa>& righe, int da, int a) {
 
 std::array<PostoCampo, 5> CaricaQuintetto(int squadra) {
     std::array<PostoCampo, 5> posti;
-    {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Nome, Forza, Stato, Nascita, spec FROM %1 "
-                                                 "WHERE Squadra = ? AND Posiz > 0 AND Posiz < 6 ORDER BY Posiz, Id LIMIT 5")
-                                      .arg(giocatori()),
-                                  {squadra});
-        for (PostoCampo& p : posti) {
-            if (!c.next()) break;
-            p.occupato = true;
-            p.id = c["Id"].toInt();
-            p.nome = testo(c["Cognome"]) + u' ' + testo(c["Nome"]);
-            p.forza = c["Forza"].toDouble();
-            p.stato = testo(c["Stato"]);
-            p.nascita = testo(c["Nascita"]);
-            p.spec = testo(c["spec"]);
-        }
+    static_assert(std::tuple_size_v<decltype(posti)> == TitolariInCampo);
+    // The five who start the match, as the match fields them: a starter sold
+    // or unfit gives his place to the next fit player of the line-up.
+    const std::vector<GiocatoreScheda> inCampo = LeggiGiocatoriInCampo(DbSav(), ctx().SlotCarriera, squadra);
+    for (size_t k = 0; k < posti.size() && k < inCampo.size(); ++k) {
+        const GiocatoreScheda& g = inCampo[k];
+        PostoCampo& p = posti[k];
+        p.occupato = true;
+        p.id = g.Id;
+        p.nome = g.Cognome + u' ' + g.Nome;
+        p.forza = g.Forza;
+        p.stato = g.Stato;
+        p.nascita = g.Nascita;
+        p.spec = g.Spec;
     }
     for (PostoCampo& p : posti) {
         if (!p.occupato) continue;

@@ -75,8 +75,9 @@ struct PostoCampo {
     QString stato, nascita, spec;
     double forza = 0;
 };
-// The club's starters (slots 1 to 5) in slot order, one per place; places
-// left over stay empty.
+// The five who start the club's next match (engine/CaricaPartita.h,
+// LeggiGiocatoriInCampo), in the match's order, one per place; places left
+// over stay empty.
 std::array<PostoCampo, 5> CaricaQuintetto(int squadra);
 
 // The stored season figures of a player (league or cup row).

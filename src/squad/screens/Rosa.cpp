@@ -150,7 +150,7 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     connect(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);
     connect(SSCommand11, &Immagine::cliccato, this, &Rosa::Contratti);
     connect(SSCommand10, &Immagine::cliccato, this, &Rosa::Continua);
-    connect(this, &Rosa::txtRosa, this, &Rosa::CaricaGiocatori);
+    connect(this, &Rosa::txtRosa, this, &Rosa::RicaricaRosa);
     connect(this, &Rosa::lblCambia, this, [this] {
         lblCombo->setText(tattica_.offensivo >= 0 && tattica_.offensivo <= 4
                               ? QLatin1String(RuoliTerminale[static_cast<size_t>(tattica_.offensivo)])
@@ -518,13 +518,17 @@ void Rosa::ClicNome(int riga) {
     CaricaQuintetto();
 }
 
+void Rosa::RicaricaRosa() {
+    CaricaGiocatori();
+    CaricaQuintetto();
+}
+
 void Rosa::Ordina() {
     if (vista_.avversaria) return;
     SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Ordina_Over.gif"));
     SSCommand1->repaint();
     azione(OrdinaRosaUtente);
-    CaricaGiocatori();
-    CaricaQuintetto();
+    RicaricaRosa();
     SSCommand1->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\Ordina.gif"));
 }
 

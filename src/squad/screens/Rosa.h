@@ -36,6 +36,9 @@ public:
 
     void CaricaQuintetto();
     void CaricaGiocatori();
+    // The roster changed (a player sold, released, placed anew): the grid
+    // and the court read again.
+    void RicaricaRosa();
     void CaricaStatistiche();
     void CaricaPrec();
     void VerificaOption(int quale);  // 1-4

@@ -7,11 +7,21 @@
 // twelve. The advance opens the pre-match screen, whose Continue plays the
 // match live on TV: each club's available players on the screen (court and
 // bench) are the players on the live match's box score.
+//
+// The same twelve answer every other question of who plays: the
+// nationality limits the advance checks are counted on the twelve who play
+// (a player beyond the twelfth place who moves up counts, an unfit one at
+// the twelfth who does not play does not), and the five on the squad
+// screen's court and on the pre-match's are the five who start the live
+// match, after two starters left and after an arrival not yet placed.
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
+#include "market/screens/Contratti.h"
+#include "market/screens/MsgTaglio.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
+#include "squad/screens/Rosa.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/StagioneGiocata.h"
@@ -105,5 +115,311 @@ TEST(PrePartitaInCampo, AfterTheSaleOfAStarterTheScreenListsTheTwelveOfTheBoxSco
         }
     }
 }
+
+// ---- who plays, wherever the game says it ------------------------------------
+
+const QString kDomandaMulta = QStringLiteral("Gestione Contratti: Si desidera continuare ugualmente e pagare una multa di 250.000€");
+
+QString Giocatori() { return Tab(QStringLiteral("Giocatori_")); }
+
+int Multe() { return Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe'").arg(Tab(QStringLiteral("Finanze_"))), {}); }
+
+// The user's players by line-up place (places from 1 on, then the order
+// they were written), the place-0 ones left out: element k holds place k + 1
+// as the squad shows it.
+std::vector<int> PerPosto() {
+    std::vector<int> ids;
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Posiz >= 1 ORDER BY Posiz, Id").arg(Giocatori()),
+                              {ctx().IdSquadraUtente});
+    while (c.next()) ids.push_back(c.valore(0).toInt());
+    return ids;
+}
+
+// A nationality of the settings' class `classe` ("C" the European Union,
+// "X" outside it).
+QString Paese(const char* classe) {
+    return DbSav()
+        .scalar(QStringLiteral("SELECT Valore FROM %1 WHERE Chiave = 'STATI' AND Formula = ? AND Valore <> 'ITA' ORDER BY Valore LIMIT 1")
+                    .arg(Tab(QStringLiteral("Tab_"))),
+                {QLatin1String(classe)})
+        .toString();
+}
+
+// A club with room makes an offer for the user's player `id`, as the
+// market's monthly round leaves it: the day's button opens the contracts,
+// where the player accepts it. The buyer, 0 when none has room.
+int OffertaPer(int id) {
+    const int compratore = Conta(QStringLiteral("SELECT S.Id FROM %1 S WHERE S.Id > 2 AND S.Id < 900 AND S.Id <> ? AND "
+                                                "(SELECT count(*) FROM %2 G WHERE G.Squadra = S.Id) < 17 ORDER BY S.Id LIMIT 1")
+                                     .arg(Tab(QStringLiteral("Squadre_")), Giocatori()),
+                                 {ctx().IdSquadraUtente});
+    if (compratore > 0) DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(Giocatori()), {compratore, id});
+    return compratore;
+}
+
+bool NellaSquadra(int id) {
+    return Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Id = ? AND Squadra = ?").arg(Giocatori()), {id, ctx().IdSquadraUtente}) == 1;
+}
+
+// The road to a league day of the Serie A career, loaded from the menu.
+struct AlGiornoDiLega {
+    test::Giocatore g{kSeme};
+    QString errore;
+    Data giorno;
+    // The user's names on the live match's box score, row by row, as the
+    // match began (the first five start) and as it ended; the pre-match
+    // screen's five on court and twelve.
+    QStringList inizio, tabellino, campoPrePartita, prePartita;
+
+    AlGiornoDiLega() {
+        if (test::StagioneGiocata(kSeme, &errore, kClub, kGiorni).isEmpty()) return;
+        if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kClub, kGiorni)) {
+            errore = QStringLiteral("la stagione giocata non si copia");
+            return;
+        }
+        g.caricaLaPrimaCarriera();
+        g.osservaSchermi([this](QWidget* s) {
+            if (auto* p = qobject_cast<PrePartita*>(s)) {
+                for (const PrePartita::Pannello& lato : p->Pannelli) {
+                    if (lato.Nome->property("Tag").toInt() != ctx().IdSquadraUtente) continue;
+                    prePartita.clear();
+                    campoPrePartita.clear();
+                    for (const QLabel* l : lato.Disponibili)
+                        if (!Intero(l).isEmpty()) prePartita << Intero(l);
+                    for (const Immagine* m : lato.Maglie)
+                        if (!m->tag().isEmpty()) campoPrePartita << Nome(m->tag().toInt());
+                }
+                if (p->Label2->text() != QLatin1String("Tv")) test::Clicca(p->cmdScore);  // the match on TV
+            }
+            auto* gara = qobject_cast<Gara*>(s);
+            if (!gara || !gara->terminata()) return;
+            tabellino = Tabellino(gara);
+        });
+        // The live match as it shows first, before its first possession:
+        // the five who start on the first rows of the box score. The cut's
+        // question is answered yes.
+        g.osservaModali([this](QWidget* m) {
+            if (auto* gara = qobject_cast<Gara*>(m); gara && gara->partita().PassiGiocati == 0) inizio = Tabellino(gara);
+            auto* d = qobject_cast<MsgTaglio*>(m);
+            if (!d) return false;
+            QTimer::singleShot(0, [b = QPointer<QWidget>(d->Command1)] { test::Clicca(b); });
+            return true;
+        });
+        g.avvia();
+        if (!g.giocaFinoAllaPartita([](const QString& serie) { return serie == QLatin1String("A"); }, 300)) errore = g.errore();
+        giorno = ctx().DataCorrente;
+    }
+
+    static QStringList Tabellino(Gara* gara) {
+        const int lato = gara->partita().IdCasa == ctx().IdSquadraUtente ? 0 : 1;
+        const QTableWidget* t = gara->Tabellino[static_cast<size_t>(lato)];
+        QStringList nomi;
+        for (int r = 0; r < 12; ++r)
+            if (const QTableWidgetItem* it = t->item(r, 1); it && !it->text().isEmpty()) nomi << it->text();
+        return nomi;
+    }
+
+    static QString Nome(int id) {
+        Cursore c = DbSav().query(QStringLiteral("SELECT Cognome, Nome FROM %1 WHERE Id = ?").arg(Giocatori()), {id});
+        return c.next() ? c.valore(0).toString() + u' ' + c.valore(1).toString() : QString();
+    }
+
+    // The day played on by clicks, to the day after.
+    void giocaIlGiorno() {
+        g.gioca([this] { return ctx().DataCorrente > giorno; }, 150);
+        if (errore.isEmpty()) errore = g.errore();
+    }
+};
+
+// The nationality limits, counted on the twelve who play. Each case makes
+// the user's line-up on the desk of a league day, every player fit and
+// Italian but those it names by place; with `vendita` the starter of the
+// third place (an Italian) is sold by clicks from the contracts screen,
+// and the player of the thirteenth place moves up into the twelve.
+struct CasoLimiti {
+    const char* nome;
+    bool vendita;
+    std::vector<int> extracomunitari, comunitari;  // places
+    int nonInForma;                                // a place left unfit, 0 none
+    bool senzaRiserve;                             // the players beyond the twelfth place released
+    bool chiede;                                   // the advance asks for the fine
+};
+
+void PrintTo(const CasoLimiti& c, std::ostream* os) { *os << c.nome; }
+
+class LimitiStranieriInCampo : public ::testing::TestWithParam<CasoLimiti> {};
+
+TEST_P(LimitiStranieriInCampo, TheAdvanceCountsTheTwelveWhoPlay) {
+    const CasoLimiti& caso = GetParam();
+    AlGiornoDiLega s;
+    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
+    const int utente = ctx().IdSquadraUtente;
+    const QString extra = Paese("X"), ue = Paese("C");
+    ASSERT_FALSE(extra.isEmpty());
+    ASSERT_FALSE(ue.isEmpty());
+
+    if (caso.senzaRiserve)
+        DbSav().exec(
+            QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Squadra = ? AND (Posiz > 12 OR Posiz < 1)").arg(Giocatori()),
+            {utente});
+    DbSav().exec(
+        QStringLiteral("UPDATE %1 SET Stato = 'ITA', Nascita = 'ITA', Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()),
+        {utente});
+    const std::vector<int> posti = PerPosto();
+    ASSERT_GE(posti.size(), caso.senzaRiserve ? 12u : 14u);
+    const auto metti = [&](const std::vector<int>& quali, const QString& stato) {
+        for (int k : quali)
+            DbSav().exec(QStringLiteral("UPDATE %1 SET Stato = ?, Nascita = ? WHERE Id = ?").arg(Giocatori()),
+                         {stato, stato, posti[static_cast<size_t>(k - 1)]});
+    };
+    metti(caso.extracomunitari, extra);
+    metti(caso.comunitari, ue);
+    if (caso.nonInForma)
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 0 WHERE Id = ?").arg(Giocatori()),
+                     {posti[static_cast<size_t>(caso.nonInForma - 1)]});
+    const int venduto = posti[2], tredicesimo = caso.senzaRiserve ? 0 : posti[12];
+    if (caso.vendita) {
+        ASSERT_GT(OffertaPer(venduto), 0);
+    }
+    const int multe = Multe();
+    const qsizetype detti = s.g.messaggi().size();
+
+    s.giocaIlGiorno();
+    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
+    const QStringList messaggi = s.g.messaggi().mid(detti);
+
+    // The twelve who played are the twelve the case meant.
+    if (caso.vendita) {
+        EXPECT_FALSE(NellaSquadra(venduto));
+        EXPECT_TRUE(s.tabellino.contains(AlGiornoDiLega::Nome(tredicesimo))) << s.tabellino.join(u',').toStdString();
+    }
+    if (caso.nonInForma) {
+        EXPECT_FALSE(s.tabellino.contains(AlGiornoDiLega::Nome(posti[static_cast<size_t>(caso.nonInForma - 1)])));
+    }
+    EXPECT_EQ(messaggi.count(kDomandaMulta), caso.chiede ? 1 : 0) << messaggi.join(u'\n').toStdString();
+    EXPECT_EQ(Multe() - multe, caso.chiede ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, LimitiStranieriInCampo,
+                         ::testing::Values(
+                             // Four from outside the Union in the first twelve, a fifth at the
+                             // thirteenth place, who plays once the starter is sold: asked, fined once.
+                             CasoLimiti{"ExtracomunitarioAlTredicesimo", true, {4, 6, 8, 10, 13}, {}, 0, false, true},
+                             // Six Italians among the first twelve, the sold starter one of them,
+                             // and an Italian at the thirteenth place, who plays: six Italians
+                             // play, three from the Union, three from outside it; nothing asked.
+                             CasoLimiti{"ItalianoAlTredicesimo", true, {4, 6, 8}, {10, 11, 12}, 0, false, false},
+                             // A short squad of twelve, the twelfth unfit and from outside the
+                             // Union: he does not play, and four from outside it do; nothing asked.
+                             CasoLimiti{"StranieroNonInFormaAlDodicesimo", false, {4, 6, 8, 10, 12}, {}, 12, true, false}),
+                         [](const ::testing::TestParamInfo<CasoLimiti>& i) { return std::string(i.param.nome); });
+
+// The five on the squad screen's court and on the pre-match screen are the
+// five who start the live match: after the starters of the third and fifth
+// places left (one sold from the contracts screen, one released there), and
+// after a player arrived at place 0, not yet placed in the line-up (the
+// match fields him first).
+enum class Cambio { DueTitolariVia, ArrivoAlPostoZero };
+
+struct CasoQuintetto {
+    const char* nome;
+    Cambio cambio;
+};
+
+void PrintTo(const CasoQuintetto& c, std::ostream* os) { *os << c.nome; }
+
+class QuintettoInCampo : public ::testing::TestWithParam<CasoQuintetto> {};
+
+TEST_P(QuintettoInCampo, TheSquadsCourtAndThePreMatchShowTheFiveWhoStartTheMatch) {
+    AlGiornoDiLega s;
+    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
+    const int utente = ctx().IdSquadraUtente;
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()), {utente});
+    const std::vector<int> posti = PerPosto();
+    ASSERT_GE(posti.size(), 14u);
+    const int venduto = posti[2], tagliato = posti[4];
+    int arrivato = 0;
+
+    // The squad screen, as the player opens it from the desk: its court read
+    // as it shows (a name cut to its place keeps it whole in its tooltip);
+    // from it, the contracts, where the fifth place's starter is released.
+    QStringList campo;
+    bool letto = false, taglia = false;
+    s.g.passo(QStringLiteral("Rosa"), [&](QWidget* w) {
+        auto* r = static_cast<Rosa*>(w);
+        if (taglia && NellaSquadra(tagliato)) {
+            test::Clicca(r->SSCommand11);
+            return;
+        }
+        if (r->sezione() != Rosa::Campo) test::Clicca(r->Sezioni[3]);
+        campo.clear();
+        for (const Rosa::Posto& p : r->Posti) campo << Intero(p.NomeH).trimmed();
+        letto = true;
+        test::Clicca(r->SSCommand10);
+    });
+    s.g.passo(QStringLiteral("Contratti"), [&](QWidget* w) {
+        auto* c = static_cast<Contratti*>(w);
+        for (size_t k = 0; k < c->righe().size(); ++k)
+            if (taglia && c->righe()[k].id == tagliato && NellaSquadra(tagliato)) {
+                test::Clicca(c->Roster[k].Taglio);
+                return;
+            }
+        for (size_t k = 0; k < c->righe().size(); ++k)
+            if (c->righe()[k].statoContratto == StatoContratto::Offerta) {
+                test::Clicca(c->Roster[k].Lock);
+                return;
+            }
+        test::Clicca(c->SSCommand10);
+    });
+    if (GetParam().cambio == Cambio::DueTitolariVia) {
+        // Sold from the contracts the day's button opens (the squad keeps
+        // more than thirteen players, so that he sells), then released from
+        // the contracts the squad screen opens.
+        ASSERT_GT(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Giocatori()), {utente}), 13);
+        ASSERT_GT(OffertaPer(venduto), 0);
+        s.g.gioca([&] { return !NellaSquadra(venduto); }, 60);
+        ASSERT_TRUE(s.g.errore().isEmpty()) << s.g.errore().toStdString();
+        ASSERT_FALSE(NellaSquadra(venduto));
+        taglia = true;
+    } else {
+        // Another club's strongest player joins the club, written as the
+        // game writes a player's move to a club that has not placed him.
+        arrivato =
+            Conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra BETWEEN 1 AND 899 AND Squadra <> ? ORDER BY Forza DESC, Id LIMIT 1")
+                      .arg(Giocatori()),
+                  {utente});
+        ASSERT_GT(arrivato, 0);
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, "
+                                    "Mercato = 0, SqPrestito = 0 WHERE Id = ?")
+                         .arg(Giocatori()),
+                     {utente, arrivato});
+    }
+    letto = false;
+    s.g.apriRosa();
+    s.g.gioca([&] { return letto; }, 40);
+    ASSERT_TRUE(s.g.errore().isEmpty()) << s.g.errore().toStdString();
+    ASSERT_TRUE(letto);
+    if (GetParam().cambio == Cambio::DueTitolariVia) {
+        ASSERT_FALSE(NellaSquadra(tagliato));
+    }
+
+    s.giocaIlGiorno();
+    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
+    ASSERT_GE(s.inizio.size(), 5);
+    const QStringList titolari = s.inizio.mid(0, 5);
+    EXPECT_EQ(campo, titolari);
+    EXPECT_EQ(s.campoPrePartita, titolari);
+    if (arrivato) {
+        EXPECT_EQ(titolari.value(0), AlGiornoDiLega::Nome(arrivato));
+    } else {
+        EXPECT_FALSE(titolari.contains(AlGiornoDiLega::Nome(venduto)));
+        EXPECT_FALSE(titolari.contains(AlGiornoDiLega::Nome(tagliato)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, QuintettoInCampo,
+                         ::testing::Values(CasoQuintetto{"DueTitolariVia", Cambio::DueTitolariVia},
+                                           CasoQuintetto{"ArrivoAlPostoZero", Cambio::ArrivoAlPostoZero}),
+                         [](const ::testing::TestParamInfo<CasoQuintetto>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -533,4 +533,27 @@ TEST(PrePartitaStranieri, ARefusedBackIsToldUnderTheScreensTitleAndLeavesAllAsIt
     EXPECT_EQ(d.multe, 2);
 }
 
+// The fine's paid mark is the match's alone: the next match, with the same
+// twelve over the limits, is asked and fined again (neither the mark left
+// behind by the day nor one read for another date may spare it).
+TEST(PrePartitaStranieri, TheNextMatchWithTheSameTwelveIsAskedAndFinedAgain) {
+    test::Giocatore g(kSeme);
+    ASSERT_TRUE(Stagione(g));
+    const DalGiornoDiLega prima = GiocaConSetteSerbi(g);
+    ASSERT_TRUE(prima.errore.isEmpty()) << prima.errore.toStdString();
+    ASSERT_EQ(prima.detti.count(kDomandaMulta), 1) << prima.detti.join(u'\n').toStdString();
+    ASSERT_EQ(prima.multe, 1);
+
+    const Data primoGiorno = ctx().DataCorrente;
+    ASSERT_TRUE(g.giocaFinoAllaPartita(PartitaDiLega(), 300)) << g.errore().toStdString();
+    ASSERT_GT(ctx().DataCorrente, primoGiorno);
+    const Data giorno = ctx().DataCorrente;
+    const int multe = Multe();
+    const qsizetype detti = g.messaggi().size();
+    g.gioca([&] { return ctx().DataCorrente > giorno; }, 100);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    EXPECT_EQ(g.messaggi().mid(detti).count(kDomandaMulta), 1) << g.messaggi().mid(detti).join(u'\n').toStdString();
+    EXPECT_EQ(Multe() - multe, 1);
+}
+
 }  // namespace
