@@ -124,19 +124,29 @@ TEST_F(RosaLogica, CourtPlacesAndBars) {
         EXPECT_EQ(BarraQuintetto(c.forza).larghezza, c.larghezza) << c.forza;
         EXPECT_EQ(BarraQuintetto(c.forza).spostamento, c.spostamento) << c.forza;
     }
-    // Slots 1, 2, 4 and 5: place 3 shows the power forward, place 5 nobody.
-    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id = 3");
+    // The five who start the match. The third-placed player sold: place 3
+    // shows the power forward, and the sixth-placed player moves up to place 5.
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 4 WHERE Id = 3");
     f.sav().exec("UPDATE Giocatori_7 SET spec = 'R3', Nascita = 'USA', Nome = 'Marco' WHERE Id = 1");
     ASSERT_TRUE(AssegnaNumeroMaglia(1, 7));
+    const auto ids = [](const std::array<PostoCampo, 5>& posti) {
+        std::vector<int> v;
+        for (const PostoCampo& p : posti) v.push_back(p.occupato ? p.id : 0);
+        return v;
+    };
     const auto posti = CaricaQuintetto(3);
     EXPECT_EQ(posti[0].nome, "Giocatore 1 Marco");
     EXPECT_EQ(posti[0].numero, "7");
     EXPECT_EQ(posti[0].spec, "R3");
     EXPECT_EQ(posti[0].nascita, "USA");
     EXPECT_EQ(posti[1].numero, "");
-    EXPECT_EQ(posti[2].id, 4);
-    EXPECT_EQ(posti[3].id, 5);
-    EXPECT_FALSE(posti[4].occupato);
+    EXPECT_EQ(ids(posti), (std::vector<int>{1, 2, 4, 5, 6}));
+    // Unfit, he does not play: four fit players, place 5 shows nobody.
+    f.sav().exec("UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 6");
+    EXPECT_EQ(ids(CaricaQuintetto(3)), (std::vector<int>{1, 2, 4, 5, 0}));
+    // A player arrived and not yet placed (place 0) starts first.
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19");
+    EXPECT_EQ(ids(CaricaQuintetto(3)), (std::vector<int>{19, 1, 2, 4, 5}));
 }
 
 TEST(StatisticheRosa, CellTexts) {

@@ -119,7 +119,7 @@ TEST_F(RosaSchermo, OwnViewGridCourtAndTactics) {
 TEST_F(RosaSchermo, CourtBarsAndAPlaceWithoutAStarter) {
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 700 WHERE Id = 1");
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 850 WHERE Id = 2");
-    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id = 3");  // slot 3 empty
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (3, 6)");  // slot 3 emptied, and nobody beyond the fifth
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 950 WHERE Id = 4");
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 990 WHERE Id = 5");
     Rosa* r = apri(0);
@@ -140,7 +140,7 @@ TEST_F(RosaSchermo, CourtBarsAndAPlaceWithoutAStarter) {
     EXPECT_FALSE(r->Posti[4].ForzaImgH->isVisible());
 
     // Two starters left: place 3 shows nothing of the earlier drawing.
-    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 0 WHERE Id IN (4, 5)");
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (4, 5)");
     r->CaricaQuintetto();
     r->CaricaQuintetto();  // twice: nothing drifts
     EXPECT_EQ(r->Posti[2].NomeH->text(), "");
