@@ -1,12 +1,12 @@
 #include "prematch/PreferenzeGara.h"
 
 #include "core/Contesto.h"
+#include "core/Messaggi.h"
 #include "matchday/Giornata.h"
 #include "platform/files/Percorsi.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace corvana {
 
@@ -46,15 +46,21 @@ PreferenzePrePartita LeggiPreferenzePrePartita(const QString& percorso) {
     return p;
 }
 
-bool ScriviPreferenzePrePartita(const PreferenzePrePartita& p, const QString& percorso) {
+EsitoFile ScriviPreferenzePrePartita(const PreferenzePrePartita& p, const QString& percorso) {
     QDir().mkpath(QFileInfo(percorso).absolutePath());
-    QSaveFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly)) return false;
     const auto si = [](bool b) { return b ? QStringLiteral("Vero") : QStringLiteral("Falso"); };
     const QString testo = si(p.ModoTV) + "\r\n" + si(p.AzioniLive) + "\r\n" + QString::number(p.IndiceDurata) + "\r\n" + p.SoloQui +
                           "\r\n" + p.Radio + "\r\n";
-    f.write(testo.toLatin1());
-    return f.commit();
+    return ScriviFileIntero(percorso, testo.toLatin1());
+}
+
+QString MessaggioPreferenzeNonSalvate(const EsitoFile& e) {
+    QString motivo = e.motivo();
+    if (!motivo.isEmpty()) motivo[0] = motivo[0].toUpper();
+    return motivo +
+           QStringLiteral(": le scelte per la partita non si sono potute salvare. La partita si gioca con le scelte fatte ora; "
+                          "quelle salvate prima restano come erano e la prossima partita riparte da quelle.") +
+           (e.discoPieno() ? QStringLiteral(" Liberare spazio sul disco per salvare le prossime.") : QString());
 }
 
 bool SerieConRadio(const QString& serie) {
@@ -79,7 +85,7 @@ OpzioniGara OpzioniDaScelte(const SceltePrePartita& s, OpzioniGara o) {
     return o;
 }
 
-void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPreferenze) {
+void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPreferenze, const QString& titolo) {
     StatoGiornata& g = statoGiornata();
     g.OpzioniUtente = OpzioniDaScelte(s, g.OpzioniUtente);
     g.ModoRadio = g.OpzioniUtente.ModoRadio;
@@ -90,7 +96,8 @@ void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPrefer
     p.IndiceDurata = std::clamp(s.IndiceDurata, 1, 8);
     p.SoloQui = s.SoloQui ? QStringLiteral("Vero") : QStringLiteral("Falso");
     p.Radio = s.Radio && s.RadioDisponibile ? QStringLiteral("Vero") : QStringLiteral("Falso");
-    ScriviPreferenzePrePartita(p, percorsoPreferenze);
+    if (const EsitoFile e = ScriviPreferenzePrePartita(p, percorsoPreferenze); !e)
+        MostraMessaggio(MessaggioPreferenzeNonSalvate(e), QStringLiteral("att"), titolo);
 }
 
 }  // namespace corvana

@@ -4,6 +4,7 @@
 // live-action animations, automatic substitutions and the radio page. They
 // are kept between matches in the five-line file DATA/pref.vrn.
 #include "engine/Partita.h"
+#include "platform/files/FileIntero.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,9 +34,11 @@ QString PercorsoPreferenzePrePartita();  // DATA/pref.vrn in the installation fo
 // Reads the file; a missing or unreadable file gives the defaults, a line
 // that is not a number in 1-8 gives interval row 5.
 PreferenzePrePartita LeggiPreferenzePrePartita(const QString& percorso);
-// Rewrites the file whole (CR LF lines); false when it could not be written
-// (the old file is then left as it was).
-bool ScriviPreferenzePrePartita(const PreferenzePrePartita& p, const QString& percorso);
+// Rewrites the file whole (CR LF lines), its folder made if missing: how it
+// ended (when it could not be written, the old file is left as it was).
+EsitoFile ScriviPreferenzePrePartita(const PreferenzePrePartita& p, const QString& percorso);
+// What the player reads when the choices could not be kept.
+QString MessaggioPreferenzeNonSalvate(const EsitoFile& e);
 
 // Competitions whose other games can be followed on the radio page.
 bool SerieConRadio(const QString& serie);
@@ -56,9 +59,10 @@ struct SceltePrePartita {
 OpzioniGara OpzioniDaScelte(const SceltePrePartita& s, OpzioniGara base = {});
 
 // The pre-match Continue before the day starts: the options into the day's
-// state, the radio table cleared and the preferences file rewritten (a
-// failed rewrite is ignored). Nothing of the career is written: the day
-// forgets the match's referees in its own transaction.
-void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPreferenze);
+// state, the radio table cleared and the preferences file rewritten. A
+// rewrite that fails is told once, under `titolo`, and the day plays with
+// the options chosen all the same. Nothing of the career is written: the
+// day forgets the match's referees in its own transaction.
+void ConfermaPrePartita(const SceltePrePartita& s, const QString& percorsoPreferenze, const QString& titolo);
 
 }  // namespace corvana

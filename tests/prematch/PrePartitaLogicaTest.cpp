@@ -215,7 +215,7 @@ TEST_F(PrePartitaCarriera, RefereesAreDrawnOnceAndForgottenWhenTheDayPlaysTheMat
     }
     EXPECT_EQ(VerificaArbitri(db, "A"), a);  // back and again: the same crew
     QTemporaryDir d;
-    ConfermaPrePartita(SceltePrePartita{}, d.filePath("pref.vrn"));
+    ConfermaPrePartita(SceltePrePartita{}, d.filePath("pref.vrn"), QStringLiteral("Serie A"));
     EXPECT_TRUE(QFile::exists(d.filePath("pref.vrn")));
     // Kept until the day plays the match, with the day.
     EXPECT_EQ(db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'ARBITRO'").arg(Tab("Tab_"))).toInt(), 1);

@@ -10,6 +10,7 @@
 #include "support/StatoCarriera.h"
 #include "support/Supporto.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -696,6 +697,82 @@ TEST(Simulatore, ABackupCopyTheDiskHasNoRoomForIsToldInTheGamesWords) {
         vale(QStringLiteral("%1 KB liberi").arg(kb), r.section(u'\n', 0, 0).toInt(), r.section(u'\n', 1, -2),
              r.section(u'\n', -1).split(u' '));
     }
+}
+
+// The dump of the tables asked for, on a disk without room for it (the dump's
+// folder a small disk holding the dump of an earlier run, 8 KB free): the
+// run says so in the game's words and fails, and the earlier dump stays
+// byte for byte, nothing beside it. With room, the dump is written whole,
+// its digest the one printed.
+TEST(Simulatore, ADumpTheDiskHasNoRoomForLeavesTheOldOneWholeAndFailsTheRun) {
+    QTemporaryDir dir, uscite;
+    ASSERT_TRUE(test::CopiaStagioneGiocata(4, dir.path(), 0, 20));
+    const QString impronta = uscite.filePath(QStringLiteral("impronta.txt"));
+    const QStringList argomenti{
+        QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--days"), QStringLiteral("0"),
+        QStringLiteral("--dump"),   impronta};
+    const QByteArray vecchia("== UTENTI\tID\n");
+    // The child says: the run's status and output, then the folder's files
+    // and the dump's bytes.
+    const QString r = test::SuDiscoPiccolo(uscite.path(), {{QStringLiteral("impronta.txt"), vecchia}}, 8 * 1024, [&] {
+        QFile f(impronta);
+        return simulaDaQui(argomenti) + u'\n' + QDir(uscite.path()).entryList(QDir::Files | QDir::Hidden).join(u' ') + u'\n' +
+               QString::fromLatin1((f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray()).toHex());
+    });
+    if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
+    const QString uscita = r.section(u'\n', 1, -3);
+    EXPECT_EQ(r.section(u'\n', 0, 0).toInt(), 4) << uscita.toStdString();
+    EXPECT_TRUE(uscita.contains(QStringLiteral("impossibile scrivere le tabelle in %1: il disco è pieno; il file che c'era prima non è "
+                                               "stato modificato")
+                                    .arg(impronta)))
+        << uscita.toStdString();
+    EXPECT_FALSE(uscita.contains(QStringLiteral("Impronta delle tabelle"))) << uscita.toStdString();
+    EXPECT_EQ(r.section(u'\n', -2, -2), QStringLiteral("impronta.txt riempitivo"));
+    EXPECT_EQ(r.section(u'\n', -1), QString::fromLatin1(vecchia.toHex()));
+
+    QString conSpazio;
+    EXPECT_EQ(test::Simula(argomenti, &conSpazio), 0) << conSpazio.right(3000).toStdString();
+    QFile f(impronta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray scritta = f.readAll();
+    EXPECT_TRUE(scritta.startsWith("== ")) << scritta.left(100).toStdString();
+    EXPECT_TRUE(conSpazio.contains(QStringLiteral("Impronta delle tabelle: ") +
+                                   QString::fromLatin1(QCryptographicHash::hash(scritta, QCryptographicHash::Sha256).toHex())))
+        << conSpazio.right(3000).toStdString();
+    EXPECT_EQ(QDir(uscite.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("impronta.txt")});
+}
+
+// A new career's folder on a disk without room for the base the simulator
+// copies into it (under a limit on the size of the files written, or on a
+// small disk with 400 KB free): the run says so in the game's words and
+// stops, nothing of the copy left in DATA.
+TEST(Simulatore, ABaseCopyTheDiskHasNoRoomForIsToldAndLeavesNothing) {
+    const QString pieno = QStringLiteral("impossibile copiare il database di base in %1: il disco è pieno");
+    const auto vale = [&](const char* caso, int codice, const QString& uscita, const QString& dir, const QString& dati) {
+        SCOPED_TRACE(caso);
+        EXPECT_EQ(codice, 1) << uscita.toStdString();
+        EXPECT_TRUE(uscita.contains(pieno.arg(dir + QStringLiteral("/DATA/BASE.vrn")))) << uscita.toStdString();
+        EXPECT_EQ(dati, QString()) << uscita.toStdString();
+    };
+    const auto argomenti = [](const QString& dir) {
+        return QStringList{QStringLiteral("--days"), QStringLiteral("0"), QStringLiteral("--folder"), dir};
+    };
+    const auto dati = [](const QString& dir) {
+        return QDir(dir + QStringLiteral("/DATA")).entryList(QDir::Files | QDir::Hidden).join(u' ');
+    };
+    {
+        QTemporaryDir dir;
+        QString uscita;
+        const int codice = simulaSuDiscoPieno(400 * 1024, argomenti(dir.path()), &uscita);
+        vale("limite alla dimensione dei file", codice, uscita, dir.path(), dati(dir.path()));
+    }
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("DATA")));
+    const QString r = test::SuDiscoPiccolo(dir.filePath(QStringLiteral("DATA")), {}, 400 * 1024, [&] {
+        return simulaDaQui(argomenti(dir.path())) + u'\n' + dati(dir.path()).remove(QStringLiteral("riempitivo")).trimmed();
+    });
+    if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk: tried under a file-size limit only";
+    vale("disco con 400 KB liberi", r.section(u'\n', 0, 0).toInt(), r.section(u'\n', 1, -2), dir.path(), r.section(u'\n', -1));
 }
 
 // A run that fails with its log still beside the save (the season end of a

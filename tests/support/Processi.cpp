@@ -39,30 +39,62 @@ QString InUnFiglio(const std::function<QString()>& f, bool utenteNormale) {
     return QString::fromUtf8(r.scritto);
 }
 
+namespace {
+
+constexpr qint64 kBlocco = 4096;
+const QString kRiempitivo = QStringLiteral("riempitivo");
+
+}  // namespace
+
+DiscoPiccolo::DiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>& file, qint64 libero) : cartella_(cartella) {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        errore_ = kSenzaDiscoPiccolo;
+        return;
+    }
+    constexpr qint64 kRiempitivoMinimo = 1 << 20;
+    qint64 occupato = 0;
+    for (const QByteArray& d : file) occupato += (d.size() + kBlocco - 1) / kBlocco * kBlocco;
+    const QByteArray punto = QFile::encodeName(cartella);
+    const QByteArray opzioni = "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo);
+    if (::mount("corvana-prova", punto.constData(), "tmpfs", 0, opzioni.constData()) != 0) {
+        errore_ = kSenzaDiscoPiccolo;
+        return;
+    }
+    montato_ = true;
+    const auto scrivi = [&cartella](const QString& nome, const QByteArray& byte) {
+        QFile d(QDir(cartella).filePath(nome));
+        return d.open(QIODevice::WriteOnly | QIODevice::NewOnly) && d.write(byte) == byte.size() && d.flush();
+    };
+    for (auto it = file.begin(); it != file.end(); ++it)
+        if (!scrivi(it.key(), it.value())) {
+            errore_ = QStringLiteral("disco piccolo: %1 non scritto").arg(it.key());
+            return;
+        }
+    riempitivo_ = this->libero() - libero;
+    if (riempitivo_ < 0 || riempitivo_ % kBlocco != 0 || !scrivi(kRiempitivo, QByteArray(riempitivo_, '\0')) || this->libero() != libero)
+        errore_ = QStringLiteral("disco piccolo: %1 byte liberi invece di %2").arg(this->libero()).arg(libero);
+}
+
+DiscoPiccolo::~DiscoPiccolo() {
+    if (montato_) ::umount2(QFile::encodeName(cartella_).constData(), MNT_DETACH);
+}
+
+qint64 DiscoPiccolo::libero() const {
+    struct statvfs s {};
+    return ::statvfs(QFile::encodeName(cartella_).constData(), &s) == 0 ? static_cast<qint64>(s.f_bavail * s.f_frsize) : -1;
+}
+
+void DiscoPiccolo::riempi() {
+    QFile f(QDir(cartella_).filePath(kRiempitivo));
+    if (f.open(QIODevice::Append)) f.write(QByteArray(libero(), '\0'));
+}
+
+void DiscoPiccolo::libera() { QFile(QDir(cartella_).filePath(kRiempitivo)).resize(riempitivo_); }
+
 QString SuDiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>& file, qint64 libero, const std::function<QString()>& f) {
     return InUnFiglio([&]() -> QString {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return kSenzaDiscoPiccolo;
-        constexpr qint64 kBlocco = 4096, kRiempitivoMinimo = 1 << 20;
-        qint64 occupato = 0;
-        for (const QByteArray& d : file) occupato += (d.size() + kBlocco - 1) / kBlocco * kBlocco;
-        const QByteArray punto = QFile::encodeName(cartella);
-        const QByteArray opzioni = "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo);
-        if (::mount("corvana-prova", punto.constData(), "tmpfs", 0, opzioni.constData()) != 0) return kSenzaDiscoPiccolo;
-        const auto scrivi = [&cartella](const QString& nome, const QByteArray& byte) {
-            QFile d(QDir(cartella).filePath(nome));
-            return d.open(QIODevice::WriteOnly | QIODevice::NewOnly) && d.write(byte) == byte.size() && d.flush();
-        };
-        for (auto it = file.begin(); it != file.end(); ++it)
-            if (!scrivi(it.key(), it.value())) return QStringLiteral("disco piccolo: %1 non scritto").arg(it.key());
-        const auto liberoOra = [&punto] {
-            struct statvfs s {};
-            return ::statvfs(punto.constData(), &s) == 0 ? static_cast<qint64>(s.f_bavail * s.f_frsize) : -1;
-        };
-        const qint64 riempitivo = liberoOra() - libero;
-        if (riempitivo < 0 || riempitivo % kBlocco != 0 || !scrivi(QStringLiteral("riempitivo"), QByteArray(riempitivo, '\0')) ||
-            liberoOra() != libero)
-            return QStringLiteral("disco piccolo: %1 byte liberi invece di %2").arg(liberoOra()).arg(libero);
-        return f();
+        const DiscoPiccolo disco(cartella, file, libero);
+        return disco.errore().isEmpty() ? f() : disco.errore();
     });
 }
 

@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -32,19 +31,25 @@ QByteArray testo(const Valore& v) {
 
 }  // namespace
 
-QString ScriviImpronta(const QString& percorso) {
+EsitoFile ScriviImpronta(const QString& percorso, QString& sha) {
     Database& db = DbSav();
     QStringList tabelle;
     {
         Cursore c = db.query(QStringLiteral("SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name"));
         while (c.next()) tabelle << c.valore(0).toString();
     }
-    QFile f(percorso);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    FileIntero f(percorso);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    auto scrivi = [&](const QByteArray& riga) {
-        f.write(riga);
+    // The rows reach the file a megabyte at a time; once a write fails, the
+    // dump ends there, its failure confirmed (the file there before kept).
+    QByteArray blocco;
+    const auto scrivi = [&](const QByteArray& riga) {
+        blocco += riga;
         hash.addData(riga);
+        if (blocco.size() < (1 << 20)) return true;
+        const bool scritto = f.scrivi(blocco);
+        blocco.clear();
+        return scritto;
     };
     for (const QString& t : tabelle) {
         // The players table is rewritten in club order every summer: its rows
@@ -63,17 +68,20 @@ QString ScriviImpronta(const QString& percorso) {
                 c.nomeColonna(i).compare(QLatin1String("SALVA"), Qt::CaseInsensitive) == 0)
                 timbro = i;
         }
-        scrivi(intestazione + '\n');
+        if (!scrivi(intestazione + '\n')) return f.conferma();
         while (c.next()) {
             QByteArray riga;
             for (int i = 0; i < c.colonne(); ++i) {
                 if (i > 0) riga += '\t';
                 riga += i == timbro ? QByteArrayLiteral("-") : testo(c.valore(i));
             }
-            scrivi(riga + '\n');
+            if (!scrivi(riga + '\n')) return f.conferma();
         }
     }
-    return QString::fromLatin1(hash.result().toHex());
+    f.scrivi(blocco);
+    const EsitoFile esito = f.conferma();
+    if (esito) sha = QString::fromLatin1(hash.result().toHex());
+    return esito;
 }
 
 }  // namespace corvana::sim

@@ -23,6 +23,7 @@
 #include "nationals/AvvioTorneo.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
+#include "platform/files/FileIntero.h"
 #include "platform/files/Percorsi.h"
 #include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
@@ -312,7 +313,19 @@ int preparaCartella(const Opzioni& o, Cartella& c) {
         std::fprintf(stderr, "impossibile creare la cartella %s\n", c.dir.toUtf8().constData());
         return 1;
     }
-    if (!QFile::exists(baseCopia) && !QFile::copy(base, baseCopia)) return senzaBase();
+    if (!QFile::exists(baseCopia)) {
+        QFile sorgente(base);
+        if (!sorgente.open(QIODevice::ReadOnly)) return senzaBase();
+        FileIntero copia(baseCopia);
+        QByteArray blocco;
+        while (!(blocco = sorgente.read(1 << 20)).isEmpty() && copia.scrivi(blocco)) {}
+        if (sorgente.error() != QFileDevice::NoError) return senzaBase();
+        if (const EsitoFile e = copia.conferma(); !e) {
+            std::fprintf(stderr, "impossibile copiare il database di base in %s: %s\n", baseCopia.toUtf8().constData(),
+                         e.motivo().toUtf8().constData());
+            return 1;
+        }
+    }
     ImpostaPercorsoGioco(c.dir);
     ImpostaSeme(o.seme);
     return 0;
@@ -352,7 +365,8 @@ public:
     // finished; a start or a career it cannot resume ends it with an exit
     // status.
     std::optional<int> gioca();
-    // The run's report and the career kept where asked: the exit status.
+    // The run's report and the career kept where asked: the exit status (4
+    // when the career or the dump asked for could not be written).
     int rapporto();
 
 private:
@@ -387,6 +401,7 @@ private:
     int giorniGiocati_ = 0;
     int partite_ = 0;
     QStringList anomalie_;
+    bool improntaScritta_ = true;  // the dump asked for, if any, written whole
 
     sim::Cassa cassaIniziale_;
     int stagioniFinite_ = 0;
@@ -642,11 +657,18 @@ void Corsa::concludiStagione() {
     tempi_ << QStringLiteral("rapporto %1 ms").arg(fase_.elapsed());
 }
 
+// The dump asked for, whole: one that cannot be written leaves the file that
+// was there as it was, and the run says so and fails.
 void Corsa::scriviImpronta() {
     if (o_.impronta.isEmpty()) return;
-    const QString sha = sim::ScriviImpronta(o_.impronta);
-    if (sha.isEmpty()) std::fprintf(stderr, "impossibile scrivere %s\n", o_.impronta.toUtf8().constData());
-    else std::fprintf(stderr, "Impronta delle tabelle: %s\n", sha.toUtf8().constData());
+    QString sha;
+    if (const EsitoFile e = sim::ScriviImpronta(o_.impronta, sha); !e) {
+        improntaScritta_ = false;
+        std::fprintf(stderr, "impossibile scrivere le tabelle in %s: %s; il file che c'era prima non è stato modificato\n",
+                     o_.impronta.toUtf8().constData(), e.motivo().toUtf8().constData());
+    } else {
+        std::fprintf(stderr, "Impronta delle tabelle: %s\n", sha.toUtf8().constData());
+    }
 }
 
 // The career's log folded back into its file now, as the close would, at
@@ -809,7 +831,7 @@ int Corsa::rapporto() {
                .arg(anomalie_.size())
                .arg(totale_.elapsed() / 1000.0, 0, 'f', 2));
     if (!anomalie_.isEmpty()) return 3;
-    return conservato ? 0 : 4;
+    return conservato && improntaScritta_ ? 0 : 4;
 }
 
 }  // namespace

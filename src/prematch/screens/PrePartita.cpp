@@ -453,7 +453,7 @@ void PrePartita::Continua() {
     if (avviata_) return;
     avviata_ = true;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
-    ConfermaPrePartita(scelte(), PercorsoPreferenzePrePartita());
+    ConfermaPrePartita(scelte(), PercorsoPreferenzePrePartita(), TitoloVerde->text());
     hide();
     close();
     // The crowd goes on into the live match. A day that could not be written

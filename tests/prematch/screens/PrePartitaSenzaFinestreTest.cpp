@@ -117,7 +117,7 @@ TEST(PrePartitaSenzaFinestre, TheDayPlayedFromTheScreenEndsAsTheDayWithoutWindow
     statoGiornata() = giornata;
     ASSERT_EQ(ctx().DataCorrente, giorno);
     ASSERT_TRUE(RicostruisciPannelli().partita.giocaOggi);
-    ConfermaPrePartita(scelte, cartella.file(QStringLiteral("pref.vrn")));
+    ConfermaPrePartita(scelte, cartella.file(QStringLiteral("pref.vrn")), QStringLiteral("Serie A"));
     EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
     RicostruisciPannelli();
     const FineGiornata senzaFinestre = Fine();
