@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 namespace corvana {
 
@@ -74,6 +75,32 @@ QTableWidgetItem* cella(QTableWidget* t, int r, int c) {
 void scrivi(QTableWidget* t, int r, int c, const QString& s) {
     QTableWidgetItem* it = cella(t, r, c);
     if (it->text() != s) it->setText(s);
+}
+
+// Row `r`'s energy bar at `energia` (0-100); none in a row without a player.
+// The bar is painted again at every change: its own repaint waits for a
+// change wider than one of its chunks, and a bar would go on showing the
+// energy of minutes before.
+void mostraEnergia(QTableWidget* t, int r, std::optional<int> energia) {
+    auto* bar = qobject_cast<QProgressBar*>(t->cellWidget(r, cEn));
+    if (!energia) {
+        if (!bar) return;
+        bar->hide();
+        t->removeCellWidget(r, cEn);
+        return;
+    }
+    if (!bar) {
+        bar = new QProgressBar(t);
+        bar->setRange(0, 100);
+        bar->setTextVisible(false);
+        bar->setMaximumHeight(10);
+        bar->setValue(*energia);
+        t->setCellWidget(r, cEn, bar);
+        return;
+    }
+    if (bar->value() == *energia) return;
+    bar->setValue(*energia);
+    bar->update();
 }
 
 }  // namespace
@@ -240,13 +267,6 @@ void Gara::costruisci() {
             // the base's longest surname and first name whole, a three-figure team rating
             t->setColumnWidth(c, c == cNome ? 166 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
-        for (int r = 0; r < 12; ++r) {
-            auto* bar = new QProgressBar(t);
-            bar->setRange(0, 100);
-            bar->setTextVisible(false);
-            bar->setMaximumHeight(10);
-            t->setCellWidget(r, cEn, bar);
-        }
         scrivi(t, 12, cNome, QStringLiteral("Totali di squadra"));
         const int lato = l;
         connect(t, &QTableWidget::cellClicked, this, [this, lato](int r, int c) {
@@ -817,10 +837,9 @@ void Gara::aggiornaTabellino(int l) {
     for (int r = 0; r < 12; ++r) {
         const int s = lato + r + 1;
         const RigaGara& g = p_.Riga(s);
-        auto* bar = static_cast<QProgressBar*>(t->cellWidget(r, cEn));
         if (!g.Presente) {
             for (int c = 0; c < cEn; ++c) scrivi(t, r, c, QString());
-            bar->setValue(0);
+            mostraEnergia(t, r, std::nullopt);
             continue;
         }
         QString stella;
@@ -846,7 +865,7 @@ void Gara::aggiornaTabellino(int l) {
         scrivi(t, r, cF, num(g.F));
         scrivi(t, r, cFs, num(g.Fs));
         scrivi(t, r, cVa, g.valScritto ? num(g.VAL) : QString());
-        bar->setValue(static_cast<int>(std::clamp(g.Condizione, 0.0, 100.0)));
+        mostraEnergia(t, r, static_cast<int>(std::clamp(g.Condizione, 0.0, 100.0)));
     }
     const TotaliSquadra tot = p_.Totali(lato);
     scrivi(t, 12, c2, num(tot.S2) + QLatin1Char('/') + num(tot.T2));

@@ -10,6 +10,7 @@
 #include "frame/screens/SottoMenu.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Interruzione.h"
+#include "platform/db/Conferme.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
@@ -130,8 +131,10 @@ bool MDIMain::ricostruisci(bool taci) {
     // action fails with it (its runner tells the player); otherwise the frame
     // tells him, unless he has just read why.
     Pannelli p;
+    unsigned long conferme = 0;
     try {
         p = RicostruisciPannelli();
+        conferme = ConfermeCarriera();
     } catch (const std::exception& e) {
         inRicostruzione_ = false;
         if (AzioneInCorso()) throw;
@@ -176,6 +179,7 @@ bool MDIMain::ricostruisci(bool taci) {
 
     tag_ = p.partita.giocaOggi ? QStringLiteral("SI") : QStringLiteral("NO");
     alto_->riempi(p);
+    altoLettoAlle_ = conferme;
     bottom_->riempi(p);
     classLato_->riempi(p);
     posiziona();
@@ -239,12 +243,19 @@ void MDIMain::PresenteCambiato() {
 
 void MDIMain::AggiornaAlto() {
     if (!alto_ || inRicostruzione_ || !ctx().DbSalvataggio) return;
+    // read once for these commits, whether it can be or not: a failure is told once
+    altoLettoAlle_ = ConfermeCarriera();
     try {
         alto_->riempi(LeggiPannelloAlto());
     } catch (const ErroreDb& e) {
         // the bar keeps what it showed; the day itself is whole
         MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
     }
+}
+
+void MDIMain::PresenteConfermato() {
+    if (ConfermeCarriera() == altoLettoAlle_ || !ctx().DbSalvataggio || DbSav().inTransazione()) return;
+    AggiornaAlto();
 }
 
 void MDIMain::PresenteAnnullato() {

@@ -51,12 +51,21 @@ public:
     // played, its live match or a question up) only the money is read, once
     // the event loop is back and once for however many bookings came: the
     // rest would show the day half played, and the day reads the whole bar
-    // once it is committed.
+    // once it is committed, a click's runner once its action is over
+    // (PresenteConfermato).
     void PresenteCambiato();
     // The top bar read again now (a day just committed, its screens about
-    // to show): the date, the money and the user's next match; the rest of
-    // the desk as it is.
+    // to show): the date, the money, the user's next match and both clubs'
+    // strength; the rest of the desk as it is. A bar that cannot be read
+    // keeps what it showed, and the player reads why under the desk's title.
     void AggiornaAlto();
+    // A button's action is over and committed something (its outermost
+    // runner, the click a success): the top bar reads the present again, as
+    // AggiornaAlto, so that the club it shows is the club as it now is while
+    // the screen clicked stays open (a sale, a cut, a change of the line-up).
+    // Once only: a bar read whole since the last commit (the day's own read,
+    // a rebuild, a notice with nothing being written) is not read again.
+    void PresenteConfermato();
     // A button's action failed and what it wrote is undone: the top bar reads
     // the present again before the player reads why, so that nothing it showed
     // of the undone work (a day's takings) stands behind "nothing was
@@ -103,6 +112,8 @@ private:
     bool inRicostruzione_ = false;
     bool giornoInCoda_ = false;
     bool presenteInCoda_ = false;
+    // The career's commits counted when the top bar was last read whole.
+    unsigned long altoLettoAlle_ = 0;
 };
 
 // The desk back after an action that failed and whose runner told the

@@ -165,10 +165,10 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
     // runs it as it is made): its draws are the game's.
     const LavoroDelGioco lavoro;
     const unsigned long conferme = ConfermeCarriera();
+    const bool esterna = !AzioneInCorso();
     const AzioneAperta aperta;
     try {
         azione();
-        return EsitoAzione::Riuscita;
     } catch (const Interruzione&) {
         throw;
     } catch (const ErroreDb& e) {
@@ -178,6 +178,12 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
     } catch (...) {
         return Fallita(ErroreDelGioco("eccezione sconosciuta"), conferme, titolo);
     }
+    // What the click committed shows on the top bar while its screen stays
+    // open (a sale, a cut, a change of the line-up): read once the outermost
+    // action is over, unless the bar was read whole after its last commit.
+    if (esterna && ConfermeCarriera() != conferme)
+        if (MDIMain* f = MDIMain::corrente()) f->PresenteConfermato();
+    return EsitoAzione::Riuscita;
 }
 
 bool AzioneInCorso() { return azioniInCorso > 0; }

@@ -112,7 +112,10 @@ bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
 // failure (a day played, then a screen after it); the season end's stop
 // when the action went on with it and it stopped. A failure ends
 // continue-until: no next day starts on its own after it. The game ending
-// (Interruzione) passes through.
+// (Interruzione) passes through. An outermost action that worked and
+// committed something has the top bar read the present again before the
+// answer (MDIMain::PresenteConfermato): a bar that cannot be read is told
+// as the bar's own failure, and the answer stays true.
 bool EseguiAzione(const std::function<void()>& azione, const QString& titolo);
 // The same, for a screen that goes on differently when its click failed
 // after part of it was written (a career made, then the planner that

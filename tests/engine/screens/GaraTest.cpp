@@ -18,7 +18,11 @@
 #include "support/Segnalazioni.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -71,10 +75,10 @@ OpzioniGara opzioni(double velocita) {
     return o;
 }
 
-void prepara(Partita& p, unsigned seme, const OpzioniGara& o) {
+void prepara(Partita& p, unsigned seme, const OpzioniGara& o, const SchedaPartita& s = scheda()) {
     ImpostaSeme(seme);
     p.Opzioni = o;
-    p.Prepara(scheda());
+    p.Prepara(s);
 }
 
 // The headless stepper with the user's part played as the screen's test
@@ -849,5 +853,59 @@ TEST_F(GaraTest, TheStepByStepOfferLeavesThePauseButtonWhereItStands) {
     ASSERT_EQ(sotto, g.cmdStop);
     test::Mouse(QTest::MouseClick, sotto, Qt::LeftButton, sotto->mapFrom(&g, prima.center()));
     EXPECT_TRUE(g.orologioInCorso());
+    g.Timer1->stop();
+}
+
+// The energy bars at the breaks as the player sees them: what the window
+// holds on screen (its backing store, not a fresh paint), a visiting side of
+// nine players. At each break of regulation time every row's bar shows its
+// player's energy as a bar painted now would, and an empty row shows no bar:
+// its cell is as empty as the totals' own.
+TEST_F(GaraTest, AtEveryBreakTheScreenShowsEachRowsEnergyAndNoBarInAnEmptyRow) {
+    SchedaPartita s = scheda();
+    s.Ospiti.Giocatori.resize(9);
+    Partita p;
+    prepara(p, 3, opzioni(99), s);
+    Gara g(p, desk.desk());
+    g.show();
+    test::Elabora();
+    constexpr int kEnergia = 15;  // the box score's last column
+    QStringList soste;
+    while (soste.size() < 3 && !g.terminata()) {
+        // the clock's ticks from the test, up to the next break
+        test::Scorri(g.Timer1, 100000);
+        ASSERT_FALSE(g.orologioInCorso());
+        ASSERT_TRUE(p.GiocatoriDaSostituireUtente().empty()) << "a change is due: pick another seed";
+        test::Elabora();
+        const QString sosta = QStringLiteral("%1:%2").arg(p.Minuti()).arg(p.Secondi(), 2, 10, QLatin1Char('0'));
+        soste << sosta;
+        SCOPED_TRACE(sosta.toStdString());
+        const QImage schermo = QGuiApplication::primaryScreen()->grabWindow(g.winId()).toImage();
+        const QImage fresco = g.grab().toImage();
+        ASSERT_FALSE(schermo.isNull());
+        for (int lato = 0; lato < 2; ++lato) {
+            const QTableWidget* t = g.Tabellino[static_cast<size_t>(lato)];
+            const auto cella = [&](int riga) {
+                const QRect r = t->visualRect(t->model()->index(riga, kEnergia));
+                return QRect(t->viewport()->mapTo(&g, r.topLeft()), r.size());
+            };
+            const QImage vuota = schermo.copy(cella(12));  // the totals' row has no bar
+            for (int riga = 0; riga < 12; ++riga) {
+                const int slot = lato * 12 + riga + 1;
+                SCOPED_TRACE(slot);
+                const QImage vista = schermo.copy(cella(riga));
+                if (!p.Occupato(slot)) {
+                    EXPECT_TRUE(vista == vuota) << "a bar in an empty row";
+                    continue;
+                }
+                const auto* bar = qobject_cast<const QProgressBar*>(t->cellWidget(riga, kEnergia));
+                ASSERT_NE(bar, nullptr);
+                EXPECT_EQ(bar->value(), static_cast<int>(std::clamp(p.Riga(slot).Condizione, 0.0, 100.0)));
+                EXPECT_TRUE(vista == fresco.copy(cella(riga))) << "the bar on screen is not at " << bar->value();
+            }
+        }
+        test::Clicca(g.cmdStop);
+    }
+    EXPECT_EQ(soste, (QStringList{"10:00", "20:00", "30:00"}));
     g.Timer1->stop();
 }

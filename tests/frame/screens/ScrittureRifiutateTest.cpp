@@ -43,6 +43,7 @@
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 #include "support/Modali.h"
+#include "support/PercorsoContratti.h"
 #include "support/PercorsoMercato.h"
 #include "support/PercorsoSocieta.h"
 #include "support/ScritturaRifiutata.h"
@@ -63,10 +64,7 @@ namespace {
 // The one visible screen of that name on the frame's desk, or nullptr.
 template <class S = QWidget>
 S* Schermo(MDIMain& frame, const char* nome) {
-    test::Elabora();
-    for (QWidget* w : frame.desk()->findChildren<QWidget*>(QLatin1String(nome), Qt::FindDirectChildrenOnly))
-        if (w->isVisible()) return qobject_cast<S*>(w);
-    return nullptr;
+    return test::SchermoSulDesk<S>(frame, nome);
 }
 
 // The side bar's menu `menu` opened, its entry `voce` clicked.
@@ -150,34 +148,11 @@ std::string DeskComeEra(MDIMain& frame, QWidget*) {
            Diverso(frame.bottom()->isVisible() && frame.bottom()->isEnabled(), "no bottom bar to click");
 }
 
-// The squad from the side bar's shortcut.
-Rosa* ApriRosa(MDIMain& frame) {
-    test::Clicca(frame.lato()->Image2);
-    return Schermo<Rosa>(frame, "Rosa");
-}
-// The squad's contracts.
-QWidget* ApriContratti(MDIMain& frame) {
-    Rosa* r = ApriRosa(frame);
-    if (!r) return nullptr;
-    test::Clicca(r->SSCommand11);
-    return Schermo(frame, "Contratti");
-}
-// The icons of player `id`'s row on the contracts, or nullptr.
-const Contratti::RigaRoster* RigaContratti(QWidget* w, int id) {
-    auto* c = static_cast<Contratti*>(w);
-    for (size_t k = 0; k < c->righe().size() && k < c->Roster.size(); ++k)
-        if (c->righe()[k].id == id) return &c->Roster[k];
-    return nullptr;
-}
-// A click on an icon of player `id`'s row, the market's dialog it opens
-// answered by `risposta`.
-template <class D>
-void DallaRiga(QWidget* w, int id, Immagine* Contratti::RigaRoster::*icona, void (*risposta)(D*)) {
-    const Contratti::RigaRoster* r = RigaContratti(w, id);
-    if (!r) return;
-    const auto dialogo = test::RispostaModale::quando<D>(risposta);
-    test::Clicca(r->*icona);
-}
+using test::ApriContratti;
+using test::ApriRosa;
+using test::DallaRiga;
+using test::RigaContratti;
+
 // The contracts as they were: still open, player `id` still on them.
 std::string ContrattiComeEra(MDIMain& frame, QWidget* w, int id) {
     return Diverso(Schermo(frame, "Contratti") == w, "the contracts gone") + Diverso(RigaContratti(w, id) != nullptr, "the player gone");
@@ -392,12 +367,7 @@ Esito Percorri(const Caso& c, bool rifiuto) {
     Esito e;
     FixtureCarriera f;
     test::DeskDiProva desk;
-    RegistraSchermiFrame();
-    RegistraSchermiGiornata();
-    RegistraSchermiClub();
-    RegistraSchermiContratti();
-    RegistraSchermiMercato();
-    RegistraSchermiSquadra();
+    test::RegistraSchermiDellaSocieta();
     RegistraSchermiStatistiche();
     if (c.prima) c.prima(f);
     auto frame = test::FrameSulDesk();
