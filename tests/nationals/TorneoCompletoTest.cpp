@@ -94,6 +94,7 @@ struct Caso {
     const char* formula;
     bool italia;
 };
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.formula << (c.italia ? ", l'Italia" : ", il club"); }
 
 class TorneoCompleto : public ::testing::TestWithParam<Caso> {
 protected:

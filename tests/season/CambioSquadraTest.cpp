@@ -165,6 +165,11 @@ struct CasoCambio {
     bool errore;               // the choice is refused
     int squadraDopo;
 };
+void PrintTo(const CasoCambio& c, std::ostream* os) {
+    *os << c.nome << ": scelta " << c.scelta << ", fermata a ";
+    PrintTo(c.guasto, os);
+    *os << (c.errore ? ", scelta rifiutata" : "") << ", squadra dopo " << c.squadraDopo;
+}
 
 class CambioSquadraScritto : public CambioSquadraLogica, public ::testing::WithParamInterface<CasoCambio> {};
 

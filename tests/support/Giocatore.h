@@ -81,6 +81,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -855,11 +856,34 @@ private:
         const Partita& p = g->partita();
         if (p.PuntiCasa + p.PuntiOspiti > 20) visto(QStringLiteral("Gara"));
         if (g->terminata()) {
-            ++partite_;
-            // the live match is shown to the observer as it ends, its figures whole
-            if (osservaSchermi_) osservaSchermi_(g);
+            // Continue closes the ended match, its final whistle written or
+            // refused: a window that outlives a few of its clicks never goes
+            if (g != garaFinita_) {
+                garaFinita_ = g;
+                continuaSullaFinita_ = 0;
+                ++partite_;
+                // the live match is shown to the observer as it ends, its figures whole
+                if (osservaSchermi_) osservaSchermi_(g);
+            } else if (++continuaSullaFinita_ > 3) {
+                fallisci(QStringLiteral("la partita finita non si chiude con Continua"));
+                g->hide();
+                return;
+            }
             poi([b = QPointer<QWidget>(g->SSCommand10)] { Clic(b); });
             return;
+        }
+        // The match over, its window waits on its final whistle, written at
+        // once: one still waiting past a deadline only a hang reaches never
+        // ends (an error of the final whistle gone astray).
+        if (p.Finita()) {
+            if (g != garaSulFischio_) {
+                garaSulFischio_ = g;
+                fischio_.start();
+            } else if (fischio_.hasExpired(60'000)) {
+                fallisci(QStringLiteral("la partita finita non arriva al fischio finale"));
+                g->hide();
+                return;
+            }
         }
         if (!g->modoTV() && soloTV_) {
             fallisci(QStringLiteral("la partita non è in modalità TV"));
@@ -982,6 +1006,10 @@ private:
     QHash<QString, int> passiEseguiti_;
     QHash<QString, int> modaliAperte_;
     QPointer<QWidget> ultimaModale_;
+    QPointer<Gara> garaFinita_;  // the ended match whose Continue was clicked
+    int continuaSullaFinita_ = 0;
+    QPointer<Gara> garaSulFischio_;  // the match over, waiting on its final whistle since `fischio_`
+    QElapsedTimer fischio_;
     int stessoSchermo_ = 0;
     Data giornoPrima_;
     qsizetype messaggiPrima_ = 0;

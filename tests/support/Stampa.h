@@ -113,4 +113,10 @@ inline void PrintTo(const Valore& v, std::ostream* os) {
     }
 }
 
+// A season end's step by its name and stored number ("Formazione (17)"):
+// declared here, so that every test source prints it the same way, and
+// written in Stampa.cpp, beside the game's list of the steps.
+enum class PassoFineStagione : int;
+void PrintTo(PassoFineStagione passo, std::ostream* os);
+
 }  // namespace corvana

@@ -32,11 +32,6 @@
 
 using namespace corvana;
 
-namespace corvana {
-// A step of the season end in a failure message: its number.
-inline void PrintTo(PassoFineStagione p, std::ostream* os) { *os << "passo " << static_cast<int>(p); }
-}  // namespace corvana
-
 namespace {
 
 constexpr int kSeme = 7;                    // the played season of the season end's own tests: a C1 club
@@ -46,6 +41,7 @@ int partiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FRO
 
 enum class Strada { Caricata, Giocata };
 QString nomeStrada(Strada s) { return s == Strada::Caricata ? QStringLiteral("caricata") : QStringLiteral("giocata"); }
+void PrintTo(Strada s, std::ostream* os) { *os << nomeStrada(s).toStdString(); }
 
 struct Esito {
     QString errore;

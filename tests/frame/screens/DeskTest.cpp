@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace corvana;
@@ -236,6 +237,44 @@ TEST_F(Desk, EuropeanGroupLinesSevenToTen) {
     frame->AggiornaPannelli();
     const auto& r = frame->classLato()->ClassificaLbl;
     for (int i = 0; i < 18; ++i) EXPECT_EQ(r[static_cast<size_t>(i)]->text().isEmpty(), i < 7 || i > 10) << i;
+}
+
+// A standings line too long for the panel shows cut, whole in its tooltip;
+// the same line refilled with a name that fits, or left without a club on a
+// day without a table, has no tooltip left of the name it showed before.
+TEST_F(Desk, AStandingsLineRefilledShortOrEmptiedKeepsNoTooltipOfTheLongNameItShowed) {
+    const QString lungo = QStringLiteral("Pallacanestro Virtus Castelnuovo di Garfagnana e Media Valle del Serchio");
+    c.db().exec("UPDATE Squadre_7 SET Vinte = 3 WHERE Id = 15");  // first in the table
+    c.partita("2007-10-07", "A", 11, 10, 4);
+    const struct {
+        const char* nome;
+        std::function<void()> cambio;
+        QString testo;  // the first line after it
+    } casi[] = {
+        {"un nome che entra", [&] { c.db().exec("UPDATE Squadre_7 SET Squadra = 'Corta' WHERE Id = 15"); },
+         QStringLiteral("Corta Citta15 6")},
+        {"un giorno senza classifica",
+         [&] {
+             c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Data = '2007-10-07'");
+             c.partita("2007-10-09", "A", 12, 13, 5);
+         },
+         QString()},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        c.db().exec("DELETE FROM Calendario_7 WHERE Data = '2007-10-09'");
+        c.db().exec("UPDATE Calendario_7 SET PF = 0, PS = 0 WHERE Data = '2007-10-07'");
+        c.db().exec("UPDATE Squadre_7 SET Squadra = ? WHERE Id = 15", {lungo});
+        frame->AggiornaPannelli();
+        QLabel* prima = frame->classLato()->ClassificaLbl[0];
+        ASSERT_TRUE(prima->text().endsWith(QStringLiteral("… 6"))) << prima->text().toStdString();
+        ASSERT_EQ(prima->toolTip(), lungo + QStringLiteral(" Citta15 6"));
+        caso.cambio();
+        frame->AggiornaPannelli();
+        EXPECT_EQ(frame->classLato()->ClassificaLbl[0], prima);  // the same panel, refilled
+        EXPECT_EQ(prima->text(), caso.testo);
+        EXPECT_EQ(prima->toolTip(), QString());
+    }
 }
 
 TEST_F(Desk, NationalModeHidesFinancesNewsAndContinueUntil) {

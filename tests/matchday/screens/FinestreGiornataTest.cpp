@@ -37,6 +37,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -277,8 +278,9 @@ TEST(FinestreGiornata, TheEuropeanDrawsComeAfterTheSummaryAndTheResultsAfterTheD
 // The summary's wait is a wait of the day's: an error a handler lets out
 // while the day waits there for the player to close the summary (inside
 // the day's transaction, before the first European draw's question) ends
-// the wait and fails the day, rolled back whole and told once; on the road
-// without it the player closes the summary and the day goes through.
+// the wait and fails the day, rolled back whole before the player has
+// closed the summary, and told once; on the road without it the player
+// closes the summary and the day goes through.
 TEST(FinestreGiornata, AnErrorOutOfAHandlerWhileTheSummaryWaitsFailsTheDayWholeAndIsTold) {
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
@@ -292,25 +294,42 @@ TEST(FinestreGiornata, AnErrorOutOfAHandlerWhileTheSummaryWaitsFailsTheDayWholeA
         FrameDellaGiornata g(e.f.cartella());
         Finestre finestre(g.frame->desk(), QStringLiteral("attesa_fallita"));
         // A handler of the game's, stopped at its edge as they all are: it
-        // fails once the day waits on the summary, which the player then
-        // closes.
+        // fails once the day waits on the summary. The player leaves the
+        // summary open until the day is rolled back, then closes it; a day
+        // still open past a deadline only a hang reaches waits on the
+        // summary still, and the player closes it then.
         finestre.lasciaIlRiepilogo = guasto;
-        bool inTransazione = false;
-        QTimer gestore;
+        bool inTransazione = false, fallito = false, chiusoPrimaDellaFine = false;
+        QTimer gestore, scadenza;
         gestore.setInterval(0);
+        scadenza.setSingleShot(true);
+        scadenza.setInterval(std::chrono::seconds(30));
         QObject::connect(&gestore, &QTimer::timeout, [&] {
+            if (fallito) {
+                if (e.f.sav().inTransazione()) return;
+                gestore.stop();
+                finestre.lasciaIlRiepilogo = false;
+                return;
+            }
             Wait* w = nullptr;
             for (Wait* r : g.frame->desk()->findChildren<Wait*>(QString(), Qt::FindDirectChildrenOnly))
                 if (r->isVisible()) w = r;
             if (!guasto || !w || !w->inAttesa()) return;
-            gestore.stop();
+            fallito = true;
             inTransazione = e.f.sav().inTransazione();
-            finestre.lasciaIlRiepilogo = false;
+            scadenza.start();
             AlBordo([] { throw ErroreDb(QStringLiteral("scrittura rifiutata")); });
+        });
+        QObject::connect(&scadenza, &QTimer::timeout, [&] {
+            if (!gestore.isActive()) return;
+            gestore.stop();
+            chiusoPrimaDellaFine = true;
+            finestre.lasciaIlRiepilogo = false;
         });
         gestore.start();
         const bool riuscita = g.giocaGiornataComeDalPulsante(Data(2007, 10, 21));
         gestore.stop();
+        scadenza.stop();
 
         EXPECT_EQ(riuscita, !guasto);
         EXPECT_EQ(finestre.ordine.value(0), QStringLiteral("riepilogo"));
@@ -321,6 +340,7 @@ TEST(FinestreGiornata, AnErrorOutOfAHandlerWhileTheSummaryWaitsFailsTheDayWholeA
             continue;
         }
         EXPECT_TRUE(inTransazione) << "the summary no longer waits inside the day";
+        EXPECT_FALSE(chiusoPrimaDellaFine) << "the error did not end the summary's wait: the day went on waiting for the player";
         EXPECT_EQ(finestre.detti,
                   QStringList{QStringLiteral("Corvana: Operazione non riuscita, nulla è stato modificato: scrittura rifiutata")})
             << finestre.detti.join(u'\n').toStdString();

@@ -1,8 +1,8 @@
 // An error a handler lets out while an action waits (in a modal window, or
 // in a loop of its own for a window that is no dialog) is the action's
-// failure: the handler stops it at its edge (AlBordo), the wait ends (the
-// window closes) and the error is thrown in the stack of the action that
-// waits (which rolls back and tells it), however the handler was reached:
+// failure: the handler stops it at its edge (AlBordo), the wait ends with
+// it (the window closes), nothing else having to end it, and the error is
+// thrown in the stack of the action that waits (which rolls back and tells it), however the handler was reached:
 // the window's button, its own clock, a window it opened without a loop of
 // its own, a message box over it. With no action waiting, the game's
 // application object shows the error, and a screen test that meets it
@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -52,7 +53,12 @@ struct Esito {
     bool finestraAperta = true;  // the action's window still showing once the handler failed
     bool sopraAperta = true;     // the window over it (when there is one)
     qsizetype messaggi = -1;     // the messages the game showed
+    bool finitaDalTest = false;  // the wait outlasted the error, and the test ended it
 };
+
+// How long a wait may go on once the handler has failed: only a wait the
+// error did not end reaches it.
+constexpr std::chrono::seconds kAttesaMassima{10};
 
 // The action waits as `come` says; a handler reached by `via` fails, at its
 // edge as the game's handlers do, or with no edge when `bordo` is false.
@@ -106,12 +112,21 @@ Esito Attendi(Via via, Come come = Come::Finestra, bool bordo = true) {
         break;
     }
     }
-    // A wait the error leaves on would last for ever: the test ends it.
+    // A wait the error leaves on would last for ever: once the handler has
+    // failed, past a deadline only a hang reaches, the test ends it itself
+    // and says so.
     QEventLoop ciclo;
-    QTimer guardia;
+    QTimer guardia, scadenza;
     guardia.setInterval(0);
     QObject::connect(&guardia, &QTimer::timeout, [&] {
         if (!fallito) return;
+        guardia.stop();
+        scadenza.start();
+    });
+    scadenza.setSingleShot(true);
+    scadenza.setInterval(kAttesaMassima);
+    QObject::connect(&scadenza, &QTimer::timeout, [&] {
+        e.finitaDalTest = true;
         e.finestraAperta = finestra.isVisible();
         e.sopraAperta = sopra.isVisible();
         sopra.hide();
@@ -129,7 +144,7 @@ Esito Attendi(Via via, Come come = Come::Finestra, bool bordo = true) {
     } catch (const ErroreDb& errore) {
         e.errore = errore.what();
     }
-    if (!e.errore.empty()) {
+    if (!e.errore.empty() && !e.finitaDalTest) {
         e.finestraAperta = come == Come::Finestra && finestra.isVisible();
         e.sopraAperta = sopra.isVisible();
     }
@@ -155,6 +170,7 @@ TEST(Modale, AnErrorOutOfAHandlerClosesTheWindowAndFailsTheActionThatOpenedIt) {
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
         const Esito e = Attendi(c.via, c.come);
+        EXPECT_FALSE(e.finitaDalTest) << "the error did not end the wait";
         EXPECT_EQ(e.errore, kRifiuto.toStdString());
         EXPECT_FALSE(e.finestraAperta);
         if (c.sopra) {
@@ -170,6 +186,7 @@ TEST(Modale, AnErrorOutOfAHandlerClosesTheWindowAndFailsTheActionThatOpenedIt) {
 TEST(Modale, AnErrorPastAHandlerWithNoEdgeFailsTheActionAsAtTheEdgeAndFailsTheScreenTest) {
     Esito e;
     EXPECT_NONFATAL_FAILURE(e = Attendi(Via::Orologio, Come::Finestra, false), "an error passed a handler's edge into Qt's frames");
+    EXPECT_FALSE(e.finitaDalTest) << "the error did not end the wait";
     EXPECT_EQ(e.errore, kRifiuto.toStdString());
     EXPECT_FALSE(e.finestraAperta);
     EXPECT_EQ(e.messaggi, 0);
@@ -177,6 +194,7 @@ TEST(Modale, AnErrorPastAHandlerWithNoEdgeFailsTheActionAsAtTheEdgeAndFailsTheSc
         const test::ErroriInterniAttesi attesi;
         e = Attendi(Via::Orologio, Come::Ciclo, false);
     }
+    EXPECT_FALSE(e.finitaDalTest) << "the error did not end the wait";
     EXPECT_EQ(e.errore, kRifiuto.toStdString());
     EXPECT_EQ(e.messaggi, 0);
 }

@@ -9,9 +9,11 @@
 //
 // A refusal before the friendlies are written (a full disk) writes nothing:
 // the planner comes back, and picked again they are written as on the road
-// without the refusal. A refusal after they are written (the career's save
-// time, stamped as the desk comes back) is told by its reason alone, and the
-// game goes on from what was written: the same desk on the same first day of
+// without the refusal; its box stands over the top bar as it was before the
+// Continue. A refusal after they are written (the career's save time,
+// stamped as the desk comes back) is told by its reason alone, over the top
+// bar read again (the new season's first day, as the desk without it shows
+// it), and the game goes on from what was written: the same desk on the same first day of
 // the new season as without it, no friendly written twice, the planner never
 // again; and the first of the friendlies, played, leaves the career as
 // without it.
@@ -57,14 +59,20 @@ const Caso kCasi[] = {
     {"ora_del_salvataggio_dopo_le_amichevoli", Guasto::Timbro, "Corvana 2008: ", 1},
 };
 
-// What the desk shows: its bars on show, the top bar's day, match and
-// money, the bottom bar's competition, round and place.
+// The top bar's day, match and money.
+QStringList Alto(MDIMain* f) {
+    const corvana::Alto* a = f->alto();
+    if (!a) return {};
+    return {a->Data->text(), a->Weekday->text(), a->txtCasa->text(), a->txtOspiti->text(), a->Cassa->text()};
+}
+
+// What the desk shows: its bars on show, the top bar, the bottom bar's
+// competition, round and place.
 QStringList Scrivania(MDIMain* f) {
     const auto vista = [](const QWidget* w) { return w && w->isVisible() ? QStringLiteral("sì") : QStringLiteral("no"); };
     QStringList r{QStringLiteral("in alto %1, di lato %2, in basso %3, classifica %4")
                       .arg(vista(f->alto()), vista(f->lato()), vista(f->bottom()), vista(f->classLato()))};
-    if (const Alto* a = f->alto())
-        r << a->Data->text() << a->Weekday->text() << a->txtCasa->text() << a->txtOspiti->text() << a->Cassa->text();
+    r << Alto(f);
     if (const Bottom* b = f->bottom()) r << b->lblSerie->text() << b->GiornataG->text() << b->Luogo->text();
     return r;
 }
@@ -83,8 +91,11 @@ struct Esito {
     QString errore;
     int aperture = 0;   // the planner in front
     QStringList detti;  // read while the refusal stood
+    // The top bar as the planner's first Continue was clicked, and under
+    // the box that told the refusal.
+    QStringList altoPrima, altoSotto;
     // At the desk the Continue gave:
-    QStringList scrivania, amichevoli;
+    QStringList alto, scrivania, amichevoli;
     Data giorno;
     bool plannerAperto = true;
     QMap<QString, QByteArray> tabelle;
@@ -126,11 +137,13 @@ Esito Percorri(Guasto guasto) {
             if (guasto == Guasto::DiscoPieno) disco.riempi();
             else test::RifiutaScrittura(DbSav(), QStringLiteral("UPDATE"), QStringLiteral("UTENTI"));
         }
+        if (e.aperture == 1) e.altoPrima = Alto(g.frame());
         test::Clicca(s->SSCommand10);
     });
     g.osservaModali([&](QWidget* m) {
         if (auto* b = qobject_cast<MsgBoxxo*>(m); b && rifiutata) {
             e.detti << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+            e.altoSotto = Alto(g.frame());
             riammetti();
         }
         return false;
@@ -150,6 +163,7 @@ Esito Percorri(Guasto guasto) {
     // the planner's Continue, and whatever follows it until the desk waits
     g.gioca([] { return true; }, kAzioni);
     riammetti();
+    e.alto = Alto(g.frame());
     e.scrivania = Scrivania(g.frame());
     e.amichevoli = AmichevoliScritte();
     e.giorno = ctx().DataCorrente;
@@ -190,6 +204,11 @@ TEST(AmichevoliRifiutate, ARefusalBeforeTheFriendliesAreWrittenBringsThePlannerB
                 EXPECT_FALSE(con.detti.front().contains(QStringLiteral("nulla è stato modificato"))) << con.detti.front().toStdString();
             }
             EXPECT_EQ(con.aperture, c.aperture);
+            // Under the box, the top bar as it stands: before the Continue
+            // when nothing was written; after it, the new season's first
+            // day, its friendly and its money.
+            ASSERT_FALSE(con.altoPrima.isEmpty());
+            EXPECT_EQ(con.altoSotto, c.guasto == Guasto::Timbro ? senza.alto : con.altoPrima);
             // The desk of the road without the refusal, on its first day,
             // the friendlies written once, the planner done.
             EXPECT_EQ(con.amichevoli, senza.amichevoli);

@@ -8,6 +8,7 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
+#include "support/LetturaRifiutata.h"
 #include "support/Modali.h"
 #include "support/ScritturaRifiutata.h"
 #include "support/StatoCarriera.h"
@@ -16,6 +17,7 @@
 #include "clubupdate/AiutoClub.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "cups/screens/PremiAnnuali.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "market/RinnovoContratti.h"
 #include "market/screens/RinnContratti.h"
@@ -573,6 +575,26 @@ TEST_P(DecisioneRitentata, ClickedAgainItEndsAsWithoutTheRefusal) {
     EXPECT_EQ(ritentata.detti, intera.detti);
     EXPECT_EQ(ritentata.prossime, intera.prossime);
     EXPECT_EQ(ritentata.rifiutati.mid(0, ritentata.rifiutati.size() - 1), c.chiede);
+}
+
+// The awards' Continue whose first read, the season end's stage, the disk
+// refuses: told under the awards' own title, nothing changed.
+TEST(PremiRifiutati, AContinueThatFailsBeforeTheSummerStartsIsToldUnderTheAwardsTitle) {
+    Banco b;
+    RegistraPremiAnnuali();
+    Segna(b.fx, PassoFineStagione::Azzeramenti);
+    ctx().StagioneFinita = true;
+    const auto prima = test::ImpronteTabelle(b.fx.sav());
+    ApriSchermo(QStringLiteral("PremiAnnuali"));
+    auto* premi = qobject_cast<PremiAnnuali*>(b.desk.schermo("PremiAnnuali"));
+    ASSERT_NE(premi, nullptr);
+    RispondiMessaggi r;
+    RifiutaLettura(b.fx.sav(), b.fx.tab("Tab_"), QStringLiteral("Chiave = 'FINESTAGIONE'"));
+    Clicca(premi->SSCommand10);
+    AmmettiLettura(b.fx.sav(), b.fx.tab("Tab_"));
+    ASSERT_EQ(r.detti().size(), 1) << r.detti().join(u'\n').toStdString();
+    EXPECT_TRUE(r.detti().front().startsWith(NonRiuscita("Premi della stagione"))) << r.detti().front().toStdString();
+    EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(b.fx.sav()), prima), "");
 }
 
 RinnContratti* Rinnovo(Banco& b) {
