@@ -146,9 +146,19 @@ void PremiAnnuali::fineProgresso() {
 void PremiAnnuali::Continua() {
     if (chiuso_ || barra_ < kLarghezzaBarra) return;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
+    // Out of sight while the summer starts. A start that failed and left no
+    // stop for the top bar to take up brings the awards back, their
+    // Continue to be clicked again: the desk behind them offers nothing else.
     chiuso_ = true;
-    close();
-    EseguiAzione(ContinuaDopoPremi, QStringLiteral("Premi della stagione"));
+    hide();
+    if (EseguiAzione(ContinuaDopoPremi, QStringLiteral("Premi della stagione")) || FineStagioneFermata()) {
+        close();
+        return;
+    }
+    chiuso_ = false;
+    SSCommand10->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
+    show();
+    raise();
 }
 
 void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }

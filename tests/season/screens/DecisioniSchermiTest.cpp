@@ -578,7 +578,10 @@ TEST_P(DecisioneRitentata, ClickedAgainItEndsAsWithoutTheRefusal) {
 }
 
 // The awards' Continue whose first read, the season end's stage, the disk
-// refuses: told under the awards' own title, nothing changed.
+// refuses: told under the awards' own title, nothing changed, and the awards
+// back in front, their Continue to click again (the desk behind them shows
+// its top bar alone, with no stop to take up); clicked again once the read
+// goes through, the summer starts and the awards go.
 TEST(PremiRifiutati, AContinueThatFailsBeforeTheSummerStartsIsToldUnderTheAwardsTitle) {
     Banco b;
     RegistraPremiAnnuali();
@@ -595,6 +598,14 @@ TEST(PremiRifiutati, AContinueThatFailsBeforeTheSummerStartsIsToldUnderTheAwards
     ASSERT_EQ(r.detti().size(), 1) << r.detti().join(u'\n').toStdString();
     EXPECT_TRUE(r.detti().front().startsWith(NonRiuscita("Premi della stagione"))) << r.detti().front().toStdString();
     EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(b.fx.sav()), prima), "");
+    ASSERT_FALSE(FineStagioneFermata());
+    ASSERT_EQ(b.desk.schermo("PremiAnnuali"), premi);
+    EXPECT_FALSE(premi->chiuso());
+
+    Clicca(premi->SSCommand10);
+    EXPECT_EQ(r.detti().size(), 1) << r.detti().join(u'\n').toStdString();
+    EXPECT_EQ(b.desk.schermo("PremiAnnuali"), nullptr);
+    EXPECT_FALSE(FineStagioneDaCompletare());
 }
 
 RinnContratti* Rinnovo(Banco& b) {
