@@ -10,7 +10,6 @@
 #include "platform/ui/Animazione.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
-#include "platform/ui/Modale.h"
 
 #include <QGridLayout>
 #include <QLabel>

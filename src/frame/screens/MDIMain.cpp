@@ -13,7 +13,6 @@
 #include "platform/base/Interruzione.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
-#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
