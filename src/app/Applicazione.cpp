@@ -11,7 +11,7 @@ namespace corvana {
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     ImpostaCondottaFinestre(*this);
     // what a handler's edge catches with no action waiting is told here
-    ImpostaAvvisoErrori([this](const std::exception& e) { erroreNonCatturato(e); });
+    ImpostaAvvisoErrori([this](const std::exception& e, const QString& titolo) { erroreNonCatturato(e, titolo); });
 }
 
 Applicazione::~Applicazione() { ImpostaAvvisoErrori(nullptr); }
@@ -34,7 +34,7 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
         // Qt's frames. It goes where the edge would have sent it.
         const std::exception_ptr errore = std::current_exception();
         erroreOltreIlBordo(errore);
-        ErroreDiUnGestore(errore);
+        ErroreDiUnGestore(errore, destinatario);
     }
     return false;
 }
@@ -49,10 +49,10 @@ void Applicazione::erroreOltreIlBordo(const std::exception_ptr& errore) {
     }
 }
 
-void Applicazione::erroreNonCatturato(const std::exception& e) {
+void Applicazione::erroreNonCatturato(const std::exception& e, const QString& titolo) {
     // The action's transaction has rolled back; the game goes on (the
     // message logs the error's whole text).
-    MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+    MostraErrore(QStringLiteral("%1"), e, titolo.isEmpty() ? QStringLiteral("Corvana") : titolo);
 }
 
 }  // namespace corvana

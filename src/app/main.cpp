@@ -5,6 +5,7 @@
 #include "frame/screens/MDIMain.h"
 #include "platform/base/Casuale.h"
 #include "platform/files/Percorsi.h"
+#include "platform/ui/Bordo.h"
 
 #include <QTimer>
 #include <cstdio>
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     corvana::MDIMain frame;
     auto* splash = new corvana::Splash(5600);
     splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &corvana::Splash::finito, &frame, [&frame] {
+    corvana::Collega(splash, &corvana::Splash::finito, &frame, [&frame] {
         if (!frame.carica()) QCoreApplication::exit(1);
     });
     splash->show();

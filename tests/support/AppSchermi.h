@@ -34,6 +34,33 @@
 
 namespace corvana::test {
 
+// Within its scope, an error out of a handler that no action waited for is
+// what the test expects (a sweep that refuses every read of the career): it
+// is told as the game tells it, and the test does not fail for it; the title
+// the handler's edge gave it is kept (empty when the handler's window had
+// none, and the game told it under its own). One that passed a handler with
+// no edge into Qt's frames still fails the test.
+class ErroriDeiGestoriAttesi {
+public:
+    ErroriDeiGestoriAttesi() { ++attesi(); }
+    ~ErroriDeiGestoriAttesi() {
+        if (--attesi() == 0) titoli().clear();
+    }
+    ErroriDeiGestoriAttesi(const ErroriDeiGestoriAttesi&) = delete;
+    ErroriDeiGestoriAttesi& operator=(const ErroriDeiGestoriAttesi&) = delete;
+    static bool attivi() { return attesi() > 0; }
+    static QStringList& titoli() {
+        static QStringList t;
+        return t;
+    }
+
+private:
+    static int& attesi() {
+        static int n = 0;
+        return n;
+    }
+};
+
 // The game's own application object, so that what a handler lets out goes
 // where it goes for the player (into the action waiting in a modal window,
 // or the game's message box); an error that no screen caught and no action
@@ -57,9 +84,10 @@ protected:
         }
         corvana::Applicazione::erroreOltreIlBordo(errore);
     }
-    void erroreNonCatturato(const std::exception& e) override {
-        if (!ErroriInterniAttesi::attivi()) ADD_FAILURE() << "an error no screen caught, out of a handler: " << e.what();
-        corvana::Applicazione::erroreNonCatturato(e);
+    void erroreNonCatturato(const std::exception& e, const QString& titolo) override {
+        if (ErroriDeiGestoriAttesi::attivi()) ErroriDeiGestoriAttesi::titoli() << titolo;
+        else if (!ErroriInterniAttesi::attivi()) ADD_FAILURE() << "an error no screen caught, out of a handler: " << e.what();
+        corvana::Applicazione::erroreNonCatturato(e, titolo);
     }
 };
 

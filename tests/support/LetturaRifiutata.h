@@ -20,7 +20,9 @@ namespace corvana::test {
 
 enum class Rifiuto { Motore, Disco };
 
-inline void RifiutaLettura(Database& db, const QString& tabella, const QString& quando = {}, Rifiuto come = Rifiuto::Motore) {
+// `schema`: the file whose table the view stands before (an attached one, the base).
+inline void RifiutaLettura(Database& db, const QString& tabella, const QString& quando = {}, Rifiuto come = Rifiuto::Motore,
+                           const QString& schema = QStringLiteral("main")) {
     // abs() of the smallest integer overflows: an error as the row is read,
     // never while the statement is prepared.
     QString errore = QStringLiteral("abs(-9223372036854775807 - 1 + 0 * rowid)");
@@ -30,8 +32,8 @@ inline void RifiutaLettura(Database& db, const QString& tabella, const QString& 
             [](sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_error_code(c, SQLITE_IOERR_READ); }, nullptr, nullptr, nullptr);
         errore = QStringLiteral("GuastoDelDisco(rowid)");
     }
-    db.exec(QStringLiteral("CREATE TEMP VIEW \"%1\" AS SELECT * FROM main.\"%1\" WHERE CASE WHEN %2 THEN %3 ELSE 1 END")
-                .arg(tabella, quando.isEmpty() ? QStringLiteral("1") : quando, errore));
+    db.exec(QStringLiteral("CREATE TEMP VIEW \"%1\" AS SELECT * FROM \"%4\".\"%1\" WHERE CASE WHEN %2 THEN %3 ELSE 1 END")
+                .arg(tabella, quando.isEmpty() ? QStringLiteral("1") : quando, errore, schema));
 }
 
 inline void AmmettiLettura(Database& db, const QString& tabella) {

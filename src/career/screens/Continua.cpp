@@ -6,7 +6,9 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/db/Valore.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 
@@ -78,7 +80,7 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     Barra->setObjectName(QStringLiteral("Barra"));
     Barra->setGeometry(460, 60, 16, 380);
     Barra->setRange(0, 0);
-    connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+    Collega(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     Image2 = pulsante("Image2", "Scroll_verde_alto.gif", QRect(456, 34, 24, 24));
@@ -89,18 +91,18 @@ Continua::Continua(QWidget* parent) : QWidget(parent) {
     SSCommand5 = pulsante("SSCommand5", "Delete.gif", QRect(500, 110, 200, 40));   // the picture's own proportions
     SSCommand5->setToolTip(QStringLiteral("Elimina la partita selezionata"));
 
-    connect(Image2, &Immagine::cliccato, this, [this] {
+    Collega(Image2, &Immagine::cliccato, this, [this] {
         if (Barra->value() > 0) Barra->setValue(Barra->value() - 1);
     });
-    connect(Image3, &Immagine::cliccato, this, [this] {
+    Collega(Image3, &Immagine::cliccato, this, [this] {
         if (Barra->value() < Barra->maximum()) Barra->setValue(Barra->value() + 1);
     });
-    connect(SSCommand10, &Immagine::cliccato, this, [this] { carica(); });
-    connect(SSCommand4, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand10, &Immagine::cliccato, this, [this] { carica(); });
+    Collega(SSCommand4, &Immagine::cliccato, this, [this] {
         close();
         ApriSchermo(QStringLiteral("Menu"));
     });
-    connect(SSCommand5, &Immagine::cliccato, this, [this] { elimina(); });
+    Collega(SSCommand5, &Immagine::cliccato, this, [this] { elimina(); });
     CasaImg[6]->hide();
     OmbraImg[6]->hide();
     CentraForm(this);
@@ -176,6 +178,8 @@ void Continua::carica() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     SSCommand10->repaint();
     EsitoCaricamento esito = EsitoCaricamento::Rifiutata;
+    // the load is the game's own work, though the button's handler runs it
+    const LavoroDelGioco lavoro;
     try {
         // The screen goes out of sight once the career is loaded, before
         // the desk and what the career waits on (the winner card, the season

@@ -8,7 +8,7 @@
 
 namespace corvana {
 
-Crediti::Crediti(QWidget* parent) : QWidget(parent) {
+Crediti::Crediti(QWidget* parent) : ConBordo<QWidget>(parent) {
     setFixedSize(500, 360);
     auto* sfondo = new QLabel(this);
     sfondo->setObjectName(QStringLiteral("Image1"));

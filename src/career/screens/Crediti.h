@@ -1,10 +1,12 @@
 #pragma once
 // The credits: a fixed text; a click anywhere goes back to the menu.
+#include "platform/ui/Bordo.h"
+
 #include <QWidget>
 
 namespace corvana {
 
-class Crediti : public QWidget {
+class Crediti : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Crediti(QWidget* parent);

@@ -1,6 +1,7 @@
 #include "career/screens/Menu.h"
 #include "frame/screens/Schermi.h"
 #include "platform/audio/Audio.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QCoreApplication>
@@ -29,23 +30,23 @@ Menu::Menu(QWidget* parent) : QWidget(parent) {
     SSCommand3 = pulsante("SSCommand3", "Crediti.gif", 250);
     SSCommand8 = pulsante("SSCommand8", "Esci.gif", 320);
 
-    connect(SSCommand1, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand1, &Immagine::cliccato, this, [this] {
         Premi(SSCommand1, QStringLiteral("GRAPHICS\\BUTTON\\Nuova_over.gif"));
         close();
         ApriSchermo(QStringLiteral("Modalita"));
     });
-    connect(SSCommand2, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand2, &Immagine::cliccato, this, [this] {
         if (!SchermoDisponibile(QStringLiteral("Continua"))) return;
         Premi(SSCommand2, QStringLiteral("GRAPHICS\\BUTTON\\Carica_over.gif"));
         ApriSchermo(QStringLiteral("Continua"));
         close();
     });
-    connect(SSCommand3, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand3, &Immagine::cliccato, this, [this] {
         Premi(SSCommand3, QStringLiteral("GRAPHICS\\BUTTON\\Crediti_over.gif"));
         ApriSchermo(QStringLiteral("Crediti"));
         close();
     });
-    connect(SSCommand8, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand8, &Immagine::cliccato, this, [this] {
         Premi(SSCommand8, QStringLiteral("GRAPHICS\\BUTTON\\Esci_Over.gif"));
         FermaAudio();
         QCoreApplication::quit();  // nothing is written on the way out

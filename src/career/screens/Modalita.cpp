@@ -1,5 +1,6 @@
 #include "career/screens/Modalita.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -55,9 +56,9 @@ Modalita::Modalita(QWidget* parent) : QWidget(parent) {
         close();
         ApriSchermo(schermo);
     };
-    connect(Image3, &Immagine::cliccato, this, [this, scegli] { scegli(Image3, QStringLiteral("Nuovo")); });
-    connect(Image1, &Immagine::cliccato, this, [this, scegli] { scegli(Image1, QStringLiteral("NuovaCarriera")); });
-    connect(Image2, &Immagine::cliccato, this, [this] {
+    Collega(Image3, &Immagine::cliccato, this, [this, scegli] { scegli(Image3, QStringLiteral("Nuovo")); });
+    Collega(Image1, &Immagine::cliccato, this, [this, scegli] { scegli(Image1, QStringLiteral("NuovaCarriera")); });
+    Collega(Image2, &Immagine::cliccato, this, [this] {
         close();
         ApriSchermo(QStringLiteral("Menu"));
     });

@@ -6,6 +6,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/base/Numeri.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -69,8 +70,8 @@ NuovaCarriera::NuovaCarriera(QWidget* parent) : QWidget(parent) {
     SSCommand8 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Indietro.gif"), this);
     SSCommand8->setObjectName(QStringLiteral("SSCommand8"));
     SSCommand8->setGeometry(640, 540, 40, 40);  // the round picture at its own shape
-    connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
-    connect(SSCommand8, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
+    Collega(SSCommand8, &Immagine::cliccato, this, [this] {
         close();
         ApriSchermo(QStringLiteral("Menu"));
     });

@@ -4,6 +4,7 @@
 #include "career/screens/NuovaCarriera.h"
 #include "career/screens/RigaSquadra.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 
@@ -61,13 +62,13 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
     chkAdvanced->setGeometry(500, 260, 24, 24);
     chkAdvanced->impostaTag(QStringLiteral("0"));
     ImpostaCheck(chkAdvanced, false, false);
-    connect(chkAdvanced, &Immagine::cliccato, this, [this] { ImpostaCheck(chkAdvanced, true, false); });
+    Collega(chkAdvanced, &Immagine::cliccato, this, [this] { ImpostaCheck(chkAdvanced, true, false); });
 
     Barra = new QScrollBar(Qt::Vertical, this);
     Barra->setObjectName(QStringLiteral("Barra"));
     Barra->setGeometry(410, 150, 16, 300);
     Barra->setRange(0, 0);
-    connect(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
+    Collega(Barra, &QScrollBar::valueChanged, this, [this] { Carica(); });
 
     auto pulsante = [this](const char* nome, const char* immagine, const QRect& r) { return NuovoPulsante(this, nome, immagine, r); };
     // the series buttons square, as drawn
@@ -93,20 +94,20 @@ Nuovo::Nuovo(QWidget* parent) : QWidget(parent) {
         {Image5, {"DALT"}},
     };
     for (const auto& [b, f] : serie) {
-        connect(b, &Immagine::cliccato, this, [this, f = f] {
+        Collega(b, &Immagine::cliccato, this, [this, f = f] {
             const QSignalBlocker blocco(Barra);
             Barra->setValue(0);
             Carica(f);
         });
     }
-    connect(Image2, &Immagine::cliccato, this, [this] {
+    Collega(Image2, &Immagine::cliccato, this, [this] {
         if (Barra->value() > 0) Barra->setValue(std::max(0, Barra->value() - 6));
     });
-    connect(Image3, &Immagine::cliccato, this, [this] {
+    Collega(Image3, &Immagine::cliccato, this, [this] {
         if (Barra->value() < Barra->maximum()) Barra->setValue(std::min(Barra->maximum(), Barra->value() + 6));
     });
-    connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
-    connect(SSCommand8, &Immagine::cliccato, this, [this] {
+    Collega(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
+    Collega(SSCommand8, &Immagine::cliccato, this, [this] {
         close();
         ApriSchermo(QStringLiteral("Menu"));
     });

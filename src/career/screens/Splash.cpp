@@ -1,5 +1,6 @@
 #include "career/screens/Splash.h"
 #include "career/Avvio.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ Splash::Splash(int millisecondi, QWidget* parent) : QWidget(parent, Qt::SplashSc
     auto* t = new QTimer(this);
     t->setSingleShot(true);
     t->setInterval(millisecondi);
-    connect(t, &QTimer::timeout, this, [this] {
+    Collega(t, &QTimer::timeout, this, [this] {
         Q_EMIT finito();
         close();
     });

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 
@@ -86,13 +87,13 @@ Finanze::Finanze(QWidget* parent) : QWidget(parent) {
     SSCommand3 = NuovoPulsante(this, "SSCommand3", "Tv.gif", QRect(390, sotto + 80, 138, 36));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", QRect(692, 476, 48, 48));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(Image1, &PulsanteImmagine::cliccato, this,
+    Collega(Image1, &PulsanteImmagine::cliccato, this,
             [this] { apri(Image1, QStringLiteral("GRAPHICS\\BUTTON\\tecnico_over.gif"), QStringLiteral("Tecnico")); });
-    connect(SSCommand3, &PulsanteImmagine::cliccato, this,
+    Collega(SSCommand3, &PulsanteImmagine::cliccato, this,
             [this] { apri(SSCommand3, QStringLiteral("GRAPHICS\\BUTTON\\Tv.gif"), QStringLiteral("DirittiTV")); });
-    connect(SSCommand4, &PulsanteImmagine::cliccato, this,
+    Collega(SSCommand4, &PulsanteImmagine::cliccato, this,
             [this] { apri(SSCommand4, QStringLiteral("GRAPHICS\\BUTTON\\Sponsor.gif"), QStringLiteral("Sponsor")); });
-    connect(SSCommand10, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
+    Collega(SSCommand10, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     CentraForm(this);
     Carica();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -52,14 +53,14 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
         EtichettaSchermo(this, QStringLiteral("Produci_%1").arg(k), QStringLiteral("Produci Articoli"), QRect(x + 204, yb, 64, 28),
                          "color: white; font-size: 10px;")
             ->setWordWrap(true);
-        connect(Image1[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], -1)); });
-        connect(Image2[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], +1)); });
-        connect(Image3[k], &PulsanteImmagine::cliccato, this, [this, k] { produci(k); });
+        Collega(Image1[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], -1)); });
+        Collega(Image2[k], &PulsanteImmagine::cliccato, this, [this, k] { mostraLotto(k, LottoVicino(lotti_[k], +1)); });
+        Collega(Image3[k], &PulsanteImmagine::cliccato, this, [this, k] { produci(k); });
     }
     // under the four panels, as the arena's, not across the title's band
     Image4 = NuovoPulsante(this, "Image4", "continua_big.gif", QRect(836, 522, 48, 48));
     Image4->setToolTip(QStringLiteral("Continua"));
-    connect(Image4, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
+    Collega(Image4, &PulsanteImmagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     CentraForm(this);
     for (int t = 1; t <= kArticoli; ++t) Carica_Merch(t);
 }

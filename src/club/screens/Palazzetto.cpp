@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QBarCategoryAxis>
@@ -70,7 +71,7 @@ Palazzetto::Palazzetto(QWidget* parent) : QWidget(parent) {
         for (int f = 0; f < 4; ++f) {
             auto* b = NuovoPulsante(this, nomiFrecce[s][f], immaginiFrecce[f], QRect(632 + (f / 2) * 40, y + (f % 2) * 24, 34, 20));
             b->setVisible(aperto);
-            connect(b, &PulsanteImmagine::cliccato, this, [this, s, f] { cambiaPrezzo(s, passiFrecce[f]); });
+            Collega(b, &PulsanteImmagine::cliccato, this, [this, s, f] { cambiaPrezzo(s, passiFrecce[f]); });
             Frecce[s][f] = b;
         }
     }
@@ -90,15 +91,15 @@ Palazzetto::Palazzetto(QWidget* parent) : QWidget(parent) {
     SSPanel13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSPanel14 = EtichettaSchermo(this, QStringLiteral("SSPanel14"), QStringLiteral("Nessun lavoro in corso"), QRect(730, 160, 214, 22));
     SSCommand3 = NuovoPulsante(this, "SSCommand3", "Lavori.gif", QRect(730, 190, 138, 36));
-    connect(SSCommand2, &PulsanteImmagine::cliccato, this, [this] { cambiaPostiLavori(+1); });
-    connect(SSCommand1, &PulsanteImmagine::cliccato, this, [this] { cambiaPostiLavori(-1); });
-    connect(SSCommand3, &PulsanteImmagine::cliccato, this, &Palazzetto::ordinaLavori);
+    Collega(SSCommand2, &PulsanteImmagine::cliccato, this, [this] { cambiaPostiLavori(+1); });
+    Collega(SSCommand1, &PulsanteImmagine::cliccato, this, [this] { cambiaPostiLavori(-1); });
+    Collega(SSCommand3, &PulsanteImmagine::cliccato, this, &Palazzetto::ordinaLavori);
 
     EtichettaSchermo(this, QStringLiteral("Label10_0"), QStringLiteral("Andamento affluenza pubblico"), QRect(20, 312, 400, 22),
                      "color: #ffd43b; font-weight: bold;");
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", QRect(896, 620, 48, 48));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &PulsanteImmagine::cliccato, this, &Palazzetto::continua);
+    Collega(SSCommand10, &PulsanteImmagine::cliccato, this, &Palazzetto::continua);
 
     CentraForm(this);
     CaricaLavori();

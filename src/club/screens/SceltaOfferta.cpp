@@ -2,6 +2,7 @@
 
 #include "club/screens/SchermiContratti.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -24,12 +25,12 @@ SceltaOfferta::SceltaOfferta(QWidget* parent, const QString& sfondo, const QStri
         SSRibbon1[i]->setToolTip(QStringLiteral("Offerta %1").arg(i + 1));
         for (int c = 0; c < colonne.size(); ++c)
             colonne_[static_cast<size_t>(c)][i] = EtichettaContratti(this, QString(), QRect(200 + 150 * c, y + 8, 145, 20));
-        connect(SSRibbon1[i], &Immagine::cliccato, this, [this, i] { Scegli(i); });
+        Collega(SSRibbon1[i], &Immagine::cliccato, this, [this, i] { Scegli(i); });
     }
     Label1 = EtichettaContratti(this, nota, QRect(30, 325, width() - 180, 40), "Label1");
     Label1->setWordWrap(true);
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(width() - 130, 345, 110, 40));
-    connect(SSCommand10, &Immagine::cliccato, this, &SceltaOfferta::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &SceltaOfferta::Continua);
     CentraForm(this);
 }
 

@@ -11,12 +11,15 @@ namespace corvana {
 
 void RegistraSchermiClub() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Finanze"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Finanze(desk); });
-    r.registra(QStringLiteral("Palazzetto"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palazzetto(desk); });
-    r.registra(QStringLiteral("Merchandising"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Merchandising(desk); });
+    r.registra(QStringLiteral("Finanze"), QStringLiteral("Finanze"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Finanze(desk); });
+    r.registra(QStringLiteral("Palazzetto"), QStringLiteral("Palazzetto"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palazzetto(desk); });
+    r.registra(QStringLiteral("Merchandising"), QStringLiteral("Merchandising"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Merchandising(desk); });
     r.registraConApertura(QStringLiteral("Staff"), kTitoloStaff, VerificaDispStaff,
                           [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Staff(desk); });
-    r.registra(QStringLiteral("StaffChange"), {"tipo"},
+    r.registra(QStringLiteral("StaffChange"), kTitoloStaff, {"tipo"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new StaffChange(Parametro<int>(p, "tipo"), desk); });
 }
 

@@ -5,6 +5,7 @@
 #include "core/Letture.h"
 #include "eurocups/CalendarioCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -41,7 +42,7 @@ Sponsor::Sponsor(QWidget* parent) : QWidget(parent) {
         chkSponsor[i]->setGeometry(x[0], y + 2, 16, 16);
         chkSponsor[i]->setCursor(Qt::PointingHandCursor);
         chkSponsor[i]->impostaTag(QStringLiteral("0"));
-        connect(chkSponsor[i], &Immagine::cliccato, this, [this, i] { Spunta(i); });
+        Collega(chkSponsor[i], &Immagine::cliccato, this, [this, i] { Spunta(i); });
         Societa[i] = EtichettaContratti(this, QStringLiteral("Sponsor %1").arg(i + 1), QRect(x[1], y, 130, 20));
         CampPos[i] = EtichettaContratti(this, QString(), QRect(x[2], y, 45, 20));
         CampSoldi[i] = EtichettaContratti(this, QString(), QRect(x[3], y, 95, 20));
@@ -63,7 +64,7 @@ Sponsor::Sponsor(QWidget* parent) : QWidget(parent) {
         l->setStyleSheet(QStringLiteral("color: #c8d2e0; font-size: 11px;"));
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(650, 500, 110, 40));
-    connect(SSCommand10, &Immagine::cliccato, this, &Sponsor::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Sponsor::Continua);
     CentraForm(this);
 
     int firmati = 0;

@@ -1,6 +1,7 @@
 #include "club/screens/Staff.h"
 
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -39,7 +40,7 @@ Staff::Staff(QWidget* parent) : QWidget(parent) {
         Image1[i]->setObjectName(QStringLiteral("Image1_%1").arg(i));
         Image1[i]->setGeometry(20, y, 64, 64);
         Image1[i]->setToolTip(QString::fromUtf8(tooltip[i]));
-        connect(Image1[i], &PulsanteImmagine::cliccato, this, [this, i] {
+        Collega(Image1[i], &PulsanteImmagine::cliccato, this, [this, i] {
             LasciaSchermo(this, chiuso_, QStringLiteral("StaffChange"), {{QStringLiteral("tipo"), i + 1}});
         });
         NomeStaff[i] = EtichettaSchermo(this, QStringLiteral("Staff_%1").arg(i), {}, QRect(100, y, 400, 22),
@@ -59,8 +60,8 @@ Staff::Staff(QWidget* parent) : QWidget(parent) {
     Label1->setGeometry(560, 6, 92, 48);
     Label1->setCursor(Qt::PointingHandCursor);
     const auto continua = [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); };
-    connect(Image2, &PulsanteImmagine::cliccato, this, continua);
-    connect(Label1, &Immagine::cliccato, this, continua);
+    Collega(Image2, &PulsanteImmagine::cliccato, this, continua);
+    Collega(Label1, &Immagine::cliccato, this, continua);
     CentraForm(this);
     Carica();
 }

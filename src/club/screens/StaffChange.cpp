@@ -3,6 +3,7 @@
 #include "club/screens/Staff.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -27,12 +28,12 @@ StaffChange::StaffChange(int ruolo, QWidget* parent) : QWidget(parent), ruolo_(r
         DettGio[k]->setObjectName(QStringLiteral("DettGio_%1").arg(k));
         DettGio[k]->setGeometry(440, y + 6, 138, 36);
         DettGio[k]->setToolTip(QStringLiteral("Metti sotto contratto"));
-        connect(DettGio[k], &PulsanteImmagine::cliccato, this, [this, k] { ingaggia(k); });
+        Collega(DettGio[k], &PulsanteImmagine::cliccato, this, [this, k] { ingaggia(k); });
     }
     Image2 = NuovoPulsante(this, "Image2", "Indietro.gif", QRect(556, 8, 32, 32));
     NellaFasciaDelTitolo(Image2, 36);  // whole inside the title band
     Image2->setToolTip(QStringLiteral("Indietro"));
-    connect(Image2, &PulsanteImmagine::cliccato, this, &StaffChange::indietro);
+    Collega(Image2, &PulsanteImmagine::cliccato, this, &StaffChange::indietro);
     CentraForm(this);
     Carica();
 }

@@ -3,6 +3,7 @@
 #include "core/Letture.h"
 #include "cups/VisteCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/screens/Celle.h"
@@ -94,12 +95,13 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(9000, 0, 690, 690));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
+    Collega(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
 }
 
 void RegistraSchermiAllStar() {
     for (const bool risultato : {false, true}) {
         RegistroSchermi::istanza().registra(risultato ? QStringLiteral("AllStarRisu") : QStringLiteral("AllStar"),
+                                            QStringLiteral("All Star Game"),
                                             risultato ? QStringList{"Giocatori", "Coach998", "Coach997"} : QStringList{},
                                             [risultato](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                                                 // the game goes on once the player has closed it

@@ -2,6 +2,7 @@
 
 #include "cups/VisteCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/screens/Celle.h"
@@ -56,7 +57,7 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     for (const Fase& f : fasi) {
         f.p = NuovoPulsante(this, f.nome, f.immagine, TwRect(f.left, f.top, f.w, f.h));
         const QString codice = QLatin1String(f.codice);
-        connect(f.p, &Immagine::cliccato, this, [this, codice] {
+        Collega(f.p, &Immagine::cliccato, this, [this, codice] {
             FaseVisualizzata = codice;
             Carica(false);
         });
@@ -64,7 +65,7 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10560, 120, 690, 690));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &CoppaItaliaB::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &CoppaItaliaB::Continua);
 
     // First-phase round.
     SSPanel1 = pannello(this);
@@ -76,8 +77,8 @@ CoppaItaliaB::CoppaItaliaB(QWidget* parent) : QWidget(parent) {
     }
     Image8 = NuovoPulsante(SSPanel1, "Image8", "Scroll_Sinistra.gif", TwRect(9360, 5760, 420, 420));
     Image7 = NuovoPulsante(SSPanel1, "Image7", "Scroll_Destra.gif", TwRect(9960, 5760, 420, 420));
-    connect(Image7, &Immagine::cliccato, this, [this] { Carica(true); });
-    connect(Image8, &Immagine::cliccato, this, [this] { Carica(false); });
+    Collega(Image7, &Immagine::cliccato, this, [this] { Carica(true); });
+    Collega(Image8, &Immagine::cliccato, this, [this] { Carica(false); });
 
     // Group.
     SSPanel2 = pannello(this);

@@ -2,6 +2,7 @@
 
 #include "cups/VisteCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/screens/Celle.h"
@@ -57,7 +58,7 @@ TabelloneCoppa::TabelloneCoppa(QWidget* parent, bool quarti) : QWidget(parent) {
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(width() * 15 - 690, 120, 570, 570));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &TabelloneCoppa::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &TabelloneCoppa::Continua);
 
     const VistaFinalEight v = quarti ? CaricaFinalEight() : CaricaFinalFour();
     if (quarti)

@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "cups/PremiStagione.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/screens/Celle.h"
@@ -87,7 +88,7 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     Verdino->setStyleSheet(QStringLiteral("background: rgb(96, 176, 96); border-radius: 23px;"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(13920 + kAllargamento, 6690, 690, 690));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &PremiAnnuali::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &PremiAnnuali::Continua);
 
     CentraForm(this);
     for (int k : {1, 2, 3, 4, 5, 6, 8}) Carica(k);
@@ -164,17 +165,18 @@ void PremiAnnuali::Continua() {
 void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }
 
 void RegistraPremiAnnuali() {
-    RegistroSchermi::istanza().registra(
-        QStringLiteral("PremiAnnuali"), {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-            // The rollover's progress window, once the rollover is over, stays
-            // the same window: its bar fills and its Continue shows.
-            for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
-                if (!aperto->isVisible() || aperto->chiuso()) continue;
-                if (!Parametro<bool>(p, "InCorso")) aperto->completa();
-                return aperto;
-            }
-            return new PremiAnnuali(p, desk);
-        });
+    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"), QStringLiteral("Premi della stagione"), {"InCorso"},
+                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+                                            // The rollover's progress window, once the rollover is over, stays
+                                            // the same window: its bar fills and its Continue shows.
+                                            for (PremiAnnuali* aperto :
+                                                 desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
+                                                if (!aperto->isVisible() || aperto->chiuso()) continue;
+                                                if (!Parametro<bool>(p, "InCorso")) aperto->completa();
+                                                return aperto;
+                                            }
+                                            return new PremiAnnuali(p, desk);
+                                        });
 }
 
 }  // namespace corvana

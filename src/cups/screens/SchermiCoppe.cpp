@@ -10,9 +10,12 @@ namespace corvana {
 
 void RegistraSchermiCoppe() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("FinalEight"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalEight(desk); });
-    r.registra(QStringLiteral("FinalFour"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalFour(desk); });
-    r.registra(QStringLiteral("CoppaItaliaB"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppaItaliaB(desk); });
+    r.registra(QStringLiteral("FinalEight"), QStringLiteral("Final Eight"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalEight(desk); });
+    r.registra(QStringLiteral("FinalFour"), QStringLiteral("Final Four"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalFour(desk); });
+    r.registra(QStringLiteral("CoppaItaliaB"), QStringLiteral("Coppa Italia di Serie B"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppaItaliaB(desk); });
     RegistraSchermiAllStar();
     RegistraPremiAnnuali();
 }

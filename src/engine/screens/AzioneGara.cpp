@@ -8,8 +8,8 @@
 #include "platform/db/Database.h"
 #include "platform/files/Percorsi.h"
 #include "platform/ui/Animazione.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
-#include "platform/ui/Modale.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -161,12 +161,12 @@ AzioneGara::AzioneGara(const Partita& p, const SceltaAnimazione& s, QWidget* par
     Cron->hide();
     timerFine_ = new QTimer(this);
     timerFine_->setSingleShot(true);
-    connect(timerFine_, &QTimer::timeout, this, &AzioneGara::fineEsito);
+    Collega(timerFine_, &QTimer::timeout, this, &AzioneGara::fineEsito);
     // the scorer's card reads the career: what fails ends here
-    connect(Fls, &Animazione::finito, this, [this] { AlBordo([this] { fineFilmato(); }); });
-    QTimer::singleShot(tempoInizio, this, &AzioneGara::inizia);
+    Collega(Fls, &Animazione::finito, this, &AzioneGara::fineFilmato);
+    Rinvia(tempoInizio, this, &AzioneGara::inizia);
     // A replay that never reaches its end closes anyway.
-    QTimer::singleShot(tempoLimite, this, &QDialog::accept);
+    Rinvia(tempoLimite, this, &QDialog::accept);
 }
 
 void AzioneGara::inizia() {
@@ -204,7 +204,7 @@ void AzioneGara::fineEsito() {
         foto_->hide();
         Cron->hide();
         Cron->clear();
-        QTimer::singleShot(tempoInizio, this, &AzioneGara::inizia);
+        Rinvia(tempoInizio, this, &AzioneGara::inizia);
         return;
     }
     accept();

@@ -11,6 +11,7 @@
 #include "matchday/screens/Attesa.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/Rotella.h"
@@ -109,7 +110,7 @@ Gara::~Gara() { p_.AggiornaSchermo = nullptr; }
 
 void Gara::impostaRiproduzione(std::function<void(const Partita&, const SceltaAnimazione&)> f) { riproduzione() = std::move(f); }
 
-Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
+Gara::Gara(Partita& p, QWidget* parent) : ConBordo<QDialog>(parent), p_(p) {
     setObjectName(QStringLiteral("Gara"));
     setWindowTitle(p.TitoloPartita.isEmpty() ? p.NomeSquadraCasa + QStringLiteral(" - ") + p.NomeSquadraOspiti : p.TitoloPartita);
     costruisci();
@@ -144,10 +145,10 @@ Gara::Gara(Partita& p, QWidget* parent) : QDialog(parent), p_(p) {
     Timer1->setInterval(p_.Opzioni.LivelloVelocita == 3 ? 350 : p_.Opzioni.LivelloVelocita == 2 ? 700 : 1000);
     // The clock plays the match (its final whistle writes it): what fails
     // ends here, failing the day that waits for the match.
-    connect(Timer1, &QTimer::timeout, this, [this] { AlBordo([this] { Tick(); }); });
+    Collega(Timer1, &QTimer::timeout, this, &Gara::Tick);
     TimerDett = new QTimer(this);
     TimerDett->setInterval(600);
-    connect(TimerDett, &QTimer::timeout, this, [this] { AlBordo([this] { mostraDettaglio(); }); });
+    Collega(TimerDett, &QTimer::timeout, this, &Gara::mostraDettaglio);
     if (modoTV()) {
         SSCommand10->hide();
         cmdStop->show();
@@ -269,23 +270,19 @@ void Gara::costruisci() {
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         scrivi(t, 12, cNome, QStringLiteral("Totali di squadra"));
         const int lato = l;
-        connect(t, &QTableWidget::cellClicked, this, [this, lato](int r, int c) {
-            AlBordo([&] {
-                if (r >= 12) return;
-                if (c == cStella) SFive(slotDaCella(lato, r));
-                else if (c == cNome) CliccaNome(slotDaCella(lato, r));
-            });
+        Collega(t, &QTableWidget::cellClicked, this, [this, lato](int r, int c) {
+            if (r >= 12) return;
+            if (c == cStella) SFive(slotDaCella(lato, r));
+            else if (c == cNome) CliccaNome(slotDaCella(lato, r));
         });
-        connect(t, &QTableWidget::cellEntered, this, [this, lato](int r, int c) {
+        Collega(t, &QTableWidget::cellEntered, this, [this, lato](int r, int c) {
             if (r < 12 && c == cNome) Movimento(slotDaCella(lato, r));
             else Spegni();
         });
         t->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(t, &QWidget::customContextMenuRequested, this, [this, t, lato](const QPoint& pos) {
-            AlBordo([&] {
-                const QModelIndex i = t->indexAt(pos);
-                if (i.isValid() && i.row() < 12 && i.column() == cNome) ApriScheda(slotDaCella(lato, i.row()));
-            });
+        Collega(t, &QWidget::customContextMenuRequested, this, [this, t, lato](const QPoint& pos) {
+            const QModelIndex i = t->indexAt(pos);
+            if (i.isValid() && i.row() < 12 && i.column() == cNome) ApriScheda(slotDaCella(lato, i.row()));
         });
         Tabellino[static_cast<size_t>(l)] = t;
         box->addWidget(t);
@@ -369,8 +366,8 @@ void Gara::costruisci() {
     cr->addWidget(Up, 0, 4);
     cr->addWidget(Down, 6, 4);
     Up->hide();
-    connect(Up, &Immagine::cliccato, this, &Gara::Su);
-    connect(Down, &Immagine::cliccato, this, &Gara::Giu);
+    Collega(Up, &Immagine::cliccato, this, &Gara::Su);
+    Collega(Down, &Immagine::cliccato, this, &Gara::Giu);
     const auto pagine = [this](int n) { ScorriCronaca(n); };
     RotellaPerFrecce(Up, Down, this, cr, pagine, Pressione::Pagina);
     basso->addLayout(cr, 3);
@@ -387,8 +384,8 @@ void Gara::costruisci() {
         Label15[static_cast<size_t>(didascalia)] = cap;
         tt->addWidget(c, r, col);
         tt->addWidget(cap, r, col + 1);
-        connect(c, &Immagine::cliccato, this, [this, c] { CliccaSwitch(c); });
-        connect(cap, &Immagine::cliccato, this, [this, didascalia] { CliccaDidascalia(didascalia); });
+        Collega(c, &Immagine::cliccato, this, [this, c] { CliccaSwitch(c); });
+        Collega(cap, &Immagine::cliccato, this, [this, didascalia] { CliccaDidascalia(didascalia); });
     };
     sw(ChkTrePunti, 0, "Forza tiro da 3", 1, 0);
     sw(chkControPiede, 1, "Contropiede", 2, 0);
@@ -409,7 +406,7 @@ void Gara::costruisci() {
         if (n == 4) Label15[5] = cap;
         tt->addWidget(o, 2 + n, 2);
         tt->addWidget(cap, 2 + n, 3);
-        connect(o, &Immagine::cliccato, this, [this, n] { VerificaOption(n); });
+        Collega(o, &Immagine::cliccato, this, [this, n] { VerificaOption(n); });
     }
     chkLive = new Immagine(this);
     lblLive = new QLabel(QStringLiteral("Live Match"), this);
@@ -421,8 +418,8 @@ void Gara::costruisci() {
     tt->addWidget(lblLive, 5, 1);
     tt->addWidget(chkAction, 6, 0);
     tt->addWidget(lblAction, 6, 1);
-    connect(chkLive, &Immagine::cliccato, this, [this] { CliccaSwitch(chkLive); });
-    connect(chkAction, &Immagine::cliccato, this, [this] { CliccaSwitch(chkAction); });
+    Collega(chkLive, &Immagine::cliccato, this, [this] { CliccaSwitch(chkLive); });
+    Collega(chkAction, &Immagine::cliccato, this, [this] { CliccaSwitch(chkAction); });
     basso->addLayout(tt, 2);
 
     auto* cmd = new QVBoxLayout;
@@ -430,11 +427,11 @@ void Gara::costruisci() {
     cmdStop->setFixedSize(32, 32);
     cmdStop->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Gara_Rosso.gif"));
     cmdStop->setToolTip(QStringLiteral("Pausa / Riprendi (Ctrl+Invio)"));
-    connect(cmdStop, &Immagine::cliccato, this, &Gara::Pausa);
+    Collega(cmdStop, &Immagine::cliccato, this, &Gara::Pausa);
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
     SSCommand10->setFixedSize(48, 48);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, [this] { AlBordo([this] { Continua(); }); });
+    Collega(SSCommand10, &Immagine::cliccato, this, &Gara::Continua);
     cmdCambiaLive = new Immagine(this);
     cmdCambiaLive->setText(QStringLiteral("Passa al Live Match!"));
     // The offer comes and goes at 37:15; its place is kept meanwhile, so the
@@ -443,18 +440,16 @@ void Gara::costruisci() {
     QSizePolicy tieniPosto = cmdCambiaLive->sizePolicy();
     tieniPosto.setRetainSizeWhenHidden(true);
     cmdCambiaLive->setSizePolicy(tieniPosto);
-    connect(cmdCambiaLive, &Immagine::cliccato, this, &Gara::PassaAlLive);
+    Collega(cmdCambiaLive, &Immagine::cliccato, this, &Gara::PassaAlLive);
     cmdRadio = new Immagine(this);
     cmdRadio->setFixedSize(32, 32);
     cmdRadio->impostaImmagine(QStringLiteral("Graphics\\Button\\prep_radio.gif"));
     cmdRadio->setToolTip(QStringLiteral("Risultati parziali"));
     // The page heads itself with the competition's name: what it cannot read it tells itself.
-    connect(cmdRadio, &Immagine::cliccato, this, [this] {
-        AlBordo([this] {
-            ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
-                                                      {QStringLiteral("serie"), statoGiornata().SerieRadio},
-                                                      {QStringLiteral("periodo"), p_.PeriodoRadio}});
-        });
+    Collega(cmdRadio, &Immagine::cliccato, this, [this] {
+        ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("D")},
+                                                  {QStringLiteral("serie"), statoGiornata().SerieRadio},
+                                                  {QStringLiteral("periodo"), p_.PeriodoRadio}});
     });
     cmd->addWidget(cmdCambiaLive);
     cmd->addWidget(cmdRadio, 0, Qt::AlignHCenter);
@@ -585,11 +580,9 @@ void Gara::avanzaTratto() {
                     auto* a = new AzioneGara(p_, s, this);
                     a->setAttribute(Qt::WA_DeleteOnClose);
                     const bool sosta = p_.SostaRichiesta() || !avanti;
-                    connect(a, &QDialog::finished, this, [this, sosta] {
-                        AlBordo([this, sosta] {
-                            if (sosta) fineTratto();
-                            else avanzaTratto();
-                        });
+                    Collega(a, &QDialog::finished, this, [this, sosta] {
+                        if (sosta) fineTratto();
+                        else avanzaTratto();
                     });
                     a->open();
                     return;
@@ -726,7 +719,7 @@ void Gara::Spegni() {
     PiccDett->hide();
 }
 
-bool Gara::eventFilter(QObject* o, QEvent* e) {
+bool Gara::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::Leave) Spegni();
     return QDialog::eventFilter(o, e);
 }

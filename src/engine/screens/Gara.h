@@ -8,6 +8,7 @@
 // one stretch. Everything shown is read from the engine after each step; a
 // click never runs inside a step.
 #include "platform/base/CasualeVista.h"
+#include "platform/ui/Bordo.h"
 
 #include <QDialog>
 #include <array>
@@ -25,7 +26,7 @@ class Immagine;
 class Partita;
 struct SceltaAnimazione;
 
-class Gara : public QDialog {
+class Gara : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     explicit Gara(Partita& p, QWidget* parent = nullptr);
@@ -114,7 +115,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void reject() override;  // Escape does not leave a match under way
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     void costruisci();

@@ -4,6 +4,7 @@
 #include "eurocups/VisteCoppeEuropee.h"
 #include "eurocups/screens/CelleCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -56,7 +57,7 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 8; ++i) {
         const Pulsante& p = kPulsanti[i];
         Girone[static_cast<size_t>(i)] = NuovoPulsante(striscia, p.nome, p.immagine, TwRect(p.left, 0, 690, 690));
-        connect(Girone[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Girone_Click(i); });
+        Collega(Girone[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Girone_Click(i); });
     }
     // the title's band inside the screen's frame, as far from its right edge as from its left
     auto* banner = FiguraCoppa(this, QRect(240, 1790, kLarghezza - 2 * 240, 510));
@@ -66,7 +67,7 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10080, 60, 600, 600));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &CoppeEuro::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &CoppeEuro::Continua);
 
     // The group view.
     PanelEurolegaPrima = PannelloCoppa(this, QRect(240, 2340, 10095, 4815));
@@ -74,8 +75,8 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     QWidget* g = PanelEurolegaPrima;
     Command1 = NuovoPulsante(g, "Command1", "Sx.gif", TwRect(120, 0, 420, 420));
     Command2 = NuovoPulsante(g, "Command2", "Dx.gif", TwRect(2640, 0, 420, 420));
-    connect(Command1, &Immagine::cliccato, this, &CoppeEuro::Command1_Click);
-    connect(Command2, &Immagine::cliccato, this, &CoppeEuro::Command2_Click);
+    Collega(Command1, &Immagine::cliccato, this, &CoppeEuro::Command1_Click);
+    Collega(Command2, &Immagine::cliccato, this, &CoppeEuro::Command2_Click);
     lblGiornata = TestoCoppa(g, 600, 80, 1980, true, Qt::AlignCenter);
     for (size_t k = 0; k < 4; ++k) LineaGara(g, 540 + 300 * static_cast<int>(k), Flag[k], lblHome[k], lblRis[k], FlagA[k], lblAway[k]);
     TestoCoppa(g, 120, 1740, 3000, true)->setText(QStringLiteral("Classifica Girone"));

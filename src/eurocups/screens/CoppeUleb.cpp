@@ -4,6 +4,7 @@
 #include "eurocups/VisteCoppeEuropee.h"
 #include "eurocups/screens/CelleCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -57,7 +58,7 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
         const QByteArray nome = QStringLiteral("Girone%1").arg(p.indice).toLatin1();
         Girone[i] = NuovoPulsante(barra, nome.constData(), p.immagine, TwRect(p.left, 0, 690, 690));
         const int indice = p.indice;
-        connect(Girone[i], &Immagine::cliccato, this, [this, indice] { Girone_Click(indice); });
+        Collega(Girone[i], &Immagine::cliccato, this, [this, indice] { Girone_Click(indice); });
     }
     auto* banner = FiguraCoppa(this, QRect(240, 1790, 10920, 510));
     banner->impostaImmagine(QStringLiteral("Graphics\\Form\\BannerCoppa.gif"));
@@ -66,7 +67,7 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10620, 120, 600, 600));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &CoppeUleb::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &CoppeUleb::Continua);
 
     const QRect area(240, 2400, 10920, 5760);
     // The group view.
@@ -75,8 +76,8 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
     QWidget* g = PanelUlebSeason;
     Command3 = NuovoPulsante(g, "Command3", "Sx.gif", TwRect(120, 0, 420, 420));
     Command4 = NuovoPulsante(g, "Command4", "Dx.gif", TwRect(2640, 0, 420, 420));
-    connect(Command3, &Immagine::cliccato, this, &CoppeUleb::Command3_Click);
-    connect(Command4, &Immagine::cliccato, this, &CoppeUleb::Command4_Click);
+    Collega(Command3, &Immagine::cliccato, this, &CoppeUleb::Command3_Click);
+    Collega(Command4, &Immagine::cliccato, this, &CoppeUleb::Command4_Click);
     lblGiornataUleb = TestoCoppa(g, 600, 80, 1980, true, Qt::AlignCenter);
     for (size_t k = 0; k < 3; ++k)
         LineaGara(g, 600 + 330 * static_cast<int>(k), FlagUleb[k], lblHomeUleb[k], lblRisUleb[k], FlagUlebA[k], lblAwayUleb[k]);

@@ -10,11 +10,13 @@ namespace corvana {
 
 void RegistraSchermiCoppeEuropee() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("CoppeEuro"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeEuro(desk); });
-    r.registra(QStringLiteral("CoppeUleb"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeUleb(desk); });
+    r.registra(QStringLiteral("CoppeEuro"), QStringLiteral("Coppe Europee"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeEuro(desk); });
+    r.registra(QStringLiteral("CoppeUleb"), QStringLiteral("Coppa ULEB"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeUleb(desk); });
     for (const char* nome : {"Sorteggio", "SorteggioUleb"}) {
         const QString coppa = QLatin1String(nome) == QLatin1String("Sorteggio") ? QStringLiteral("EUR1") : QStringLiteral("ULEB");
-        r.registra(QLatin1String(nome), [coppa](QWidget* desk, const ParametriSchermo&) -> QWidget* {
+        r.registra(QLatin1String(nome), QStringLiteral("Sorteggio"), [coppa](QWidget* desk, const ParametriSchermo&) -> QWidget* {
             // the day goes on once the player has closed it; the game ending
             // meanwhile abandons the day that opened it
             Sorteggio s(coppa, desk);

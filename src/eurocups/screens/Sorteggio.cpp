@@ -2,6 +2,7 @@
 
 #include "eurocups/screens/CelleCoppe.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -73,7 +74,7 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
     imgCage->setObjectName(QStringLiteral("imgCage"));
     imgCage->impostaImmagine(QStringLiteral("Graphics\\Form\\sorte_01.jpg"));
     imgCage->setCursor(Qt::PointingHandCursor);
-    connect(imgCage, &Immagine::cliccato, this, &Sorteggio::Avvia);
+    Collega(imgCage, &Immagine::cliccato, this, &Sorteggio::Avvia);
     pnlBiglietto = new QWidget(this);
     pnlBiglietto->setObjectName(QStringLiteral("pnlBiglietto"));
     pnlBiglietto->setGeometry(TwRect(2400, basso + 240, 0, 1440));
@@ -92,7 +93,7 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", continua);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     SSCommand10->hide();
-    connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
+    Collega(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
     Verdino = new Immagine(this);
     Verdino->setObjectName(QStringLiteral("Verdino"));
     Verdino->setGeometry(continua);
@@ -103,8 +104,8 @@ Sorteggio::Sorteggio(const QString& codice, QWidget* parent)
     TimerRuota->setInterval(250);
     TimerBiglietto = new QTimer(this);
     TimerBiglietto->setInterval(90);
-    connect(TimerRuota, &QTimer::timeout, this, &Sorteggio::TickRuota);
-    connect(TimerBiglietto, &QTimer::timeout, this, &Sorteggio::TickBiglietto);
+    Collega(TimerRuota, &QTimer::timeout, this, &Sorteggio::TickRuota);
+    Collega(TimerBiglietto, &QTimer::timeout, this, &Sorteggio::TickBiglietto);
 
     OrdineSorteggio = ::corvana::OrdineSorteggio(coppa);
     if (OrdineSorteggio.empty()) {

@@ -1,6 +1,7 @@
 #include "frame/screens/Gironi.h"
 
 #include "platform/base/Stato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -22,7 +23,7 @@ const AzzeraStato azzeraGirone(
     [] { return ConfrontaParti({"ultimoGirone"}, std::tie(ultimoGirone()), std::tuple(QString())); });
 }  // namespace
 
-Gironi::Gironi(const QString& nome, QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), nome_(nome) {
+Gironi::Gironi(const QString& nome, QWidget* parent) : ConBordo<QDialog>(parent, Qt::FramelessWindowHint | Qt::Dialog), nome_(nome) {
     setObjectName(nome);
     setModal(true);
     const int n = nome.size() >= 8 ? 8 : nome.size() >= 4 ? 4 : 2;
@@ -36,8 +37,8 @@ Gironi::Gironi(const QString& nome, QWidget* parent) : QDialog(parent, Qt::Frame
         b->setGeometry(kMargine + kLato * (i % 4), kMargine + kLato * (i / 4), kLato, kLato);
         b->impostaImmagine(immagine(i, false));
         b->setCursor(Qt::PointingHandCursor);
-        connect(b, &Immagine::entrato, this, [this, i] { sopra(i); });
-        connect(b, &Immagine::cliccato, this, [this, i] {
+        Collega(b, &Immagine::entrato, this, [this, i] { sopra(i); });
+        Collega(b, &Immagine::cliccato, this, [this, i] {
             scelta_ = lettere_[static_cast<size_t>(i)];
             ultimoGirone() = *scelta_;
             accept();
@@ -90,7 +91,7 @@ QString GironeScelto() { return ultimoGirone(); }
 // ---- drop-down list ---------------------------------------------------------
 
 Tendina::Tendina(std::function<void(int)> seleziona, QWidget* parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Popup), seleziona_(std::move(seleziona)) {
+    : ConBordo<QDialog>(parent, Qt::FramelessWindowHint | Qt::Popup), seleziona_(std::move(seleziona)) {
     setObjectName(QStringLiteral("Tendina"));
     setModal(true);
     resize(Tw(1845), Tw(1695));
@@ -120,7 +121,7 @@ void Tendina::sopra(int k) {
     if (seleziona_) seleziona_(k);
 }
 
-bool Tendina::eventFilter(QObject* o, QEvent* e) {
+bool Tendina::filtra(QObject* o, QEvent* e) {
     for (int k = 0; k < 6; ++k) {
         if (o != lblCombo[static_cast<size_t>(k)]) continue;
         if (e->type() == QEvent::Enter) sopra(k);

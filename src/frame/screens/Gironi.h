@@ -3,6 +3,8 @@
 // opened them: the group pickers ("ab" for the two B1 groups, "ABCD" for B2,
 // "ABCDEFGH" for C1) and the drop-down list `Tendina` of the squad and
 // call-up screens.
+#include "platform/ui/Bordo.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -16,7 +18,7 @@ namespace corvana {
 
 class Immagine;
 
-class Gironi : public QDialog {
+class Gironi : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     // `nome`: "ab", "ABCD" or "ABCDEFGH".
@@ -45,7 +47,7 @@ std::optional<QString> ScegliGirone(const QString& nome, QPoint posizione, QWidg
 // The letter chosen last in any picker ("" before the first choice).
 QString GironeScelto();
 
-class Tendina : public QDialog {
+class Tendina : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     // `seleziona(k)` applies entry k (0-5) of the caller's list while the
@@ -55,7 +57,7 @@ public:
     void sopra(int k);
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     std::function<void(int)> seleziona_;

@@ -9,10 +9,11 @@
 #include "frame/screens/Schermi.h"
 #include "frame/screens/SottoMenu.h"
 #include "platform/audio/Audio.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Conferme.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
-#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 
 #include <QPainter>
@@ -25,9 +26,9 @@ namespace corvana {
 
 namespace {
 // The desk: the frame's client area, painted with the background picture.
-class Desk : public QWidget {
+class Desk : public ConBordo<QWidget> {
 public:
-    explicit Desk(QWidget* parent) : QWidget(parent), sfondo_(CaricaImmagine(QStringLiteral("Graphics\\Form\\Sfondo.jpg"))) {
+    explicit Desk(QWidget* parent) : ConBordo<QWidget>(parent), sfondo_(CaricaImmagine(QStringLiteral("Graphics\\Form\\Sfondo.jpg"))) {
         setObjectName(QStringLiteral("Desk"));
         setAutoFillBackground(true);
         QPalette p = palette();
@@ -52,7 +53,7 @@ QPointer<MDIMain>& frameCorrente() {
 }
 }  // namespace
 
-MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), desk_(new Desk(this)) {
+MDIMain::MDIMain(QWidget* parent) : ConBordo<QMainWindow>(parent), desk_(new Desk(this)) {
     setObjectName(QStringLiteral("MDIMain"));
     setWindowTitle(QStringLiteral("Corvana 2008... ") + VersioneGioco());
     setCentralWidget(desk_);
@@ -69,6 +70,8 @@ MDIMain::~MDIMain() {
 MDIMain* MDIMain::corrente() { return frameCorrente(); }
 
 bool MDIMain::carica() {
+    // the game's start is the game's own work, though a handler runs it
+    const LavoroDelGioco lavoro;
     ctx().MusicaAttiva = AudioDisponibile();
     QString avviso;
     try {
@@ -158,21 +161,21 @@ bool MDIMain::ricostruisci(bool taci) {
     bottom_->hide();
     lato_->hide();
 
-    connect(alto_, &Alto::attivato, this, [this] { QTimer::singleShot(0, this, [this] { AttivaAlto(); }); });
+    Collega(alto_, &Alto::attivato, this, [this] { Rinvia(0, this, [this] { AttivaAlto(); }); });
     // queued: the day's work rebuilds (and so deletes) the bar whose button was clicked
-    connect(bottom_, &Bottom::avanza, this, &MDIMain::Avanza, Qt::QueuedConnection);
-    connect(bottom_, &Bottom::continuaFino, this, &MDIMain::ContinuaFino, Qt::QueuedConnection);
-    connect(bottom_, &Bottom::menu, this, &MDIMain::TornaAlMenu, Qt::QueuedConnection);
-    connect(lato_, &Lato::pulsante, this, &MDIMain::apriSottoMenu, Qt::QueuedConnection);
-    connect(lato_, &Lato::rosa, this, [this] {
+    Collega(bottom_, &Bottom::avanza, this, &MDIMain::Avanza, Qt::QueuedConnection);
+    Collega(bottom_, &Bottom::continuaFino, this, &MDIMain::ContinuaFino, Qt::QueuedConnection);
+    Collega(bottom_, &Bottom::menu, this, &MDIMain::TornaAlMenu, Qt::QueuedConnection);
+    Collega(lato_, &Lato::pulsante, this, &MDIMain::apriSottoMenu, Qt::QueuedConnection);
+    Collega(lato_, &Lato::rosa, this, [this] {
         if (!SchermoDisponibile(QStringLiteral("Rosa"))) return;
         NascondiPannelli();
         ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
     });
-    connect(lato_, &Lato::cerca, this, [] {
+    Collega(lato_, &Lato::cerca, this, [] {
         if (SchermoDisponibile(QStringLiteral("Cerca"))) ApriSchermo(QStringLiteral("Cerca"));
     });
-    connect(lato_, &Lato::volume, this, [this] {
+    Collega(lato_, &Lato::volume, this, [this] {
         CambiaSuono();
         if (lato_) lato_->aggiornaSegnali();
     });
@@ -203,7 +206,7 @@ bool MDIMain::ricostruisci(bool taci) {
         alto_->raise();
         giornoInCoda_ = true;
         inRicostruzione_ = false;
-        QTimer::singleShot(0, this, [this] {
+        Rinvia(0, this, [this] {
             if (!giornoInCoda_) return;
             giornoInCoda_ = false;
             ChiamaAggancio("proseguiGiornata", agganciFrame().proseguiGiornata);
@@ -233,11 +236,9 @@ void MDIMain::PresenteCambiato() {
     if (!DbSav().inTransazione()) return AggiornaAlto();
     if (std::exchange(presenteInCoda_, true)) return;
     // a read from the event loop, inside the action: what fails stops at its edge
-    QTimer::singleShot(0, this, [this] {
-        AlBordo([this] {
-            presenteInCoda_ = false;
-            if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
-        });
+    Rinvia(0, this, [this] {
+        presenteInCoda_ = false;
+        if (alto_ && ctx().DbSalvataggio) alto_->Cassa->setText(CassaUtente());
     });
 }
 

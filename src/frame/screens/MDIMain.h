@@ -4,6 +4,7 @@
 // its four panels (top bar, side bar, bottom bar, standings), rebuilt from
 // the career's tables after every action.
 #include "frame/screens/Pannelli.h"
+#include "platform/ui/Bordo.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,7 +15,7 @@ namespace corvana {
 // rebuild tell the player.
 inline const QString kTitoloScrivania = QStringLiteral("Corvana");
 
-class MDIMain : public QMainWindow {
+class MDIMain : public ConBordo<QMainWindow> {
     Q_OBJECT
 public:
     explicit MDIMain(QWidget* parent = nullptr);

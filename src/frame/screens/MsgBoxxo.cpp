@@ -4,6 +4,7 @@
 #include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
@@ -52,12 +53,12 @@ MsgBoxxo::MsgBoxxo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     cmdNo->setGeometry(TwRect(3240, 1920, 2070, 540));
     cmdNo->hide();
 
-    connect(Command1, &Immagine::cliccato, this, &QDialog::accept);
-    connect(cmdYes, &Immagine::cliccato, this, [this] {
+    Collega(Command1, &Immagine::cliccato, this, &QDialog::accept);
+    Collega(cmdYes, &Immagine::cliccato, this, [this] {
         ctx().RispostaMsg = QStringLiteral("SI");
         accept();
     });
-    connect(cmdNo, &Immagine::cliccato, this, [this] {
+    Collega(cmdNo, &Immagine::cliccato, this, [this] {
         ctx().RispostaMsg = QStringLiteral("NO");
         accept();
     });

@@ -5,6 +5,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -22,9 +23,9 @@ namespace {
 
 // The pop-up with the artist and title of the track that just started: it
 // rises from the bottom-left corner, stays, and sinks out of sight.
-class Id3 : public QWidget {
+class Id3 : public ConBordo<QWidget> {
 public:
-    explicit Id3(QWidget* parent) : QWidget(parent) {
+    explicit Id3(QWidget* parent) : ConBordo<QWidget>(parent) {
         setObjectName(QStringLiteral("Id3"));
         resize(Tw(3975), Tw(675));
         Label1 = new QLabel(this);
@@ -37,7 +38,7 @@ public:
         }
         Label1->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
         timer_.setInterval(100);
-        QObject::connect(&timer_, &QTimer::timeout, this, [this] { passo(); });
+        Collega(&timer_, &QTimer::timeout, this, [this] { passo(); });
     }
     void mostra(const QString& artista, const QString& titolo) {
         Label1->setText(artista);
@@ -89,9 +90,9 @@ private:
 };
 
 // The notice shown once per start when there is no music.
-class NoMusic : public QDialog {
+class NoMusic : public ConBordo<QDialog> {
 public:
-    explicit NoMusic(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
+    explicit NoMusic(QWidget* parent) : ConBordo<QDialog>(parent, Qt::FramelessWindowHint | Qt::Dialog) {
         setObjectName(QStringLiteral("noMusic"));
         setModal(true);
         resize(Tw(4575), Tw(2055));
@@ -109,7 +110,7 @@ public:
         chiudi->setGeometry(TwRect(4270, 0, 300, 300));
         chiudi->setText(QStringLiteral("✕"));
         chiudi->setAlignment(Qt::AlignCenter);
-        QObject::connect(chiudi, &Immagine::cliccato, this, [this] {
+        Collega(chiudi, &Immagine::cliccato, this, [this] {
             if (Check1->isChecked()) QFile::remove(RisolviFile(QStringLiteral("Sound/nomusic.txt")));
             accept();
         });
@@ -218,7 +219,7 @@ void AvviaMusica(QWidget* frame) {
 
     s.timerMusica = new QTimer(frame);
     s.timerMusica->setInterval(5000);
-    QObject::connect(s.timerMusica, &QTimer::timeout, frame, [] {
+    Collega(s.timerMusica, &QTimer::timeout, frame, [] {
         StatoMusica& m = sm();
         if (ctx().MusicaAttiva && !ctx().MusicaSospesa && !m.musica->suona()) {
             FermaAudio();
@@ -227,13 +228,13 @@ void AvviaMusica(QWidget* frame) {
     });
     s.timerFolla = new QTimer(frame);
     s.timerFolla->setInterval(100);
-    QObject::connect(s.timerFolla, &QTimer::timeout, frame, [] {
+    Collega(s.timerFolla, &QTimer::timeout, frame, [] {
         StatoMusica& m = sm();
         if (ctx().MusicaAttiva && !m.musica->suona() && !m.folla->suona()) SuonaFolla();
     });
     s.timerStoppa = new QTimer(frame);
     s.timerStoppa->setInterval(150);
-    QObject::connect(s.timerStoppa, &QTimer::timeout, frame, [] {
+    Collega(s.timerStoppa, &QTimer::timeout, frame, [] {
         StatoMusica& m = sm();
         ++m.passiSfumatura;
         m.musica->impostaVolume(VolumeSfumatura(m.passiSfumatura));

@@ -2,6 +2,7 @@
 
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -27,7 +28,7 @@ QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, int h = 
 }
 }  // namespace
 
-News::News(QWidget* parent) : QWidget(parent) {
+News::News(QWidget* parent) : ConBordo<QWidget>(parent) {
     resize(Tw(10740), Tw(7365));
     etichetta(this, QStringLiteral("Label10_0"), 840, 970, 2000, 255, QStringLiteral("Mittente"));
     etichetta(this, QStringLiteral("Label10_1"), 3240, 970, 1000, 255, QStringLiteral("Data"));
@@ -46,7 +47,7 @@ News::News(QWidget* parent) : QWidget(parent) {
             w->setCursor(Qt::PointingHandCursor);
             w->installEventFilter(this);
         }
-        connect(Icona[k], &Immagine::cliccato, this, [this, i] { apriVoce(i); });
+        Collega(Icona[k], &Immagine::cliccato, this, [this, i] { apriVoce(i); });
     }
     ScorriSu = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Scroll_Verde_alto.gif"), this);
     ScorriSu->setObjectName(QStringLiteral("ScorriSu"));
@@ -54,8 +55,8 @@ News::News(QWidget* parent) : QWidget(parent) {
     ScorriGiu = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Scroll_Verde_basso.gif"), this);
     ScorriGiu->setObjectName(QStringLiteral("ScorriGiu"));
     ScorriGiu->setGeometry(TwRect(9960, 3285, 390, 435));
-    connect(ScorriSu, &Immagine::cliccato, this, [this] { scorri(-1); });
-    connect(ScorriGiu, &Immagine::cliccato, this, [this] { scorri(1); });
+    Collega(ScorriSu, &Immagine::cliccato, this, [this] { scorri(-1); });
+    Collega(ScorriGiu, &Immagine::cliccato, this, [this] { scorri(1); });
     RotellaPerFrecce(ScorriSu, ScorriGiu, this, TwRect(480, 1320, 9870, 2400), [this](int n) { scorri(n); });
     Label1 = etichetta(this, QStringLiteral("Label1"), 8160, 630, 2220, 300, QStringLiteral("Segna tutte come già lette"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -67,14 +68,14 @@ News::News(QWidget* parent) : QWidget(parent) {
     IconaB->setObjectName(QStringLiteral("IconaB"));
     IconaB->setGeometry(TwRect(7920, 660, 240, 240));
     IconaB->impostaImmagine(QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
-    connect(IconaB, &Immagine::cliccato, this, &News::segnaTutte);
+    Collega(IconaB, &Immagine::cliccato, this, &News::segnaTutte);
     Image1 = new Immagine(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(TwRect(9960, 120, 615, 495));
     Image1->setText(QStringLiteral("✕"));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setCursor(Qt::PointingHandCursor);
-    connect(Image1, &Immagine::cliccato, this, &News::chiudi);
+    Collega(Image1, &Immagine::cliccato, this, &News::chiudi);
 
     etichetta(this, QStringLiteral("lblDa"), 600, 4110, 360, 255, QStringLiteral("da:"));
     Mitt = etichetta(this, QStringLiteral("Mitt"), 960, 4110, 3375);
@@ -96,7 +97,7 @@ News::News(QWidget* parent) : QWidget(parent) {
     DettGio->setGeometry(TwRect(9840, 6480, 240, 240));
     DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
     DettGio->setCursor(Qt::PointingHandCursor);
-    connect(DettGio, &Immagine::cliccato, this, &News::vedi);
+    Collega(DettGio, &Immagine::cliccato, this, &News::vedi);
     for (QWidget* w : {static_cast<QWidget*>(Mitt), static_cast<QWidget*>(Dat), static_cast<QWidget*>(OggDett),
                        static_cast<QWidget*>(lblCordiali), static_cast<QWidget*>(DETTLBL), static_cast<QWidget*>(DettGio)})
         w->hide();
@@ -188,7 +189,7 @@ void News::chiudi() {
     if (MDIMain* f = MDIMain::corrente()) f->MostraBarre();
 }
 
-bool News::eventFilter(QObject* o, QEvent* e) {
+bool News::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease) {
         if (o == Label1) segnaTutte();
         for (int i = 0; i < 10; ++i) {

@@ -4,6 +4,7 @@
 // whether it was read; a click shows the item as a letter below and marks it
 // read; "Vedi" opens the screen it concerns.
 #include "frame/Posta.h"
+#include "platform/ui/Bordo.h"
 
 #include <QWidget>
 #include <array>
@@ -15,7 +16,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class News : public QWidget {
+class News : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit News(QWidget* parent);
@@ -41,7 +42,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     int PrimaRiga = 0;

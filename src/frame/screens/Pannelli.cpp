@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/Posta.h"
 #include "frame/Ricostruzione.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -50,7 +51,7 @@ const QString Pulsanti[] = {QStringLiteral("calen"), QStringLiteral("team"), QSt
 
 // ---- top bar ----------------------------------------------------------------
 
-Alto::Alto(QWidget* parent) : QWidget(parent) {
+Alto::Alto(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Alto"));
     resize(Tw(14430), Tw(1395));
     Image1 = immagine(this, "Image1", 240, 300, 480, 480, QStringLiteral("Graphics\\MsgBox\\sorteggio.gif"));
@@ -148,7 +149,7 @@ void Alto::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247), QColor
 
 // ---- bottom bar -------------------------------------------------------------
 
-Bottom::Bottom(QWidget* parent) : QWidget(parent) {
+Bottom::Bottom(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Bottom"));
     resize(Tw(9345), Tw(1320));
     Logo = immagine(this, "Logo", 480, 232, 750, 750);
@@ -162,17 +163,17 @@ Bottom::Bottom(QWidget* parent) : QWidget(parent) {
     Image3 = immagine(this, "Image3", 8280, 240, 720, 720, QStringLiteral("Graphics\\Button\\continua_big.gif"));
     Image3->setToolTip(QStringLiteral("Avanza alla prossima giornata di calendario"));
     for (Immagine* b : {Image1, Image2, Image3}) b->setCursor(Qt::PointingHandCursor);
-    connect(Image1, &Immagine::cliccato, this, [this] {
+    Collega(Image1, &Immagine::cliccato, this, [this] {
         Image1->impostaImmagine(QStringLiteral("Graphics\\Button\\continuatillend_over.gif"));
         repaint();
         Q_EMIT continuaFino();
     });
-    connect(Image2, &Immagine::cliccato, this, [this] {
+    Collega(Image2, &Immagine::cliccato, this, [this] {
         Image2->impostaImmagine(QStringLiteral("Graphics\\Button\\menu_over.gif"));
         repaint();
         Q_EMIT menu();
     });
-    connect(Image3, &Immagine::cliccato, this, [this] {
+    Collega(Image3, &Immagine::cliccato, this, [this] {
         Image3->impostaImmagine(QStringLiteral("Graphics\\Button\\continua_big_over.gif"));
         repaint();
         Q_EMIT avanza();
@@ -204,7 +205,7 @@ void Bottom::paintEvent(QPaintEvent*) { sfondo(this, QColor(250, 250, 247), QCol
 
 // ---- side bar ---------------------------------------------------------------
 
-Lato::Lato(QWidget* parent) : QWidget(parent) {
+Lato::Lato(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Lato"));
     resize(Tw(1800), Tw(6435));
     setMouseTracking(true);
@@ -218,8 +219,8 @@ Lato::Lato(QWidget* parent) : QWidget(parent) {
         b->setCursor(Qt::PointingHandCursor);
         b->setMouseTracking(true);
         Image1[static_cast<size_t>(k)] = b;
-        connect(b, &Immagine::entrato, this, [this, k] { hover(k); });
-        connect(b, &Immagine::cliccato, this, [this, k] { Q_EMIT pulsante(k); });
+        Collega(b, &Immagine::entrato, this, [this, k] { hover(k); });
+        Collega(b, &Immagine::cliccato, this, [this, k] { Q_EMIT pulsante(k); });
     }
     Taggo = etichetta(this, "Taggo", 1200, 4560, 375);
     Taggo->hide();
@@ -230,9 +231,9 @@ Lato::Lato(QWidget* parent) : QWidget(parent) {
     Image3->setToolTip(QStringLiteral("Ricerca giocatori e squadre"));
     Image2 = immagine(this, "Image2", 970, 6000, 240, 240, QStringLiteral("Graphics\\TipoNews\\Rosa.gif"));
     Image2->setToolTip(QStringLiteral("Vai direttamente alla rosa della squadra"));
-    connect(ImgVolume, &Immagine::cliccato, this, &Lato::volume);
-    connect(Image3, &Immagine::cliccato, this, &Lato::cerca);
-    connect(Image2, &Immagine::cliccato, this, &Lato::rosa);
+    Collega(ImgVolume, &Immagine::cliccato, this, &Lato::volume);
+    Collega(Image3, &Immagine::cliccato, this, &Lato::cerca);
+    Collega(Image2, &Immagine::cliccato, this, &Lato::rosa);
     aggiornaSegnali();
     AggiornaPulsantiLato();
 }
@@ -308,7 +309,7 @@ void Lato::paintEvent(QPaintEvent*) { sfondo(this, QColor(38, 52, 74), QColor(20
 
 // ---- standings panel --------------------------------------------------------
 
-ClassLato::ClassLato(QWidget* parent) : QWidget(parent) {
+ClassLato::ClassLato(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("ClassLato"));
     resize(Tw(3285), Tw(4500));
     for (int i = 0; i < 18; ++i) {

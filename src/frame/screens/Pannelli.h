@@ -3,6 +3,8 @@
 // coach, money, the next match), the side bar (the five main buttons and
 // three small icons), the bottom bar (competition, round, place and the
 // advance buttons) and the standings panel.
+#include "platform/ui/Bordo.h"
+
 #include <QLabel>
 #include <QWidget>
 #include <array>
@@ -13,7 +15,7 @@ class Immagine;
 class PulsanteImmagine;
 struct Pannelli;
 
-class Alto : public QWidget {
+class Alto : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Alto(QWidget* parent);
@@ -45,7 +47,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-class Bottom : public QWidget {
+class Bottom : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Bottom(QWidget* parent);
@@ -68,7 +70,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-class Lato : public QWidget {
+class Lato : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Lato(QWidget* parent);
@@ -99,7 +101,7 @@ private:
     void hover(int k);
 };
 
-class ClassLato : public QWidget {
+class ClassLato : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit ClassLato(QWidget* parent);

@@ -11,11 +11,93 @@
 #include "platform/base/Interruzione.h"
 #include "platform/db/Conferme.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Modale.h"
 
 #include <QScopeGuard>
 #include <utility>
 
 namespace corvana {
+
+namespace {
+
+// The runners under way, nested or not: back to 0 as each returns, nothing
+// to reset.
+int azioniInCorso = 0;
+// The handlers' edges the innermost runner's action began inside (a handler
+// called while it waits is inside one more): put back as each runner
+// returns, nothing to reset either.
+int bordiDellAzione = -1;
+
+struct AzioneAperta {
+    AzioneAperta() : bordiFuori_(std::exchange(bordiDellAzione, BordiAperti())) { ++azioniInCorso; }
+    ~AzioneAperta() {
+        --azioniInCorso;
+        bordiDellAzione = bordiFuori_;
+    }
+    AzioneAperta(const AzioneAperta&) = delete;
+    AzioneAperta& operator=(const AzioneAperta&) = delete;
+
+private:
+    int bordiFuori_;
+};
+
+const QString kNullaModificato = QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1");
+
+// A failure that is no database error as the player reads it: the game's own
+// fault, its words kept for whoever reports it.
+ErroreDb ErroreDelGioco(const char* cosa) {
+    return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
+}
+
+EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo) {
+    RipristinaEstrazioni();
+    const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
+    // No next day of continue-until after a failure the player has to read.
+    statoFrame().ContinuaFinoAllaFine = false;
+    // What the top bar showed of the undone work goes with it before he reads
+    // why; a stopped season end's line comes once its stop is told.
+    if (MDIMain* f = MDIMain::corrente(); f && !FineStagioneFermata()) f->PresenteAnnullato();
+    // The season end the action went on with stopped on the way: what it
+    // did before the step that failed stays done.
+    if (FineStagioneFermata()) MostraFineStagioneFermata(e);
+    // Part of the click stays written (a day committed, then what shows
+    // it failed): the reason alone, which says nothing saved was lost.
+    else if (esito == EsitoAzione::ScrittaInParte) MostraErrore(QStringLiteral("%1"), e, titolo);
+    else MostraErrore(kNullaModificato, e, titolo);
+    return esito;
+}
+
+// A screen's making: false when it failed, its draws put back and told under
+// the screen's title. What it cannot keep to itself goes on: the game
+// ending, a read SQLite answered by ending the open transaction, and any
+// failure of a screen made as a step of a runner's action, which that
+// action's runner tells.
+bool Fatto(const std::function<void()>& fai, const QString& titolo) {
+    const TentativoRaccolto tentativo;
+    const auto rifiutato = [&titolo](const std::exception& e) {
+        RipristinaEstrazioni();
+        MostraErrore(kNullaModificato, e, titolo);
+        return false;
+    };
+    try {
+        fai();
+        return true;
+    } catch (const Interruzione&) {
+        throw;
+    } catch (const ErroreDb& e) {
+        ProseguiSenzaLettura(e);
+        if (PassoDiUnAzione()) throw;
+        return rifiutato(e);
+    } catch (const std::exception& e) {
+        if (PassoDiUnAzione()) throw;
+        return rifiutato(ErroreDelGioco(e.what()));
+    } catch (...) {
+        if (PassoDiUnAzione()) throw;
+        return rifiutato(ErroreDelGioco("eccezione sconosciuta"));
+    }
+}
+
+}  // namespace
 
 // The screens' factories are wiring, registered at start, and the desk
 // follows its frame: no reset.
@@ -48,9 +130,14 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
     // runner; the draws a screen makes as the game's, with DelGioco.
     const QByteArray cosa = (QStringLiteral("lo schermo ") + nome).toUtf8();
     const SoloVista vista(cosa.constData());
-    QWidget* w = (*it)(desk_, p);
+    QWidget* w = nullptr;
+    if (!Fatto([&] { w = (*it)(desk_, p); }, titoli_.value(nome))) {
+        rifiutata = true;
+        return nullptr;
+    }
     if (w) {
         w->setObjectName(nome);
+        ImpostaTitolo(w, titoli_.value(nome));
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         w->raise();
@@ -59,13 +146,14 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
 }
 
 void RegistroSchermi::registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f) {
-    registra(nome, [this, titolo, apertura = std::move(apertura), f = std::move(f)](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        if (EseguiAzione(apertura, titolo)) return f(desk, p);
-        // told to this screen's making (those opened inside the opening
-        // have given the place back)
-        *rifiutata_ = true;
-        return nullptr;
-    });
+    registra(nome, titolo,
+             [this, titolo, apertura = std::move(apertura), f = std::move(f)](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+                 if (EseguiAzione(apertura, titolo)) return f(desk, p);
+                 // told to this screen's making (those opened inside the opening
+                 // have given the place back)
+                 *rifiutata_ = true;
+                 return nullptr;
+             });
 }
 
 void RegistroSchermi::apri(const QString& nome, const ParametriSchermo& p) {
@@ -113,45 +201,6 @@ bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
     return true;
 }
 
-namespace {
-
-// The runners under way, nested or not: back to 0 as each returns, nothing
-// to reset.
-int azioniInCorso = 0;
-
-struct AzioneAperta {
-    AzioneAperta() { ++azioniInCorso; }
-    ~AzioneAperta() { --azioniInCorso; }
-    AzioneAperta(const AzioneAperta&) = delete;
-    AzioneAperta& operator=(const AzioneAperta&) = delete;
-};
-
-// A failure that is no database error as the player reads it: the game's own
-// fault, its words kept for whoever reports it.
-ErroreDb ErroreDelGioco(const char* cosa) {
-    return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
-}
-
-EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo) {
-    RipristinaEstrazioni();
-    const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
-    // No next day of continue-until after a failure the player has to read.
-    statoFrame().ContinuaFinoAllaFine = false;
-    // What the top bar showed of the undone work goes with it before he reads
-    // why; a stopped season end's line comes once its stop is told.
-    if (MDIMain* f = MDIMain::corrente(); f && !FineStagioneFermata()) f->PresenteAnnullato();
-    // The season end the action went on with stopped on the way: what it
-    // did before the step that failed stays done.
-    if (FineStagioneFermata()) MostraFineStagioneFermata(e);
-    // Part of the click stays written (a day committed, then what shows
-    // it failed): the reason alone, which says nothing saved was lost.
-    else if (esito == EsitoAzione::ScrittaInParte) MostraErrore(QStringLiteral("%1"), e, titolo);
-    else MostraErrore(QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"), e, titolo);
-    return esito;
-}
-
-}  // namespace
-
 bool EseguiAzione(const std::function<void()>& azione, const QString& titolo) {
     return EseguiAzioneConEsito(azione, titolo) == EsitoAzione::Riuscita;
 }
@@ -187,5 +236,7 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
 }
 
 bool AzioneInCorso() { return azioniInCorso > 0; }
+
+bool PassoDiUnAzione() { return azioniInCorso > 0 && BordiAperti() == bordiDellAzione; }
 
 }  // namespace corvana

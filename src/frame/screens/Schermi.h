@@ -16,25 +16,30 @@ public:
     using Fabbrica = std::function<QWidget*(QWidget* desk, const ParametriSchermo&)>;
 
     static RegistroSchermi& istanza();
-    void registra(const QString& nome, Fabbrica f) { fabbriche_.insert(nome, std::move(f)); }
+    // The screen `nome`, made by `f`, with its title: what fails in its
+    // handlers, or in its making, is told under it.
+    void registra(const QString& nome, const QString& titolo, Fabbrica f) {
+        fabbriche_.insert(nome, std::move(f));
+        titoli_.insert(nome, titolo);
+    }
     // A screen that takes parameters names them (`chiavi`), and its factory
     // reads them with Parametro(): opening it with another name (a misspelt
     // key, which would read as 0) is a fault, reported on stderr and in the
     // game's message box.
-    void registra(const QString& nome, QStringList chiavi, Fabbrica f) {
+    void registra(const QString& nome, const QString& titolo, QStringList chiavi, Fabbrica f) {
         chiavi_.insert(nome, std::move(chiavi));
-        registra(nome, std::move(f));
+        registra(nome, titolo, std::move(f));
     }
     // A screen the game may ask for again while it is open (the season end's
     // screens, when the chain is taken up again): the open one comes to the
     // front instead of a second one.
-    void registraUnica(const QString& nome, Fabbrica f) {
-        registra(nome, std::move(f));
+    void registraUnica(const QString& nome, const QString& titolo, Fabbrica f) {
+        registra(nome, titolo, std::move(f));
         uniche_.insert(nome);
     }
-    void registraUnica(const QString& nome, QStringList chiavi, Fabbrica f) {
+    void registraUnica(const QString& nome, const QString& titolo, QStringList chiavi, Fabbrica f) {
         chiavi_.insert(nome, std::move(chiavi));
-        registraUnica(nome, std::move(f));
+        registraUnica(nome, titolo, std::move(f));
     }
     // A screen that writes as it opens (offers drawn the first time a season
     // shows them, a pool of candidates): `apertura` runs through EseguiAzione
@@ -45,6 +50,7 @@ public:
     void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     QStringList nomi() const { return fabbriche_.keys(); }
+    QString titolo(const QString& nome) const { return titoli_.value(nome); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
     // frame, not a screen. Without one the name goes to the autopilot.
@@ -53,7 +59,14 @@ public:
     // a screen refused as it opened, or one done before it returns: a modal
     // window). While it is made and first shown it only shows: its draws
     // are not the game's (SoloVista), but for the game's own work it runs
-    // (its opening, any action through the runner; DelGioco).
+    // (its opening, any action through the runner; DelGioco). Its making is
+    // a piece of work of its own: when it fails, no screen is made, its draws
+    // go back, and the opening is refused (ApriSchermo answers false), told
+    // under the screen's title as a runner tells a failure; but the game
+    // ending passes through, and so does a failure SQLite answered by
+    // ending the open transaction (the day fails whole), or one of a screen
+    // made as a step of a runner's action (not from a handler called while
+    // it waits), which fails that action as its other steps do.
     QWidget* crea(const QString& nome, const ParametriSchermo& p = {});
     // Opens a registered screen; a name without a screen goes to the autopilot.
     void apri(const QString& nome, const ParametriSchermo& p) override;
@@ -80,6 +93,7 @@ private:
     QWidget* crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata);
 
     QHash<QString, Fabbrica> fabbriche_;
+    QHash<QString, QString> titoli_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
@@ -125,5 +139,9 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
 // Whether a button's action is running: what fails inside it (the desk asked
 // back as the action's last step) is the runner's to tell.
 bool AzioneInCorso();
+// Whether the code running is a step of a runner's action itself, not a
+// handler called while the action waits (in a modal window, in a loop of
+// its own).
+bool PassoDiUnAzione();
 
 }  // namespace corvana

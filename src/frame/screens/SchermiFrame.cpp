@@ -9,7 +9,7 @@ namespace corvana {
 
 void RegistraSchermiFrame() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("News"), [](QWidget* desk, const ParametriSchermo&) { return new News(desk); });
+    r.registra(QStringLiteral("News"), QStringLiteral("News"), [](QWidget* desk, const ParametriSchermo&) { return new News(desk); });
     // Logic that asks for the desk back (a career created or loaded, the
     // friendlies planned) asks for it by the name "AggiornaPannelli".
     r.impostaAggiornaPannelli([] {

@@ -2,6 +2,7 @@
 
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -59,7 +60,7 @@ SottoMenu::Definizione SottoMenu::definizione(int tipo) {
 
 SottoMenu::SottoMenu(int tipo, QWidget* desk) : SottoMenu(definizione(tipo), desk) { tipo_ = std::clamp(tipo, 0, 3); }
 
-SottoMenu::SottoMenu(const Definizione& m, QWidget* desk) : QWidget(desk), tipo_(-1) {
+SottoMenu::SottoMenu(const Definizione& m, QWidget* desk) : ConBordo<QWidget>(desk), tipo_(-1) {
     setObjectName(m.nome);
     setAttribute(Qt::WA_DeleteOnClose);
     altezza_ = m.altezza;
@@ -75,7 +76,7 @@ SottoMenu::SottoMenu(const Definizione& m, QWidget* desk) : QWidget(desk), tipo_
         if (v.tooltip) b->setToolTip(QString::fromUtf8(v.tooltip));
         if (v.tag) b->impostaTag(QLatin1String(v.tag));
         b->setCursor(Qt::PointingHandCursor);
-        connect(b, &Immagine::cliccato, this, [this, v, b] { clic(v, b); });
+        Collega(b, &Immagine::cliccato, this, [this, v, b] { clic(v, b); });
         pulsanti_.emplace_back(v.indice, b);
     }
     Image11 = new Immagine(this);
@@ -85,7 +86,7 @@ SottoMenu::SottoMenu(const Definizione& m, QWidget* desk) : QWidget(desk), tipo_
     Image11->setAlignment(Qt::AlignCenter);
     Image11->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     Image11->setCursor(Qt::PointingHandCursor);
-    connect(Image11, &Immagine::cliccato, this, [this] {
+    Collega(Image11, &Immagine::cliccato, this, [this] {
         Timer1->stop();  // closing while still opening stops the opening
         Timer2->start();
     });
@@ -104,8 +105,8 @@ SottoMenu::SottoMenu(const Definizione& m, QWidget* desk) : QWidget(desk), tipo_
     Timer1->setInterval(m.intervallo);
     Timer2 = new QTimer(this);
     Timer2->setInterval(m.intervallo);
-    connect(Timer1, &QTimer::timeout, this, &SottoMenu::apri);
-    connect(Timer2, &QTimer::timeout, this, &SottoMenu::chiudi);
+    Collega(Timer1, &QTimer::timeout, this, &SottoMenu::apri);
+    Collega(Timer2, &QTimer::timeout, this, &SottoMenu::chiudi);
     imposta(m.iniziale);
     Timer1->start();
 }

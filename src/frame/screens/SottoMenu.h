@@ -3,6 +3,8 @@
 // that replace the first two during a tournament): a strip of picture
 // buttons that slides open to the right of the side bar; each button opens
 // a screen over the desk, the close image slides the strip shut.
+#include "platform/ui/Bordo.h"
+
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -11,7 +13,7 @@ namespace corvana {
 
 class Immagine;
 
-class SottoMenu : public QWidget {
+class SottoMenu : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     struct Voce {

@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
 #include "league/screens/SelettoreSerie.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -22,7 +23,7 @@ int top(int r) { return kPrima + kRiga * r; }
 const QColor verde(0, 128, 0);
 }  // namespace
 
-Calendario::Calendario(QWidget* parent) : QWidget(parent) {
+Calendario::Calendario(QWidget* parent) : ConBordo<QWidget>(parent) {
     PreparaSchermo(this, "Calendario", 9600, 7200);
 
     TitoloOmbra = new QLabel(this);
@@ -35,14 +36,14 @@ Calendario::Calendario(QWidget* parent) : QWidget(parent) {
     // round, at its picture's shape
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8700, 6360, 600, 600));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Calendario::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Calendario::Continua);
 
     Label14 = NuovoPulsante(this, "Label14", "Scroll_Sinistra.gif", TwRect(3240, 840, 360, 360));
     Label14->setToolTip(QStringLiteral("Giornata precedente"));
     Label7 = NuovoPulsante(this, "Label7", "Scroll_Destra.gif", TwRect(6000, 840, 360, 360));
     Label7->setToolTip(QStringLiteral("Giornata successiva"));
-    connect(Label14, &Immagine::cliccato, this, &Calendario::Precedente);
-    connect(Label7, &Immagine::cliccato, this, &Calendario::Successiva);
+    Collega(Label14, &Immagine::cliccato, this, &Calendario::Precedente);
+    Collega(Label7, &Immagine::cliccato, this, &Calendario::Successiva);
     lblData = new QLabel(this);
     lblData->setObjectName(QStringLiteral("lblData"));
     lblData->setGeometry(TwRect(3660, 870, 2280, 300));

@@ -5,6 +5,7 @@
 // round, the series buttons switch league. Continue gives the desk back. A
 // name or town too long for its column is cut at its end, whole in its tooltip.
 #include "league/GiornataSerie.h"
+#include "platform/ui/Bordo.h"
 
 #include <QWidget>
 #include <vector>
@@ -16,7 +17,7 @@ namespace corvana {
 class Immagine;
 class SelettoreSerie;
 
-class Calendario : public QWidget {
+class Calendario : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Calendario(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "frame/screens/Schermi.h"
 #include "league/screens/SelettoreSerie.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QHBoxLayout>
@@ -90,7 +91,7 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
     // eighteen clubs without scrolling
     Tabella->verticalHeader()->setDefaultSectionSize(26);
     Tabella->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Tabella, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    Collega(Tabella, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         const QModelIndex i = Tabella->indexAt(pos);
         if (!i.isValid() || i.row() >= static_cast<int>(vista_.Righe.size())) return;
         if (SchermoDisponibile(QStringLiteral("DatiTeam")))
@@ -120,11 +121,11 @@ ClassificaOld::ClassificaOld(QWidget* parent) : QWidget(parent) {
         t->hide();
         Giri[static_cast<size_t>(i)] = t;
         basso->addWidget(t);
-        connect(t, &Immagine::cliccato, this, [this, i] { Girone(i); });
+        Collega(t, &Immagine::cliccato, this, [this, i] { Girone(i); });
     }
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &ClassificaOld::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &ClassificaOld::Continua);
     basso->addWidget(SSCommand10);
     v->addLayout(basso);
     resize(1000, 700);

@@ -3,6 +3,7 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
 #include "league/screens/SelettoreSerie.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
@@ -15,7 +16,7 @@ namespace {
 int top(int r) { return 1560 + 240 * r; }
 }  // namespace
 
-Forza::Forza(QWidget* parent) : QWidget(parent) {
+Forza::Forza(QWidget* parent) : ConBordo<QWidget>(parent) {
     PreparaSchermo(this, "Forza", 8400, 7200);
 
     auto* titolo = new QLabel(QStringLiteral("Forza delle squadre"), this);
@@ -52,7 +53,7 @@ Forza::Forza(QWidget* parent) : QWidget(parent) {
     Selettore->setGeometry(TwRect(7080, 1080, 780, 4200));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(7050, 6480, 600, 600));  // round, as drawn
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Forza::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Forza::Continua);
 
     CentraForm(this);
     Carica(SerieInizialeForza(statoFrame().SerieUtente));

@@ -2,6 +2,7 @@
 // The clubs of one league or group ranked by their present playing
 // strength; the series buttons switch league, Continue gives the desk back.
 #include "league/ForzaSquadre.h"
+#include "platform/ui/Bordo.h"
 
 #include <QWidget>
 #include <array>
@@ -13,7 +14,7 @@ namespace corvana {
 class Immagine;
 class SelettoreSerie;
 
-class Forza : public QWidget {
+class Forza : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Forza(QWidget* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "league/screens/SelettoreSerie.h"
 #include "matchday/Giornata.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 
@@ -101,13 +102,13 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
         t->hide();
         Giri[static_cast<size_t>(i)] = t;
         basso->addWidget(t);
-        connect(t, &Immagine::cliccato, this, [this, i] { Girone(i); });
+        Collega(t, &Immagine::cliccato, this, [this, i] { Girone(i); });
     }
     basso->addStretch(1);
     SSCommand10 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"), this);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     SSCommand10->setFixedSize(48, 48);  // round, as drawn
-    connect(SSCommand10, &Immagine::cliccato, this, &Risultati::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Risultati::Continua);
     basso->addWidget(SSCommand10);
     v->addLayout(basso);
     resize(900, 700);
@@ -135,7 +136,7 @@ bool Risultati::Carica(const QString& serie) {
         // (the code given routes the Continue to it).
         chiuso_ = true;
         hide();
-        QTimer::singleShot(0, this, &QWidget::close);
+        Rinvia(0, this, &QWidget::close);
         const QString codice = vista_.Consegna == ConsegnaRisultati::Playout ? vista_.Serie
                                : vista_.Gironi.C1                            ? QStringLiteral("C1QP")
                                                                              : QStringLiteral("B2QP");

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
@@ -22,7 +23,7 @@ constexpr int kPrima = 1080;
 int top(int r) { return kPrima + kRiga * r; }
 }  // namespace
 
-Schedule::Schedule(QWidget* parent) : QWidget(parent) {
+Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
     PreparaSchermo(this, "Schedule", 7800, 7080);
 
     auto* titolo = new QLabel(QStringLiteral("Calendario della stagione"), this);
@@ -67,10 +68,10 @@ Schedule::Schedule(QWidget* parent) : QWidget(parent) {
     Down->setToolTip(QStringLiteral("Partite successive"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6510, 6540, 480, 480));  // round, as drawn
     SSCommand10->setToolTip(QStringLiteral("Chiudi"));
-    connect(Up, &Immagine::cliccato, this, &Schedule::Su);
-    connect(Down, &Immagine::cliccato, this, &Schedule::Giu);
+    Collega(Up, &Immagine::cliccato, this, &Schedule::Su);
+    Collega(Down, &Immagine::cliccato, this, &Schedule::Giu);
     RotellaPerFrecce(Up, Down, this, TwRect(360, kPrima, 6840, RigheSchedule * kRiga), [this](int n) { Scorri(n); });
-    connect(SSCommand10, &Immagine::cliccato, this, &Schedule::Chiudi);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Schedule::Chiudi);
 
     CentraForm(this);
     InizioElenco = InizioSchedule();
@@ -123,7 +124,7 @@ void Schedule::SchedaRiga(int r) {
         ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), righe_[static_cast<size_t>(r)].Avversario}});
 }
 
-bool Schedule::eventFilter(QObject* o, QEvent* e) {
+bool Schedule::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         for (int r = 0; r < RigheSchedule; ++r)
             if (o == lblSquadra[static_cast<size_t>(r)]) {

@@ -6,6 +6,7 @@
 // page (the last game on the last row), and a right click on an opponent
 // opens its card. Opens on the last ten games played.
 #include "league/CalendarioUtente.h"
+#include "platform/ui/Bordo.h"
 
 #include <QWidget>
 #include <array>
@@ -16,7 +17,7 @@ namespace corvana {
 
 class Immagine;
 
-class Schedule : public QWidget {
+class Schedule : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Schedule(QWidget* parent = nullptr);
@@ -41,7 +42,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     int InizioElenco = 0;

@@ -10,14 +10,17 @@ namespace corvana {
 
 void RegistraSchermiLega() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Programma"), {"chiamante", "serie", "titolo", "periodo"},
+    r.registra(QStringLiteral("Programma"), QStringLiteral("Risultati parziali"), {"chiamante", "serie", "titolo", "periodo"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                    return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
                                         Parametro<int>(p, "periodo"), desk);
                });
-    r.registra(QStringLiteral("Calendario"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Calendario(desk); });
-    r.registra(QStringLiteral("Schedule"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schedule(desk); });
-    r.registra(QStringLiteral("Forza"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Forza(desk); });
+    r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Calendario(desk); });
+    r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della squadra"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schedule(desk); });
+    r.registra(QStringLiteral("Forza"), QStringLiteral("Forza delle squadre"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Forza(desk); });
 }
 
 }  // namespace corvana

@@ -1,6 +1,7 @@
 #include "league/screens/SelettoreSerie.h"
 
 #include "frame/screens/Gironi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QBoxLayout>
@@ -37,7 +38,7 @@ SelettoreSerie::SelettoreSerie(Qt::Orientation verso, std::function<void(const Q
         b->setFixedSize(46, 46);  // square, as drawn, however long the column
         Pulsanti[static_cast<size_t>(i)] = b;
         l->addWidget(b);
-        connect(b, &Immagine::cliccato, this, [this, i, b] {
+        Collega(b, &Immagine::cliccato, this, [this, i, b] {
             QString lettera;
             if (i >= 2) {
                 const auto g = ScegliGirone(QLatin1String(pickers[i]), b->mapTo(window(), QPoint(27, 40)), window());

@@ -4,6 +4,7 @@
 #include "frame/screens/Schermi.h"
 #include "market/Contratti.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, const ch
 }  // namespace
 
 Allunga::Allunga(int idGiocatore, const QString& nome, double stipendioAnnuo, QWidget* parent)
-    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), id_(idGiocatore) {
+    : ConBordo<QDialog>(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), id_(idGiocatore) {
     setObjectName(QStringLiteral("Allunga"));
     setModal(true);
     setFixedSize(440, 260);
@@ -48,10 +49,10 @@ Allunga::Allunga(int idGiocatore, const QString& nome, double stipendioAnnuo, QW
     txtStip->installEventFilter(this);
     Command1 = NuovoPulsante(this, "Command1", "Effettua.gif", QRect(60, 200, 138, 36));
     Command3 = NuovoPulsante(this, "Command3", "Valuta.gif", QRect(242, 200, 138, 36));
-    connect(SSCommand1, &Immagine::cliccato, this, &Allunga::Meno);
-    connect(SSCommand2, &Immagine::cliccato, this, &Allunga::Piu);
-    connect(Command1, &Immagine::cliccato, this, &Allunga::Effettua);
-    connect(Command3, &Immagine::cliccato, this, &QDialog::accept);
+    Collega(SSCommand1, &Immagine::cliccato, this, &Allunga::Meno);
+    Collega(SSCommand2, &Immagine::cliccato, this, &Allunga::Piu);
+    Collega(Command1, &Immagine::cliccato, this, &Allunga::Effettua);
+    Collega(Command3, &Immagine::cliccato, this, &QDialog::accept);
 }
 
 void Allunga::Meno() {
@@ -72,9 +73,9 @@ bool Allunga::riformatta() {
     return true;
 }
 
-bool Allunga::eventFilter(QObject* o, QEvent* e) {
+bool Allunga::filtra(QObject* o, QEvent* e) {
     // leaving the salary box: a figure is shown formatted, anything else keeps the focus there
-    if (o == txtStip && e->type() == QEvent::FocusOut && !riformatta()) QTimer::singleShot(0, txtStip, [t = txtStip] { t->setFocus(); });
+    if (o == txtStip && e->type() == QEvent::FocusOut && !riformatta()) Rinvia(0, txtStip, [t = txtStip] { t->setFocus(); });
     return QDialog::eventFilter(o, e);
 }
 

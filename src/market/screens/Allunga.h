@@ -2,6 +2,8 @@
 // An in-season contract extension proposed to a player of the user's club:
 // the yearly salary offered (in euro, Italian notation) and two to four
 // years. The player answers through the inbox a few days later.
+#include "platform/ui/Bordo.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,7 @@ namespace corvana {
 
 class PulsanteImmagine;
 
-class Allunga : public QDialog {
+class Allunga : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     // `stipendioAnnuo`: the player's yearly salary in euro, the starting offer.
@@ -32,7 +34,7 @@ public:
 
 protected:
     void reject() override {}  // Escape does not answer
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:

@@ -6,7 +6,7 @@
 
 namespace corvana {
 
-Cella::Cella(QWidget* parent) : QLabel(parent) { aspetto(Aspetto::Normale); }
+Cella::Cella(QWidget* parent) : ConBordo<QLabel>(parent) { aspetto(Aspetto::Normale); }
 
 void Cella::aspetto(Aspetto a) {
     StileTesto(this, a == Aspetto::Scelta,

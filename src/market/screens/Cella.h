@@ -3,11 +3,13 @@
 // click opens the card of what it names. Its screen's font is its own, whole,
 // and its colour its palette's (platform/ui/Carattere.h): a plate's sheet
 // set on it (a tab) changes neither its family nor its size.
+#include "platform/ui/Bordo.h"
+
 #include <QLabel>
 
 namespace corvana {
 
-class Cella : public QLabel {
+class Cella : public ConBordo<QLabel> {
     Q_OBJECT
 public:
     // How a row's cell is drawn: as the others (white), chosen (orange,

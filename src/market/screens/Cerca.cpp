@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "market/screens/Cella.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/FigureStatistiche.h"
@@ -31,10 +32,10 @@ Cerca::Cerca(QWidget* parent) : QWidget(parent) {
     Image3 = NuovoPulsante(this, "Image3", "CercaSquadra.gif", QRect(414, 46, 120, 34));
     Image3->setToolTip(QStringLiteral("Ricerca Squadra"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(430, 370, 110, 40));
-    connect(DettGio, &Immagine::cliccato, this, &Cerca::CercaGiocatore);
-    connect(Text1, &QLineEdit::returnPressed, this, &Cerca::CercaGiocatore);  // Enter: players only
-    connect(Image3, &Immagine::cliccato, this, &Cerca::Cerca_Team);
-    connect(SSCommand10, &Immagine::cliccato, this, &QWidget::close);
+    Collega(DettGio, &Immagine::cliccato, this, &Cerca::CercaGiocatore);
+    Collega(Text1, &QLineEdit::returnPressed, this, &Cerca::CercaGiocatore);  // Enter: players only
+    Collega(Image3, &Immagine::cliccato, this, &Cerca::Cerca_Team);
+    Collega(SSCommand10, &Immagine::cliccato, this, &QWidget::close);
 
     Label10 = new QLabel(this);
     Label10->setGeometry(20, 90, 520, 20);
@@ -90,7 +91,7 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
         auto* nome = new Cella(righe_);
         nome->setGeometry(40, y, x.squadra ? 220 : 160, 20);
         nome->setText(x.nome);
-        connect(nome, &Cella::destro, this, [x] {
+        Collega(nome, &Cella::destro, this, [x] {
             if (x.squadra) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), x.id}});
             else ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), x.id}});
         });
@@ -105,7 +106,7 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
             auto* sq = new Cella(righe_);
             sq->setGeometry(210, y, 240, 20);
             sq->setText(x.nomeClub);
-            connect(sq, &Cella::destro, this, [c = x.club] {
+            Collega(sq, &Cella::destro, this, [c = x.club] {
                 if (SquadraConScheda(c)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), c}});
             });
             Squadra[static_cast<size_t>(i)] = sq;

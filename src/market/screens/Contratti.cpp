@@ -7,6 +7,7 @@
 #include "market/screens/MsgTaglio.h"
 #include "market/screens/MsgVendi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -75,7 +76,7 @@ QScrollArea* area(QWidget* padre, const QRect& r) {
 
 }  // namespace
 
-Contratti::Contratti(const QString& chiamante, QWidget* parent) : QWidget(parent), chiamante_(chiamante) {
+Contratti::Contratti(const QString& chiamante, QWidget* parent) : ConBordo<QWidget>(parent), chiamante_(chiamante) {
     setWindowTitle(QStringLiteral("Corvana"));
     setFixedSize(780, 620);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Contratti.gif"));
@@ -116,7 +117,7 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : QWidget(parent
     scorriPresta = area(pnlPresta, QRect(0, 22, 740, kRighePrestiti * kAltezzaRiga + 2));
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(650, 565, 110, 40));
-    connect(SSCommand10, &Immagine::cliccato, this, &Contratti::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Contratti::Continua);
     carica();
 }
 
@@ -154,15 +155,15 @@ void Contratti::Carica_Roster() {
         r.Taglio = icona(lista, 634, y + 4);
         r.Rinnovo = icona(lista, 664, y + 4);
         for (Immagine* b : {r.Lock, r.Taglio, r.Rinnovo}) b->setCursor(Qt::PointingHandCursor);
-        connect(r.Lock, &Immagine::cliccato, this, [this, k] { CliccaLock(k); });
-        connect(r.Taglio, &Immagine::cliccato, this, [this, k] { CliccaTaglio(k); });
-        connect(r.Rinnovo, &Immagine::cliccato, this, [this, k] { CliccaRinnovo(k); });
+        Collega(r.Lock, &Immagine::cliccato, this, [this, k] { CliccaLock(k); });
+        Collega(r.Taglio, &Immagine::cliccato, this, [this, k] { CliccaTaglio(k); });
+        Collega(r.Rinnovo, &Immagine::cliccato, this, [this, k] { CliccaRinnovo(k); });
         if (k < static_cast<int>(righe_.size())) {
             const RigaContratto& g = righe_[static_cast<size_t>(k)];
             // the player's career card, once that screen is in the game
             r.DettGio->impostaImmagine(QStringLiteral("Graphics\\Button\\Dx.gif"));
             r.DettGio->setVisible(SchermoDisponibile(QStringLiteral("Carriera")));
-            connect(r.DettGio, &Immagine::cliccato, this, [id = g.id] {
+            Collega(r.DettGio, &Immagine::cliccato, this, [id = g.id] {
                 ApriSchermo(QStringLiteral("Carriera"),
                             {{QStringLiteral("ChiamanteCarriera"), QStringLiteral("C")}, {QStringLiteral("IdGiocatoreCarriera"), id}});
             });
@@ -279,7 +280,7 @@ void Contratti::apriScheda(QObject* o) {
         ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), squadra}});
 }
 
-bool Contratti::eventFilter(QObject* o, QEvent* e) {
+bool Contratti::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         if (o == lblRoster) Carica_Roster();
         if (o == lblPresta) Carica_Presta();

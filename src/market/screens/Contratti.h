@@ -6,6 +6,7 @@
 // loan requests other clubs make, releases players and proposes extensions.
 // Both lists scroll when they are longer than the page.
 #include "market/Contratti.h"
+#include "platform/ui/Bordo.h"
 
 #include <QWidget>
 #include <vector>
@@ -18,7 +19,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class Contratti : public QWidget {
+class Contratti : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     static constexpr int kRigheRoster = 18;
@@ -66,7 +67,7 @@ public:
     PulsanteImmagine* SSCommand10;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     void carica();  // the load: roster page and wage bill

@@ -1,6 +1,7 @@
 #include "market/screens/DettFiltro.h"
 
 #include "core/Messaggi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -39,14 +40,14 @@ void DettFiltro::costruisci(const QString& nome, const QStringList& righe) {
         c->setCursor(Qt::PointingHandCursor);
         c->impostaTag(QStringLiteral("0"));
         ImpostaCheck(c, false, false);
-        connect(c, &Immagine::cliccato, this, [c] { ImpostaCheck(c, true, false); });
+        Collega(c, &Immagine::cliccato, this, [c] { ImpostaCheck(c, true, false); });
         chk.push_back(c);
         auto* l = new QLabel(righe[i], this);
         l->setGeometry(50, 16 + i * kRiga, 140, 20);
         l->setStyleSheet(QStringLiteral("color: white;"));
     }
     Image1 = NuovoPulsante(this, "Image1", "Effettua.gif", QRect(31, height() - 48, 138, 36));
-    connect(Image1, &Immagine::cliccato, this, &DettFiltro::conferma);
+    Collega(Image1, &Immagine::cliccato, this, &DettFiltro::conferma);
 }
 
 std::vector<bool> DettFiltro::spuntate() const {

@@ -7,7 +7,7 @@
 namespace corvana {
 
 DialogoMercato::DialogoMercato(QWidget* parent, const QString& titolo, const QString& domanda, int larghezza)
-    : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
+    : ConBordo<QDialog>(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
     setFixedSize(larghezza, 190);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\MsgMercato.gif"));

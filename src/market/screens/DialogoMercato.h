@@ -2,6 +2,8 @@
 // The look of the contracts screen's small dialogs (the answer to an offer,
 // the release): borderless and modal, a title strip, a picture, the question
 // and a row of picture buttons; only those buttons close it.
+#include "platform/ui/Bordo.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -11,7 +13,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class DialogoMercato : public QDialog {
+class DialogoMercato : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     QLabel* Titolo;

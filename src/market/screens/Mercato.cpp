@@ -7,6 +7,7 @@
 #include "market/screens/MsgOfferta.h"
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -116,7 +117,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         Puls[i]->setObjectName(QStringLiteral("Puls%1").arg(i));
         Puls[i]->setCursor(Qt::PointingHandCursor);
         // the selected tab's own picture takes its click: the lists only, the browsed club stays
-        connect(Puls[i], &Cella::sinistro, this, [this, i] { i == scheda_ ? Img_Click(i) : Puls_Click(i); });
+        Collega(Puls[i], &Cella::sinistro, this, [this, i] { i == scheda_ ? Img_Click(i) : Puls_Click(i); });
     }
 
     const QRect contenuto(140, 44, 1028, 372);
@@ -129,7 +130,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 8; ++i) {
         // the league pictures square, as drawn; the rest of the tab below them
         LegaPuls[i] = NuovoPulsante(PanelContatta, nomiLeghe[i], leghe[i], QRect(i * 100 + 30, 0, 38, 38));
-        connect(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
+        Collega(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
     }
     SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 44, 28, 28));
     CasaImg = icona(PanelContatta, {}, QRect(34, 42, 32, 32));
@@ -138,8 +139,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Label8 = testo(PanelContatta, QString(), QRect(110, 44, 500, 28));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    connect(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
-    connect(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
+    Collega(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
+    Collega(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
     {
         struct T {
             const char* t;
@@ -174,7 +175,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         FiltriVendita[i] = filtro(PanelVendita, QString::fromUtf8(filtriVendita[i]), QRect(i * 110, 0, 100, 24));
         FiltriVendita[i]->setObjectName(QStringLiteral("Image%1").arg(3 + i));
         FiltriVendita[i]->setToolTip(QStringLiteral("Filtra la lista"));
-        connect(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
+        Collega(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
     {
         struct T {
@@ -195,7 +196,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     QLabel** didascalie[] = {&lblRuoli, &lblForza, &lblPassaporto, &lblEta, &lblStipendio};
     for (int i = 0; i < 5; ++i) {
         FiltriRicerca[i] = filtro(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 114, 0, 110, 20));
-        connect(FiltriRicerca[i], &Cella::sinistro, this, [this, i] { Filtro_Click(3 + i); });
+        Collega(FiltriRicerca[i], &Cella::sinistro, this, [this, i] { Filtro_Click(3 + i); });
         *didascalie[i] = testo(pnlRicerca, QString(), QRect(i * 114, 20, 110, 18), Qt::AlignCenter);
         (*didascalie[i])->setStyleSheet(QStringLiteral("color: #FFD27F;"));
     }
@@ -211,8 +212,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Image20->setToolTip(QStringLiteral("Cerca"));
     Image21 = NuovoPulsante(pnlRicerca, "Image21", "Pulisci.gif", QRect(724, 2, 84, 36));
     Image21->setToolTip(QStringLiteral("Pulisci la ricerca"));
-    connect(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
-    connect(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
+    Collega(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
+    Collega(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
     {
         struct T {
             const char* t;
@@ -249,11 +250,11 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Picture6 = NuovoPulsante(this, "Picture6", "faiofferta.gif", QRect(840, 650, 138, 36));
     // below the lists, clear of the title bar and the league tabs
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(1050, 650, 110, 40));
-    connect(Image13, &Immagine::cliccato, this, &Mercato::Image13_Click);
-    connect(cmdCerca, &Immagine::cliccato, this, &Mercato::cmdCerca_Click);
-    connect(Image8, &Immagine::cliccato, this, &Mercato::Image8_Click);
-    connect(Picture6, &Immagine::cliccato, this, &Mercato::Picture6_Click);
-    connect(SSCommand10, &Immagine::cliccato, this, &Mercato::Continua);
+    Collega(Image13, &Immagine::cliccato, this, &Mercato::Image13_Click);
+    Collega(cmdCerca, &Immagine::cliccato, this, &Mercato::cmdCerca_Click);
+    Collega(Image8, &Immagine::cliccato, this, &Mercato::Image8_Click);
+    Collega(Picture6, &Immagine::cliccato, this, &Mercato::Picture6_Click);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Mercato::Continua);
 
     // the load
     CentraForm(this);
@@ -354,8 +355,8 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
         bandiere(lista, g.stato, g.nascita, 0, y);
         r.Nome = cella(lista, g.cognome, QRect(40, y, 110, kAltezza));
         r.Nome->setCursor(Qt::PointingHandCursor);
-        connect(r.Nome, &Cella::sinistro, this, [this, k] { Nome_Click(k); });
-        connect(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
+        Collega(r.Nome, &Cella::sinistro, this, [this, k] { Nome_Click(k); });
+        Collega(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
         if (tipo == kRosa) {
             r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (!g.dataInfortunio.vuoto())
@@ -381,7 +382,7 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             icona(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
             // the club's name and town, and in the search its market marks, whole
             r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 432, kAltezza));
-            connect(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
+            Collega(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
             r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             testo(lista, QString::number(static_cast<int>(g.forza)), QRect(662, y, 32, kAltezza));
             barra(lista, g.forza, 696, y);
@@ -421,8 +422,8 @@ void Mercato::caricaPropri() {
         r.Nome->setCursor(Qt::PointingHandCursor);
         // greyed and deaf while named in a pending negotiation
         r.Nome->setEnabled(!g.inTrattativa);
-        connect(r.Nome, &Cella::sinistro, this, [this, k] { Propria_Click(k); });
-        connect(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
+        Collega(r.Nome, &Cella::sinistro, this, [this, k] { Propria_Click(k); });
+        Collega(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
         r.Costo = testo(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
         r.Lock = icona(pnlPropri, ImmagineStato(g.blocco), QRect(x + 178, y + 2, 16, 16), DidascaliaStato(g.blocco));
         testo(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));

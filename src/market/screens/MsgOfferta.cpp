@@ -3,6 +3,7 @@
 #include "core/Messaggi.h"
 #include "market/Offerta.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 #include <QLabel>
@@ -23,8 +24,8 @@ MsgOfferta::MsgOfferta(double offerta, QWidget* parent)
     // The largest offer with its separators, and a few more characters.
     Text1->setMaxLength(static_cast<int>(FormatoNumero(kOffertaMassima).size()) + 5);
     Command1 = pulsante("Command1", "Effettua.gif", 0, 1);
-    connect(Command1, &Immagine::cliccato, this, &MsgOfferta::conferma);
-    connect(Text1, &QLineEdit::returnPressed, this, &MsgOfferta::conferma);
+    Collega(Command1, &Immagine::cliccato, this, &MsgOfferta::conferma);
+    Collega(Text1, &QLineEdit::returnPressed, this, &MsgOfferta::conferma);
 }
 
 void MsgOfferta::conferma() {

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "market/Contratti.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 namespace corvana {
@@ -11,12 +12,12 @@ MsgTaglio::MsgTaglio(int idGiocatore, QWidget* parent)
     setObjectName(QStringLiteral("MsgTaglio"));
     Command1 = pulsante("Command1", "Taglia.gif", 0, 2);
     Command2 = pulsante("Command2", "Mantieni.gif", 1, 2);
-    connect(Command1, &Immagine::cliccato, this, [this] {
+    Collega(Command1, &Immagine::cliccato, this, [this] {
         bool fatto = false;
         esito_ = EseguiAzione([&] { fatto = TagliaGiocatore(id_); }, Titolo->text()) && fatto;
         accept();
     });
-    connect(Command2, &Immagine::cliccato, this, &QDialog::accept);
+    Collega(Command2, &Immagine::cliccato, this, &QDialog::accept);
 }
 
 }  // namespace corvana

@@ -1,6 +1,7 @@
 #include "market/screens/MsgVendi.h"
 
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 
 namespace corvana {
@@ -14,16 +15,16 @@ MsgVendi::MsgVendi(int idGiocatore, TipoRichiesta tipo, double importo, QWidget*
     Command1 = pulsante("Command1", "Vendi.gif", 0, 3);
     Command2 = pulsante("Command2", "Rifiuta.gif", 1, 3);
     Command3 = pulsante("Command3", "Valuta.gif", 2, 3);
-    connect(Command1, &Immagine::cliccato, this, [this] {
+    Collega(Command1, &Immagine::cliccato, this, [this] {
         // a deal broken off by the buyer's full squad ends as a refusal: answered all the same
         esito_ = EseguiAzione([this] { AccettaRichiesta(id_, tipo_, importo_); }, Titolo->text());
         accept();
     });
-    connect(Command2, &Immagine::cliccato, this, [this] {
+    Collega(Command2, &Immagine::cliccato, this, [this] {
         esito_ = EseguiAzione([this] { RifiutaRichiesta(id_); }, Titolo->text());
         accept();
     });
-    connect(Command3, &Immagine::cliccato, this, [this] {
+    Collega(Command3, &Immagine::cliccato, this, [this] {
         esito_ = false;
         accept();
     });

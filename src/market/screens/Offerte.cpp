@@ -5,6 +5,7 @@
 #include "frame/screens/Schermi.h"
 #include "market/screens/Mercato.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/FigureStatistiche.h"
@@ -51,10 +52,10 @@ Offerte::Offerte(QWidget* parent) : QWidget(parent) {
         r.SSCommand5 = NuovoPulsante(this, "SSCommand5", "Delete.gif", QRect(676, y + 4, 240, 48));
         r.SSCommand5->setObjectName(QStringLiteral("SSCommand5_%1").arg(n));
         r.SSCommand5->setToolTip(QStringLiteral("Elimina la trattativa"));
-        connect(r.SSCommand5, &Immagine::cliccato, this, [this, n] { SSCommand5_Click(n); });
+        Collega(r.SSCommand5, &Immagine::cliccato, this, [this, n] { SSCommand5_Click(n); });
     }
     Image1 = NuovoPulsante(this, "Image1", "Continua.gif", QRect(810, 350, 110, 40));
-    connect(Image1, &Immagine::cliccato, this, &Offerte::Image1_Click);
+    Collega(Image1, &Immagine::cliccato, this, &Offerte::Image1_Click);
     CentraForm(this);
     Carica();
 }

@@ -5,6 +5,7 @@
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/FigureStatistiche.h"
@@ -40,7 +41,7 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
     DettGio->setGeometry(360, 52, 20, 20);
     DettGio->setToolTip(QStringLiteral("Visualizza Carriera del Giocatore"));
     DettGio->setCursor(Qt::PointingHandCursor);
-    connect(DettGio, &Immagine::cliccato, this, [this] {
+    Collega(DettGio, &Immagine::cliccato, this, [this] {
         if (SchermoDisponibile(QStringLiteral("DatiGioc")))
             ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), t_.id}, {QStringLiteral("DaRinnovi"), true}});
     });
@@ -73,10 +74,10 @@ RinnContratti::RinnContratti(const ParametriSchermo& p, QWidget* parent) : QWidg
     Soldi = etichetta(this, QString(), QRect(240, 266, 120, 20), true);
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Proponi.gif", QRect(120, 308, 138, 36));
     SSCommand3 = NuovoPulsante(this, "SSCommand3", "Interrompi.gif", QRect(300, 308, 138, 36));
-    connect(Image1, &Immagine::cliccato, this, &RinnContratti::Image1_Click);
-    connect(Image2, &Immagine::cliccato, this, &RinnContratti::Image2_Click);
-    connect(SSCommand10, &Immagine::cliccato, this, &RinnContratti::SSCommand10_Click);
-    connect(SSCommand3, &Immagine::cliccato, this, &RinnContratti::SSCommand3_Click);
+    Collega(Image1, &Immagine::cliccato, this, &RinnContratti::Image1_Click);
+    Collega(Image2, &Immagine::cliccato, this, &RinnContratti::Image2_Click);
+    Collega(SSCommand10, &Immagine::cliccato, this, &RinnContratti::SSCommand10_Click);
+    Collega(SSCommand3, &Immagine::cliccato, this, &RinnContratti::SSCommand3_Click);
     CentraForm(this);
     mostra();
 }

@@ -4,6 +4,7 @@
 #include "market/Mercato.h"
 #include "market/screens/Cella.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "stats/FigureStatistiche.h"
 
@@ -31,13 +32,13 @@ Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 6; ++i) {
         // the league pictures square, as drawn (as the market's tabs)
         Leghe[static_cast<size_t>(i)] = NuovoPulsante(this, nomi[i], pulsanti[i], QRect(20 + i * 60, 42, 38, 38));
-        connect(Leghe[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Lega_Click(i); });
+        Collega(Leghe[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Lega_Click(i); });
     }
     Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(720, 40, 138, 36));
     Image3->setToolTip(QStringLiteral("Trasferimenti o tagli"));
-    connect(Image3, &Immagine::cliccato, this, &Trasferimenti::Image3_Click);
+    Collega(Image3, &Immagine::cliccato, this, &Trasferimenti::Image3_Click);
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(750, 570, 110, 40));
-    connect(SSCommand10, &Immagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
+    Collega(SSCommand10, &Immagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     const char* titoli[] = {"Data", "Squadra", "Giocatore", "Provenienza", "Importo"};
     const int xs[] = {20, 100, 360, 520, 780};
     for (int i = 0; i < 5; ++i) {
@@ -86,18 +87,18 @@ void Trasferimenti::Carica() {
         cella(r.mese, 0, 70);
         icona(elenco_, r.statoA, 62, y);
         Cella* a = cella(r.nomeA, 80, 220);
-        connect(a, &Cella::destro, this, [id = r.a] {
+        Collega(a, &Cella::destro, this, [id = r.a] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
         const bool due = !r.nascita.isEmpty() && r.nascita.compare(r.stato, Qt::CaseInsensitive) != 0;
         icona(elenco_, r.stato, due ? 302 : 310, y);
         if (due) icona(elenco_, r.nascita, 320, y);
         Cella* n = cella(r.cognome, 340, 140);
-        connect(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
+        Collega(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
         Nome.push_back(n);
         icona(elenco_, r.statoDa, 482, y);
         Cella* da = cella(r.nomeDa, 500, 220);
-        connect(da, &Cella::destro, this, [id = r.da] {
+        Collega(da, &Cella::destro, this, [id = r.da] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
         Cella* impo = cella(FormatoNumero(r.cifra * 1000) + QString::fromUtf8("€"), 724, 112);

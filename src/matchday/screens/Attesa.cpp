@@ -4,6 +4,7 @@
 #include "frame/screens/Musica.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Stato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
@@ -74,7 +75,7 @@ QWidget* barra(QWidget* p, int l, int t, int piena) {
 
 // ---- light windows --------------------------------------------------------
 
-AttesaLeggera::AttesaLeggera(const QString& nome, QWidget* parent) : QWidget(parent) {
+AttesaLeggera::AttesaLeggera(const QString& nome, QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(nome);
     setAttribute(Qt::WA_DeleteOnClose);
     const bool settimanale = nome == QLatin1String("WaitSettimanale");
@@ -97,7 +98,7 @@ void AttesaLeggera::paintEvent(QPaintEvent*) { pannello(this, QColor(248, 248, 2
 
 // ---- the large window -------------------------------------------------------
 
-Wait::Wait(QWidget* parent) : QWidget(parent) {
+Wait::Wait(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Wait"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(Tw(kLarghezzaRiepilogo), Tw(9645));
@@ -222,7 +223,7 @@ Wait::Wait(QWidget* parent) : QWidget(parent) {
     Chiudi->setObjectName(QStringLiteral("Chiudi"));
     Chiudi->setGeometry(TwRect(4642, 8925, 2070, 540));
     Chiudi->hide();
-    connect(Chiudi, &Immagine::cliccato, this, &QWidget::close);
+    Collega(Chiudi, &Immagine::cliccato, this, &QWidget::close);
     CentraForm(this);
 }
 
@@ -250,8 +251,8 @@ void Wait::closeEvent(QCloseEvent* e) {
     Q_EMIT chiuso();
 }
 
-bool Wait::eventFilter(QObject* o, QEvent* e) {
-    if (o == parentWidget() && e->type() == QEvent::ChildAdded) QTimer::singleShot(0, this, [this] { raise(); });
+bool Wait::filtra(QObject* o, QEvent* e) {
+    if (o == parentWidget() && e->type() == QEvent::ChildAdded) Rinvia(0, this, [this] { raise(); });
     return QWidget::eventFilter(o, e);
 }
 
@@ -484,8 +485,8 @@ void AttendiRiepilogoGara() {
         }
     } fine{spenti, w};
     QEventLoop ciclo;
-    QObject::connect(w, &Wait::chiuso, &ciclo, &QEventLoop::quit);
-    QObject::connect(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
+    Collega(w, &Wait::chiuso, &ciclo, &QEventLoop::quit);
+    Collega(w, &QObject::destroyed, &ciclo, &QEventLoop::quit);
     w->inAttesa_ = true;
     w->raise();
     // A wait of the day's: an error out of a handler meanwhile fails the day.

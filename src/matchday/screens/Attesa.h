@@ -4,6 +4,7 @@
 // update, and `Wait`, the large window with the summary of the user's match
 // and the bar of the day's remaining matches. The progress port drives them.
 #include "core/Porte.h"
+#include "platform/ui/Bordo.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@ class Wait;
 struct RiepilogoGara;
 
 // WaitLight and WaitSettimanale: a caption, a growing bar, a message.
-class AttesaLeggera : public QWidget {
+class AttesaLeggera : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     AttesaLeggera(const QString& nome, QWidget* parent);
@@ -39,7 +40,7 @@ private:
     int barra_ = 0;
 };
 
-class Wait : public QWidget {
+class Wait : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Wait(QWidget* parent);
@@ -71,7 +72,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     friend void AttendiRiepilogoGara();

@@ -5,6 +5,7 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -57,7 +58,7 @@ QLabel* testo(QWidget* p, const QString& t, int l, int top, int w, int h, bool g
 }
 }  // namespace
 
-Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
+Preferenze::Preferenze(QWidget* parent) : ConBordo<QWidget>(parent) {
     resize(Tw(7050), Tw(kBanda + 6420));
     QLabel* titolo = TitoloSchermo(this, QStringLiteral("Opzioni"), TwRect(240, 0, 6000, kBanda));
     titolo->setObjectName(QStringLiteral("Titolo"));
@@ -83,7 +84,7 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
         b->impostaTag(QStringLiteral("1"));
         ImpostaCheck(b, false, false);
         b->setCursor(Qt::PointingHandCursor);
-        connect(b, &Immagine::cliccato, this, [b] { ImpostaCheck(b, true, false); });
+        Collega(b, &Immagine::cliccato, this, [b] { ImpostaCheck(b, true, false); });
         const QString didascalia = c.testo ? QString::fromUtf8(c.testo) : LeggiDescrizioneSerie(QLatin1String(c.codice)).toString();
         QLabel* l = testo(this, didascalia, c.left + 360, c.top, c.left < 1000 && c.top < 3000 ? 6200 : c.left < 1000 ? 3180 : 2700, 300);
         if (!c.visibile) {
@@ -95,7 +96,7 @@ Preferenze::Preferenze(QWidget* parent) : QWidget(parent) {
     SSCommand1 = new PulsanteImmagine(QStringLiteral("Graphics\\Button\\continua_big.gif"), this);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
     SSCommand1->setGeometry(TwRect(6480, kBanda + 5940, 360, 360));
-    connect(SSCommand1, &Immagine::cliccato, this, &Preferenze::continua);
+    Collega(SSCommand1, &Immagine::cliccato, this, &Preferenze::continua);
     CentraForm(this);
     Carica();
 }

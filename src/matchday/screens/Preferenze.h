@@ -1,6 +1,8 @@
 #pragma once
 // The preferences screen: general options and the competitions whose
 // results and standings are shown after a day. Continue saves them.
+#include "platform/ui/Bordo.h"
+
 #include <QHash>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class Preferenze : public QWidget {
+class Preferenze : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Preferenze(QWidget* parent);

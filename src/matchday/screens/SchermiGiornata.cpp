@@ -72,7 +72,7 @@ bool EseguiGiorno(const std::function<void()>& giorno, const QString& titolo) {
 }
 
 void RegistraSchermiGiornata() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Preferenze"),
+    RegistroSchermi::istanza().registra(QStringLiteral("Preferenze"), QStringLiteral("Opzioni"),
                                         [](QWidget* desk, const ParametriSchermo&) { return new Preferenze(desk); });
     porte().progresso = &progressoGui();
 

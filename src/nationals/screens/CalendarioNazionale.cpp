@@ -6,6 +6,7 @@
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "platform/base/Stato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
@@ -205,9 +206,9 @@ const QRect kPannello = TwRect(240, 1440, 10815 + kAllargamento, 5535);
 
 // The bracket drawn over a knockout panel's background: a box behind every
 // team line and the lines that lead each pair to the next round (twips).
-class Disegno : public QWidget {
+class Disegno : public ConBordo<QWidget> {
 public:
-    explicit Disegno(QWidget* padre) : QWidget(padre) {
+    explicit Disegno(QWidget* padre) : ConBordo<QWidget>(padre) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(padre->rect());
     }
@@ -273,14 +274,14 @@ CalendarioNazionale::CalendarioNazionale(const Torneo& torneo, QWidget* parent) 
         b->impostaNormale(QLatin1String(pulsantiFase(torneo, f.indice, false)));
         b->setToolTip(f.didascalia);
         const int indice = f.indice;
-        connect(b, &Immagine::cliccato, this, [this, indice] { Girone_Click(indice); });
+        Collega(b, &Immagine::cliccato, this, [this, indice] { Girone_Click(indice); });
         Girone[f.indice] = b;
         testo(this, x - 300, 1035, 1290, f.didascalia, false, Qt::AlignHCenter | Qt::AlignTop, 420)->setWordWrap(true);
         x += 1440;
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(10440 + kAllargamento, 7140, 720, 720));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &CalendarioNazionale::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &CalendarioNazionale::Continua);
 
     costruisciGironi();
     costruisciSecondaFase();
@@ -313,7 +314,7 @@ void CalendarioNazionale::costruisciGironi() {
             PulsanteImmagine* b = NuovoPulsante(pnlF1Butt, "Giro", "continua_big.gif", TwRect(120 + (i - 1) * 840, 15, 690, 690));
             b->setObjectName(QStringLiteral("Giro%1").arg(i));
             b->impostaNormale(QLatin1String(pulsanteGruppo(torneo_, i, false)));
-            connect(b, &Immagine::cliccato, this, [this, i] { Giro_Click(i); });
+            Collega(b, &Immagine::cliccato, this, [this, i] { Giro_Click(i); });
             Giro[i] = b;
         }
         GironeLogo = figura(pnlF1Butt, gironeBlu(QStringLiteral("A")), TwRect(8400, 120, 2280, 480));

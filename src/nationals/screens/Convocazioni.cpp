@@ -4,6 +4,7 @@
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
@@ -18,7 +19,7 @@ namespace {
 const QString kTitolo = QStringLiteral("Convocazioni");
 }  // namespace
 
-Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
+Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Convocazioni"));
     setFixedSize(Tw(11400), Tw(7560));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Convocazioni.gif"));
@@ -36,10 +37,10 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
     // a click on it is the drop-down's
     lblCombo = Etichetta(this, QStringLiteral("lblCombo"), 2160, 990, 1260, 270);
     lblCombo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(cmbImmag, &Immagine::cliccato, this, &Convocazioni::ApriTendina);
+    Collega(cmbImmag, &Immagine::cliccato, this, &Convocazioni::ApriTendina);
     cmdEstrai = NuovoPulsante(this, "cmdEstrai", "Estrai.gif", TwRect(3900, 945, 1260, 360));
     cmdEstrai->setToolTip(QStringLiteral("Visualizza i giocatori del ruolo"));
-    connect(cmdEstrai, &Immagine::cliccato, this, &Convocazioni::CaricaDisponibili);
+    Collega(cmdEstrai, &Immagine::cliccato, this, &Convocazioni::CaricaDisponibili);
     Etichetta(this, QStringLiteral("Label3_0"), 240, 1350, 5400, 240,
               QStringLiteral("        Giocatore                                      Età  Ruolo  Forza"));
     for (int i = 0; i < Righe; ++i) {
@@ -48,7 +49,7 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
         const QString n = QString::number(i);
         r.Agg = NuovoPulsante(this, "Agg", "Aggiungi.gif", TwRect(240, t, 240, 240));
         r.Agg->setObjectName(QStringLiteral("Agg_") + n);
-        connect(r.Agg, &Immagine::cliccato, this, [this, i] { Aggiungi(i); });
+        Collega(r.Agg, &Immagine::cliccato, this, [this, i] { Aggiungi(i); });
         r.Nome = Etichetta(this, QStringLiteral("Nome_") + n, 540, t, 2400);
         r.Nome->installEventFilter(this);
         r.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 2940, t, 240, 240);
@@ -70,7 +71,7 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
         const QString n = QString::number(k);
         s.Eli = NuovoPulsante(this, "Eli", "Elimina.gif", TwRect(6240, t - 30, 300, 300));
         s.Eli->setObjectName(QStringLiteral("Eli_") + n);
-        connect(s.Eli, &Immagine::cliccato, this, [this, k] { Elimina(k); });
+        Collega(s.Eli, &Immagine::cliccato, this, [this, k] { Elimina(k); });
         s.NomeCo = Etichetta(this, QStringLiteral("NomeCo_") + n, 6600, t, 2400);
         s.SpecialistaDueCo = Figura(this, QStringLiteral("SpecialistaDueCo_") + n, 9000, t, 240, 240);
         s.SpecialistaCo = Figura(this, QStringLiteral("SpecialistaCo_") + n, 9270, t, 240, 240);
@@ -81,7 +82,7 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
     const QRect continua = TwRect(10440, 6660, 720, 720);
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", continua);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Convocazioni::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Convocazioni::Continua);
     Verdino = Figura(this, QStringLiteral("Verdino"), 10440, 6660, 720, 720);
     Verdino->setScaledContents(true);
     Verdino->impostaImmagine(QStringLiteral("Graphics\\Form\\Verdino.gif"));
@@ -93,7 +94,7 @@ Convocazioni::Convocazioni(QWidget* parent) : QWidget(parent) {
     CentraForm(this);
 }
 
-bool Convocazioni::eventFilter(QObject* o, QEvent* e) {
+bool Convocazioni::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         for (size_t i = 0; i < righe.size(); ++i)
             if (o == righe[i].Nome && mostrati_[i].id != 0) {

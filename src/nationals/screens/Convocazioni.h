@@ -8,6 +8,7 @@
 #include <array>
 
 #include "nationals/Convocazioni.h"
+#include "platform/ui/Bordo.h"
 
 class QLabel;
 
@@ -16,7 +17,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class Convocazioni : public QWidget {
+class Convocazioni : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Convocazioni(QWidget* parent = nullptr);
@@ -52,7 +53,7 @@ public:
     Immagine* Verdino = nullptr;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     void PulisciDisponibili();

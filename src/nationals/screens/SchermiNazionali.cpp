@@ -50,18 +50,18 @@ void RegistraSchermiNazionali() {
     RegistroSchermi& r = RegistroSchermi::istanza();
     // The screens the summer's tournament waits on before its first day: a
     // day asked for meanwhile brings the open one back in front.
-    r.registraUnica(QStringLiteral("Convocazioni"),
+    r.registraUnica(QStringLiteral("Convocazioni"), QStringLiteral("Convocazioni"),
                     [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Convocazioni(desk); });
     for (const Torneo& t : Tornei()) {
         const Torneo* torneo = &t;
-        r.registraUnica(QLatin1String(t.sorteggio),
+        r.registraUnica(QLatin1String(t.sorteggio), QStringLiteral("Sorteggio"),
                         [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
-        r.registra(QLatin1String(t.calendario),
+        r.registra(QLatin1String(t.calendario), QString::fromUtf8(t.nome),
                    [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CalendarioNazionale(*torneo, desk); });
     }
-    r.registra(QStringLiteral("SottoMenuNaz"), {"Left", "Top"},
+    r.registra(QStringLiteral("SottoMenuNaz"), QStringLiteral("Nazionale"), {"Left", "Top"},
                [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuCalendario(), desk, p); });
-    r.registra(QStringLiteral("SottoMenu2Naz"), {"Left", "Top"},
+    r.registra(QStringLiteral("SottoMenu2Naz"), QStringLiteral("Nazionale"), {"Left", "Top"},
                [](QWidget* desk, const ParametriSchermo& p) { return apriMenu(menuSquadra(), desk, p); });
 }
 

@@ -4,6 +4,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "nationals/TorneoNazionale.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -96,7 +97,7 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
     imgCage->impostaImmagine(QStringLiteral("Graphics\\Form\\Ruota.jpg"));
     imgCage->setCursor(Qt::PointingHandCursor);
     imgCage->setToolTip(QStringLiteral("SorteggioNazionale"));
-    connect(imgCage, &Immagine::cliccato, this, &SorteggioNazionale::Avvia);
+    Collega(imgCage, &Immagine::cliccato, this, &SorteggioNazionale::Avvia);
     // between the wheel and the Continue button's place
     Label11[3] = IstruzioneSchermo(this, QStringLiteral("Premere la ruota per iniziare il sorteggio"),
                                    TwRect(2280, d.ruotaTop + 960, d.larghezza - 900 - 120 - 2280, 510));
@@ -122,7 +123,7 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", continua);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     SSCommand10->hide();
-    connect(SSCommand10, &Immagine::cliccato, this, &SorteggioNazionale::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &SorteggioNazionale::Continua);
     Verdino = new Immagine(this);
     Verdino->setObjectName(QStringLiteral("Verdino"));
     Verdino->setGeometry(continua);
@@ -138,8 +139,8 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
     TimerRuota->setInterval(250);
     TimerBiglietto = new QTimer(this);
     TimerBiglietto->setInterval(100);
-    connect(TimerRuota, &QTimer::timeout, this, &SorteggioNazionale::TickRuota);
-    connect(TimerBiglietto, &QTimer::timeout, this, &SorteggioNazionale::TickBiglietto);
+    Collega(TimerRuota, &QTimer::timeout, this, &SorteggioNazionale::TickRuota);
+    Collega(TimerBiglietto, &QTimer::timeout, this, &SorteggioNazionale::TickBiglietto);
     CentraForm(this);
 }
 

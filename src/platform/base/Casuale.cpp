@@ -33,6 +33,9 @@ inline uint64_t Tempera(uint64_t z) {
 // What is being only shown, while a guard (SoloVista) stands; null outside.
 // No reset: the guards alive hold it, and each puts back what it found.
 const char* soloVista = nullptr;
+// Whether the innermost guard standing is the game's own work (LavoroDelGioco).
+// No reset either, for the same reason.
+bool lavoro = false;
 
 // Works out the direct draw again after a seed, a source or a guard changes:
 // under a guard every draw passes through RndAltro, which tells it.
@@ -230,11 +233,19 @@ double RndVista() {
 
 void ImpostaSorgenteVista(std::function<double()> sorgente) { vista.sorgente = std::move(sorgente); }
 
-SoloVista::SoloVista(const char* cosa) : fuori_(casuale::Mostra(cosa)) {}
-SoloVista::~SoloVista() { casuale::Mostra(fuori_); }
+SoloVista::SoloVista(const char* cosa) : fuori_(casuale::Mostra(cosa)), lavoroFuori_(std::exchange(casuale::lavoro, false)) {}
+SoloVista::~SoloVista() {
+    casuale::Mostra(fuori_);
+    casuale::lavoro = lavoroFuori_;
+}
 
-LavoroDelGioco::LavoroDelGioco() : fuori_(casuale::Mostra(nullptr)) {}
-LavoroDelGioco::~LavoroDelGioco() { casuale::Mostra(fuori_); }
+LavoroDelGioco::LavoroDelGioco() : fuori_(casuale::Mostra(nullptr)), lavoroFuori_(std::exchange(casuale::lavoro, true)) {}
+LavoroDelGioco::~LavoroDelGioco() {
+    casuale::Mostra(fuori_);
+    casuale::lavoro = lavoroFuori_;
+}
+
+bool LavoroDelGiocoInCorso() { return casuale::lavoro; }
 
 int Casuale(int n) { return n <= 0 ? 0 : std::min(n - 1, static_cast<int>(Rnd() * n)); }
 

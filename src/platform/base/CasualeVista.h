@@ -34,6 +34,7 @@ public:
 
 private:
     const char* fuori_;  // the guard it stands in, if any
+    bool lavoroFuori_;   // whether that was the game's own work
 };
 
 // Within its scope, inside a SoloVista, the game's own work goes on (a step
@@ -48,7 +49,13 @@ public:
 
 private:
     const char* fuori_;
+    bool lavoroFuori_;
 };
+
+// Whether the game's own work is what runs here: the innermost of the
+// guards standing is a LavoroDelGioco (a runner's action, a step of the
+// engine), not a SoloVista nor none at all.
+bool LavoroDelGiocoInCorso();
 
 // What `lavoro` gives, worked out as the game's own work: the draws of a
 // screen that draws as it is made (a new career's clubs on offer).

@@ -17,9 +17,9 @@ const AzzeraStato azzeraAccelerazione(
 
 void Animazione::impostaAccelerazione(double f) { accelerazione = f > 0 ? f : 1.0; }
 
-Animazione::Animazione(QWidget* parent) : QWidget(parent) {
+Animazione::Animazione(QWidget* parent) : ConBordo<QWidget>(parent) {
     setMinimumSize(280, 300);
-    connect(&timer_, &QTimer::timeout, this, &Animazione::avanza);
+    Collega(&timer_, &QTimer::timeout, this, &Animazione::avanza);
 }
 
 bool Animazione::carica(const QString& percorso) {
@@ -47,7 +47,7 @@ bool Animazione::carica(const QString& percorso) {
 void Animazione::avvia() {
     fotogramma_ = 0;
     if (frames_.isEmpty()) {
-        QTimer::singleShot(0, this, &Animazione::finito);
+        Rinvia(0, this, &Animazione::finito);
         return;
     }
     timer_.start(std::max(1, static_cast<int>(1000.0 / (fps_ * accelerazione))));

@@ -5,13 +5,15 @@
 // count, and signals the end of the description. A description that cannot
 // be read plays nothing and ends at once; a player that is never told to
 // stop does not run past its last frame.
+#include "platform/ui/Bordo.h"
+
 #include <QJsonArray>
 #include <QTimer>
 #include <QWidget>
 
 namespace corvana {
 
-class Animazione : public QWidget {
+class Animazione : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Animazione(QWidget* parent = nullptr);

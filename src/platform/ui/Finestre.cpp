@@ -1,4 +1,5 @@
 #include "platform/ui/Finestre.h"
+#include "platform/ui/Bordo.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,9 +12,9 @@ namespace corvana {
 
 namespace {
 
-class CondottaFinestre : public QObject {
+class CondottaFinestre : public ConBordo<QObject> {
 public:
-    explicit CondottaFinestre(QObject* parent) : QObject(parent) {
+    explicit CondottaFinestre(QObject* parent) : ConBordo<QObject>(parent) {
         setObjectName(QStringLiteral("CondottaFinestre"));
         const QPalette p = QToolTip::palette();
         // The platform's own tooltip colours, given as the tooltip's own
@@ -24,7 +25,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool filtra(QObject* o, QEvent* e) override {
         const QEvent::Type t = e->type();
         if ((t != QEvent::Polish && t != QEvent::StyleChange && t != QEvent::Hide) || !o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
@@ -49,15 +50,12 @@ private:
     void restituisciAttivazione(QWidget* chiusa) {
         if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
         QPointer<QWidget> sotto = chiusa->parentWidget();
-        QMetaObject::invokeMethod(
-            this,
-            [sotto] {
-                QWidget* davanti = QApplication::activeModalWidget();
-                for (QWidget* w = sotto; !davanti && w; w = w->window()->parentWidget())
-                    if (w->window()->isVisible()) davanti = w->window();
-                if (davanti) davanti->activateWindow();
-            },
-            Qt::QueuedConnection);
+        Rinvia(0, this, [sotto] {
+            QWidget* davanti = QApplication::activeModalWidget();
+            for (QWidget* w = sotto; !davanti && w; w = w->window()->parentWidget())
+                if (w->window()->isVisible()) davanti = w->window();
+            if (davanti) davanti->activateWindow();
+        });
     }
 
     QString stile_;

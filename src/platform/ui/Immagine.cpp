@@ -2,7 +2,7 @@
 #include "platform/base/Diagnostica.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"
-#include "platform/ui/Modale.h"
+#include "platform/ui/Bordo.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -39,7 +39,7 @@ QStringList ImmaginiMancanti() { return mancanti(); }
 
 void AzzeraImmaginiMancanti() { mancanti().clear(); }
 
-Immagine::Immagine(QWidget* parent) : QLabel(parent) { setScaledContents(true); }
+Immagine::Immagine(QWidget* parent) : ConBordo<QLabel>(parent) { setScaledContents(true); }
 
 void Immagine::impostaImmagine(const QString& relativo) {
     percorso_ = relativo;
@@ -65,8 +65,8 @@ void Immagine::mostra() {
     setPixmap(adattata);
 }
 
-bool Immagine::event(QEvent* e) {
-    const bool fatto = QLabel::event(e);
+bool Immagine::evento(QEvent* e) {
+    const bool fatto = ConBordo<QLabel>::evento(e);
     // its room changed (its size, the frame or padding of a style sheet); a
     // picture cleared stays cleared
     if ((e->type() == QEvent::Resize || e->type() == QEvent::ContentsRectChange) && proporzionata_ && !pixmap().isNull()) mostra();
@@ -76,7 +76,7 @@ bool Immagine::event(QEvent* e) {
 void Immagine::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         giu_ = true;
-        AlBordo([this] { Q_EMIT premuto(); });
+        Q_EMIT premuto();
     }
     QLabel::mousePressEvent(e);
 }
@@ -84,18 +84,17 @@ void Immagine::mousePressEvent(QMouseEvent* e) {
 void Immagine::mouseReleaseEvent(QMouseEvent* e) {
     const bool eraGiu = giu_;
     giu_ = false;
-    // what a click runs stops at this edge, never in Qt's handling of the mouse
-    if (eraGiu && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) AlBordo([this] { Q_EMIT cliccato(); });
+    if (eraGiu && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT cliccato();
     QLabel::mouseReleaseEvent(e);
 }
 
 void Immagine::enterEvent(QEnterEvent* e) {
-    AlBordo([this] { Q_EMIT entrato(); });
+    Q_EMIT entrato();
     QLabel::enterEvent(e);
 }
 
 void Immagine::leaveEvent(QEvent* e) {
-    AlBordo([this] { Q_EMIT uscito(); });
+    Q_EMIT uscito();
     QLabel::leaveEvent(e);
 }
 
@@ -181,12 +180,12 @@ void ComeComando(QWidget* w) {
 namespace {
 // The clicks of one widget, seen before it: a press inside it, then the
 // release inside it.
-class ClicDiRiga : public QObject {
+class ClicDiRiga : public ConBordo<QObject> {
 public:
-    ClicDiRiga(QWidget* w, std::function<void()> azione) : QObject(w), azione_(std::move(azione)) {}
+    ClicDiRiga(QWidget* w, std::function<void()> azione) : ConBordo<QObject>(w), azione_(std::move(azione)) {}
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool filtra(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(o, e);
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() != Qt::LeftButton) return QObject::eventFilter(o, e);
@@ -195,7 +194,7 @@ protected:
             return true;
         }
         const bool eraGiu = std::exchange(giu_, false);
-        if (eraGiu && static_cast<QWidget*>(o)->rect().contains(m->position().toPoint()) && azione_) AlBordo(azione_);
+        if (eraGiu && static_cast<QWidget*>(o)->rect().contains(m->position().toPoint()) && azione_) azione_();
         return true;
     }
 
@@ -208,7 +207,7 @@ private:
 void CliccabileCome(QWidget* w, std::function<void()> azione) { w->installEventFilter(new ClicDiRiga(w, std::move(azione))); }
 
 void RigaSelezionabile(Immagine* figura, std::initializer_list<QWidget*> parti, const std::function<void()>& azione) {
-    QObject::connect(figura, &Immagine::cliccato, figura, azione);
+    Collega(figura, &Immagine::cliccato, figura, azione);
     for (QWidget* parte : parti) CliccabileCome(parte, azione);
 }
 

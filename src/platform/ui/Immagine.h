@@ -1,8 +1,10 @@
 #pragma once
 // A picture control: a label that shows a picture from the installation
 // folder, carries a Tag text and reports mouse presses, clicks and hovering;
-// what those run stops at its edge (AlBordo, platform/ui/Modale.h).
+// what those run stops at its edge (ConBordo, platform/ui/Bordo.h).
 // A missing picture leaves an empty place and is logged once.
+#include "platform/ui/Bordo.h"
+
 #include <QLabel>
 #include <QPixmap>
 
@@ -18,7 +20,7 @@ QPixmap CaricaImmagine(const QString& relativo);
 QStringList ImmaginiMancanti();
 void AzzeraImmaginiMancanti();
 
-class Immagine : public QLabel {
+class Immagine : public ConBordo<QLabel> {
     Q_OBJECT
 public:
     explicit Immagine(QWidget* parent = nullptr);
@@ -43,7 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
-    bool event(QEvent* e) override;
+    bool evento(QEvent* e) override;
 
 private:
     void mostra();

@@ -1,4 +1,5 @@
 #include "platform/ui/Modale.h"
+#include "platform/base/CasualeVista.h"
 #include "platform/base/Diagnostica.h"
 #include "platform/base/Interruzione.h"
 #include "platform/base/Stato.h"
@@ -6,6 +7,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QMetaObject>
+#include <QObject>
+#include <QVariant>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -41,15 +47,36 @@ std::exception_ptr Attendi(const std::function<void()>& fine, const std::functio
 }
 
 // Wiring, set once by the application object.
-std::function<void(const std::exception&)>& avvisoErrori() {
-    static std::function<void(const std::exception&)> a;
+std::function<void(const std::exception&, const QString&)>& avvisoErrori() {
+    static std::function<void(const std::exception&, const QString&)> a;
     return a;
 }
 
-void Avvisa(const std::exception& e) {
-    if (avvisoErrori()) avvisoErrori()(e);
+void Avvisa(const std::exception& e, const QObject* dove) {
+    if (avvisoErrori()) avvisoErrori()(e, TitoloDi(dove));
     else qCCritical(logDatabase).noquote() << "Errore di un gestore non riportato:" << QString::fromUtf8(e.what());
 }
+
+// The edges the running code is inside: each AlBordo counts itself and
+// takes itself off as it returns, so it needs no reset.
+int bordi = 0;
+
+struct Bordo {
+    Bordo() { ++bordi; }
+    ~Bordo() { --bordi; }
+    Bordo(const Bordo&) = delete;
+    Bordo& operator=(const Bordo&) = delete;
+};
+
+// What the guard of a handler names: its object's class, without the game's namespace.
+const char* NomeDelGestore(const QObject* dove) {
+    if (!dove) return "un gestore";
+    const char* classe = dove->metaObject()->className();
+    const char* fine = std::strrchr(classe, ':');
+    return fine ? fine + 1 : classe;
+}
+
+const char* const kTitolo = "titoloSchermo";
 }  // namespace
 
 void RichiediUscita(int codice) {
@@ -92,15 +119,23 @@ bool RiportaAllAzione(std::exception_ptr errore) {
     return true;
 }
 
-void AlBordo(const std::function<void()>& gestore) noexcept {
+void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept {
+    const Bordo bordo;
+    // Outside the game's own work a handler only shows.
+    std::optional<SoloVista> vista;
+    if (!LavoroDelGiocoInCorso()) vista.emplace(NomeDelGestore(dove));
     try {
         gestore();
     } catch (...) {
-        ErroreDiUnGestore(std::current_exception());
+        ErroreDiUnGestore(std::current_exception(), dove);
     }
 }
 
-void ErroreDiUnGestore(std::exception_ptr errore) noexcept {
+void AlBordo(const std::function<void()>& gestore) noexcept { AlBordo(nullptr, gestore); }
+
+int BordiAperti() { return bordi; }
+
+void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove) noexcept {
     try {
         try {
             std::rethrow_exception(errore);
@@ -113,15 +148,23 @@ void ErroreDiUnGestore(std::exception_ptr errore) noexcept {
             }
             // The action waiting fails with it: its wait ends, and its
             // runner rolls it back and tells it.
-            if (!RiportaAllAzione(errore)) Avvisa(e);
+            if (!RiportaAllAzione(errore)) Avvisa(e, dove);
         } catch (...) {
-            if (!uscita && !RiportaAllAzione(errore)) Avvisa(std::runtime_error("eccezione sconosciuta"));
+            if (!uscita && !RiportaAllAzione(errore)) Avvisa(std::runtime_error("eccezione sconosciuta"), dove);
         }
     } catch (...) {
         // telling it failed too: nothing more can be said
     }
 }
 
-void ImpostaAvvisoErrori(std::function<void(const std::exception&)> avviso) { avvisoErrori() = std::move(avviso); }
+void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString&)> avviso) { avvisoErrori() = std::move(avviso); }
+
+void ImpostaTitolo(QObject* finestra, const QString& titolo) { finestra->setProperty(kTitolo, titolo); }
+
+QString TitoloDi(const QObject* parte) {
+    for (const QObject* o = parte; o; o = o->parent())
+        if (const QVariant t = o->property(kTitolo); t.isValid()) return t.toString();
+    return {};
+}
 
 }  // namespace corvana

@@ -2,11 +2,13 @@
 // Modal windows of an action that waits for the person (the game's message
 // box, the live match, the summary of the user's match), the edge of every
 // handler of the game's, and the end of the game while one is open.
+#include <QString>
 #include <exception>
 #include <functional>
 
 class QDialog;
 class QEventLoop;
+class QObject;
 
 namespace corvana {
 
@@ -42,19 +44,35 @@ bool RiportaAllAzione(std::exception_ptr errore);
 // through Qt's frames, which let no error pass and leave their own cleanup
 // undone when one does. The error fails the action waiting now
 // (RiportaAllAzione); with none waiting it is told as the application says
-// (ImpostaAvvisoErrori); while the game ends it is only logged, and the game
-// ending itself (Interruzione) passes in silence, every wait giving up on
-// its own.
+// (ImpostaAvvisoErrori), under the title of the window of `dove` (the
+// handler's object: TitoloDi); while the game ends it is only logged, and
+// the game ending itself (Interruzione) passes in silence, every wait giving
+// up on its own. Outside the game's own work (a runner's action, a step of
+// the live match's engine, DelGioco) a handler only shows: the guard of the
+// game's generator (SoloVista) stands over it. The game's handlers reach it
+// through Bordo.h, which connects and overrides them behind it.
+void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept;
 void AlBordo(const std::function<void()>& gestore) noexcept;
+// How many handlers' edges the running code is inside: a runner tells its
+// own action's steps from a handler called while it waits.
+int BordiAperti();
 
 // Where an error out of a handler goes, as AlBordo says: for AlBordo and for
 // the application object's last catch (an error that passed a handler with
-// no edge).
-void ErroreDiUnGestore(std::exception_ptr errore) noexcept;
+// no edge), with the object whose window's title it is told under.
+void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove = nullptr) noexcept;
 
 // How an error out of a handler is told when no action waits for it: the
-// application object's message box. Unset, it is logged as a critical
+// application object's message box, under `titolo` (empty when the handler
+// belongs to no window with a title). Unset, it is logged as a critical
 // fault. It is wiring, set once at start: no reset.
-void ImpostaAvvisoErrori(std::function<void(const std::exception&)> avviso);
+void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString& titolo)> avviso);
+
+// The title of a window of the game's (a screen, as the registry makes it):
+// what fails in a handler of any part of it, a dialog it opened over itself
+// included, is told under it. TitoloDi gives the title of the nearest
+// window around `parte` that has one, or an empty text.
+void ImpostaTitolo(QObject* finestra, const QString& titolo);
+QString TitoloDi(const QObject* parte);
 
 }  // namespace corvana

@@ -1,4 +1,5 @@
 #include "platform/ui/Rotella.h"
+#include "platform/ui/Bordo.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -20,9 +21,9 @@ namespace {
 // screen, the screen, which the wheel reaches from whatever part of a row is
 // under the mouse. A turn moves the list by whole steps: rows of a bar, or
 // presses of the arrows.
-class RotellaLista : public QObject {
+class RotellaLista : public ConBordo<QObject> {
 public:
-    explicit RotellaLista(QObject* padre) : QObject(padre) { setObjectName(nome()); }
+    explicit RotellaLista(QObject* padre) : ConBordo<QObject>(padre) { setObjectName(nome()); }
     // The list's own controls: the wheel over any of them.
     void proprio(QWidget* w) {
         if (!w || tiene(w)) return;
@@ -73,7 +74,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
+    bool filtra(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Wheel) return false;
         auto* w = static_cast<QWheelEvent*>(e);
         if (!tiene(o) && (o != schermo_ || !righe_().contains(w->position().toPoint()))) return false;

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Gironi.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/Tabellone.h"
@@ -40,9 +41,9 @@ Playout::Playout(QWidget* parent) : QWidget(parent) {
     // the group buttons below the lower right slot's town, however long
     Command3 = NuovoPulsante(this, "Command3", "B1.gif", TwRect(9360, 5700, 690, 690));
     Image5 = NuovoPulsante(this, "Image5", "B2.gif", TwRect(10080, 5700, 690, 690));
-    connect(SSCommand10, &Immagine::cliccato, this, &Playout::Continua);
-    connect(Command3, &Immagine::cliccato, this, [this] { scegli(Command3, "ab", QStringLiteral("B1")); });
-    connect(Image5, &Immagine::cliccato, this, [this] { scegli(Image5, "ABCD", QStringLiteral("B2")); });
+    Collega(SSCommand10, &Immagine::cliccato, this, &Playout::Continua);
+    Collega(Command3, &Immagine::cliccato, this, [this] { scegli(Command3, "ab", QStringLiteral("B1")); });
+    Collega(Image5, &Immagine::cliccato, this, [this] { scegli(Image5, "ABCD", QStringLiteral("B2")); });
     CentraForm(this);
     Carica(GironePlayoutIniziale());
 }

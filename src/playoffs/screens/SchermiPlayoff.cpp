@@ -8,9 +8,10 @@ namespace corvana {
 
 void RegistraSchermiPlayoff() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("TabPlayoff"), {"TabPlayoffDaMenu", "serie"},
+    r.registra(QStringLiteral("TabPlayoff"), QStringLiteral("Playoff"), {"TabPlayoffDaMenu", "serie"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new TabPlayoff(p, desk); });
-    r.registra(QStringLiteral("Playout"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Playout(desk); });
+    r.registra(QStringLiteral("Playout"), QStringLiteral("Playout"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Playout(desk); });
 }
 
 }  // namespace corvana

@@ -5,6 +5,7 @@
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/Tabellone.h"
@@ -138,18 +139,18 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11400, 120, 690, 690));
     NellaFasciaDelTitolo(SSCommand10, 40);  // whole inside the title band
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &TabPlayoff::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &TabPlayoff::Continua);
     const std::tuple<PulsanteImmagine**, const char*, const char*, int> serie[] = {{&Command1, "Command1", "A.gif", 8280},
                                                                                    {&Command2, "Command2", "A2.gif", 9000},
                                                                                    {&Command3, "Command3", "B1.gif", 9720},
                                                                                    {&Image5, "Image5", "B2.gif", 10440},
                                                                                    {&Image1, "Image1", "C1.gif", 11160}};
     for (const auto& [b, nome, img, left] : serie) *b = NuovoPulsante(this, nome, img, TwRect(left - 240, 6795, 690, 690));
-    connect(Command1, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("A")); });
-    connect(Command2, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("A2")); });
-    connect(Command3, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("B1")); });
-    connect(Image5, &Immagine::cliccato, this, [this] { scegliGirone(Image5, "ABCD", QStringLiteral("B2")); });
-    connect(Image1, &Immagine::cliccato, this, [this] { scegliGirone(Image1, "ABCDEFGH", QStringLiteral("C1")); });
+    Collega(Command1, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("A")); });
+    Collega(Command2, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("A2")); });
+    Collega(Command3, &Immagine::cliccato, this, [this] { Carica(QStringLiteral("B1")); });
+    Collega(Image5, &Immagine::cliccato, this, [this] { scegliGirone(Image5, "ABCD", QStringLiteral("B2")); });
+    Collega(Image1, &Immagine::cliccato, this, [this] { scegliGirone(Image1, "ABCDEFGH", QStringLiteral("C1")); });
     if (Parametro<int>(parametri, "TabPlayoffDaMenu") != 1)
         for (PulsanteImmagine* b : {Command1, Command2, Command3, Image5, Image1}) b->hide();
 

@@ -7,6 +7,7 @@
 #include "core/Letture.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "prematch/Amichevoli.h"
@@ -41,7 +42,7 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         Team[k]->setGeometry(x + 35, y, 133, 26);
         Team[k]->setStyleSheet(QStringLiteral("color: white; font-size: 10px;"));
         Team[k]->setWordWrap(true);
-        connect(Logo[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
+        Collega(Logo[k], &Immagine::cliccato, this, [this, k] { scegli(k); });
     }
     Team[kPosti] = new QLabel(QStringLiteral("Premere sul logo della squadra per aggiungerla al calendario delle partite"), this);
     Team[kPosti]->setGeometry(20, 420, 520, 20);
@@ -82,9 +83,9 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
         NomeLocalit[r]->setObjectName(QStringLiteral("NomeLocalit_%1").arg(r));
         NomeLocalit[r]->setGeometry(486, y, 150, 26);
         NomeLocalit[r]->setStyleSheet(QStringLiteral("color: #ffd43b;"));
-        connect(Localit[r], &Immagine::cliccato, this,
+        Collega(Localit[r], &Immagine::cliccato, this,
                 [this, r] { mostraLuogo(r, Luogo(r) != CittaUtente ? CittaUtente : NomeLocalit[r]->property("citta").toString()); });
-        connect(Elimina[r], &Immagine::cliccato, this, [this, r] {
+        Collega(Elimina[r], &Immagine::cliccato, this, [this, r] {
             if (r != NumeroAmichevoli - 1) return;
             mostraRiga(r, false);
             --NumeroAmichevoli;
@@ -120,27 +121,27 @@ Amichevoli::Amichevoli(QWidget* parent) : QWidget(parent) {
     };
     for (const auto& [b, l, t] : liste) {
         const QString titolo = t ? QString::fromUtf8(t) : TitoloElencoAmichevoli(l);
-        connect(b, &Immagine::cliccato, this, [this, l = l, titolo] {
+        Collega(b, &Immagine::cliccato, this, [this, l = l, titolo] {
             Carica(l);
             Titolo->setText(titolo);
         });
     }
     const auto gruppiB2 = [this] { return elenco_.join(u',').contains(QLatin1String("B2")); };
-    connect(ab, &Immagine::cliccato, this, [this, gruppiB2] {
+    Collega(ab, &Immagine::cliccato, this, [this, gruppiB2] {
         Carica(gruppiB2() ? QStringList{"B2A", "B2B"} : QStringList{"C1A", "C1B"});
     });
-    connect(CD, &Immagine::cliccato, this, [this, gruppiB2] {
+    Collega(CD, &Immagine::cliccato, this, [this, gruppiB2] {
         Carica(gruppiB2() ? QStringList{"B2C", "B2D"} : QStringList{"C1C", "C1D"});
     });
-    connect(EF, &Immagine::cliccato, this, [this] { Carica({"C1E", "C1F"}); });
-    connect(GH, &Immagine::cliccato, this, [this] { Carica({"C1G", "C1H"}); });
-    connect(SSCommand1, &Immagine::cliccato, this, [this] { giraPagina(-1); });
-    connect(SSCommand2, &Immagine::cliccato, this, [this] { giraPagina(1); });
+    Collega(EF, &Immagine::cliccato, this, [this] { Carica({"C1E", "C1F"}); });
+    Collega(GH, &Immagine::cliccato, this, [this] { Carica({"C1G", "C1H"}); });
+    Collega(SSCommand1, &Immagine::cliccato, this, [this] { giraPagina(-1); });
+    Collega(SSCommand2, &Immagine::cliccato, this, [this] { giraPagina(1); });
     // the European clubs' two pages turn under the wheel over the clubs as under their arrows
     const QRect club(20, 85, 3 * 170, (kPosti + 2) / 3 * 30);
     const auto gira = [this](int pagine) { giraPagina(pagine); };
     RotellaPerFrecce(SSCommand1, SSCommand2, this, club, gira, Pressione::Pagina);
-    connect(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
+    Collega(SSCommand10, &Immagine::cliccato, this, [this] { continua(); });
 
     CentraForm(this);
     for (int r = 0; r < kRighe; ++r) mostraRiga(r, false);

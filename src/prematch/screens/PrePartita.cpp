@@ -11,6 +11,7 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Interruzione.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -48,7 +49,7 @@ Immagine* bandiera(QWidget* parent, const QString& stato) {
 }  // namespace
 
 PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent, bool multa)
-    : QWidget(parent), idCasa_(idCasa), idOspiti_(idOspiti), serie_(serie) {
+    : ConBordo<QWidget>(parent), idCasa_(idCasa), idOspiti_(idOspiti), serie_(serie) {
     setObjectName(QStringLiteral("PrePartita"));
     // What the screen shows first, and what it writes: when that cannot be
     // written the screen is not made and nothing else has changed, the fine
@@ -137,15 +138,15 @@ PrePartita::PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* 
     opz->addWidget(SSCommand1);
     opz->addWidget(SSCommand10);
     v->addLayout(opz);
-    connect(cmdScore, &Immagine::cliccato, this, &PrePartita::CambiaModo);
-    connect(CmdAzioni, &Immagine::cliccato, this, &PrePartita::CambiaAzioni);
-    connect(SoloQui, &Immagine::cliccato, this, &PrePartita::CambiaSoloQui);
-    connect(cmdRadio, &Immagine::cliccato, this, &PrePartita::CambiaRadio);
-    connect(meno, &Immagine::cliccato, this, &PrePartita::Meno);
-    connect(piu, &Immagine::cliccato, this, &PrePartita::Piu);
-    connect(SSCommand10, &Immagine::cliccato, this, &PrePartita::Continua);
-    connect(SSCommand1, &Immagine::cliccato, this, &PrePartita::Indietro);
-    connect(Image11, &Immagine::cliccato, this, [this] {
+    Collega(cmdScore, &Immagine::cliccato, this, &PrePartita::CambiaModo);
+    Collega(CmdAzioni, &Immagine::cliccato, this, &PrePartita::CambiaAzioni);
+    Collega(SoloQui, &Immagine::cliccato, this, &PrePartita::CambiaSoloQui);
+    Collega(cmdRadio, &Immagine::cliccato, this, &PrePartita::CambiaRadio);
+    Collega(meno, &Immagine::cliccato, this, &PrePartita::Meno);
+    Collega(piu, &Immagine::cliccato, this, &PrePartita::Piu);
+    Collega(SSCommand10, &Immagine::cliccato, this, &PrePartita::Continua);
+    Collega(SSCommand1, &Immagine::cliccato, this, &PrePartita::Indietro);
+    Collega(Image11, &Immagine::cliccato, this, [this] {
         ApriSchermo(QStringLiteral("Programma"), {{QStringLiteral("chiamante"), QStringLiteral("P")},
                                                   {QStringLiteral("serie"), serie_},
                                                   {QStringLiteral("titolo"), TitoloVerde->text()}});
@@ -496,7 +497,7 @@ void PrePartita::schedaGiocatore(Immagine* c) {
     if (SchermoDisponibile(QStringLiteral("DatiGioc"))) ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}});
 }
 
-bool PrePartita::eventFilter(QObject* o, QEvent* e) {
+bool PrePartita::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         if (auto* m = qobject_cast<Immagine*>(o)) {
             schedaGiocatore(m);

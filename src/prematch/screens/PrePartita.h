@@ -8,6 +8,7 @@
 // options and plays the day; Back returns to the desk, and the next advance
 // asks for the fine again (a Back that cannot be written is told under the
 // screen's title, TitoloVerde, and the screen stays).
+#include "platform/ui/Bordo.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"
 
@@ -21,7 +22,7 @@ namespace corvana {
 
 class Immagine;
 
-class PrePartita : public QWidget {
+class PrePartita : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     PrePartita(int idCasa, int idOspiti, const QString& serie, QWidget* parent = nullptr, bool multa = false);
@@ -72,7 +73,7 @@ public:
     const DatiPrePartita& dati() const { return dati_; }
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     QWidget* pannello(int lato, const PannelloSquadra& s);

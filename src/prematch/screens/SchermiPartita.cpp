@@ -10,14 +10,15 @@ namespace corvana {
 
 void RegistraSchermiPartita() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("PrePartita"), {"casa", "ospiti", "serie", "multa"},
+    r.registra(QStringLiteral("PrePartita"), QStringLiteral("Prepartita"), {"casa", "ospiti", "serie", "multa"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                    return new PrePartita(Parametro<int>(p, "casa"), Parametro<int>(p, "ospiti"), Parametro<QString>(p, "serie"), desk,
                                          Parametro<bool>(p, "multa"));
                });
-    r.registra(QStringLiteral("Risultati"), {"serie"},
+    r.registra(QStringLiteral("Risultati"), QStringLiteral("Risultati"), {"serie"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new Risultati(Parametro<QString>(p, "serie"), desk); });
-    r.registra(QStringLiteral("ClassificaOld"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new ClassificaOld(desk); });
+    r.registra(QStringLiteral("ClassificaOld"), QStringLiteral("Classifica"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new ClassificaOld(desk); });
     CollegaGaraLive();
 }
 

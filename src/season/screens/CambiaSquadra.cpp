@@ -10,6 +10,7 @@
 #include "platform/base/CasualeVista.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "season/screens/ContinuaDecisione.h"
 
@@ -61,14 +62,14 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidg
         // any part of the row chooses it as its logo does (the club card's icon opens the card)
         RigaSelezionabile(CasaImg[k], {ImgOmbra[k], LogoTeam[k], ombraSerie[k], SquadraL[k], Forza[k], ForzaImg[k], Money[k]},
                           [this, k] { CasaImg_Click(k); });
-        connect(DettGio[k], &Immagine::cliccato, this, [this, k] { DettGio_Click(k); });
+        Collega(DettGio[k], &Immagine::cliccato, this, [this, k] { DettGio_Click(k); });
     }
     Verdino = new QLabel(this);
     Verdino->setObjectName(QStringLiteral("Verdino"));
     Verdino->setGeometry(742, 582, 126, 50);
     Verdino->setStyleSheet(QStringLiteral("background: #2f8f4f; border-radius: 6px;"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(750, 587, 110, 40));
-    connect(SSCommand10, &Immagine::cliccato, this, &CambiaSquadra::SSCommand10_Click);
+    Collega(SSCommand10, &Immagine::cliccato, this, &CambiaSquadra::SSCommand10_Click);
     CentraForm(this);
 
     for (int k = 0; k < kRighe; ++k) {
@@ -151,7 +152,7 @@ void CambiaSquadra::SSCommand10_Click() {
 
 void RegistraCambiaSquadra() {
     RegistroSchermi::istanza().registraUnica(
-        QStringLiteral("CambiaSquadra"), {"anno"},
+        QStringLiteral("CambiaSquadra"), kTitolo, {"anno"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "season/screens/ContinuaDecisione.h"
@@ -59,7 +60,7 @@ ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent)
         // The 18 strongest start ticked.
         chk->impostaTag(k < kMassimoTesserati ? QStringLiteral("1") : QStringLiteral("0"));
         ImpostaCheck(chk, false, false);
-        connect(chk, &Immagine::cliccato, this, [this, k] { chkPlayer_Click(k); });
+        Collega(chk, &Immagine::cliccato, this, [this, k] { chkPlayer_Click(k); });
         auto* nome = new QLabel(DescriviTesserabile(g), righe);
         nome->setObjectName(QStringLiteral("lblNome_%1").arg(k));
         nome->setGeometry(x + 24, y, kLarghezzaColonna - 24, kAltezzaRiga);
@@ -70,7 +71,7 @@ ConvocazioniRoster::ConvocazioniRoster(const ParametriSchermo&, QWidget* parent)
     Elenco->setWidget(righe);
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(630, 462, 110, 40));
-    connect(SSCommand10, &Immagine::cliccato, this, &ConvocazioniRoster::SSCommand10_Click);
+    Collega(SSCommand10, &Immagine::cliccato, this, &ConvocazioniRoster::SSCommand10_Click);
     CentraForm(this);
 }
 
@@ -95,7 +96,7 @@ void ConvocazioniRoster::SSCommand10_Click() {
 
 void RegistraConvocazioniRoster() {
     RegistroSchermi::istanza().registraUnica(
-        QStringLiteral("ConvocazioniRoster"), {"anno"},
+        QStringLiteral("ConvocazioniRoster"), kTitolo, {"anno"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new ConvocazioniRoster(p, desk); });
 }
 

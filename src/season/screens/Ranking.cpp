@@ -101,7 +101,7 @@ void Ranking::Carica() {
 }
 
 void RegistraRanking() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"),
+    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), QStringLiteral("Ranking"),
                                         [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Ranking(desk); });
 }
 

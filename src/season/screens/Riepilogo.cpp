@@ -4,6 +4,7 @@
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "playoffs/screens/Celle.h"
@@ -127,7 +128,7 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", TwRect(13200, 8280, 1650, 600));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Riepilogo::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Riepilogo::Continua);
 
     CentraForm(this);
     try {
@@ -191,15 +192,16 @@ void Riepilogo::Continua() {
 }
 
 void RegistraRiepilogo() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Riepilogo"), {"anno"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        // Taken up again while it is on show: the same window.
-        for (Riepilogo* aperto : desk ? desk->findChildren<Riepilogo*>() : QList<Riepilogo*>())
-            if (aperto->isVisible() && !aperto->chiuso()) {
-                aperto->raise();
-                return aperto;
-            }
-        return new Riepilogo(p, desk);
-    });
+    RegistroSchermi::istanza().registra(QStringLiteral("Riepilogo"), QStringLiteral("Riepilogo della stagione"), {"anno"},
+                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+                                            // Taken up again while it is on show: the same window.
+                                            for (Riepilogo* aperto : desk ? desk->findChildren<Riepilogo*>() : QList<Riepilogo*>())
+                                                if (aperto->isVisible() && !aperto->chiuso()) {
+                                                    aperto->raise();
+                                                    return aperto;
+                                                }
+                                            return new Riepilogo(p, desk);
+                                        });
 }
 
 }  // namespace corvana

@@ -1,6 +1,7 @@
 #include "squad/screens/Infortuni.h"
 
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -35,7 +36,7 @@ Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {
     RotellaPerRighe(Elenco, Tw(kAltezzaRiga));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8880, 4740, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Infortuni::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Infortuni::Continua);
     CentraForm(this);
     Carica();
 }
@@ -70,7 +71,7 @@ void Infortuni::Carica() {
         w.ImgInf->setGeometry(TwRect(8520, t, 240, 240));
         w.ImgInf->setToolTip(QStringLiteral("Piano di recupero intensivo"));
         w.ImgInf->setVisible(!i.terapia);
-        connect(w.ImgInf, &Immagine::cliccato, this, [this, r] { Terapia(static_cast<int>(r)); });
+        Collega(w.ImgInf, &Immagine::cliccato, this, [this, r] { Terapia(static_cast<int>(r)); });
     }
     // The old list may hold the button being clicked: it goes once the click is over.
     if (QWidget* vecchio = Elenco->takeWidget()) vecchio->deleteLater();
@@ -115,11 +116,11 @@ MsgTerapia::MsgTerapia(const QString& domanda, QWidget* parent) : QDialog(parent
     Command2 = new PulsanteImmagine(QStringLiteral("GRAPHICS\\BUTTON\\no.gif"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(210, 124, 138, 36);
-    connect(Command1, &Immagine::cliccato, this, [this] {
+    Collega(Command1, &Immagine::cliccato, this, [this] {
         EsitoDialogo = true;
         accept();
     });
-    connect(Command2, &Immagine::cliccato, this, &QDialog::reject);
+    Collega(Command2, &Immagine::cliccato, this, &QDialog::reject);
     if (parent) {
         const QPoint centro = parent->mapToGlobal(parent->rect().center());
         move(centro - QPoint(width() / 2, height() / 2));

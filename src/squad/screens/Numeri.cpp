@@ -5,6 +5,7 @@
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
@@ -91,7 +92,7 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
         const int left = 300 + (i % 6) * kColonna, top = 960 + (i / 6) * 1740;
         const QString n = QString::number(i);
         maglia(this, n, left + 420 + kAllargamento / 2, top, numeri, p.Maglia, p.Numero);
-        connect(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
+        Collega(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
         // a gap between neighbouring names, however long
         p.Nome = Etichetta(this, QStringLiteral("Nome_") + n, left + 60, top + 630, kColonna - 120, 240);
@@ -106,8 +107,8 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     SSCommand1->setToolTip(QStringLiteral("Assegna i numeri automaticamente"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280 + 6 * kAllargamento, 6000, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
-    connect(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
+    Collega(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
     CentraForm(this);
     azione(PulisciNumeriMaglia);
     Carica();
@@ -144,7 +145,7 @@ void Numeri::ApriScelta(int posto) {
     auto* s = new AssegnaNumero(x.id, x.nome, parentWidget());
     s->setAttribute(Qt::WA_DeleteOnClose);
     // Back on the list, with the number just chosen.
-    connect(s, &AssegnaNumero::chiuso, this, [this] {
+    Collega(s, &AssegnaNumero::chiuso, this, [this] {
         show();
         raise();
         Carica();
@@ -180,11 +181,11 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, QWidget* pare
         const bool libero = std::find(liberi.begin(), liberi.end(), numero) != liberi.end();
         Maglia[static_cast<size_t>(i)]->setVisible(libero);
         Numero[static_cast<size_t>(i)]->setVisible(libero);
-        connect(Numero[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, numero] { Scegli(numero); });
+        Collega(Numero[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, numero] { Scegli(numero); });
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Indietro.gif", TwRect(8280, 3540, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Indietro"));
-    connect(SSCommand10, &Immagine::cliccato, this, &AssegnaNumero::Indietro);
+    Collega(SSCommand10, &Immagine::cliccato, this, &AssegnaNumero::Indietro);
     CentraForm(this);
 }
 

@@ -7,6 +7,7 @@
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
@@ -135,7 +136,7 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         b->setObjectName(QStringLiteral("Sezione_%1").arg(s));
         b->setGeometry(TwRect(360 + 2460 * s, 6900, 2400, 360));
         b->setToolTip(QLatin1String(kSezioni[s]));
-        connect(b, &Immagine::cliccato, this, [this, s] { MostraSezione(static_cast<Sezione>(s)); });
+        Collega(b, &Immagine::cliccato, this, [this, s] { MostraSezione(static_cast<Sezione>(s)); });
         Sezioni[static_cast<size_t>(s)] = b;
     }
     SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950 + kAllargamento, 6900, 360, 360));
@@ -147,11 +148,11 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920 + kAllargamento, 6900, 960, 360);
     // a flat patch where the buttons of the own squad stand: nothing to press
     Verdino->setStyleSheet(QStringLiteral("background: rgba(47, 143, 79, 90); border: none;"));
-    connect(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);
-    connect(SSCommand11, &Immagine::cliccato, this, &Rosa::Contratti);
-    connect(SSCommand10, &Immagine::cliccato, this, &Rosa::Continua);
-    connect(this, &Rosa::txtRosa, this, &Rosa::RicaricaRosa);
-    connect(this, &Rosa::lblCambia, this, [this] {
+    Collega(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);
+    Collega(SSCommand11, &Immagine::cliccato, this, &Rosa::Contratti);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Rosa::Continua);
+    Collega(this, &Rosa::txtRosa, this, &Rosa::RicaricaRosa);
+    Collega(this, &Rosa::lblCambia, this, [this] {
         lblCombo->setText(tattica_.offensivo >= 0 && tattica_.offensivo <= 4
                               ? QLatin1String(RuoliTerminale[static_cast<size_t>(tattica_.offensivo)])
                               : QString());
@@ -189,7 +190,7 @@ void Rosa::creaRiga(int r) {
     w.DettGio->setObjectName(QStringLiteral("DettGio_") + n);
     w.DettGio->setGeometry(TwRect(240, t, 240, 240));
     w.DettGio->setToolTip(QStringLiteral("Carriera del giocatore"));
-    connect(w.DettGio, &Immagine::cliccato, this, [this, r] { Carriera(r); });
+    Collega(w.DettGio, &Immagine::cliccato, this, [this, r] { Carriera(r); });
     w.Flag = Figura(this, QStringLiteral("Flag_") + n, 555, t, 240, 240);
     w.Flag2 = Figura(this, QStringLiteral("Flag2_") + n, 780, t, 240, 240);
     w.Nome = new Immagine(this);
@@ -197,7 +198,7 @@ void Rosa::creaRiga(int r) {
     w.Nome->setGeometry(TwRect(1080, t, 1900 + kNome, 240));
     w.Nome->setFont(CarattereSquadra());
     w.Nome->setCursor(Qt::PointingHandCursor);
-    connect(w.Nome, &Immagine::cliccato, this, [this, r] { ClicNome(r); });
+    Collega(w.Nome, &Immagine::cliccato, this, [this, r] { ClicNome(r); });
     w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000 + kNome, t, 240, 240);
     w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240 + kNome, t, 225, 240);
     w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480 + kNome, t, 225, 240);
@@ -285,18 +286,18 @@ void Rosa::creaTattica() {
     cmbImmag->setCursor(Qt::PointingHandCursor);
     lblCombo = Etichetta(BoxTattica, QStringLiteral("lblCombo"), 4080, 4230 - dy, 1400, 240);
     lblCombo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(ChkTrePunti, &Immagine::cliccato, this, [this] {
+    Collega(ChkTrePunti, &Immagine::cliccato, this, [this] {
         ImpostaCheck(ChkTrePunti, true, false);
         tattica_.trePunti = ChkTrePunti->tag() == QLatin1String("1");
     });
-    connect(cmbImmag, &Immagine::cliccato, this, &Rosa::ApriTendina);
+    Collega(cmbImmag, &Immagine::cliccato, this, &Rosa::ApriTendina);
     const int pos[4][2] = {{240, 4680}, {2220, 4680}, {240, 4920}, {2220, 4920}};
     const char* testi[4] = {"Difesa a Uomo", "Difesa a Zona 3-2", "Difesa a Zona 2-3", "Box-and-one"};
     for (int i = 0; i < 4; ++i) {
         Immagine* o = Figura(BoxTattica, QStringLiteral("Option%1").arg(i + 1), pos[i][0], pos[i][1] - dy, 240, 240);
         o->setCursor(Qt::PointingHandCursor);
         o->impostaTag(QStringLiteral("False"));
-        connect(o, &Immagine::cliccato, this, [this, i] { VerificaOption(i + 1); });
+        Collega(o, &Immagine::cliccato, this, [this, i] { VerificaOption(i + 1); });
         Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240, pos[i][1] - dy, 1560, 240,
                   QLatin1String(testi[i]));
         Option[static_cast<size_t>(i)] = o;

@@ -2,6 +2,7 @@
 
 #include "frame/screens/Schermi.h"
 #include "platform/base/Formato.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/Programma.h"
@@ -43,7 +44,7 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
         Localit[k]->setObjectName(QStringLiteral("Localit_") + n);
         Localit[k]->setGeometry(TwRect(360, top, 240, 240));
         Localit[k]->setToolTip(QStringLiteral("Aggiungi al programma"));
-        connect(Localit[k], &Immagine::cliccato, this, [this, s] { AggiungiSchema(s); });
+        Collega(Localit[k], &Immagine::cliccato, this, [this, s] { AggiungiSchema(s); });
         Nome[k] = Etichetta(this, QStringLiteral("Nome_") + n, 720, top, 2200, 240, NomeSchema(s));
         Effic[k] = Barra(this, QStringLiteral("Effic_") + n, QStringLiteral("GRAPHICS\\Form\\Schema.gif"), 3000, top + 30, 180);
         // A scheme is offered once its level row is found; rest has no bar.
@@ -62,7 +63,7 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
         EliminaGiorno[k]->setObjectName(QStringLiteral("Elimina_%1").arg(d));
         EliminaGiorno[k]->setGeometry(TwRect(9720, top - 60, 360, 360));
         EliminaGiorno[k]->setToolTip(QStringLiteral("Togli dal programma"));
-        connect(EliminaGiorno[k], &Immagine::cliccato, this, [this, d] { Elimina(d); });
+        Collega(EliminaGiorno[k], &Immagine::cliccato, this, [this, d] { Elimina(d); });
     }
     QLabel* nota =
         Etichetta(this, QStringLiteral("Label3"), 5880, 3780, 4560, 1200,
@@ -74,8 +75,8 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
     cmdAllenamenti->setToolTip(QStringLiteral("Effettua un ritiro con preparazione"));
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(9960, 6480, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(cmdAllenamenti, &Immagine::cliccato, this, &Schemi::Allenamenti);
-    connect(SSCommand10, &Immagine::cliccato, this, &Schemi::Continua);
+    Collega(cmdAllenamenti, &Immagine::cliccato, this, &Schemi::Allenamenti);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Schemi::Continua);
     CentraForm(this);
     CaricaSettimana();
     bool disponibile = false;
@@ -114,7 +115,7 @@ void Schemi::Allenamenti() {
     cmdAllenamenti->repaint();
     auto* a = new corvana::Allenamenti(parentWidget());
     a->setAttribute(Qt::WA_DeleteOnClose);
-    connect(a, &corvana::Allenamenti::chiuso, this, &Schemi::tornaDalRitiro);
+    Collega(a, &corvana::Allenamenti::chiuso, this, &Schemi::tornaDalRitiro);
     hide();  // the days not saved yet stay as they are
     a->show();
     a->raise();
@@ -157,7 +158,7 @@ Allenamenti::Allenamenti(QWidget* parent) : QWidget(parent) {
         chkScelto[k]->impostaTag(QStringLiteral("0"));
         chkScelto[k]->setCursor(Qt::PointingHandCursor);
         ImpostaCheck(chkScelto[k], false, false);
-        connect(chkScelto[k], &Immagine::cliccato, this, [this, i] { Scegli(i); });
+        Collega(chkScelto[k], &Immagine::cliccato, this, [this, i] { Scegli(i); });
         NomeCentro[k] = Etichetta(this, QStringLiteral("NomeCentro_") + n, 840, top, 2800, 240, QString::fromUtf8(c.nome));
         Costo[k] = Etichetta(this, QStringLiteral("Costo_") + n, 3720, top, 1200, 240, FormatoSoldi(c.prezzo));
         ForzaImg[k] = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("graphics\\Form\\Allenamenti.gif"), 5040, top + 30, 180);
@@ -168,7 +169,7 @@ Allenamenti::Allenamenti(QWidget* parent) : QWidget(parent) {
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280, 3840, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Allenamenti::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Allenamenti::Continua);
     CentraForm(this);
 }
 

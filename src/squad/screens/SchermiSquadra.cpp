@@ -10,7 +10,7 @@ namespace corvana {
 
 void RegistraSchermiSquadra() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Rosa"), {"ModoRosa"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+    r.registra(QStringLiteral("Rosa"), QStringLiteral("Rosa"), {"ModoRosa"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
         // Back from the screens it stood behind: the same view, the roster reloaded.
         if (desk)
             if (auto* aperta = desk->findChild<Rosa*>(QStringLiteral("Rosa"), Qt::FindDirectChildrenOnly)) {
@@ -19,9 +19,12 @@ void RegistraSchermiSquadra() {
             }
         return new Rosa(Parametro<int>(p, "ModoRosa"), desk);
     });
-    r.registra(QStringLiteral("Numeri"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Numeri(desk); });
-    r.registra(QStringLiteral("Infortuni"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Infortuni(desk); });
-    r.registra(QStringLiteral("Schemi"), [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schemi(desk); });
+    r.registra(QStringLiteral("Numeri"), QStringLiteral("Numeri di Maglia"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Numeri(desk); });
+    r.registra(QStringLiteral("Infortuni"), QStringLiteral("Infermeria"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Infortuni(desk); });
+    r.registra(QStringLiteral("Schemi"), QStringLiteral("Schemi"),
+               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schemi(desk); });
 }
 
 }  // namespace corvana

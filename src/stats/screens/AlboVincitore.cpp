@@ -1,6 +1,7 @@
 #include "stats/screens/AlboVincitore.h"
 
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
@@ -68,12 +69,12 @@ AlboVincitore::AlboVincitore(const ParametriSchermo& p, QWidget* parent)
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(6660, 60, 600, 600));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
+    Collega(SSCommand10, &Immagine::cliccato, this, &QDialog::accept);
 }
 
 void RegistraAlboVincitore() {
     RegistroSchermi::istanza().registra(
-        QStringLiteral("AlboVincitore"),
+        QStringLiteral("AlboVincitore"), QStringLiteral("Albo d'Oro"),
         {"Codice", "Titolo", "Trofeo", "Stagione", "IdSquadra", "Coach", "Squadra", "BandieraSquadra", "LogoSquadra", "Giocatori"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
             // the title's code goes on once the player has closed it; the game

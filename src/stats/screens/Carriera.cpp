@@ -3,6 +3,7 @@
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/screens/CelleSchede.h"
@@ -97,8 +98,8 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaSt
     chkPrestito = ImmagineScheda(this, "chkPrestito", 2400, 9060, 240, 240);
     EtichettaScheda(this, QStringLiteral("Giocatore disponibile per Prestito"), 2700, 9060, 3000);
     for (Immagine* c : {chkCedibile, chkPrestito}) c->setCursor(Qt::PointingHandCursor);
-    connect(chkCedibile, &Immagine::cliccato, this, &Carriera::CliccaCedibile);
-    connect(chkPrestito, &Immagine::cliccato, this, &Carriera::CliccaPrestito);
+    Collega(chkCedibile, &Immagine::cliccato, this, &Carriera::CliccaCedibile);
+    Collega(chkPrestito, &Immagine::cliccato, this, &Carriera::CliccaPrestito);
 
     // Centred across, a little below the middle.
     CentraForm(this);

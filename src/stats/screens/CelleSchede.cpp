@@ -1,6 +1,7 @@
 #include "stats/screens/CelleSchede.h"
 
 #include "core/Letture.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -48,7 +49,7 @@ Immagine* ChiusuraScheda(QDialog* scheda, int left) {
     c->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     c->setCursor(Qt::PointingHandCursor);
     c->setToolTip(QStringLiteral("Chiudi"));
-    QObject::connect(c, &Immagine::cliccato, scheda, &QDialog::close);
+    Collega(c, &Immagine::cliccato, scheda, &QDialog::close);
     return c;
 }
 

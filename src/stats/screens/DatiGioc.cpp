@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -32,7 +33,7 @@ const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Co
 }  // namespace
 
 DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
+    : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
     PreparaScheda(this, "DatiGioc", 9015, 6615);
 
     Image1 = ChiusuraScheda(this, 8685);
@@ -106,8 +107,8 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Carriera->setRowCount(10);
     Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(8550, 3000, 390, 435));
     Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(8550, 5265, 390, 435));
-    connect(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
-    connect(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
+    Collega(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
+    Collega(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
     RotellaPerFrecce(Image2, Image3, this, Carriera->geometry(), [this](int n) { Scorri(n); });
     EtichettaScheda(this, QStringLiteral("Palmares"), 120, 5880, 900, true);
     for (size_t k = 0; k < 8; ++k) {

@@ -3,6 +3,7 @@
 // form and attributes with their bars, his career stint by stint (ten lines
 // a page, the arrows and the mouse wheel move it by lines) and the trophies
 // he won.
+#include "platform/ui/Bordo.h"
 #include "stats/SchedaGiocatore.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class DatiGioc : public QDialog {
+class DatiGioc : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     DatiGioc(TestataGiocatore testata, CarrieraGiocatore carriera, QWidget* parent = nullptr);

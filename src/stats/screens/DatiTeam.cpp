@@ -31,7 +31,7 @@ const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\te
 }  // namespace
 
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
+    : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
     PreparaScheda(this, "DatiTeam", 10095, 8535);
 
     Image1 = ChiusuraScheda(this, 9765);
@@ -252,7 +252,7 @@ void DatiTeam::Scheda(int i) {
     pnlC->setVisible(i == 2);
 }
 
-bool DatiTeam::eventFilter(QObject* o, QEvent* e) {
+bool DatiTeam::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
         for (int i = 0; i < 3; ++i)
             if (o == Base_Cl[static_cast<size_t>(i)]) {

@@ -4,6 +4,7 @@
 // figures, the season history with the trophies and the head-to-head record
 // against the user's club, and the latest transfers. Everything is read when
 // it opens; the tabs only switch panels.
+#include "platform/ui/Bordo.h"
 #include "stats/SchedaSquadra.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ namespace corvana {
 
 class Immagine;
 
-class DatiTeam : public QDialog {
+class DatiTeam : public ConBordo<QDialog> {
     Q_OBJECT
 public:
     DatiTeam(SchedaSquadra scheda, QWidget* parent = nullptr);
@@ -48,7 +49,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     void riepilogo();

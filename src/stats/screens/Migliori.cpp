@@ -6,6 +6,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "stats/FigureStatistiche.h"
@@ -23,7 +24,7 @@ constexpr int kRiga = 285;
 int topRiga(int i) { return 2250 + kRiga * i; }
 }  // namespace
 
-Migliori::Migliori(QWidget* parent) : QWidget(parent) {
+Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Migliori"));
     resize(Tw(9270), Tw(6225));
     QFont f(QStringLiteral("Tahoma"));
@@ -45,7 +46,7 @@ Migliori::Migliori(QWidget* parent) : QWidget(parent) {
         auto* b = NuovoPulsante(this, "", CategorieMigliori()[static_cast<size_t>(k)].Immagine, TwRect(360 + 720 * pos, 1080, 690, 690));
         b->setObjectName(QStringLiteral("Stat%1").arg(k));
         b->setToolTip(QString::fromUtf8(CategorieMigliori()[static_cast<size_t>(k)].Didascalia));
-        connect(b, &Immagine::cliccato, this, [this, k] { Categoria(k); });
+        Collega(b, &Immagine::cliccato, this, [this, k] { Categoria(k); });
         Stat[static_cast<size_t>(k)] = b;
     }
     Tipo = new Immagine(this);
@@ -54,7 +55,7 @@ Migliori::Migliori(QWidget* parent) : QWidget(parent) {
     Tipo->impostaImmagine(QStringLiteral("Graphics\\Button\\Singolo.gif"));
     Tipo->setToolTip(QStringLiteral("Statistiche Individuali"));
     Tipo->setCursor(Qt::PointingHandCursor);
-    connect(Tipo, &Immagine::cliccato, this, &Migliori::CambiaTipo);
+    Collega(Tipo, &Immagine::cliccato, this, &Migliori::CambiaTipo);
 
     SSCommand10 = new Immagine(this);
     SSCommand10->setObjectName(QStringLiteral("SSCommand10"));
@@ -64,7 +65,7 @@ Migliori::Migliori(QWidget* parent) : QWidget(parent) {
     SSCommand10->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 14px;"));
     SSCommand10->setCursor(Qt::PointingHandCursor);
     SSCommand10->setToolTip(QStringLiteral("Chiudi"));
-    connect(SSCommand10, &Immagine::cliccato, this, &Migliori::Chiudi);
+    Collega(SSCommand10, &Immagine::cliccato, this, &Migliori::Chiudi);
 
     for (int j = 0; j < 3; ++j) {
         Tit[static_cast<size_t>(j)] = new QLabel(this);
@@ -115,8 +116,8 @@ Migliori::Migliori(QWidget* parent) : QWidget(parent) {
         *c.b = NuovoPulsante(this, c.nome, c.immagine, TwRect(c.left, 5325, 690, 690));
         const QString serie = QLatin1String(c.serie);
         if (serie.size() == 2 && (serie.startsWith(u'B') || serie.startsWith(u'C')))
-            connect(*c.b, &Immagine::cliccato, this, [this, serie] { Livello(serie); });
-        else connect(*c.b, &Immagine::cliccato, this, [this, serie] { Competizione(serie); });
+            Collega(*c.b, &Immagine::cliccato, this, [this, serie] { Livello(serie); });
+        else Collega(*c.b, &Immagine::cliccato, this, [this, serie] { Competizione(serie); });
     }
 
     if (ctx().ModalitaNazionale) {
@@ -227,7 +228,7 @@ void Migliori::SchedaRiga(int i) {
     if (SchermoDisponibile(scheda)) ApriSchermo(scheda, {{QStringLiteral("id"), id}});
 }
 
-bool Migliori::eventFilter(QObject* o, QEvent* e) {
+bool Migliori::filtra(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         for (int i = 0; i < 10; ++i)
             if (o == Label1[static_cast<size_t>(i)]) {

@@ -5,6 +5,7 @@
 // toggle on the right; a right click on a name opens its card. Opened from
 // the competitions submenu (in national mode it shows the running
 // tournament and has no competition buttons).
+#include "platform/ui/Bordo.h"
 #include "stats/ClassificheMigliori.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class Migliori : public QWidget {
+class Migliori : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     explicit Migliori(QWidget* parent = nullptr);
@@ -51,7 +52,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool filtra(QObject* o, QEvent* e) override;
 
 private:
     void ricarica();

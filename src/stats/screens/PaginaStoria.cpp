@@ -1,6 +1,7 @@
 #include "stats/screens/PaginaStoria.h"
 
 #include "frame/screens/Schermi.h"
+#include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -12,7 +13,7 @@
 namespace corvana {
 
 PaginaStoria::PaginaStoria(const char* nome, int larghezza, int altezza, const QString& titolo, int altezzaBanda, QWidget* parent)
-    : QWidget(parent), titolo_(titolo), altezzaBanda_(altezzaBanda) {
+    : ConBordo<QWidget>(parent), titolo_(titolo), altezzaBanda_(altezzaBanda) {
     setObjectName(QLatin1String(nome));
     resize(Tw(larghezza), Tw(altezza));
     QFont f(QStringLiteral("Tahoma"));
@@ -26,14 +27,14 @@ PaginaStoria::PaginaStoria(const char* nome, int larghezza, int altezza, const Q
     SSCommand10->setStyleSheet(QStringLiteral("color: rgb(230,60,50); font-weight: bold; font-size: 16px;"));
     SSCommand10->setCursor(Qt::PointingHandCursor);
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    connect(SSCommand10, &Immagine::cliccato, this, &PaginaStoria::Continua);
+    Collega(SSCommand10, &Immagine::cliccato, this, &PaginaStoria::Continua);
 }
 
 void PaginaStoria::frecce(int left, int topSu, int topGiu, const QRect& righe) {
     Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(left, topSu, 390, 435));
     Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(left, topGiu, 390, 435));
-    connect(Image2, &Immagine::cliccato, this, &PaginaStoria::Su);
-    connect(Image3, &Immagine::cliccato, this, &PaginaStoria::Giu);
+    Collega(Image2, &Immagine::cliccato, this, &PaginaStoria::Su);
+    Collega(Image3, &Immagine::cliccato, this, &PaginaStoria::Giu);
     RotellaPerFrecce(Image2, Image3, this, righe, [this](int n) { Scorri(n); });
 }
 
@@ -79,7 +80,7 @@ std::array<PulsanteImmagine*, 10> PulsantiCompetizioni(QWidget* padre, const std
         const CompetizioneAlbo& c = CompetizioniAlbo()[k];
         b[k] = NuovoPulsante(padre, c.Pulsante, c.Immagine, TwRect(posti[k].x(), posti[k].y(), 690, 690));
         b[k]->setToolTip(QString::fromUtf8(c.Titolo));
-        QObject::connect(b[k], &Immagine::cliccato, padre, [scelta, codice = QString::fromLatin1(c.Codice)] { scelta(codice); });
+        Collega(b[k], &Immagine::cliccato, padre, [scelta, codice = QString::fromLatin1(c.Codice)] { scelta(codice); });
     }
     return b;
 }

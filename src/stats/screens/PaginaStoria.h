@@ -4,6 +4,8 @@
 // that gives the desk back rebuilt, a list position moved one row at a time
 // by two arrow pictures (and by the mouse wheel, as the arrows move it), and
 // the ten competition buttons of the honours screens.
+#include "platform/ui/Bordo.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -13,7 +15,7 @@ namespace corvana {
 class Immagine;
 class PulsanteImmagine;
 
-class PaginaStoria : public QWidget {
+class PaginaStoria : public ConBordo<QWidget> {
     Q_OBJECT
 public:
     // The arrows: one row up or down within 0 and the maximum; a move reloads the page.

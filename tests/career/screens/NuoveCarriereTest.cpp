@@ -474,7 +474,7 @@ Creazione CreaConGuasto(const QString& nome, Guasto guasto) {
                     if (guasto == Guasto::DelGioco)
                         ImpostaArchiviaGiocatore([](int, int, int) { throw std::runtime_error("archivio non raggiungibile"); });
                     if (guasto == Guasto::Pianificatore)
-                        RegistroSchermi::istanza().registra(QStringLiteral("Amichevoli"),
+                        RegistroSchermi::istanza().registra(QStringLiteral("Amichevoli"), QStringLiteral("Amichevoli"),
                                                             [](QWidget*, const ParametriSchermo&) -> QWidget* {
                                                                 throw std::runtime_error("pianificatore non disponibile");
                                                             });

@@ -62,7 +62,7 @@ protected:
     // Stand-in screens that only show they were opened.
     void sostituti(const QStringList& nomi) {
         for (const QString& n : nomi)
-            RegistroSchermi::istanza().registra(n, [](QWidget* d, const ParametriSchermo&) { return new QWidget(d); });
+            RegistroSchermi::istanza().registra(n, n, [](QWidget* d, const ParametriSchermo&) { return new QWidget(d); });
     }
     bool desktornato() const {
         for (const SchermoRegistrato& s : autopilota().schermi())

@@ -388,7 +388,7 @@ TEST_F(Desk, InboxTenPerPageReadMarksAndVedi) {
     frame->AggiornaPannelli();
     EXPECT_EQ(frame->lato()->Taggo->property("Tag").toString(), QStringLiteral("ASTER"));
     int aperture = 0;
-    RegistroSchermi::istanza().registra("Finanze", [&](QWidget* desk, const ParametriSchermo&) {
+    RegistroSchermi::istanza().registra("Finanze", "Finanze", [&](QWidget* desk, const ParametriSchermo&) {
         ++aperture;
         return new QWidget(desk);
     });
@@ -543,7 +543,8 @@ TEST_F(Desk, ScreensOpenBelowTheTopBar) {
 TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
     c.partita("2007-10-06", "A", 12, 13);
     frame->AggiornaPannelli();
-    RegistroSchermi::istanza().registra("Calendario", [](QWidget* desk, const ParametriSchermo&) { return new QWidget(desk); });
+    RegistroSchermi::istanza().registra("Calendario", "Calendario",
+                                        [](QWidget* desk, const ParametriSchermo&) { return new QWidget(desk); });
     ApriSchermo("Calendario");
     ASSERT_NE(schermo("Calendario"), nullptr);
     c.db().exec("UPDATE Calendario_7 SET PF = 80, PS = 70 WHERE Casa = 12");

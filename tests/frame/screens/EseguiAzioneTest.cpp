@@ -264,10 +264,11 @@ TEST(AzioneAnnidata, AnOpeningRefusedInsideAnotherScreensOpeningIsThatScreensAlo
     RegistroSchermi& registro = RegistroSchermi::istanza();
     QList<bool> interne;
     // the refused screen opened as the screen is made, and inside its opening
-    registro.registra(QStringLiteral("ProvaFattaConRifiuto"), [&](QWidget* d, const ParametriSchermo&) -> QWidget* {
-        interne << ApriSchermo(kRifiutata);
-        return new QWidget(d);
-    });
+    registro.registra(QStringLiteral("ProvaFattaConRifiuto"), QStringLiteral("Prova"),
+                      [&](QWidget* d, const ParametriSchermo&) -> QWidget* {
+                          interne << ApriSchermo(kRifiutata);
+                          return new QWidget(d);
+                      });
     registro.registraConApertura(
         QStringLiteral("ProvaApertaConRifiuto"), QStringLiteral("Esterna"), [&] { interne << ApriSchermo(kRifiutata); },
         [](QWidget* d, const ParametriSchermo&) -> QWidget* { return new QWidget(d); });

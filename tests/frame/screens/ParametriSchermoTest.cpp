@@ -43,10 +43,11 @@ TEST(ParametriSchermo, AMisspeltKeyIsReportedAndTheNamedOnesAreRead) {
     test::Applicazione();
     RegistroSchermi& r = RegistroSchermi::istanza();
     int modo = -1;
-    r.registra(QStringLiteral("ProvaParametri"), {"ModoProva"}, [&](QWidget*, const ParametriSchermo& p) -> QWidget* {
-        modo = Parametro<int>(p, "ModoProva", 7);
-        return nullptr;
-    });
+    r.registra(QStringLiteral("ProvaParametri"), QStringLiteral("Prova"), {"ModoProva"},
+               [&](QWidget*, const ParametriSchermo& p) -> QWidget* {
+                   modo = Parametro<int>(p, "ModoProva", 7);
+                   return nullptr;
+               });
     const auto apri = [&](const ParametriSchermo& p) {
         r.crea(QStringLiteral("ProvaParametri"), p);
         return modo;
@@ -68,10 +69,11 @@ TEST(ParametriSchermo, AKeyMisspeltWhereTheScreenReadsItAndATextForANumberAreRep
     RegistroSchermi& r = RegistroSchermi::istanza();
     int modo = -1;
     const auto registra = [&](const char* nome, const char* letta) {
-        r.registra(QLatin1String(nome), {"ModoProva"}, [&modo, letta](QWidget*, const ParametriSchermo& p) -> QWidget* {
-            modo = Parametro<int>(p, letta, 7);
-            return nullptr;
-        });
+        r.registra(QLatin1String(nome), QStringLiteral("Prova"), {"ModoProva"},
+                   [&modo, letta](QWidget*, const ParametriSchermo& p) -> QWidget* {
+                       modo = Parametro<int>(p, letta, 7);
+                       return nullptr;
+                   });
         return [&r, &modo, nome](const ParametriSchermo& p) {
             r.crea(QLatin1String(nome), p);
             return modo;

@@ -249,7 +249,7 @@ TEST_F(RosaSchermo, ContractsAndCareerOpenByNameAndComeBackToTheSameScreen) {
     Clicca(r->SSCommand11);  // not in the game: nothing happens
     EXPECT_TRUE(r->isVisible());
     ParametriSchermo ricevuti;
-    RegistroSchermi::istanza().registra("Contratti", [&](QWidget* d, const ParametriSchermo& p) {
+    RegistroSchermi::istanza().registra("Contratti", "Contratti della rosa", [&](QWidget* d, const ParametriSchermo& p) {
         ricevuti = p;
         return new QWidget(d);
     });
@@ -264,7 +264,7 @@ TEST_F(RosaSchermo, ContractsAndCareerOpenByNameAndComeBackToTheSameScreen) {
     EXPECT_EQ(r->Righe[0].Nome->text(), "Rinnovato ");
     EXPECT_TRUE(r->tattica().trePunti);
 
-    RegistroSchermi::istanza().registra("Carriera", [&](QWidget* d, const ParametriSchermo& p) {
+    RegistroSchermi::istanza().registra("Carriera", "Carriera Giocatore", [&](QWidget* d, const ParametriSchermo& p) {
         ricevuti = p;
         return new QWidget(d);
     });
