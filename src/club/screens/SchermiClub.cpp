@@ -11,14 +11,10 @@ namespace corvana {
 
 void RegistraSchermiClub() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Finanze"), QStringLiteral("Finanze"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Finanze(desk); });
-    r.registra(QStringLiteral("Palazzetto"), QStringLiteral("Palazzetto"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palazzetto(desk); });
-    r.registra(QStringLiteral("Merchandising"), QStringLiteral("Merchandising"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Merchandising(desk); });
-    r.registraConApertura(QStringLiteral("Staff"), kTitoloStaff, VerificaDispStaff,
-                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Staff(desk); });
+    r.registra(QStringLiteral("Finanze"), QStringLiteral("Finanze"), RegistroSchermi::Di<Finanze>());
+    r.registra(QStringLiteral("Palazzetto"), QStringLiteral("Palazzetto"), RegistroSchermi::Di<Palazzetto>());
+    r.registra(QStringLiteral("Merchandising"), QStringLiteral("Merchandising"), RegistroSchermi::Di<Merchandising>());
+    r.registraConApertura(QStringLiteral("Staff"), kTitoloStaff, VerificaDispStaff, RegistroSchermi::Di<Staff>());
     r.registra(QStringLiteral("StaffChange"), kTitoloStaff, {"tipo"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new StaffChange(Parametro<int>(p, "tipo"), desk); });
 }

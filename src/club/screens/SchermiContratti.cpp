@@ -13,12 +13,9 @@ namespace corvana {
 
 void RegistraSchermiContratti() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registraConApertura(QStringLiteral("Tecnico"), kTitoloTecnico, PreparaOfferteTecnico,
-                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Tecnico(desk); });
-    r.registraConApertura(QStringLiteral("Sponsor"), kTitoloSponsor, PreparaOfferteSponsor,
-                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Sponsor(desk); });
-    r.registraConApertura(QStringLiteral("DirittiTV"), kTitoloTV, PreparaOfferteTV,
-                          [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new DirittiTV(desk); });
+    r.registraConApertura(QStringLiteral("Tecnico"), kTitoloTecnico, PreparaOfferteTecnico, RegistroSchermi::Di<Tecnico>());
+    r.registraConApertura(QStringLiteral("Sponsor"), kTitoloSponsor, PreparaOfferteSponsor, RegistroSchermi::Di<Sponsor>());
+    r.registraConApertura(QStringLiteral("DirittiTV"), kTitoloTV, PreparaOfferteTV, RegistroSchermi::Di<DirittiTV>());
 }
 
 QString DopoIlContratto() {

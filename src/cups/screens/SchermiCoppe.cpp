@@ -10,12 +10,9 @@ namespace corvana {
 
 void RegistraSchermiCoppe() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("FinalEight"), QStringLiteral("Final Eight"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalEight(desk); });
-    r.registra(QStringLiteral("FinalFour"), QStringLiteral("Final Four"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new FinalFour(desk); });
-    r.registra(QStringLiteral("CoppaItaliaB"), QStringLiteral("Coppa Italia di Serie B"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppaItaliaB(desk); });
+    r.registra(QStringLiteral("FinalEight"), QStringLiteral("Final Eight"), RegistroSchermi::Di<FinalEight>());
+    r.registra(QStringLiteral("FinalFour"), QStringLiteral("Final Four"), RegistroSchermi::Di<FinalFour>());
+    r.registra(QStringLiteral("CoppaItaliaB"), QStringLiteral("Coppa Italia di Serie B"), RegistroSchermi::Di<CoppaItaliaB>());
     RegistraSchermiAllStar();
     RegistraPremiAnnuali();
 }

@@ -10,10 +10,8 @@ namespace corvana {
 
 void RegistraSchermiCoppeEuropee() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("CoppeEuro"), QStringLiteral("Coppe Europee"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeEuro(desk); });
-    r.registra(QStringLiteral("CoppeUleb"), QStringLiteral("Coppa ULEB"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CoppeUleb(desk); });
+    r.registra(QStringLiteral("CoppeEuro"), QStringLiteral("Coppe Europee"), RegistroSchermi::Di<CoppeEuro>());
+    r.registra(QStringLiteral("CoppeUleb"), QStringLiteral("Coppa ULEB"), RegistroSchermi::Di<CoppeUleb>());
     for (const char* nome : {"Sorteggio", "SorteggioUleb"}) {
         const QString coppa = QLatin1String(nome) == QLatin1String("Sorteggio") ? QStringLiteral("EUR1") : QStringLiteral("ULEB");
         r.registra(QLatin1String(nome), QStringLiteral("Sorteggio"), [coppa](QWidget* desk, const ParametriSchermo&) -> QWidget* {

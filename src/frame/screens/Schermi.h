@@ -15,6 +15,12 @@ class RegistroSchermi final : public PortaSchermi {
 public:
     using Fabbrica = std::function<QWidget*(QWidget* desk, const ParametriSchermo&)>;
 
+    // The factory of a screen made from the desk alone.
+    template <class Schermo>
+    static Fabbrica Di() {
+        return [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schermo(desk); };
+    }
+
     static RegistroSchermi& istanza();
     // The screen `nome`, made by `f`, with its title: what fails in its
     // handlers, or in its making, is told under it.

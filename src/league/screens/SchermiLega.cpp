@@ -15,12 +15,9 @@ void RegistraSchermiLega() {
                    return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
                                         Parametro<int>(p, "periodo"), desk);
                });
-    r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Calendario(desk); });
-    r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della squadra"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schedule(desk); });
-    r.registra(QStringLiteral("Forza"), QStringLiteral("Forza delle squadre"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Forza(desk); });
+    r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"), RegistroSchermi::Di<Calendario>());
+    r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della squadra"), RegistroSchermi::Di<Schedule>());
+    r.registra(QStringLiteral("Forza"), QStringLiteral("Forza delle squadre"), RegistroSchermi::Di<Forza>());
 }
 
 }  // namespace corvana

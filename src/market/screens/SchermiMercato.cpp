@@ -16,17 +16,13 @@ void RegistraSchermiMercato() {
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                    return new Contratti(Parametro<QString>(p, "ChiamanteContratti", QStringLiteral("P")), desk);
                });
-    r.registra(QStringLiteral("Mercato"), QStringLiteral("Mercato"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Mercato(desk); });
-    r.registra(QStringLiteral("Offerte"), QStringLiteral("Trattative in corso"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Offerte(desk); });
-    r.registra(QStringLiteral("Cerca"), QStringLiteral("Ricerca"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Cerca(desk); });
+    r.registra(QStringLiteral("Mercato"), QStringLiteral("Mercato"), RegistroSchermi::Di<Mercato>());
+    r.registra(QStringLiteral("Offerte"), QStringLiteral("Trattative in corso"), RegistroSchermi::Di<Offerte>());
+    r.registra(QStringLiteral("Cerca"), QStringLiteral("Ricerca"), RegistroSchermi::Di<Cerca>());
     // The season end takes its renewals up again while one may be open.
     r.registraUnica(QStringLiteral("RinnContratti"), QStringLiteral("Rinnovo contratto"), ChiaviRinnovo(),
                     [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new RinnContratti(p, desk); });
-    r.registra(QStringLiteral("Trasferimenti"), QStringLiteral("Trasferimenti"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Trasferimenti(desk); });
+    r.registra(QStringLiteral("Trasferimenti"), QStringLiteral("Trasferimenti"), RegistroSchermi::Di<Trasferimenti>());
 }
 
 }  // namespace corvana

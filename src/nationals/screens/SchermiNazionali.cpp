@@ -50,8 +50,7 @@ void RegistraSchermiNazionali() {
     RegistroSchermi& r = RegistroSchermi::istanza();
     // The screens the summer's tournament waits on before its first day: a
     // day asked for meanwhile brings the open one back in front.
-    r.registraUnica(QStringLiteral("Convocazioni"), QStringLiteral("Convocazioni"),
-                    [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Convocazioni(desk); });
+    r.registraUnica(QStringLiteral("Convocazioni"), QStringLiteral("Convocazioni"), RegistroSchermi::Di<Convocazioni>());
     for (const Torneo& t : Tornei()) {
         const Torneo* torneo = &t;
         r.registraUnica(QLatin1String(t.sorteggio), QStringLiteral("Sorteggio"),

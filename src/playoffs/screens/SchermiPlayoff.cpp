@@ -10,8 +10,7 @@ void RegistraSchermiPlayoff() {
     RegistroSchermi& r = RegistroSchermi::istanza();
     r.registra(QStringLiteral("TabPlayoff"), QStringLiteral("Playoff"), {"TabPlayoffDaMenu", "serie"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new TabPlayoff(p, desk); });
-    r.registra(QStringLiteral("Playout"), QStringLiteral("Playout"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Playout(desk); });
+    r.registra(QStringLiteral("Playout"), QStringLiteral("Playout"), RegistroSchermi::Di<Playout>());
 }
 
 }  // namespace corvana

@@ -17,8 +17,7 @@ void RegistraSchermiPartita() {
                });
     r.registra(QStringLiteral("Risultati"), QStringLiteral("Risultati"), {"serie"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new Risultati(Parametro<QString>(p, "serie"), desk); });
-    r.registra(QStringLiteral("ClassificaOld"), QStringLiteral("Classifica"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new ClassificaOld(desk); });
+    r.registra(QStringLiteral("ClassificaOld"), QStringLiteral("Classifica"), RegistroSchermi::Di<ClassificaOld>());
     CollegaGaraLive();
 }
 

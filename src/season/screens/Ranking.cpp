@@ -101,8 +101,7 @@ void Ranking::Carica() {
 }
 
 void RegistraRanking() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), QStringLiteral("Ranking"),
-                                        [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Ranking(desk); });
+    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), QStringLiteral("Ranking"), RegistroSchermi::Di<Ranking>());
 }
 
 }  // namespace corvana

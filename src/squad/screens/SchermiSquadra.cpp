@@ -19,12 +19,9 @@ void RegistraSchermiSquadra() {
             }
         return new Rosa(Parametro<int>(p, "ModoRosa"), desk);
     });
-    r.registra(QStringLiteral("Numeri"), QStringLiteral("Numeri di Maglia"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Numeri(desk); });
-    r.registra(QStringLiteral("Infortuni"), QStringLiteral("Infermeria"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Infortuni(desk); });
-    r.registra(QStringLiteral("Schemi"), QStringLiteral("Schemi"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Schemi(desk); });
+    r.registra(QStringLiteral("Numeri"), QStringLiteral("Numeri di Maglia"), RegistroSchermi::Di<Numeri>());
+    r.registra(QStringLiteral("Infortuni"), QStringLiteral("Infermeria"), RegistroSchermi::Di<Infortuni>());
+    r.registra(QStringLiteral("Schemi"), QStringLiteral("Schemi"), RegistroSchermi::Di<Schemi>());
 }
 
 }  // namespace corvana

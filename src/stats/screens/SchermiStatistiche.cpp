@@ -13,20 +13,16 @@ namespace corvana {
 
 void RegistraSchermiStatistiche() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Migliori"), QStringLiteral("Migliori"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Migliori(desk); });
+    r.registra(QStringLiteral("Migliori"), QStringLiteral("Migliori"), RegistroSchermi::Di<Migliori>());
     r.registra(QStringLiteral("DatiTeam"), QStringLiteral("Scheda Squadra"), {"id"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return ApriDatiTeam(Parametro<int>(p, "id"), desk); });
     r.registra(QStringLiteral("DatiGioc"), QStringLiteral("Scheda Giocatore"), {"id", "DaRinnovi"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                    return ApriDatiGioc(Parametro<int>(p, "id"), Parametro<bool>(p, "DaRinnovi"), desk);
                });
-    r.registra(QStringLiteral("Palmares"), QStringLiteral("Palmares"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Palmares(desk); });
-    r.registra(QStringLiteral("Albo"), QStringLiteral("Albo d'Oro"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new Albo(desk); });
-    r.registra(QStringLiteral("AlboTop"), QStringLiteral("Squadre più titolate"),
-               [](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new AlboTop(desk); });
+    r.registra(QStringLiteral("Palmares"), QStringLiteral("Palmares"), RegistroSchermi::Di<Palmares>());
+    r.registra(QStringLiteral("Albo"), QStringLiteral("Albo d'Oro"), RegistroSchermi::Di<Albo>());
+    r.registra(QStringLiteral("AlboTop"), QStringLiteral("Squadre più titolate"), RegistroSchermi::Di<AlboTop>());
     r.registra(QStringLiteral("Carriera"), QStringLiteral("Carriera Giocatore"), {"IdGiocatoreCarriera", "ChiamanteCarriera"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                    return ApriCarriera(Parametro<int>(p, "IdGiocatoreCarriera"), Parametro<QString>(p, "ChiamanteCarriera"), desk);
