@@ -9,7 +9,10 @@
 // opens (a dialog, a menu, another screen) is swept the same way the first
 // time one of its kind opens, down to a dialog of a dialog, then closed; a
 // screen its own click closes is opened again, and the sweep goes on with
-// the controls it has not touched yet.
+// the controls it has not touched yet. With the reads refused, a gesture
+// the refusal stopped is made again with the reads working and the writes
+// still refused, so that what only a read shows (a tab's rows, its
+// filters, the window it opens) is swept with the reads refused too.
 //
 // What holds, on every screen: no error of a handler passes its edge into
 // Qt's frames (nothing reaches the application object's last catch), the
@@ -195,17 +198,29 @@ class Rifiuti {
 public:
     Rifiuti(Rifiuto r, FixtureCarriera& fx) : rifiuto_(r), fx_(fx) {}
     void attiva() {
-        if (letture_ || scritture_) return;
-        std::vector<Database*> c{&fx_.sav(), &fx_.base()};
-        if (rifiuto_ == Rifiuto::Letture) letture_.emplace(c);
-        else scritture_.emplace(c);
+        if (rifiuto_ == Rifiuto::Letture) {
+            scritture_.reset();
+            if (!letture_) letture_.emplace(connessioni());
+        } else if (!scritture_) {
+            scritture_.emplace(connessioni());
+        }
     }
+    // The reads working again for a moment, every write still refused: the
+    // way on that a gesture the refused reads stopped opens (a tab's rows,
+    // its filters), taken without writing.
+    void soloScritture() {
+        letture_.reset();
+        if (!scritture_) scritture_.emplace(connessioni());
+    }
+    bool letture() const { return rifiuto_ == Rifiuto::Letture; }
     void spegni() {
         letture_.reset();
         scritture_.reset();
     }
 
 private:
+    std::vector<Database*> connessioni() { return {&fx_.sav(), &fx_.base()}; }
+
     Rifiuto rifiuto_;
     FixtureCarriera& fx_;
     std::optional<LettureRifiutate> letture_;
@@ -409,6 +424,7 @@ private:
                 for (; raccontati_ < t.size(); ++raccontati_) detti_.push_back({dove, schermo, t[raccontati_]});
             };
             racconta();
+            const size_t dettiPrima = detti_.size();
             SulBersaglio(w, fai);
             racconta();
             Elabora();
@@ -416,6 +432,21 @@ private:
             racconta();
             nuoveFinestre(finestre, profondita);
             racconta();
+            // With the reads refused, what the gesture would have shown had
+            // they worked is reached too: the gesture again, reads working
+            // and writes refused, as far as the window it opens (swept with
+            // the reads refused again) or what it shows on its own.
+            if (rifiuti_.letture() && detti_.size() > dettiPrima && Visibile(w)) {
+                rifiuti_.soloScritture();
+                passaggio_ = true;
+                SulBersaglio(w, fai);
+                Elabora();
+                corriTimer();
+                fineDelPassaggio();
+                racconta();
+                nuoveFinestre(finestre, profondita);
+                racconta();
+            }
         };
         const auto centro = [](QWidget* b) { return b->rect().center(); };
         gesto("enter", [&](QWidget* b) {
@@ -513,6 +544,13 @@ private:
         }
     }
 
+    // The passage with the reads working ends where what it opened is swept.
+    void fineDelPassaggio() {
+        if (!passaggio_) return;
+        passaggio_ = false;
+        rifiuti_.attiva();
+    }
+
     // A modal window or a menu, from inside its own loop: the screen itself
     // when it is one (swept under the refusal), any other swept the first
     // time one of its kind opens; then closed.
@@ -522,6 +560,7 @@ private:
         if (!m || !m->isVisible() || aperte_.contains(m) || inModale_.contains(m)) return;
         const QPointer<QWidget> mp(m);
         inModale_ << mp;
+        fineDelPassaggio();
         if (auto* menu = qobject_cast<QMenu*>(m)) {
             // the player's choice: its first entry
             for (QAction* a : menu->actions())
@@ -571,6 +610,7 @@ private:
     bool inApertura_ = false;
     bool musica_ = false;
     bool modaleSchermo_ = false;
+    bool passaggio_ = false;  // the gesture again, the reads working: it opens the way on
 };
 
 class Spazzata : public ::testing::TestWithParam<SchermoDaSpazzare> {
