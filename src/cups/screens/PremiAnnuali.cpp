@@ -17,6 +17,7 @@ namespace corvana {
 namespace {
 
 const QString kScuro = QStringLiteral("white");
+const QString kTitolo = QStringLiteral("Premi della stagione");
 
 // The competitions' names over their blocks, by index k - 1.
 const std::array<const char*, 8> kTitoli{"Serie A", "Serie A2", "Serie B1", "Serie B2", "Trofeo Continentale", "Coppa dei Club Europei",
@@ -152,7 +153,7 @@ void PremiAnnuali::Continua() {
     // Continue to be clicked again: the desk behind them offers nothing else.
     chiuso_ = true;
     hide();
-    if (EseguiAzione(ContinuaDopoPremi, QStringLiteral("Premi della stagione")) || FineStagioneFermata()) {
+    if (EseguiAzione(ContinuaDopoPremi, kTitolo) || FineStagioneFermata()) {
         close();
         return;
     }
@@ -165,18 +166,17 @@ void PremiAnnuali::Continua() {
 void PremiAnnuali::completa() { impostaBarra(kLarghezzaBarra); }
 
 void RegistraPremiAnnuali() {
-    RegistroSchermi::istanza().registra(QStringLiteral("PremiAnnuali"), QStringLiteral("Premi della stagione"), {"InCorso"},
-                                        [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-                                            // The rollover's progress window, once the rollover is over, stays
-                                            // the same window: its bar fills and its Continue shows.
-                                            for (PremiAnnuali* aperto :
-                                                 desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
-                                                if (!aperto->isVisible() || aperto->chiuso()) continue;
-                                                if (!Parametro<bool>(p, "InCorso")) aperto->completa();
-                                                return aperto;
-                                            }
-                                            return new PremiAnnuali(p, desk);
-                                        });
+    RegistroSchermi::istanza().registra(
+        QStringLiteral("PremiAnnuali"), kTitolo, {"InCorso"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+            // The rollover's progress window, once the rollover is over, stays
+            // the same window: its bar fills and its Continue shows.
+            for (PremiAnnuali* aperto : desk ? desk->findChildren<PremiAnnuali*>() : QList<PremiAnnuali*>()) {
+                if (!aperto->isVisible() || aperto->chiuso()) continue;
+                if (!Parametro<bool>(p, "InCorso")) aperto->completa();
+                return aperto;
+            }
+            return new PremiAnnuali(p, desk);
+        });
 }
 
 }  // namespace corvana

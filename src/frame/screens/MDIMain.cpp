@@ -161,7 +161,7 @@ bool MDIMain::ricostruisci(bool taci) {
     bottom_->hide();
     lato_->hide();
 
-    Collega(alto_, &Alto::attivato, this, [this] { Rinvia(0, this, [this] { AttivaAlto(); }); });
+    Collega(alto_, &Alto::attivato, this, &MDIMain::AttivaAlto, Qt::QueuedConnection);
     // queued: the day's work rebuilds (and so deletes) the bar whose button was clicked
     Collega(bottom_, &Bottom::avanza, this, &MDIMain::Avanza, Qt::QueuedConnection);
     Collega(bottom_, &Bottom::continuaFino, this, &MDIMain::ContinuaFino, Qt::QueuedConnection);

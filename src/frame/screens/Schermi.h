@@ -56,7 +56,6 @@ public:
     void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     QStringList nomi() const { return fabbriche_.keys(); }
-    QString titolo(const QString& nome) const { return titoli_.value(nome); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
     // frame, not a screen. Without one the name goes to the autopilot.

@@ -131,8 +131,6 @@ void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept
     }
 }
 
-void AlBordo(const std::function<void()>& gestore) noexcept { AlBordo(nullptr, gestore); }
-
 int BordiAperti() { return bordi; }
 
 void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove) noexcept {

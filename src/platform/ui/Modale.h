@@ -52,7 +52,6 @@ bool RiportaAllAzione(std::exception_ptr errore);
 // game's generator (SoloVista) stands over it. The game's handlers reach it
 // through Bordo.h, which connects and overrides them behind it.
 void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept;
-void AlBordo(const std::function<void()>& gestore) noexcept;
 // How many handlers' edges the running code is inside: a runner tells its
 // own action's steps from a handler called while it waits.
 int BordiAperti();

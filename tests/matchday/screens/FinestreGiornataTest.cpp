@@ -318,7 +318,7 @@ TEST(FinestreGiornata, AnErrorOutOfAHandlerWhileTheSummaryWaitsFailsTheDayWholeA
             fallito = true;
             inTransazione = e.f.sav().inTransazione();
             scadenza.start();
-            AlBordo([] { throw ErroreDb(QStringLiteral("scrittura rifiutata")); });
+            AlBordo(nullptr, [] { throw ErroreDb(QStringLiteral("scrittura rifiutata")); });
         });
         QObject::connect(&scadenza, &QTimer::timeout, [&] {
             if (!gestore.isActive()) return;

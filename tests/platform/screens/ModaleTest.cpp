@@ -75,7 +75,7 @@ Esito Attendi(Via via, Come come = Come::Finestra, bool bordo = true) {
         throw ErroreDb(kRifiuto);
     };
     const std::function<void()> gestore = [&fallisci, bordo] {
-        if (bordo) AlBordo(fallisci);
+        if (bordo) AlBordo(nullptr, fallisci);
         else fallisci();
     };
     QTimer orologio;
@@ -103,7 +103,7 @@ Esito Attendi(Via via, Come come = Come::Finestra, bool bordo = true) {
         QPushButton* b = Pulsante(sopra);
         QObject::connect(b, &QPushButton::clicked, gestore);
         QObject::connect(Pulsante(finestra), &QPushButton::clicked, [&sopra, b] {
-            AlBordo([&sopra, b] {
+            AlBordo(nullptr, [&sopra, b] {
                 CliccaDalCiclo(b);
                 EseguiModale(sopra);
             });
@@ -204,7 +204,7 @@ TEST(Modale, AnErrorNoActionWaitsForIsShownAndFailsTheScreenTestThatDidNotExpect
     autopilota().svuota();
     EXPECT_NONFATAL_FAILURE(
         {
-            QTimer::singleShot(0, [] { AlBordo([] { throw ErroreDb(QStringLiteral("guasto di prova")); }); });
+            QTimer::singleShot(0, [] { AlBordo(nullptr, [] { throw ErroreDb(QStringLiteral("guasto di prova")); }); });
             test::Elabora();
         },
         "guasto di prova");
@@ -212,7 +212,7 @@ TEST(Modale, AnErrorNoActionWaitsForIsShownAndFailsTheScreenTestThatDidNotExpect
     EXPECT_EQ(autopilota().messaggi()[0].testo, QStringLiteral("guasto di prova"));
     {
         const test::ErroriInterniAttesi attesi;
-        QTimer::singleShot(0, [] { AlBordo([] { throw ErroreDb(QStringLiteral("guasto atteso")); }); });
+        QTimer::singleShot(0, [] { AlBordo(nullptr, [] { throw ErroreDb(QStringLiteral("guasto atteso")); }); });
         // with no edge, caught last: shown all the same
         QTimer::singleShot(0, [] { throw ErroreDb(QStringLiteral("guasto senza bordo")); });
         test::Elabora();
