@@ -403,6 +403,16 @@ inline std::vector<ColonnaDiScritte> ColonneDiScritte(const std::vector<Scritta>
 inline QStringList DifettiTabelle(QWidget* s, const std::vector<Scritta>& scritte, ConteggioTabelle* conta) {
     QStringList difetti;
     ConteggioTabelle n;
+    // `chi` (a header, a cell) writing at `testo` beside the texts of its column at `colonna`
+    const auto accanto = [&](const QString& chi, const QRect& testo, const QRect& colonna) {
+        if (!colonna.isNull() && !SopraLungoLaRiga(testo, colonna))
+            difetti << QStringLiteral("%1 at x %2-%3, its column's texts at x %4-%5")
+                           .arg(chi)
+                           .arg(testo.left())
+                           .arg(testo.right())
+                           .arg(colonna.left())
+                           .arg(colonna.right());
+    };
     for (QTableWidget* t : s->findChildren<QTableWidget*>()) {
         if (!Visibile(t, s)) continue;
         // a table of a league's or a group's size shows every row
@@ -465,16 +475,8 @@ inline QStringList DifettiTabelle(QWidget* s, const std::vector<Scritta>& scritt
             const QRect testo =
                 QStyle::alignedRect(t->layoutDirection(), verso.isValid() ? Qt::Alignment(verso.toInt()) : h->defaultAlignment(),
                                     QSize(std::min(spazio, fm.horizontalAdvance(titolo)), fm.height()), sezione);
-            const QRect colonna = Estensione(testi);
-            if (!colonna.isNull() && !SopraLungoLaRiga(testo, colonna))
-                difetti << QStringLiteral("a header beside its column: %1 column %2 \"%3\" at x %4-%5, its cells at x %6-%7")
-                               .arg(Nome(t))
-                               .arg(c)
-                               .arg(titolo)
-                               .arg(testo.left())
-                               .arg(testo.right())
-                               .arg(colonna.left())
-                               .arg(colonna.right());
+            accanto(QStringLiteral("a header beside its column: %1 column %2 \"%3\"").arg(Nome(t)).arg(c).arg(titolo), testo,
+                    Estensione(testi));
         }
     }
     // The tables drawn with captions: each column's captions over one
@@ -487,14 +489,7 @@ inline QStringList DifettiTabelle(QWidget* s, const std::vector<Scritta>& scritt
             std::vector<QRect> altri;
             for (const Scritta* a : c.celle)
                 if (a != sc) altri.push_back(a->testoRect);
-            const QRect resto = Estensione(altri);
-            if (!SopraLungoLaRiga(sc->testoRect, resto))
-                difetti << QStringLiteral("a cell beside its column: %1 at x %2-%3, the column's other texts at x %4-%5")
-                               .arg(Descrivi(sc->controllo, sc->testo))
-                               .arg(sc->testoRect.left())
-                               .arg(sc->testoRect.right())
-                               .arg(resto.left())
-                               .arg(resto.right());
+            accanto(QStringLiteral("a cell beside its column: ") + Descrivi(sc->controllo, sc->testo), sc->testoRect, Estensione(altri));
         }
         // the nearest, and of those on one line the one over most of its room
         const Scritta* testa = nullptr;
@@ -513,14 +508,8 @@ inline QStringList DifettiTabelle(QWidget* s, const std::vector<Scritta>& scritt
         ++n.intestazioni;
         std::vector<QRect> testi;
         for (const Scritta* sc : c.celle) testi.push_back(sc->testoRect);
-        const QRect colonna = Estensione(testi);
-        if (!SopraLungoLaRiga(testa->testoRect, colonna))
-            difetti << QStringLiteral("a header beside its column: %1 at x %2-%3, its column's texts at x %4-%5")
-                           .arg(Descrivi(testa->controllo, testa->testo))
-                           .arg(testa->testoRect.left())
-                           .arg(testa->testoRect.right())
-                           .arg(colonna.left())
-                           .arg(colonna.right());
+        accanto(QStringLiteral("a header beside its column: ") + Descrivi(testa->controllo, testa->testo), testa->testoRect,
+                Estensione(testi));
     }
     if (conta) {
         conta->celle += n.celle;
