@@ -2,6 +2,7 @@
 // The screens of the game by name, and the GUI side of the screen port:
 // opening a screen creates it as a child window of the main frame's desk.
 #include "core/Parametri.h"
+#include "platform/base/Stato.h"
 
 #include <QHash>
 #include <QPointer>
@@ -97,17 +98,24 @@ private:
     // (not one of a screen opened while it was made).
     QWidget* crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata);
 
+    // The screens and the desk's rebuild: the game's, registered by the
+    // wiring at start (RegistraTuttiGliSchermi()), or the ones a test
+    // registers. The one reset drops them all, as a new process has none
+    // (a screen a test did not register is not in the game for it); the
+    // wiring that follows registers the game's again.
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QString> titoli_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
+    // The desk follows its frame, and is gone with it: no reset.
     QPointer<QWidget> desk_;
     // Where the refusal of the opening asked for goes, until apri() takes
     // it; and the refusal of the screen being made, for its own opening to
     // tell. Each set for one scope and put back after it: nothing to reset.
     bool* richiesta_ = nullptr;
     bool* rifiutata_ = nullptr;
+    static const AzzeraStato azzeramento_;
 };
 
 // Opens a screen by name through the screen port. False when the screen
