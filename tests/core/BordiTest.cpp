@@ -181,17 +181,33 @@ const QString kBordo = QStringLiteral("src/platform/ui/Bordo.h");
 
 // Every call that has Qt run a handler of the game's with no edge.
 std::vector<Rilievo> LegatureSenzaBordo(const std::vector<Sorgente>& sorgenti) {
-    // Qt's own ways to connect and call later, whatever they are given
-    const QRegularExpression grezzo(QStringLiteral(R"(\b(connect|singleShot|callOnTimeout|invokeMethod|connectSlotsByName)\b)"));
-    // a slot or signal named by its text, which Qt connects where it is
-    // handed (a dialog's open, a menu's action, a shortcut)
-    const QRegularExpression perNome(QStringLiteral(R"(\b(SLOT|SIGNAL)\s*\()"));
-    // a future's continuations, run by Qt when the future ends
-    const QRegularExpression continuazione(QStringLiteral(R"(\b(then|onFailed|onCanceled)\s*\()"));
-    // given more than the action or its text, Qt connects the handler it is given
-    const QRegularExpression azione(QStringLiteral(R"(\baddAction\s*\()"));
-    // given more than its keys and its parent, Qt connects the handler it is given
-    const QRegularExpression scorciatoia(QStringLiteral(R"(\bQShortcut\s*(>\s*)?(\w+\s*)?[({])"));
+    // Each way, by the name it is called by (its first capture), and how
+    // many arguments it takes before one is the handler Qt connects (-1:
+    // whatever it is given).
+    static const struct {
+        QRegularExpression chiamata;
+        int argomenti;
+        QString perche;
+    } vie[] = {
+        // Qt's own ways to connect and call later
+        {QRegularExpression(QStringLiteral(R"(\b(connect|singleShot|callOnTimeout|invokeMethod|connectSlotsByName)\b)")), -1,
+         QStringLiteral(" with no edge: connect through Collega, or call later through Rinvia (platform/ui/Bordo.h)")},
+        // a slot or signal named by its text, which Qt connects where it is
+        // handed (a dialog's open, a menu's action, a shortcut)
+        {QRegularExpression(QStringLiteral(R"(\b(SLOT|SIGNAL)\s*\()")), -1,
+         QStringLiteral("(): a handler named by its text is connected by Qt with no edge: connect the signal through Collega")},
+        // a future's continuations, run by Qt when the future ends
+        {QRegularExpression(QStringLiteral(R"(\b(then|onFailed|onCanceled)\s*\()")), -1,
+         QStringLiteral("(): a future's continuation is run by Qt with no edge: connect its watcher's signal through Collega")},
+        // an action given more than itself or its text
+        {QRegularExpression(QStringLiteral(R"(\b(addAction)\s*\()")), 1,
+         QStringLiteral("() given more than the action or its text connects what it is given with no edge: add the action alone "
+                        "and connect its triggered through Collega")},
+        // a shortcut given more than its keys and its parent
+        {QRegularExpression(QStringLiteral(R"(\b(QShortcut)\s*(>\s*)?(\w+\s*)?[({])")), 2,
+         QStringLiteral(" given more than its keys and its parent connects what it is given with no edge: connect its activated "
+                        "through Collega")},
+    };
     std::vector<Rilievo> r;
     for (const Sorgente& s : sorgenti) {
         if (s.nome == kBordo) continue;
@@ -204,35 +220,13 @@ std::vector<Rilievo> LegatureSenzaBordo(const std::vector<Sorgente>& sorgenti) {
         const auto inTesta = [&teste](qsizetype dove) {
             return std::any_of(teste.begin(), teste.end(), [dove](const auto& t) { return dove >= t.first && dove < t.second; });
         };
-        const auto rileva = [&](qsizetype dove, const QString& perche) { r.push_back({s.nome, Riga(s.codice, dove), perche}); };
-        for (auto m = grezzo.globalMatch(s.codice); m.hasNext();) {
-            const auto c = m.next();
-            rileva(c.capturedStart(), c.captured(1) + QStringLiteral(" with no edge: connect through Collega, or call later through Rinvia "
-                                                                     "(platform/ui/Bordo.h)"));
-        }
-        for (auto m = perNome.globalMatch(s.codice); m.hasNext();) {
-            const auto c = m.next();
-            rileva(c.capturedStart(), c.captured(1) + QStringLiteral("(): a handler named by its text is connected by Qt with no edge: "
-                                                                     "connect the signal through Collega"));
-        }
-        for (auto m = continuazione.globalMatch(s.codice); m.hasNext();) {
-            const auto c = m.next();
-            rileva(c.capturedStart(), c.captured(1) + QStringLiteral("(): a future's continuation is run by Qt with no edge: connect its "
-                                                                     "watcher's signal through Collega"));
-        }
-        for (auto m = azione.globalMatch(s.codice); m.hasNext();) {
-            const auto c = m.next();
-            if (Argomenti(s.codice, c.capturedEnd() - 1) > 1)
-                rileva(c.capturedStart(), QStringLiteral("addAction() given more than the action or its text connects what it is "
-                                                         "given with no edge: add the action alone and connect its triggered "
-                                                         "through Collega"));
-        }
-        for (auto m = scorciatoia.globalMatch(s.codice); m.hasNext();) {
-            const auto c = m.next();
-            if (!inTesta(c.capturedStart()) && Argomenti(s.codice, c.capturedEnd() - 1) > 2)
-                rileva(c.capturedStart(), QStringLiteral("a QShortcut given more than its keys and its parent connects what it is "
-                                                         "given with no edge: connect its activated through Collega"));
-        }
+        for (const auto& via : vie)
+            for (auto m = via.chiamata.globalMatch(s.codice); m.hasNext();) {
+                const auto c = m.next();
+                if (inTesta(c.capturedStart()) || (via.argomenti >= 0 && Argomenti(s.codice, c.capturedEnd() - 1) <= via.argomenti))
+                    continue;
+                r.push_back({s.nome, Riga(s.codice, c.capturedStart()), c.captured(1) + via.perche});
+            }
     }
     return r;
 }
