@@ -38,13 +38,6 @@ struct RigheGiocatore {
     int righe = 0;
 };
 
-// "?,?,…,?" with `n` marks.
-QString segni(size_t n) {
-    QString s = QStringLiteral("?,").repeated(static_cast<qsizetype>(n));
-    s.chop(1);
-    return s;
-}
-
 const PostoGiocatore* postoInScheda(const PostiGiocatori* posti, int id) {
     if (!posti) return nullptr;
     const auto it = std::find_if(posti->begin(), posti->end(), [id](const PostoGiocatore& p) { return p.id == id; });
@@ -66,7 +59,7 @@ bool righeDallaScheda(Database& db, const QString& tabella, std::vector<RigheGio
     }
     // The line-ups' copy of the table knows, when they hold one.
     if (const std::optional<bool> una = UnaRigaPerGiocatore(db, tabella, numeri)) return *una;
-    const Valore n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
+    const Valore n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id IN (%2)").arg(tabella, Segnaposti(ids.size())), ids);
     return n.toLong() == static_cast<long long>(righe.size());
 }
 
@@ -74,7 +67,7 @@ bool righeDallaScheda(Database& db, const QString& tabella, std::vector<RigheGio
 void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids) {
     for (RigheGiocatore& g : righe) g = {g.id, 0, 0};
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
+        Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabella, Segnaposti(ids.size())), ids);
         while (c.next()) {
             const int id = c.valore(0).toInt();
             const auto g = std::find_if(righe.begin(), righe.end(), [id](const RigheGiocatore& r) { return r.id == id; });

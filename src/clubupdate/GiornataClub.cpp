@@ -116,13 +116,6 @@ private:
     std::unordered_map<int, SquadraInCampo> letti_;
 };
 
-// "?,?,…,?" with `n` marks.
-QString segni(size_t n) {
-    QString s = QStringLiteral("?,").repeated(static_cast<qsizetype>(n));
-    s.chop(1);
-    return s;
-}
-
 // The unattached players' pools: nobody fields them.
 bool svincolati(int squadra) { return squadra == 999 || squadra == 995; }
 
@@ -144,7 +137,7 @@ void riposo(InCampoDelGiorno& inCampo) {
     for (size_t i = 0; i < righe.size(); i += kPerVolta) {
         const auto da = righe.begin() + static_cast<std::ptrdiff_t>(i);
         const Parametri parte(da, da + static_cast<std::ptrdiff_t>(std::min(kPerVolta, righe.size() - i)));
-        db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE rowid IN (%2)").arg(g, segni(parte.size())), parte);
+        db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE rowid IN (%2)").arg(g, Segnaposti(parte.size())), parte);
     }
 }
 
@@ -161,7 +154,7 @@ void fuoriRuolo(InCampoDelGiorno& inCampo) {
         const size_t n = p.size();
         p.emplace_back(utente);
         DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Id IN (%2) AND Ruolo IN (%3) AND Squadra = ?")
-                         .arg(Tab(QStringLiteral("Giocatori_")), segni(n), QLatin1String(ruoli)),
+                         .arg(Tab(QStringLiteral("Giocatori_")), Segnaposti(n), QLatin1String(ruoli)),
                      p);
     };
     stanca(0, 3, "'AG', 'C', 'AG/C'");
