@@ -4,8 +4,10 @@
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "club/ContrattiStagione.h"
+#include "clubupdate/GiornataClub.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <sqlcipher/sqlite3.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -566,6 +569,62 @@ TEST_F(GiornataSerieB, TheUsersSwapBeforeTheTipOffMakesTheStarterTheDaysRulesSee
         if (r.InfortunatoInGara == 0 && v.formaDopoLaGara >= 0 && v.formaDopoLaGara <= 100) {
             EXPECT_DOUBLE_EQ(DbSav().cerca(g, v.id, "Forma").toDouble(), v.formaDopoLaGara - (v.titolare ? 20 : 0));
         }
+    }
+}
+
+// The day driver hands the daily update what each match of the day fielded:
+// after every other club's match, before the update, that club's first
+// starter and a fit player it left out swap places (both at 50 of form).
+// The one who sat out rests and gets 25 back though his place is now in the
+// five; the starter, now beyond the twelve, played and does not.
+TEST_F(GiornataSerieB, TheDaysRestGoesByWhatEachMatchFieldedNotByThePlacesAfterIt) {
+    // A league day in a month whose market session is held (it would train
+    // the players), without the user's match (its random club events).
+    const QString cal = Tab("Calendario_");
+    for (int i = 0;; ++i) {
+        ASSERT_LT(i, 300) << "no league day without the user's match";
+        const Pannelli p = RicostruisciPannelli();
+        const bool meseFatto = statoGiornata().blocchiMensili.contains(ctx().DataCorrente.testo().mid(3));
+        bool campionato = false;
+        Cursore c = DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Data = ? AND PF = 0").arg(cal),
+                                  {ctx().DataCorrente.iso()});
+        while (c.next()) campionato = campionato || GiornataCampionato(c.valore(0).toString());
+        if (!p.partita.giocaOggi && campionato && meseFatto) break;
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    }
+    const QString g = Tab("Giocatori_");
+    struct Scambio {
+        int squadra = 0, titolare = 0, fuori = 0;
+    };
+    std::vector<Scambio> scambi;
+    const test::AggancioSostituito fine(agganciGiornata().partitaFinita, [&](const Partita& p) {
+        for (const int lato : {0, 12}) {
+            const SquadraInCampo c = p.InCampo(lato);
+            if (c.Squadra == utente || c.Quintetto[0] == 0) continue;
+            Cursore r = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND DATAINF IS NULL ORDER BY Id").arg(g), {c.Squadra});
+            while (r.next())
+                if (!c.Schierato(r.valore(0).toInt())) {
+                    const Scambio s{c.Squadra, c.Quintetto[0], r.valore(0).toInt()};
+                    const Valore postoTitolare = DbSav().cerca(g, s.titolare, "Posiz");
+                    DbSav().exec(QStringLiteral("UPDATE %1 SET Posiz = ?, Forma = 50 WHERE Id = ?").arg(g),
+                                 {DbSav().cerca(g, s.fuori, "Posiz"), s.titolare});
+                    DbSav().exec(QStringLiteral("UPDATE %1 SET Posiz = ?, Forma = 50 WHERE Id = ?").arg(g), {postoTitolare, s.fuori});
+                    // The places now start the player who sat out.
+                    EXPECT_EQ(LeggiSquadraInCampo(DbSav(), ctx().SlotCarriera, s.squadra).Quintetto[0], s.fuori) << "club " << s.squadra;
+                    scambi.push_back(s);
+                    break;
+                }
+        }
+    });
+    const QStringList blocchi = statoGiornata().blocchiMensili;
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    ASSERT_EQ(statoGiornata().blocchiMensili, blocchi);
+    ASSERT_GE(scambi.size(), 4u) << "too few clubs left a fit player out";
+    for (const Scambio& s : scambi) {
+        SCOPED_TRACE(testing::Message() << "club " << s.squadra);
+        EXPECT_EQ(DbSav().cerca(g, s.fuori, "Forma").toDouble(), 75);
+        EXPECT_EQ(DbSav().cerca(g, s.titolare, "Forma").toDouble(), 50);
     }
 }
 
