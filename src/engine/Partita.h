@@ -51,6 +51,7 @@ struct SquadraScheda {
 // first. The first `TitolariInCampo` of them start the match.
 std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq);
 constexpr int TitolariInCampo = 5;
+constexpr int MassimoInCampo = 12;
 
 // Who a club fielded in a match and who it started, as its side of the
 // match table knows them (Partita::InCampo), or who it will field and start

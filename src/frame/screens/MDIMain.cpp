@@ -77,7 +77,7 @@ bool MDIMain::carica() {
     try {
         avviso = AvviaGioco();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
         return false;
     }
     // The whole screen even where no window manager maximises windows.
@@ -85,7 +85,7 @@ bool MDIMain::carica() {
     showMaximized();
     AvviaMusica(this);
     ApriSchermo(QStringLiteral("Menu"));
-    if (!avviso.isEmpty()) MostraMessaggio(avviso, QStringLiteral("att"), QStringLiteral("Corvana"));
+    if (!avviso.isEmpty()) MostraMessaggio(avviso, QStringLiteral("att"), kTitoloScrivania);
     return true;
 }
 
@@ -226,8 +226,7 @@ void MDIMain::AttivaAlto() {
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
     if (!inRicostruzione_ && FineStagioneFermata())
-        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); },
-                     QStringLiteral("Fine stagione"));
+        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); }, kTitoloScrivania);
     AggiornaPannelli();
 }
 

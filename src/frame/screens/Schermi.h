@@ -2,12 +2,15 @@
 // The screens of the game by name, and the GUI side of the screen port:
 // opening a screen creates it as a child window of the main frame's desk.
 #include "core/Parametri.h"
+#include "platform/base/Stato.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
 #include <functional>
+
+class QLabel;
 
 namespace corvana {
 
@@ -22,8 +25,9 @@ public:
     }
 
     static RegistroSchermi& istanza();
-    // The screen `nome`, made by `f`, with its title: what fails in its
-    // handlers, or in its making, is told under it.
+    // The screen `nome`, made by `f`, with its title: whatever it tells, and
+    // what fails in its handlers or in its making, is told under it (its
+    // code reads it from its window, TitoloDi, or from here).
     void registra(const QString& nome, const QString& titolo, Fabbrica f) {
         fabbriche_.insert(nome, std::move(f));
         titoli_.insert(nome, titolo);
@@ -54,7 +58,18 @@ public:
     // refused (ApriSchermo answers false) and whoever asked for the screen
     // stays as it was.
     void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
+    // A screen whose heading names what it shows (the pre-match: the
+    // competition and the day, as the player reads it at the top): once
+    // made, its title is what `intestazione` shows of it, the registered
+    // one while that shows nothing (its making failed, an empty heading).
+    using Intestazione = std::function<const QLabel*(const QWidget* schermo)>;
+    void registraIntestazione(const QString& nome, Intestazione intestazione) { intestazioni_.insert(nome, std::move(intestazione)); }
+    // The title of the screen `nome`; of the screen made, `schermo`, as its
+    // heading reads now.
+    QString titolo(const QString& nome, const QWidget* schermo = nullptr) const;
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
+    // The screen whose factory runs now (the innermost), or an empty name.
+    QString inCreazione() const { return inCreazione_.isEmpty() ? QString() : inCreazione_.back(); }
     QStringList nomi() const { return fabbriche_.keys(); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
@@ -97,18 +112,34 @@ private:
     // (not one of a screen opened while it was made).
     QWidget* crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata);
 
+    // The screens and the desk's rebuild: the game's, registered by the
+    // wiring at start (RegistraTuttiGliSchermi()), or the ones a test
+    // registers. The one reset drops them all, as a new process has none
+    // (a screen a test did not register is not in the game for it); the
+    // wiring that follows registers the game's again.
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QString> titoli_;
+    QHash<QString, Intestazione> intestazioni_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
+    // The desk follows its frame, and is gone with it: no reset.
     QPointer<QWidget> desk_;
     // Where the refusal of the opening asked for goes, until apri() takes
     // it; and the refusal of the screen being made, for its own opening to
     // tell. Each set for one scope and put back after it: nothing to reset.
     bool* richiesta_ = nullptr;
     bool* rifiutata_ = nullptr;
+    QStringList inCreazione_;
+    static const AzzeraStato azzeramento_;
 };
+
+// The title of the screen `parte` belongs to (the screen itself, a control
+// or a dialog of it), as the registry gives it: the one every box of that
+// screen goes under, its runner's and its notices'. Read from its window
+// (TitoloDi); while the registry still makes it, from the registry, by the
+// screen's name or as the screen it is making.
+QString TitoloDelloSchermo(const QWidget* parte);
 
 // Opens a screen by name through the screen port. False when the screen
 // refused to open (its opening could not be written, and the player was

@@ -16,7 +16,16 @@
 namespace corvana {
 
 namespace {
-const QString kTitolo = QStringLiteral("Convocazioni");
+// A list's header at the height `top`: each title over its column (left, width).
+struct Titolo {
+    const char* testo;
+    int left, width;
+};
+void intestazione(QWidget* padre, const QString& nome, int top, std::initializer_list<Titolo> titoli) {
+    int k = 0;
+    for (const Titolo& t : titoli)
+        Etichetta(padre, QStringLiteral("%1_%2").arg(nome).arg(k++), t.left, top, t.width, 240, QString::fromUtf8(t.testo));
+}
 }  // namespace
 
 Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
@@ -41,8 +50,8 @@ Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     cmdEstrai = NuovoPulsante(this, "cmdEstrai", "Estrai.gif", TwRect(3900, 945, 1260, 360));
     cmdEstrai->setToolTip(QStringLiteral("Visualizza i giocatori del ruolo"));
     Collega(cmdEstrai, &Immagine::cliccato, this, &Convocazioni::CaricaDisponibili);
-    Etichetta(this, QStringLiteral("Label3_0"), 240, 1350, 5400, 240,
-              QStringLiteral("        Giocatore                                      Età  Ruolo  Forza"));
+    intestazione(this, QStringLiteral("Label3_0"), 1350,
+                 {{"Giocatore", 540, 2400}, {"Età", 3510, 420}, {"Ruolo", 3960, 660}, {"Forza", 4650, 540}});
     for (int i = 0; i < Righe; ++i) {
         Riga& r = righe[static_cast<size_t>(i)];
         const int t = 1620 + 255 * i;
@@ -63,8 +72,7 @@ Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     Etichetta(this, QStringLiteral("Label1"), 6240, 600, 4800, 300, QStringLiteral("Giocatori Convocati"))
         ->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 10pt;"));
     Label15[1] = Etichetta(this, QStringLiteral("Label15_1"), 6240, 990, 3000, 270);
-    Etichetta(this, QStringLiteral("Label3_1"), 6240, 1350, 5000, 240,
-              QStringLiteral("        Giocatore                                         Ruolo  Forza"));
+    intestazione(this, QStringLiteral("Label3_1"), 1350, {{"Giocatore", 6600, 2400}, {"Ruolo", 9570, 660}, {"Forza", 10230, 900}});
     for (int k = 0; k < kConvocati; ++k) {
         Slot& s = slot[static_cast<size_t>(k)];
         const int t = 1620 + 330 * k;
@@ -140,7 +148,8 @@ void Convocazioni::CaricaDisponibili() {
     if (ruolo_ < 0 || ruolo_ >= kTuttiIRuoli) return;
     PulisciDisponibili();
     std::vector<Disponibile> lista;
-    if (!EseguiAzione([&] { lista = GiocatoriDisponibili(ctx().IdSquadraUtente, ruolo_, esclusi(), Righe); }, kTitolo)) return;
+    if (!EseguiAzione([&] { lista = GiocatoriDisponibili(ctx().IdSquadraUtente, ruolo_, esclusi(), Righe); }, TitoloDelloSchermo(this)))
+        return;
     for (size_t i = 0; i < lista.size() && i < righe.size(); ++i) {
         const Disponibile& d = lista[i];
         Riga& r = righe[i];
@@ -214,7 +223,7 @@ void Convocazioni::Continua() {
     // The screen closes first: the draw opens in its place.
     chiuso_ = true;
     hide();
-    if (!EseguiAzione([&] { ok = ConfermaConvocazioni(lista); }, kTitolo) || !ok) {
+    if (!EseguiAzione([&] { ok = ConfermaConvocazioni(lista); }, TitoloDelloSchermo(this)) || !ok) {
         chiuso_ = false;  // refused: the list stays to be mended
         show();
         SSCommand10->impostaNormale(QStringLiteral("Graphics\\Button\\continua_big.gif"));

@@ -76,8 +76,9 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaSt
     // The career table.
     Tabella = NuovaTabella(
         this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
-        // "100%", three-figure games and "Voto" and "MVP" whole
-        {41, 16, 27, 31, 37, 37, 37, 24, 24, 24, 24, 24, 24, 24, 31, 31, 32, 31});
+        // "100%" and a match's "10/22", three-figure games, two-figure assists and rebounds a game, the star and "Voto"
+        // and "MVP" whole; "Medie" and "High" across the year and the star
+        {36, 20, 27, 31, 38, 38, 38, 31, 24, 24, 31, 24, 24, 24, 31, 31, 32, 31});
     Tabella->setObjectName(QStringLiteral("Tabella"));
     QFont piccolo = font();
     piccolo.setPointSizeF(7.5);
@@ -89,6 +90,7 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaSt
     Tabella->verticalHeader()->setDefaultSectionSize(Tw(240));
     Tabella->setRowCount(kStagioni + 2);
     Tabella->setGeometry(Tw(240), Tw(4695), Tw(8040), Tabella->horizontalHeader()->height() + (kStagioni + 2) * Tw(240) + 2);
+    for (int r : {kStagioni, kStagioni + 1}) Tabella->setSpan(r, 0, 1, 2);
     Tabella->horizontalHeaderItem(17)->setToolTip(QStringLiteral("MVP"));
     frecce(8400, 4950, 6930, Tabella->geometry());
 
@@ -118,7 +120,7 @@ void Carriera::Mostra(int id, const QString& chiamante) {
         tabella_ = CaricaTabellaCarriera(id);
         grafico_ = CaricaGraficoValutazioni(id);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, kTitolo);
+        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, TitoloDelloSchermo(this));
     }
     mostraTestata();
     creaGrafico();
@@ -234,7 +236,8 @@ void Carriera::Continua() {
     if (chiuso_) return;
     const bool cedibile = chkCedibile->tag() == QLatin1String("1");
     const bool prestito = chkPrestito->tag() == QLatin1String("1");
-    if (scheda_.Testata.Esiste && !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); }, kTitolo))
+    if (scheda_.Testata.Esiste &&
+        !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); }, TitoloDelloSchermo(this)))
         return;
     chiuso_ = true;
     QWidget* desk = parentWidget();

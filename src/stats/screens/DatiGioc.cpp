@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
@@ -94,8 +95,9 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     lblInf->hide();
 
     // Career and trophies.
+    // two-figure assists and rebounds a game whole
     Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"},
-                            {38, 180, 26, 34, 38, 38, 38, 30, 30, 30, 34, 34});
+                            {38, 180, 26, 34, 38, 38, 38, 31, 31, 30, 34, 34});
     Carriera->setObjectName(QStringLiteral("Carriera"));
     Carriera->setGeometry(TwRect(120, 3000, 8340, 2700));
     Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -207,7 +209,8 @@ QWidget* ApriDatiGioc(int id, bool daRinnovi, QWidget* parent) {
         return new DatiGioc(std::move(t), CaricaCarrieraGiocatore(id, daRinnovi), parent);
     } catch (const ErroreDb& e) {
         ProseguiSenzaLettura(e);
-        MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e, QStringLiteral("Scheda Giocatore"));
+        MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e,
+                     RegistroSchermi::istanza().titolo(QStringLiteral("DatiGioc")));
         return nullptr;
     }
 }
