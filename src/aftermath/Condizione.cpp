@@ -40,8 +40,7 @@ const QString& testoParte(unsigned indice) {
                        "PR = COALESCE(PR,0) + ?, PP = COALESCE(PP,0) + ?, RI = COALESCE(RI,0) + ?, "
                        "ST = COALESCE(ST,0) + ?, F = COALESCE(F,0) + ?, FS = COALESCE(FS,0) + ?, "
                        "VAL = COALESCE(VAL,0) + ?, VOTO = COALESCE(VOTO,0) + ?, PG = COALESCE(PG,0) + ?"),
-        QStringLiteral("Forza = Annota(0, CASE WHEN Posiz < 6 THEN Forza + ? ELSE Forza END)"),
-        QStringLiteral("Forza = Annota(0, CASE WHEN Posiz > 5 THEN Forza + ? ELSE Forza END)"),
+        QStringLiteral("Forza = Annota(0, Forza + ?)"),
         QStringLiteral("Forma = Annota(1, max(Forma - ?, 0))"),
         QStringLiteral("Forma = Annota(1, CASE WHEN Forma < 80 AND DataInf IS NULL THEN Forma + 20 ELSE Forma END)"),
         QStringLiteral(
@@ -51,7 +50,7 @@ const QString& testoParte(unsigned indice) {
     };
     return testi[indice];
 }
-constexpr unsigned kParti = 8;
+constexpr unsigned kParti = 7;
 
 int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
@@ -127,24 +126,21 @@ int VariazioneForza(double valutazione, const QString& specialita, bool vinta) {
     return v + (vinta ? 1 : -1);
 }
 
-int VariazioneDaApplicare(int posizione, double forzaGara, int variazione) {
+int VariazioneDaApplicare(bool titolare, double forzaGara, int variazione) {
     if (variazione == 0) return 0;
     const double nuova = forzaGara + variazione;
     if (!(nuova > 500 && nuova < 990)) return 0;
-    if (posizione > 5 && variazione < 0) return 0;
+    if (!titolare && variazione < 0) return 0;
     return variazione;
 }
 
-// The stored place decides again: the change is for a starter when the match
-// saw him in the five, for the others otherwise.
-void AssegnaForza(Assegnazioni& a, int posizione, int variazione) {
-    if (variazione == 0) return;
-    a.aggiungi(posizione <= 5 ? Assegnazioni::ForzaTitolare : Assegnazioni::ForzaRiserva, variazione);
+void AssegnaForza(Assegnazioni& a, int variazione) {
+    if (variazione != 0) a.aggiungi(Assegnazioni::Forza, variazione);
 }
 
-void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, int variazione) {
+void ApplicaVariazioneForza(int idGiocatore, bool titolare, double forzaGara, int variazione) {
     Assegnazioni a;
-    AssegnaForza(a, posizione, VariazioneDaApplicare(posizione, forzaGara, variazione));
+    AssegnaForza(a, VariazioneDaApplicare(titolare, forzaGara, variazione));
     scrivi(idGiocatore, a);
 }
 

@@ -15,10 +15,11 @@ namespace corvana {
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta);
 
 // The change applied: none (0) when it is 0 or would take the strength of
-// the match outside 500–990 (both excluded); a player outside the starting
-// five only gains.
-int VariazioneDaApplicare(int posizione, double forzaGara, int variazione);
-void ApplicaVariazioneForza(int idGiocatore, int posizione, double forzaGara, int variazione);
+// the match outside 500–990 (both excluded); a player who did not start the
+// match (`titolare`: in the five on the court at its tip-off, whatever his
+// place) only gains.
+int VariazioneDaApplicare(bool titolare, double forzaGara, int variazione);
+void ApplicaVariazioneForza(int idGiocatore, bool titolare, double forzaGara, int variazione);
 
 // The form draw of one player: one draw × 1000 (for a player injured during
 // the match 990 or 991 instead); above 900 he loses form, (draw − 900) / 4
@@ -41,13 +42,12 @@ void RecuperoRiposo(int idGiocatore);
 struct Assegnazioni {
     enum Parte : unsigned {
         Statistiche = 1,      // the match's counters, grade and game added to the season's
-        ForzaTitolare = 2,    // strength change of a starter, one value
-        ForzaRiserva = 4,     // strength change of a bench player, one value
-        PerditaForma = 8,     // form loss, one value
-        Riposo = 16,          // form back after a rest
-        PerditaERiposo = 32,  // form loss, then the rest's form back on it: the loss three times
-        Infortunio = 64,      // injured: his type and return date, no form left
-        Mvp = 128,            // one MVP award more
+        Forza = 2,            // strength change, one value
+        PerditaForma = 4,     // form loss, one value
+        Riposo = 8,           // form back after a rest
+        PerditaERiposo = 16,  // form loss, then the rest's form back on it: the loss three times
+        Infortunio = 32,      // injured: his type and return date, no form left
+        Mvp = 64,             // one MVP award more
     };
     // The connection's notes (Database::prendiNota) that hold the strength,
     // the form and the return date an update wrote, when it wrote them.
@@ -79,7 +79,7 @@ void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegna
 // the roster is checked on them).
 QStringList ColonneAssegnate();
 
-void AssegnaForza(Assegnazioni& a, int posizione, int variazione);
+void AssegnaForza(Assegnazioni& a, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with
 // `riposo` the form back of a player who did not play; above 990 the
 // injury instead, which leaves him no form.

@@ -19,13 +19,13 @@ void ScriviDescrizione(P& p, const QString& testo) {
 
 IncassiPartita ConseguenzeCarriera::PreparaPartita(const SchedaPartita& scheda) {
     incassi_ = RegistraIncassi(scheda.SerieCorrente, scheda.Casa.Id, scheda.Ospiti.Id);
-    // The user can change his line-up while his match is on: his match's
-    // places are read again when it ends.
+    // The user can change his squad while his match is on: his match's
+    // rows are looked up again when it ends.
     posti_.clear();
     conPosti_ = !scheda.PartitaUtente;
     if (conPosti_)
         for (const SquadraScheda* sq : {&scheda.Casa, &scheda.Ospiti})
-            for (const GiocatoreScheda& g : sq->Giocatori) posti_.push_back({g.Id, g.Posiz, g.Riga});
+            for (const GiocatoreScheda& g : sq->Giocatori) posti_.push_back({g.Id, g.Riga});
     return incassi_;
 }
 

@@ -40,7 +40,7 @@ private:
     IncassiPartita incassi_;
     QString descrizione_;
     bool mvpAssegnato_ = false;  // the statistics already counted the award
-    // The players' places on the sheet of the match being played, when they
+    // The players' rows on the sheet of the match being played, when they
     // stay as read until it ends.
     PostiGiocatori posti_;
     bool conPosti_ = false;

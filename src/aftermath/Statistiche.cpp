@@ -31,20 +31,12 @@ void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
 void scrivi(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
 
 // A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
-// reads it, its place, and how many there are.
+// reads it, and how many there are.
 struct RigheGiocatore {
     int id = 0;
-    int posiz = 0;
     long long rowid = 0;
     int righe = 0;
 };
-
-// "?,?,…,?" with `n` marks.
-QString segni(size_t n) {
-    QString s = QStringLiteral("?,").repeated(static_cast<qsizetype>(n));
-    s.chop(1);
-    return s;
-}
 
 const PostoGiocatore* postoInScheda(const PostiGiocatori* posti, int id) {
     if (!posti) return nullptr;
@@ -62,22 +54,20 @@ bool righeDallaScheda(Database& db, const QString& tabella, std::vector<RigheGio
     for (RigheGiocatore& g : righe) {
         const PostoGiocatore* scheda = postoInScheda(&posti, g.id);
         if (!scheda) return false;
-        g = {g.id, scheda->posiz, scheda->riga, 1};
+        g = {g.id, scheda->riga, 1};
         numeri.push_back(g.id);
     }
     // The line-ups' copy of the table knows, when they hold one.
     if (const std::optional<bool> una = UnaRigaPerGiocatore(db, tabella, numeri)) return *una;
-    const Valore n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
+    const Valore n = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Id IN (%2)").arg(tabella, Segnaposti(ids.size())), ids);
     return n.toLong() == static_cast<long long>(righe.size());
 }
 
-// The rows found in the index by Id; the place is the sheet's when that row
-// is his only one, his first row's otherwise.
-void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids,
-                const PostiGiocatori* posti) {
-    for (RigheGiocatore& g : righe) g = {g.id, 0, 0, 0};
+// The rows found in the index by Id.
+void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore>& righe, const Parametri& ids) {
+    for (RigheGiocatore& g : righe) g = {g.id, 0, 0};
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabella, segni(ids.size())), ids);
+        Cursore c = db.query(QStringLiteral("SELECT Id, rowid FROM %1 WHERE Id IN (%2)").arg(tabella, Segnaposti(ids.size())), ids);
         while (c.next()) {
             const int id = c.valore(0).toInt();
             const auto g = std::find_if(righe.begin(), righe.end(), [id](const RigheGiocatore& r) { return r.id == id; });
@@ -85,12 +75,6 @@ void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore
             const long long rowid = c.valore(1).toLong();
             if (g->righe++ == 0 || rowid < g->rowid) g->rowid = rowid;
         }
-    }
-    for (RigheGiocatore& g : righe) {
-        if (g.righe == 0) continue;
-        const PostoGiocatore* scheda = g.righe == 1 ? postoInScheda(posti, g.id) : nullptr;
-        g.posiz =
-            scheda ? scheda->posiz : db.scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE rowid = ?").arg(tabella), {g.rowid}).toInt();
     }
 }
 
@@ -220,8 +204,7 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
         righe.push_back({id});
         ids.emplace_back(id);
     }
-    if (!righe.empty() && !(posti && righeDallaScheda(db, tabGiocatori, righe, ids, *posti)))
-        cercaRighe(db, tabGiocatori, righe, ids, posti);
+    if (!righe.empty() && !(posti && righeDallaScheda(db, tabGiocatori, righe, ids, *posti))) cercaRighe(db, tabGiocatori, righe, ids);
     for (int i = 1; i <= 24; ++i) {
         const RigaGara& r = p.TabellaGara[i];
         if (!r.Presente) continue;
@@ -229,11 +212,13 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
         const bool vinta = casa ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
         const bool lato = i > latoUtente && i <= latoUtente + 12;
         const RigheGiocatore& giocatore = *std::find_if(righe.begin(), righe.end(), [&r](const RigheGiocatore& g) { return g.id == r.Id; });
-        const int posiz = giocatore.posiz;
+        // A starter is one of the five on the court at the tip-off, whatever
+        // his place.
+        const bool titolare = r.PostoQuintetto != 0;
 
         // The grade: only a player with a valuation has one.
         double voto = 0;
-        if (r.valScritto) voto = VotoGiocatore(r.VAL, r.Min, posiz <= 5, !vinta);
+        if (r.valScritto) voto = VotoGiocatore(r.VAL, r.Min, titolare, !vinta);
         if (live) {
             VotoPartita& v = resoconto().VotiPartita[i];
             v.Id = r.Id;
@@ -262,7 +247,7 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
             Assegnazioni a;
             if (stagione) SommaStagione(a, r, voto);
             if (!nazionale)
-                AssegnaForza(a, posiz, VariazioneDaApplicare(posiz, r.Forza, VariazioneForza(r.valScritto ? r.VAL : 0.0, r.Spec, vinta)));
+                AssegnaForza(a, VariazioneDaApplicare(titolare, r.Forza, VariazioneForza(r.valScritto ? r.VAL : 0.0, r.Spec, vinta)));
             const float estrazione = EstrazioneForma(r.InfortunatoInGara == 1);
             // An injured player gets no rest back: his return date is set.
             AssegnaForma(a, estrazione, r.Min == 0 && estrazione <= 990);

@@ -15,17 +15,17 @@ class Partita;
 // A player's grade: 6 under 4 minutes; otherwise 6, one less on the losing
 // side, plus half a point for every whole 3 of valuation above the base (10
 // for a starter, 4 for a bench player, truncated toward zero); above 8 it
-// loses half a point, and it never goes above 10.
+// loses half a point, and it never goes above 10. A starter is one the
+// match started (RigaGara::PostoQuintetto), whatever his place.
 double VotoGiocatore(double valutazione, double minuti, bool titolare, bool sconfitta);
 
 // The season in which a date falls, by the year it began (September on).
 int AnnoStagioneDi(int anno, int mese);
 
-// The players' rows as the match sheet read them (Id, Posiz, rowid), when
-// nothing can have moved a player since.
+// The players' rows as the match sheet read them (Id, rowid), when nothing
+// can have moved a player since.
 struct PostoGiocatore {
     int id = 0;
-    int posiz = 0;
     long long riga = 0;
 };
 using PostiGiocatori = std::vector<PostoGiocatore>;
@@ -34,7 +34,7 @@ using PostiGiocatori = std::vector<PostoGiocatore>;
 // With `conMvp` the MVP's award goes into his season row in the same write
 // when AssegnaMvp would put it there; true when it did (AssegnaMvp is then
 // not to be called for the match). With `posti` a player with one row takes
-// his place and his row from them instead of looking them up.
+// his row from them instead of looking it up.
 bool SalvaStatistiche(const Partita& p, bool conMvp = false, const PostiGiocatori* posti = nullptr);
 
 }  // namespace corvana

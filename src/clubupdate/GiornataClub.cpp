@@ -12,11 +12,13 @@
 #include "core/Letture.h"
 #include "core/News.h"
 #include "core/Staff.h"
+#include "engine/CaricaPartita.h"
 #include "platform/base/Formato.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 namespace corvana {
 
@@ -95,33 +97,89 @@ void incassoTecnico(const Data& giorno) {
                       QStringLiteral(".000 dallo Sponsor Tecnico come da contratto stipulato"));
 }
 
-// Form, MVP counters and other clubs' injuries on a league day.
-void bloccoCampionato(const Data& giorno) {
+// Who each club fields on a league day: a club that played, what its match
+// fielded and started; any other, what it will field and start in its next
+// match. Each club is asked once.
+class InCampoDelGiorno {
+public:
+    explicit InCampoDelGiorno(const GiornoGiocato& giorno) : giorno_(giorno) {}
+    const SquadraInCampo& di(int squadra) {
+        for (auto c = giorno_.inCampo.rbegin(); c != giorno_.inCampo.rend(); ++c)
+            if (c->Squadra == squadra) return *c;
+        auto it = letti_.find(squadra);
+        if (it == letti_.end()) it = letti_.emplace(squadra, LeggiSquadraInCampo(DbSav(), ctx().SlotCarriera, squadra)).first;
+        return it->second;
+    }
+
+private:
+    const GiornoGiocato& giorno_;
+    std::unordered_map<int, SquadraInCampo> letti_;
+};
+
+// The unattached players' pools: nobody fields them.
+bool svincolati(int squadra) { return squadra == 999 || squadra == 995; }
+
+// The healthy players below full form whom their club does not field get 25
+// points back.
+void riposo(InCampoDelGiorno& inCampo) {
     Database& db = DbSav();
     const QString g = Tab(QStringLiteral("Giocatori_"));
+    Parametri righe;
+    {
+        Cursore c =
+            db.query(QStringLiteral("SELECT rowid, Id, Squadra FROM %1 WHERE DATAINF IS NULL AND Forma < 100 ORDER BY rowid").arg(g));
+        while (c.next()) {
+            const int squadra = c.valore(2).toInt();
+            if (svincolati(squadra) || !inCampo.di(squadra).Schierato(c.valore(1).toInt())) righe.emplace_back(c.valore(0));
+        }
+    }
+    constexpr size_t kPerVolta = 500;  // well within the engine's bound on a statement's values
+    for (size_t i = 0; i < righe.size(); i += kPerVolta) {
+        const auto da = righe.begin() + static_cast<std::ptrdiff_t>(i);
+        const Parametri parte(da, da + static_cast<std::ptrdiff_t>(std::min(kPerVolta, righe.size() - i)));
+        db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE rowid IN (%2)").arg(g, Segnaposti(parte.size())), parte);
+    }
+}
+
+// The user's starters out of position tire: big men in the first three
+// places of the five, small players in the last two.
+void fuoriRuolo(InCampoDelGiorno& inCampo) {
     const int utente = ctx().IdSquadraUtente;
-    // In one walk of the roster: the rested players' form, then every form
+    const SquadraInCampo& u = inCampo.di(utente);
+    const auto stanca = [&](size_t da, size_t a, const char* ruoli) {
+        Parametri p;
+        for (size_t k = da; k < a; ++k)
+            if (u.Quintetto[k] != 0) p.emplace_back(u.Quintetto[k]);
+        if (p.empty()) return;
+        const size_t n = p.size();
+        p.emplace_back(utente);
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Id IN (%2) AND Ruolo IN (%3) AND Squadra = ?")
+                         .arg(Tab(QStringLiteral("Giocatori_")), Segnaposti(n), QLatin1String(ruoli)),
+                     p);
+    };
+    stanca(0, 3, "'AG', 'C', 'AG/C'");
+    stanca(3, 5, "'AP', 'PM', 'G', 'PM/G', 'G/AP'");
+}
+
+// Form, MVP counters and other clubs' injuries on a league day.
+void bloccoCampionato(const GiornoGiocato& giorno) {
+    Database& db = DbSav();
+    InCampoDelGiorno inCampo(giorno);
+    // The rested players' form, then, in one walk of the roster: every form
     // kept from 0 to 100; no MVP counter left empty; the other clubs' injured
-    // players whose return date has come back at full form. (The user's
-    // starters below are never among those back.)
-    const QString riposo = QStringLiteral("((Posiz > 12 AND Forma < 100) OR (Posiz > 8 AND Forma = 0)) AND DATAINF IS NULL");
+    // players whose return date has come back at full form (never one who
+    // rested: he has no return date). Then the user's starters out of
+    // position, who are never among those back.
+    riposo(inCampo);
     const QString rientro = QStringLiteral("(DATAINF <= ?1 AND Squadra <> ?2)");
-    const QString forma = QStringLiteral("CASE WHEN %1 THEN Forma + 25 ELSE Forma END").arg(riposo);
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %4 THEN 100 WHEN %2 > 100 THEN 100 WHEN %2 < 0 THEN 0 ELSE %2 END, "
-                           "MVP = COALESCE(MVP, 0), DATAINF = CASE WHEN %4 THEN NULL ELSE DATAINF END, "
-                           "TERAPIA = CASE WHEN %4 THEN 0 ELSE TERAPIA END, TIPOINF = CASE WHEN %4 THEN 0 ELSE TIPOINF END "
-                           "WHERE (%3) OR MVP IS NULL OR Forma > 100 OR Forma < 0 OR %4")
-                .arg(g, forma, riposo, rientro),
-            {giorno.iso(), utente});
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %2 THEN 100 WHEN Forma > 100 THEN 100 WHEN Forma < 0 THEN 0 ELSE Forma END, "
+                           "MVP = COALESCE(MVP, 0), DATAINF = CASE WHEN %2 THEN NULL ELSE DATAINF END, "
+                           "TERAPIA = CASE WHEN %2 THEN 0 ELSE TERAPIA END, TIPOINF = CASE WHEN %2 THEN 0 ELSE TIPOINF END "
+                           "WHERE MVP IS NULL OR Forma > 100 OR Forma < 0 OR %2")
+                .arg(Tab(QStringLiteral("Giocatori_")), rientro),
+            {giorno.data.iso(), ctx().IdSquadraUtente});
     db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
-    // Starters out of position in the user's line-up tire.
-    db.exec(
-        QStringLiteral("UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (1, 2, 3) AND Ruolo IN ('AG', 'C', 'AG/C') AND Squadra = ?").arg(g),
-        {utente});
-    db.exec(QStringLiteral(
-                "UPDATE %1 SET Forma = Forma - 20 WHERE Posiz IN (4, 5) AND Ruolo IN ('AP', 'PM', 'G', 'PM/G', 'G/AP') AND Squadra = ?")
-                .arg(g),
-            {utente});
+    fuoriRuolo(inCampo);
 }
 
 // The Serie A round that times the half-season premium: that of the latest
@@ -258,7 +316,7 @@ EsitoGiornata ElaboraGiornata(const GiornoGiocato& giorno) {
         incassoTecnico(giorno.data);
 
     if (giocata(giorno, [](const CompetizioneGiocata& c) { return GiornataCampionato(c.serie); })) {
-        bloccoCampionato(giorno.data);
+        bloccoCampionato(giorno);
         if (!nazionale) {
             premioMetaStagione(giorno);
             lavoriPalazzetto();

@@ -2,6 +2,7 @@
 // The daily club update: what the clubs live through after every day of
 // matches other than friendlies and the All-Star game. The day driver calls
 // ElaboraGiornata once per such day, inside the day's transaction.
+#include "engine/Partita.h"
 #include "platform/base/Data.h"
 
 #include <QString>
@@ -24,6 +25,9 @@ struct GiornoGiocato {
     // A report of the user's match has been posted since the last update: the
     // random club events are drawn only then.
     bool partitaUtente = false;
+    // Who each club that played that day fielded and started, from its
+    // match (Partita::InCampo); a club not listed did not play.
+    std::vector<SquadraInCampo> inCampo;
 };
 
 // What the update tells the driver back.
@@ -35,7 +39,7 @@ struct EsitoGiornata {
 
 // The day of `data` as the calendar shows it: every competition with a
 // played game (PF not 0) on that date, each with the round of its first
-// game written. `partitaUtente` is left false.
+// game written. `partitaUtente` is left false, `inCampo` empty.
 GiornoGiocato GiornoDaCalendario(const Data& data);
 // The latest played date of the calendar (GiornoDaCalendario of it); an
 // invalid date and no competitions when nothing has been played.
@@ -55,8 +59,11 @@ bool GiornataAoB(const QString& serie);         // first letter A or B
 // ended return; the user's pending offers and extension proposals count
 // down one day and the due ones are answered; on the C1 regular-season day
 // of round 1 the technical sponsor pays and on that of round 4 the chosen
-// sponsors pay (each once per season); on a league day form moves, other
-// clubs' injured players heal, and (not in national mode) the half-season
+// sponsors pay (each once per season); on a league day form moves (the
+// players their club does not field rest, the user's starters out of
+// position tire: as the day's matches fielded and started them, or as a
+// club that did not play will field and start them), other clubs' injured
+// players heal, and (not in national mode) the half-season
 // sponsor premium is paid once per season, arena works count down and
 // complete, and maintenance is charged; once per calendar month (never in
 // national mode, nor on a day of the lower-series cup) the monthly block

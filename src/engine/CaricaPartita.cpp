@@ -36,6 +36,35 @@ const TestiScheda& Testi(int slot) {
     return t;
 }
 
+// The players of a club in their Id order: from the line-ups' copy of the
+// roster when it holds one (flags aside), else read in that order.
+void leggiGiocatori(Database& db, int slot, int idSquadra, bool bandiere, SquadraScheda& sq) {
+    sq.Giocatori.reserve(20);
+    if (bandiere || !GiocatoriScheda(db, Testi(slot).tabella, idSquadra, sq.Giocatori)) {
+        Cursore c = db.query(Testi(slot).giocatori[bandiere ? 1 : 0], {idSquadra});
+        while (c.next()) {
+            GiocatoreScheda& g = sq.Giocatori.emplace_back();
+            g.Riga = c.valore(0).toLong();
+            g.Id = c.valore(1).toInt();
+            g.Cognome = c.valore(2).toString();
+            g.Nome = c.valore(3).toString();
+            g.Forza = c.valore(4).toDouble();
+            g.Forma = c.valore(5).toDouble();
+            g.Eta = c.valore(6).toDouble();
+            g.Ruolo = c.valore(7).toString();
+            g.cm = c.valore(8).toDouble();
+            g.kg = c.valore(9).toDouble();
+            g.Spec = c.valore(10).toString();
+            g.Posiz = c.valore(11).toInt();
+            g.Infortunato = !c.valore(12).vuoto();
+            if (bandiere) {
+                g.Stato = c.valore(13).toString();
+                g.Nascita = c.valore(14).toString();
+            }
+        }
+    }
+}
+
 }  // namespace
 
 SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const MoraleGiocatore& morale, bool bandiere) {
@@ -46,34 +75,7 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
         if (!c.next()) throw ErroreDb(QStringLiteral("La squadra %1 non esiste nella carriera %2.").arg(idSquadra).arg(slot));
         sq.Nome = c.valore(0).toString() + " " + c.valore(1).toString();
     }
-    // The players in their Id order: from the line-ups' copy of the roster
-    // when it holds one (flags aside), else read in that order.
-    sq.Giocatori.reserve(20);
-    if (bandiere || !GiocatoriScheda(db, Testi(slot).tabella, idSquadra, sq.Giocatori)) {
-        {
-            Cursore c = db.query(Testi(slot).giocatori[bandiere ? 1 : 0], {idSquadra});
-            while (c.next()) {
-                GiocatoreScheda& g = sq.Giocatori.emplace_back();
-                g.Riga = c.valore(0).toLong();
-                g.Id = c.valore(1).toInt();
-                g.Cognome = c.valore(2).toString();
-                g.Nome = c.valore(3).toString();
-                g.Forza = c.valore(4).toDouble();
-                g.Forma = c.valore(5).toDouble();
-                g.Eta = c.valore(6).toDouble();
-                g.Ruolo = c.valore(7).toString();
-                g.cm = c.valore(8).toDouble();
-                g.kg = c.valore(9).toDouble();
-                g.Spec = c.valore(10).toString();
-                g.Posiz = c.valore(11).toInt();
-                g.Infortunato = !c.valore(12).vuoto();
-                if (bandiere) {
-                    g.Stato = c.valore(13).toString();
-                    g.Nascita = c.valore(14).toString();
-                }
-            }
-        }
-    }
+    leggiGiocatori(db, slot, idSquadra, bandiere, sq);
     if (morale)
         for (GiocatoreScheda& g : sq.Giocatori) g.Morale = morale(g.Id);
     return sq;
@@ -84,6 +86,13 @@ std::vector<GiocatoreScheda> LeggiGiocatoriInCampo(Database& db, int slot, int i
     std::vector<GiocatoreScheda> inCampo;
     for (const GiocatoreScheda* g : GiocatoriInCampo(scheda)) inCampo.push_back(*g);
     return inCampo;
+}
+
+SquadraInCampo LeggiSquadraInCampo(Database& db, int slot, int idSquadra) {
+    SquadraScheda sq;
+    sq.Id = idSquadra;
+    leggiGiocatori(db, slot, idSquadra, false, sq);
+    return InCampoDaScheda(sq);
 }
 
 TatticaUtente LeggiTatticaUtente(Database& db, int slot) {

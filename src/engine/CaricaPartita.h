@@ -24,6 +24,10 @@ SquadraScheda LeggiSquadraScheda(Database& db, int slot, int idSquadra, const Mo
 // plays or who starts: the pre-match screen, the nationality limits checked
 // before the day, the squad screen's court.
 std::vector<GiocatoreScheda> LeggiGiocatoriInCampo(Database& db, int slot, int idSquadra);
+// The same answer by the players' Ids (InCampoDaScheda), the club's row
+// not needed: for the rules of a day that ask it of a club that did not
+// play.
+SquadraInCampo LeggiSquadraInCampo(Database& db, int slot, int idSquadra);
 // The user's tactics row (Offensivo 99 when the table is empty) and the
 // levels of the "SCHEMA" rows.
 TatticaUtente LeggiTatticaUtente(Database& db, int slot);

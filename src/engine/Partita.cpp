@@ -220,6 +220,38 @@ std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq) {
     return disponibili;
 }
 
+bool SquadraInCampo::Schierato(int id) const { return std::find(Giocatori.begin(), Giocatori.end(), id) != Giocatori.end(); }
+
+SquadraInCampo InCampoDaScheda(const SquadraScheda& sq) {
+    SquadraInCampo c;
+    c.Squadra = sq.Id;
+    const std::vector<const GiocatoreScheda*> inCampo = GiocatoriInCampo(sq);
+    for (size_t k = 0; k < inCampo.size(); ++k) {
+        c.Giocatori.push_back(inCampo[k]->Id);
+        if (k < c.Quintetto.size()) c.Quintetto[k] = inCampo[k]->Id;
+    }
+    return c;
+}
+
+SquadraInCampo Partita::InCampo(int lato) const {
+    SquadraInCampo c;
+    c.Squadra = lato == 0 ? IdCasa : IdOspiti;
+    for (int s = lato + 1; s <= lato + 12; ++s) {
+        const RigaGara& r = TabellaGara[s];
+        if (!r.Presente) continue;
+        c.Giocatori.push_back(r.Id);
+        if (r.PostoQuintetto >= 1 && r.PostoQuintetto <= TitolariInCampo) c.Quintetto[static_cast<size_t>(r.PostoQuintetto - 1)] = r.Id;
+    }
+    return c;
+}
+
+void Partita::SegnaQuintetti() {
+    for (int s = 1; s <= 24; ++s) {
+        const int posto = (s - 1) % 12 + 1;
+        TabellaGara[s].PostoQuintetto = TabellaGara[s].Presente && posto <= TitolariInCampo ? posto : 0;
+    }
+}
+
 // `nomi` holds the name texts of the match before, by slot (none for a new
 // match table): a slot's new name is written into the same buffer.
 void Partita::CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi) {
@@ -515,6 +547,7 @@ bool Partita::Passo() {
         CodiceAzione.clear();
     }
 
+    if (PassiGiocati == 0) SegnaQuintetti();
     if (MinutoGara == 41) CatturaQuarto(false);
     SquadraInAttacco = SquadraInAttacco == 0 ? 12 : 0;
     Scegli<CodiceRimbalzo::G>();

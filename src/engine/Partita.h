@@ -53,6 +53,20 @@ std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq);
 constexpr int TitolariInCampo = 5;
 constexpr int MassimoInCampo = 12;
 
+// Who a club fielded in a match and who it started, as its side of the
+// match table knows them (Partita::InCampo), or who it will field and start
+// in its next one (InCampoDaScheda): the one answer the aftermath asks,
+// whatever the players' places.
+struct SquadraInCampo {
+    int Squadra = 0;
+    std::vector<int> Giocatori;                    // the Ids of the players it fields
+    std::array<int, TitolariInCampo> Quintetto{};  // the Ids of the five at the tip-off, by place in the five (0 none)
+    bool Schierato(int id) const;
+    bool operator==(const SquadraInCampo&) const = default;
+};
+// GiocatoriInCampo of the sheet by Id, its first TitolariInCampo the five.
+SquadraInCampo InCampoDaScheda(const SquadraScheda& sq);
+
 // The user's tactics row and the training levels of the eleven schemes.
 struct TatticaUtente {
     int Offensivo = 99;  // 0-4 the go-to scorer's starting position, 99 none, -1 unchanged
@@ -160,6 +174,9 @@ struct CifreRiga {
     bool ptScritto = false;  // pt and VAL stay "empty" until first written
     bool valScritto = false;
     double Condizione = 0;
+    // His place in the five on the court at the tip-off (1-5, the slot's
+    // order), 0 when he started on the bench: who the match started.
+    int PostoQuintetto = 0;
     double Eta = 0;
     double cm = 0, kg = 0;
     int InfortunatoInGara = 0;
@@ -292,6 +309,9 @@ public:
     double PunteggioDaCanestri(int lato) const;
     QString TestoRisultato() const;  // "Home - Away 80-75"
     int LatoUtente() const { return SquadraScelta == 2 ? 12 : 0; }
+    // Who a side (0 home, 12 away) fielded and who it started, once the
+    // match has begun.
+    SquadraInCampo InCampo(int lato) const;
 
     // ---- engine steps, public for tests and the live screen ----
     void GiocaAzione();
@@ -383,6 +403,7 @@ private:
     void CatturaQuarto(bool fineQuarto);
     QString TestoPunteggio() const;
     void CaricaLato(const SquadraScheda& sq, int offset, bool morale, std::array<QString, 25>& nomi);
+    void SegnaQuintetti();  // the five on each side's court at the tip-off
 
     // A side's rebound bounds by the heights of its five on the court, kept
     // while the same heights stand in the same places.

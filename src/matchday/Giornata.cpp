@@ -102,6 +102,7 @@ void elaboraGiornata() {
     giornataElaborata = true;
     GiornoGiocato g = GiornoDaCalendario(statoGiornata().DataGiornata.valida() ? statoGiornata().DataGiornata : ctx().DataCorrente);
     g.partitaUtente = cronacaPubblicata;
+    g.inCampo = statoGiornata().InCampo;
     const EsitoGiornata e = ElaboraGiornata(g);
     if (e.bloccoMensile) statoGiornata().blocchiMensili << g.data.testo().mid(3);
     if (e.fermaAvanzamento) statoFrame().ContinuaFinoAllaFine = false;
@@ -317,11 +318,11 @@ bool fineStagioneOggi = false;
 auto partiGiornata(const StatoGiornata& s, const FineGiornata& f, const bool& cronaca, const bool& inCampo, const bool& elaborata,
                    const bool& fineStagione) {
     const auto& [data, radio, serieRadio, risultatiRadio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica,
-                 utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi] = s;
+                 utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi, inCampoGiornata] = s;
     const auto& [modali, schermo, parametri, pannelli] = f;
     return std::tie(data, radio, serieRadio, risultatiRadio, indiceRadio, partiteRadio, restanti, dataPartita, giornataPartita, classifica,
-                    utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi, modali, schermo, parametri, pannelli,
-                    cronaca, inCampo, elaborata, fineStagione);
+                    utenteGiocata, serieIncontro, opzioni, incassi, giocate, attacco, blocchi, inCampoGiornata, modali, schermo, parametri,
+                    pannelli, cronaca, inCampo, elaborata, fineStagione);
 }
 
 const AzzeraStato azzeraGiornata(
@@ -346,6 +347,7 @@ const AzzeraStato azzeraGiornata(
         s.partiteGiocate = 5;
         s.SquadraInAttacco = 12;
         s.blocchiMensili = QStringList{QStringLiteral("10/2007")};
+        s.InCampo = {SquadraInCampo{3, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}};
         fineGiornata = {
             {{QStringLiteral("AlboVincitore"), {}}}, QStringLiteral("Risultati"), {{QStringLiteral("serie"), QStringLiteral("A")}}, true};
         cronacaPubblicata = squadraUtenteInCampo = giornataElaborata = fineStagioneOggi = true;
@@ -355,11 +357,32 @@ const AzzeraStato azzeraGiornata(
         const FineGiornata nuova;
         const bool no = false;
         return ConfrontaParti(
-            {"DataGiornata",          "ModoRadio",         "SerieRadio",           "RisultatiRadio",       "IndiceRadio",
-             "NumeroPartiteRadio",    "PartiteRestanti",   "DataPartita",          "GiornataPartita",      "ClassificaAggiornata",
-             "PartitaUtenteGiocata",  "SerieIncontro",     "OpzioniUtente",        "IncassiUtente",        "partiteGiocate",
-             "SquadraInAttacco",      "blocchiMensili",    "fineGiornata.modali",  "fineGiornata.schermo", "fineGiornata.parametri",
-             "fineGiornata.pannelli", "cronacaPubblicata", "squadraUtenteInCampo", "giornataElaborata",    "fineStagioneOggi"},
+            {"DataGiornata",
+             "ModoRadio",
+             "SerieRadio",
+             "RisultatiRadio",
+             "IndiceRadio",
+             "NumeroPartiteRadio",
+             "PartiteRestanti",
+             "DataPartita",
+             "GiornataPartita",
+             "ClassificaAggiornata",
+             "PartitaUtenteGiocata",
+             "SerieIncontro",
+             "OpzioniUtente",
+             "IncassiUtente",
+             "partiteGiocate",
+             "SquadraInAttacco",
+             "blocchiMensili",
+             "InCampo",
+             "fineGiornata.modali",
+             "fineGiornata.schermo",
+             "fineGiornata.parametri",
+             "fineGiornata.pannelli",
+             "cronacaPubblicata",
+             "squadraUtenteInCampo",
+             "giornataElaborata",
+             "fineStagioneOggi"},
             partiGiornata(statoGiornata(), fineGiornata, cronacaPubblicata, squadraUtenteInCampo, giornataElaborata, fineStagioneOggi),
             partiGiornata(nuovo, nuova, no, no, no, no));
     });
@@ -460,6 +483,8 @@ void GiocaPartita(int idCasa, int idOspiti, bool utente) {
                     p.RisultatiRadio[static_cast<size_t>(i + 3)];
     }
     s.SquadraInAttacco = p.SquadraInAttacco;
+    s.InCampo.push_back(p.InCampo(0));
+    s.InCampo.push_back(p.InCampo(12));
     ++s.partiteGiocate;
     if (idCasa == c.IdSquadraUtente || idOspiti == c.IdSquadraUtente) squadraUtenteInCampo = true;
     ChiamaAggancio("partitaFinita", agganciGiornata().partitaFinita, p);
@@ -486,6 +511,7 @@ void GiocaGiornata() {
     squadraUtenteInCampo = false;
     fineStagioneOggi = false;
     fineGiornata = FineGiornata{};
+    s.InCampo.clear();
     // A day that does not commit leaves the day's own state as it found it,
     // so that it replays from the same start.
     struct Ripristino {

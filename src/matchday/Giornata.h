@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace corvana {
 
@@ -44,6 +45,9 @@ struct StatoGiornata {
     int partiteGiocate = 0;        // games played since the counter was last cleared
     int SquadraInAttacco = 0;      // side of the last possession of the latest match (0 home, 12 away)
     QStringList blocchiMensili;    // "mm/yyyy" of each monthly block the daily update ran
+    // Who each club fielded and started in its match of the day, for the
+    // daily update (GiornoGiocato::inCampo).
+    std::vector<SquadraInCampo> InCampo;
 };
 StatoGiornata& statoGiornata();
 

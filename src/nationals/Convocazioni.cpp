@@ -20,13 +20,6 @@ QString squadre() { return Tab(QStringLiteral("Squadre_")); }
 constexpr int kItalia = 901;
 constexpr int kSoloSvincolati = 902;
 
-// "?,?,?" for n bound values.
-QString segnaposti(size_t n) {
-    QStringList s;
-    for (size_t i = 0; i < n; ++i) s << QStringLiteral("?");
-    return s.join(u',');
-}
-
 // The players a national team may take, as the join of a player (G) with
 // his club's row (S, none for the pools): its condition and its values.
 // `severa`: Italy offers only Serie A clubs' and unattached players (the
@@ -90,7 +83,7 @@ std::vector<Convocato> ConvocatiAutomatici(int nazione) {
     if (r.size() < static_cast<size_t>(kConvocati)) {
         Parametri presi;
         for (const Convocato& x : r) presi.push_back(x.giocatore);
-        const QString fuori = presi.empty() ? QStringLiteral("1 = 1") : QStringLiteral("G.Id NOT IN (%1)").arg(segnaposti(presi.size()));
+        const QString fuori = presi.empty() ? QStringLiteral("1 = 1") : QStringLiteral("G.Id NOT IN (%1)").arg(Segnaposti(presi.size()));
         const std::vector<Convocato> altri = leggi(f, fuori, presi, kConvocati - static_cast<int>(r.size()));
         r.insert(r.end(), altri.begin(), altri.end());
     }
@@ -138,11 +131,11 @@ std::vector<Disponibile> GiocatoriDisponibili(int nazione, int ruolo, const std:
     Parametri p = f.p;
     const QStringList& ruoli = ruoliDi(ruolo);
     if (!ruoli.isEmpty()) {
-        sql += QStringLiteral(" AND G.Ruolo IN (%1)").arg(segnaposti(static_cast<size_t>(ruoli.size())));
+        sql += QStringLiteral(" AND G.Ruolo IN (%1)").arg(Segnaposti(static_cast<size_t>(ruoli.size())));
         for (const QString& x : ruoli) p.push_back(x);
     }
     if (!esclusi.empty()) {
-        sql += QStringLiteral(" AND G.Id NOT IN (%1)").arg(segnaposti(esclusi.size()));
+        sql += QStringLiteral(" AND G.Id NOT IN (%1)").arg(Segnaposti(esclusi.size()));
         for (int id : esclusi) p.push_back(id);
     }
     p.push_back(quanti);
@@ -179,7 +172,7 @@ bool ConfermaConvocazioni(const std::vector<Convocato>& convocati) {
         for (int id : ids) p.push_back(id);
         Cursore c =
             DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND G.Id IN (%4)")
-                              .arg(giocatori(), squadre(), f.sql, segnaposti(ids.size())),
+                              .arg(giocatori(), squadre(), f.sql, Segnaposti(ids.size())),
                           p);
         while (c.next()) daScrivere.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }

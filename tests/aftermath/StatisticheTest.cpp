@@ -66,11 +66,12 @@ TEST(Statistiche, PartitaDiCampionatoScriveLeStagioniDiEntrambe) {
     EXPECT_EQ(f.conta("Giocatori_Carriera_7"), 0);
 }
 
-// A player's place is his first row's, wherever the row is: at one of the
-// two clubs, at another club (a national team's player), or with a later
-// copy of the row elsewhere or at his club; every row of his gets the match.
-// The places of the match sheet, read before the match, give the same.
-TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
+// A starter of the match is graded as one wherever his rows are and
+// whatever their places: at one of the two clubs, at another club (a
+// national team's player) on its bench, or with a later copy of the row
+// elsewhere or at his club; every row of his gets the match. The rows of
+// the match sheet, read before the match, give the same.
+TEST(Statistiche, OgniRigaDelTitolareHaLaPartitaQualunqueSiaIlSuoPosto) {
     struct Caso {
         const char* prima;
         bool copia;
@@ -80,10 +81,10 @@ TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
     const Caso casi[] = {
         {"", false, false, "7.5/18"},  // starter at his club
         {"UPDATE Giocatori_7 SET Squadra = 9 WHERE Id = 1", false, false, "7.5/18"},
-        {"UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE Id = 1", false, false, "8/18"},  // a bench player's grade
+        {"UPDATE Giocatori_7 SET Squadra = 9, Posiz = 8 WHERE Id = 1", false, false, "7.5/18"},  // a bench place
         {"", true, false, "7.5/18,7.5/18"},
         // His first row on another club's bench, the later one a starter at his club.
-        {"", true, true, "8/18,8/18"},
+        {"", true, true, "7.5/18,7.5/18"},
     };
     for (const bool conScheda : {false, true})
         for (const Caso& c : casi) {
@@ -100,8 +101,7 @@ TEST(Statistiche, IlPostoDallaPrimaRigaDelGiocatore) {
             }
             PostiGiocatori posti;
             for (int club : {3, 4})
-                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori)
-                    posti.push_back({g.Id, g.Posiz, g.Riga});
+                for (const GiocatoreScheda& g : LeggiSquadraScheda(f.sav(), 7, club, {}, false).Giocatori) posti.push_back({g.Id, g.Riga});
             SalvaStatistiche(Campionato(), false, conScheda ? &posti : nullptr);
             EXPECT_EQ(f.valore("SELECT group_concat(VOTO || '/' || PT) FROM (SELECT VOTO, PT FROM Giocatori_7 WHERE Id = 1 ORDER BY rowid)")
                           .toString(),
@@ -206,17 +206,17 @@ TEST(Forza, LimitiEPanchina) {
     FixtureCarriera f;
     struct Caso {
         int id;
-        int posiz;
+        bool titolare;
         double forzaGara;
         int var;
         double attesa;
     };
     // Players 1 (820, starter) and 6 (700, bench).
-    const Caso casi[] = {{1, 1, 820, -1, 819}, {6, 6, 700, -3, 700}, {6, 6, 700, 1, 701},
-                         {1, 1, 989, 1, 820},  {1, 1, 501, -1, 820}, {1, 1, 502, -1, 819}};
+    const Caso casi[] = {{1, true, 820, -1, 819}, {6, false, 700, -3, 700}, {6, false, 700, 1, 701},
+                         {1, true, 989, 1, 820},  {1, true, 501, -1, 820},  {1, true, 502, -1, 819}};
     for (const Caso& c : casi) {
         f.sav().exec("UPDATE Giocatori_7 SET Forza = CASE Id WHEN 1 THEN 820 ELSE 700 END WHERE Id IN (1, 6)");
-        ApplicaVariazioneForza(c.id, c.posiz, c.forzaGara, c.var);
+        ApplicaVariazioneForza(c.id, c.titolare, c.forzaGara, c.var);
         EXPECT_DOUBLE_EQ(f.valore("SELECT Forza FROM Giocatori_7 WHERE Id = ?", {c.id}).toDouble(), c.attesa)
             << c.forzaGara << " " << c.var;
     }

@@ -36,6 +36,9 @@ RigaGara& Metti(Partita& p, int slot, int id, double minuti, std::optional<doubl
     r.Id = id;
     r.NomeGiocatore = QStringLiteral("Giocatore %1 Nome").arg(id);
     r.Forza = forza;
+    // The first five slots of each side start, as a match's tip-off marks them.
+    const int posto = (slot - 1) % 12 + 1;
+    r.PostoQuintetto = posto <= TitolariInCampo ? posto : 0;
     r.Min = minuti;
     if (val) {
         r.VAL = *val;

@@ -23,7 +23,8 @@ private:
 Partita PartitaFinita(int casa, int ospiti, const QString& serie, double puntiCasa, double puntiOspiti);
 
 // Puts a player into a slot of the match table: `minuti` 0 leaves him out of
-// the game; the points and the valuation are written only when given.
+// the game; the points and the valuation are written only when given. A
+// player of the first five slots of a side started the match.
 RigaGara& Metti(Partita& p, int slot, int id, double minuti, std::optional<double> val = std::nullopt,
                 std::optional<double> punti = std::nullopt, double forza = 800);
 

@@ -88,6 +88,8 @@ TEST_F(GiornataClub, NationalModeKeepsTheUsersInjuredAndSkipsTheMonth) {
     EXPECT_EQ(ContaMovimenti(fx, "Manutenzione"), 0);
 }
 
+// The user's club, which plays neither day, fields the five 1, 104, 106,
+// 105, 5 and, past the unfit 101, a twelve up to place 13.
 TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
     struct Caso {
         int id, posiz, forma;
@@ -97,15 +99,17 @@ TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
     };
     const Caso casi[]{
         {101, 10, 0, "AP", 3, 25},     // bench place with no form gains 25
-        {102, 10, 10, "AP", 3, 10},    // bench place with some form gains nothing
-        {103, 13, 90, "AP", 3, 100},   // reserve clamped at 100
+        {102, 11, 10, "AP", 3, 10},    // bench place with some form gains nothing
+        {103, 14, 90, "AP", 3, 100},   // reserve clamped at 100
         {104, 2, 15, "C", 3, -5},      // centre starting at place 2 of the user's club
         {105, 4, 50, "PM", 3, 30},     // guard starting at place 4 of the user's club
-        {106, 2, 50, "AP/AG", 3, 50},  // the dual role is in neither list
+        {106, 3, 50, "AP/AG", 3, 50},  // the dual role is in neither list
         {108, 3, 130, "PM", 4, 100},   // any club's form above 100 comes back to 100
         {109, 6, -10, "AP", 4, 0},     // and below 0 to 0
     };
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Posiz + 5 WHERE Id IN (2, 3, 4)").arg(giocatori()));
     for (const Caso& c : casi) fx.giocatore(c.id, c.squadra, c.ruolo, 700, {{"Posiz", c.posiz}, {"Forma", c.forma}});
+    for (const int posiz : {12, 13}) fx.giocatore(98 + posiz, 3, "G", 700, {{"Posiz", posiz}});
     fx.giocatore(107, 4, "C", 700, {{"Posiz", 2}, {"Forma", 15}});
 
     ElaboraGiornata(gioca(QStringLiteral("2007-10-13"), {{"C1B", 2}}));

@@ -9,6 +9,8 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace corvana {
 namespace {
@@ -294,6 +296,42 @@ TEST(Rotazione, InfortunioInPartita) {
     EXPECT_EQ(u.Riga(1).Id, idu);
     EXPECT_EQ(u.Riga(1).InfortunatoInGara, 1);
     EXPECT_EQ(u.GiocatoriDaSostituireUtente(), std::vector<int>{1});
+}
+
+// Who started a match is the five on the court at its tip-off, each by his
+// place in the five: a swap the user makes before it changes them; the
+// substitutions after it move the players, who keep whether they started.
+// The players fielded are the twelve of each side, wherever they sit.
+TEST(Quintetto, ChiHaIniziatoSonoICinqueInCampoAllaPalla) {
+    Partita p = Pronta(true);
+    std::array<int, 12> casa{}, ospiti{};
+    for (size_t k = 0; k < 12; ++k) {
+        casa[k] = p.Riga(static_cast<int>(k) + 1).Id;
+        ospiti[k] = p.Riga(static_cast<int>(k) + 13).Id;
+    }
+    p.Scambia(2, 9);  // the user's swap before the tip-off
+    p.Passo();
+    const std::array<int, 5> iniziati{casa[0], casa[8], casa[2], casa[3], casa[4]};
+    EXPECT_EQ(p.InCampo(0).Quintetto, iniziati);
+    p.Scambia(1, 7);  // and one after it
+    p.GiocaTutta();
+
+    const SquadraInCampo c = p.InCampo(0), o = p.InCampo(12);
+    EXPECT_EQ(c.Squadra, 1);
+    EXPECT_EQ(o.Squadra, 2);
+    EXPECT_EQ(c.Quintetto, iniziati);
+    EXPECT_EQ(o.Quintetto, (std::array<int, 5>{ospiti[0], ospiti[1], ospiti[2], ospiti[3], ospiti[4]}));
+    for (const auto& [lato, dodici] : {std::pair{c, casa}, std::pair{o, ospiti}}) {
+        std::vector<int> schierati = lato.Giocatori;
+        std::sort(schierati.begin(), schierati.end());
+        std::vector<int> attesi(dodici.begin(), dodici.end());
+        std::sort(attesi.begin(), attesi.end());
+        EXPECT_EQ(schierati, attesi);
+    }
+    // The computer's rotation took some of its starters off the court.
+    std::array<int, 5> allaFine{};
+    for (size_t k = 0; k < 5; ++k) allaFine[k] = p.Riga(static_cast<int>(k) + 13).Id;
+    EXPECT_NE(allaFine, o.Quintetto);
 }
 
 TEST(Mvp, MiglioreValutazione) {

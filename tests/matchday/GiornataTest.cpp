@@ -1,9 +1,13 @@
 #include "matchday/Giornata.h"
+#include "aftermath/Condizione.h"
+#include "aftermath/Statistiche.h"
 #include "career/Avvio.h"
 #include "career/CreazioneCarriera.h"
 #include "club/ContrattiStagione.h"
+#include "clubupdate/GiornataClub.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/CollegaGioco.h"
@@ -17,8 +21,11 @@
 #include "support/Supporto.h"
 
 #include <QFile>
+#include <array>
 #include <gtest/gtest.h>
+#include <map>
 #include <sqlcipher/sqlite3.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -481,6 +488,144 @@ TEST_F(GiornataTest, EachCupDayRunsTheDailyUpdateAndTheGameEndingAtTheWinnerPopU
     ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
     EXPECT_EQ(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'CB' AND Anno = '2008'").arg(Tab("Albo_"))), 1);
     EXPECT_TRUE(DbSav().cerca(g, infortunato, "DATAINF").isNull());
+}
+
+// A Serie B career, whose league days run the form rules after the user's
+// match.
+class GiornataSerieB : public GiornataTest {
+protected:
+    void SetUp() override {
+        utente = test::AvviaCarrieraDiProva("B1A");
+        ASSERT_GT(ctx().SlotCarriera, 0);
+    }
+};
+
+// The day's rules after the user's match ask who the match started, not the
+// places: the player's swap on the live match before its tip-off puts a big
+// man from the bench at the second place of the five. He is graded and
+// developed as a starter and tires out of position; the player he replaced
+// is graded and developed as the bench player he became, and does not tire.
+TEST_F(GiornataSerieB, TheUsersSwapBeforeTheTipOffMakesTheStarterTheDaysRulesSee) {
+    // A league match day of the user's club in a month whose market session
+    // is held (it would train the players).
+    for (int i = 0;; ++i) {
+        ASSERT_LT(i, 300) << "no league match of the user's club";
+        const Pannelli p = RicostruisciPannelli();
+        const bool meseFatto = statoGiornata().blocchiMensili.contains(ctx().DataCorrente.testo().mid(3));
+        if (p.partita.giocaOggi && p.partita.serie == QLatin1String("B1A") && meseFatto) break;
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    }
+    PreparaPartitaUtente();
+    // Each of the user's players' strength and grades before the day.
+    const QString g = Tab("Giocatori_");
+    std::map<int, std::pair<double, double>> prima;
+    {
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id, Forza, COALESCE(VOTO, 0) FROM %1 WHERE Squadra = ?").arg(g), {utente});
+        while (c.next()) prima[c.valore(0).toInt()] = {c.valore(1).toDouble(), c.valore(2).toDouble()};
+    }
+    struct Visto {
+        int id = 0;
+        bool titolare = false;
+        RigaGara riga;  // his line of the box score at the final whistle
+        double formaDopoLaGara = 0;
+    };
+    std::array<Visto, 2> visti;  // the big man who came in, the player who went out
+    bool vinta = false;
+    const test::AggancioSostituito live(agganciGiornata().partitaLive, [&](Partita& p) {
+        const int lato = p.LatoUtente();
+        for (int s = lato + 6; s <= lato + 12; ++s) {
+            const QString ruolo = p.Riga(s).Ruolo;
+            if (p.Occupato(s) && (ruolo == QLatin1String("AG") || ruolo == QLatin1String("C") || ruolo == QLatin1String("AG/C"))) {
+                visti = {Visto{p.Riga(s).Id, true, {}, 0}, Visto{p.Riga(lato + 2).Id, false, {}, 0}};
+                p.Scambia(lato + 2, s);
+                break;
+            }
+        }
+        p.GiocaTutta();
+    });
+    const test::AggancioSostituito fine(agganciGiornata().partitaFinita, [&](const Partita& p) {
+        if (!p.PartitaLive) return;
+        vinta = p.LatoUtente() == 0 ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
+        for (Visto& v : visti) {
+            for (int s = 1; s <= 24; ++s)
+                if (p.Riga(s).Presente && p.Riga(s).Id == v.id) v.riga = p.Riga(s);
+            v.formaDopoLaGara = DbSav().cerca(g, v.id, "Forma").toDouble();
+        }
+    });
+    const QStringList blocchi = statoGiornata().blocchiMensili;
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    ASSERT_NE(visti[0].id, 0) << "no big man on the bench";
+    ASSERT_EQ(statoGiornata().blocchiMensili, blocchi);
+
+    for (const Visto& v : visti) {
+        SCOPED_TRACE(v.titolare ? "the big man who came in" : "the player who went out");
+        const RigaGara& r = v.riga;
+        ASSERT_EQ(r.Id, v.id);
+        const double voto = r.valScritto ? VotoGiocatore(r.VAL, r.Min, v.titolare, !vinta) : 0;
+        const int forza = VariazioneDaApplicare(v.titolare, r.Forza, VariazioneForza(r.valScritto ? r.VAL : 0.0, r.Spec, vinta));
+        EXPECT_DOUBLE_EQ(DbSav().cerca(g, v.id, "VOTO").toDouble(), prima.at(v.id).second + voto);
+        EXPECT_DOUBLE_EQ(DbSav().cerca(g, v.id, "Forza").toDouble(), prima.at(v.id).first + forza);
+        if (r.InfortunatoInGara == 0 && v.formaDopoLaGara >= 0 && v.formaDopoLaGara <= 100) {
+            EXPECT_DOUBLE_EQ(DbSav().cerca(g, v.id, "Forma").toDouble(), v.formaDopoLaGara - (v.titolare ? 20 : 0));
+        }
+    }
+}
+
+// The day driver hands the daily update what each match of the day fielded:
+// after every other club's match, before the update, that club's first
+// starter and a fit player it left out swap places (both at 50 of form).
+// The one who sat out rests and gets 25 back though his place is now in the
+// five; the starter, now beyond the twelve, played and does not.
+TEST_F(GiornataSerieB, TheDaysRestGoesByWhatEachMatchFieldedNotByThePlacesAfterIt) {
+    // A league day in a month whose market session is held (it would train
+    // the players), without the user's match (its random club events).
+    const QString cal = Tab("Calendario_");
+    for (int i = 0;; ++i) {
+        ASSERT_LT(i, 300) << "no league day without the user's match";
+        const Pannelli p = RicostruisciPannelli();
+        const bool meseFatto = statoGiornata().blocchiMensili.contains(ctx().DataCorrente.testo().mid(3));
+        bool campionato = false;
+        Cursore c = DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Data = ? AND PF = 0").arg(cal),
+                                  {ctx().DataCorrente.iso()});
+        while (c.next()) campionato = campionato || GiornataCampionato(c.valore(0).toString());
+        if (!p.partita.giocaOggi && campionato && meseFatto) break;
+        if (p.partita.giocaOggi) PreparaPartitaUtente();
+        ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    }
+    const QString g = Tab("Giocatori_");
+    struct Scambio {
+        int squadra = 0, titolare = 0, fuori = 0;
+    };
+    std::vector<Scambio> scambi;
+    const test::AggancioSostituito fine(agganciGiornata().partitaFinita, [&](const Partita& p) {
+        for (const int lato : {0, 12}) {
+            const SquadraInCampo c = p.InCampo(lato);
+            if (c.Squadra == utente || c.Quintetto[0] == 0) continue;
+            Cursore r = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND DATAINF IS NULL ORDER BY Id").arg(g), {c.Squadra});
+            while (r.next())
+                if (!c.Schierato(r.valore(0).toInt())) {
+                    const Scambio s{c.Squadra, c.Quintetto[0], r.valore(0).toInt()};
+                    const Valore postoTitolare = DbSav().cerca(g, s.titolare, "Posiz");
+                    DbSav().exec(QStringLiteral("UPDATE %1 SET Posiz = ?, Forma = 50 WHERE Id = ?").arg(g),
+                                 {DbSav().cerca(g, s.fuori, "Posiz"), s.titolare});
+                    DbSav().exec(QStringLiteral("UPDATE %1 SET Posiz = ?, Forma = 50 WHERE Id = ?").arg(g), {postoTitolare, s.fuori});
+                    // The places now start the player who sat out.
+                    EXPECT_EQ(LeggiSquadraInCampo(DbSav(), ctx().SlotCarriera, s.squadra).Quintetto[0], s.fuori) << "club " << s.squadra;
+                    scambi.push_back(s);
+                    break;
+                }
+        }
+    });
+    const QStringList blocchi = statoGiornata().blocchiMensili;
+    ASSERT_EQ(ProseguiGiornata(), EsitoProsegui::Giocato);
+    ASSERT_EQ(statoGiornata().blocchiMensili, blocchi);
+    ASSERT_GE(scambi.size(), 4u) << "too few clubs left a fit player out";
+    for (const Scambio& s : scambi) {
+        SCOPED_TRACE(testing::Message() << "club " << s.squadra);
+        EXPECT_EQ(DbSav().cerca(g, s.fuori, "Forma").toDouble(), 75);
+        EXPECT_EQ(DbSav().cerca(g, s.titolare, "Forma").toDouble(), 50);
+    }
 }
 
 TEST(GiornataNascosta, HiddenDayRules) {

@@ -40,9 +40,9 @@ protected:
     int posiz(int id) { return f.valore(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toInt(); }
     int64_t rowid(int id) { return f.valore(QStringLiteral("SELECT rowid FROM %1 WHERE Id = ?").arg(f.tab("Giocatori_")), {id}).toLong(); }
     // A match's update of the player's row, as the match writes it.
-    void dopoLaPartita(int id, int posto, int variazione, float estrazione, bool riposo) {
+    void dopoLaPartita(int id, int variazione, float estrazione, bool riposo) {
         Assegnazioni a;
-        AssegnaForza(a, posto, variazione);
+        AssegnaForza(a, variazione);
         AssegnaForma(a, estrazione, riposo);
         ScriviRigaRosa(f.sav(), f.tab("Giocatori_"), rowid(id), a);
     }
@@ -309,20 +309,20 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
         {"the form restore allowed again", [] { ctx().SquadraCurata = false; }},
         {"a match's updates, told to the line-ups: a bench player stronger, a starter injured, a rest",
          [&] {
-             dopoLaPartita(6, 6, 1, 100, false);
-             dopoLaPartita(6, 6, 1, 100, false);
-             dopoLaPartita(11, 1, -2, 995, false);
-             dopoLaPartita(12, 2, 1, 950, true);
+             dopoLaPartita(6, 1, 100, false);
+             dopoLaPartita(6, 1, 100, false);
+             dopoLaPartita(11, -2, 995, false);
+             dopoLaPartita(12, 1, 950, true);
          }},
         {"a match's update told, then the row written again by another hand",
          [&] {
-             dopoLaPartita(13, 3, 1, 100, false);
+             dopoLaPartita(13, 1, 100, false);
              esegui("UPDATE %1 SET Forza = 700 WHERE Id = 13");
          }},
         {"another hand first, then a match's update told",
          [&] {
              esegui("UPDATE %1 SET Ruolo = 'C' WHERE Id = 14");
-             dopoLaPartita(14, 4, 1, 100, false);
+             dopoLaPartita(14, 1, 100, false);
          }},
         {"what only the match sheet reads: names, age, size, speciality, a return date, places and a club not whole",
          [&] {
@@ -335,15 +335,15 @@ TEST_F(Formazione, BetweenTwoDaysEveryKindOfChangeGivesTheLineUpsWorkedOutFromSc
         {"a match's update told: an injury with its return date",
          [&] {
              ctx().DataCorrente = Data(2008, 1, 6);
-             dopoLaPartita(4, 4, 1, 996, false);
+             dopoLaPartita(4, 1, 996, false);
          }},
         {"a match's update of a strength that is not a number",
          [&] {
              esegui("UPDATE %1 SET Forza = NULL WHERE Id = 21");
              ImpostaFormazioni(club);
-             dopoLaPartita(21, 1, 1, 100, false);
+             dopoLaPartita(21, 1, 100, false);
              esegui("UPDATE %1 SET Forza = 910 WHERE Id = 21");
-             dopoLaPartita(21, 1, 1, 100, false);
+             dopoLaPartita(21, 1, 100, false);
          }},
         {"many rows written at once, one of them removed, one signed from the pool",
          [&] {
@@ -390,9 +390,9 @@ TEST_F(Formazione, AMatchsUpdateToldToTheLineUpsIsNotReadAgain) {
     quintetto(11, 51, 900);
     gioc(16, 51, "G", 850);
     ImpostaFormazioni({kClub, 51});
-    dopoLaPartita(6, 6, 1, 100, false);  // the bench PM now above the starting one (900)
-    dopoLaPartita(6, 6, 1, 100, false);
-    dopoLaPartita(12, 2, 0, 999, false);  // a starter injured: no form left
+    dopoLaPartita(6, 1, 100, false);  // the bench PM now above the starting one (900)
+    dopoLaPartita(6, 1, 100, false);
+    dopoLaPartita(12, 0, 999, false);  // a starter injured: no form left
     const std::vector<std::string> letture = lettureDellaRosa([] { ImpostaFormazioni({kClub, 51}); });
     EXPECT_TRUE(letture.empty()) << letture.front();
     EXPECT_EQ(posiz(6), 1);

@@ -922,6 +922,12 @@ QString ChiaveNocase(QString testo) {
     return testo;
 }
 
+QString Segnaposti(size_t n) {
+    QString s = QStringLiteral("?,").repeated(static_cast<qsizetype>(n));
+    s.chop(1);
+    return s;
+}
+
 QString EscapeLike(const QString& testo) {
     QString r;
     r.reserve(testo.size());

@@ -349,6 +349,9 @@ private:
     int cambiateAllInizio_ = 0;           // the outermost block's: the rows the connection had changed when it began
 };
 
+// "?,?,…,?": the marks of `n` bound values, for a list written into a
+// statement ("IN (%1)").
+QString Segnaposti(size_t n);
 // Escapes a user text for a LIKE pattern written with ESCAPE '\'.
 QString EscapeLike(const QString& testo);
 // A text as the database compares it under NOCASE (and LIKE): the letters

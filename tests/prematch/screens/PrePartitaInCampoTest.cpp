@@ -16,12 +16,16 @@
 // match, after two starters left and after an arrival not yet placed; and
 // the line-up the player sets on the squad screen (a swap of two rows, the
 // automatic ordering) is the one the screen, the pre-match and the match
-// show.
+// show. After the match, the player who took a sold starter's place in the
+// five is graded as the starter he was.
+#include "aftermath/Condizione.h"
+#include "aftermath/Statistiche.h"
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "market/screens/Contratti.h"
 #include "market/screens/MsgTaglio.h"
+#include "matchday/Giornata.h"
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
@@ -175,6 +179,10 @@ struct AlGiornoDiLega {
     // match began (the first five start) and as it ended; the pre-match
     // screen's five on court and twelve.
     QStringList inizio, tabellino, campoPrePartita, prePartita;
+    // The user's lines of the live match's box score at its final whistle,
+    // and whether he won.
+    std::vector<RigaGara> righe;
+    bool vinta = false;
 
     AlGiornoDiLega() {
         if (test::StagioneGiocata(kSeme, &errore, kClub, kGiorni).isEmpty()) return;
@@ -199,6 +207,11 @@ struct AlGiornoDiLega {
             auto* gara = qobject_cast<Gara*>(s);
             if (!gara || !gara->terminata()) return;
             tabellino = Tabellino(gara);
+            const Partita& p = gara->partita();
+            righe.clear();
+            for (int slot = p.LatoUtente() + 1; slot <= p.LatoUtente() + 12; ++slot)
+                if (p.Riga(slot).Presente) righe.push_back(p.Riga(slot));
+            vinta = p.LatoUtente() == 0 ? p.PuntiCasa > p.PuntiOspiti : p.PuntiOspiti > p.PuntiCasa;
         });
         // The live match as it shows first, before its first possession:
         // the five who start on the first rows of the box score. The cut's
@@ -235,6 +248,37 @@ struct AlGiornoDiLega {
         if (errore.isEmpty()) errore = g.errore();
     }
 };
+
+// After the sale of the starter of the third place, the player of the sixth
+// starts the live match: the day grades him as the starter he was, not as
+// his place would, and so changes his strength (the monthly block's
+// training aside).
+TEST(PrePartitaInCampo, AfterTheSaleOfAStarterThePlayerWhoTookHisPlaceInTheFiveIsGradedAsAStarter) {
+    AlGiornoDiLega s;
+    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()), {ctx().IdSquadraUtente});
+    const std::vector<int> posti = PerPosto();
+    ASSERT_GE(posti.size(), 14u);
+    const int venduto = posti[2], sesto = posti[5];
+    ASSERT_GT(OffertaPer(venduto), 0);
+    const auto campo = [](int id, const char* nome) { return DbSav().cerca(Giocatori(), id, nome).toDouble(); };
+    const double voto = campo(sesto, "VOTO"), forza = campo(sesto, "Forza");
+    const QStringList blocchi = statoGiornata().blocchiMensili;
+
+    s.giocaIlGiorno();
+    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
+    ASSERT_FALSE(NellaSquadra(venduto));
+    ASSERT_TRUE(s.inizio.mid(0, 5).contains(AlGiornoDiLega::Nome(sesto))) << s.inizio.join(u',').toStdString();
+    const auto r = std::find_if(s.righe.begin(), s.righe.end(), [&](const RigaGara& g) { return g.Id == sesto; });
+    ASSERT_NE(r, s.righe.end());
+    const auto votoDa = [&](bool titolare) { return r->valScritto ? VotoGiocatore(r->VAL, r->Min, titolare, !s.vinta) : 0.0; };
+    ASSERT_NE(votoDa(true), votoDa(false)) << "this match grades a starter as a bench player";
+    EXPECT_DOUBLE_EQ(campo(sesto, "VOTO") - voto, votoDa(true));
+    if (statoGiornata().blocchiMensili == blocchi) {
+        EXPECT_DOUBLE_EQ(campo(sesto, "Forza") - forza,
+                         VariazioneDaApplicare(true, r->Forza, VariazioneForza(r->valScritto ? r->VAL : 0.0, r->Spec, s.vinta)));
+    }
+}
 
 // The nationality limits, counted on the twelve who play. Each case makes
 // the user's line-up on the desk of a league day, every player fit and
