@@ -323,7 +323,7 @@ private:
         Elabora();
         if (QLatin1String(s_.nome) == QLatin1String(kScrivania)) {
             frame_.AggiornaPannelli();
-            prima_ = ImpronteTabelle(fx_.sav());
+            prima_ = impronte_.leggi(fx_.sav());
             rifiuti_.attiva();
             // its music, as the game's start sets it going
             if (!musica_) {
@@ -340,7 +340,7 @@ private:
         QWidget* w = nullptr;
         for (QWidget* x : frame_.desk()->findChildren<QWidget*>(QLatin1String(s_.nome), Qt::FindDirectChildrenOnly))
             if (x->isVisible()) w = x;
-        prima_ = ImpronteTabelle(fx_.sav());
+        prima_ = impronte_.leggi(fx_.sav());
         rifiuti_.attiva();
         return w;
     }
@@ -349,7 +349,7 @@ private:
     void confronta() {
         rifiuti_.spegni();
         Elabora();
-        const QMap<QString, QByteArray> dopo = ImpronteTabelle(fx_.sav());
+        const QMap<QString, QByteArray> dopo = impronte_.leggi(fx_.sav());
         EXPECT_EQ(TabelleDiverse(prima_, dopo), "") << "written by the sweep of " << s_.nome << ", by now at " << ultimo_.toStdString();
     }
 
@@ -572,7 +572,7 @@ private:
         } else if (inApertura_ && !modaleSchermo_ && inModale_.size() == 1) {
             // the screen itself, a modal window done before its opening returns
             modaleSchermo_ = true;
-            prima_ = ImpronteTabelle(fx_.sav());
+            prima_ = impronte_.leggi(fx_.sav());
             rifiuti_.attiva();
             spazzaFinestra(m, 0, true);
             confronta();
@@ -603,6 +603,7 @@ private:
     QSet<const QTimer*> perpetui_;
     QList<QPointer<QWidget>> aperte_, inModale_;
     QMap<QString, QByteArray> prima_;
+    ImpronteRicordate impronte_;
     std::vector<Detto> detti_;
     QString ultimo_;
     int gesti_ = 0;
