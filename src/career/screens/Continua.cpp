@@ -132,8 +132,8 @@ void Continua::Carica() {
     } catch (const ErroreDb& e) {
         // A file damaged since the start: its message, and an empty list.
         const QString difetti = DifettiFileGioco();
-        if (difetti.isEmpty()) MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana 2008"));
-        else MostraMessaggio(difetti, QStringLiteral("att"), QStringLiteral("Corvana 2008"));
+        if (difetti.isEmpty()) MostraErrore(QStringLiteral("%1"), e, TitoloDelloSchermo(this));
+        else MostraMessaggio(difetti, QStringLiteral("att"), TitoloDelloSchermo(this));
     }
     {
         const QSignalBlocker blocco(Barra);
@@ -186,7 +186,7 @@ void Continua::carica() {
         // summary); it closes when the load is over.
         esito = CaricaCarriera(n, [this] { hide(); });
     } catch (const ErroreDb& e) {
-        MostraErrore(TestoCaricamentoFallito(), e, QStringLiteral("Corvana 2008"));
+        MostraErrore(TestoCaricamentoFallito(), e, TitoloDelloSchermo(this));
         // Failed after it went, with no desk come in its place: back in
         // sight, the career still selected, for the player to load again.
         if (isHidden()) {
@@ -208,7 +208,7 @@ void Continua::elimina() {
         SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
         return;
     }
-    EseguiAzione([n] { EliminaCarriera(n); }, kTitolo);
+    EseguiAzione([n] { EliminaCarriera(n); }, TitoloDelloSchermo(this));
     SSCommand5->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Delete.gif"));
     Id[6]->setText(QStringLiteral("0"));
     TestoAccorciato(SquadraL[6], QString());

@@ -117,7 +117,7 @@ void NuovaCarriera::Crea(QWidget* schermo, PulsanteImmagine* continua, const Dat
     continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_over.gif"));
     continua->repaint();
     int n = 0;
-    const EsitoAzione esito = EseguiAzioneConEsito([&] { n = CreaNuovaCarriera(d); }, TitoloNuovaCarriera());
+    const EsitoAzione esito = EseguiAzioneConEsito([&] { n = CreaNuovaCarriera(d); }, TitoloDelloSchermo(schermo));
     continua->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
     // Once the career is written the screen goes, even when what follows it
     // (the friendlies planner) failed: a second click would make a second career.

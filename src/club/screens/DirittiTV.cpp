@@ -10,7 +10,7 @@ DirittiTV::DirittiTV(QWidget* parent)
           parent, QStringLiteral("Graphics\\Form\\DirittiTV.gif"),
           {QStringLiteral("Campionato"), QStringLiteral("Coppa Italia"), QStringLiteral("Play Off"), QStringLiteral("Coppe Europee")},
           QStringLiteral("Importo liquidato per ogni partita giocata e trasmessa"), QStringLiteral("GRAPHICS\\BUTTON\\Tv_Giu.gif"),
-          kTitoloTV, [](int offerta) { FirmaTV(offerta); }) {
+          [](int offerta) { FirmaTV(offerta); }) {
     std::vector<std::vector<double>> importi;
     // Continue signs the second offer, unless one is signed or clicked; only
     // a signed offer, or the one the player clicks, is drawn as chosen.

@@ -88,7 +88,7 @@ void Merchandising::produci(int pannello) {
         [this, pannello] {
             if (ProduciMerchandising(pannello + 1, lotti_[pannello])) Carica_Merch(pannello + 1);
         },
-        QStringLiteral("Merchandising"));
+        TitoloDelloSchermo(this));
 }
 
 }  // namespace corvana

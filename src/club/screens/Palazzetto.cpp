@@ -27,9 +27,6 @@ const char* const nomiFrecce[kSettori][4] = {{"SSCommand5", "SSCommand4", "Image
 const char* const immaginiFrecce[4] = {"Piu1.gif", "Meno1.gif", "Piu5.gif", "Meno5.gif"};
 constexpr int passiFrecce[4] = {1, -1, 5, -5};
 
-// The arena's title, over what its buttons tell.
-const QString kTitolo = QStringLiteral("Palazzetto");
-
 QString postiDisponibili(long long posti) { return QStringLiteral(" Posti disponibili: ") + FormatoNumero(static_cast<double>(posti)); }
 
 }  // namespace
@@ -135,7 +132,7 @@ void Palazzetto::ordinaLavori() {
     SSCommand3->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Lavori_Giu.gif"));
     SSCommand3->repaint();
     EsitoLavori esito = EsitoLavori::NessunPosto;
-    const bool scritto = EseguiAzione([&] { esito = OrdinaLavori(postiOrdine_); }, kTitolo);
+    const bool scritto = EseguiAzione([&] { esito = OrdinaLavori(postiOrdine_); }, TitoloDelloSchermo(this));
     if (scritto && esito != EsitoLavori::Ordinati) return;  // nothing to order: the button stays pressed
     // ordered, or not written (to be ordered again)
     if (scritto) CaricaLavori();
@@ -190,7 +187,7 @@ void Palazzetto::continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
     // not stored: the screen stays with the prices the player set
-    if (!EseguiAzione([this] { SalvaPrezzi(prezzi_); }, kTitolo)) {
+    if (!EseguiAzione([this] { SalvaPrezzi(prezzi_); }, TitoloDelloSchermo(this))) {
         SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
         return;
     }

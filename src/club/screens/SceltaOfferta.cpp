@@ -10,8 +10,8 @@
 namespace corvana {
 
 SceltaOfferta::SceltaOfferta(QWidget* parent, const QString& sfondo, const QStringList& colonne, const QString& nota,
-                             const QString& evidenziata, const QString& titolo, std::function<void(int)> firma)
-    : QWidget(parent), evidenziata_(evidenziata), titolo_(titolo), firma_(std::move(firma)) {
+                             const QString& evidenziata, std::function<void(int)> firma)
+    : QWidget(parent), evidenziata_(evidenziata), firma_(std::move(firma)) {
     setWindowTitle(QStringLiteral("Corvana"));
     const int larghezza = 200 + 150 * static_cast<int>(colonne.size()) + 20;
     setFixedSize(std::max(larghezza, 560), 400);
@@ -60,7 +60,7 @@ void SceltaOfferta::Scegli(int offerta) {
 void SceltaOfferta::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     SSCommand10->repaint();
-    if (!EseguiAzione([this] { firma_(scelta_); }, titolo_)) {
+    if (!EseguiAzione([this] { firma_(scelta_); }, TitoloDelloSchermo(this))) {
         SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
         return;
     }

@@ -29,10 +29,9 @@ public:
 
 protected:
     // `colonne`: the heading of each column of amounts; `evidenziata`: the
-    // picture of the highlighted offer's button; `titolo`: the screen's, over
-    // what Continue tells; `firma` signs an offer.
+    // picture of the highlighted offer's button; `firma` signs an offer.
     SceltaOfferta(QWidget* parent, const QString& sfondo, const QStringList& colonne, const QString& nota, const QString& evidenziata,
-                  const QString& titolo, std::function<void(int)> firma);
+                  std::function<void(int)> firma);
     // The amounts of the offers (one column each), the selected offer and
     // whether the choice is locked; `evidenzia` false: the selected offer is
     // not drawn as chosen until the player clicks an offer (no contract is
@@ -43,7 +42,6 @@ protected:
 private:
     void Evidenzia_Scelta();
     QString evidenziata_;
-    QString titolo_;
     std::function<void(int)> firma_;
     int scelta_ = 0;
     bool evidenzia_ = true;

@@ -103,7 +103,7 @@ void Sponsor::Continua() {
         if (chkSponsor[i]->tag() == QLatin1String("1")) scelte.push_back(i);
     bool firmati = false;
     // any choice but three is refused with the game's message, the boxes as they are
-    if (!EseguiAzione([&] { firmati = FirmaSponsor(scelte); }, kTitoloSponsor) || !firmati) {
+    if (!EseguiAzione([&] { firmati = FirmaSponsor(scelte); }, TitoloDelloSchermo(this)) || !firmati) {
         SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua.gif"));
         return;
     }

@@ -58,7 +58,7 @@ void StaffChange::ingaggia(int riga) {
     bool ingaggiato = false;
     const long long candidato = candidati_[static_cast<size_t>(riga)].riga;
     // not hired (or not written): the candidates stay
-    if (!EseguiAzione([&] { ingaggiato = IngaggiaStaff(ruolo_, candidato); }, kTitoloStaff) || !ingaggiato) return;
+    if (!EseguiAzione([&] { ingaggiato = IngaggiaStaff(ruolo_, candidato); }, TitoloDelloSchermo(this)) || !ingaggiato) return;
     // hired; a staff screen that cannot open leaves this one, its list read again
     if (!LasciaSchermo(this, chiuso_, QStringLiteral("Staff"))) Carica();
 }

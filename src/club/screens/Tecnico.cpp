@@ -9,7 +9,7 @@ Tecnico::Tecnico(QWidget* parent)
     : SceltaOfferta(parent, QStringLiteral("Graphics\\Form\\Tecnico.gif"),
                     {QStringLiteral("Contratto stagionale"), QStringLiteral("Premio vittoria")},
                     QStringLiteral("Nel conteggio delle gare vinte sono escluse le partite amichevoli"),
-                    QStringLiteral("GRAPHICS\\BUTTON\\Tecnico_Giu.gif"), kTitoloTecnico, [](int offerta) { FirmaTecnico(offerta); }) {
+                    QStringLiteral("GRAPHICS\\BUTTON\\Tecnico_Giu.gif"), [](int offerta) { FirmaTecnico(offerta); }) {
     std::vector<std::vector<double>> importi;
     int scelta = 0;
     bool firmato = false;

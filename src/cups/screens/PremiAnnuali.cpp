@@ -153,7 +153,7 @@ void PremiAnnuali::Continua() {
     // Continue to be clicked again: the desk behind them offers nothing else.
     chiuso_ = true;
     hide();
-    if (EseguiAzione(ContinuaDopoPremi, kTitolo) || FineStagioneFermata()) {
+    if (EseguiAzione(ContinuaDopoPremi, TitoloDelloSchermo(this)) || FineStagioneFermata()) {
         close();
         return;
     }

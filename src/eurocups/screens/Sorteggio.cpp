@@ -150,7 +150,7 @@ void Sorteggio::TickRuota() {
         Label1[k]->setStyleSheet(eurolega() ? kUtenteEurolega : kUtenteUleb);
         if (eurolega()) Citta[k]->setStyleSheet(kUtenteEurolega);
         // the news not written is told; the draw goes on, already in the calendar
-        EseguiAzione([this, &p] { AnnunciaSorteggio(coppa, p.girone); }, QStringLiteral("Sorteggio"));
+        EseguiAzione([this, &p] { AnnunciaSorteggio(coppa, p.girone); }, TitoloDelloSchermo(this));
     }
     NomeBiglietto->setText(p.club.squadra);
     CittaBiglietto->setText(p.club.citta);

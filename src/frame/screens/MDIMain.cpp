@@ -77,7 +77,7 @@ bool MDIMain::carica() {
     try {
         avviso = AvviaGioco();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("%1"), e, QStringLiteral("Corvana"));
+        MostraErrore(QStringLiteral("%1"), e, kTitoloScrivania);
         return false;
     }
     // The whole screen even where no window manager maximises windows.
@@ -85,7 +85,7 @@ bool MDIMain::carica() {
     showMaximized();
     AvviaMusica(this);
     ApriSchermo(QStringLiteral("Menu"));
-    if (!avviso.isEmpty()) MostraMessaggio(avviso, QStringLiteral("att"), QStringLiteral("Corvana"));
+    if (!avviso.isEmpty()) MostraMessaggio(avviso, QStringLiteral("att"), kTitoloScrivania);
     return true;
 }
 
@@ -227,8 +227,7 @@ void MDIMain::AttivaAlto() {
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
     if (FineStagioneFermata())
-        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); },
-                     QStringLiteral("Fine stagione"));
+        EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); }, kTitoloScrivania);
     AggiornaPannelli();
     // The friendlies planner or the summer's tournament waiting with no
     // screen of theirs on the desk (one whose making failed): it comes back

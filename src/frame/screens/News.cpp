@@ -14,8 +14,6 @@
 namespace corvana {
 
 namespace {
-// The inbox's own title, over what its clicks tell.
-const QString kTitolo = QStringLiteral("News");
 
 QLabel* etichetta(QWidget* p, const QString& nome, int l, int t, int w, int h = 255, const QString& testo = {}) {
     auto* e = new QLabel(testo, p);
@@ -133,7 +131,7 @@ void News::apriVoce(int i) {
     const VoceNews v = pagina_.righe[static_cast<size_t>(i)];
     if (!v.prog) return;
     // not marked: the item stays unread and unopened
-    if (!EseguiAzione([&v] { SegnaNewsLetta(v.prog); }, kTitolo)) return;
+    if (!EseguiAzione([&v] { SegnaNewsLetta(v.prog); }, TitoloDelloSchermo(this))) return;
     pagina_.righe[static_cast<size_t>(i)].letto = true;
     Icona[static_cast<size_t>(i)]->impostaImmagine(QStringLiteral("GRAPHICS\\MSGBOX\\Mail.gif"));
     tipoAperto_ = v.tipo;
@@ -165,7 +163,7 @@ void News::segnaTutte() {
             SegnaTutteLeNewsLette();
             Carica_News();
         },
-        kTitolo);
+        TitoloDelloSchermo(this));
 }
 
 void News::vedi() {

@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Modale.h"
 
+#include <QLabel>
 #include <QScopeGuard>
 #include <utility>
 
@@ -131,18 +132,27 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
     const QByteArray cosa = (QStringLiteral("lo schermo ") + nome).toUtf8();
     const SoloVista vista(cosa.constData());
     QWidget* w = nullptr;
+    inCreazione_ << nome;
+    const auto creato = qScopeGuard([this] { inCreazione_.removeLast(); });
     if (!Fatto([&] { w = (*it)(desk_, p); }, titoli_.value(nome))) {
         rifiutata = true;
         return nullptr;
     }
     if (w) {
         w->setObjectName(nome);
-        ImpostaTitolo(w, titoli_.value(nome));
+        const auto intestazione = intestazioni_.constFind(nome);
+        ImpostaTitolo(w, titoli_.value(nome), intestazione != intestazioni_.constEnd() ? (*intestazione)(w) : nullptr);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         w->raise();
     }
     return w;
+}
+
+QString RegistroSchermi::titolo(const QString& nome, const QWidget* schermo) const {
+    if (const auto i = intestazioni_.constFind(nome); schermo && i != intestazioni_.constEnd())
+        if (const QLabel* l = (*i)(schermo); l && !l->text().isEmpty()) return l->text();
+    return titoli_.value(nome);
 }
 
 void RegistroSchermi::registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f) {
@@ -183,6 +193,14 @@ bool ApriSchermo(const QString& nome, const ParametriSchermo& p) {
     const RegistroSchermi::Richiesta richiesta(rifiutata);
     PortaSch().apri(nome, p);
     return !rifiutata;
+}
+
+QString TitoloDelloSchermo(const QWidget* parte) {
+    if (QString t = TitoloDi(parte); !t.isEmpty()) return t;
+    const RegistroSchermi& r = RegistroSchermi::istanza();
+    for (const QWidget* w = parte; w; w = w->parentWidget())
+        if (r.esiste(w->objectName())) return r.titolo(w->objectName(), w);
+    return r.titolo(r.inCreazione());
 }
 
 bool SchermoDisponibile(const QString& nome) { return RegistroSchermi::istanza().esiste(nome); }

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+
 namespace corvana {
 
 class RegistroSchermi final : public PortaSchermi {
@@ -22,8 +24,9 @@ public:
     }
 
     static RegistroSchermi& istanza();
-    // The screen `nome`, made by `f`, with its title: what fails in its
-    // handlers, or in its making, is told under it.
+    // The screen `nome`, made by `f`, with its title: whatever it tells, and
+    // what fails in its handlers or in its making, is told under it (its
+    // code reads it from its window, TitoloDi, or from here).
     void registra(const QString& nome, const QString& titolo, Fabbrica f) {
         fabbriche_.insert(nome, std::move(f));
         titoli_.insert(nome, titolo);
@@ -54,7 +57,18 @@ public:
     // refused (ApriSchermo answers false) and whoever asked for the screen
     // stays as it was.
     void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
+    // A screen whose heading names what it shows (the pre-match: the
+    // competition and the day, as the player reads it at the top): once
+    // made, its title is what `intestazione` shows of it, the registered
+    // one while that shows nothing (its making failed, an empty heading).
+    using Intestazione = std::function<const QLabel*(const QWidget* schermo)>;
+    void registraIntestazione(const QString& nome, Intestazione intestazione) { intestazioni_.insert(nome, std::move(intestazione)); }
+    // The title of the screen `nome`; of the screen made, `schermo`, as its
+    // heading reads now.
+    QString titolo(const QString& nome, const QWidget* schermo = nullptr) const;
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
+    // The screen whose factory runs now (the innermost), or an empty name.
+    QString inCreazione() const { return inCreazione_.isEmpty() ? QString() : inCreazione_.back(); }
     QStringList nomi() const { return fabbriche_.keys(); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
@@ -99,6 +113,7 @@ private:
 
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QString> titoli_;
+    QHash<QString, Intestazione> intestazioni_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
@@ -108,7 +123,15 @@ private:
     // tell. Each set for one scope and put back after it: nothing to reset.
     bool* richiesta_ = nullptr;
     bool* rifiutata_ = nullptr;
+    QStringList inCreazione_;
 };
+
+// The title of the screen `parte` belongs to (the screen itself, a control
+// or a dialog of it), as the registry gives it: the one every box of that
+// screen goes under, its runner's and its notices'. Read from its window
+// (TitoloDi); while the registry still makes it, from the registry, by the
+// screen's name or as the screen it is making.
+QString TitoloDelloSchermo(const QWidget* parte);
 
 // Opens a screen by name through the screen port. False when the screen
 // refused to open (its opening could not be written, and the player was

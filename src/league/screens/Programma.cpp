@@ -1,6 +1,7 @@
 #include "league/screens/Programma.h"
 
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "matchday/Giornata.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
@@ -104,7 +105,8 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     if (vista_.Errore) {
         QString cosa = vista_.NonLette.join(QStringLiteral(", "));
         if (const qsizetype ultima = cosa.lastIndexOf(QLatin1String(", ")); ultima >= 0) cosa.replace(ultima, 2, QStringLiteral(" e "));
-        MostraErrore(QStringLiteral("Impossibile leggere %1: %2").arg(cosa, QStringLiteral("%1")), *vista_.Errore, titolino->text());
+        MostraErrore(QStringLiteral("Impossibile leggere %1: %2").arg(cosa, QStringLiteral("%1")), *vista_.Errore,
+                     TitoloDelloSchermo(this));
     }
 }
 

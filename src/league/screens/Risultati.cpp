@@ -17,11 +17,6 @@
 
 namespace corvana {
 
-namespace {
-// The screen's title over what it tells: the round shown, the screen's name without one.
-QString Titolo(const VistaRisultati& v) { return v.Titolo.isEmpty() ? QStringLiteral("Risultati") : v.Titolo; }
-}  // namespace
-
 Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Risultati"));
     SchermoScuro(this);  // light text on the dark desk
@@ -131,6 +126,7 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
 
 bool Risultati::Carica(const QString& serie) {
     vista_ = CaricaRisultati(DbSav(), serie);
+    TitoloVerde->setText(vista_.Titolo);
     if (vista_.Consegna != ConsegnaRisultati::Nessuna) {
         // Play-outs, or a group without games: the bracket screen instead
         // (the code given routes the Continue to it).
@@ -140,7 +136,7 @@ bool Risultati::Carica(const QString& serie) {
         const QString codice = vista_.Consegna == ConsegnaRisultati::Playout ? vista_.Serie
                                : vista_.Gironi.C1                            ? QStringLiteral("C1QP")
                                                                              : QStringLiteral("B2QP");
-        EseguiAzione([codice] { ContinuaRisultati(codice); }, Titolo(vista_));
+        EseguiAzione([codice] { ContinuaRisultati(codice); }, TitoloDelloSchermo(this));
         return false;
     }
     // Group tabs.
@@ -148,7 +144,6 @@ bool Risultati::Carica(const QString& serie) {
                      vista_.Serie.startsWith(QLatin1String("B1")) || vista_.Serie.startsWith(QLatin1String("B2")) ||
                      vista_.Serie.startsWith(QLatin1String("C1"));
     for (int i = 0; i < 4; ++i) Giri[static_cast<size_t>(i)]->setVisible(tab && ((vista_.Gironi.B1 && i < 2) || vista_.Gironi.B2));
-    TitoloVerde->setText(vista_.Titolo);
     for (int i = 0; i < 9; ++i) {
         const size_t k = static_cast<size_t>(i);
         for (QLabel* l : {Label1[k], Label2[k], Label3[k], Label4[k], Label5[k], Label6[k], lblNome[k], DescrMVP[k]}) {
@@ -196,7 +191,7 @@ void Risultati::Girone(int i) {
 void Risultati::Continua() {
     if (chiuso_) return;
     chiuso_ = true;
-    const QString s = vista_.Serie, titolo = Titolo(vista_);
+    const QString s = vista_.Serie, titolo = TitoloDelloSchermo(this);
     hide();
     close();
     EseguiAzione([s] { ContinuaRisultati(s); }, titolo);

@@ -15,6 +15,9 @@ void RegistraSchermiLega() {
                    return new Programma(Parametro<QString>(p, "chiamante"), Parametro<QString>(p, "serie"), Parametro<QString>(p, "titolo"),
                                         Parametro<int>(p, "periodo"), desk);
                });
+    // titled by its heading: the opener's title, or the competition's name
+    r.registraIntestazione(QStringLiteral("Programma"),
+                           [](const QWidget* s) -> const QLabel* { return static_cast<const Programma*>(s)->titolino; });
     r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"), RegistroSchermi::Di<Calendario>());
     r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della squadra"), RegistroSchermi::Di<Schedule>());
     r.registra(QStringLiteral("Forza"), QStringLiteral("Forza delle squadre"), RegistroSchermi::Di<Forza>());

@@ -6,6 +6,7 @@
 #include "platform/base/Formato.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -29,6 +30,9 @@ QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, const ch
 Allunga::Allunga(int idGiocatore, const QString& nome, double stipendioAnnuo, QWidget* parent)
     : ConBordo<QDialog>(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), id_(idGiocatore) {
     setObjectName(QStringLiteral("Allunga"));
+    // a window of its own over the main window: what it tells, and what
+    // fails in it, goes under the heading it shows
+    ImpostaTitolo(this, kTitolo);
     setModal(true);
     setFixedSize(440, 260);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Allunga.gif"));
@@ -89,7 +93,7 @@ void Allunga::Effettua() {
     const double stipendio = *LeggiNumero(txtStip->text());
     const int anni = lblAnni->text().toInt();
     bool fatto = false;
-    if (!EseguiAzione([&] { fatto = ProponiRinnovo(id_, stipendio, anni); }, kTitolo)) return;
+    if (!EseguiAzione([&] { fatto = ProponiRinnovo(id_, stipendio, anni); }, TitoloDelloSchermo(this))) return;
     proposta_ = fatto;
     accept();
 }

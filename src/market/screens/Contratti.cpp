@@ -235,7 +235,7 @@ void Contratti::CliccaLock(int i) {
     if (g.statoContratto == StatoContratto::Offerta || g.statoContratto == StatoContratto::RichiestaPrestito) {
         const TipoRichiesta tipo = g.statoContratto == StatoContratto::Offerta ? TipoRichiesta::Vendita : TipoRichiesta::Prestito;
         double importo = 0;
-        if (EseguiAzione([&] { importo = ImportoRichiesta(g.id, tipo); }, QStringLiteral("Contratti della rosa"))) {
+        if (EseguiAzione([&] { importo = ImportoRichiesta(g.id, tipo); }, TitoloDelloSchermo(this))) {
             MsgVendi d(g.id, tipo, importo, this);
             d.exec();
         }

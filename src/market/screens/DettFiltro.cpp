@@ -1,8 +1,10 @@
 #include "market/screens/DettFiltro.h"
 
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -15,6 +17,8 @@ constexpr int kRiga = 26;
 
 DettFiltro::DettFiltro(FamigliaFasce f, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), fasce_(f) {
+    // a window of the screen that opens it, over the main window: told under its title
+    if (parent) ImpostaTitolo(this, TitoloDelloSchermo(parent));
     QStringList righe;
     for (const Fascia& b : Fasce(f)) righe << b.testo;
     const char* nomi[] = {"DettForza", "DettEta", "DettStip"};
@@ -23,6 +27,8 @@ DettFiltro::DettFiltro(FamigliaFasce f, QWidget* parent)
 
 DettFiltro::DettFiltro(FamigliaClassi f, QWidget* parent)
     : QDialog(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint), classi_(f) {
+    // a window of the screen that opens it, over the main window: told under its title
+    if (parent) ImpostaTitolo(this, TitoloDelloSchermo(parent));
     QStringList righe;
     for (const Classe& c : Classi(f)) righe << c.testo;
     costruisci(f == FamigliaClassi::Ruolo ? QStringLiteral("DettRuolo") : QStringLiteral("DettNazionalita"), righe);

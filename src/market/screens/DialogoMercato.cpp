@@ -1,6 +1,7 @@
 #include "market/screens/DialogoMercato.h"
 
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 
 #include <QLabel>
 
@@ -9,6 +10,9 @@ namespace corvana {
 DialogoMercato::DialogoMercato(QWidget* parent, const QString& titolo, const QString& domanda, int larghezza)
     : ConBordo<QDialog>(parent ? parent->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint) {
     setModal(true);
+    // a window of its own over the main window: what it tells, and what
+    // fails in it, goes under the heading it shows
+    ImpostaTitolo(this, titolo);
     setFixedSize(larghezza, 190);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\MsgMercato.gif"));
     Titolo = new QLabel(titolo, this);

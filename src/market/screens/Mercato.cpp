@@ -556,7 +556,7 @@ void Mercato::cmdCerca_Click() { ApriSchermo(QStringLiteral("Cerca")); }
 void Mercato::Picture6_Click() {
     EsitoOfferta esito = EsitoOfferta::Fermata;
     const Affare a = affare_;
-    EseguiAzione([&] { esito = InviaOfferta(a); }, kTitolo);
+    EseguiAzione([&] { esito = InviaOfferta(a); }, TitoloDelloSchermo(this));
     switch (esito) {
     case EsitoOfferta::Memorizzata:
     case EsitoOfferta::Conclusa:

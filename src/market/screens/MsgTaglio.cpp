@@ -14,7 +14,7 @@ MsgTaglio::MsgTaglio(int idGiocatore, QWidget* parent)
     Command2 = pulsante("Command2", "Mantieni.gif", 1, 2);
     Collega(Command1, &Immagine::cliccato, this, [this] {
         bool fatto = false;
-        esito_ = EseguiAzione([&] { fatto = TagliaGiocatore(id_); }, Titolo->text()) && fatto;
+        esito_ = EseguiAzione([&] { fatto = TagliaGiocatore(id_); }, TitoloDelloSchermo(this)) && fatto;
         accept();
     });
     Collega(Command2, &Immagine::cliccato, this, &QDialog::accept);

@@ -17,11 +17,11 @@ MsgVendi::MsgVendi(int idGiocatore, TipoRichiesta tipo, double importo, QWidget*
     Command3 = pulsante("Command3", "Valuta.gif", 2, 3);
     Collega(Command1, &Immagine::cliccato, this, [this] {
         // a deal broken off by the buyer's full squad ends as a refusal: answered all the same
-        esito_ = EseguiAzione([this] { AccettaRichiesta(id_, tipo_, importo_); }, Titolo->text());
+        esito_ = EseguiAzione([this] { AccettaRichiesta(id_, tipo_, importo_); }, TitoloDelloSchermo(this));
         accept();
     });
     Collega(Command2, &Immagine::cliccato, this, [this] {
-        esito_ = EseguiAzione([this] { RifiutaRichiesta(id_); }, Titolo->text());
+        esito_ = EseguiAzione([this] { RifiutaRichiesta(id_); }, TitoloDelloSchermo(this));
         accept();
     });
     Collega(Command3, &Immagine::cliccato, this, [this] {

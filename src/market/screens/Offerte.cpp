@@ -104,7 +104,7 @@ void Offerte::SSCommand5_Click(int riga) {
     MostraMessaggio(QStringLiteral("Siete sicuri di voler annullare la trattativa?"), QStringLiteral("attSiNo"), QStringLiteral("Mercato"));
     if (ctx().RispostaMsg != QLatin1String("SI")) return;
     const int id = trattative_[static_cast<size_t>(riga)].obiettivo;
-    EseguiAzione([id] { AnnullaTrattativa(id); }, kTitolo);
+    EseguiAzione([id] { AnnullaTrattativa(id); }, TitoloDelloSchermo(this));
     Carica();
 }
 

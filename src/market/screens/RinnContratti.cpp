@@ -15,8 +15,6 @@
 namespace corvana {
 
 namespace {
-// the title its picture shows, over what fails in the talks
-const QString kTitolo = QStringLiteral("Rinnovo contratto");
 
 QLabel* etichetta(QWidget* padre, const QString& t, const QRect& r, bool valore = false) {
     auto* l = new QLabel(t, padre);
@@ -119,7 +117,7 @@ void RinnContratti::SSCommand10_Click() {
             }
             giovane = InterrompiTrattativa(t.id);
         },
-        kTitolo);
+        TitoloDelloSchermo(this));
     if (!fatta) return;
     t_ = t;
     if (r == RispostaRinnovo::Accordo) return fine([id = t_.id, anni = t_.anni] { AnnunciaAccordo(id, anni); });
@@ -141,7 +139,8 @@ void RinnContratti::SSCommand3_Click() {
 
 void RinnContratti::lascia() {
     QString giovane;
-    if (EseguiAzione([&] { giovane = InterrompiTrattativa(t_.id); }, kTitolo)) fine([giovane] { AnnunciaGiovane(giovane); });
+    if (EseguiAzione([&] { giovane = InterrompiTrattativa(t_.id); }, TitoloDelloSchermo(this)))
+        fine([giovane] { AnnunciaGiovane(giovane); });
 }
 
 void RinnContratti::fine(const std::function<void()>& esito) {
@@ -149,7 +148,7 @@ void RinnContratti::fine(const std::function<void()>& esito) {
     close();
     esito();  // over the desk: the next talks open after it
     // the season end goes on; a step that cannot be written says so
-    EseguiAzione([] { DopoRinnovo(); }, kTitolo);
+    EseguiAzione([] { DopoRinnovo(); }, TitoloDelloSchermo(this));
 }
 
 }  // namespace corvana

@@ -126,7 +126,7 @@ void Preferenze::continua() {
                 Salva();
                 CaricaPreferenze();
             },
-            QStringLiteral("Opzioni"))) {
+            TitoloDelloSchermo(this))) {
         SSCommand1->impostaImmagine(QStringLiteral("Graphics\\Button\\continua_big.gif"));
         return;
     }

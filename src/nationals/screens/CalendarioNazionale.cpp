@@ -585,7 +585,7 @@ void CalendarioNazionale::FaseFinale() {
 void CalendarioNazionale::Continua() {
     if (chiuso_) return;
     chiuso_ = true;
-    const QString titolo = QString::fromUtf8(torneo_.nome);
+    const QString titolo = TitoloDelloSchermo(this);
     close();
     EseguiAzione([] { ChiudiCalendarioNazionale(); }, titolo);
 }

@@ -15,10 +15,6 @@
 
 namespace corvana {
 
-namespace {
-const QString kTitolo = QStringLiteral("Convocazioni");
-}  // namespace
-
 Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Convocazioni"));
     setFixedSize(Tw(11400), Tw(7560));
@@ -140,7 +136,8 @@ void Convocazioni::CaricaDisponibili() {
     if (ruolo_ < 0 || ruolo_ >= kTuttiIRuoli) return;
     PulisciDisponibili();
     std::vector<Disponibile> lista;
-    if (!EseguiAzione([&] { lista = GiocatoriDisponibili(ctx().IdSquadraUtente, ruolo_, esclusi(), Righe); }, kTitolo)) return;
+    if (!EseguiAzione([&] { lista = GiocatoriDisponibili(ctx().IdSquadraUtente, ruolo_, esclusi(), Righe); }, TitoloDelloSchermo(this)))
+        return;
     for (size_t i = 0; i < lista.size() && i < righe.size(); ++i) {
         const Disponibile& d = lista[i];
         Riga& r = righe[i];
@@ -214,7 +211,7 @@ void Convocazioni::Continua() {
     // The screen closes first: the draw opens in its place.
     chiuso_ = true;
     hide();
-    if (!EseguiAzione([&] { ok = ConfermaConvocazioni(lista); }, kTitolo) || !ok) {
+    if (!EseguiAzione([&] { ok = ConfermaConvocazioni(lista); }, TitoloDelloSchermo(this)) || !ok) {
         chiuso_ = false;  // refused: the list stays to be mended
         show();
         SSCommand10->impostaNormale(QStringLiteral("Graphics\\Button\\continua_big.gif"));

@@ -226,7 +226,7 @@ void SorteggioNazionale::Continua() {
     SSCommand10->repaint();
     // The draw stays until the desk has come back in national mode: while the
     // tournament waits the desk shows its top bar alone, nothing to go on with.
-    if (!EseguiAzione(ConcludiSorteggio, QStringLiteral("Sorteggio"))) {
+    if (!EseguiAzione(ConcludiSorteggio, TitoloDelloSchermo(this))) {
         SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
         chiuso_ = false;
         return;

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 #include <cstring>
 #include <optional>
@@ -77,6 +79,7 @@ const char* NomeDelGestore(const QObject* dove) {
 }
 
 const char* const kTitolo = "titoloSchermo";
+const char* const kIntestazione = "intestazioneSchermo";
 }  // namespace
 
 void RichiediUscita(int codice) {
@@ -157,11 +160,19 @@ void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove) noexcept 
 
 void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString&)> avviso) { avvisoErrori() = std::move(avviso); }
 
-void ImpostaTitolo(QObject* finestra, const QString& titolo) { finestra->setProperty(kTitolo, titolo); }
+void ImpostaTitolo(QObject* finestra, const QString& titolo, const QLabel* intestazione) {
+    finestra->setProperty(kTitolo, titolo);
+    finestra->setProperty(kIntestazione, QVariant::fromValue(QPointer<QObject>(const_cast<QLabel*>(intestazione))));
+}
 
 QString TitoloDi(const QObject* parte) {
     for (const QObject* o = parte; o; o = o->parent())
-        if (const QVariant t = o->property(kTitolo); t.isValid()) return t.toString();
+        if (const QVariant t = o->property(kTitolo); t.isValid()) {
+            if (const auto* i = qobject_cast<const QLabel*>(o->property(kIntestazione).value<QPointer<QObject>>().data());
+                i && !i->text().isEmpty())
+                return i->text();
+            return t.toString();
+        }
     return {};
 }
 

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QEventLoop;
+class QLabel;
 class QObject;
 
 namespace corvana {
@@ -69,9 +70,12 @@ void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString
 
 // The title of a window of the game's (a screen, as the registry makes it):
 // what fails in a handler of any part of it, a dialog it opened over itself
-// included, is told under it. TitoloDi gives the title of the nearest
-// window around `parte` that has one, or an empty text.
-void ImpostaTitolo(QObject* finestra, const QString& titolo);
+// included, is told under it; a window whose heading names what it shows
+// (the pre-match's competition and day) is told under its `intestazione`,
+// as it reads when told, `titolo` while it reads nothing. TitoloDi gives
+// the title of the nearest window around `parte` that has one, or an empty
+// text.
+void ImpostaTitolo(QObject* finestra, const QString& titolo, const QLabel* intestazione = nullptr);
 QString TitoloDi(const QObject* parte);
 
 }  // namespace corvana

@@ -232,7 +232,7 @@ void Amichevoli::continua() {
     std::vector<Amichevole> scelte;
     for (int r = 0; r < NumeroAmichevoli; ++r) scelte.push_back({TeamScelto[r]->property("id").toInt(), Luogo(r) == CittaUtente});
     close();
-    const EsitoAzione esito = EseguiAzioneConEsito([&] { ConfermaAmichevoli(scelte); }, QStringLiteral("Corvana 2008"));
+    const EsitoAzione esito = EseguiAzioneConEsito([&] { ConfermaAmichevoli(scelte); }, TitoloDelloSchermo(this));
     // Nothing written: no day may start yet, the planner again. The
     // friendlies written, what failed after them has been told: the game
     // goes on from them, on the desk their hand-over was to give.

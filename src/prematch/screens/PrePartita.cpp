@@ -454,14 +454,15 @@ void PrePartita::Continua() {
     if (avviata_) return;
     avviata_ = true;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
-    ConfermaPrePartita(scelte(), PercorsoPreferenzePrePartita(), TitoloVerde->text());
+    const QString titolo = TitoloDelloSchermo(this);
+    ConfermaPrePartita(scelte(), PercorsoPreferenzePrePartita(), titolo);
     hide();
     close();
     // The crowd goes on into the live match. A day that could not be written
     // is told and leaves the desk as Back does: the day's button opens this
     // screen again, the same referees on it.
     try {
-        if (!EseguiGiorno(GiocaGiornata, TitoloVerde->text())) TornaAlDesk(true);
+        if (!EseguiGiorno(GiocaGiornata, titolo)) TornaAlDesk(true);
     } catch (const Interruzione&) {
         // The game is ending during the day: the day has been rolled back.
     }
@@ -474,7 +475,7 @@ void PrePartita::Indietro() {
     // forgotten, and the next advance asks again. A write that fails is told
     // under the screen's title and leaves the screen, and the fine paid, as
     // they were.
-    if (!EseguiAzione(DimenticaMultaStranieri, TitoloVerde->text())) {
+    if (!EseguiAzione(DimenticaMultaStranieri, TitoloDelloSchermo(this))) {
         avviata_ = false;
         return;
     }

@@ -7,7 +7,7 @@
 // advance for a twelve over the nationality limits. Continue stores the
 // options and plays the day; Back returns to the desk, and the next advance
 // asks for the fine again (a Back that cannot be written is told under the
-// screen's title, TitoloVerde, and the screen stays).
+// screen's title, its heading TitoloVerde, and the screen stays).
 #include "platform/ui/Bordo.h"
 #include "prematch/InfoPrePartita.h"
 #include "prematch/PreferenzeGara.h"

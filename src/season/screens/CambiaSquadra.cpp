@@ -139,7 +139,7 @@ void CambiaSquadra::SSCommand10_Click() {
     const int s = scelta();
     if (s != ctx().IdSquadraUtente && !controfferta_) {
         bool fatta = false;
-        if (!EseguiAzione([&] { fatta = ProponiControfferta(anno_); }, kTitolo)) return;
+        if (!EseguiAzione([&] { fatta = ProponiControfferta(anno_); }, TitoloDelloSchermo(this))) return;
         if (fatta) {
             // The club's money as it stands now, the million included.
             controfferta_ = true;
@@ -147,7 +147,8 @@ void CambiaSquadra::SSCommand10_Click() {
             return;
         }
     }
-    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::CambioSquadra, kTitolo, [s] { ConcludiCambioSquadra(s); });
+    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::CambioSquadra, TitoloDelloSchermo(this),
+                      [s] { ConcludiCambioSquadra(s); });
 }
 
 void RegistraCambiaSquadra() {

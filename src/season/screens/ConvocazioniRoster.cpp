@@ -88,10 +88,11 @@ void ConvocazioniRoster::SSCommand10_Click() {
     if (chiuso_) return;
     const std::vector<int> tenuti = tesserati();
     if (static_cast<int>(tenuti.size()) > kMassimoTesserati) {
-        MostraMessaggio(MessaggioTroppiTesserati(), QStringLiteral("att"), kTitolo);
+        MostraMessaggio(MessaggioTroppiTesserati(), QStringLiteral("att"), TitoloDelloSchermo(this));
         return;
     }
-    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::Tesseramento, kTitolo, [tenuti] { ConcludiTesseramento(tenuti); });
+    ContinuaDecisione(this, SSCommand10, chiuso_, PassoFineStagione::Tesseramento, TitoloDelloSchermo(this),
+                      [tenuti] { ConcludiTesseramento(tenuti); });
 }
 
 void RegistraConvocazioniRoster() {

@@ -134,7 +134,7 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     try {
         r_ = LeggiRiepilogoStagione(p.contains(QStringLiteral("anno")) ? Parametro<int>(p, "anno") : LeggiStatoFineStagione().anno);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere il riepilogo della stagione: %1"), e, QStringLiteral("Riepilogo"));
+        MostraErrore(QStringLiteral("Impossibile leggere il riepilogo della stagione: %1"), e, TitoloDelloSchermo(this));
     }
     Carica();
 }
@@ -172,7 +172,7 @@ void Riepilogo::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Continua_Over.gif"));
     SSCommand10->repaint();
     SSCommand10->setEnabled(false);
-    EseguiAzione([] { ConcludiPasso(PassoFineStagione::Riepilogo); }, QStringLiteral("Riepilogo della stagione"));
+    EseguiAzione([] { ConcludiPasso(PassoFineStagione::Riepilogo); }, TitoloDelloSchermo(this));
     // Once the summary's step is done the season end goes on without it;
     // when it could not be written, Continue can be pressed again.
     bool fatto = true;

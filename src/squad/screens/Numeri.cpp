@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
+#include "platform/ui/Modale.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
 
@@ -72,7 +73,7 @@ void maglia(QWidget* padre, const QString& suffisso, int left, int top, const QF
     ColoreTesto(numero, ColoreNumeroMaglia(LeggiMagliaSquadra(ctx().IdSquadraUtente).toString()));
 }
 
-bool azione(const std::function<void()>& f) { return EseguiAzione(f, QStringLiteral("Numeri di Maglia")); }
+bool azione(const std::function<void()>& f, const QWidget* schermo) { return EseguiAzione(f, TitoloDelloSchermo(schermo)); }
 
 }  // namespace
 
@@ -110,12 +111,12 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     Collega(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
     Collega(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
     CentraForm(this);
-    azione(PulisciNumeriMaglia);
+    azione(PulisciNumeriMaglia, this);
     Carica();
 }
 
 void Numeri::Carica() {
-    azione([this] { posti_ = PostiNumeri(); });
+    azione([this] { posti_ = PostiNumeri(); }, this);
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
         const bool pieno = i < static_cast<int>(posti_.size());
@@ -134,7 +135,7 @@ void Numeri::Carica() {
 void Numeri::NumeraTutti() {
     SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Ordina_Over.gif"));
     SSCommand1->repaint();
-    azione([] { NumeraAutomaticamente(); });
+    azione([] { NumeraAutomaticamente(); }, this);
     Carica();
     SSCommand1->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\Ordina.gif"));
 }
@@ -143,6 +144,8 @@ void Numeri::ApriScelta(int posto) {
     if (posto < 0 || posto >= static_cast<int>(posti_.size())) return;  // an empty place
     const PostoNumero& x = posti_[static_cast<size_t>(posto)];
     auto* s = new AssegnaNumero(x.id, x.nome, parentWidget());
+    // a window of this screen beside it on the desk: told under its title
+    ImpostaTitolo(s, TitoloDelloSchermo(this));
     s->setAttribute(Qt::WA_DeleteOnClose);
     // Back on the list, with the number just chosen.
     Collega(s, &AssegnaNumero::chiuso, this, [this] {
@@ -170,7 +173,7 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, QWidget* pare
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AssegnaNumero.gif"));
     Giocatore = Etichetta(this, QStringLiteral("Giocatore_0"), 360, 540, 8000, 300, nome);
     std::vector<int> liberi;
-    azione([&] { liberi = NumeriLiberi(); });
+    azione([&] { liberi = NumeriLiberi(); }, this);
     const QFont numeri = carattereNumeri();
     for (int i = 0; i < 18; ++i) {
         const int numero = PrimoNumeroMaglia + i;
@@ -191,7 +194,7 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, QWidget* pare
 
 void AssegnaNumero::Scegli(int numero) {
     bool fatto = false;
-    if (!azione([&] { fatto = AssegnaNumeroMaglia(idGiocatore_, numero); })) return;
+    if (!azione([&] { fatto = AssegnaNumeroMaglia(idGiocatore_, numero); }, this)) return;
     if (!fatto) return;
     close();
     Q_EMIT chiuso();

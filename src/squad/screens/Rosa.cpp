@@ -306,7 +306,7 @@ void Rosa::creaTattica() {
 
 // ---- the grid ---------------------------------------------------------------
 
-bool Rosa::azione(const std::function<void()>& f) { return EseguiAzione(f, QStringLiteral("Rosa")); }
+bool Rosa::azione(const std::function<void()>& f) { return EseguiAzione(f, TitoloDelloSchermo(this)); }
 
 void Rosa::CaricaGiocatori() {
     azione([this] { righe_ = CaricaRosa(vista_.squadra, !vista_.avversaria); });

@@ -1,6 +1,7 @@
 #include "stats/screens/Albo.h"
 
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -49,7 +50,7 @@ void Albo::Scegli(const QString& codice) {
         righe_ = CaricaAlbo(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, QStringLiteral("Albo d'Oro"));
+        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, TitoloDelloSchermo(this));
     }
     Label1->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), kRighe);

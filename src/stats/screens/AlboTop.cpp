@@ -1,6 +1,7 @@
 #include "stats/screens/AlboTop.h"
 
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -54,7 +55,7 @@ void AlboTop::Scegli(const QString& codice) {
         righe_ = CaricaAlboTop(codice);
     } catch (const ErroreDb& e) {
         righe_.clear();
-        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, QStringLiteral("Squadre più titolate"));
+        MostraErrore(QStringLiteral("Impossibile leggere l'albo d'oro: %1"), e, TitoloDelloSchermo(this));
     }
     TitoloComp->setText(TitoloAlbo(codice));
     imposta(static_cast<int>(righe_.size()), kRighe);

@@ -118,7 +118,7 @@ void Carriera::Mostra(int id, const QString& chiamante) {
         tabella_ = CaricaTabellaCarriera(id);
         grafico_ = CaricaGraficoValutazioni(id);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, kTitolo);
+        MostraErrore(QStringLiteral("Impossibile leggere la carriera del giocatore: %1"), e, TitoloDelloSchermo(this));
     }
     mostraTestata();
     creaGrafico();
@@ -234,7 +234,8 @@ void Carriera::Continua() {
     if (chiuso_) return;
     const bool cedibile = chkCedibile->tag() == QLatin1String("1");
     const bool prestito = chkPrestito->tag() == QLatin1String("1");
-    if (scheda_.Testata.Esiste && !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); }, kTitolo))
+    if (scheda_.Testata.Esiste &&
+        !EseguiAzione([this, cedibile, prestito] { SalvaStatoContrattuale(id_, cedibile, prestito); }, TitoloDelloSchermo(this)))
         return;
     chiuso_ = true;
     QWidget* desk = parentWidget();

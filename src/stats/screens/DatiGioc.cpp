@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Bordo.h"
 #include "platform/ui/Immagine.h"
@@ -207,7 +208,8 @@ QWidget* ApriDatiGioc(int id, bool daRinnovi, QWidget* parent) {
         return new DatiGioc(std::move(t), CaricaCarrieraGiocatore(id, daRinnovi), parent);
     } catch (const ErroreDb& e) {
         ProseguiSenzaLettura(e);
-        MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e, QStringLiteral("Scheda Giocatore"));
+        MostraErrore(QStringLiteral("Impossibile aprire la scheda del giocatore: %1"), e,
+                     RegistroSchermi::istanza().titolo(QStringLiteral("DatiGioc")));
         return nullptr;
     }
 }

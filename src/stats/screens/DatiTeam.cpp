@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
@@ -280,7 +281,8 @@ QWidget* ApriDatiTeam(int id, QWidget* parent) {
     try {
         return new DatiTeam(CaricaSchedaSquadra(id), parent);
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile aprire la scheda della squadra: %1"), e, QStringLiteral("Scheda Squadra"));
+        MostraErrore(QStringLiteral("Impossibile aprire la scheda della squadra: %1"), e,
+                     RegistroSchermi::istanza().titolo(QStringLiteral("DatiTeam")));
         return nullptr;
     }
 }

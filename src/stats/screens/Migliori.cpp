@@ -168,7 +168,7 @@ void Migliori::ricarica() {
         classifica_ = {};
         QApplication::restoreOverrideCursor();
         mostra();
-        MostraErrore(QStringLiteral("Impossibile calcolare la classifica: %1"), e, QStringLiteral("I migliori"));
+        MostraErrore(QStringLiteral("Impossibile calcolare la classifica: %1"), e, TitoloDelloSchermo(this));
         return;
     }
     QApplication::restoreOverrideCursor();

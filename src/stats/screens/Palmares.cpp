@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "frame/screens/Schermi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
@@ -181,7 +182,7 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         serie = CaricaSerieRisultati();
         dirigenza = MessaggioDirigenza();
     } catch (const ErroreDb& e) {
-        MostraErrore(QStringLiteral("Impossibile leggere la storia della società: %1"), e, QStringLiteral("Palmares"));
+        MostraErrore(QStringLiteral("Impossibile leggere la storia della società: %1"), e, TitoloDelloSchermo(this));
     }
     ValuMan->setText(carriera_.Valutazione);
     RecordCasa->setText(carriera_.RecordCasa);

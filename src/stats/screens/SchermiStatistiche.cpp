@@ -13,7 +13,7 @@ namespace corvana {
 
 void RegistraSchermiStatistiche() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Migliori"), QStringLiteral("Migliori"), RegistroSchermi::Di<Migliori>());
+    r.registra(QStringLiteral("Migliori"), QStringLiteral("I migliori"), RegistroSchermi::Di<Migliori>());
     r.registra(QStringLiteral("DatiTeam"), QStringLiteral("Scheda Squadra"), {"id"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return ApriDatiTeam(Parametro<int>(p, "id"), desk); });
     r.registra(QStringLiteral("DatiGioc"), QStringLiteral("Scheda Giocatore"), {"id", "DaRinnovi"},
