@@ -72,6 +72,22 @@ QString MessaggioSolaLettura() {
         .arg(kNomeSalvataggio);
 }
 
+QString MessaggioSalvataggioNonCreato(const ErroreDb& e) {
+    const QString nonCreato = QStringLiteral("Impossibile creare il file dei salvataggi %1").arg(kNomeSalvataggio);
+    switch (e.genere()) {
+    case ErroreDb::Genere::DiscoPieno:
+        return nonCreato + QStringLiteral(": il disco è pieno. Liberare spazio sul disco e riavviare il gioco.");
+    case ErroreDb::Genere::Disco:
+        return nonCreato + QStringLiteral(": il disco non ha scritto il file. Controllare il disco e riavviare il gioco.");
+    case ErroreDb::Genere::Memoria:
+        return nonCreato + QStringLiteral(": la memoria non basta. Chiudere altri programmi e riavviare il gioco.");
+    case ErroreDb::Genere::SolaLettura:
+    case ErroreDb::Genere::Altro:
+        break;
+    }
+    return nonCreato + QStringLiteral(" (%1). Rendere scrivibile la cartella DATA e riavviare il gioco.").arg(e.perGiocatore());
+}
+
 QString MessaggioSalvataggioDanneggiato() {
     QString m = QStringLiteral("Il file dei salvataggi %1 è danneggiato o non è un file di Corvana, e non può essere aperto. ")
                     .arg(kNomeSalvataggio);
@@ -466,10 +482,7 @@ QString AvviaGioco() {
         try {
             creato = CreaSav(PercorsoSalvataggio(), c.PasswordDb);
         } catch (const ErroreDb& e) {
-            throw ErroreDb(QStringLiteral("Impossibile creare il file dei salvataggi %1 (%2). Rendere scrivibile la cartella DATA e "
-                                          "riavviare il gioco.")
-                               .arg(kNomeSalvataggio, e.perGiocatore()),
-                           e.codice());
+            throw ErroreDb(MessaggioSalvataggioNonCreato(e), e.codice());
         }
     }
     auto controllato = apriControllato(PercorsoSalvataggio(), tabelleSalvataggio(), MessaggioSalvataggioDanneggiato(), daParte);

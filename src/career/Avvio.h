@@ -46,6 +46,10 @@ QString MessaggioCopiaDiProvaImpossibile(const QString& percorso);
 // or the folder not readable or writable): nothing is known of the file,
 // which is left untouched.
 QString MessaggioFileNonApribile(const QString& percorso);
+// A new save that could not be made at start-up, for the reason `e` gives:
+// what the player can do matches it (room on the disk for a full one, the
+// folder made writable for one the game may not write).
+QString MessaggioSalvataggioNonCreato(const ErroreDb& e);
 
 // The check of both files on the open save connection before a career is
 // read: the message for the first damaged one, or an empty text.

@@ -216,7 +216,7 @@ std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq) {
         while (i != disponibili.begin() && (*(i - 1))->Posiz > g.Posiz) --i;
         disponibili.insert(i, &g);
     }
-    if (disponibili.size() > 12) disponibili.resize(12);
+    if (disponibili.size() > MassimoInCampo) disponibili.resize(MassimoInCampo);
     return disponibili;
 }
 

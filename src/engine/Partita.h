@@ -51,6 +51,7 @@ struct SquadraScheda {
 // first. The first `TitolariInCampo` of them start the match.
 std::vector<const GiocatoreScheda*> GiocatoriInCampo(const SquadraScheda& sq);
 constexpr int TitolariInCampo = 5;
+constexpr int MassimoInCampo = 12;
 
 // The user's tactics row and the training levels of the eleven schemes.
 struct TatticaUtente {

@@ -93,19 +93,21 @@ BarraCampo BarraQuintetto(double forza) {
     return b;
 }
 
-double MediaForzaRighe(const std::vector<GiocatoreRosa>& righe, int da, int a) {
-    if (a <= da) return 0;
-    double somma = 0;
-    for (int i = da; i < a && i < static_cast<int>(righe.size()); ++i) somma += righe[static_cast<size_t>(i)].forza;
-    return somma / (a - da);
-}
-
-std::array<PostoCampo, 5> CaricaQuintetto(int squadra) {
-    std::array<PostoCampo, 5> posti;
-    static_assert(std::tuple_size_v<decltype(posti)> == TitolariInCampo);
+CampoRosa CaricaQuintetto(int squadra) {
+    CampoRosa campo;
+    std::array<PostoCampo, 5>& posti = campo.quintetto;
+    static_assert(std::tuple_size_v<decltype(CampoRosa::quintetto)> == TitolariInCampo);
     // The five who start the match, as the match fields them: a starter sold
     // or unfit gives his place to the next fit player of the line-up.
     const std::vector<GiocatoreScheda> inCampo = LeggiGiocatoriInCampo(DbSav(), ctx().SlotCarriera, squadra);
+    // Places [da, a) of the match's twelve.
+    const auto media = [&inCampo](int da, int a) {
+        double somma = 0;
+        for (int k = da; k < a && k < static_cast<int>(inCampo.size()); ++k) somma += inCampo[static_cast<size_t>(k)].Forza;
+        return somma / (a - da);
+    };
+    campo.mediaQuintetto = media(0, TitolariInCampo);
+    campo.mediaPanchina = media(TitolariInCampo, MassimoInCampo);
     for (size_t k = 0; k < posti.size() && k < inCampo.size(); ++k) {
         const GiocatoreScheda& g = inCampo[k];
         PostoCampo& p = posti[k];
@@ -122,7 +124,7 @@ std::array<PostoCampo, 5> CaricaQuintetto(int squadra) {
         const int n = NumeroMaglia(p.id);
         if (n > 0) p.numero = QString::number(n);
     }
-    return posti;
+    return campo;
 }
 
 CelleStatistiche TestiStatistiche(const FigureStagione& f) {
@@ -203,14 +205,30 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     if (!nellaSquadraUtente(idA) || !nellaSquadraUtente(idB)) return false;
     Database& db = DbSav();
     Transazione t(db);
-    const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori());
-    // The upper row's player first.
-    if (rigaA > rigaB) {
-        std::swap(idA, idB);
-        std::swap(rigaA, rigaB);
+    // Every player of the club in the grid's order (the grid shows its first
+    // rows), with the place he holds.
+    struct Posto {
+        int id, posiz;
+    };
+    std::vector<Posto> ordine;
+    {
+        Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(giocatori()),
+                             {ctx().IdSquadraUtente});
+        while (c.next()) ordine.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
-    db.exec(sql, {rigaB + 1, idA});
-    db.exec(sql, {rigaA + 1, idB});
+    const auto tiene = [&ordine](int riga, int id) {
+        return riga < static_cast<int>(ordine.size()) && ordine[static_cast<size_t>(riga)].id == id;
+    };
+    if (!tiene(rigaA, idA) || !tiene(rigaB, idB)) return false;
+    std::swap(ordine[static_cast<size_t>(rigaA)], ordine[static_cast<size_t>(rigaB)]);
+    // Each row's player at the row's place: the two swapped, the rest as they
+    // stand, no gap left by a player gone and none sharing a place. Only the
+    // places that change are written.
+    const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori());
+    for (size_t k = 0; k < ordine.size(); ++k) {
+        const int posto = static_cast<int>(k) + 1;
+        if (ordine[k].posiz != posto) db.exec(sql, {posto, ordine[k].id});
+    }
     t.conferma();
     return true;
 }

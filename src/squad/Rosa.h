@@ -62,9 +62,6 @@ struct BarraCampo {
     int spostamento = 0;
 };
 BarraCampo BarraQuintetto(double forza);
-// Average strength of rows [da, a) of the grid; a row without a player
-// counts 0 (starters: 0–5, bench: 5–12).
-double MediaForzaRighe(const std::vector<GiocatoreRosa>& righe, int da, int a);
 
 // One of the five places on the court.
 struct PostoCampo {
@@ -75,10 +72,19 @@ struct PostoCampo {
     QString stato, nascita, spec;
     double forza = 0;
 };
-// The five who start the club's next match (engine/CaricaPartita.h,
-// LeggiGiocatoriInCampo), in the match's order, one per place; places left
-// over stay empty.
-std::array<PostoCampo, 5> CaricaQuintetto(int squadra);
+// The court and the two averages beside it, from one reading of who plays
+// the club's next match (engine/CaricaPartita.h, LeggiGiocatoriInCampo).
+struct CampoRosa {
+    // The five who start, in the match's order, one per place; places left
+    // over stay empty.
+    std::array<PostoCampo, 5> quintetto;
+    // Average strength of the five who start, over five places, and of the
+    // others of the twelve the match fields, over seven: a place nobody
+    // fills counts 0.
+    double mediaQuintetto = 0;
+    double mediaPanchina = 0;
+};
+CampoRosa CaricaQuintetto(int squadra);
 
 // The stored season figures of a player (league or cup row).
 struct FigureStagione {
@@ -110,10 +116,13 @@ struct Incontro {
 // The two most recent played games between the clubs, newest first.
 std::vector<Incontro> UltimiIncontri(int squadra, int altra);
 
-// Swaps two rows of the user's grid: the player of row `rigaA` takes the
-// slot of row `rigaB` (row + 1) and the other way round, both written in one
-// transaction. False (nothing written) for rows outside 0–17, the same row,
-// or a player not in the user's club.
+// Swaps two rows of the user's grid: the player of row `rigaA` takes row
+// `rigaB` and the other way round, and every player of the club is placed
+// anew in the grid's order so swapped, 1, 2, 3 … with no gap and no place
+// shared (a player not placed yet, at place 0, takes the place of his row
+// too), all in one transaction. False (nothing written) for rows outside
+// 0–17, the same row, a player not in the user's club, or a row that does
+// not hold its player in the grid's order as stored.
 bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB);
 // The automatic line-up of the user's club, as one action.
 void OrdinaRosaUtente();

@@ -251,6 +251,9 @@ TEST_F(FileDanneggiati, AReadOnlySaveOrFolderIsReportedAtStartUpAndAtLoadInOneMe
     EXPECT_TRUE(prova("cartella di sola lettura", 0555, 0666, 0444, true).contains(solaLettura));
     const QString nuovo = prova("cartella di sola lettura senza salvataggio", 0555, 0666, 0444, false);
     EXPECT_TRUE(nuovo.startsWith("Impossibile creare il file dei salvataggi DATA/CORVANA.sav")) << nuovo.toStdString();
+    // A folder the game may not write, not a full disk: the folder's rights are the remedy.
+    EXPECT_TRUE(nuovo.endsWith("Rendere scrivibile la cartella DATA e riavviare il gioco.")) << nuovo.toStdString();
+    EXPECT_FALSE(nuovo.contains("disco è pieno")) << nuovo.toStdString();
     // The base database is only read: a read-only one is fine.
     EXPECT_EQ(prova("base di sola lettura", 0777, 0666, 0444, true), QString());
 

@@ -59,12 +59,6 @@ TEST_F(RosaLogica, GridRowsInDepthOrderWithTheirFigures) {
     EXPECT_EQ(LarghezzaForzaRosa(990), 1065);  // kept within its column
     EXPECT_EQ(LarghezzaFormaRosa(0), 0);
     EXPECT_EQ(LarghezzaFormaRosa(100), 500);
-    // 9 players: the bench average divides rows 5-8 by 7.
-    std::vector<GiocatoreRosa> nove(9);
-    for (int i = 0; i < 9; ++i) nove[static_cast<size_t>(i)].forza = 700 + 10 * i;
-    EXPECT_DOUBLE_EQ(MediaForzaRighe(nove, 0, 5), 720);
-    EXPECT_DOUBLE_EQ(MediaForzaRighe(nove, 5, 12), (750 + 760 + 770 + 780) / 7.0);
-    EXPECT_DOUBLE_EQ(MediaForzaRighe({}, 0, 5), 0);
 }
 
 TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
@@ -99,6 +93,114 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     EXPECT_EQ(posiz(5), 1);
 }
 
+// A swap after the squad changed: the two players stand where the rows put
+// them, every player of the club at his row's place (1, 2, 3 … in the
+// grid's order), and the match fields that order. The club: players 1–6 at
+// places 1–6, 21–26 at 7–12; each case changes it, then swaps two rows.
+struct CasoScambio {
+    const char* nome;
+    const char* cambio;  // run on the save before the swap
+    int rigaA, rigaB;
+    std::vector<int> ordine;  // the club's players after the swap, in the grid's order
+};
+
+void PrintTo(const CasoScambio& c, std::ostream* os) { *os << c.nome; }
+
+class ScambioDopoUnCambio : public ::testing::TestWithParam<CasoScambio> {
+protected:
+    FixtureCarriera f;
+};
+
+TEST_P(ScambioDopoUnCambio, TheTwoStandWhereTheRowsPutThemAndNoPlaceIsSharedOrLeftEmpty) {
+    const CasoScambio& caso = GetParam();
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 700, {{"Posiz", 7 + i}});
+    f.sav().exec(QString::fromLatin1(caso.cambio));
+    const std::vector<GiocatoreRosa> prima = CaricaRosa(3, false);
+    ASSERT_GT(prima.size(), static_cast<size_t>(std::max(caso.rigaA, caso.rigaB)));
+    const int idA = prima[static_cast<size_t>(caso.rigaA)].id, idB = prima[static_cast<size_t>(caso.rigaB)].id;
+    ASSERT_TRUE(ScambiaGiocatori(idA, caso.rigaA, idB, caso.rigaB));
+
+    std::vector<int> ordine, posti, attesi;
+    {
+        Cursore c = f.sav().query("SELECT Id, Posiz FROM Giocatori_7 WHERE Squadra = 3 ORDER BY Posiz, Id");
+        while (c.next()) {
+            ordine.push_back(c.valore(0).toInt());
+            posti.push_back(c.valore(1).toInt());
+            attesi.push_back(static_cast<int>(attesi.size()) + 1);
+        }
+    }
+    EXPECT_EQ(ordine, caso.ordine);
+    EXPECT_EQ(posti, attesi);
+    std::vector<int> cinque;
+    for (const PostoCampo& p : CaricaQuintetto(3).quintetto) cinque.push_back(p.id);
+    EXPECT_EQ(cinque, std::vector<int>(caso.ordine.begin(), caso.ordine.begin() + 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ScambioDopoUnCambio,
+    ::testing::Values(CasoScambio{"SenzaVuoti", "SELECT 1", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}},
+                      // places 3 and 5 left empty: the fifth starter (21, at place
+                      // 7) and the first bench player (22, at place 8) swapped
+                      CasoScambio{"VenditaETaglio", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (3, 5)", 4, 5,
+                                  {1, 2, 4, 6, 22, 21, 23, 24, 25, 26}},
+                      // the arrival at place 0 stands first: rows 4 and 5 hold places 4 and 5
+                      CasoScambio{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19", 4, 5,
+                                  {19, 1, 2, 3, 5, 4, 6, 21, 22, 23, 24, 25, 26}},
+                      // the arrival himself sent to the bench
+                      CasoScambio{"ArrivoInPanchina", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19", 0, 5,
+                                  {5, 1, 2, 3, 4, 19, 6, 21, 22, 23, 24, 25, 26}},
+                      // two players on one place (6 and 21 at place 6)
+                      CasoScambio{"PostoCondiviso", "UPDATE Giocatori_7 SET Posiz = 6 WHERE Id = 21", 4, 5,
+                                  {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}}),
+    [](const ::testing::TestParamInfo<CasoScambio>& i) { return std::string(i.param.nome); });
+
+// The averages beside the court: the five who start over five places, the
+// others of the twelve the match fields over seven, a place nobody fills
+// counting 0. The club: players 1–6 at places 1–6 and 21–28 at 7–14, each
+// of strength 700 + 10 × his place; each case changes it.
+struct CasoMedie {
+    const char* nome;
+    const char* cambio;  // run on the save first
+    double quintetto, panchina;
+};
+
+void PrintTo(const CasoMedie& c, std::ostream* os) { *os << c.nome; }
+
+class MedieAccantoAlCampo : public ::testing::TestWithParam<CasoMedie> {
+protected:
+    FixtureCarriera f;
+};
+
+TEST_P(MedieAccantoAlCampo, AreOfTheFiveWhoStartAndOfTheRestOfTheTwelve) {
+    for (int i = 0; i < 8; ++i) f.giocatore(21 + i, 3, "G", 700, {{"Posiz", 7 + i}});
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 700 + 10 * Posiz, Forma = 100, DATAINF = NULL WHERE Squadra = 3");
+    f.sav().exec(QString::fromLatin1(GetParam().cambio));
+    const CampoRosa campo = CaricaQuintetto(3);
+    EXPECT_DOUBLE_EQ(campo.mediaQuintetto, GetParam().quintetto);
+    EXPECT_DOUBLE_EQ(campo.mediaPanchina, GetParam().panchina);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, MedieAccantoAlCampo,
+    ::testing::Values(
+        CasoMedie{"TuttiInForma", "SELECT 1", (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 770 + 780 + 790 + 800 + 810 + 820) / 7.0},
+        // nine players: the bench's four over seven places
+        CasoMedie{"NoveGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id BETWEEN 21 AND 25",
+                  (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 820 + 830 + 840) / 7.0},
+        // the injured second starter sits out: the sixth starts, the thirteenth is on the bench
+        CasoMedie{"TitolareInfortunato", "UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 2",
+                  (710 + 730 + 740 + 750 + 760) / 5.0, (770 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
+        // a bench player without form sits out: the thirteenth comes in
+        CasoMedie{"PanchinaroSenzaForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Id = 21",
+                  (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
+        // the arrival at place 0 starts first, the fifth starter goes to the bench
+        CasoMedie{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0, Forza = 990, Forma = 100 WHERE Id = 19",
+                  (990 + 710 + 720 + 730 + 740) / 5.0, (750 + 760 + 770 + 780 + 790 + 800 + 810) / 7.0},
+        // four fit players: an empty place among the five, nobody on the bench
+        CasoMedie{"QuattroInForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4",
+                  (710 + 720 + 730 + 740) / 5.0, 0}),
+    [](const ::testing::TestParamInfo<CasoMedie>& i) { return std::string(i.param.nome); });
+
 TEST_F(RosaLogica, OrderingIsTheAutomaticLineUp) {
     f.giocatore(30, 3, "C", 950);
     f.giocatore(31, 3, "PM", 910, {{"Posiz", 17}});
@@ -129,18 +231,19 @@ TEST_F(RosaLogica, CourtPlacesAndBars) {
     f.sav().exec("UPDATE Giocatori_7 SET Squadra = 4 WHERE Id = 3");
     f.sav().exec("UPDATE Giocatori_7 SET spec = 'R3', Nascita = 'USA', Nome = 'Marco' WHERE Id = 1");
     ASSERT_TRUE(AssegnaNumeroMaglia(1, 7));
-    const auto ids = [](const std::array<PostoCampo, 5>& posti) {
+    const auto ids = [](const CampoRosa& campo) {
         std::vector<int> v;
-        for (const PostoCampo& p : posti) v.push_back(p.occupato ? p.id : 0);
+        for (const PostoCampo& p : campo.quintetto) v.push_back(p.occupato ? p.id : 0);
         return v;
     };
-    const auto posti = CaricaQuintetto(3);
+    const CampoRosa campo = CaricaQuintetto(3);
+    const auto& posti = campo.quintetto;
     EXPECT_EQ(posti[0].nome, "Giocatore 1 Marco");
     EXPECT_EQ(posti[0].numero, "7");
     EXPECT_EQ(posti[0].spec, "R3");
     EXPECT_EQ(posti[0].nascita, "USA");
     EXPECT_EQ(posti[1].numero, "");
-    EXPECT_EQ(ids(posti), (std::vector<int>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(ids(campo), (std::vector<int>{1, 2, 4, 5, 6}));
     // Unfit, he does not play: four fit players, place 5 shows nobody.
     f.sav().exec("UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 6");
     EXPECT_EQ(ids(CaricaQuintetto(3)), (std::vector<int>{1, 2, 4, 5, 0}));

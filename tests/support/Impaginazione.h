@@ -5,9 +5,12 @@
 // screen's frame and in their own shape (a logo at its own shape in a place
 // of another shape in the middle of it); no caption written over a small
 // picture's own sign (a drop-down's arrow under the choice written on its
-// plate too); a caption the player clicks drawn as a control. For
+// plate too); a caption the player clicks drawn as a control; every table
+// (a table's widget, or a grid of captions) with its cells and headers whole
+// and each header over its column. For
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
-// each, naming the control and its text; TestiSulleLinee the captions that
+// each, naming the control and its text, and counts the table cells and
+// headers it looked at; TestiSulleLinee the captions that
 // run into a line of the screen's background picture, PulsantiSulleLinee the
 // buttons its title band's edge runs across, FigureSulleLinee the logos and
 // flags a line of it cuts or crowds; MostraTitolo whether the screen
@@ -37,9 +40,18 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 namespace corvana::test {
+
+// What the table checks looked at, summed over the screens they were given:
+// a check that stops finding the tables, or finds them empty, shows here.
+struct ConteggioTabelle {
+    int celle = 0;         // a table's cells and the captions of a column of captions
+    int intestazioni = 0;  // header sections, and the captions heading a column of captions
+};
 
 namespace impaginazione {
 
@@ -181,11 +193,11 @@ inline QFont CarattereTitoli(const QHeaderView* h) {
     return f;
 }
 
-// The screen's background picture as drawn (scaled to the screen), or none.
+// The screen's background picture as drawn (scaled to the screen), or none:
+// a picture control or a plain label showing a picture over the whole screen.
 inline QImage SfondoDi(const QWidget* s) {
     for (const QLabel* l : s->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-        if (auto* i = qobject_cast<const Immagine*>(l); i && i->isVisibleTo(s) && !i->pixmap().isNull() && i->geometry() == s->rect())
-            return i->pixmap().toImage().scaled(s->size());
+        if (l->isVisibleTo(s) && !l->pixmap().isNull() && l->geometry() == s->rect()) return l->pixmap().toImage().scaled(s->size());
     return {};
 }
 
@@ -308,6 +320,204 @@ inline bool SegnoSotto(const QLabel* l, const QRect& r, const QWidget* s) {
     return SegnoSottoIn(img, disegno, dentro);
 }
 
+// A caption whose words stand apart by runs of three blanks or more: words
+// set out in columns by blanks, which fall over their columns in no font but
+// the one they were counted in (a table's header written as one caption).
+inline bool ParoleIncolonnate(const QString& testo) {
+    static const QRegularExpression blanchi(QStringLiteral("\\S {3,}\\S"));
+    return blanchi.match(testo).hasMatch();
+}
+
+// A caption that is a figure (a score, an amount, a date): no header of a
+// column, whatever stands under it.
+inline bool Cifra(const QString& testo) {
+    static const QRegularExpression cifra(QStringLiteral("^[-+]?[0-9][0-9.,:/%+ -]*$"));
+    return cifra.match(testo.trimmed()).hasMatch();
+}
+
+// Where a control stands in the screen `s`'s coordinates.
+inline QRect PostoDi(const QWidget* w, const QWidget* s) { return QRect(w->mapTo(s, QPoint(0, 0)), w->size()); }
+
+// From the left end of the texts `testi` (boxes in one coordinate system) to
+// the right end, as a box as high as the first; empty with no text.
+inline QRect Estensione(const std::vector<QRect>& testi) {
+    QRect e;
+    for (const QRect& r : testi)
+        if (!r.isEmpty()) e = e.isNull() ? r : e.united(QRect(r.left(), e.top(), r.width(), e.height()));
+    return e;
+}
+
+// Whether the box `a` stands over `b` along the line: a pixel of the one
+// above a pixel of the other.
+inline bool SopraLungoLaRiga(const QRect& a, const QRect& b) {
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right();
+}
+
+// A column of a table drawn with captions: three or more captions one under
+// the other at one left edge, of one width and height, each a row's pitch
+// below the one before (no gap wider than a row), top to bottom.
+struct ColonnaDiScritte {
+    std::vector<const Scritta*> celle;
+    QRect posto;  // the room its cells take, in the screen's coordinates
+    int passo = 0;
+};
+
+inline std::vector<ColonnaDiScritte> ColonneDiScritte(const std::vector<Scritta>& scritte, const QWidget* s) {
+    std::map<std::tuple<int, int, int>, std::vector<const Scritta*>> pile;  // left edge, width, height
+    for (const Scritta& sc : scritte) {
+        const QRect p = PostoDi(sc.controllo, s);
+        pile[{p.left(), p.width(), p.height()}].push_back(&sc);
+    }
+    std::vector<ColonnaDiScritte> colonne;
+    for (auto& [chiave, pila] : pile) {
+        const int alta = std::get<2>(chiave);
+        const auto cima = [&](size_t k) { return PostoDi(pila[k]->controllo, s).top(); };
+        std::sort(pila.begin(), pila.end(),
+                  [&](const Scritta* a, const Scritta* b) { return PostoDi(a->controllo, s).top() < PostoDi(b->controllo, s).top(); });
+        for (size_t i = 0; i + 2 < pila.size();) {
+            const int passo = cima(i + 1) - cima(i);
+            size_t j = i + 1;
+            while (j + 1 < pila.size() && std::abs(cima(j + 1) - cima(j) - passo) <= 1) ++j;
+            if (passo < alta - 1 || passo > 2 * alta || j - i < 2) {
+                ++i;
+                continue;
+            }
+            ColonnaDiScritte c;
+            c.celle.assign(pila.begin() + static_cast<std::ptrdiff_t>(i), pila.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+            c.posto = PostoDi(c.celle.front()->controllo, s).united(PostoDi(c.celle.back()->controllo, s));
+            c.passo = passo;
+            colonne.push_back(std::move(c));
+            i = j + 1;
+        }
+    }
+    return colonne;
+}
+
+// The tables of screen `s` whose texts are not whole or not in their place:
+// a cell or a header section wider than its column (the view elides it), a
+// header that does not stand over the texts of its column, a cell beside
+// the other texts of its column; for a table's widget and for a table drawn
+// with captions (their cuts are the captions' own) alike. Rows and columns
+// hidden by the program are left out; a cell with a tooltip may be
+// shortened.
+inline QStringList DifettiTabelle(QWidget* s, const std::vector<Scritta>& scritte, ConteggioTabelle* conta) {
+    QStringList difetti;
+    ConteggioTabelle n;
+    // `chi` (a header, a cell) writing at `testo` beside the texts of its column at `colonna`
+    const auto accanto = [&](const QString& chi, const QRect& testo, const QRect& colonna) {
+        if (!colonna.isNull() && !SopraLungoLaRiga(testo, colonna))
+            difetti << QStringLiteral("%1 at x %2-%3, its column's texts at x %4-%5")
+                           .arg(chi)
+                           .arg(testo.left())
+                           .arg(testo.right())
+                           .arg(colonna.left())
+                           .arg(colonna.right());
+    };
+    for (QTableWidget* t : s->findChildren<QTableWidget*>()) {
+        if (!Visibile(t, s)) continue;
+        // a table of a league's or a group's size shows every row
+        if (t->rowCount() <= 20 && t->verticalScrollBar()->maximum() > 0)
+            difetti << QStringLiteral("rows below the fold: %1 shows %2 of %3 rows")
+                           .arg(Nome(t))
+                           .arg(t->rowCount() - t->verticalScrollBar()->maximum())
+                           .arg(t->rowCount());
+        if (t->horizontalScrollBar()->maximum() > 0)
+            difetti << QStringLiteral("columns past the right edge: %1, %2 px of columns in %3 px")
+                           .arg(Nome(t))
+                           .arg(t->horizontalHeader()->length())
+                           .arg(t->viewport()->width());
+        const QHeaderView* h = t->horizontalHeader();
+        const QFont carattereTitoli = CarattereTitoli(h);
+        const QPoint vista = t->viewport()->mapTo(s, QPoint(0, 0));
+        // a cell's text room: its width (across the columns it spans) less
+        // the view's margins on either side
+        const int margini = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+        const auto stanza = [&](const QTableWidgetItem* it) { return t->visualItemRect(it).width() - margini; };
+        for (int c = 0; c < t->columnCount(); ++c) {
+            if (t->isColumnHidden(c)) continue;
+            std::vector<QRect> testi;  // where the column's cells write, in the screen's coordinates
+            for (int r = 0; r < t->rowCount(); ++r) {
+                const QTableWidgetItem* it = t->item(r, c);
+                if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
+                ++n.celle;
+                // the item's own font over the table's; the view elides a
+                // text a fraction of a pixel too wide
+                const QFontMetricsF fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
+                const double largo = fm.horizontalAdvance(it->text());
+                if (largo > stanza(it) && it->toolTip().isEmpty())
+                    difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
+                                   .arg(Nome(t))
+                                   .arg(r)
+                                   .arg(c)
+                                   .arg(it->text())
+                                   .arg(largo, 0, 'f', 1)
+                                   .arg(stanza(it));
+                const QRect cella = t->visualItemRect(it).adjusted(margini / 2, 0, -margini / 2, 0);
+                const int allineamento = it->textAlignment() ? it->textAlignment() : int(Qt::AlignLeft | Qt::AlignVCenter);
+                testi.push_back(QStyle::alignedRect(t->layoutDirection(), Qt::Alignment(allineamento),
+                                                    QSize(std::min(cella.width(), int(std::ceil(largo))), cella.height()), cella)
+                                    .translated(vista));
+            }
+            const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
+            if (!h->isVisible() || titolo.isEmpty()) continue;
+            ++n.intestazioni;
+            const QFontMetrics fm(carattereTitoli);
+            const int spazio = t->columnWidth(c) - 4;  // the header section's own margins
+            if (fm.horizontalAdvance(titolo) > spazio)
+                difetti << QStringLiteral("header cut: %1 column %2 \"%3\", %4 px in %5 px")
+                               .arg(Nome(t))
+                               .arg(c)
+                               .arg(titolo)
+                               .arg(fm.horizontalAdvance(titolo))
+                               .arg(spazio);
+            const QVariant verso = t->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole);
+            const QRect sezione(h->mapTo(s, QPoint(h->sectionViewportPosition(c) + 2, 0)), QSize(spazio, h->height()));
+            const QRect testo =
+                QStyle::alignedRect(t->layoutDirection(), verso.isValid() ? Qt::Alignment(verso.toInt()) : h->defaultAlignment(),
+                                    QSize(std::min(spazio, fm.horizontalAdvance(titolo)), fm.height()), sezione);
+            accanto(QStringLiteral("a header beside its column: %1 column %2 \"%3\"").arg(Nome(t)).arg(c).arg(titolo), testo,
+                    Estensione(testi));
+        }
+    }
+    // The tables drawn with captions: each column's captions over one
+    // another's texts, and the caption heading it (the nearest within a row
+    // above it, no wider than its room and centred over it, not a figure)
+    // over them too.
+    for (const ColonnaDiScritte& c : ColonneDiScritte(scritte, s)) {
+        n.celle += static_cast<int>(c.celle.size());
+        for (const Scritta* sc : c.celle) {
+            std::vector<QRect> altri;
+            for (const Scritta* a : c.celle)
+                if (a != sc) altri.push_back(a->testoRect);
+            accanto(QStringLiteral("a cell beside its column: ") + Descrivi(sc->controllo, sc->testo), sc->testoRect, Estensione(altri));
+        }
+        // the nearest, and of those on one line the one over most of its room
+        const Scritta* testa = nullptr;
+        std::pair<int, int> migliore;  // its bottom, its room over the column's
+        for (const Scritta& h : scritte) {
+            const QRect p = PostoDi(h.controllo, s);
+            if (p.bottom() >= c.posto.top() || c.posto.top() - p.bottom() - 1 > c.passo || p.width() > c.posto.width() + 8 ||
+                p.center().x() < c.posto.left() || p.center().x() > c.posto.right() || Cifra(h.testo))
+                continue;
+            const std::pair<int, int> questa{p.bottom(), std::min(p.right(), c.posto.right()) - std::max(p.left(), c.posto.left())};
+            if (testa && questa <= migliore) continue;
+            testa = &h;
+            migliore = questa;
+        }
+        if (!testa) continue;
+        ++n.intestazioni;
+        std::vector<QRect> testi;
+        for (const Scritta* sc : c.celle) testi.push_back(sc->testoRect);
+        accanto(QStringLiteral("a header beside its column: ") + Descrivi(testa->controllo, testa->testo), testa->testoRect,
+                Estensione(testi));
+    }
+    if (conta) {
+        conta->celle += n.celle;
+        conta->intestazioni += n.intestazioni;
+    }
+    return difetti;
+}
+
 }  // namespace impaginazione
 
 // Where the picture of `l` is drawn, in the screen `s`'s coordinates: the
@@ -340,9 +550,11 @@ inline QString FuoriCentro(const QLabel* l, const QRect& posto, const QWidget* s
 }
 
 // Cut or overlapping captions of the visible screen `s`: labels (and the
-// picture controls that show a text), text buttons, table headers and cells.
-// A text shortened with "…" is fine when its tooltip holds it whole.
-inline QStringList DifettiImpaginazione(QWidget* s) {
+// picture controls that show a text), text buttons, table headers and cells
+// (see DifettiTabelle, whose count `conta` adds up), and words set out in
+// columns by blanks. A text shortened with "…" is fine when its tooltip
+// holds it whole.
+inline QStringList DifettiImpaginazione(QWidget* s, ConteggioTabelle* conta = nullptr) {
     using namespace impaginazione;
     QStringList difetti;
     std::vector<Scritta> scritte;
@@ -412,6 +624,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         taglio(l, testo, br.adjusted(1, 1, -1, -1));
 
         accorciato(l, testo);
+        if (ParoleIncolonnate(testo)) difetti << QStringLiteral("words set out in columns with blanks: %1").arg(Descrivi(l, testo));
         scritte.push_back({l, testo, br & AreaVisibile(l, s)});
         if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA"))
             qInfo("%s %d,%d %dx%d", qPrintable(Descrivi(l, testo)), br.x(), br.y(), br.width(), br.height());
@@ -440,53 +653,7 @@ inline QStringList DifettiImpaginazione(QWidget* s) {
         if (larga > b->width())
             difetti << QStringLiteral("cut: %1, text %2 px in %3 px").arg(Descrivi(b, b->text())).arg(larga).arg(b->width());
     }
-    for (QTableWidget* t : s->findChildren<QTableWidget*>()) {
-        if (!Visibile(t, s)) continue;
-        // a table of a league's or a group's size shows every row
-        if (t->rowCount() <= 20 && t->verticalScrollBar()->maximum() > 0)
-            difetti << QStringLiteral("rows below the fold: %1 shows %2 of %3 rows")
-                           .arg(Nome(t))
-                           .arg(t->rowCount() - t->verticalScrollBar()->maximum())
-                           .arg(t->rowCount());
-        if (t->horizontalScrollBar()->maximum() > 0) difetti << QStringLiteral("columns past the right edge: %1").arg(Nome(t));
-        const QHeaderView* h = t->horizontalHeader();
-        const QFont carattereTitoli = CarattereTitoli(h);
-        for (int c = 0; c < t->columnCount(); ++c) {
-            if (t->isColumnHidden(c)) continue;
-            const int spazio = t->columnWidth(c) - 4;  // the header section's own margins
-            // a cell's text room: its width (across the columns it spans)
-            // less the view's margins on either side
-            const int margini = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-            const auto stanza = [&](const QTableWidgetItem* it) { return t->visualItemRect(it).width() - margini; };
-            if (h->isVisible()) {
-                const QString titolo = t->model()->headerData(c, Qt::Horizontal).toString();
-                const QFontMetrics fm(carattereTitoli);
-                if (!titolo.isEmpty() && fm.horizontalAdvance(titolo) > spazio)
-                    difetti << QStringLiteral("header cut: %1 column %2 \"%3\", %4 px in %5 px")
-                                   .arg(Nome(t))
-                                   .arg(c)
-                                   .arg(titolo)
-                                   .arg(fm.horizontalAdvance(titolo))
-                                   .arg(spazio);
-            }
-            for (int r = 0; r < t->rowCount(); ++r) {
-                const QTableWidgetItem* it = t->item(r, c);
-                if (!it || it->text().isEmpty() || t->isRowHidden(r)) continue;
-                // the item's own font over the table's; the view elides a
-                // text a fraction of a pixel too wide
-                const QFontMetricsF fm(it->data(Qt::FontRole).isValid() ? it->font().resolve(t->font()) : t->font());
-                const double largo = fm.horizontalAdvance(it->text());
-                if (largo > stanza(it) && it->toolTip().isEmpty())
-                    difetti << QStringLiteral("cell cut: %1 row %2 column %3 \"%4\", %5 px in %6 px")
-                                   .arg(Nome(t))
-                                   .arg(r)
-                                   .arg(c)
-                                   .arg(it->text())
-                                   .arg(largo, 0, 'f', 1)
-                                   .arg(stanza(it));
-            }
-        }
-    }
+    difetti << DifettiTabelle(s, scritte, conta);
 
     // Overlaps: two captions (a shadow, the same text one pixel aside, is
     // one caption) drawn over each other or run together, or a caption over
@@ -647,14 +814,24 @@ inline QStringList PannelliVuoti(QWidget* s) {
 }
 
 // Captions written straight on the screen's background picture that run
-// into one of its lines (a frame, the side of a court drawn on it).
+// into one of its lines: a frame or the side of a court drawn on it beside
+// the text's ends, or a line across the whole picture (the edge of the title
+// band) through its ink or within two pixels above or below it.
 inline QStringList TestiSulleLinee(QWidget* s) {
     using namespace impaginazione;
     QStringList difetti;
     SulloSfondo(s, [&](QLabel* l, const QImage& sfondo) {
         const QString testo = TestoMostrato(l);
-        if (!testo.trimmed().isEmpty() && LineaAccanto(sfondo, BoxTesto(l, testo, s)))
-            difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
+        if (testo.trimmed().isEmpty()) return;
+        const QRect box = BoxTesto(l, testo, s);
+        if (LineaAccanto(sfondo, box)) difetti << QStringLiteral("touches a line of the background: %1").arg(Descrivi(l, testo));
+        const QRect inchiostro = Inchiostro({l, testo, box});
+        if (const int y = LineaFra(sfondo, inchiostro.top() - 2, inchiostro.bottom() + 2); y >= 0)
+            difetti << QStringLiteral("a line across the background at y %1 touches %2, its ink at y %3-%4")
+                           .arg(y)
+                           .arg(Descrivi(l, testo))
+                           .arg(inchiostro.top())
+                           .arg(inchiostro.bottom());
     });
     return difetti;
 }

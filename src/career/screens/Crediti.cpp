@@ -23,8 +23,9 @@ Crediti::Crediti(QWidget* parent) : ConBordo<QWidget>(parent) {
         int h;
         const char* stile;
     } righe[] = {
-        {"Label1", "Corvana 2008", 30, 36, "color: white; font-size: 26px; font-weight: bold;"},
-        {"Label2", nullptr, 70, 20, "color: #f0b040; font-size: 13px;"},  // the version
+        // the heading clear of the line under the title band
+        {"Label1", "Corvana 2008", 46, 32, "color: white; font-size: 26px; font-weight: bold;"},
+        {"Label2", nullptr, 82, 20, "color: #f0b040; font-size: 13px;"},  // the version
         {"Label3", "Un gioco di gestione di una società di pallacanestro italiana.", 110, 20, "color: white;"},
         {"Label4", "Grazie a chi ha giocato, provato e consigliato: questa stagione è anche vostra.", 140, 40, "color: white;"},
         {"Label5", "Il gioco è gratuito.", 195, 20, "color: #c8d2e0;"},

@@ -265,8 +265,8 @@ void Gara::costruisci() {
         t->viewport()->installEventFilter(this);
         t->horizontalHeader()->setMinimumSectionSize(18);
         for (int c = 0; c < cNumero; ++c)
-            // the base's longest surname and first name whole, a three-figure team rating
-            t->setColumnWidth(c, c == cNome ? 166 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa ? 30 : 26);
+            // the base's longest surname and first name whole, a three-figure team total of points and rating
+            t->setColumnWidth(c, c == cNome ? 166 : c == cEn ? 34 : c == cStella ? 16 : c <= c1 ? 42 : c == cVa || c == cPt ? 30 : 26);
         for (int r = 0; r < 14; ++r) t->setRowHeight(r, 20);
         scrivi(t, 12, cNome, QStringLiteral("Totali di squadra"));
         const int lato = l;

@@ -100,12 +100,37 @@ bool Fatto(const std::function<void()>& fai, const QString& titolo) {
 
 }  // namespace
 
-// The screens' factories are wiring, registered at start, and the desk
-// follows its frame: no reset.
 RegistroSchermi& RegistroSchermi::istanza() {
     static RegistroSchermi r;
     return r;
 }
+
+const AzzeraStato RegistroSchermi::azzeramento_(
+    "registroSchermi",
+    [] {
+        RegistroSchermi& r = istanza();
+        r.fabbriche_.clear();
+        r.titoli_.clear();
+        r.intestazioni_.clear();
+        r.aggiornaPannelli_ = nullptr;
+        r.uniche_.clear();
+        r.chiavi_.clear();
+    },
+    [] {
+        RegistroSchermi& r = istanza();
+        r.registraUnica(QStringLiteral("ProvaAzzeramento"), QStringLiteral("Prova"), {QStringLiteral("Modo")},
+                        [](QWidget*, const ParametriSchermo&) -> QWidget* { return nullptr; });
+        r.registraIntestazione(QStringLiteral("ProvaAzzeramento"), [](const QWidget*) -> const QLabel* { return nullptr; });
+        r.impostaAggiornaPannelli([] {});
+    },
+    [] {
+        const auto campi = [](const RegistroSchermi& r) {
+            return std::tie(r.fabbriche_, r.titoli_, r.intestazioni_, r.aggiornaPannelli_, r.uniche_, r.chiavi_);
+        };
+        const RegistroSchermi nuovo;
+        return ConfrontaParti({"fabbriche", "titoli", "intestazioni", "aggiornaPannelli", "uniche", "chiavi"},
+                              campi(istanza()), campi(nuovo));
+    });
 
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
     bool rifiutata = false;

@@ -2,6 +2,7 @@
 // The screens of the game by name, and the GUI side of the screen port:
 // opening a screen creates it as a child window of the main frame's desk.
 #include "core/Parametri.h"
+#include "platform/base/Stato.h"
 
 #include <QHash>
 #include <QPointer>
@@ -111,12 +112,18 @@ private:
     // (not one of a screen opened while it was made).
     QWidget* crea(const QString& nome, const ParametriSchermo& p, bool& rifiutata);
 
+    // The screens and the desk's rebuild: the game's, registered by the
+    // wiring at start (RegistraTuttiGliSchermi()), or the ones a test
+    // registers. The one reset drops them all, as a new process has none
+    // (a screen a test did not register is not in the game for it); the
+    // wiring that follows registers the game's again.
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QString> titoli_;
     QHash<QString, Intestazione> intestazioni_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
+    // The desk follows its frame, and is gone with it: no reset.
     QPointer<QWidget> desk_;
     // Where the refusal of the opening asked for goes, until apri() takes
     // it; and the refusal of the screen being made, for its own opening to
@@ -124,6 +131,7 @@ private:
     bool* richiesta_ = nullptr;
     bool* rifiutata_ = nullptr;
     QStringList inCreazione_;
+    static const AzzeraStato azzeramento_;
 };
 
 // The title of the screen `parte` belongs to (the screen itself, a control

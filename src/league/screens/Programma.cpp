@@ -47,9 +47,13 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
             Shape1[static_cast<size_t>(c * 5 + k)] = b;
         }
     }
-    Label1[1] = EtichettaScheda(this, {}, 5760, 780, 1320, true);
+    // the odds' heads, each over its column
+    for (int lato = 0; lato < 2; ++lato) {
+        Label1[static_cast<size_t>(lato)] = EtichettaScheda(this, {}, 5760 + 660 * lato, 780, 600, true);
+        Label1[static_cast<size_t>(lato)]->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        Label1[static_cast<size_t>(lato)]->setObjectName(QStringLiteral("Label1_%1").arg(lato));
+    }
     Label1[2] = EtichettaScheda(this, {}, kColonna[0], 780, 5700, true);
-    Label1[1]->setObjectName(QStringLiteral("Label1_1"));
     Label1[2]->setObjectName(QStringLiteral("Label1_2"));
 
     const auto etichetta = [this](int left, int t, int width, Qt::Alignment a) {
@@ -121,7 +125,8 @@ void Programma::nome(int indice, const QString& testo, const QString& logo, bool
 }
 
 void Programma::Carica() {
-    Label1[1]->setText(vista_.ColonneQuote ? QStringLiteral("  1          2") : QString());
+    Label1[0]->setText(vista_.ColonneQuote ? QStringLiteral("1") : QString());
+    Label1[1]->setText(vista_.ColonneQuote ? QStringLiteral("2") : QString());
     Label1[2]->setText(vista_.TitoloClassifica);
     for (QLabel* l : lblSquadraUl) {
         l->clear();

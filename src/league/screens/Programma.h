@@ -27,7 +27,7 @@ public:
     QLabel* titolino = nullptr;
     Immagine* Image1 = nullptr;       // the live badge
     Immagine* SSCommand1 = nullptr;   // close
-    std::array<QLabel*, 3> Label1{};  // 1: the odds heads, 2: the standings heading
+    std::array<QLabel*, 3> Label1{};  // 0 and 1: the odds' heads ("1", "2"), 2: the standings heading
     // Games: 0-8 home, 9-17 away; standings: 18-35 for places 200-217.
     std::array<QLabel*, 36> lblSquadraUl{};
     std::array<Immagine*, 36> LogoUl{};

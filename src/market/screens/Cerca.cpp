@@ -12,7 +12,12 @@
 
 namespace corvana {
 
-namespace {}  // namespace
+namespace {
+// Where the results' columns stand in the list: the name (a player's, a
+// club's), the player's club or the club's strength bar, the role or the
+// league.
+constexpr Cerca::Colonna kGiocatore{40, 160}, kSquadra{40, 220}, kClub{210, 240}, kForza{270, 180}, kTerza{460, 60};
+}  // namespace
 
 Cerca::Cerca(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Cerca"));
@@ -37,9 +42,10 @@ Cerca::Cerca(QWidget* parent) : QWidget(parent) {
     Collega(Image3, &Immagine::cliccato, this, &Cerca::Cerca_Team);
     Collega(SSCommand10, &Immagine::cliccato, this, &QWidget::close);
 
-    Label10 = new QLabel(this);
-    Label10->setGeometry(20, 90, 520, 20);
-    Label10->setStyleSheet(QStringLiteral("color: #FFD27F;"));
+    for (QLabel*& t : Titoli) {
+        t = new QLabel(this);
+        t->setStyleSheet(QStringLiteral("color: #FFD27F;"));
+    }
     pnlElenco = new QWidget(this);
     pnlElenco->setObjectName(QStringLiteral("pnlElenco"));
     pnlElenco->setGeometry(20, 112, 520, 12 * 21);
@@ -57,17 +63,21 @@ Cerca::Cerca(QWidget* parent) : QWidget(parent) {
 
 void Cerca::CercaGiocatore() {
     if (Text1->text().isEmpty()) return;
-    mostra(CercaGiocatori(Text1->text()), QStringLiteral("Giocatore%1Squadra%2Ru").arg(QString(22, u' '), QString(30, u' ')));
+    mostra(CercaGiocatori(Text1->text()), {{{"Giocatore", kGiocatore}, {"Squadra", kClub}, {"Ruolo", kTerza}}});
 }
 
 void Cerca::Cerca_Team() {
     if (Text1->text().isEmpty()) return;
-    mostra(CercaSquadre(Text1->text()), QStringLiteral("Squadra%1Forza%2Ser").arg(QString(31, u' '), QString(28, u' ')));
+    mostra(CercaSquadre(Text1->text()), {{{"Squadra", kSquadra}, {"Forza", kForza}, {"Serie", kTerza}}});
 }
 
-void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione) {
+void Cerca::mostra(std::vector<RisultatoRicerca> r, const std::array<Titolo, 3>& titoli) {
     risultati_ = std::move(r);
-    Label10->setText(intestazione);
+    // each title over its column
+    for (size_t k = 0; k < titoli.size(); ++k) {
+        Titoli[k]->setText(QString::fromUtf8(titoli[k].testo));
+        Titoli[k]->setGeometry(pnlElenco->x() + titoli[k].colonna.x, 90, titoli[k].colonna.w, 20);
+    }
     pnlElenco->setVisible(!risultati_.empty());
     pnlNiente->setVisible(risultati_.empty());
     // every row afresh: fewer results leave nothing behind
@@ -89,7 +99,8 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
             f2->setGeometry(16, y + 2, 16, 16);
         }
         auto* nome = new Cella(righe_);
-        nome->setGeometry(40, y, x.squadra ? 220 : 160, 20);
+        const Colonna& n = x.squadra ? kSquadra : kGiocatore;
+        nome->setGeometry(n.x, y, n.w, 20);
         nome->setText(x.nome);
         Collega(nome, &Cella::destro, this, [x] {
             if (x.squadra) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), x.id}});
@@ -101,10 +112,10 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
             auto* b = new Immagine(righe_);
             b->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
             BarraTagliata(b);
-            b->setGeometry(270, y + 4, x.forzaMedia ? Tw(std::max(0, static_cast<int>(*x.forzaMedia) - 500) * 4) : 0, 13);
+            b->setGeometry(kForza.x, y + 4, x.forzaMedia ? Tw(std::max(0, static_cast<int>(*x.forzaMedia) - 500) * 4) : 0, 13);
         } else {
             auto* sq = new Cella(righe_);
-            sq->setGeometry(210, y, 240, 20);
+            sq->setGeometry(kClub.x, y, kClub.w, 20);
             sq->setText(x.nomeClub);
             Collega(sq, &Cella::destro, this, [c = x.club] {
                 if (SquadraConScheda(c)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), c}});
@@ -112,7 +123,7 @@ void Cerca::mostra(std::vector<RisultatoRicerca> r, const QString& intestazione)
             Squadra[static_cast<size_t>(i)] = sq;
         }
         auto* terza = new QLabel(x.terza, righe_);
-        terza->setGeometry(460, y, 60, 20);
+        terza->setGeometry(kTerza.x, y, kTerza.w, 20);
         terza->setStyleSheet(QStringLiteral("color: white;"));
     }
     righe_->show();

@@ -31,13 +31,22 @@ public:
     PulsanteImmagine* SSCommand10;
     QWidget* pnlNiente;
     QWidget* pnlElenco;
-    QLabel* Label10;
+    std::array<QLabel*, 3> Titoli{};  // the results' header, a title over each column
     std::array<Cella*, kRisultatiRicerca> Nome{};
     std::array<Cella*, kRisultatiRicerca> Squadra{};
     const std::vector<RisultatoRicerca>& risultati() const { return risultati_; }
 
+    // A column of the results, in the list's coordinates.
+    struct Colonna {
+        int x, w;
+    };
+
 private:
-    void mostra(std::vector<RisultatoRicerca> r, const QString& intestazione);
+    struct Titolo {
+        const char* testo;
+        Colonna colonna;
+    };
+    void mostra(std::vector<RisultatoRicerca> r, const std::array<Titolo, 3>& titoli);
     std::vector<RisultatoRicerca> risultati_;
     QWidget* righe_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <span>
 
 namespace corvana {
 
@@ -55,6 +56,24 @@ Immagine* icona(QWidget* padre, const QString& immagine, const QRect& r, const Q
     i->setToolTip(suggerimento);
     return i;
 }
+
+// A list's header: each title over its column at the height `y`, the
+// amounts' title at the right end of its column, where the amounts stand.
+struct Titolo {
+    const char* testo;
+    int x, w;
+};
+void intestazione(QWidget* padre, std::span<const Titolo> titoli, int y) {
+    for (const Titolo& t : titoli) {
+        const QString s = QString::fromUtf8(t.testo);
+        testo(padre, s, QRect(t.x, y, t.w, 18),
+              s == QStringLiteral("€") ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+// The header of the lists of players for sale and of the search.
+constexpr Titolo kTitoliAffari[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 430}, {"€", 603, 53},   {"Val", 662, 32},
+                                    {"Stato", 762, 34},     {"Ruo", 800, 40},      {"Età", 842, 26}, {"Stipendio", 870, 70}};
 
 // One flag centred in the place of two, or both side by side.
 void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
@@ -141,29 +160,23 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
     Collega(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
-    {
-        struct T {
-            const char* t;
-            int x, w;
-        };
-        const T titoli[] = {{"Roster Squadra", 40, 110},
-                            {"€", 150, 55},
-                            {"Val", 226, 32},
-                            {"Stato", 330, 34},
-                            {"Ruo", 366, 40},
-                            {"Età", 406, 26},
-                            {"PG", 470, 26},
-                            {"Pts", 498, 34},
-                            {"Val", 534, 34},
-                            {"Min", 570, 34},
-                            {"%2", 606, 36},
-                            {"%3", 644, 36},
-                            {"%tl", 682, 36},
-                            {"As", 724, 28},
-                            {"Pr", 754, 28},
-                            {"Ri", 784, 28}};
-        for (const T& t : titoli) testo(PanelContatta, QString::fromUtf8(t.t), QRect(t.x, 78, t.w, 18));
-    }
+    constexpr Titolo kTitoliRosa[] = {{"Roster Squadra", 40, 110},
+                                      {"€", 150, 55},
+                                      {"Val", 226, 32},
+                                      {"Stato", 330, 34},
+                                      {"Ruo", 366, 40},
+                                      {"Età", 406, 26},
+                                      {"PG", 470, 26},
+                                      {"Pts", 498, 34},
+                                      {"Val", 534, 34},
+                                      {"Min", 570, 34},
+                                      {"%2", 606, 36},
+                                      {"%3", 644, 36},
+                                      {"%tl", 682, 36},
+                                      {"As", 724, 28},
+                                      {"Pr", 754, 28},
+                                      {"Ri", 784, 28}};
+    intestazione(PanelContatta, kTitoliRosa, 78);
     scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
 
     // tabs 1-3: the sales lists
@@ -177,15 +190,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         FiltriVendita[i]->setToolTip(QStringLiteral("Filtra la lista"));
         Collega(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
-    {
-        struct T {
-            const char* t;
-            int x, w;
-        };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 430}, {"€", 603, 53},   {"Val", 662, 32},
-                            {"Stato", 762, 34},     {"Ruo", 800, 40},      {"Età", 842, 26}, {"Stipendio", 870, 70}};
-        for (const T& t : titoli) testo(PanelVendita, QString::fromUtf8(t.t), QRect(t.x, 30, t.w, 18));
-    }
+    intestazione(PanelVendita, kTitoliAffari, 30);
     scorriVendita = area(PanelVendita, QRect(0, 50, 1028, 322));
 
     // tab 4: the search
@@ -214,15 +219,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Image21->setToolTip(QStringLiteral("Pulisci la ricerca"));
     Collega(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
     Collega(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
-    {
-        struct T {
-            const char* t;
-            int x, w;
-        };
-        const T titoli[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 430}, {"€", 603, 53},   {"Val", 662, 32},
-                            {"Stato", 762, 34},     {"Ruo", 800, 40},      {"Età", 842, 26}, {"Stipendio", 870, 70}};
-        for (const T& t : titoli) testo(pnlRicerca, QString::fromUtf8(t.t), QRect(t.x, 42, t.w, 18));
-    }
+    intestazione(pnlRicerca, kTitoliAffari, 42);
     scorriRicerca = area(pnlRicerca, QRect(0, 60, 1028, 312));
 
     // the own roster, three columns of six

@@ -25,10 +25,11 @@ namespace {
 // Left edge of the flag column of the player table (twips).
 constexpr int BandiereTabella = 3480;
 // The player table: the name wide enough for a long first name and surname,
-// the made/attempted pairs, then one column per figure, bold headings apart.
+// the made/attempted pairs (two figures each, a gap before the next pair),
+// then one column per figure, bold headings apart.
 constexpr int kLarghezzaNome = 1800;
-constexpr int kCoppie = 4200 + kLarghezzaNome;
-constexpr int kCifre = kCoppie + 3 * 600, kColonnaCifre = 405;
+constexpr int kCoppie = 4200 + kLarghezzaNome, kCoppia = 660;
+constexpr int kCifre = kCoppie + 3 * kCoppia, kColonnaCifre = 405;
 constexpr int kLarghezzaRiepilogo = kCifre + 10 * kColonnaCifre + 150;
 
 int larghezza(int fatto, int totale, int piena) {
@@ -177,7 +178,7 @@ Wait::Wait(QWidget* parent) : ConBordo<QWidget>(parent) {
     const char* intest[] = {"2p", "3p", "tl", "Pt", "Min", "A", "Rec", "Per", "Rim", "St", "Ff", "Fs", "Val"};
     crea(QStringLiteral("Label1_0"), 4200, 3960, kLarghezzaNome, QStringLiteral("Giocatore"), true);
     for (int c = 0; c < 13; ++c) {
-        QLabel* l = crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + 600 * c : kCifre + kColonnaCifre * (c - 3), 3960,
+        QLabel* l = crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + kCoppia * c : kCifre + kColonnaCifre * (c - 3), 3960,
                          c < 3 ? 600 : kColonnaCifre, QLatin1String(intest[c]), true);
         if (c < 3) l->setAlignment(Qt::AlignCenter);  // over its pair, made/attempted
     }
@@ -192,7 +193,7 @@ Wait::Wait(QWidget* parent) : ConBordo<QWidget>(parent) {
             if (d < 6) {
                 // made and attempted in pairs, read as "3 / 6": made against
                 // the stroke, attempted after it, a thin space between
-                const int coppia = kCoppie + 600 * (d / 2);
+                const int coppia = kCoppie + kCoppia * (d / 2);
                 QLabel* l = crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), d % 2 ? coppia + 390 : coppia, t,
                                  d % 2 ? 210 : 225);
                 l->setAlignment((d % 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);

@@ -86,18 +86,30 @@ void svuotaGara(const CalendarioNazionale::RigaGara& r) {
     for (QLabel* l : {r.Ca, r.Os, r.RisF1}) l->clear();
 }
 
-// A table line; `colonne` the x of flag, name, pt, v, p, pf, ps, diff (pf and ps < 0: none).
+// A group's table: the flag, the name, then the figures' columns (points,
+// won, lost, scored, conceded, difference), each of its width and under its
+// heading. A table line; `x` the left of each (pf and ps < 0: none).
+constexpr int kLarghezzeCifre[8] = {0, 0, 360, 360, 360, 540, 540, 540};
+constexpr const char* kTitoliCifre[8] = {nullptr, nullptr, "pt", "v", "p", "pf", "ps", "diff."};
+
 CalendarioNazionale::RigaTabella rigaTabella(QWidget* p, int t, const std::array<int, 8>& x, int larghezzaNome) {
     CalendarioNazionale::RigaTabella r;
+    const auto cifra = [&](int c) { return x[c] >= 0 ? testo(p, x[c], t, kLarghezzeCifre[c], {}, c == 2, Qt::AlignCenter) : nullptr; };
     r.Clas = bandiera(p, x[0], t);
     r.Naz = testo(p, x[1], t, larghezzaNome);
-    r.pt = testo(p, x[2], t, 360, {}, true, Qt::AlignCenter);
-    r.V = testo(p, x[3], t, 360, {}, false, Qt::AlignCenter);
-    r.P = testo(p, x[4], t, 360, {}, false, Qt::AlignCenter);
-    if (x[5] >= 0) r.PF = testo(p, x[5], t, 540, {}, false, Qt::AlignCenter);
-    if (x[6] >= 0) r.PS = testo(p, x[6], t, 540, {}, false, Qt::AlignCenter);
-    r.DIFF = testo(p, x[7], t, 540, {}, false, Qt::AlignCenter);
+    r.pt = cifra(2);
+    r.V = cifra(3);
+    r.P = cifra(4);
+    r.PF = cifra(5);
+    r.PS = cifra(6);
+    r.DIFF = cifra(7);
     return r;
+}
+
+// The headings of a group's table at the height `t`, each over its column.
+void intestazioneTabella(QWidget* p, int t, const std::array<int, 8>& x) {
+    for (int c = 2; c < 8; ++c)
+        if (x[c] >= 0) testo(p, x[c], t, kLarghezzeCifre[c], QLatin1String(kTitoliCifre[c]), true, Qt::AlignCenter);
 }
 
 void svuotaTabella(const CalendarioNazionale::RigaTabella& r) {
@@ -341,15 +353,14 @@ void CalendarioNazionale::costruisciGironi() {
         }
         const int xt = x0 + (e ? 3000 : 3840), yt = y0 + (e ? 330 : 0);
         if (e) {
-            testo(pnlF1, xt, yt, 2400, QStringLiteral("pt  v  p    diff."), true);
+            const std::array<int, 8> colonne{xt, xt + 300, xt + 1140, xt + 1440, xt + 1740, -1, -1, xt + 1980};
+            intestazioneTabella(pnlF1, yt, colonne);
             for (int r = 0; r < torneo_.perGirone; ++r)
-                tabelleF1[static_cast<size_t>(g)].push_back(
-                    rigaTabella(pnlF1, yt + 255 * (r + 1), {xt, xt + 300, xt + 1140, xt + 1440, xt + 1740, -1, -1, xt + 1980}, 840));
+                tabelleF1[static_cast<size_t>(g)].push_back(rigaTabella(pnlF1, yt + 255 * (r + 1), colonne, 840));
         } else {
-            testo(pnlF1, xt + 2760, yt, 4200, QStringLiteral("pt    v     p     pf       ps     diff."), true);
-            for (int r = 0; r < torneo_.perGirone; ++r)
-                tabelleF1[0].push_back(rigaTabella(pnlF1, yt + 300 * (r + 1),
-                                                   {xt, xt + 300, xt + 2760, xt + 3180, xt + 3600, xt + 4020, xt + 4620, xt + 5220}, 2400));
+            const std::array<int, 8> colonne{xt, xt + 300, xt + 2760, xt + 3180, xt + 3600, xt + 4020, xt + 4620, xt + 5220};
+            intestazioneTabella(pnlF1, yt, colonne);
+            for (int r = 0; r < torneo_.perGirone; ++r) tabelleF1[0].push_back(rigaTabella(pnlF1, yt + 300 * (r + 1), colonne, 2400));
         }
     }
     const char* nota = e                   ? "Accedono al Turno di Qualificazione le prime tre classificate di ogni girone"
@@ -376,10 +387,9 @@ void CalendarioNazionale::costruisciSecondaFase() {
                 gareF2[g].push_back(rigaGara(pnlF2, x0 + 240, y));
                 y += 225;
             }
-            testo(pnlF2, x0 + 2160, 3060, 3240, QStringLiteral("pt    v     p     pf       ps     diff."), true);
-            for (int r = 0; r < 6; ++r)
-                tabelleF2[g].push_back(rigaTabella(
-                    pnlF2, 3315 + 255 * r, {x0 + 120, x0 + 420, x0 + 2160, x0 + 2520, x0 + 2880, x0 + 3240, x0 + 3780, x0 + 4320}, 1740));
+            const std::array<int, 8> colonne{x0 + 120, x0 + 420, x0 + 2160, x0 + 2520, x0 + 2880, x0 + 3240, x0 + 3780, x0 + 4320};
+            intestazioneTabella(pnlF2, 3060, colonne);
+            for (int r = 0; r < 6; ++r) tabelleF2[g].push_back(rigaTabella(pnlF2, 3315 + 255 * r, colonne, 1740));
         }
         testo(pnlF2, 120, 5295, 10000, QStringLiteral("Accedono ai Quarti di Finale le prime quattro classificate di ogni girone"));
         return;

@@ -15,6 +15,19 @@
 
 namespace corvana {
 
+namespace {
+// A list's header at the height `top`: each title over its column (left, width).
+struct Titolo {
+    const char* testo;
+    int left, width;
+};
+void intestazione(QWidget* padre, const QString& nome, int top, std::initializer_list<Titolo> titoli) {
+    int k = 0;
+    for (const Titolo& t : titoli)
+        Etichetta(padre, QStringLiteral("%1_%2").arg(nome).arg(k++), t.left, top, t.width, 240, QString::fromUtf8(t.testo));
+}
+}  // namespace
+
 Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Convocazioni"));
     setFixedSize(Tw(11400), Tw(7560));
@@ -37,8 +50,8 @@ Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     cmdEstrai = NuovoPulsante(this, "cmdEstrai", "Estrai.gif", TwRect(3900, 945, 1260, 360));
     cmdEstrai->setToolTip(QStringLiteral("Visualizza i giocatori del ruolo"));
     Collega(cmdEstrai, &Immagine::cliccato, this, &Convocazioni::CaricaDisponibili);
-    Etichetta(this, QStringLiteral("Label3_0"), 240, 1350, 5400, 240,
-              QStringLiteral("        Giocatore                                      Età  Ruolo  Forza"));
+    intestazione(this, QStringLiteral("Label3_0"), 1350,
+                 {{"Giocatore", 540, 2400}, {"Età", 3510, 420}, {"Ruolo", 3960, 660}, {"Forza", 4650, 540}});
     for (int i = 0; i < Righe; ++i) {
         Riga& r = righe[static_cast<size_t>(i)];
         const int t = 1620 + 255 * i;
@@ -59,8 +72,7 @@ Convocazioni::Convocazioni(QWidget* parent) : ConBordo<QWidget>(parent) {
     Etichetta(this, QStringLiteral("Label1"), 6240, 600, 4800, 300, QStringLiteral("Giocatori Convocati"))
         ->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 10pt;"));
     Label15[1] = Etichetta(this, QStringLiteral("Label15_1"), 6240, 990, 3000, 270);
-    Etichetta(this, QStringLiteral("Label3_1"), 6240, 1350, 5000, 240,
-              QStringLiteral("        Giocatore                                         Ruolo  Forza"));
+    intestazione(this, QStringLiteral("Label3_1"), 1350, {{"Giocatore", 6600, 2400}, {"Ruolo", 9570, 660}, {"Forza", 10230, 900}});
     for (int k = 0; k < kConvocati; ++k) {
         Slot& s = slot[static_cast<size_t>(k)];
         const int t = 1620 + 330 * k;

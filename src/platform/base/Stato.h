@@ -6,8 +6,9 @@
 // with it (tests use it between cases; a new state joins by registering).
 // A holder that needs no reset says why beside it.
 // The wiring of hooks and ports is not state: CollegaLogicaGioco() sets it.
-// The autopilot's screen handlers are: tests install their own, so the reset
-// drops them all, and the wiring that follows sets the game's again.
+// The autopilot's screen handlers and the screens' registry are: tests
+// install their own, so the reset drops them all, and the wiring that
+// follows sets the game's again.
 //
 // With its reset a holder registers a way to change it as the game would
 // (`sporca`) and its parts (`parti`): every part of its state (each field of

@@ -70,6 +70,22 @@ bool ErroreDb::discoPieno() const {
     }
 }
 
+ErroreDb::Genere ErroreDb::genere() const {
+    if (discoPieno()) return Genere::DiscoPieno;
+    switch (codice_ & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return Genere::SolaLettura;
+    case SQLITE_IOERR:
+        return Genere::Disco;
+    case SQLITE_NOMEM:
+        return Genere::Memoria;
+    default:
+        return Genere::Altro;
+    }
+}
+
 bool ErroreDb::delDisco() const {
     switch (codice_ & 0xff) {
     case SQLITE_FULL:

@@ -46,6 +46,12 @@ public:
     // I/O error the system gave for a full disk or quota, or for a file
     // grown past the size the system lets the game write.
     bool discoPieno() const;
+    // What kind of failure it is, for the advice a message of the game's
+    // gives with it: a full disk, a file or folder the game may not write or
+    // open, any other failure of the disk, too little memory, or another
+    // (among them the game's own errors).
+    enum class Genere { DiscoPieno, SolaLettura, Disco, Memoria, Altro };
+    Genere genere() const;
 
 private:
     int codice_;

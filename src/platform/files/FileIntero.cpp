@@ -1,10 +1,12 @@
 #include "platform/files/FileIntero.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +35,51 @@ QString EsitoFile::motivo() const {
     }
 }
 
+ChiamateDisco ChiamateDisco::sistema() { return {::fsync, ::close}; }
+
 namespace {
+
+constexpr int kCifreNuovo = 6;
+
+// The name of a new file of `file`'s: the file's name, a dot, six
+// hexadecimal digits.
+QString nomeNuovo(const QString& file) {
+    return file + QStringLiteral(".%1").arg(QRandomGenerator::system()->bounded(1u << (4 * kCifreNuovo)), kCifreNuovo, 16, QLatin1Char('0'));
+}
+
+bool eNomeNuovo(const QString& nome, const QString& file) {
+    if (nome.size() != file.size() + 1 + kCifreNuovo || !nome.startsWith(file) || nome.at(file.size()) != u'.') return false;
+    for (qsizetype i = file.size() + 1; i < nome.size(); ++i) {
+        const char16_t c = nome.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'))) return false;
+    }
+    return true;
+}
+
+// The file open on `fd` still has the name `nome`.
+bool haIlNome(int fd, const QByteArray& nome) {
+    struct stat aperto {}, nominato {};
+    return ::fstat(fd, &aperto) == 0 && ::lstat(nome.constData(), &nominato) == 0 && aperto.st_dev == nominato.st_dev &&
+           aperto.st_ino == nominato.st_ino;
+}
+
+// The new files of `percorso` that no writer holds any longer: the lock
+// of their writer went with it. A link, a folder or a file of another name
+// is never touched.
+void rimuoviAbbandonati(const QString& percorso) {
+    const QFileInfo info(percorso);
+    const QDir cartella = info.absoluteDir();
+    for (const QString& nome : cartella.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!eNomeNuovo(nome, info.fileName())) continue;
+        const QByteArray via = QFile::encodeName(cartella.filePath(nome));
+        const int fd = ::open(via.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat s {};
+        if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && haIlNome(fd, via))
+            ::unlink(via.constData());
+        ::close(fd);
+    }
+}
 
 // The name's change on the disk as well, where the folder can be synced: a
 // folder that cannot leaves it to the system (the file is whole either way).
@@ -46,7 +92,7 @@ void sincronizzaCartella(const QString& percorso) {
 
 }  // namespace
 
-FileIntero::FileIntero(const QString& percorso) : percorso_(percorso) {
+FileIntero::FileIntero(const QString& percorso, ChiamateDisco chiamate) : chiamate_(chiamate), percorso_(percorso) {
     // A link stands for the file it names, through as many links as there
     // are (a loop of links is written over as a file).
     QFileInfo info(percorso);
@@ -63,15 +109,36 @@ FileIntero::FileIntero(const QString& percorso) : percorso_(percorso) {
         fallisci(errno);
         return;
     }
-    // A name no other file has; the draws are the system's, never the game's.
-    for (int i = 0; i < 100 && fd_ < 0; ++i) {
-        nuovo_ = percorso_ + QStringLiteral(".%1").arg(QRandomGenerator::system()->bounded(1u << 24), 6, 16, QLatin1Char('0'));
-        fd_ = ::open(QFile::encodeName(nuovo_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && errno != EEXIST) break;
+    rimuoviAbbandonati(percorso_);
+    // A name no other file has, locked before anything is written; the draws
+    // are the system's, never the game's.
+    int e = EEXIST;
+    for (int i = 0; i < 100 && fd_ < 0 && e == EEXIST; ++i) {
+        nuovo_ = nomeNuovo(percorso_);
+        const QByteArray via = QFile::encodeName(nuovo_);
+        fd_ = ::open(via.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            e = errno;
+            continue;
+        }
+        // The lock stays on a second descriptor of the file while the first
+        // is closed before the name changes.
+        blocco_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        if (blocco_ < 0) {
+            e = errno;
+            break;
+        }
+        // Another writer's sweep may have taken it for a leftover between
+        // its making and its lock: a new name, then. A disk that keeps no
+        // locks keeps the file unlocked, and no sweep removes it there.
+        const bool preso = ::flock(blocco_, LOCK_EX | LOCK_NB) == 0;
+        if ((!preso && errno == EWOULDBLOCK) || !haIlNome(blocco_, via)) {
+            ::close(std::exchange(fd_, -1));
+            ::close(std::exchange(blocco_, -1));
+        }
     }
-    if (fd_ < 0) {
-        const int e = errno;
-        nuovo_.clear();
+    if (fd_ < 0) nuovo_.clear();
+    if (fd_ < 0 || blocco_ < 0) {
         fallisci(e);
         return;
     }
@@ -86,6 +153,11 @@ FileIntero::~FileIntero() {
 void FileIntero::scarta() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
     if (!nuovo_.isEmpty()) ::unlink(QFile::encodeName(std::exchange(nuovo_, QString())).constData());
+    liberaBlocco();
+}
+
+void FileIntero::liberaBlocco() {
+    if (blocco_ >= 0) ::close(std::exchange(blocco_, -1));
 }
 
 void FileIntero::fallisci(int errore) {
@@ -114,13 +186,14 @@ EsitoFile FileIntero::conferma() {
     if (confermato_) return {};
     // Every byte on the disk before the name changes: a system that cannot
     // sync this file says so, and its bytes are as it keeps them.
-    if (errore_ == 0 && ::fsync(fd_) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) fallisci(errno);
+    if (errore_ == 0 && chiamate_.sincronizza(fd_) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) fallisci(errno);
     // A closing may report a write the disk refused late.
-    if (errore_ == 0 && ::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) fallisci(errno);
+    if (errore_ == 0 && chiamate_.chiudi(std::exchange(fd_, -1)) != 0 && errno != EINTR) fallisci(errno);
     if (errore_ == 0 && ::rename(QFile::encodeName(nuovo_).constData(), QFile::encodeName(percorso_).constData()) != 0) fallisci(errno);
     if (errore_ != 0) return EsitoFile(errore_);
     confermato_ = true;
     nuovo_.clear();
+    liberaBlocco();
     sincronizzaCartella(percorso_);
     return {};
 }

@@ -7,6 +7,13 @@
 // one step. Whatever fails on the way, the new file is removed and the file
 // is left as it was, byte for byte (a file that was not there is not made).
 // A link is followed: its target is the file written.
+//
+// The new file is named after the file, a dot and six hexadecimal digits
+// ("pref.vrn.3fa9c0"), and locked (flock) by its writer until it has taken
+// the name or gone. A writer that died on the way (a crash, a kill, a power
+// cut) leaves its new file behind, unlocked: the next write of the same file
+// removes every such leftover, and nothing else (not a file of another
+// name, nor one a live writer still holds).
 #include <QByteArrayView>
 #include <QString>
 
@@ -29,10 +36,21 @@ private:
     int errore_ = 0;
 };
 
+// The system's calls that put the new file on the disk, apart so that a
+// test can make them fail as a disk may: at the sync (a disk that took the
+// bytes into memory and then found no room for them), at the closing (a
+// network disk that tells a refused write only then).
+struct ChiamateDisco {
+    int (*sincronizza)(int fd);
+    int (*chiudi)(int fd);
+    static ChiamateDisco sistema();
+};
+
 class FileIntero {
 public:
-    // The new file, made beside `percorso`.
-    explicit FileIntero(const QString& percorso);
+    // The new file, made beside `percorso`, once the leftovers of writers
+    // of that file that died are gone.
+    explicit FileIntero(const QString& percorso, ChiamateDisco chiamate = ChiamateDisco::sistema());
     // Unless confirmed, the new file is removed.
     ~FileIntero();
     FileIntero(const FileIntero&) = delete;
@@ -48,9 +66,12 @@ public:
 private:
     void fallisci(int errore);
     void scarta();
+    void liberaBlocco();
 
+    ChiamateDisco chiamate_;
     QString percorso_, nuovo_;
     int fd_ = -1;
+    int blocco_ = -1;  // the new file's lock, held until it has the name or is gone
     int errore_ = 0;
     bool confermato_ = false;
 };

@@ -48,7 +48,7 @@ struct Colonna {
 };
 constexpr Colonna kInfo[12] = {{0, 690, "Alt"},    {690, 600, "Peso"}, {1290, 480, "Pas"},        {1770, 480, "Vel"},
                                {2250, 480, "Dif"}, {2730, 480, "T2"},  {3210, 480, "T3"},         {3690, 480, "Rim"},
-                               {4170, 480, "Res"}, {4650, 480, "Exp"}, {5130, 1065, "Stip/Anni"}, {5940, 255, ""}};
+                               {4170, 480, "Res"}, {4650, 480, "Exp"}, {5130, 1065, "Stip/Anni"}, {5985, 210, ""}};
 // the percentages wide enough for "100%" beside "100%"
 constexpr Colonna kStat[13] = {{0, 360, "PG"},    {360, 480, "Pts"}, {840, 480, "Val"},  {1320, 480, "Min"}, {1800, 480, "Voto"},
                                {2280, 600, "%2"}, {2880, 600, "%3"}, {3480, 600, "%tl"}, {4080, 360, "As"},  {4440, 360, "Pr"},
@@ -311,8 +311,6 @@ bool Rosa::azione(const std::function<void()>& f) { return EseguiAzione(f, Titol
 void Rosa::CaricaGiocatori() {
     azione([this] { righe_ = CaricaRosa(vista_.squadra, !vista_.avversaria); });
     for (int r = 0; r < RigheRosa; ++r) mostraRiga(r);
-    Label7->setText(FormatoNumero(MediaForzaRighe(righe_, 0, 5), 0));
-    Label8->setText(FormatoNumero(MediaForzaRighe(righe_, 5, 12), 0));
     mostraSelezione();
     CaricaStatistiche();
 }
@@ -402,10 +400,13 @@ void Rosa::MostraSezione(Sezione s) {
 // ---- the court --------------------------------------------------------------
 
 void Rosa::CaricaQuintetto() {
-    std::array<PostoCampo, 5> posti;
-    azione([&] { posti = corvana::CaricaQuintetto(vista_.squadra); });
+    CampoRosa campo;
+    azione([&] { campo = corvana::CaricaQuintetto(vista_.squadra); });
+    // The averages beside the court: the five who start, the rest of the twelve.
+    Label7->setText(FormatoNumero(campo.mediaQuintetto, 0));
+    Label8->setText(FormatoNumero(campo.mediaPanchina, 0));
     for (int k = 0; k < 5; ++k) {
-        const PostoCampo& p = posti[static_cast<size_t>(k)];
+        const PostoCampo& p = campo.quintetto[static_cast<size_t>(k)];
         const PostoCampo5& c = kPosti[k];
         Posto& w = Posti[static_cast<size_t>(k)];
         // A place without a starter shows nothing but the jersey.
@@ -501,22 +502,13 @@ void Rosa::ClicNome(int riga) {
         mostraSelezione();
         return;
     }
-    const int a = std::min(selezionata_, riga), b = std::max(selezionata_, riga);
-    GiocatoreRosa& ga = righe_[static_cast<size_t>(a)];
-    GiocatoreRosa& gb = righe_[static_cast<size_t>(b)];
+    const int a = selezionata_;
+    const int idA = righe_[static_cast<size_t>(a)].id, idB = righe_[static_cast<size_t>(riga)].id;
     bool fatto = false;
-    if (!azione([&] { fatto = ScambiaGiocatori(ga.id, a, gb.id, b); }) || !fatto) return;
+    if (!azione([&] { fatto = ScambiaGiocatori(idA, a, idB, riga); }) || !fatto) return;
     selezionata_ = -1;
-    std::swap(ga, gb);
-    ga.posiz = a + 1;
-    gb.posiz = b + 1;
-    mostraRiga(a);
-    mostraRiga(b);
-    Label7->setText(FormatoNumero(MediaForzaRighe(righe_, 0, 5), 0));
-    Label8->setText(FormatoNumero(MediaForzaRighe(righe_, 5, 12), 0));
-    mostraSelezione();
-    CaricaStatistiche();
-    CaricaQuintetto();
+    // The club placed anew: the grid and the court read it again together.
+    RicaricaRosa();
 }
 
 void Rosa::RicaricaRosa() {

@@ -76,8 +76,9 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaSt
     // The career table.
     Tabella = NuovaTabella(
         this, {"Anno", "", "Pg", "Pts", "T2", "T3", "Tl", "A", "Pr", "Pp", "Ri", "Ff", "Fs", "St", "Val", "Min", "Voto", "MVP"},
-        // "100%", three-figure games and "Voto" and "MVP" whole
-        {41, 16, 27, 31, 37, 37, 37, 24, 24, 24, 24, 24, 24, 24, 31, 31, 32, 31});
+        // "100%" and a match's "10/22", three-figure games, two-figure assists and rebounds a game, the star and "Voto"
+        // and "MVP" whole; "Medie" and "High" across the year and the star
+        {36, 20, 27, 31, 38, 38, 38, 31, 24, 24, 31, 24, 24, 24, 31, 31, 32, 31});
     Tabella->setObjectName(QStringLiteral("Tabella"));
     QFont piccolo = font();
     piccolo.setPointSizeF(7.5);
@@ -89,6 +90,7 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaSt
     Tabella->verticalHeader()->setDefaultSectionSize(Tw(240));
     Tabella->setRowCount(kStagioni + 2);
     Tabella->setGeometry(Tw(240), Tw(4695), Tw(8040), Tabella->horizontalHeader()->height() + (kStagioni + 2) * Tw(240) + 2);
+    for (int r : {kStagioni, kStagioni + 1}) Tabella->setSpan(r, 0, 1, 2);
     Tabella->horizontalHeaderItem(17)->setToolTip(QStringLiteral("MVP"));
     frecce(8400, 4950, 6930, Tabella->geometry());
 

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace corvana {
 
@@ -85,6 +86,9 @@ QTableWidget* NuovaTabella(QWidget* padre, const QStringList& intestazioni, cons
         QStringLiteral("QTableWidget { background: white; alternate-background-color: rgb(255,255,128); } "
                        "QTableWidget::item { padding: 0px; } "
                        "QHeaderView::section { background: rgb(38,52,74); color: white; font-weight: bold; border: none; padding: 0px; }"));
+    // every column at the width given, the narrowest too: the header would
+    // widen it to its style's least and push the last ones past the edge
+    if (!larghezze.empty()) t->horizontalHeader()->setMinimumSectionSize(*std::min_element(larghezze.begin(), larghezze.end()));
     for (size_t c = 0; c < larghezze.size(); ++c) t->setColumnWidth(static_cast<int>(c), larghezze[c]);
     return t;
 }

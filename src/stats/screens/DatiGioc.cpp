@@ -95,8 +95,9 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     lblInf->hide();
 
     // Career and trophies.
+    // two-figure assists and rebounds a game whole
     Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"},
-                            {38, 180, 26, 34, 38, 38, 38, 30, 30, 30, 34, 34});
+                            {38, 180, 26, 34, 38, 38, 38, 31, 31, 30, 34, 34});
     Carriera->setObjectName(QStringLiteral("Carriera"));
     Carriera->setGeometry(TwRect(120, 3000, 8340, 2700));
     Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

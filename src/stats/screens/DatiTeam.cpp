@@ -81,8 +81,9 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     for (QWidget* p : {PnlA, PnlB, pnlC}) p->setGeometry(pannello);
 
     Rosa = NuovaTabella(PnlA, {"", "Roster Squadra", "", "", "", "", "Pg", "Pts", "2p", "3p", "tl", "A", "Ri", "Pr", "Val", "Min"},
-                        // the header's title and the longest surname with the age whole
-                        {24, 112, 28, 40, 70, 16, 22, 34, 38, 38, 38, 31, 31, 29, 34, 41});
+                        // the header's title and the longest surname with the age whole, the flags and
+                        // the injury's mark
+                        {25, 112, 28, 40, 70, 25, 25, 34, 38, 38, 38, 31, 31, 29, 34, 41});
     Rosa->setObjectName(QStringLiteral("Rosa"));
     Rosa->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Rosa->horizontalHeaderItem(1)->setFont(font());
@@ -123,7 +124,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     PrecFuori = EtichettaScheda(PnlB, {}, 6960, 5025, 2055);
 
     const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
-    const std::vector<int> largTr{58, 36, 200, 22, 200, 100};
+    const std::vector<int> largTr{58, 36, 200, 25, 200, 100};
     barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, 9615);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));

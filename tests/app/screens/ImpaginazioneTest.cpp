@@ -4,12 +4,15 @@
 // the base's club of the widest name (and its arena), every player as the
 // widest surname and first name, every national team as the widest nation,
 // the shooting percentages at 100%, a club at twelve players with its best
-// player listed, four pending negotiations; loaded from the load screen by
+// player listed, four pending negotiations, every figure a table shows at
+// its widest (CifrePiuLarghe; the live match and its summary at the end of
+// their widest game, PartitaPiuLarga); loaded from the load screen by
 // the player, and taken by clicks through the season's end (the coach
 // staying at his club), the summer's draw and the friendlies planner (a
 // friendly in the base's widest town, away and at home) to the next
 // season's first matches. On
-// each screen of the table no caption is cut or drawn over another (see
+// each screen of the table no caption is cut or drawn over another, no
+// table's cell or header is cut or off its column (see
 // support/Impaginazione.h), no picture button is shrunk or stretched, no
 // logo or flag is drawn out of its shape or against a line of the
 // background, a window that opens over the game stays inside it, the
@@ -47,11 +50,13 @@
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "eurocups/screens/CoppeEuro.h"
 #include "eurocups/screens/CoppeUleb.h"
 #include "eurocups/screens/Sorteggio.h"
 #include "frame/Ricostruzione.h"
+#include "frame/RiepilogoGara.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
@@ -63,9 +68,11 @@
 #include "market/screens/Cerca.h"
 #include "market/screens/Mercato.h"
 #include "market/screens/Trasferimenti.h"
+#include "matchday/screens/Attesa.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/Convocazioni.h"
 #include "nationals/screens/SorteggioNazionale.h"
+#include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Rotella.h"
 #include "prematch/screens/Amichevoli.h"
@@ -547,13 +554,14 @@ QStringList ListeFuoriRotella(QWidget* s) {
 }
 
 // What is wrong on screen `s` of the desk `desk` read as row `r` says: its
-// captions (also against the lines of its background), its title (the bold
+// captions and tables (the cells and headers looked at counted in `tabelle`;
+// also against the lines of its background), its title (the bold
 // caption its top band shows), the sizes of its buttons' captions, its
 // strength bars and lists, what the row asks for, and the screen itself
 // past the desk's edges.
-QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r) {
+QStringList Difetti(QWidget* s, QWidget* desk, const SchermoDaLeggere& r, test::ConteggioTabelle* tabelle) {
     test::Elabora();
-    QStringList d = test::DifettiImpaginazione(s);
+    QStringList d = test::DifettiImpaginazione(s, tabelle);
     if (r.lineeSfondo) d << test::TestiSulleLinee(s);
     d << test::PulsantiSulleLinee(s) << test::FigureSulleLinee(s) << test::PannelliVuoti(s);
     d << DidascalieDiverse(s) << DidascalieIllegibili(s);
@@ -593,6 +601,16 @@ QStringList PiuLargo(Database& base, const QString& sql) {
     return largo;
 }
 
+// The number of the career's tables in the save `sav` (its last career's).
+QString NumeroCarriera(Database& sav) {
+    QString n;
+    Cursore c = sav.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'Squadre%'"));
+    static const QRegularExpression carriera(QStringLiteral("^Squadre_(\\d+)$"));
+    while (c.next())
+        if (const auto m = carriera.match(c.valore(0).toString()); m.hasMatch()) n = m.captured(1);
+    return n;
+}
+
 // The season in the installation folder `cartella` filled with the base's
 // longest names and the widest figures. The clubs take in turn the name and
 // town of the base's club of the widest name and town, of the widest name
@@ -608,13 +626,7 @@ QStringList PiuLargo(Database& base, const QString& sql) {
 void NomiPiuLunghi(const QString& cartella) {
     auto base = Database::apri(cartella + QStringLiteral("DATA/BASE.vrn"), PasswordGioco());
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
-    QString n;  // the career's tables' number
-    {
-        Cursore c = sav->query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name LIKE 'Squadre%'"));
-        static const QRegularExpression carriera(QStringLiteral("^Squadre_(\\d+)$"));
-        while (c.next())
-            if (const auto m = carriera.match(c.valore(0).toString()); m.hasMatch()) n = m.captured(1);
-    }
+    const QString n = NumeroCarriera(*sav);
     ASSERT_FALSE(n.isEmpty());
     const auto tab = [&](const char* t) { return QLatin1String(t) + n; };
     const QString club = QStringLiteral("FROM SQUADRE_BASE WHERE Id < 900 AND Serie NOT LIKE 'NAZ%'");
@@ -676,11 +688,114 @@ void NomiPiuLunghi(const QString& cartella) {
             {kClub, kClub, migliore});
 }
 
+// ---- the widest figures -----------------------------------------------------------------------
+
+// The widest money a row of the game's tables holds: five figures of
+// thousands, as the base's salaries and a played season's fees reach, each
+// figure a nine.
+constexpr double kSoldiPiuLarghi = 99999;
+
+// The widest a player's points, valuation, rebounds and assists a game
+// reach: two figures.
+constexpr double kMediaPiuLarga = 22.2;
+
+// The season in the installation folder `cartella` with every figure its
+// tables show at the widest a season of the game reaches. The first player
+// of every club (in the line-up's order) has the widest season a player
+// has, in the league and the cups: 48 games (two figures), points,
+// valuation, rebounds and assists at two figures a game (22.2, a season's
+// total of four), minutes at 40, steals, turnovers, blocks and fouls drawn
+// at one (2.2), so that his club's together stay at the figures a club's
+// reach (three of valuation and minutes a game, two of the rest); fouls at
+// the five that send him off, his grade at the top one (10), his shooting
+// whole (100%); his last game with the user's club is the widest a player
+// has (as PartitaPiuLarga's), and he is paid the widest salary. Every game played has a
+// score of three figures, each side a hundred points more (every margin,
+// and so every standing, as it was); every transfer has the widest fee; the
+// transfer-listed best player has the highest strength a player reaches,
+// his price five figures of thousands.
+void CifrePiuLarghe(const QString& cartella) {
+    auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
+    Database& db = *sav;
+    const QString n = NumeroCarriera(db);
+    ASSERT_FALSE(n.isEmpty());
+    const auto tab = [&](const char* t) { return QLatin1String(t) + n; };
+    const QString primi = QStringLiteral("(SELECT (SELECT Id FROM %1 G WHERE G.Squadra = S.Squadra ORDER BY Posiz, Id LIMIT 1) FROM %1 S "
+                                         "GROUP BY Squadra)")
+                              .arg(tab("Giocatori_"));
+    constexpr int kPartite = 48;
+    const auto aPartita = [](double media) { return std::floor(media * kPartite); };
+    for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
+        db.exec(QStringLiteral("UPDATE %1 SET PG = ?1, PT = ?2, VAL = ?2, A = ?2, RI = ?2, MINU = ?3, PR = ?4, PP = ?4, ST = ?4, FS = ?4, "
+                               "F = ?5, VOTO = ?6, T2 = ?2, S2 = ?2, T3 = ?2, S3 = ?2, TLT = ?2, TLS = ?2 WHERE Id IN %2")
+                    .arg(tab(t), primi),
+                {kPartite, aPartita(kMediaPiuLarga), aPartita(40), aPartita(2.2), aPartita(5), aPartita(10)});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET PT = 60, VAL = 60, MINU = 40, A = 22, RI = 22, PR = 2, PP = 2, ST = 2, FS = 2, F = 5, VOTO = 10, "
+                       "S2 = 10, T2 = 22, S3 = 10, T3 = 20, TLS = 10, TLT = 10 WHERE rowid IN (SELECT max(rowid) FROM %1 WHERE Id IN %2 "
+                       "GROUP BY Id)")
+            .arg(tab("Giocatori_Carriera_"), primi));
+    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ? WHERE Id IN %2").arg(tab("Giocatori_"), primi), {kSoldiPiuLarghi});
+    db.exec(QStringLiteral("UPDATE %1 SET PF = PF + 100, PS = PS + 100 WHERE PF <> 0 OR PS <> 0").arg(tab("Calendario_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Cifra = ?").arg(tab("Trasferimenti_")), {kSoldiPiuLarghi});
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = 989 WHERE Id = (SELECT Id FROM %1 WHERE Mercato = 1 ORDER BY Forza DESC, Id LIMIT 1)")
+                .arg(tab("Giocatori_")));
+}
+
+// How many captions and table cells of screen `s` show the widest average
+// CifrePiuLarghe gives a season: the widest figures on screen.
+int MediePiuLarghe(QWidget* s) {
+    const QString larga = FormatoNumero(kMediaPiuLarga, 1);
+    int n = 0;
+    for (QLabel* l : s->findChildren<QLabel*>()) n += test::impaginazione::Visibile(l, s) && l->text() == larga;
+    for (QTableWidget* t : s->findChildren<QTableWidget*>()) {
+        if (!test::impaginazione::Visibile(t, s)) continue;
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) n += t->item(r, c) && t->item(r, c)->text() == larga;
+    }
+    return n;
+}
+
+// The live match `p` at the end of its widest game, each figure at the
+// most figures the engine gives it: every player of both sides 40 minutes,
+// five fouls, two steals, two turnovers and two fouls drawn; the first four
+// two figures of shots made and taken, of points, assists and rebounds, and
+// two blocks, the bench a valuation below zero. So each side has three
+// figures of points and valuation, two of every other count but its blocks,
+// and its free throws whole (100%).
+void PartitaPiuLarga(Partita& p) {
+    for (int lato : {0, 12}) {
+        for (int k = 1; k <= 12; ++k) {
+            RigaGara& r = p.TabellaGara[static_cast<size_t>(lato + k)];
+            if (!r.Presente) continue;
+            const double d = k <= 4 ? 1 : 0;
+            r.S2 = 10 * d;
+            r.T2 = 22 * d;
+            r.S3 = 10 * d;
+            r.T3 = 20 * d;
+            r.TLS = r.TLT = 10 * d;
+            r.pt = r.PuntiDaCanestri();
+            r.Min = 40;
+            r.A = r.RI = 22 * d;
+            r.ST = 2 * d;
+            r.PR = r.PP = r.Fs = 2;
+            r.F = 5;
+            r.VAL = k <= 4 ? 60 : -12;
+            r.ptScritto = r.valScritto = true;
+        }
+        const double punti = p.Totali(lato).pt;
+        (lato == 0 ? p.PuntiCasa : p.PuntiOspiti) = punti;
+        for (double& q : p.Quarti[lato == 0 ? 0 : 1]) q = punti / 4;
+    }
+}
+
 // ---- the walk -------------------------------------------------------------------------------
 
 class Percorso {
 public:
     std::map<QString, QStringList> difetti;
+    test::ConteggioTabelle tabelle;  // the table cells and headers looked at, in every view
+    int medieLarghe = 0;             // the widest averages of a season seen, in every view
     void cammina();
 
 private:
@@ -699,6 +814,8 @@ private:
     QPointer<QWidget> ultimaModale_;            // the modal window seen last
     QPointer<Gara> gara_;
     test::Posizioni inizioGara_;
+    // the summary of the user's match as the live match was looked at, its figures at their widest
+    std::optional<RiepilogoGara> riepilogoLargo_;
     // The choice to make in the next group picker or drop-down list, and
     // what came of it: the picker opened, the choice made (its text), or
     // the picker had no such choice.
@@ -709,7 +826,8 @@ private:
 
 void Percorso::guarda(const SchermoDaLeggere& r, QWidget* s, const QString& vista) {
     const QString nome = vista.isEmpty() ? Vista(r) : vista;
-    QStringList d = Difetti(s, desk_, r);
+    QStringList d = Difetti(s, desk_, r, &tabelle);
+    medieLarghe += MediePiuLarghe(s);
     if (test::SchermateRichieste())
         test::SalvaSchermata(s->isWindow() ? s : g_->frame(),
                              QStringLiteral("impaginazione_%1.png").arg(QString(nome).replace(u'/', u'_').replace(u' ', u'_')));
@@ -763,9 +881,25 @@ bool Percorso::modale(QWidget* m) {
             test::Elabora();
             inizioGara_ = test::PosizioniDi(g);
         } else if (g->terminata() && !difetti.count(QStringLiteral("Gara"))) {
+            // at the end of its widest game, and the summary of that game;
+            // the match's own figures back once looked at
+            Partita& p = g->partita();
+            const Partita giocata = p;
+            PartitaPiuLarga(p);
+            p.AggiornaSchermo();
+            riepilogoLargo_ = CreaRiepilogo(p);
+            for (QTableWidget* t : g->Tabellino)
+                if (const QTableWidgetItem* totale = t->item(12, 6); !totale || totale->text() != QLatin1String("240"))
+                    difetti[QStringLiteral("Gara")] << QStringLiteral("the widest points of a side not in its box score: %1")
+                                                           .arg(totale ? totale->text() : QStringLiteral("no cell"));
             for (const SchermoDaLeggere& r : Schermi())
                 if (QLatin1String(r.nome) == QLatin1String("Gara")) guarda(r, g);
             difetti[QStringLiteral("Gara")] << test::PosizioniCambiate(g, inizioGara_);
+            p.TabellaGara = giocata.TabellaGara;
+            p.PuntiCasa = giocata.PuntiCasa;
+            p.PuntiOspiti = giocata.PuntiOspiti;
+            p.Quarti = giocata.Quarti;
+            p.AggiornaSchermo();
         }
         return false;
     }
@@ -951,6 +1085,7 @@ void Percorso::cammina() {
     g.prendi(resta);
     ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), kClub));
     NomiPiuLunghi(g.cartella().percorso());
+    CifrePiuLarghe(g.cartella().percorso());
     if (::testing::Test::HasFatalFailure()) return;
     g.frame()->resize(1280, 1024);
     desk_ = g.frame()->desk();
@@ -978,6 +1113,7 @@ void Percorso::cammina() {
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
             if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {
+                if (auto* w = qobject_cast<Wait*>(s); w && riepilogoLargo_) w->riempi(*riepilogoLargo_);
                 guarda(r, s);
                 viste(r, s, false);
             }
@@ -1014,6 +1150,12 @@ TEST(ImpaginazioneFiglio, EveryScreenOfTheTable) {
     // every view, the rows' own and the ones their buttons open
     for (const auto& [vista, d] : p.difetti)
         EXPECT_TRUE(d.isEmpty()) << vista.toStdString() << ":\n  " << d.join(QStringLiteral("\n  ")).toStdString();
+    // the tables and the widest figures the walk looked at (14905 cells, 833
+    // headers and 258 widest averages when these floors were set): a check
+    // that stops finding them, or a season no longer at its widest, fails here
+    EXPECT_GE(p.tabelle.celle, 14000) << "table cells looked at";
+    EXPECT_GE(p.tabelle.intestazioni, 780) << "table headers looked at";
+    EXPECT_GE(p.medieLarghe, 240) << "the widest averages seen";
 }
 
 // The display a process's windows stand on is made with its application,
@@ -1049,6 +1191,136 @@ TEST(Impaginazione, EveryScreenOfTheTableReadableAt1280x1024WithTheBasesLongestN
     EXPECT_TRUE(figlio.exitStatus() == QProcess::NormalExit && figlio.exitCode() == 0) << "the walk, in its own process:\n"
                                                                                        << rapporto.toStdString();
 }
+
+// ---- the table checks themselves ----------------------------------------------------
+
+// A fault of a table the layout checks must find, on a small screen made
+// with it and without it: the same screen, the one fault apart.
+struct TabellaDaControllare {
+    const char* nome;
+    const char* difetto;                       // what the checks say of it
+    std::function<void(QWidget*, bool)> crea;  // the screen, with the fault or without it
+    bool tabella = true;                       // a table whose cells and headers the checks count
+};
+void PrintTo(const TabellaDaControllare& t, std::ostream* os) { *os << t.nome; }
+
+// A table's widget of one column of `larghezza` pixels under `titolo`, its
+// header written as `verso` aligns it, its figures `cifre` at its right end.
+QTableWidget* TabellaDiCifre(QWidget* s, const QString& titolo, int larghezza, const QStringList& cifre,
+                             Qt::Alignment verso = Qt::AlignCenter) {
+    auto* t = new QTableWidget(static_cast<int>(cifre.size()), 1, s);
+    t->setHorizontalHeaderLabels({titolo});
+    t->horizontalHeaderItem(0)->setTextAlignment(verso | Qt::AlignVCenter);
+    t->verticalHeader()->hide();
+    t->setColumnWidth(0, larghezza);
+    for (int r = 0; r < static_cast<int>(cifre.size()); ++r) {
+        auto* it = new QTableWidgetItem(cifre[r]);
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->setItem(r, 0, it);
+    }
+    t->setGeometry(10, 10, larghezza + 20, 160);
+    return t;
+}
+
+// A column of captions under a caption heading it (none without a title),
+// as the game's lists draw them: each at `x`, `larghezza` wide, a row of 20
+// pixels apart.
+void ColonnaDiScritte(QWidget* s, const QString& titolo, Qt::Alignment versoTitolo, const QStringList& celle,
+                      const std::vector<Qt::Alignment>& versi, int x = 10, int larghezza = 80) {
+    if (!titolo.isEmpty()) {
+        auto* t = new QLabel(titolo, s);
+        t->setGeometry(x, 8, larghezza, 20);
+        t->setAlignment(versoTitolo | Qt::AlignVCenter);
+    }
+    for (int r = 0; r < static_cast<int>(celle.size()); ++r) {
+        auto* c = new QLabel(celle[r], s);
+        c->setGeometry(x, 30 + 20 * r, larghezza, 18);
+        c->setAlignment(versi[static_cast<size_t>(r)] | Qt::AlignVCenter);
+    }
+}
+
+const TabellaDaControllare kTabelleDaControllare[] = {
+    {"UnaCifraPiuLargaDellaSuaColonna", "cell cut",
+     [](QWidget* s, bool difetto) {
+         TabellaDiCifre(s, QStringLiteral("Pt"), difetto ? 20 : 40, {"88", "240"});
+     }},
+    {"UnTitoloPiuLargoDellaSuaColonna", "header cut",
+     [](QWidget* s, bool difetto) {
+         TabellaDiCifre(s, QStringLiteral("Valutazione"), difetto ? 40 : 90, {"8", "12"});
+     }},
+    {"UnTitoloAccantoAllaSuaColonna", "a header beside its column",
+     [](QWidget* s, bool difetto) {
+         TabellaDiCifre(s, QStringLiteral("€"), 120, {"9.758", "12.345"}, difetto ? Qt::AlignLeft : Qt::AlignRight);
+     }},
+    {"UnTitoloAccantoAllaSuaColonnaDiScritte", "a header beside its column",
+     [](QWidget* s, bool difetto) {
+         ColonnaDiScritte(s, QStringLiteral("€"), difetto ? Qt::AlignLeft : Qt::AlignRight, {"9.758", "12.345", "6.168", "99.999"},
+                          {4, Qt::AlignRight});
+     }},
+    {"UnaScrittaFuoriDallaSuaColonna", "a cell beside its column",
+     [](QWidget* s, bool difetto) {
+         ColonnaDiScritte(s, QStringLiteral("Ruolo"), Qt::AlignLeft, {"PM", "AP/AG", "C", "G"},
+                          {Qt::AlignLeft, difetto ? Qt::AlignRight : Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}, 10, 200);
+     }},
+    {"UnaTestataScrittaConGliSpazi", "words set out in columns with blanks",
+     [](QWidget* s, bool difetto) {
+         // the header one caption set out with blanks over two columns, or a title over each
+         if (difetto) {
+             auto* l = new QLabel(QStringLiteral("Giocatore                      Squadra"), s);
+             l->setGeometry(10, 8, 300, 20);
+         }
+         const QString giocatore = difetto ? QString() : QStringLiteral("Giocatore"),
+                       squadra = difetto ? QString() : QStringLiteral("Squadra");
+         ColonnaDiScritte(s, giocatore, Qt::AlignLeft, {"Bergamaschi", "Gudmundsson", "Rossi"}, {3, Qt::AlignLeft}, 10, 120);
+         ColonnaDiScritte(s, squadra, Qt::AlignLeft, {"Stambecchi", "Garonda", "Validea"}, {3, Qt::AlignLeft}, 150, 120);
+     },
+     false},
+    {"UnTitoloSullaLineaSottoLaFascia", "a line across the background",
+     [](QWidget* s, bool difetto) {
+         // the background: a dark picture with a title band whose edge is an orange line at y 36
+         QImage sfondo(s->size(), QImage::Format_RGB32);
+         sfondo.fill(QColor(30, 38, 52));
+         for (int y = 36; y < 38; ++y)
+             for (int x = 0; x < sfondo.width(); ++x) sfondo.setPixel(x, y, qRgb(240, 130, 40));
+         auto* fondo = new QLabel(s);
+         fondo->setGeometry(s->rect());
+         fondo->setPixmap(QPixmap::fromImage(sfondo));
+         auto* l = new QLabel(QStringLiteral("Corvana 2008"), s);
+         l->setGeometry(30, difetto ? 30 : 46, 300, 32);
+         l->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: bold;"));
+     },
+     false},
+};
+
+class ControlloTabelle : public ::testing::TestWithParam<TabellaDaControllare> {};
+
+// The layout checks find each fault of a table where it is, and nothing on
+// the same screen without it; the cells and headers they looked at are
+// counted either way.
+TEST_P(ControlloTabelle, FindsTheFaultAndNothingWithoutIt) {
+    test::Applicazione();
+    const TabellaDaControllare& caso = GetParam();
+    for (bool difetto : {true, false}) {
+        SCOPED_TRACE(difetto ? "with the fault" : "without it");
+        QWidget s;
+        s.resize(400, 200);
+        caso.crea(&s, difetto);
+        s.show();
+        test::Elabora();
+        test::ConteggioTabelle conta;
+        const QStringList d = test::DifettiImpaginazione(&s, &conta) + test::TestiSulleLinee(&s);
+        const QStringList trovati = d.filter(QLatin1String(caso.difetto));
+        if (difetto) EXPECT_FALSE(trovati.isEmpty()) << d.join(u'\n').toStdString();
+        else EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+        if (caso.tabella) {
+            EXPECT_GE(conta.celle, 2);
+            EXPECT_GE(conta.intestazioni, 1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difetti, ControlloTabelle, ::testing::ValuesIn(kTabelleDaControllare),
+                         [](const ::testing::TestParamInfo<TabellaDaControllare>& i) { return std::string(i.param.nome); });
 
 // A group picker opened from a button at the foot of a screen that stands
 // low in the game's window (the leaders' C1 button) opens inside the window,

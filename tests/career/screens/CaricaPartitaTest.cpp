@@ -120,7 +120,7 @@ TEST_F(CaricaPartita, AFullDiskMetAfterTheLoadScreenWentBringsItBackAndTheNextCo
     ASSERT_TRUE(disco.pieno()) << "the load screen never went";
     ASSERT_EQ(g->messaggi().size(), messaggi + 1) << g->messaggi().join(u'\n').toStdString();
     // in the game's words (a file that may grow no more is a write the disk refused)
-    EXPECT_TRUE(g->messaggi().back().startsWith(QStringLiteral("Corvana 2008: Impossibile caricare la partita: Il disco ")) &&
+    EXPECT_TRUE(g->messaggi().back().startsWith(QStringLiteral("Partite Salvate: Impossibile caricare la partita: Il disco ")) &&
                 g->messaggi().back().contains(QStringLiteral("Non si è perso nulla di quanto già salvato")))
         << g->messaggi().back().toStdString();
     EXPECT_EQ(g->schermo(QStringLiteral("Menu")), nullptr) << "the menu in its place";

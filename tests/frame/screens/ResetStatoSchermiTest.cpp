@@ -17,10 +17,11 @@ using namespace corvana;
 namespace {
 
 // The screens' and the widgets' own process state goes back with the same
-// one reset: the music and its playlist, the groups the pickers and the national calendar
-// show, the progress window, the live action's timings, the animations'
-// speed, the asked exit, the missing pictures' log, the sound's stops;
-// each in every part, compared with a fresh one.
+// one reset: the screens registered, the music and its playlist, the groups
+// the pickers and the national calendar show, the progress window, the live
+// action's timings, the animations' speed, the asked exit, the missing
+// pictures' log, the sound's stops; each in every part, compared with a
+// fresh one.
 TEST(ResetStato, PutsTheScreensAndWidgetsStateBack) {
     // Their files join this program, registrations and all.
     [[maybe_unused]] volatile const void* collegati[] = {reinterpret_cast<const void*>(&AvviaMusica),
@@ -33,7 +34,7 @@ TEST(ResetStato, PutsTheScreensAndWidgetsStateBack) {
                                                          reinterpret_cast<const void*>(&ImmaginiMancanti),
                                                          reinterpret_cast<const void*>(&FermaAudio)};
     test::Applicazione();  // the music's probe makes its frame, players and timers
-    test::ControllaStatiRegistrati({"musica", "playlist", "ultimoGirone", "lettereGirone", "progressoGui", "tempiAzione", "accelerazione",
+    test::ControllaStatiRegistrati({"registroSchermi", "musica", "playlist", "ultimoGirone", "lettereGirone", "progressoGui", "tempiAzione", "accelerazione",
                                     "uscitaRichiesta", "immaginiMancanti", "arrestiAudio"});
 }
 

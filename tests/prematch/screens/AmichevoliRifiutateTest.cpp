@@ -55,8 +55,8 @@ struct Caso {
 
 const Caso kCasi[] = {
     {"disco_pieno_prima_delle_amichevoli", Guasto::DiscoPieno,
-     "Corvana 2008: Operazione non riuscita, nulla è stato modificato: Il disco è pieno", 2},
-    {"ora_del_salvataggio_dopo_le_amichevoli", Guasto::Timbro, "Corvana 2008: ", 1},
+     "Amichevoli: Operazione non riuscita, nulla è stato modificato: Il disco è pieno", 2},
+    {"ora_del_salvataggio_dopo_le_amichevoli", Guasto::Timbro, "Amichevoli: ", 1},
 };
 
 // The top bar's day, match and money.

@@ -13,12 +13,16 @@
 // (a player beyond the twelfth place who moves up counts, an unfit one at
 // the twelfth who does not play does not), and the five on the squad
 // screen's court and on the pre-match's are the five who start the live
-// match, after two starters left and after an arrival not yet placed.
+// match, after two starters left and after an arrival not yet placed; and
+// the line-up the player sets on the squad screen (a swap of two rows, the
+// automatic ordering) is the one the screen, the pre-match and the match
+// show.
 #include "core/Contesto.h"
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "market/screens/Contratti.h"
 #include "market/screens/MsgTaglio.h"
+#include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
 #include "squad/screens/Rosa.h"
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace corvana;
 
@@ -318,8 +323,189 @@ INSTANTIATE_TEST_SUITE_P(Casi, LimitiStranieriInCampo,
 // five who start the live match: after the starters of the third and fifth
 // places left (one sold from the contracts screen, one released there), and
 // after a player arrived at place 0, not yet placed in the line-up (the
-// match fields him first).
-enum class Cambio { DueTitolariVia, ArrivoAlPostoZero };
+// match fields him first). A third change keeps the players of the first
+// twelve places alone, the first of them injured.
+enum class Cambio { DueTitolariVia, ArrivoAlPostoZero, TitolareInfortunato };
+
+// What the player does on the squad screen once the squad changed: nothing,
+// a swap of the fifth starter's row with the first bench row (two clicks on
+// their names), or the automatic ordering.
+enum class Gesto { Nessuno, Scambio, Ordinamento };
+
+// The squad screen as it shows: its list (row by row, the empty rows left
+// out), its court and the averages beside the court.
+struct SchermoRosa {
+    QStringList lista, campo;
+    QString mediaQuintetto, mediaPanchina;
+
+    explicit SchermoRosa(const Rosa* r) {
+        for (const Rosa::Riga& w : r->Righe)
+            if (!Intero(w.Nome).trimmed().isEmpty()) lista << Intero(w.Nome).trimmed();
+        for (const Rosa::Posto& p : r->Posti) campo << Intero(p.NomeH).trimmed();
+        mediaQuintetto = r->Label7->text();
+        mediaPanchina = r->Label8->text();
+    }
+};
+
+// One user's player as the squad stands before the day: his strength, and
+// whether he is fit to play.
+struct Scheda {
+    double forza = 0;
+    bool inForma = false;
+};
+
+// The road: the league day's desk, the change, the squad screen opened from
+// the desk (where the fifth place's starter is released through the
+// contracts, and the gesture is made), then the squad screen opened once
+// more, and the day played by clicks.
+struct StradaDellaRosa {
+    AlGiornoDiLega s;
+    int venduto = 0, tagliato = 0, arrivato = 0;
+    // The squad screen before the gesture, after it, and opened again.
+    std::optional<SchermoRosa> prima, dopo, riaperta;
+    // The line-up the player set: the stored order once the gesture is made
+    // (by place, then by Id, as the grid orders them), and each player by
+    // name.
+    QStringList ordineSalvato;
+    std::map<QString, Scheda> schede;
+    // Places held by more than one of the club's players, as the squad
+    // screen was opened again.
+    int postiCondivisi = -1;
+    // The fifth place's starter is to be released; the squad screen was read.
+    bool taglia = false, letto = false;
+
+    StradaDellaRosa(Cambio cambio, Gesto gesto) {
+        if (!s.errore.isEmpty()) return;
+        const int utente = ctx().IdSquadraUtente;
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()), {utente});
+        if (cambio == Cambio::TitolareInfortunato) {
+            DbSav().exec(
+                QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Squadra = ? AND (Posiz > 12 OR Posiz < 1)").arg(Giocatori()),
+                {utente});
+            // injured as a match leaves him: no form left, a type and a return date
+            DbSav().exec(
+                QStringLiteral("UPDATE %1 SET Forma = 0, TIPOINF = 1, DATAINF = ? WHERE Squadra = ? AND Posiz = 1").arg(Giocatori()),
+                {s.giorno.piuGiorni(30).iso(), utente});
+        }
+        const std::vector<int> posti = PerPosto();
+        if (posti.size() < (cambio == Cambio::TitolareInfortunato ? 12u : 14u)) {
+            s.errore = QStringLiteral("la rosa ha %1 giocatori").arg(posti.size());
+            return;
+        }
+        venduto = posti[2];
+        tagliato = posti[4];
+
+        s.g.passo(QStringLiteral("Rosa"), [this, gesto](QWidget* w) {
+            auto* r = static_cast<Rosa*>(w);
+            if (taglia && NellaSquadra(tagliato)) {
+                test::Clicca(r->SSCommand11);
+                return;
+            }
+            if (r->sezione() != Rosa::Campo) test::Clicca(r->Sezioni[3]);
+            if (!prima) {
+                prima.emplace(r);
+                if (gesto == Gesto::Scambio) {
+                    test::Clicca(r->Righe[4].Nome);
+                    test::Clicca(r->Righe[5].Nome);
+                } else if (gesto == Gesto::Ordinamento) {
+                    test::Clicca(r->SSCommand1);
+                }
+                dopo.emplace(r);
+                leggiLaFormazione();
+            } else {
+                riaperta.emplace(r);
+                postiCondivisi = Conta(QStringLiteral("SELECT count(*) - count(DISTINCT Posiz) FROM %1 WHERE Squadra = ?").arg(Giocatori()),
+                                       {ctx().IdSquadraUtente});
+            }
+            letto = true;
+            test::Clicca(r->SSCommand10);
+        });
+        s.g.passo(QStringLiteral("Contratti"), [this](QWidget* w) {
+            auto* c = static_cast<Contratti*>(w);
+            for (size_t k = 0; k < c->righe().size(); ++k)
+                if (taglia && c->righe()[k].id == tagliato && NellaSquadra(tagliato)) {
+                    test::Clicca(c->Roster[k].Taglio);
+                    return;
+                }
+            for (size_t k = 0; k < c->righe().size(); ++k)
+                if (c->righe()[k].statoContratto == StatoContratto::Offerta) {
+                    test::Clicca(c->Roster[k].Lock);
+                    return;
+                }
+            test::Clicca(c->SSCommand10);
+        });
+        if (cambio == Cambio::DueTitolariVia) {
+            // Sold from the contracts the day's button opens (the squad keeps
+            // more than thirteen players, so that he sells), then released
+            // from the contracts the squad screen opens.
+            if (Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Giocatori()), {utente}) <= 13 ||
+                OffertaPer(venduto) == 0) {
+                s.errore = QStringLiteral("nessuna offerta possibile");
+                return;
+            }
+            s.g.gioca([this] { return !NellaSquadra(venduto); }, 60);
+            if (!s.g.errore().isEmpty() || NellaSquadra(venduto)) {
+                s.errore = QStringLiteral("la vendita non si è fatta: ") + s.g.errore();
+                return;
+            }
+            taglia = true;
+        } else if (cambio == Cambio::ArrivoAlPostoZero) {
+            // Another club's strongest player joins the club, written as the
+            // game writes a player's move to a club that has not placed him.
+            arrivato =
+                Conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra BETWEEN 1 AND 899 AND Squadra <> ? ORDER BY Forza DESC, Id LIMIT 1")
+                          .arg(Giocatori()),
+                      {utente});
+            DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, "
+                                        "Mercato = 0, SqPrestito = 0 WHERE Id = ?")
+                             .arg(Giocatori()),
+                         {utente, arrivato});
+        }
+        // The squad screen from the desk, and again once it closed after a gesture.
+        for (int volta = 0; volta < (gesto == Gesto::Nessuno ? 1 : 2); ++volta) {
+            letto = false;
+            s.g.apriRosa();
+            s.g.gioca([this] { return letto; }, 40);
+            if (!s.g.errore().isEmpty() || !letto) {
+                s.errore = QStringLiteral("la rosa non si legge: ") + s.g.errore();
+                return;
+            }
+        }
+        if (cambio == Cambio::DueTitolariVia && NellaSquadra(tagliato)) {
+            s.errore = QStringLiteral("il taglio non si è fatto");
+            return;
+        }
+        s.giocaIlGiorno();
+    }
+
+    void leggiLaFormazione() {
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Cognome, Nome, Forza, Forma <> 0 AND DATAINF IS NULL FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
+                .arg(Giocatori()),
+            {ctx().IdSquadraUtente});
+        while (c.next()) {
+            const QString nome = c.valore(0).toString() + u' ' + c.valore(1).toString();
+            ordineSalvato << nome;
+            schede[nome] = {c.valore(2).toDouble(), c.valore(3).toInt() != 0};
+        }
+    }
+
+    // The players of `ordine` the match fields, in its order: the fit ones,
+    // the first twelve of them.
+    QStringList inCampo(const QStringList& ordine) const {
+        QStringList r;
+        for (const QString& n : ordine)
+            if (r.size() < 12 && schede.count(n) && schede.at(n).inForma) r << n;
+        return r;
+    }
+
+    // The average strength of `nomi` over `posti` places.
+    QString media(const QStringList& nomi, int posti) const {
+        double somma = 0;
+        for (const QString& n : nomi) somma += schede.count(n) ? schede.at(n).forza : 0;
+        return FormatoNumero(somma / posti, 0);
+    }
+};
 
 struct CasoQuintetto {
     const char* nome;
@@ -331,89 +517,18 @@ void PrintTo(const CasoQuintetto& c, std::ostream* os) { *os << c.nome; }
 class QuintettoInCampo : public ::testing::TestWithParam<CasoQuintetto> {};
 
 TEST_P(QuintettoInCampo, TheSquadsCourtAndThePreMatchShowTheFiveWhoStartTheMatch) {
-    AlGiornoDiLega s;
-    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
-    const int utente = ctx().IdSquadraUtente;
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(Giocatori()), {utente});
-    const std::vector<int> posti = PerPosto();
-    ASSERT_GE(posti.size(), 14u);
-    const int venduto = posti[2], tagliato = posti[4];
-    int arrivato = 0;
-
-    // The squad screen, as the player opens it from the desk: its court read
-    // as it shows (a name cut to its place keeps it whole in its tooltip);
-    // from it, the contracts, where the fifth place's starter is released.
-    QStringList campo;
-    bool letto = false, taglia = false;
-    s.g.passo(QStringLiteral("Rosa"), [&](QWidget* w) {
-        auto* r = static_cast<Rosa*>(w);
-        if (taglia && NellaSquadra(tagliato)) {
-            test::Clicca(r->SSCommand11);
-            return;
-        }
-        if (r->sezione() != Rosa::Campo) test::Clicca(r->Sezioni[3]);
-        campo.clear();
-        for (const Rosa::Posto& p : r->Posti) campo << Intero(p.NomeH).trimmed();
-        letto = true;
-        test::Clicca(r->SSCommand10);
-    });
-    s.g.passo(QStringLiteral("Contratti"), [&](QWidget* w) {
-        auto* c = static_cast<Contratti*>(w);
-        for (size_t k = 0; k < c->righe().size(); ++k)
-            if (taglia && c->righe()[k].id == tagliato && NellaSquadra(tagliato)) {
-                test::Clicca(c->Roster[k].Taglio);
-                return;
-            }
-        for (size_t k = 0; k < c->righe().size(); ++k)
-            if (c->righe()[k].statoContratto == StatoContratto::Offerta) {
-                test::Clicca(c->Roster[k].Lock);
-                return;
-            }
-        test::Clicca(c->SSCommand10);
-    });
-    if (GetParam().cambio == Cambio::DueTitolariVia) {
-        // Sold from the contracts the day's button opens (the squad keeps
-        // more than thirteen players, so that he sells), then released from
-        // the contracts the squad screen opens.
-        ASSERT_GT(Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(Giocatori()), {utente}), 13);
-        ASSERT_GT(OffertaPer(venduto), 0);
-        s.g.gioca([&] { return !NellaSquadra(venduto); }, 60);
-        ASSERT_TRUE(s.g.errore().isEmpty()) << s.g.errore().toStdString();
-        ASSERT_FALSE(NellaSquadra(venduto));
-        taglia = true;
+    StradaDellaRosa r(GetParam().cambio, Gesto::Nessuno);
+    ASSERT_TRUE(r.s.errore.isEmpty()) << r.s.errore.toStdString();
+    ASSERT_TRUE(r.dopo);
+    ASSERT_GE(r.s.inizio.size(), 5);
+    const QStringList titolari = r.s.inizio.mid(0, 5);
+    EXPECT_EQ(r.dopo->campo, titolari);
+    EXPECT_EQ(r.s.campoPrePartita, titolari);
+    if (r.arrivato) {
+        EXPECT_EQ(titolari.value(0), AlGiornoDiLega::Nome(r.arrivato));
     } else {
-        // Another club's strongest player joins the club, written as the
-        // game writes a player's move to a club that has not placed him.
-        arrivato =
-            Conta(QStringLiteral("SELECT Id FROM %1 WHERE Squadra BETWEEN 1 AND 899 AND Squadra <> ? ORDER BY Forza DESC, Id LIMIT 1")
-                      .arg(Giocatori()),
-                  {utente});
-        ASSERT_GT(arrivato, 0);
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, "
-                                    "Mercato = 0, SqPrestito = 0 WHERE Id = ?")
-                         .arg(Giocatori()),
-                     {utente, arrivato});
-    }
-    letto = false;
-    s.g.apriRosa();
-    s.g.gioca([&] { return letto; }, 40);
-    ASSERT_TRUE(s.g.errore().isEmpty()) << s.g.errore().toStdString();
-    ASSERT_TRUE(letto);
-    if (GetParam().cambio == Cambio::DueTitolariVia) {
-        ASSERT_FALSE(NellaSquadra(tagliato));
-    }
-
-    s.giocaIlGiorno();
-    ASSERT_TRUE(s.errore.isEmpty()) << s.errore.toStdString();
-    ASSERT_GE(s.inizio.size(), 5);
-    const QStringList titolari = s.inizio.mid(0, 5);
-    EXPECT_EQ(campo, titolari);
-    EXPECT_EQ(s.campoPrePartita, titolari);
-    if (arrivato) {
-        EXPECT_EQ(titolari.value(0), AlGiornoDiLega::Nome(arrivato));
-    } else {
-        EXPECT_FALSE(titolari.contains(AlGiornoDiLega::Nome(venduto)));
-        EXPECT_FALSE(titolari.contains(AlGiornoDiLega::Nome(tagliato)));
+        EXPECT_FALSE(titolari.contains(AlGiornoDiLega::Nome(r.venduto)));
+        EXPECT_FALSE(titolari.contains(AlGiornoDiLega::Nome(r.tagliato)));
     }
 }
 
@@ -421,5 +536,64 @@ INSTANTIATE_TEST_SUITE_P(Casi, QuintettoInCampo,
                          ::testing::Values(CasoQuintetto{"DueTitolariVia", Cambio::DueTitolariVia},
                                            CasoQuintetto{"ArrivoAlPostoZero", Cambio::ArrivoAlPostoZero}),
                          [](const ::testing::TestParamInfo<CasoQuintetto>& i) { return std::string(i.param.nome); });
+
+// The line-up the player sets on the squad screen once the squad changed is
+// the one every place shows and the match fields: the screen's list at once
+// and on a new opening, its court and the averages beside it, the
+// pre-match's court and the live match's box score as it opens; and no two
+// of the club's players share a place. A swap of the fifth starter's row
+// with the first bench row after a sale and a release left two places empty,
+// and after an arrival at place 0; the automatic ordering with an injured
+// starter and twelve players, the injured one then the twelfth, who does
+// not play.
+struct CasoFormazione {
+    const char* nome;
+    Cambio cambio;
+    Gesto gesto;
+};
+
+void PrintTo(const CasoFormazione& c, std::ostream* os) { *os << c.nome; }
+
+class FormazioneInCampo : public ::testing::TestWithParam<CasoFormazione> {};
+
+TEST_P(FormazioneInCampo, WhatThePlayerSetsOnTheSquadScreenIsWhatEveryPlaceShowsAndTheMatchFields) {
+    const CasoFormazione& caso = GetParam();
+    StradaDellaRosa r(caso.cambio, caso.gesto);
+    ASSERT_TRUE(r.s.errore.isEmpty()) << r.s.errore.toStdString();
+    ASSERT_TRUE(r.prima && r.dopo && r.riaperta);
+
+    // What the player set: the list as it stood with the two rows swapped,
+    // or the order the automatic ordering wrote.
+    QStringList atteso = r.prima->lista;
+    if (caso.gesto == Gesto::Scambio) {
+        ASSERT_GE(atteso.size(), 6);
+        atteso.swapItemsAt(4, 5);
+    } else {
+        atteso = r.ordineSalvato;
+        // the ordering changed who starts: the court had to be read again
+        ASSERT_NE(r.prima->campo, r.inCampo(atteso).mid(0, 5));
+    }
+    const QStringList dodici = r.inCampo(atteso), cinque = dodici.mid(0, 5);
+    ASSERT_EQ(cinque.size(), 5);
+
+    for (const SchermoRosa* schermo : {&*r.dopo, &*r.riaperta}) {
+        SCOPED_TRACE(schermo == &*r.dopo ? "the squad screen after the gesture" : "the squad screen opened again");
+        EXPECT_EQ(schermo->lista, atteso);
+        EXPECT_EQ(schermo->campo, cinque);
+        EXPECT_EQ(schermo->mediaQuintetto, r.media(cinque, 5));
+        EXPECT_EQ(schermo->mediaPanchina, r.media(dodici.mid(5), 7));
+    }
+    EXPECT_EQ(r.ordineSalvato, atteso);
+    EXPECT_EQ(r.postiCondivisi, 0);
+    EXPECT_EQ(r.s.campoPrePartita, cinque);
+    EXPECT_EQ(r.s.inizio, dodici);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FormazioneInCampo,
+                         ::testing::Values(CasoFormazione{"ScambioDopoVenditaETaglio", Cambio::DueTitolariVia, Gesto::Scambio},
+                                           CasoFormazione{"ScambioConArrivoAlPostoZero", Cambio::ArrivoAlPostoZero, Gesto::Scambio},
+                                           CasoFormazione{"OrdinamentoConTitolareInfortunato", Cambio::TitolareInfortunato,
+                                                          Gesto::Ordinamento}),
+                         [](const ::testing::TestParamInfo<CasoFormazione>& i) { return std::string(i.param.nome); });
 
 }  // namespace

@@ -302,14 +302,14 @@ EsitoRitiro Ritiro(bool rifiutato) {
 
 // A button of the squad's screens runs through the game's one runner: the
 // camp's write refused, the player reads that nothing was changed under the
-// camp's title and the camp stays; clicked again, the camp ends as without
+// screen's title and the camp stays; clicked again, the camp ends as without
 // the refusal, the same fatigue drawn.
 TEST(SchermiSquadraRitentati, TheCampRefusedThenClickedAgainEndsAsWithoutTheRefusal) {
     const EsitoRitiro intero = Ritiro(false);
     const EsitoRitiro ritentato = Ritiro(true);
     ASSERT_FALSE(intero.tabelle.isEmpty());
     ASSERT_EQ(ritentato.detti.size(), 1);
-    EXPECT_TRUE(ritentato.detti[0].startsWith(QStringLiteral("Allenamenti: Operazione non riuscita, nulla è stato modificato: ")))
+    EXPECT_TRUE(ritentato.detti[0].startsWith(QStringLiteral("Schemi: Operazione non riuscita, nulla è stato modificato: ")))
         << ritentato.detti[0].toStdString();
     EXPECT_TRUE(ritentato.rimasto);
     EXPECT_EQ(test::TabelleDiverse(ritentato.tabelle, intero.tabelle), "");
