@@ -323,8 +323,8 @@ public:
             }
         }
         sentinella_.stop();
-        EXPECT_TRUE(finito || !aperto || resoconto_.chiuso) << nome_.toStdString() << " closed more than " << kRiaperture
-                                       << " times before every control was touched";
+        EXPECT_TRUE(finito || !aperto || resoconto_.chiuso)
+            << nome_.toStdString() << " closed more than " << kRiaperture << " times before every control was touched";
         resoconto_.aperto = aperto || modaleSchermo_;
         resoconto_.rifiutate = rifiuti_.rifiutate() - porta_.rifiutateDellaScrivania();
         return resoconto_;
@@ -590,8 +590,8 @@ private:
         // whatever screen's click ran the step that stopped (a write refused)
         const bool fermata = FineStagioneFermata() && box->Titolo->text() == QLatin1String(kTitoloFineStagione);
         resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(),
-                                    fermata ? QLatin1String(kTitoloFineStagione) : atteso(),
-                                    DiceUnGuasto(box->msg->text()), porta_.dellaScrivania()});
+                                    fermata ? QLatin1String(kTitoloFineStagione) : atteso(), DiceUnGuasto(box->msg->text()),
+                                    porta_.dellaScrivania()});
         SulBersaglio(box->cmdYes->isVisible() ? box->cmdYes : box->Command1,
                      [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
     }

@@ -70,9 +70,9 @@ const char* const kDellaGara =
     "a failure in the live match fails the day that waits on it: the window goes with the day, rolled back, and only the day "
     "played again opens it";
 const char* const kGaraSenzaScritture =
-    "the live match keeps its play in memory; its one write, the final whistle, comes past the ticks the sweep runs its clock";
+    "the live match keeps its play in memory and writes at its final whistle, which the sweep's ticks of its clock do not reach";
 const char* const kFinaleSenzaRadio =
-    "game 1 of the final is the day's only game: the radio page, the live match's one read, has no other game to read";
+    "game 1 of the final is the day's only game: the radio page, where a league day's live match reads, has no other game to read";
 const char* const kDelRiepilogo = "its one control closes it, and the day it ends goes on only once the sweep is over";
 const char* const kRiepilogoMuto = "it shows what the day filled in; its one control, its close, reads and writes nothing";
 
@@ -80,10 +80,12 @@ const char* const kRiepilogoMuto = "it shows what the day filled in; its one con
 const std::vector<Stato> kStati{
     // a home match of Serie A on 13 January 2008, on TV
     {"GiornoDiPartita", 7, 20, 61, true,
-     {{"PrePartita"}, {"Gara", nullptr, kGaraSenzaScritture, kDellaGara}, {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo}, {"Risultati", nullptr, kNienteDaScrivere}}, 14},
+     {{"PrePartita"}, {"Gara", nullptr, kGaraSenzaScritture, kDellaGara},
+      {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo}, {"Risultati", nullptr, kNienteDaScrivere}}, 14},
     // the eve of game 1 of the Serie A final: its pre-match, the match, the bracket after it
     {"Playoff", 7, 20, 145, true,
-     {{"PrePartita"}, {"Gara", kFinaleSenzaRadio, kGaraSenzaScritture, kDellaGara}, {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo}, {"TabPlayoff", kNienteDaLeggere, kNienteDaScrivere}}, 14},
+     {{"PrePartita"}, {"Gara", kFinaleSenzaRadio, kGaraSenzaScritture, kDellaGara},
+      {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo}, {"TabPlayoff", kNienteDaLeggere, kNienteDaScrivere}}, 14},
     // the Serie A cup's Final Eight
     {"FinalEight", 7, 5, 63, false, {{"FinalEight", kNienteDaLeggere, kNienteDaScrivere}}, 10},
     // the Serie A2 cup's Final Four
@@ -221,8 +223,8 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
         EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
         for (const DaSpazzare& d : s.finestre)
             EXPECT_TRUE(spazzata(d.nome)) << d.nome << " not swept with both refusals on the road from " << inizio.testo().toStdString()
-                                          << " to " << ctx().DataCorrente.testo().toStdString() << " (seen: "
-                                                                    << g.schermiVisti().join(QStringLiteral(", ")).toStdString() << ")";
+                                          << " to " << ctx().DataCorrente.testo().toStdString()
+                                          << " (seen: " << g.schermiVisti().join(QStringLiteral(", ")).toStdString() << ")";
     });
 }
 
