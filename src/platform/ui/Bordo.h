@@ -3,10 +3,15 @@
 // calls runs behind its edge (AlBordo, Modale.h), so that what it lets out
 // never unwinds through Qt's frames, and nowhere else: the game connects a
 // handler only through Collega (a signal, a timer's timeout, a queued call)
-// or Rinvia (a call from the event loop, at once or after a time), and a
-// class of the game's that handles its own events is built on ConBordo,
-// whose event() and eventFilter() run them behind the edge. A test that
-// reads the sources (Bordi.*) holds it.
+// or Rinvia (a call from the event loop, at once or after a time), never
+// through what connects a handler inside Qt (a menu's action or a shortcut
+// given its handler, a future's continuation, a slot named by its text), and
+// a class of the game's that handles its own events, or a dialog whose
+// answer (accept, reject, done) does anything, is built on ConBordo, whose
+// event() and eventFilter() run them behind the edge. A test that reads the
+// sources (Bordi.*) holds it, tried on sources built to take the edge; an
+// override without the word override does not compile, so that it reads
+// every one.
 #include "platform/ui/Modale.h"
 
 #include <QEvent>
@@ -84,7 +89,11 @@ void Rinvia(int ms, Ricevente* ricevente, Gestore gestore) {
 // A widget or object of the game's that handles its own events: every one
 // of them (a mouse press, a key, the wheel, a timer, a close, a context menu,
 // a paint, the events a filter of its sees) runs behind its edge, whatever
-// handler of the base class `Base` it overrides. A class built on it
+// handler of the base class `Base` it overrides, but a scroll area's
+// handlers of what its viewport sees (a press, the wheel, a paint): Qt hands
+// those to the area through a filter of its own, past event(), so the check
+// of the sources refuses them on a scroll area, and a filter of the
+// viewport's built on ConBordo takes them instead. A class built on it
 // overrides evento() where it would override event(), and filtra() where
 // it would override eventFilter().
 template <class Base>

@@ -115,6 +115,8 @@ void Schemi::Allenamenti() {
     cmdAllenamenti->repaint();
     auto* a = new corvana::Allenamenti(parentWidget());
     a->setAttribute(Qt::WA_DeleteOnClose);
+    // the camp stands in this screen's place, under its one title
+    ImpostaTitolo(a, TitoloDelloSchermo(this));
     Collega(a, &corvana::Allenamenti::chiuso, this, &Schemi::tornaDalRitiro);
     hide();  // the days not saved yet stay as they are
     a->show();
