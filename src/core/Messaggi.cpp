@@ -49,7 +49,7 @@ void MostraFineStagioneFermata(const std::exception& e) {
     const QString& ripresa = porte().ripresaFineStagione;
     MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\n") +
                      (ripresa.isEmpty() ? QStringLiteral("Per riprenderla da dove si è fermata, fare clic sulla barra in alto.") : ripresa),
-                 e, QStringLiteral("Fine stagione"));
+                 e, QLatin1String(kTitoloFineStagione));
     AvvisaPresente();  // the top bar, which takes it up, says so too
 }
 

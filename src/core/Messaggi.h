@@ -23,6 +23,10 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
 // engine: for a fault of the disk only when `delDisco` asks for them.
 QString ConDettaglioDelMotore(const QString& testo, const std::exception& e, bool delDisco);
 
+// The title a stopped season end is told under: its own, whatever click
+// ran the step that stopped.
+inline constexpr const char* kTitoloFineStagione = "Fine stagione";
+
 // The season end stopped by a step that could not be written (the steps
 // before it stay done, the step itself rolled back): why, in the player's
 // words, and how it is taken up again once the cause is gone (the front

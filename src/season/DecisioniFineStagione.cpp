@@ -289,7 +289,9 @@ bool DecisioneAttesa(PassoFineStagione passo) {
         const StatoFineStagione s = LeggiStatoFineStagione();
         return s.inCorso() && static_cast<int>(s.fatto) + 1 == static_cast<int>(passo);
     } catch (const ErroreDb&) {
-        return false;
+        // Not known to be written: its screen's Continue runs the step again
+        // only if it is still due (ConcludiPasso reads the stage first).
+        return true;
     }
 }
 

@@ -85,7 +85,8 @@ void Tessera(const std::vector<int>& tenuti);
 void ConcludiTesseramento(const std::vector<int>& tenuti);
 
 // Whether the season end waits for the person's decision of step `passo`
-// (its screen's Continue has not been written yet).
+// (its screen's Continue has not been written yet); true too when the
+// season end's stage cannot be read.
 bool DecisioneAttesa(PassoFineStagione passo);
 
 // The autopilot's answers to the change-of-club and registration screens:

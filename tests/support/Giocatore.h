@@ -56,6 +56,7 @@
 #include "matchday/screens/Preferenze.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/CalendarioNazionale.h"
+#include "nationals/screens/Convocazioni.h"
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
@@ -208,7 +209,9 @@ public:
             nessunaScrivaniaConLaFineStagione(s);
             Clic(static_cast<PremiAnnuali*>(s)->SSCommand10);
         });
-        // The summer's national tournament: its draw, its calendar screens.
+        // The summer's national tournament: the call-ups of the national
+        // team the user took (the game's own), its draw, its calendar screens.
+        passo("Convocazioni", [this](QWidget* s) { convocazioni(static_cast<Convocazioni*>(s)); });
         for (const Torneo& t : Tornei()) {
             passo(QLatin1String(t.sorteggio), [this](QWidget* s) { sorteggio(static_cast<SorteggioNazionale*>(s)); });
             passo(QLatin1String(t.calendario), [this](QWidget* s) { Clic(static_cast<CalendarioNazionale*>(s)->SSCommand10); });
@@ -231,6 +234,17 @@ public:
     }
 
     void passo(const QString& schermo, Passo p) { passi_[schermo] = std::move(p); }
+    // The step the player now takes on `schermo` (none: an empty one), for
+    // a test that takes it after a look of its own.
+    Passo passoDi(const QString& schermo) const {
+        const auto it = passi_.find(schermo);
+        return it == passi_.end() ? Passo() : it->second;
+    }
+    // While a test acts on the window in front itself (a sweep of it), the
+    // player waits: no modal window answered, no summary closed, until
+    // riprendi().
+    void aspetta() { sorveglianza_.stop(); }
+    void riprendi() { sorveglianza_.start(); }
     // Every screen in front is shown to `osserva` before its step acts on it.
     void osservaSchermi(Passo osserva) { osservaSchermi_ = std::move(osserva); }
     MDIMain* frame() const { return frame_.get(); }
@@ -660,6 +674,18 @@ private:
         Scrivi(s->Text1, QStringLiteral("Mario Rossi"));
         Clic(s->CasaImg[0]);  // the first club offered, a C1 club
         Clic(s->SSCommand10);
+    }
+
+    // The strongest of each role in turn (the drop-down's choice, then its
+    // load button), until twelve; then Continue.
+    void convocazioni(Convocazioni* c) {
+        for (int giro = 0; giro < 6 && c->ContaConvocati() < kConvocati; ++giro)
+            for (int ruolo = 0; ruolo < 5 && c->ContaConvocati() < kConvocati; ++ruolo) {
+                c->ScegliRuolo(ruolo);
+                Clic(c->cmdEstrai);
+                if (c->righe[0].Agg->isVisible()) Clic(c->righe[0].Agg);
+            }
+        Clic(c->SSCommand10);
     }
 
     // The wheel, on a fast timer until the last nation is placed; then Continue.

@@ -24,6 +24,7 @@
 // reached at each depth, and the statements the refusal refused; the
 // checks of a sweep (ControllaSpazzata) hold what it must have reached.
 #include "core/Contesto.h"
+#include "core/Messaggi.h"
 #include "core/Porte.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/MsgBoxxo.h"
@@ -144,6 +145,9 @@ struct Resoconto {
     std::array<QSet<QString>, 3> finestre;
     int rifiutate = 0;  // the statements the refusal refused, but in the desk's own work
     bool aperto = false;
+    // a window the sweep started from (Spazzino::partiDa) closed by a
+    // gesture before every control was touched, and not to be opened again
+    bool chiuso = false;
 
     int gestiFatti() const {
         int n = 0;
@@ -284,6 +288,14 @@ public:
         sentinella_.setInterval(0);
     }
 
+    // The sweep starts on `finestra`, the window the game itself put in
+    // front on its own road (a screen, the summary of the user's match, a
+    // modal window of its own such as the live match), instead of opening
+    // the screen by name: a screen of the registry closed on the way is
+    // opened again by name with the parameters given, any other window is
+    // not (the sweep ends where it closed).
+    void partiDa(QWidget* finestra) { inFronte_ = finestra; }
+
     // The whole sweep of the screen; its account.
     Resoconto spazza() {
         PortaSchermi* const porta = std::exchange(porte().schermi, &porta_);
@@ -292,7 +304,11 @@ public:
         bool aperto = false, finito = false;
         for (int volte = 0; volte < kRiaperture && !finito; ++volte) {
             QPointer<QWidget> s = apri();
-            if (!s) break;
+            if (!s) {
+                // a window of the game's road that a gesture closed: no way back to it
+                resoconto_.chiuso = aperto;
+                break;
+            }
             aperto = true;
             const qsizetype toccatiPrima = toccati_.size();
             finito = spazzaFinestra(s, 0, true);
@@ -307,8 +323,8 @@ public:
             }
         }
         sentinella_.stop();
-        EXPECT_TRUE(finito || !aperto) << nome_.toStdString() << " closed more than " << kRiaperture
-                                       << " times before every control was touched";
+        EXPECT_TRUE(finito || !aperto || resoconto_.chiuso)
+            << nome_.toStdString() << " closed more than " << kRiaperture << " times before every control was touched";
         resoconto_.aperto = aperto || modaleSchermo_;
         resoconto_.rifiutate = rifiuti_.rifiutate() - porta_.rifiutateDellaScrivania();
         return resoconto_;
@@ -325,11 +341,19 @@ private:
     // nothing refused; its tables as they are then. Null when it is not on
     // the desk (refused, or a modal window already swept and gone).
     QWidget* apri() {
+        if (QPointer<QWidget> w = std::exchange(inFronte_, nullptr); w && w->isVisible()) {
+            // no event runs first: a modal window in front stays the one swept
+            rifiuti_.spegni();
+            prima_ = impronte_.leggi(sav_);
+            rifiuti_.attiva();
+            return w;
+        }
+        if (!scrivania() && !RegistroSchermi::istanza().esiste(nome_)) return nullptr;
         rifiuti_.spegni();
         Elabora();
         if (scrivania()) {
             frame_.AggiornaPannelli();
-            prima_ = ImpronteTabelle(sav_);
+            prima_ = impronte_.leggi(sav_);
             rifiuti_.attiva();
             // its music, as the game's start sets it going
             if (!musica_) {
@@ -346,7 +370,7 @@ private:
         QWidget* w = nullptr;
         for (QWidget* x : frame_.desk()->findChildren<QWidget*>(nome_, Qt::FindDirectChildrenOnly))
             if (x->isVisible()) w = x;
-        prima_ = ImpronteTabelle(sav_);
+        prima_ = impronte_.leggi(sav_);
         rifiuti_.attiva();
         return w;
     }
@@ -355,7 +379,7 @@ private:
     void confronta() {
         rifiuti_.spegni();
         Elabora();
-        const QMap<QString, QByteArray> dopo = ImpronteTabelle(sav_);
+        const QMap<QString, QByteArray> dopo = impronte_.leggi(sav_);
         EXPECT_EQ(TabelleDiverse(prima_, dopo), "")
             << "written by the sweep of " << nome_.toStdString() << ", by now at " << dove_.toStdString();
     }
@@ -562,8 +586,12 @@ private:
     // The game's message box, read as the player reads it and answered with
     // its buttons: yes to a question, as the autopilot answers.
     void riquadro(MsgBoxxo* box) {
-        resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(), atteso(),
-                                    DiceUnGuasto(box->msg->text()), porta_.dellaScrivania()});
+        // a stopped season end is told as its stop, under its own title,
+        // whatever screen's click ran the step that stopped (a write refused)
+        const bool fermata = FineStagioneFermata() && box->Titolo->text() == QLatin1String(kTitoloFineStagione);
+        resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(),
+                                    fermata ? QLatin1String(kTitoloFineStagione) : atteso(), DiceUnGuasto(box->msg->text()),
+                                    porta_.dellaScrivania()});
         SulBersaglio(box->cmdYes->isVisible() ? box->cmdYes : box->Command1,
                      [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
     }
@@ -618,7 +646,7 @@ private:
             } else if (inApertura_ && !modaleSchermo_ && inModale_.size() == 1) {
                 // the screen itself, a modal window done before its opening returns
                 modaleSchermo_ = true;
-                prima_ = ImpronteTabelle(sav_);
+                prima_ = impronte_.leggi(sav_);
                 rifiuti_.attiva();
                 spazzaFinestra(m, 0, true);
                 confronta();
@@ -651,8 +679,10 @@ private:
     QSet<const QTimer*> perpetui_;
     QList<QPointer<QWidget>> aperte_, inModale_;
     QMap<QString, QByteArray> prima_;
+    ImpronteRicordate impronte_;  // the tables read again only when they may have changed
     Resoconto resoconto_;
     PortaOsservata porta_;
+    QPointer<QWidget> inFronte_;   // the window the game put in front, swept first (partiDa)
     QPointer<QWidget> bersaglio_;  // the control of the gesture under way
     QString dove_;                 // the gesture under way
     QString finestra_;             // its window, empty on the screen itself

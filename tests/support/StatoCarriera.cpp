@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 
 #include <QCryptographicHash>
+#include <sqlcipher/sqlite3.h>
 #include <algorithm>
 #include <vector>
 
@@ -42,6 +43,19 @@ QMap<QString, QByteArray> ImpronteTabelle(Database& db, Righe ordine) {
         r.insert(t.toUpper(), tabella.result().toHex());
     }
     return r;
+}
+
+QMap<QString, QByteArray> ImpronteRicordate::leggi(Database& db) {
+    const QString segno = QStringLiteral("%1 %2 %3")
+                              .arg(sqlite3_total_changes(db.handle()))
+                              .arg(db.scalar(QStringLiteral("PRAGMA main.schema_version")).toLong())
+                              .arg(db.scalar(QStringLiteral("PRAGMA main.data_version")).toLong());
+    if (db.handle() != connessione_ || segno != segno_) {
+        ultime_ = ImpronteTabelle(db);
+        connessione_ = db.handle();
+        segno_ = segno;
+    }
+    return ultime_;
 }
 
 std::string TabelleDiverse(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b) {

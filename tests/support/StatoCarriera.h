@@ -29,6 +29,24 @@ QMap<QString, QByteArray> ImpronteTabelle(Database& db, Righe righe = Righe::Ins
 // (an empty text when none does).
 std::string TabelleDiverse(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b);
 
+// ImpronteTabelle of a connection, read again only when its file may have
+// changed since the last reading: when the connection has changed a row
+// (SQLite's count of the rows its INSERT, UPDATE and DELETE statements
+// changed, a change rolled back since included) or the file's schema, when
+// another connection has committed a change to the file, or when it is
+// another connection. Otherwise the last reading is given again, which
+// reading the tables again would give too: for a test that reads them
+// often (the sweep, before and after each screen it opens).
+class ImpronteRicordate {
+public:
+    QMap<QString, QByteArray> leggi(Database& db);
+
+private:
+    const void* connessione_ = nullptr;
+    QString segno_;  // the counts of the last reading
+    QMap<QString, QByteArray> ultime_;
+};
+
 // Every league club's counters (home and away wins, losses, points for and
 // against) against the league games of the calendar with a score: an
 // empty text when they agree, otherwise the first club that does not.

@@ -223,11 +223,20 @@ bool MDIMain::ricostruisci(bool taci) {
 }
 
 void MDIMain::AttivaAlto() {
+    if (inRicostruzione_) return AggiornaPannelli();
     // A season end an error stopped is taken up where it stopped; a step
     // that stops it again says so, and the desk comes back as it stands.
-    if (!inRicostruzione_ && FineStagioneFermata())
+    if (FineStagioneFermata())
         EseguiAzione([] { ChiamaAggancio("riprendiFineStagioneFermata", agganciFrame().riprendiFineStagioneFermata); }, kTitoloScrivania);
     AggiornaPannelli();
+    // The friendlies planner or the summer's tournament waiting with no
+    // screen of theirs on the desk (one whose making failed): it comes back
+    // in front, as the day's advance brings it back.
+    const StatoFrame& st = statoFrame();
+    const QString attesa = st.AmichevoliAperte ? QStringLiteral("Amichevoli") : st.TorneoInAttesa;
+    if (attesa.isEmpty()) return;
+    const QWidget* s = desk_->findChild<QWidget*>(attesa, Qt::FindDirectChildrenOnly);
+    if (!s || !s->isVisible()) ApriSchermo(attesa);
 }
 
 void MDIMain::PresenteCambiato() {

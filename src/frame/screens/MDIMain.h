@@ -39,7 +39,8 @@ public:
     // the bars it showed before the click.
     void AggiornaPannelliDopoErrore();
     // A click on the top bar: the rebuild, after taking up a season end an
-    // error stopped.
+    // error stopped; then the friendlies planner or the summer's tournament,
+    // waiting with no screen of theirs on the desk, back in front.
     void AttivaAlto();
     // "SI" when the user's club plays today, "NO" otherwise (last rebuild).
     QString tag() const { return tag_; }

@@ -146,8 +146,9 @@ SorteggioNazionale::SorteggioNazionale(const Torneo& torneo, QWidget* parent) : 
 
 void SorteggioNazionale::Avvia() {
     if (avviato_) return;  // the wheel turns once
-    avviato_ = true;
+    // an order that cannot be read leaves the wheel to be clicked again
     squadre_ = OrdineSorteggio(torneo_);
+    avviato_ = true;
     posti_ = std::min(posti_, static_cast<int>(squadre_.size()));
     NumeroEstrazione = 1;
     Fotogramma = 1;

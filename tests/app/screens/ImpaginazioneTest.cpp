@@ -1098,18 +1098,8 @@ void Percorso::cammina() {
         Clic(c->CasaImg[0]);
         Clic(c->SSCommand10);
     });
-    // The national team's call-ups: the two strongest of each role, then the
-    // next ones, until the twelve are called.
-    g.passo(QStringLiteral("Convocazioni"), [](QWidget* s) {
-        auto* c = static_cast<Convocazioni*>(s);
-        for (int giro = 0; giro < 6 && c->ContaConvocati() < kConvocati; ++giro)
-            for (int ruolo = 0; ruolo < 5 && c->ContaConvocati() < kConvocati; ++ruolo) {
-                c->ScegliRuolo(ruolo);
-                Clic(c->cmdEstrai);
-                if (c->righe[0].Agg->isVisible()) Clic(c->righe[0].Agg);
-            }
-        Clic(c->SSCommand10);
-    });
+    // The national team's call-ups: the walker's own step (the strongest of
+    // each role in turn, until the twelve are called).
     g.osservaSchermi([&](QWidget* s) {
         for (const SchermoDaLeggere& r : Schermi())
             if (r.quando == Quando::Percorso && s->objectName() == QLatin1String(r.nome) && !difetti.count(Vista(r))) {

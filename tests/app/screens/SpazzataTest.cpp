@@ -216,11 +216,13 @@ protected:
     }
 };
 
-TEST_P(Spazzata, WithEveryReadRefusedNoErrorPassesAnEdgeNothingIsWrittenAndWhatFailsIsToldUnderTheScreensTitle) {
-    spazza(Rifiutate::Letture);
-}
-
-TEST_P(Spazzata, WithEveryWriteRefusedNoErrorPassesAnEdgeNothingIsWrittenAndWhatFailsIsToldUnderTheScreensTitle) {
+// Both sweeps of a screen in one test: one process starts for the two.
+TEST_P(Spazzata, WithEveryReadAndThenEveryWriteRefusedNoErrorPassesAnEdgeNothingIsWrittenAndWhatFailsIsToldUnderTheScreensTitle) {
+    {
+        SCOPED_TRACE("every read refused");
+        spazza(Rifiutate::Letture);
+    }
+    SCOPED_TRACE("every write refused");
     spazza(Rifiutate::Scritture);
 }
 

@@ -23,6 +23,7 @@
 #include "support/ContinuaSpento.h"
 #include "support/Giocatore.h"
 #include "support/Impaginazione.h"
+#include "support/LetturaRifiutata.h"
 #include "support/Modali.h"
 #include "support/PercorsoNazionali.h"
 #include "support/SchermataGioco.h"
@@ -297,6 +298,29 @@ TEST_F(SchermiNazionali, TheDrawRevealsLineByLineWithTheUsersNationInDarkRed) {
     EXPECT_TRUE(ctx().ModalitaNazionale);
     EXPECT_EQ(schermo<SorteggioNazionale>("SorteggioOlimpiadi"), nullptr);
     EXPECT_TRUE(test::NessunaImmagineMancante());
+}
+
+// The wheel clicked while the disk refuses the draw's order: what failed is
+// told under the draw's title and the wheel stays still; clicked again once
+// the order can be read, it turns and the draw ends as any other.
+TEST_F(SchermiNazionali, AWheelWhoseOrderCannotBeReadTurnsWhenClickedAgain) {
+    test::OpzioniTorneo o;
+    o.formula = QStringLiteral("OLIM");
+    ASSERT_GT(avvia(o), 0);
+    auto* s = schermo<SorteggioNazionale>("SorteggioOlimpiadi");
+    ASSERT_NE(s, nullptr);
+    {
+        const test::ErroriDeiGestoriAttesi attesi;
+        test::RifiutaLettura(DbSav(), Tab("Calendario_"));
+        test::Clicca(s->imgCage);
+        test::AmmettiLettura(DbSav(), Tab("Calendario_"));
+        EXPECT_EQ(test::ErroriDeiGestoriAttesi::titoli(), QStringList{QStringLiteral("Sorteggio")});
+    }
+    EXPECT_FALSE(s->TimerRuota->isActive());
+    sorteggia(s);
+    EXPECT_EQ(s->estratte(), 12);
+    test::Clicca(s->SSCommand10);
+    EXPECT_TRUE(ctx().ModalitaNazionale);
 }
 
 // On each tournament's draw the wheel stands in its box until the draw is

@@ -608,6 +608,59 @@ TEST(PremiRifiutati, AContinueThatFailsBeforeTheSummerStartsIsToldUnderTheAwards
     EXPECT_FALSE(FineStagioneDaCompletare());
 }
 
+// A decision's Continue whose read of the season end's stage the disk
+// refuses: told under its screen's title, nothing changed, and the screen
+// back in front, its Continue to click again (nothing says the decision was
+// written, and no stop is there to take up from the top bar); clicked again
+// once the read goes through, the decision is written and the screen goes.
+struct CasoIlleggibile {
+    const char* nome;
+    const char* titolo;
+    void (*prepara)(FixtureCarriera&);
+    const char* schermo;
+    PassoFineStagione scritto;  // the step the decision writes
+};
+
+void PrintTo(const CasoIlleggibile& c, std::ostream* os) { *os << c.nome; }
+
+const CasoIlleggibile kIlleggibili[] = {
+    {"CambioSquadra", kCambiaSquadra, PreparaCambioSquadra, "CambiaSquadra", PassoFineStagione::CambioSquadra},
+    {"Tesseramento", kTesseramento, [](FixtureCarriera& fx) { PreparaTesseramento(fx, 19); }, "ConvocazioniRoster",
+     PassoFineStagione::Tesseramento},
+};
+
+class DecisioneIlleggibile : public ::testing::TestWithParam<CasoIlleggibile> {};
+
+TEST_P(DecisioneIlleggibile, AContinueWhoseReadOfTheSeasonEndsStageIsRefusedBringsTheScreenBackToClickAgain) {
+    const CasoIlleggibile& c = GetParam();
+    Banco b;
+    c.prepara(b.fx);
+    ProseguiFineStagione();
+    QWidget* s = b.desk.schermo(QLatin1String(c.schermo));
+    ASSERT_NE(s, nullptr);
+    QWidget* continua = s->findChild<QWidget*>(QStringLiteral("SSCommand10"));
+    ASSERT_NE(continua, nullptr);
+    const auto prima = test::ImpronteTabelle(b.fx.sav());
+    RispondiMessaggi r;
+    RifiutaLettura(b.fx.sav(), b.fx.tab("Tab_"), QStringLiteral("Chiave = 'FINESTAGIONE'"));
+    Clicca(continua);
+    AmmettiLettura(b.fx.sav(), b.fx.tab("Tab_"));
+    ASSERT_EQ(r.detti().size(), 1) << r.detti().join(u'\n').toStdString();
+    EXPECT_TRUE(r.detti().front().startsWith(NonRiuscita(c.titolo))) << r.detti().front().toStdString();
+    EXPECT_EQ(test::TabelleDiverse(test::ImpronteTabelle(b.fx.sav()), prima), "");
+    EXPECT_FALSE(FineStagioneFermata());
+    ASSERT_EQ(b.desk.schermo(QLatin1String(c.schermo)), s);
+
+    r.svuota();
+    Clicca(continua);
+    EXPECT_EQ(r.detti(), QStringList{kFermata});  // the next step, stopped on purpose
+    EXPECT_EQ(b.desk.schermo(QLatin1String(c.schermo)), nullptr);
+    EXPECT_EQ(LeggiStatoFineStagione().fatto, c.scritto);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decisioni, DecisioneIlleggibile, ::testing::ValuesIn(kIlleggibili),
+                         [](const ::testing::TestParamInfo<CasoIlleggibile>& i) { return std::string(i.param.nome); });
+
 RinnContratti* Rinnovo(Banco& b) {
     ProseguiFineStagione();
     return qobject_cast<RinnContratti*>(b.desk.schermo("RinnContratti"));
