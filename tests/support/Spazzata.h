@@ -64,6 +64,9 @@ namespace corvana::test {
 
 // The desk itself, swept as a screen: its top, side and bottom bars.
 inline const QString kScrivania = QStringLiteral("Scrivania");
+// Why a row of a national tournament's draw or calendar may refuse no write:
+// the sweep reaches the write in some runs only.
+inline const char* const kScritturaAlCaso = "the sweep reaches its write in some runs only";
 
 // What the sweep refuses: every read of the career (and, for a gesture made
 // again, every write), or every write.

@@ -70,8 +70,8 @@ struct Caso {
 
 const Caso kCasi[] = {
     {"finalista", 20, kVigilia, true, true, ""},
-    {"eliminata_continua_fino", 10, kVigilia, false, false, "Riepilogo"},
-    {"eliminata_avanza", 10, kVigilia, true, true, ""},
+    {"eliminata_continua_fino", 5, kVigilia, false, false, "Riepilogo"},
+    {"eliminata_avanza", 5, kVigilia, true, true, ""},
     // out in the quarter-finals; continue-until clicked days before the final
     {"continua_fino_in_corsa", 5, 141, false, true, "Riepilogo", true},
 };

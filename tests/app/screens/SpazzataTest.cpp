@@ -61,7 +61,6 @@ struct SchermoDaSpazzare {
 
 const char* const kNienteDaLeggere = "once open, its controls read nothing: what it shows is read as it opens";
 const char* const kNienteDaScrivere = "none of its controls the sweep reaches writes";
-const char* const kScritturaAlCaso = "the sweep reaches its write in some runs only";
 
 // The first player of the user's club.
 QString PrimoGiocatore(FixtureCarriera& fx) {
