@@ -64,9 +64,10 @@ namespace corvana::test {
 
 // The desk itself, swept as a screen: its top, side and bottom bars.
 inline const QString kScrivania = QStringLiteral("Scrivania");
-// Why a row of a national tournament's draw or calendar may refuse no write:
-// the sweep reaches the write in some runs only.
-inline const char* const kScritturaAlCaso = "the sweep reaches its write in some runs only";
+// Why a national tournament's draw or calendar, before the tournament is
+// played, refuses no write: the draw's Continue only brings the desk back,
+// and the calendar's way out writes only once the final is played.
+inline const char* const kPrimaDelTorneo = "before the tournament its draw's end and its calendar's way out write nothing";
 
 // What the sweep refuses: every read of the career (and, for a gesture made
 // again, every write), or every write.

@@ -93,8 +93,8 @@ const std::vector<Stato> kStati{
     // the season played to its last final: its end, the national team's
     // summer tournament (the Olympics of 2008) and the friendlies
     {"FineStagione", 7, 20, 0, false,
-     {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi", nullptr, kScritturaAlCaso},
-      {"CalendarioOlimpiadi", nullptr, kScritturaAlCaso}, {"Amichevoli"}}, 120},
+     {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi", nullptr, kPrimaDelTorneo},
+      {"CalendarioOlimpiadi", nullptr, kPrimaDelTorneo}, {"Amichevoli"}}, 120},
 };
 // clang-format on
 

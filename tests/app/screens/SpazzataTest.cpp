@@ -156,12 +156,12 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"News"},
     // the national teams
     {"Convocazioni", {}, nullptr, {}, nullptr, {{1, "Tendina"}}},
-    {"SorteggioEuropei", {}, nullptr, {}, nullptr, {}, nullptr, kScritturaAlCaso},
-    {"CalendarioEuropei", {}, nullptr, {}, nullptr, {}, nullptr, kScritturaAlCaso},
-    {"SorteggioMondiali", {}, nullptr, {}, nullptr, {}, nullptr, kScritturaAlCaso},
-    {"CalendarioMondiali", {}, nullptr, {}, nullptr, {}, nullptr, kScritturaAlCaso},
-    {"SorteggioOlimpiadi", {}, nullptr, {}, nullptr, {}, nullptr, kScritturaAlCaso},
-    {"CalendarioOlimpiadi", {}, nullptr, {}, nullptr, {}, nullptr, kScritturaAlCaso},
+    {"SorteggioEuropei", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
+    {"CalendarioEuropei", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
+    {"SorteggioMondiali", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
+    {"CalendarioMondiali", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
+    {"SorteggioOlimpiadi", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
+    {"CalendarioOlimpiadi", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
     {"SottoMenuNaz", {{"Left", 0}, {"Top", 0}}},
     {"SottoMenu2Naz", {{"Left", 0}, {"Top", 0}}, nullptr, {}, nullptr, {{1, "Rosa"}, {2, "Contratti"}}},
     // the game's own pages
