@@ -34,8 +34,9 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
             const int yr = y + 36 + r * 22;
             EtichettaSchermo(this, QStringLiteral("Didascalia_%1_%2").arg(k).arg(r), QString::fromUtf8(righe[r].first),
                              QRect(x + 12, yr, 200, 20));
+            // as wide as the panel holds, up to the right end of its button: the most a club holds whole
             QLabel* v = EtichettaSchermo(this, QStringLiteral("%1_%2").arg(QLatin1String(nomi[r])).arg(k), QStringLiteral("0"),
-                                         QRect(x + 212, yr, 120, 20), "color: white; font-weight: bold;");
+                                         QRect(x + 212, yr, 196, 20), "color: white; font-weight: bold;");
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             (*righe[r].second)[k] = v;
         }

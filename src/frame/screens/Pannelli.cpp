@@ -59,7 +59,9 @@ Alto::Alto(QWidget* parent) : ConBordo<QWidget>(parent) {
     Weekday = etichetta(this, "Weekday", 840, 540, 1575);
     Image2 = immagine(this, "Image2", 2520, 270, 300, 300, QStringLiteral("Graphics\\Form\\Staff_GM.gif"));
     NomeCoach = etichetta(this, "NomeCoach", 2880, 300, 2055, 255, true);
-    Cassa = etichetta(this, "Cassa", 2760, 540, 1575);
+    // the cash against its money sign, room for the widest a club holds (in debt, with its sign)
+    Cassa = etichetta(this, "Cassa", 2520, 540, 1890);
+    Cassa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Image5 = immagine(this, "Image5", 4440, 510, 300, 300, QStringLiteral("Graphics\\MsgBox\\money.gif"));
     Image10 = immagine(this, "Image10", 4920, 135, 1140, 855);
     Image3 = immagine(this, "Image3", 5055, 315, 870, 480);

@@ -39,7 +39,7 @@ Risultati::Risultati(const QString& serie, QWidget* parent) : QWidget(parent) {
         FuoriImg[k] = new Immagine(this);
         for (Immagine* im : {CasaImg[k], FuoriImg[k]}) {
             im->setFixedSize(28, 28);
-            im->setScaledContents(true);
+            im->inProporzione();  // a club's logo at its own shape in its square
         }
         Label1[k] = new QLabel(this);
         Label5[k] = new QLabel(this);

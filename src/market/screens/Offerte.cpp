@@ -46,8 +46,9 @@ Offerte::Offerte(QWidget* parent) : QWidget(parent) {
         r.Ruolo = testo(this, QRect(220, y, 48, 28));
         r.Forma = testo(this, QRect(270, y, 36, 28));
         r.Team = testo(this, QRect(310, y, 230, 28));
-        r.Soldi = testo(this, QRect(540, y, 120, 28), Qt::AlignRight | Qt::AlignVCenter);
-        r.Cong = testo(this, QRect(540, y + 26, 120, 24), Qt::AlignRight | Qt::AlignVCenter);
+        // the most an offer books whole, up to the call-off button
+        r.Soldi = testo(this, QRect(540, y, 132, 28), Qt::AlignRight | Qt::AlignVCenter);
+        r.Cong = testo(this, QRect(540, y + 26, 132, 24), Qt::AlignRight | Qt::AlignVCenter);
         // "Elimina" written whole, as the load screen shows it
         r.SSCommand5 = NuovoPulsante(this, "SSCommand5", "Delete.gif", QRect(676, y + 4, 240, 48));
         r.SSCommand5->setObjectName(QStringLiteral("SSCommand5_%1").arg(n));

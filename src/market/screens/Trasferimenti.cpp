@@ -24,7 +24,8 @@ Immagine* icona(QWidget* padre, const QString& stato, int x, int y) {
 
 Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Trasferimenti"));
-    setFixedSize(880, 620);  // the longest clubs' names whole beside the amount
+    // the longest clubs' names whole beside the amount, and the most an offer books
+    setFixedSize(900, 620);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Trasferimenti.gif"));
     TitoloSchermo(this, QStringLiteral("Trasferimenti"), QRect(20, 8, 300, 24));
     const char* pulsanti[] = {"A.gif", "A2.gif", "B1.gif", "B2.gif", "C1.gif", "Fiba.gif"};
@@ -34,10 +35,10 @@ Trasferimenti::Trasferimenti(QWidget* parent) : QWidget(parent) {
         Leghe[static_cast<size_t>(i)] = NuovoPulsante(this, nomi[i], pulsanti[i], QRect(20 + i * 60, 42, 38, 38));
         Collega(Leghe[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Lega_Click(i); });
     }
-    Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(720, 40, 138, 36));
+    Image3 = NuovoPulsante(this, "Image3", "Tagli.gif", QRect(740, 40, 138, 36));
     Image3->setToolTip(QStringLiteral("Trasferimenti o tagli"));
     Collega(Image3, &Immagine::cliccato, this, &Trasferimenti::Image3_Click);
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(750, 570, 110, 40));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(770, 570, 110, 40));
     Collega(SSCommand10, &Immagine::cliccato, this, [this] { LasciaSchermo(this, chiuso_, QStringLiteral("AggiornaPannelli")); });
     const char* titoli[] = {"Data", "Squadra", "Giocatore", "Provenienza", "Importo"};
     const int xs[] = {20, 100, 360, 520, 780};
@@ -68,14 +69,14 @@ void Trasferimenti::Carica() {
     righe_ = RigheTrasferimenti(serie_, tagli_);
     delete elenco_;
     elenco_ = new QWidget(this);
-    elenco_->setGeometry(20, 104, 840, kRigheTrasferimenti * kRiga);
+    elenco_->setGeometry(20, 104, 860, kRigheTrasferimenti * kRiga);
     Nome.clear();
     for (int k = 0; k < static_cast<int>(righe_.size()); ++k) {
         const RigaRegistroTrasferimenti& r = righe_[static_cast<size_t>(k)];
         const int y = k * kRiga;
         if (k % 2 == 0) {
             auto* banda = new QWidget(elenco_);
-            banda->setGeometry(0, y, 840, kRiga);
+            banda->setGeometry(0, y, 860, kRiga);
             banda->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 22);"));
         }
         const auto cella = [&](const QString& t, int x, int w) {
@@ -101,7 +102,7 @@ void Trasferimenti::Carica() {
         Collega(da, &Cella::destro, this, [id = r.da] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
-        Cella* impo = cella(FormatoNumero(r.cifra * 1000) + QString::fromUtf8("€"), 724, 112);
+        Cella* impo = cella(FormatoNumero(r.cifra * 1000) + QString::fromUtf8("€"), 724, 132);
         impo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     elenco_->show();

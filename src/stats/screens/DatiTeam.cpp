@@ -124,7 +124,8 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     PrecFuori = EtichettaScheda(PnlB, {}, 6960, 5025, 2055);
 
     const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
-    const std::vector<int> largTr{58, 36, 200, 25, 200, 100};
+    // the amount as wide as the most an offer books
+    const std::vector<int> largTr{58, 36, 200, 25, 200, 120};
     barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, 9615);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));

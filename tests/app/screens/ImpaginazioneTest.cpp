@@ -4,13 +4,17 @@
 // the base's club of the widest name (and its arena), every player as the
 // widest surname and first name, every national team as the widest nation,
 // the shooting percentages at 100%, a club at twelve players with its best
-// player listed, four pending negotiations, every figure a table shows at
-// its widest (CifrePiuLarghe; the live match and its summary at the end of
-// their widest game, PartitaPiuLarga); loaded from the load screen by
-// the player, and taken by clicks through the season's end (the coach
-// staying at his club), the summer's draw and the friendlies planner (a
-// friendly in the base's widest town, away and at home) to the next
-// season's first matches. On
+// player listed, four pending negotiations, every figure a screen shows at
+// its widest, each kind held by a floor (CifrePiuLarghe: a player's season,
+// the salaries, the offers and fees, the contracts on offer, the arena's
+// works; SoldiPiuLarghi: the club's money, the season's ledger and the
+// merchandising's; the amount offered, OffertaPiuLarga; the live match and
+// its summary at the end of their widest game, PartitaPiuLarga; the next
+// season's first round at the widest scores, CifrePiuLargheNuovaStagione);
+// loaded from the load screen by the player, and taken by clicks through
+// the season's end (the coach staying at his club), the summer's draw and
+// the friendlies planner (a friendly in the base's widest town, away and
+// at home) to the next season's first matches. On
 // each screen of the table no caption is cut or drawn over another, no
 // table's cell or header is cut or off its column (see
 // support/Impaginazione.h), no picture button is shrunk or stretched, no
@@ -45,9 +49,14 @@
 #include "Generatore.h"
 #include "Manifesto.h"
 #include "Stile.h"
+#include "aftermath/Merchandising.h"
 #include "aftermath/Vincitore.h"
 #include "career/CreazioneCarriera.h"
 #include "career/screens/Continua.h"
+#include "club/GestioneStaff.h"
+#include "club/Palazzetto.h"
+#include "club/ProduzioneMerchandising.h"
+#include "club/screens/Merchandising.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "engine/Partita.h"
@@ -64,19 +73,23 @@
 #include "league/screens/Calendario.h"
 #include "league/screens/Forza.h"
 #include "league/screens/SelettoreSerie.h"
+#include "market/Offerta.h"
 #include "market/screens/Cella.h"
 #include "market/screens/Cerca.h"
 #include "market/screens/Mercato.h"
+#include "market/screens/MsgOfferta.h"
 #include "market/screens/Trasferimenti.h"
 #include "matchday/screens/Attesa.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/screens/Convocazioni.h"
 #include "nationals/screens/SorteggioNazionale.h"
 #include "platform/base/Formato.h"
+#include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Rotella.h"
 #include "prematch/screens/Amichevoli.h"
 #include "season/FineStagione.h"
+#include "squad/Rosa.h"
 #include "stats/screens/DatiTeam.h"
 #include "stats/screens/Migliori.h"
 #include "support/Caratteri.h"
@@ -209,6 +222,31 @@ constexpr QSize kPortatile(1280, 800);
 
 void Clic(QWidget* w) { test::Clicca(w); }
 
+// A deal composed on the market: the dearest player of the transfer list
+// chosen, and the amount's dialog opened (the walk types the widest offer
+// in it, see Percorso::modale).
+void OffertaPiuLarga(QWidget* s) {
+    auto* m = static_cast<Mercato*>(s);
+    Clic(m->Puls[Mercato::Cedibili]);
+    const Mercato::Riga* piuCaro = nullptr;
+    double prezzo = -1;
+    for (const Mercato::Riga& r : m->Vendita)
+        if (const std::optional<double> p = r.Costo ? LeggiNumero(r.Costo->text()) : std::nullopt; p && *p > prezzo) {
+            prezzo = *p;
+            piuCaro = &r;
+        }
+    if (!piuCaro) return;
+    Clic(piuCaro->Nome);
+    Clic(m->Image13);
+}
+
+// The merchandising's panels each on its largest lot, by its arrows.
+void LottiPiuGrandi(QWidget* s) {
+    auto* m = static_cast<Merchandising*>(s);
+    for (PulsanteImmagine* p : m->Image2)
+        for (int k = 1; k < kLotti; ++k) Clic(p);
+}
+
 // A search by name on the search screen: the first letter of the longest
 // surname finds players.
 void Cerca(QWidget* s, bool squadre) {
@@ -332,6 +370,8 @@ const std::vector<SchermoDaLeggere>& Schermi() {
          nullptr,
          true,
          true},
+        // a deal for the dearest player of the transfer list, the widest amount offered
+        {"Mercato", F::FineStagione, {}, OffertaPiuLarga, "Mercato/Offerta"},
         {"Offerte", F::FineStagione},
         {"Cerca", F::FineStagione, {}, [](QWidget* c) { Cerca(c, false); }, "Cerca/Giocatori"},
         {"Cerca", F::FineStagione, {}, [](QWidget* c) { Cerca(c, true); }, "Cerca/Squadre"},
@@ -347,6 +387,8 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         {"Finanze", F::FineStagione},
         {"Palazzetto", F::FineStagione},
         {"Merchandising", F::FineStagione},
+        // each article's largest lot, its caption the widest
+        {"Merchandising", F::FineStagione, {}, LottiPiuGrandi, "Merchandising/Lotti maggiori"},
         {"Staff", F::FineStagione},
         {"StaffChange", F::FineStagione, {{"tipo", 1}}},
         {"Tecnico", F::FineStagione},
@@ -427,6 +469,8 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         // the league's screens again with the next season's groups and rounds
         ConViste({"Calendario", F::NuovaStagione, {}, {}, "Calendario/Nuova stagione"}, OgniPulsante),
         ConViste({"ClassificaOld", F::NuovaStagione, {}, {}, "ClassificaOld/Nuova stagione"}, OgniPulsante),
+        // the first round's results at the widest scores
+        ConViste({"Risultati", F::NuovaStagione, {{"serie", "A"}}, {}, "Risultati/Nuova stagione"}, OgniPulsante),
     };
     return s;
 }
@@ -690,30 +734,104 @@ void NomiPiuLunghi(const QString& cartella) {
 
 // ---- the widest figures -----------------------------------------------------------------------
 
-// The widest money a row of the game's tables holds: five figures of
-// thousands, as the base's salaries and a played season's fees reach, each
-// figure a nine.
-constexpr double kSoldiPiuLarghi = 99999;
+// The widest salary a row of the game's tables holds: five figures of
+// thousands, as the base's salaries reach, each figure a nine.
+constexpr double kStipendioPiuLargo = 99999;
+
+// The most a club holds, thousands of euro: the most the game lets it offer
+// (kOffertaMassima; no club holds more). The club's money reads widest as a
+// debt as deep, with its sign.
+constexpr double kCassaPiuLarga = kOffertaMassima / 1000;
+
+// The most an offer books, thousands of euro: the widest amount typed,
+// rounded to whole thousands as the market keeps it (a pending offer's
+// money, the fee of a transfer the user made).
+const double kOffertaPiuLarga = static_cast<double>(CLng(kCassaPiuLarga));
+
+// The contracts' amounts at the most their draws give (thousands of euro,
+// as club/ContrattiStagione.cpp draws them for a club of Serie A, whose
+// league multiplier is the highest): a sponsor's contract and its league,
+// Final Eight, play-off and European premiums; a TV's league and Italian
+// cup, play-off and European amounts a game; the technical sponsor's
+// contract and win premium. A staff candidate at the most stars.
+constexpr double kSponsorContratto = 500, kSponsorCampionato = 1000, kSponsorCoppa = 2000, kSponsorPlayoff = 5000, kSponsorCoppe = 8000;
+constexpr int kSponsorPosizione = 14;  // the lowest place a sponsor's league premium asks for
+constexpr double kTVCampionato = 80, kTVPlayoff = 160, kTVCoppe = 200;
+constexpr double kTecnicoContratto = 200, kTecnicoVittoria = 10;
+constexpr int kStelleStaff = 5;
 
 // The widest a player's points, valuation, rebounds and assists a game
 // reach: two figures.
 constexpr double kMediaPiuLarga = 22.2;
 
+// A side's points at the end of the widest game (PartitaPiuLarga's), and
+// so the widest score a game shows: three figures.
+constexpr int kPuntiPiuLarghi = 240;
+
+// The ways the game's screens write an amount of `migliaia` thousands of
+// euro: as money ("1.234.000 €"), as thousands ("1.234.000"), in euro
+// ("1.234.000", "1.234.000€", "1.234.000 €").
+QStringList ComeSoldi(double migliaia) {
+    const QString euro = FormatoNumero(migliaia * 1000);
+    return {FormatoSoldi(migliaia), FormatoNumero(migliaia) + QStringLiteral(".000"), euro, euro + QStringLiteral("€"),
+            euro + QStringLiteral(" €")};
+}
+
+// A kind of figure the walk drives to its widest: the screens that show it
+// (the table's names; none: every screen), the texts its widest values
+// read as there, and how many of those captions and table cells the walk
+// must see: a floor, a little under what the walk saw when it was set, that
+// a walk no longer driving it, or no longer looking at it, falls under. A
+// kind `perForma` counts a text of the same figures as one of those (a
+// club's money the days moved by a few thousands).
+struct CifraLarga {
+    QString cosa;
+    QStringList schermi;
+    QStringList testi;
+    int soglia = 0;
+    bool perForma = false;
+};
+
+// A text with each of its digits a nine: the shape of a figure, as wide as
+// any other figure of that shape in the game's fonts, whose digits are all
+// as wide.
+QString Forma(QString testo) {
+    for (QChar& c : testo)
+        if (c.isDigit()) c = u'9';
+    return testo;
+}
+
+// The kinds of figures at their widest, as CifrePiuLarghe filled the season.
+std::vector<CifraLarga>& CifreLarghe() {
+    static std::vector<CifraLarga> c;
+    return c;
+}
+
 // The season in the installation folder `cartella` with every figure its
-// tables show at the widest a season of the game reaches. The first player
-// of every club (in the line-up's order) has the widest season a player
-// has, in the league and the cups: 48 games (two figures), points,
-// valuation, rebounds and assists at two figures a game (22.2, a season's
-// total of four), minutes at 40, steals, turnovers, blocks and fouls drawn
-// at one (2.2), so that his club's together stay at the figures a club's
-// reach (three of valuation and minutes a game, two of the rest); fouls at
-// the five that send him off, his grade at the top one (10), his shooting
-// whole (100%); his last game with the user's club is the widest a player
-// has (as PartitaPiuLarga's), and he is paid the widest salary. Every game played has a
-// score of three figures, each side a hundred points more (every margin,
-// and so every standing, as it was); every transfer has the widest fee; the
+// screens show at the widest the game gives it, each kind of them in
+// CifreLarghe() with its floor.
+//
+// A player's season: the first player of every club (in the line-up's
+// order) has the widest season a player has, in the league and the cups:
+// 48 games (two figures), points, valuation, rebounds and assists at two
+// figures a game (22.2, a season's total of four), minutes at 40, steals,
+// turnovers, blocks and fouls drawn at one (2.2), so that his club's
+// together stay at the figures a club's reach (three of valuation and
+// minutes a game, two of the rest); fouls at the five that send him off,
+// his grade at the top one (10), his shooting whole (100%); his last game
+// with the user's club is the widest a player has (as PartitaPiuLarga's).
+// Every game played has a score of three figures, each side a hundred
+// points more (every margin, and so every standing, as it was); the
 // transfer-listed best player has the highest strength a player reaches,
 // his price five figures of thousands.
+//
+// The money (the club's, the ledger's and the merchandising's apart,
+// SoldiPiuLarghi): every player of the user's club and the first of every
+// other is paid the widest salary; every pending offer of the user's, and
+// every transfer's fee, is the most an offer books; every contract on offer
+// is at the most its draw gives, every staff candidate at the most stars;
+// the arena's works in progress are the largest order, at its cost and its
+// weeks.
 void CifrePiuLarghe(const QString& cartella) {
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
     Database& db = *sav;
@@ -735,25 +853,191 @@ void CifrePiuLarghe(const QString& cartella) {
                        "S2 = 10, T2 = 22, S3 = 10, T3 = 20, TLS = 10, TLT = 10 WHERE rowid IN (SELECT max(rowid) FROM %1 WHERE Id IN %2 "
                        "GROUP BY Id)")
             .arg(tab("Giocatori_Carriera_"), primi));
-    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ? WHERE Id IN %2").arg(tab("Giocatori_"), primi), {kSoldiPiuLarghi});
     db.exec(QStringLiteral("UPDATE %1 SET PF = PF + 100, PS = PS + 100 WHERE PF <> 0 OR PS <> 0").arg(tab("Calendario_")));
-    db.exec(QStringLiteral("UPDATE %1 SET Cifra = ?").arg(tab("Trasferimenti_")), {kSoldiPiuLarghi});
     db.exec(QStringLiteral("UPDATE %1 SET Forza = 989 WHERE Id = (SELECT Id FROM %1 WHERE Mercato = 1 ORDER BY Forza DESC, Id LIMIT 1)")
                 .arg(tab("Giocatori_")));
+    std::vector<CifraLarga>& cifre = CifreLarghe();
+    cifre.clear();
+    cifre.push_back({QStringLiteral("the widest averages of a season"), {}, {FormatoNumero(kMediaPiuLarga, 1)}, 240});
+
+    // the players' contracts
+    db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ? WHERE Id IN %2 OR Squadra = ?").arg(tab("Giocatori_"), primi),
+            {kStipendioPiuLargo, kClub});
+    const int rosa = db.scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(tab("Giocatori_")), {kClub}).toInt();
+    cifre.push_back({QStringLiteral("the players' widest salaries"),
+                     {QStringLiteral("Contratti"), QStringLiteral("RinnContratti")},
+                     {FormatoNumero(StipendioAnnuo(kStipendioPiuLargo)), FormatoNumero(StipendioAnnuo(kStipendioPiuLargo * rosa))},
+                     15});
+
+    // the market's offers and the fees they book
+    db.exec(QStringLiteral("UPDATE %1 SET conguaglio = ?").arg(tab("Mercato_")), {kOffertaPiuLarga});
+    db.exec(QStringLiteral("UPDATE %1 SET Cifra = ?").arg(tab("Trasferimenti_")), {kOffertaPiuLarga});
+    cifre.push_back({QStringLiteral("the widest amount offered"), {QStringLiteral("Mercato")}, {FormatoNumero(kOffertaMassima)}, 1});
+    cifre.push_back({QStringLiteral("the most an offer books"),
+                     {QStringLiteral("Offerte"), QStringLiteral("Trasferimenti"), QStringLiteral("DatiTeam")},
+                     ComeSoldi(kOffertaPiuLarga),
+                     34});
+
+    // the contracts on offer, and the staff's
+    const auto righe = [&](const char* t) { return db.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(tab(t))).toInt(); };
+    ASSERT_EQ(righe("Sponsor_"), 8);
+    ASSERT_EQ(righe("TV_"), 5);
+    ASSERT_EQ(righe("Tecnico_"), 5);
+    db.exec(QStringLiteral("UPDATE %1 SET base_inc = ?, camp_inc = ?, camp_pos = ?, fina_inc = ?, play_inc = ?, copp_inc = ?")
+                .arg(tab("Sponsor_")),
+            {kSponsorContratto, kSponsorCampionato, kSponsorPosizione, kSponsorCoppa, kSponsorPlayoff, kSponsorCoppe});
+    db.exec(QStringLiteral("UPDATE %1 SET Campionato = ?1, ITALIA = ?1, PlayOff = ?2, Coppe = ?3").arg(tab("TV_")),
+            {kTVCampionato, kTVPlayoff, kTVCoppe});
+    db.exec(QStringLiteral("UPDATE %1 SET contratto = ?, Vittoria = ?").arg(tab("Tecnico_")), {kTecnicoContratto, kTecnicoVittoria});
+    // the pool of candidates, four of each role (as the game draws it), at the most stars, named as the user's coach
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(tab("Staff_")));
+    const QString allenatore = db.scalar(QStringLiteral("SELECT Coach FROM %1 WHERE Id = ?").arg(tab("Squadre_")), {kClub}).toString();
+    for (int ruolo = 1; ruolo <= 4; ++ruolo)
+        for (int k = 0; k < 4; ++k)
+            db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Nome, stelle, Scelto) VALUES (?, ?, ?, 0)").arg(tab("Staff_")),
+                    {CodiceRuoloStaff(ruolo), allenatore, kStelleStaff});
+    QStringList contratti{QString::number(kSponsorPosizione), QStringLiteral("Contratto: ") + FormatoSoldi(CompensoStaff(kStelleStaff))};
+    for (double d : {kSponsorContratto, kSponsorCampionato, kSponsorCoppa, kSponsorPlayoff, kSponsorCoppe, kTVCampionato, kTVPlayoff,
+                     kTVCoppe, kTecnicoContratto, kTecnicoVittoria})
+        contratti << ComeSoldi(d);
+    cifre.push_back({QStringLiteral("the contracts on offer at the most their draws give"),
+                     {QStringLiteral("Sponsor"), QStringLiteral("DirittiTV"), QStringLiteral("Tecnico"), QStringLiteral("StaffChange")},
+                     contratti,
+                     76});
+
+    // the arena's works
+    db.exec(QStringLiteral("DELETE FROM %1").arg(tab("Lavori_")));
+    db.exec(QStringLiteral("INSERT INTO %1 (Posti, Importo, Settimane) VALUES (?, ?, ?)").arg(tab("Lavori_")),
+            {kMassimoLavori, CostoLavori(kMassimoLavori), kMassimoLavori / kPassoLavori});
+    cifre.push_back({QStringLiteral("the largest works"),
+                     {QStringLiteral("Palazzetto")},
+                     {FormatoNumero(kMassimoLavori), FormatoNumero(CostoLavori(kMassimoLavori)) + QStringLiteral(".000"),
+                      QStringLiteral("Settimane al termine dei lavori: %1").arg(kMassimoLavori / kPassoLavori)},
+                     3});
+
+    // the scores: the results of the next season's first round (see
+    // CifrePiuLargheNuovaStagione), the live match and its summary
+    cifre.push_back({QStringLiteral("the results' scores at three figures"),
+                     {QStringLiteral("Risultati")},
+                     {QString::number(kPuntiPiuLarghi), QString::number(kPuntiPiuLarghi - 1)},
+                     126});
+    cifre.push_back({QStringLiteral("the widest game's points"),
+                     {QStringLiteral("Gara"), QStringLiteral("RiepilogoGara")},
+                     {QString::number(kPuntiPiuLarghi)},
+                     6});
 }
 
-// How many captions and table cells of screen `s` show the widest average
-// CifrePiuLarghe gives a season: the widest figures on screen.
-int MediePiuLarghe(QWidget* s) {
-    const QString larga = FormatoNumero(kMediaPiuLarga, 1);
-    int n = 0;
-    for (QLabel* l : s->findChildren<QLabel*>()) n += test::impaginazione::Visibile(l, s) && l->text() == larga;
+// The club's money, the season's ledger and the merchandising's at their
+// widest as the season's summary waits (the days to the last final moved
+// them): every club in debt by the most a club holds; the ledger books
+// each kind the season booked, income and expenses apart, at twelve figures
+// of euro, its expenses together the most a club holds and the season's
+// loss as wide as each income; each article made for the most a club holds
+// at its cheapest lot, the largest, the first two unsold (their balance a
+// loss as wide), the other two sold for as much.
+void SoldiPiuLarghi() {
+    Database& db = DbSav();
+    // the clubs' money
+    db.exec(QStringLiteral("UPDATE %1 SET Soldi = ?").arg(Tab(QStringLiteral("Squadre_"))), {-kCassaPiuLarga});
+    CifreLarghe().push_back(
+        {QStringLiteral("the club's money in debt by the most a club holds"),
+         {QStringLiteral("Finanze"), QStringLiteral("Mercato"), QStringLiteral("CambiaSquadra"), QStringLiteral("Scrivania")},
+         ComeSoldi(-kCassaPiuLarga),
+         15,
+         true});
+
+    // the ledger, in whole euro: each income as wide as the loss, the
+    // expenses shared evenly (the last one the rest)
+    const QString finanze = Tab(QStringLiteral("Finanze_"));
+    const auto tipi = [&](const char* segno) {
+        QStringList t;
+        for (Cursore c = db.query(
+                 QStringLiteral("SELECT DISTINCT Tipo FROM %1 WHERE Importo %2 0 ORDER BY Tipo").arg(finanze, QLatin1String(segno)));
+             c.next();)
+            t << c.valore(0).toString();
+        return t;
+    };
+    const QStringList entrate = tipi(">"), uscite = tipi("<");
+    // twelve figures each: the most a club holds shared among no more than nine
+    ASSERT_TRUE(!entrate.isEmpty() && entrate.size() <= 8 && !uscite.isEmpty() && uscite.size() <= 9)
+        << entrate.size() << " kinds of income, " << uscite.size() << " of expenses";
+    const qint64 tutto = static_cast<qint64>(kOffertaMassima);
+    const qint64 entrata = tutto / (entrate.size() + 1), uscita = tutto / uscite.size();
+    db.exec(QStringLiteral("DELETE FROM %1").arg(finanze));
+    for (const QString& t : entrate)
+        db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Importo) VALUES (?, ?)").arg(finanze), {t, entrata / 1000.0});
+    for (qsizetype k = 0; k < uscite.size(); ++k)
+        db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Importo) VALUES (?, ?)").arg(finanze),
+                {uscite[k], -(k + 1 < uscite.size() ? uscita : tutto - uscita * (uscite.size() - 1)) / 1000.0});
+    const qint64 totaleEntrate = entrata * entrate.size();
+    CifreLarghe().push_back({QStringLiteral("the season's ledger at twelve figures"),
+                             {QStringLiteral("Finanze")},
+                             {FormatoNumero(entrata), FormatoNumero(uscita), FormatoNumero(tutto - uscita * (uscite.size() - 1)),
+                              FormatoNumero(totaleEntrate), FormatoNumero(tutto)},
+                             11});
+    CifreLarghe().push_back({QStringLiteral("the season's loss"), {QStringLiteral("Finanze")}, {FormatoNumero(totaleEntrate - tutto)}, 1});
+
+    // the merchandising, in whole euro and pieces
+    const QString merch = Tab(QStringLiteral("Merch_"));
+    const auto euro = [](qint64 e) { return FormatoNumero(static_cast<double>(e)) + QStringLiteral(" €"); };
+    QStringList articoli;
+    db.exec(QStringLiteral("DELETE FROM %1").arg(merch));
+    for (int a = 1; a <= kArticoli; ++a) {
+        // the largest lot, as its panel's caption reads it
+        const LottoMerchandising lotto = LottoProduzione(a, kLotti);
+        articoli << QString::number(lotto.quantita) + QStringLiteral(" per ") + FormatoNumero(lotto.costo()) + QStringLiteral("€");
+        const qint64 unitario = static_cast<qint64>(lotto.costoUnitario);
+        const qint64 prodotti = tutto / unitario, costo = prodotti * unitario;
+        db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Segno, Importo, Qta) VALUES (?, 'C', ?, ?)").arg(merch),
+                {QString::number(a), static_cast<double>(costo), static_cast<double>(prodotti)});
+        articoli << FormatoNumero(static_cast<double>(prodotti)) << euro(costo);
+        if (a <= 2) {
+            articoli << euro(-costo);
+            continue;
+        }
+        const qint64 prezzo = static_cast<qint64>(PrezzoArticolo(a)), venduti = tutto / prezzo;
+        db.exec(QStringLiteral("INSERT INTO %1 (Tipo, Segno, Importo, Qta) VALUES (?, 'R', ?, ?)").arg(merch),
+                {QString::number(a), static_cast<double>(venduti * prezzo), static_cast<double>(venduti)});
+        articoli << FormatoNumero(static_cast<double>(venduti)) << euro(venduti * prezzo)
+                 << FormatoNumero(static_cast<double>(prodotti - venduti));
+    }
+    CifreLarghe().push_back(
+        {QStringLiteral("the merchandising at the most a club holds"), {QStringLiteral("Merchandising")}, articoli, 38});
+}
+
+// The next season's desk with the user's club's money at its widest again
+// (the season's end and the new season's first days moved it), and the
+// first round of every league played, each game at the widest score: the
+// home side at the points of the widest game, the away side one less.
+void CifrePiuLargheNuovaStagione() {
+    Database& db = DbSav();
+    db.exec(QStringLiteral("UPDATE %1 SET Soldi = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
+            {-kCassaPiuLarga, ctx().IdSquadraUtente});
+    db.exec(QStringLiteral("UPDATE %1 SET PF = ?, PS = ? WHERE Gio = 1 AND (Serie IN ('A', 'A2') OR Serie LIKE 'B1_' OR Serie LIKE "
+                           "'B2_' OR Serie LIKE 'C1_')")
+                .arg(Tab(QStringLiteral("Calendario_"))),
+            {kPuntiPiuLarghi, kPuntiPiuLarghi - 1});
+}
+
+// How many captions and table cells of screen `s`, row `nome` of the
+// table, show each kind of figure at its widest: added to `viste`, by kind.
+void ContaCifreLarghe(QWidget* s, const QString& nome, std::map<QString, int>& viste) {
+    std::vector<QString> testi;
+    for (QLabel* l : s->findChildren<QLabel*>())
+        if (test::impaginazione::Visibile(l, s)) testi.push_back(l->text().trimmed());
     for (QTableWidget* t : s->findChildren<QTableWidget*>()) {
         if (!test::impaginazione::Visibile(t, s)) continue;
         for (int r = 0; r < t->rowCount(); ++r)
-            for (int c = 0; c < t->columnCount(); ++c) n += t->item(r, c) && t->item(r, c)->text() == larga;
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->item(r, c)) testi.push_back(t->item(r, c)->text().trimmed());
     }
-    return n;
+    for (const CifraLarga& k : CifreLarghe()) {
+        if (!k.schermi.isEmpty() && !k.schermi.contains(nome)) continue;
+        QStringList forme;
+        for (const QString& t : k.testi) forme << Forma(t);
+        int& n = viste[k.cosa];
+        for (const QString& t : testi) n += k.perForma ? forme.contains(Forma(t)) : k.testi.contains(t);
+    }
 }
 
 // The live match `p` at the end of its widest game, each figure at the
@@ -794,8 +1078,8 @@ void PartitaPiuLarga(Partita& p) {
 class Percorso {
 public:
     std::map<QString, QStringList> difetti;
-    test::ConteggioTabelle tabelle;  // the table cells and headers looked at, in every view
-    int medieLarghe = 0;             // the widest averages of a season seen, in every view
+    test::ConteggioTabelle tabelle;      // the table cells and headers looked at, in every view
+    std::map<QString, int> cifreLarghe;  // the widest figures seen, by kind (CifreLarghe()), in every view
     void cammina();
 
 private:
@@ -827,7 +1111,12 @@ private:
 void Percorso::guarda(const SchermoDaLeggere& r, QWidget* s, const QString& vista) {
     const QString nome = vista.isEmpty() ? Vista(r) : vista;
     QStringList d = Difetti(s, desk_, r, &tabelle);
-    medieLarghe += MediePiuLarghe(s);
+    std::map<QString, int> larghe;
+    ContaCifreLarghe(s, QLatin1String(r.nome), larghe);
+    for (const auto& [cosa, n] : larghe) {
+        cifreLarghe[cosa] += n;
+        if (n && qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) qInfo("%s: %d of %s", qPrintable(nome), n, qPrintable(cosa));
+    }
     if (test::SchermateRichieste())
         test::SalvaSchermata(s->isWindow() ? s : g_->frame(),
                              QStringLiteral("impaginazione_%1.png").arg(QString(nome).replace(u'/', u'_').replace(u' ', u'_')));
@@ -874,6 +1163,12 @@ bool Percorso::scegli(QWidget* m) {
 // at its end. A window the player's steps do not answer is closed here.
 bool Percorso::modale(QWidget* m) {
     if (scegli(m)) return true;
+    // the amount offered for a player: the widest the game takes, typed and confirmed
+    if (auto* o = qobject_cast<MsgOfferta*>(m)) {
+        o->Text1->setText(FormatoNumero(kOffertaMassima));
+        Clic(o->Command1);
+        return true;
+    }
     const QString nome = m->objectName().isEmpty() ? QLatin1String(m->metaObject()->className()) : m->objectName();
     if (auto* g = qobject_cast<Gara*>(m)) {
         if (gara_ != g) {
@@ -889,7 +1184,7 @@ bool Percorso::modale(QWidget* m) {
             p.AggiornaSchermo();
             riepilogoLargo_ = CreaRiepilogo(p);
             for (QTableWidget* t : g->Tabellino)
-                if (const QTableWidgetItem* totale = t->item(12, 6); !totale || totale->text() != QLatin1String("240"))
+                if (const QTableWidgetItem* totale = t->item(12, 6); !totale || totale->text() != QString::number(kPuntiPiuLarghi))
                     difetti[QStringLiteral("Gara")] << QStringLiteral("the widest points of a side not in its box score: %1")
                                                            .arg(totale ? totale->text() : QStringLiteral("no cell"));
             for (const SchermoDaLeggere& r : Schermi())
@@ -1053,11 +1348,14 @@ void Percorso::perNome(Quando quando) {
     }
 }
 
-// The desk of the next season: its bars, then each submenu of the side bar
+// The desk of the next season, its figures at their widest
+// (CifrePiuLargheNuovaStagione): its bars, then each submenu of the side bar
 // opened (its slide run to its end) and closed; then the rows opened by name
 // there.
 void Percorso::scrivania() {
     MDIMain* f = g_->frame();
+    CifrePiuLargheNuovaStagione();
+    f->AggiornaAlto();
     for (const SchermoDaLeggere& r : Schermi())
         if (r.quando == Quando::Scrivania && QLatin1String(r.nome) == QLatin1String("Scrivania")) guarda(r, f->desk());
     for (int k = 0; k < 4; ++k) {
@@ -1112,7 +1410,11 @@ void Percorso::cammina() {
     g.giocaFinoA(QStringLiteral("Riepilogo"), 50);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     ASSERT_EQ(LeggiSerieSquadra(ctx().IdSquadraUtente).toString(), "A");
-    g.visita([this](MDIMain&) { perNome(Quando::FineStagione); });
+    g.visita([this](MDIMain& f) {
+        SoldiPiuLarghi();
+        f.AggiornaAlto();
+        perNome(Quando::FineStagione);
+    });
 
     // The season's end by its screens, the summer's draw, and the new
     // season to its first matches; then its desk.
@@ -1140,12 +1442,18 @@ TEST(ImpaginazioneFiglio, EveryScreenOfTheTable) {
     // every view, the rows' own and the ones their buttons open
     for (const auto& [vista, d] : p.difetti)
         EXPECT_TRUE(d.isEmpty()) << vista.toStdString() << ":\n  " << d.join(QStringLiteral("\n  ")).toStdString();
-    // the tables and the widest figures the walk looked at (14905 cells, 833
-    // headers and 258 widest averages when these floors were set): a check
-    // that stops finding them, or a season no longer at its widest, fails here
+    // the tables and the widest figures the walk looked at (14905 cells and
+    // 833 headers when these floors were set; each kind of widest figure's
+    // floor in CifreLarghe()): a check that stops finding them, or a kind of
+    // figure no longer driven to its widest or no longer looked at, fails here
     EXPECT_GE(p.tabelle.celle, 14000) << "table cells looked at";
     EXPECT_GE(p.tabelle.intestazioni, 780) << "table headers looked at";
-    EXPECT_GE(p.medieLarghe, 240) << "the widest averages seen";
+    for (const CifraLarga& k : CifreLarghe())
+        EXPECT_GE(p.cifreLarghe[k.cosa], k.soglia) << "seen at their widest: " << k.cosa.toStdString();
+    if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) {
+        qInfo("table cells %d, headers %d", p.tabelle.celle, p.tabelle.intestazioni);
+        for (const auto& [cosa, n] : p.cifreLarghe) qInfo("%s: %d", qPrintable(cosa), n);
+    }
 }
 
 // The display a process's windows stand on is made with its application,
