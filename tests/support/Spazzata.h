@@ -321,8 +321,12 @@ public:
         for (int volte = 0; volte < kRiaperture && !finito; ++volte) {
             QPointer<QWidget> s = apri();
             if (!s) {
-                // a window of the game's road that a gesture closed: no way back to it
-                resoconto_.chiuso = aperto;
+                // a window of the game's road that a gesture closed: no way
+                // back to it, nor to what it showed and was not touched (a
+                // modal screen of the registry opened again by name was
+                // swept, and closed, as it opened)
+                finito = (visti_ - toccati_).isEmpty();
+                resoconto_.chiuso = aperto && !finito;
                 break;
             }
             aperto = true;
