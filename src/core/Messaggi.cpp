@@ -45,11 +45,14 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
     MostraMessaggio(mostrato, QStringLiteral("att"), titolo);
 }
 
-void MostraFineStagioneFermata(const std::exception& e) {
+QString TestoFineStagioneFermata() {
     const QString& ripresa = porte().ripresaFineStagione;
-    MostraErrore(QStringLiteral("La chiusura della stagione si è interrotta: %1\n") +
-                     (ripresa.isEmpty() ? QStringLiteral("Per riprenderla da dove si è fermata, fare clic sulla barra in alto.") : ripresa),
-                 e, QLatin1String(kTitoloFineStagione));
+    return QStringLiteral("La chiusura della stagione si è interrotta: %1\n") +
+           (ripresa.isEmpty() ? QStringLiteral("Per riprenderla da dove si è fermata, fare clic sulla barra in alto.") : ripresa);
+}
+
+void MostraFineStagioneFermata(const std::exception& e) {
+    MostraErrore(TestoFineStagioneFermata(), e, QLatin1String(kTitoloFineStagione));
     AvvisaPresente();  // the top bar, which takes it up, says so too
 }
 

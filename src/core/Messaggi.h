@@ -32,6 +32,8 @@ inline constexpr const char* kTitoloFineStagione = "Fine stagione";
 // words, and how it is taken up again once the cause is gone (the front
 // end's way, porte().ripresaFineStagione).
 void MostraFineStagioneFermata(const std::exception& e);
+// What it tells, with "%1" where the error goes.
+QString TestoFineStagioneFermata();
 
 // Picture of a message kind, relative to the installation folder
 // ("GRAPHICS\MSGBOX\money.gif"); compared exactly, with letter case.

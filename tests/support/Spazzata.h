@@ -120,7 +120,9 @@ struct Detto {
     // screen being opened, if one is (what fails in its making or its
     // opening is its own), else the screen the gesture's control is on (a
     // dialog of it included; the desk's title on the desk); in a dialog
-    // with a heading of its own (the market's questions), that heading.
+    // with a heading of its own (the market's questions), that heading; the
+    // telling of a stop of the season end a gesture made, the season end's
+    // own (kTitoloFineStagione).
     QString atteso;
     bool guasto;  // a failure told: the refused statement's error, in the game's words
     // told by the desk's own work (its rebuild after a screen's way out, as
@@ -303,14 +305,28 @@ public:
     // The whole sweep of the screen; its account.
     Resoconto spazza() {
         PortaSchermi* const porta = std::exchange(porte().schermi, &porta_);
-        const auto rimetti = qScopeGuard([porta] { porte().schermi = porta; });
+        // the notice of the present, as a take-up of a stopped season end gives it
+        std::function<void()> presente = porte().presente;
+        porte().presente = [this, presente] {
+            vediFermata();
+            if (presente) presente();
+        };
+        const auto rimetti = qScopeGuard([porta, presente] {
+            porte().schermi = porta;
+            porte().presente = presente;
+        });
+        vediFermata();
         sentinella_.start();
         bool aperto = false, finito = false;
         for (int volte = 0; volte < kRiaperture && !finito; ++volte) {
             QPointer<QWidget> s = apri();
             if (!s) {
-                // a window of the game's road that a gesture closed: no way back to it
-                resoconto_.chiuso = aperto;
+                // a window of the game's road that a gesture closed: no way
+                // back to it, nor to what it showed and was not touched (a
+                // modal screen of the registry opened again by name was
+                // swept, and closed, as it opened)
+                finito = (visti_ - toccati_).isEmpty();
+                resoconto_.chiuso = aperto && !finito;
                 break;
             }
             aperto = true;
@@ -340,6 +356,22 @@ private:
     static constexpr int kScatti = 300;  // the ticks a timer runs before it counts as one that never ends
 
     bool scrivania() const { return nome_ == kScrivania; }
+
+    // The season end not stopped now: a stop told from now on is one that
+    // began since, by what the sweep did (a step it ran, or a take-up that
+    // stopped again).
+    void vediFermata() {
+        if (!FineStagioneFermata()) fermataNuova_ = true;
+    }
+
+    // Whether `box` tells a stopped season end: the stop's own words, with
+    // the error in their place.
+    static bool DiceLaFermata(const MsgBoxxo* box) {
+        const QStringList parti = TestoFineStagioneFermata().split(QStringLiteral("%1"));
+        const QString testo = box->msg->text();
+        return parti.size() == 2 && testo.size() > parti[0].size() + parti[1].size() && testo.startsWith(parti[0]) &&
+               testo.endsWith(parti[1]);
+    }
 
     // The screen opened by name (the desk: its bars made again), with
     // nothing refused; its tables as they are then. Null when it is not on
@@ -449,6 +481,7 @@ private:
     void tocca(const QPointer<QWidget>& w, const QString& chiave, const QString& finestra, int profondita) {
         const auto gesto = [&](const char* nome, const std::function<void(QWidget*)>& fai) {
             if (!Visibile(w)) return;
+            vediFermata();
             // where the player is, for what he is told meanwhile; put back
             // for the gesture of the window that opened this one
             const auto dove = std::exchange(dove_, chiave + QStringLiteral(" ") + QLatin1String(nome));
@@ -591,8 +624,11 @@ private:
     // its buttons: yes to a question, as the autopilot answers.
     void riquadro(MsgBoxxo* box) {
         // a stopped season end is told as its stop, under its own title,
-        // whatever screen's click ran the step that stopped (a write refused)
-        const bool fermata = FineStagioneFermata() && box->Titolo->text() == QLatin1String(kTitoloFineStagione);
+        // whatever screen's click ran the step that stopped (a write
+        // refused): the box that tells, in the stop's words, a stop the
+        // sweep made since the last one told, once
+        const bool fermata = FineStagioneFermata() && fermataNuova_ && DiceLaFermata(box);
+        if (fermata) fermataNuova_ = false;
         resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(),
                                     fermata ? QLatin1String(kTitoloFineStagione) : atteso(), DiceUnGuasto(box->msg->text()),
                                     porta_.dellaScrivania()});
@@ -694,6 +730,8 @@ private:
     bool musica_ = false;
     bool modaleSchermo_ = false;
     bool passaggio_ = false;  // the gesture again, the reads working: it opens the way on
+    // the season end seen not stopped since the last stop told (vediFermata)
+    bool fermataNuova_ = false;
 };
 
 }  // namespace corvana::test

@@ -5,8 +5,9 @@
 // window of the state's row in front: the pre-match on a day the user plays,
 // the live match its Continue opens, the summary of the user's match the
 // day waits on, the results and brackets after the day (the play-offs), the
-// cups' Final Eight and Final Four, the season end's screens, the summer's
-// national tournament and the friendlies.
+// cups' Final Eight and Final Four, the All-Star game's squads and result,
+// the season end's screens, the summer's national tournament to its winner
+// and the friendlies.
 // Each is swept where it stands, with the career's reads and then its
 // writes refused, with the checks of the sweep of the screens on their own
 // (SpazzataTest.cpp): no error past an edge, nothing written, every failure
@@ -19,6 +20,7 @@
 #include "core/Porte.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "nationals/TorneoNazionale.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/Spazzata.h"
@@ -37,6 +39,16 @@ namespace {
 // Far more of the player's actions than the road to a state takes.
 constexpr int kAzioni = 3000;
 
+// A moment of the road a window is swept at, and whether the game is at it
+// now: for a window the row sweeps twice (the national calendar, and again
+// after the final), or in its state alone where the road puts it in front in
+// others too (the national coach's pre-match, not the next season's league
+// one).
+struct Momento {
+    const char* nome;
+    bool (*adesso)();
+};
+
 // A window of a state, swept when the game puts it in front.
 struct DaSpazzare {
     const char* nome;  // its object name: a screen of the registry, or a window of the game's own
@@ -46,7 +58,15 @@ struct DaSpazzare {
     // why a gesture of its own may close it for good before every control
     // is touched (a window the game opens on its own road, not by name)
     const char* chiusoPerche = nullptr;
+    // swept at this moment only, the first time it is in front then (none:
+    // the first time it is in front)
+    const Momento* momento = nullptr;
 };
+
+// What the sweeps made of a window are kept under: its name, and its moment.
+QString Chiave(const DaSpazzare& d) {
+    return QLatin1String(d.nome) + (d.momento ? QStringLiteral(" ") + QLatin1String(d.momento->nome) : QString());
+}
 
 struct Stato {
     const char* nome;
@@ -73,8 +93,18 @@ const char* const kGaraSenzaScritture =
     "the live match keeps its play in memory and writes at its final whistle, which the sweep's ticks of its clock do not reach";
 const char* const kFinaleSenzaRadio =
     "game 1 of the final is the day's only game: the radio page, where a league day's live match reads, has no other game to read";
+const char* const kNazionaleSenzaRadio =
+    "a national team's match has no radio page, where a league day's live match reads: its series give none";
 const char* const kDelRiepilogo = "its one control closes it, and the day it ends goes on only once the sweep is over";
 const char* const kRiepilogoMuto = "it shows what the day filled in; its one control, its close, reads and writes nothing";
+
+// The summer's tournament with the user coaching a national team in it (not
+// looking on at one he turned down, nor the next season's league): its days;
+// and once its final is played, its calendar, whose way out writes the
+// winner and sends the players home, and the winner.
+bool DelCommissarioTecnico() { return Nazionale(ctx().IdSquadraUtente); }
+const Momento kDelCommissarioTecnico{"del commissario tecnico", &DelCommissarioTecnico};
+const Momento kDopoLaFinale{"dopo la finale", [] { return DelCommissarioTecnico() && FinaleNazionaliGiocata(); }};
 
 // clang-format off
 const std::vector<Stato> kStati{
@@ -86,15 +116,28 @@ const std::vector<Stato> kStati{
     {"Playoff", 7, 20, 145, true,
      {{"PrePartita"}, {"Gara", kFinaleSenzaRadio, kGaraSenzaScritture, kDellaGara},
       {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo}, {"TabPlayoff", kNienteDaLeggere, kNienteDaScrivere}}, 14},
+    // the All-Star game of 11 December 2007: its squads as the call-up of
+    // 10 December shows them, its result after the day (a C1 club's career:
+    // the call-up and the game come for every career)
+    {"AllStar", 5, 0, 30, false,
+     {{"AllStar", kNienteDaLeggere, kNienteDaScrivere}, {"AllStarRisu", kNienteDaLeggere, kNienteDaScrivere}}, 40},
     // the Serie A cup's Final Eight
     {"FinalEight", 7, 5, 63, false, {{"FinalEight", kNienteDaLeggere, kNienteDaScrivere}}, 10},
     // the Serie A2 cup's Final Four
     {"FinalFour", 7, 36, 74, false, {{"FinalFour", kNienteDaLeggere, kNienteDaScrivere}}, 10},
     // the season played to its last final: its end, the national team's
-    // summer tournament (the Olympics of 2008) and the friendlies
+    // summer tournament (the Olympics of 2008): its call-ups, draw and
+    // calendar, the national coach's match days (the pre-match, the live
+    // match, its summary), the calendar after the final and the winner;
+    // then the friendlies
     {"FineStagione", 7, 20, 0, false,
      {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi", nullptr, kPrimaDelTorneo},
-      {"CalendarioOlimpiadi", nullptr, kPrimaDelTorneo}, {"Amichevoli"}}, 120},
+      {"CalendarioOlimpiadi", nullptr, kPrimaDelTorneo}, {"PrePartita", nullptr, nullptr, nullptr, &kDelCommissarioTecnico},
+      {"Gara", kNazionaleSenzaRadio, kGaraSenzaScritture, kDellaGara, &kDelCommissarioTecnico},
+      {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo, &kDelCommissarioTecnico},
+      {"CalendarioOlimpiadi", nullptr, nullptr, nullptr, &kDopoLaFinale},
+      {"AlboVincitore", kNienteDaLeggere, kNienteDaScrivere, nullptr, &kDopoLaFinale},
+      {"Amichevoli"}}, 120},
 };
 // clang-format on
 
@@ -124,48 +167,62 @@ protected:
     // `w`, in front as the game put it, swept with the reads and then the
     // writes refused, as far as it stays in front; the player waits
     // meanwhile. A window a gesture closed for good is swept with the
-    // refusal it still lacks the next time the game puts it in front.
+    // refusal it still lacks the next time the game puts it in front; but a
+    // screen of the registry the game showed as a window of its own (the
+    // All-Star game's, the winner's), shown once, is opened again by name
+    // for it, with the parameters the game gave, as a sweep opens again a
+    // screen of the registry its own gesture closed.
     void spazza(Giocatore& g, const DaSpazzare& d, QWidget* w, const PortaRicordata& porta) {
-        SCOPED_TRACE(d.nome);
+        SCOPED_TRACE(Chiave(d).toStdString());
         const QString nome = QLatin1String(d.nome);
         g.aspetta();
         const auto riprendi = qScopeGuard([&g] { g.riprendi(); });
+        const bool perNome = w->isWindow() && RegistroSchermi::istanza().esiste(nome);
         QPointer<QWidget> davanti = w;
         for (const Rifiutate r : {Rifiutate::Letture, Rifiutate::Scritture}) {
-            const QString passata = nome + (r == Rifiutate::Letture ? QStringLiteral(" letture") : QStringLiteral(" scritture"));
+            const QString passata = Chiave(d) + (r == Rifiutate::Letture ? QStringLiteral(" letture") : QStringLiteral(" scritture"));
             if (fatte_.contains(passata)) continue;
-            if (!davanti) davanti = inFronte(g, d.nome);
-            if (!davanti) return;  // closed by the sweep: the next time it is in front
+            if (!davanti) davanti = inFronte(g, nome);
+            if (!davanti && !perNome) return;  // closed by the sweep: the next time it is in front
             SCOPED_TRACE(r == Rifiutate::Letture ? "every read refused" : "every write refused");
             Resoconto resoconto;
             {
                 const ErroriDeiGestoriAttesi attesi;
                 Rifiuti rifiuti(r, {&DbSav(), &DbBas()});
                 Spazzino spazzino(nome, porta.parametri(nome), {}, rifiuti, DbSav(), *g.frame());
-                spazzino.partiDa(davanti);
+                if (davanti) spazzino.partiDa(davanti);
                 resoconto = spazzino.spazza();
                 rifiuti.spegni();
             }
             ControllaSpazzata(resoconto, r == Rifiutate::Letture ? d.senzaLetture : d.senzaScritture, {});
-            EXPECT_TRUE(!resoconto.chiuso || d.chiusoPerche) << d.nome << " closed by a gesture before every control was touched";
+            EXPECT_TRUE(!resoconto.chiuso || d.chiusoPerche)
+                << Chiave(d).toStdString() << " closed by a gesture before every control was touched";
             fatte_ << passata;
             davanti = nullptr;
         }
     }
 
-    bool spazzata(const char* nome) const {
-        return fatte_.contains(QLatin1String(nome) + QStringLiteral(" letture")) &&
-               fatte_.contains(QLatin1String(nome) + QStringLiteral(" scritture"));
+    bool spazzata(const DaSpazzare& d) const {
+        return fatte_.contains(Chiave(d) + QStringLiteral(" letture")) && fatte_.contains(Chiave(d) + QStringLiteral(" scritture"));
+    }
+
+    // What the window `nome` in front now is swept as: the first window of
+    // the row of that name not swept yet whose moment is now; none when
+    // every one is swept or none's moment is now.
+    const DaSpazzare* daSpazzare(const Stato& s, const QString& nome) const {
+        for (const DaSpazzare& d : s.finestre)
+            if (nome == QLatin1String(d.nome) && !spazzata(d) && (!d.momento || d.momento->adesso())) return &d;
+        return nullptr;
     }
 
     // The window of that name in front: a screen on the desk, the summary,
     // or the modal window up.
-    static QWidget* inFronte(Giocatore& g, const char* nome) {
-        if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == QLatin1String(nome) && m->isVisible()) return m;
-        return g.schermo(QLatin1String(nome));
+    static QWidget* inFronte(Giocatore& g, const QString& nome) {
+        if (QWidget* m = QApplication::activeModalWidget(); m && m->objectName() == nome && m->isVisible()) return m;
+        return g.schermo(nome);
     }
 
-    QSet<QString> fatte_;  // the sweeps made: "name letture", "name scritture"
+    QSet<QString> fatte_;  // the sweeps made: "name letture", "name scritture" (the name with its moment)
 };
 
 TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAndThenEveryWriteRefused) {
@@ -182,25 +239,25 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
         PortaRicordata porta(porte().schermi);
         porte().schermi = &porta;
         const auto rimetti = qScopeGuard([&porta] { porte().schermi = porta.delGioco(); });
-        // each window of the row swept the first time it is in front, then
-        // the player's own step on it
+        // each window of the row swept the first time it is in front (at
+        // its moment), then the player's own step on it
+        QSet<QString> conPasso;
         for (const DaSpazzare& d : s.finestre) {
             const QString nome = QLatin1String(d.nome);
             const Giocatore::Passo suo = g.passoDi(nome);
-            if (!suo) continue;  // a modal window, seen below
-            g.passo(nome, [&, d, nome, suo](QWidget* w) {
-                if (!spazzata(d.nome)) spazza(g, d, w, porta);
-                if (QWidget* ora = inFronte(g, d.nome)) suo(ora);
+            if (!suo || conPasso.contains(nome)) continue;  // a modal window, seen below; a window met before
+            conPasso << nome;
+            g.passo(nome, [&, nome, suo](QWidget* w) {
+                if (const DaSpazzare* d = daSpazzare(s, nome)) spazza(g, *d, w, porta);
+                if (QWidget* ora = inFronte(g, nome)) suo(ora);
             });
         }
         g.osservaModali([&](QWidget* m) {
-            for (const DaSpazzare& d : s.finestre)
-                if (m->objectName() == QLatin1String(d.nome) && !spazzata(d.nome)) {
-                    const QPointer<QWidget> mp(m);
-                    spazza(g, d, m, porta);
-                    return !mp || !mp->isVisible();  // gone with the sweep: nothing left to answer
-                }
-            return false;
+            const DaSpazzare* d = daSpazzare(s, m->objectName());
+            if (!d) return false;
+            const QPointer<QWidget> mp(m);
+            spazza(g, *d, m, porta);
+            return !mp || !mp->isVisible();  // gone with the sweep: nothing left to answer
         });
 
         g.avvia();
@@ -216,15 +273,15 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
             [&] {
                 if (ctx().DataCorrente > limite) return true;
                 for (const DaSpazzare& d : s.finestre)
-                    if (!spazzata(d.nome)) return false;
+                    if (!spazzata(d)) return false;
                 return true;
             },
             kAzioni);
         EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
         for (const DaSpazzare& d : s.finestre)
-            EXPECT_TRUE(spazzata(d.nome)) << d.nome << " not swept with both refusals on the road from " << inizio.testo().toStdString()
-                                          << " to " << ctx().DataCorrente.testo().toStdString()
-                                          << " (seen: " << g.schermiVisti().join(QStringLiteral(", ")).toStdString() << ")";
+            EXPECT_TRUE(spazzata(d)) << Chiave(d).toStdString() << " not swept with both refusals on the road from "
+                                     << inizio.testo().toStdString() << " to " << ctx().DataCorrente.testo().toStdString()
+                                     << " (seen: " << g.schermiVisti().join(QStringLiteral(", ")).toStdString() << ")";
     });
 }
 

@@ -23,6 +23,7 @@
 #include "support/Spazzata.h"
 #include "app/Registrazione.h"
 #include "core/Contesto.h"
+#include "core/Messaggi.h"
 #include "core/Staff.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
@@ -31,6 +32,8 @@
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
 
+#include <QPushButton>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -238,6 +241,112 @@ TEST(Spazzata, EveryRegisteredScreenHasItsRow) {
     for (const QString& n : RegistroSchermi::istanza().nomi()) EXPECT_TRUE(righe.contains(n)) << n.toStdString() << " has no row";
     for (const QString& n : righe)
         EXPECT_TRUE(RegistroSchermi::istanza().esiste(n) || n == kScrivania) << n.toStdString() << " is no screen";
+}
+
+// A write to the career, which the refused writes fail.
+void ScriviLaCarriera() {
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('PROVA', '1')").arg(Tab(QStringLiteral("Tab_"))));
+}
+
+// A failure of a screen's own told under the season end's title.
+void DiInProprio(const std::exception& e) { MostraErrore(QStringLiteral("Non si scrive: %1"), e, QLatin1String(kTitoloFineStagione)); }
+
+// A screen ("Prova") over a stopped season end, its buttons one under the
+// other, each writing: "Altro" tells its own failure under the season end's
+// title; "Ancora" fails in its runner, which tells it as the stop standing;
+// "Riprendi" takes the season end up and, its write failing, stops it again,
+// as a take-up does, tells its own failure under the season end's title,
+// and its runner tells the stop.
+QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
+    auto* s = new QWidget(desk);
+    s->resize(400, 200);
+    const auto pulsante = [s](const char* nome, std::function<void()> clic) {
+        auto* b = new QPushButton(QLatin1String(nome), s);
+        b->setObjectName(QLatin1String(nome));
+        b->setGeometry(10, 10 + 60 * (static_cast<int>(s->children().size()) - 1), 150, 40);
+        QObject::connect(b, &QPushButton::clicked, s, std::move(clic));
+    };
+    pulsante("Altro", [] {
+        try {
+            ScriviLaCarriera();
+        } catch (const std::exception& e) {
+            DiInProprio(e);
+        }
+    });
+    pulsante("Ancora", [] { EseguiAzione(&ScriviLaCarriera, QStringLiteral("Prova")); });
+    pulsante("Riprendi", [] {
+        EseguiAzione(
+            [] {
+                ctx().SlotFineStagioneFermata = 0;
+                AvvisaPresente();
+                try {
+                    ScriviLaCarriera();
+                } catch (const std::exception& e) {
+                    ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+                    DiInProprio(e);
+                    throw;
+                }
+            },
+            QStringLiteral("Prova"));
+    });
+    return s;
+}
+
+// Under the season end's title the sweep takes the box that tells a stop
+// its gesture made, once, whatever screen was clicked, and no other: a box
+// of a screen's own so titled, before the stop or while it stands, or the
+// stop told again by a click that made none, goes under the screen's title,
+// and the check fails on it. The screen over the stop, swept with the writes
+// refused.
+TEST(SpazzataDellaFermata, UnderTheSeasonEndsTitleOnlyTheBoxOfAStopTheGestureMadeIsTaken) {
+    FixtureCarriera fx;
+    fx.cartella().collegaGrafica();
+    DeskDiProva desk;
+    CollegaLogicaGioco();
+    RegistraTuttiGliSchermi();
+    RegistroSchermi::istanza().registra(QStringLiteral("ProvaFermata"), QStringLiteral("Prova"), &SchermoSullaFermata);
+    auto frame = FrameSulDesk(1024);
+    CollegaPorteGui();
+    ctx().StagioneFinita = true;
+    ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+    ASSERT_TRUE(FineStagioneFermata());
+    Resoconto r;
+    {
+        const ErroriDeiGestoriAttesi attesi;
+        Rifiuti rifiuti(Rifiutate::Scritture, {&fx.sav(), &fx.base()});
+        Spazzino spazzino(QStringLiteral("ProvaFermata"), {}, {}, rifiuti, fx.sav(), *frame);
+        r = spazzino.spazza();
+        rifiuti.spegni();
+    }
+    ctx().SlotFineStagioneFermata = 0;
+    // every box under the season end's title, in order: where the check wants each
+    const std::vector<std::pair<QString, QString>> attesi{
+        {"Altro", "Prova"}, {"Ancora", "Prova"}, {"Riprendi", "Prova"}, {"Riprendi", kTitoloFineStagione}};
+    std::vector<std::pair<QString, QString>> detti;
+    for (const Detto& d : r.detti) {
+        EXPECT_TRUE(d.guasto) << d.testo.toStdString();
+        EXPECT_EQ(d.titolo, QLatin1String(kTitoloFineStagione)) << d.testo.toStdString();
+        detti.emplace_back(d.dove.section(u'/', 1).section(u'#', 0, 0), d.atteso);
+    }
+    EXPECT_EQ(detti, attesi);
+    // the check fails on each box it does not take, and on nothing else
+    ::testing::TestPartResultArray fallite;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter cattura(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallite);
+        ControllaSpazzata(r, nullptr, {});
+    }
+    QStringList dove;
+    for (int k = 0; k < fallite.size(); ++k)
+        for (const char* p : {"Altro", "Ancora", "Riprendi"})
+            if (QString::fromUtf8(fallite.GetTestPartResult(k).message())
+                    .contains(QStringLiteral(">QPushButton/%1#").arg(QLatin1String(p))))
+                dove << QLatin1String(p);
+    EXPECT_EQ(dove, QStringList({"Altro", "Ancora", "Riprendi"}));
+    frame.reset();
+    RegistroSchermi::istanza().impostaDesk(desk.desk());
+    RicollegaLogica();
+    Elabora();
 }
 
 }  // namespace
