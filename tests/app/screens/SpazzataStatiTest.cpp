@@ -19,6 +19,7 @@
 #include "core/Porte.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/Orologio.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/Spazzata.h"
@@ -93,8 +94,8 @@ const std::vector<Stato> kStati{
     // the season played to its last final: its end, the national team's
     // summer tournament (the Olympics of 2008) and the friendlies
     {"FineStagione", 7, 20, 0, false,
-     {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi", nullptr, kPrimaDelTorneo},
-      {"CalendarioOlimpiadi", nullptr, kPrimaDelTorneo}, {"Amichevoli"}}, 120},
+     {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi"},
+      {"CalendarioOlimpiadi"}, {"Amichevoli"}}, 120},
 };
 // clang-format on
 
@@ -178,6 +179,9 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
         Giocatore g(static_cast<unsigned long long>(s.seme));
         ASSERT_TRUE(CopiaStagioneGiocata(s.seme, g.cartella().percorso(), s.squadra, s.giorni));
         g.frame()->resize(1280, 1024);
+        // the game's clock, the walk's and the sweep's: a second on at each
+        // of the player's actions and inputs
+        g.orologioDelGiocatore(kOraDellaSpazzata);
         g.caricaLaPrimaCarriera();
         PortaRicordata porta(porte().schermi);
         porte().schermi = &porta;
