@@ -427,7 +427,7 @@ public:
     // answer to a window), so that every desk rebuilt after one writes the
     // career's save stamp anew, as in a game played by hand.
     void orologioDelGiocatore(const QDateTime& da) {
-        orologio_ = da;
+        secondiDelGiocatore_ = true;
         ImpostaAdesso(da);
     }
 
@@ -641,9 +641,7 @@ private:
     }
 
     void tic() {
-        if (!orologio_) return;
-        *orologio_ = orologio_->addSecs(1);
-        ImpostaAdesso(*orologio_);
+        if (secondiDelGiocatore_) AvanzaAdesso(1);
     }
 
     QWidget* riepilogoInAttesa() const {
@@ -1040,7 +1038,7 @@ private:
     Data giornoPrima_;
     qsizetype messaggiPrima_ = 0;
     QString ultimoFermo_;
-    std::optional<QDateTime> orologio_;
+    bool secondiDelGiocatore_ = false;  // the game's clock moved on at each action (orologioDelGiocatore)
 };
 
 }  // namespace corvana::test

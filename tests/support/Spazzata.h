@@ -23,6 +23,12 @@
 // gestures by kind, those made again with the reads working, the windows
 // reached at each depth, and the statements the refusal refused; the
 // checks of a sweep (ControllaSpazzata) hold what it must have reached.
+//
+// The sweep runs on the game's clock as the test set it (kOraDellaSpazzata,
+// platform/base/Orologio.h), one second on at each input of the player's (a
+// gesture, the same made again, the answer to a box, the choice in a
+// menu): the first desk an input rebuilds writes the career's save stamp,
+// as in a game played by hand, whatever the machine's speed.
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
@@ -31,6 +37,7 @@
 #include "frame/screens/Musica.h"
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/Orologio.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Modale.h"
 #include "support/AccessiRifiutati.h"
@@ -64,10 +71,9 @@ namespace corvana::test {
 
 // The desk itself, swept as a screen: its top, side and bottom bars.
 inline const QString kScrivania = QStringLiteral("Scrivania");
-// Why a national tournament's draw or calendar, before the tournament is
-// played, refuses no write: the draw's Continue only brings the desk back,
-// and the calendar's way out writes only once the final is played.
-inline const char* const kPrimaDelTorneo = "before the tournament its draw's end and its calendar's way out write nothing";
+// Where the sweep's clock starts: set by the test (ImpostaAdesso, or the
+// walker's orologioDelGiocatore) before its career first comes to the desk.
+inline const QDateTime kOraDellaSpazzata{QDate(2008, 7, 1), QTime(21, 0)};
 
 // What the sweep refuses: every read of the career (and, for a gesture made
 // again, every write), or every write.
@@ -290,6 +296,8 @@ public:
           frame_(frame),
           porta_(rifiuti, nome_ == kScrivania) {
         for (const QString& c : esclusi) esclusi_ << c;
+        if (!AdessoImpostato())
+            ADD_FAILURE() << "the sweep of " << nome_.toStdString() << " on the system's clock: the test sets the game's";
         QObject::connect(&sentinella_, &QTimer::timeout, [this] { modale(); });
         sentinella_.setInterval(0);
     }
@@ -476,6 +484,12 @@ private:
         return w && w->parentWidget() && esclusi_.contains(w->parentWidget()->objectName() + QStringLiteral("/") + w->objectName());
     }
 
+    // An input of the player's on `w`, a second after his last one.
+    static void dalGiocatore(QWidget* w, const std::function<void(QWidget*)>& fai) {
+        AvanzaAdesso(1);
+        SulBersaglio(w, fai);
+    }
+
     // Every gesture of the player on `w` (in the window `finestra`: empty
     // for the screen itself), each followed by what it set going.
     void tocca(const QPointer<QWidget>& w, const QString& chiave, const QString& finestra, int profondita) {
@@ -491,7 +505,7 @@ private:
             const QList<QWidget*> finestre = Finestre();
             ++resoconto_.gesti[QLatin1String(nome)];
             const size_t dettiPrima = resoconto_.detti.size();
-            SulBersaglio(w, fai);
+            dalGiocatore(w, fai);
             Elabora();
             corriTimer();
             nuoveFinestre(finestre, profondita);
@@ -507,7 +521,7 @@ private:
                 rifiuti_.soloScritture();
                 passaggio_ = true;
                 ++resoconto_.gestiRipetuti;
-                SulBersaglio(w, fai);
+                dalGiocatore(w, fai);
                 Elabora();
                 corriTimer();
                 fineDelPassaggio();
@@ -632,7 +646,7 @@ private:
         resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(),
                                     fermata ? QLatin1String(kTitoloFineStagione) : atteso(), DiceUnGuasto(box->msg->text()),
                                     porta_.dellaScrivania()});
-        SulBersaglio(box->cmdYes->isVisible() ? box->cmdYes : box->Command1,
+        dalGiocatore(box->cmdYes->isVisible() ? box->cmdYes : box->Command1,
                      [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
     }
 
@@ -682,7 +696,7 @@ private:
                         menu->setActiveAction(a);
                         break;
                     }
-                SulBersaglio(menu, [](QWidget* b) { QTest::keyClick(b, Qt::Key_Return); });
+                dalGiocatore(menu, [](QWidget* b) { QTest::keyClick(b, Qt::Key_Return); });
             } else if (inApertura_ && !modaleSchermo_ && inModale_.size() == 1) {
                 // the screen itself, a modal window done before its opening returns
                 modaleSchermo_ = true;

@@ -16,4 +16,8 @@ const AzzeraStato azzeraOrologio(
 }  // namespace
 QDateTime Adesso() { return fisso() ? *fisso() : QDateTime::currentDateTime(); }
 void ImpostaAdesso(std::optional<QDateTime> f) { fisso() = std::move(f); }
+bool AdessoImpostato() { return fisso().has_value(); }
+void AvanzaAdesso(qint64 secondi) {
+    if (fisso()) fisso() = fisso()->addSecs(secondi);
+}
 }  // namespace corvana

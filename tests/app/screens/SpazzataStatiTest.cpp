@@ -21,6 +21,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "nationals/TorneoNazionale.h"
+#include "platform/base/Orologio.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/Spazzata.h"
@@ -131,8 +132,8 @@ const std::vector<Stato> kStati{
     // match, its summary), the calendar after the final and the winner;
     // then the friendlies
     {"FineStagione", 7, 20, 0, false,
-     {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi", nullptr, kPrimaDelTorneo},
-      {"CalendarioOlimpiadi", nullptr, kPrimaDelTorneo}, {"PrePartita", nullptr, nullptr, nullptr, &kDelCommissarioTecnico},
+     {{"Riepilogo"}, {"CambiaSquadra"}, {"RinnContratti"}, {"PremiAnnuali"}, {"Convocazioni"}, {"SorteggioOlimpiadi"},
+      {"CalendarioOlimpiadi"}, {"PrePartita", nullptr, nullptr, nullptr, &kDelCommissarioTecnico},
       {"Gara", kNazionaleSenzaRadio, kGaraSenzaScritture, kDellaGara, &kDelCommissarioTecnico},
       {"RiepilogoGara", kRiepilogoMuto, kRiepilogoMuto, kDelRiepilogo, &kDelCommissarioTecnico},
       {"CalendarioOlimpiadi", nullptr, nullptr, nullptr, &kDopoLaFinale},
@@ -235,6 +236,9 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
         Giocatore g(static_cast<unsigned long long>(s.seme));
         ASSERT_TRUE(CopiaStagioneGiocata(s.seme, g.cartella().percorso(), s.squadra, s.giorni));
         g.frame()->resize(1280, 1024);
+        // the game's clock, the walk's and the sweep's: a second on at each
+        // of the player's actions and inputs
+        g.orologioDelGiocatore(kOraDellaSpazzata);
         g.caricaLaPrimaCarriera();
         PortaRicordata porta(porte().schermi);
         porte().schermi = &porta;

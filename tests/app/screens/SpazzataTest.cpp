@@ -27,6 +27,7 @@
 #include "core/Staff.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
+#include "platform/base/Orologio.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
@@ -159,12 +160,12 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"News"},
     // the national teams
     {"Convocazioni", {}, nullptr, {}, nullptr, {{1, "Tendina"}}},
-    {"SorteggioEuropei", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
-    {"CalendarioEuropei", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
-    {"SorteggioMondiali", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
-    {"CalendarioMondiali", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
-    {"SorteggioOlimpiadi", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
-    {"CalendarioOlimpiadi", {}, nullptr, {}, nullptr, {}, nullptr, kPrimaDelTorneo},
+    {"SorteggioEuropei"},
+    {"CalendarioEuropei"},
+    {"SorteggioMondiali"},
+    {"CalendarioMondiali"},
+    {"SorteggioOlimpiadi"},
+    {"CalendarioOlimpiadi"},
     {"SottoMenuNaz", {{"Left", 0}, {"Top", 0}}},
     {"SottoMenu2Naz", {{"Left", 0}, {"Top", 0}}, nullptr, {}, nullptr, {{1, "Rosa"}, {2, "Contratti"}}},
     // the game's own pages
@@ -188,6 +189,8 @@ protected:
             return o;
         }());
         fx.cartella().collegaGrafica();
+        // the game's clock, the sweep's from here on
+        ImpostaAdesso(kOraDellaSpazzata);
         DeskDiProva desk;
         CollegaLogicaGioco();
         RegistraTuttiGliSchermi();
