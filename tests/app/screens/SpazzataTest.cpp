@@ -304,6 +304,8 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
 TEST(SpazzataDellaFermata, UnderTheSeasonEndsTitleOnlyTheBoxOfAStopTheGestureMadeIsTaken) {
     FixtureCarriera fx;
     fx.cartella().collegaGrafica();
+    // the game's clock, the sweep's from here on
+    ImpostaAdesso(kOraDellaSpazzata);
     DeskDiProva desk;
     CollegaLogicaGioco();
     RegistraTuttiGliSchermi();
