@@ -98,7 +98,14 @@ public:
         Arma("after " + Nome(t) + " ended");
     }
 
-    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { Finisci(); }
+
+    // also where a test ends the program before its end
+    ~ProgrammaIntero() override { Finisci(); }
+
+private:
+    void Finisci() {
+        if (!veglia_.joinable()) return;
         {
             std::lock_guard l(m_);
             finito_ = true;
@@ -106,9 +113,9 @@ public:
         cv_.notify_one();
         veglia_.join();
         if (fd_ >= 0) close(fd_);
+        fd_ = -1;
     }
 
-private:
     // Under the lock.
     void Scrivi(const char* esito) {
         if (fd_ < 0) return;
