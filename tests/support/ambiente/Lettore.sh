@@ -1,0 +1,57 @@
+#!/bin/sh
+# A test's own CTest entry (tests/CMakeLists.txt runs each test through it):
+#   Lettore.sh <outcomes folder> <whole run's name> <program> --gtest_filter=<test> [more]
+# reads how the test went in its program's whole run of this same CTest run
+# (ProgrammaIntero.<program>[/<part>], whose outcomes ProgrammaIntero.cpp
+# writes, <part>.<stamp of the CTest run> in the folder), and runs it alone
+# only where it did not pass there:
+#  - passed there: passes, at the cost of a grep;
+#  - never reached there (the whole run is not part of this CTest run, or it
+#    stopped or died before the test, or its time ran out in it): runs
+#    alone, the shell replaced by the program, under the entry's timeout;
+#  - failed or hung there, or the run died in it: runs alone as well, and
+#    if it passes alone it fails all the same, naming the state that a test
+#    before it in the whole run left behind.
+# Any other command (GoogleTest's listing) runs the program as it stands.
+set -u
+esiti=$1 intero=$2
+shift 2
+case ${2-} in
+--gtest_filter=*) ;;
+*) exec "$@" ;;
+esac
+test=${2#--gtest_filter=}
+
+# This CTest run, as ProgrammaIntero.cpp reads it: the machine's boot, and
+# CTest's process id and start time (the 22nd field of its /proc stat).
+timbro() {
+    read -r boot </proc/sys/kernel/random/boot_id && read -r stato <"/proc/$PPID/stat" || return 1
+    set -- ${stato##*") "}
+    [ $# -ge 20 ] || return 1
+    timbro=$boot-$PPID-${20}
+}
+
+righe=
+if timbro 2>/dev/null; then
+    righe=$(grep -HxF -e "in $test" -e "ok $test" -e "ko $test" -e "via $test" "$esiti"/*."$timbro" 2>/dev/null)
+fi
+parte=${righe%%:*}
+parte=${parte##*/}
+parte=${parte%%.*}
+[ "$parte" = intero ] || intero=$intero/$parte
+case $righe in
+*":ok $test"*)
+    echo "$test passed in $intero, the program run whole in this CTest run: see its output there"
+    exit 0
+    ;;
+*":via $test"*)
+    echo "$intero ran out of time in $test: run alone"
+    exec "$@"
+    ;;
+*":in $test"*)
+    CORVANA_FALLITO_IN=$intero
+    export CORVANA_FALLITO_IN
+    exec "$@"
+    ;;
+esac
+exec "$@"
