@@ -100,11 +100,14 @@ CampoRosa CaricaQuintetto(int squadra) {
     // The five who start the match, as the match fields them: a starter sold
     // or unfit gives his place to the next fit player of the line-up.
     const std::vector<GiocatoreScheda> inCampo = LeggiGiocatoriInCampo(DbSav(), ctx().SlotCarriera, squadra);
-    // Places [da, a) of the match's twelve.
-    const auto media = [&inCampo](int da, int a) {
+    // The players at places [da, a) of the match's twelve: a club short of
+    // fit players fills fewer places, and only who is there counts.
+    const auto media = [&inCampo](size_t da, size_t a) -> std::optional<double> {
+        a = std::min(a, inCampo.size());
+        if (da >= a) return std::nullopt;
         double somma = 0;
-        for (int k = da; k < a && k < static_cast<int>(inCampo.size()); ++k) somma += inCampo[static_cast<size_t>(k)].Forza;
-        return somma / (a - da);
+        for (size_t k = da; k < a; ++k) somma += inCampo[k].Forza;
+        return somma / static_cast<double>(a - da);
     };
     campo.mediaQuintetto = media(0, TitolariInCampo);
     campo.mediaPanchina = media(TitolariInCampo, MassimoInCampo);

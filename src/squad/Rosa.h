@@ -78,11 +78,11 @@ struct CampoRosa {
     // The five who start, in the match's order, one per place; places left
     // over stay empty.
     std::array<PostoCampo, 5> quintetto;
-    // Average strength of the five who start, over five places, and of the
-    // others of the twelve the match fields, over seven: a place nobody
-    // fills counts 0.
-    double mediaQuintetto = 0;
-    double mediaPanchina = 0;
+    // Average strength of the five who start and of the others of the
+    // twelve the match fields, each over the players there (a place nobody
+    // fills is no player); none when nobody is there.
+    std::optional<double> mediaQuintetto;
+    std::optional<double> mediaPanchina;
 };
 CampoRosa CaricaQuintetto(int squadra);
 

@@ -402,9 +402,11 @@ void Rosa::MostraSezione(Sezione s) {
 void Rosa::CaricaQuintetto() {
     CampoRosa campo;
     azione([&] { campo = corvana::CaricaQuintetto(vista_.squadra); });
-    // The averages beside the court: the five who start, the rest of the twelve.
-    Label7->setText(FormatoNumero(campo.mediaQuintetto, 0));
-    Label8->setText(FormatoNumero(campo.mediaPanchina, 0));
+    // The averages beside the court: the five who start, the rest of the
+    // twelve; "n.d." where nobody is there.
+    const auto media = [](const std::optional<double>& m) { return m ? FormatoNumero(*m, 0) : QStringLiteral("n.d."); };
+    Label7->setText(media(campo.mediaQuintetto));
+    Label8->setText(media(campo.mediaPanchina));
     for (int k = 0; k < 5; ++k) {
         const PostoCampo& p = campo.quintetto[static_cast<size_t>(k)];
         const PostoCampo5& c = kPosti[k];

@@ -6,6 +6,7 @@
 #include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
+#include "support/Impaginazione.h"
 #include "support/PercorsoSquadra.h"
 
 #include <QApplication>
@@ -161,7 +162,7 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
         EXPECT_FALSE(r->Righe[static_cast<size_t>(k)].Flag->isVisible()) << k;
     }
     EXPECT_EQ(r->Label7->text(), "780");  // (820 + 780 + 760 + 740 + 800) / 5
-    EXPECT_EQ(r->Label8->text(), "413");  // (700 + 720 + 730 + 740) / 7
+    EXPECT_EQ(r->Label8->text(), "723");  // (700 + 720 + 730 + 740) / 4
 
     Clicca(r->Righe[12].Nome);  // an empty row: nothing
     EXPECT_EQ(r->selezionata(), -1);
@@ -186,6 +187,39 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
     Clicca(r->SSCommand1);
     EXPECT_EQ(posiz(3), 3);
     EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 3 ");
+}
+
+// The averages beside the court read the players who are there: twelve,
+// eleven and ten players (the bench of seven, six and five), four fit (an
+// empty place on the court, nobody on the bench), nobody fit. The club: its
+// six (820, 780, 760, 740, 800, 700 at places 1–6) and 21–26 at places 7–12
+// (720 … 770); each case runs from the twelve, all fit.
+TEST_F(RosaSchermo, TheAveragesBesideTheCourtAreOfThePlayersThere) {
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 720 + 10 * i, {{"Posiz", 7 + i}});
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    struct Caso {
+        const char* nome;
+        const char* cambio;
+        const char *quintetto, *panchina;
+    };
+    const Caso casi[]{
+        {"dodici", "SELECT 1", "780", "739"},                                                // 5170 / 7
+        {"undici", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id = 26", "780", "733"},        // 4400 / 6
+        {"dieci", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (25, 26)", "780", "728"},  // 3640 / 5
+        {"quattro in forma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4", "775", "n.d."},
+        {"nessuno in forma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3", "n.d.", "n.d."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f.sav().exec("UPDATE Giocatori_7 SET Squadra = 3, Forma = 100 WHERE Id BETWEEN 1 AND 6 OR Id BETWEEN 21 AND 26");
+        f.sav().exec(QString::fromLatin1(c.cambio));
+        Clicca(r->Sezioni[Rosa::Campo]);
+        EXPECT_EQ(r->Label7->text(), QString::fromUtf8(c.quintetto));
+        EXPECT_EQ(r->Label8->text(), QString::fromUtf8(c.panchina));
+        const QStringList difetti = test::DifettiImpaginazione(r);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
