@@ -236,6 +236,11 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     return true;
 }
 
+QString MessaggioRosaCambiata() {
+    return QStringLiteral("Attenzione! La rosa è cambiata nel frattempo: lo scambio non è stato effettuato. "
+                          "Scegliere di nuovo i due giocatori nella rosa aggiornata.");
+}
+
 void OrdinaRosaUtente() {
     Database& db = DbSav();
     Transazione t(db);

@@ -122,8 +122,13 @@ std::vector<Incontro> UltimiIncontri(int squadra, int altra);
 // shared (a player not placed yet, at place 0, takes the place of his row
 // too), all in one transaction. False (nothing written) for rows outside
 // 0–17, the same row, a player not in the user's club, or a row that does
-// not hold its player in the grid's order as stored.
+// not hold its player in the grid's order as stored: a grid read before the
+// squad changed (a player gone or arrived, the order set anew), whose
+// swap would move others than the two clicked.
 bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB);
+// What the squad screen tells when its grid no longer holds the squad as
+// stored and a swap was refused.
+QString MessaggioRosaCambiata();
 // The automatic line-up of the user's club, as one action.
 void OrdinaRosaUtente();
 

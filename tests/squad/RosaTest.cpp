@@ -73,8 +73,12 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     EXPECT_EQ(dopo[2], 24);
     EXPECT_EQ(dopo[9], 3);
 
-    // The second write fails: the first is undone with it.
-    test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE OF Posiz"), QStringLiteral("Giocatori_7"), QStringLiteral("NEW.Id = 2"));
+    // The second write fails: the first is undone with it. Whichever of the
+    // two players is placed first, he joins the other on a place; the write
+    // refused is the later one, that moves the other to the place left free.
+    test::RifiutaScrittura(
+        f.sav(), QStringLiteral("UPDATE OF Posiz"), QStringLiteral("Giocatori_7"),
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM Giocatori_7 WHERE Squadra = 3 AND Posiz = NEW.Posiz AND Id <> NEW.Id)"));
     EXPECT_THROW(ScambiaGiocatori(1, 0, 2, 1), ErroreDb);
     EXPECT_EQ(posiz(1), 1);
     EXPECT_EQ(posiz(2), 2);
@@ -92,6 +96,49 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     EXPECT_EQ(posiz(1), 5);
     EXPECT_EQ(posiz(5), 1);
 }
+
+// A swap clicked on a grid read before the squad changed: refused, nothing
+// written, whatever the change; swapped by their rows, it would move others
+// than the two clicked. The grid: players 1–6 at places 1–6, 21–26 at 7–12;
+// rows 0 and 2 (players 1 and 3) clicked once the change is stored.
+struct CasoRosaCambiata {
+    const char* nome;
+    const char* cambio;
+};
+
+void PrintTo(const CasoRosaCambiata& c, std::ostream* os) { *os << c.nome; }
+
+class ScambioSuUnaRosaCambiata : public ::testing::TestWithParam<CasoRosaCambiata> {
+protected:
+    FixtureCarriera f;
+};
+
+TEST_P(ScambioSuUnaRosaCambiata, IsRefusedAndWritesNothing) {
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 700, {{"Posiz", 7 + i}});
+    const std::vector<GiocatoreRosa> griglia = CaricaRosa(3, false);
+    ASSERT_EQ(griglia[0].id, 1);
+    ASSERT_EQ(griglia[2].id, 3);
+    f.sav().exec(QString::fromLatin1(GetParam().cambio));
+    const auto posti = [this] {
+        std::vector<std::pair<int, int>> r;
+        Cursore c = f.sav().query("SELECT Id, Posiz FROM Giocatori_7 ORDER BY Id");
+        while (c.next()) r.emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
+        return r;
+    };
+    const auto prima = posti();
+    EXPECT_FALSE(ScambiaGiocatori(griglia[0].id, 0, griglia[2].id, 2));
+    EXPECT_EQ(posti(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ScambioSuUnaRosaCambiata,
+                         ::testing::Values(
+                             // the first two set the other way round: row 0 holds player 2
+                             CasoRosaCambiata{"OrdineCambiato", "UPDATE Giocatori_7 SET Posiz = 3 - Posiz WHERE Id IN (1, 2)"},
+                             // an arrival at place 0 stands first: every row moves down one
+                             CasoRosaCambiata{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19"},
+                             // the second player sold: row 2 holds player 4
+                             CasoRosaCambiata{"VenditaSopra", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id = 2"}),
+                         [](const ::testing::TestParamInfo<CasoRosaCambiata>& i) { return std::string(i.param.nome); });
 
 // A swap after the squad changed: the two players stand where the rows put
 // them, every player of the club at his row's place (1, 2, 3 … in the

@@ -507,10 +507,13 @@ void Rosa::ClicNome(int riga) {
     const int a = selezionata_;
     const int idA = righe_[static_cast<size_t>(a)].id, idB = righe_[static_cast<size_t>(riga)].id;
     bool fatto = false;
-    if (!azione([&] { fatto = ScambiaGiocatori(idA, a, idB, riga); }) || !fatto) return;
+    if (!azione([&] { fatto = ScambiaGiocatori(idA, a, idB, riga); })) return;
     selezionata_ = -1;
-    // The club placed anew: the grid and the court read it again together.
+    // The club placed anew, or refused as the grid no longer held it: the
+    // grid and the court read it again together, and a refusal is told over
+    // the squad as it now stands.
     RicaricaRosa();
+    if (!fatto) MostraMessaggio(MessaggioRosaCambiata(), QStringLiteral("Stop"), TitoloDelloSchermo(this));
 }
 
 void Rosa::RicaricaRosa() {

@@ -1,5 +1,8 @@
+#include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Porte.h"
 #include "frame/screens/Gironi.h"
+#include "frame/screens/MsgBoxxo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/Rosa.h"
@@ -7,6 +10,7 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
+#include "support/Modali.h"
 #include "support/PercorsoSquadra.h"
 
 #include <QApplication>
@@ -187,6 +191,45 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
     Clicca(r->SSCommand1);
     EXPECT_EQ(posiz(3), 3);
     EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 3 ");
+}
+
+// Two names clicked on a grid the squad changed under (the first two set the
+// other way round since the grid was read): the swap is refused and told in
+// the game's message box under the screen's title, nothing is written, and
+// the grid and the court show the squad as it now stands; chosen again
+// there, the two swap.
+TEST_F(RosaSchermo, ASwapOnAGridTheSquadChangedUnderIsRefusedAndTold) {
+    PortaMessaggiGui scatola;
+    porte().messaggi = &scatola;
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    Clicca(r->Righe[0].Nome);
+    ASSERT_EQ(r->selezionata(), 0);
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 3 - Posiz WHERE Id IN (1, 2)");
+    QString titolo, testo;
+    const auto risposta = test::RispostaModale::quando<MsgBoxxo>([&](MsgBoxxo* m) {
+        titolo = m->Titolo->text();
+        testo = m->msg->text();
+        test::Clic(m->Command1);
+    });
+    Clicca(r->Righe[2].Nome);
+    EXPECT_EQ(risposta->risposte(), 1);
+    EXPECT_EQ(titolo, "Rosa");
+    EXPECT_EQ(testo, MessaggioRosaCambiata());
+    EXPECT_EQ(posiz(1), 2);
+    EXPECT_EQ(posiz(2), 1);
+    EXPECT_EQ(posiz(3), 3);
+    EXPECT_EQ(r->selezionata(), -1);
+    EXPECT_EQ(r->Righe[0].Nome->text(), "Giocatore 2 ");
+    EXPECT_EQ(r->Posti[0].NomeH->text(), " Giocatore 2 ");
+
+    Clicca(r->Righe[0].Nome);
+    Clicca(r->Righe[2].Nome);
+    EXPECT_EQ(posiz(2), 3);
+    EXPECT_EQ(posiz(3), 1);
+    EXPECT_EQ(r->Righe[0].Nome->text(), "Giocatore 3 ");
+    EXPECT_EQ(risposta->risposte(), 1);  // nothing more to tell
+    porte().messaggi = &autopilota();
 }
 
 // The averages beside the court read the players who are there: twelve,
