@@ -5,6 +5,7 @@
 #include "core/Morale.h"
 #include "engine/CaricaPartita.h"
 #include "frame/Ricostruzione.h"
+#include "nationals/TorneoNazionale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
@@ -82,7 +83,7 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale) {
 
 double StipendioAnnuo(double stipendio) { return static_cast<double>(CLng(stipendio * 36) / 100 * 100); }
 
-int LarghezzaForzaRosa(double forza) { return std::clamp(static_cast<int>((forza - 700) * 4), 0, 1065); }
+int LarghezzaForzaRosa(double forza) { return std::clamp(static_cast<int>((forza - 700) * 4), 0, LarghezzaMassimaForzaRosa); }
 
 int LarghezzaFormaRosa(int forma) { return std::max(0, forma * 5); }
 
@@ -122,6 +123,9 @@ CampoRosa CaricaQuintetto(int squadra) {
         p.nascita = g.Nascita;
         p.spec = g.Spec;
     }
+    // Shirt numbers are a club's: a national team, its players called up from
+    // several clubs, shows none, not the user's club's numbers on some shirts.
+    if (Nazionale(squadra)) return campo;
     for (PostoCampo& p : posti) {
         if (!p.occupato) continue;
         const int n = NumeroMaglia(p.id);

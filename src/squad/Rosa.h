@@ -51,7 +51,8 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale);
 // The yearly salary shown for a stored salary field: × 36, cut to hundreds.
 double StipendioAnnuo(double stipendio);
 // Width in twips of the grid's strength bar: (Forza − 700) × 4, kept within
-// its column (0 … 1065).
+// its column (0 … LarghezzaMassimaForzaRosa).
+constexpr int LarghezzaMassimaForzaRosa = 1065;
 int LarghezzaForzaRosa(double forza);
 // Width in twips of the form bar: Forma × 5, never below 0.
 int LarghezzaFormaRosa(int forma);
@@ -68,7 +69,7 @@ struct PostoCampo {
     bool occupato = false;
     int id = 0;
     QString nome;    // "Cognome Nome"
-    QString numero;  // shirt number, empty without one
+    QString numero;  // shirt number, empty without one and on a national team's court
     QString stato, nascita, spec;
     double forza = 0;
 };

@@ -316,6 +316,31 @@ TEST_F(RosaLogica, CourtPlacesAndBars) {
     EXPECT_EQ(ids(CaricaQuintetto(3)), (std::vector<int>{19, 1, 2, 4, 5}));
 }
 
+// A national team's court numbers no shirt: its players come from several
+// clubs, and the numbers the user's club gave its own (kept for their
+// return) are not the national team's. The club's court keeps them.
+TEST_F(RosaLogica, ANationalTeamsCourtNumbersNoShirt) {
+    ASSERT_TRUE(AssegnaNumeroMaglia(1, 12));
+    ASSERT_TRUE(AssegnaNumeroMaglia(2, 13));
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 901, SqPrestito = 3, Posiz = Id WHERE Id IN (1, 2, 7, 8, 9)");
+    ctx().IdSquadraUtente = 901;
+    ctx().ModalitaNazionale = true;
+    const CampoRosa nazionale = CaricaQuintetto(901);
+    std::vector<int> ids;
+    for (const PostoCampo& p : nazionale.quintetto) {
+        ids.push_back(p.id);
+        EXPECT_EQ(p.numero, QString()) << p.id;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 7, 8, 9}));
+    // back at the club, the two wear their numbers again
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 3, SqPrestito = 0 WHERE Id IN (1, 2)");
+    ctx().IdSquadraUtente = 3;
+    ctx().ModalitaNazionale = false;
+    const CampoRosa club = CaricaQuintetto(3);
+    EXPECT_EQ(club.quintetto[0].numero, "12");
+    EXPECT_EQ(club.quintetto[1].numero, "13");
+}
+
 TEST(StatisticheRosa, CellTexts) {
     struct Caso {
         const char* nome;

@@ -8,6 +8,7 @@
 #include "squad/screens/Rosa.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
@@ -261,6 +262,30 @@ TEST_F(RosaSchermo, TheAveragesBesideTheCourtAreOfThePlayersThere) {
         EXPECT_EQ(r->Label7->text(), QString::fromUtf8(c.quintetto));
         EXPECT_EQ(r->Label8->text(), QString::fromUtf8(c.panchina));
         const QStringList difetti = test::DifettiImpaginazione(r);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
+}
+
+// The list's columns stand apart at the widest stars and ages, in each of
+// the four sections: every player strong enough for all the bar's stars,
+// ages of two figures, the widest role; the stars apart from the age before
+// them and from what stands after them, the court's panel, the attributes'
+// and the statistics' first column, and nothing painted over them.
+TEST_F(RosaSchermo, TheListsColumnsStandApartAtTheWidestStarsAndAges) {
+    test::CollegaGrafica(f.cartella());
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "AP/AG", 990, {{"Posiz", 7 + i}, {"Eta", 40 - i}});
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 990, Eta = 18 + Id WHERE Squadra = 3 AND Id < 21");
+    f.sav().exec("UPDATE Giocatori_7 SET PG = 48, PT = 1065, VAL = 1065, MINU = 1920 WHERE Squadra = 3");
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    for (const Rosa::Sezione s : {Rosa::Campo, Rosa::Disposizione, Rosa::Campionato, Rosa::Coppa}) {
+        SCOPED_TRACE(s);
+        Clicca(r->Sezioni[static_cast<size_t>(s)]);
+        for (const Rosa::Riga& w : {r->Righe[0], r->Righe[11]}) {
+            EXPECT_EQ(w.ForzaImg->width(), Tw(LarghezzaMassimaForzaRosa));
+            EXPECT_FALSE(w.ForzaImg->pixmap().isNull());
+        }
+        const QStringList difetti = test::DifettiImpaginazione(r) + test::StelleAttaccate(r);
         EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
 }
