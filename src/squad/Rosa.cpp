@@ -5,6 +5,7 @@
 #include "core/Morale.h"
 #include "engine/CaricaPartita.h"
 #include "frame/Ricostruzione.h"
+#include "nationals/TorneoNazionale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
@@ -82,7 +83,7 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale) {
 
 double StipendioAnnuo(double stipendio) { return static_cast<double>(CLng(stipendio * 36) / 100 * 100); }
 
-int LarghezzaForzaRosa(double forza) { return std::clamp(static_cast<int>((forza - 700) * 4), 0, 1065); }
+int LarghezzaForzaRosa(double forza) { return std::clamp(static_cast<int>((forza - 700) * 4), 0, LarghezzaMassimaForzaRosa); }
 
 int LarghezzaFormaRosa(int forma) { return std::max(0, forma * 5); }
 
@@ -100,11 +101,14 @@ CampoRosa CaricaQuintetto(int squadra) {
     // The five who start the match, as the match fields them: a starter sold
     // or unfit gives his place to the next fit player of the line-up.
     const std::vector<GiocatoreScheda> inCampo = LeggiGiocatoriInCampo(DbSav(), ctx().SlotCarriera, squadra);
-    // Places [da, a) of the match's twelve.
-    const auto media = [&inCampo](int da, int a) {
+    // The players at places [da, a) of the match's twelve: a club short of
+    // fit players fills fewer places, and only who is there counts.
+    const auto media = [&inCampo](size_t da, size_t a) -> std::optional<double> {
+        a = std::min(a, inCampo.size());
+        if (da >= a) return std::nullopt;
         double somma = 0;
-        for (int k = da; k < a && k < static_cast<int>(inCampo.size()); ++k) somma += inCampo[static_cast<size_t>(k)].Forza;
-        return somma / (a - da);
+        for (size_t k = da; k < a; ++k) somma += inCampo[k].Forza;
+        return somma / static_cast<double>(a - da);
     };
     campo.mediaQuintetto = media(0, TitolariInCampo);
     campo.mediaPanchina = media(TitolariInCampo, MassimoInCampo);
@@ -119,6 +123,9 @@ CampoRosa CaricaQuintetto(int squadra) {
         p.nascita = g.Nascita;
         p.spec = g.Spec;
     }
+    // Shirt numbers are a club's: a national team, its players called up from
+    // several clubs, shows none, not the user's club's numbers on some shirts.
+    if (Nazionale(squadra)) return campo;
     for (PostoCampo& p : posti) {
         if (!p.occupato) continue;
         const int n = NumeroMaglia(p.id);
@@ -231,6 +238,11 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     }
     t.conferma();
     return true;
+}
+
+QString MessaggioRosaCambiata() {
+    return QStringLiteral("Attenzione! La rosa è cambiata nel frattempo: lo scambio non è stato effettuato. "
+                          "Scegliere di nuovo i due giocatori nella rosa aggiornata.");
 }
 
 void OrdinaRosaUtente() {

@@ -51,7 +51,8 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale);
 // The yearly salary shown for a stored salary field: × 36, cut to hundreds.
 double StipendioAnnuo(double stipendio);
 // Width in twips of the grid's strength bar: (Forza − 700) × 4, kept within
-// its column (0 … 1065).
+// its column (0 … LarghezzaMassimaForzaRosa).
+constexpr int LarghezzaMassimaForzaRosa = 1065;
 int LarghezzaForzaRosa(double forza);
 // Width in twips of the form bar: Forma × 5, never below 0.
 int LarghezzaFormaRosa(int forma);
@@ -68,7 +69,7 @@ struct PostoCampo {
     bool occupato = false;
     int id = 0;
     QString nome;    // "Cognome Nome"
-    QString numero;  // shirt number, empty without one
+    QString numero;  // shirt number, empty without one and on a national team's court
     QString stato, nascita, spec;
     double forza = 0;
 };
@@ -78,11 +79,11 @@ struct CampoRosa {
     // The five who start, in the match's order, one per place; places left
     // over stay empty.
     std::array<PostoCampo, 5> quintetto;
-    // Average strength of the five who start, over five places, and of the
-    // others of the twelve the match fields, over seven: a place nobody
-    // fills counts 0.
-    double mediaQuintetto = 0;
-    double mediaPanchina = 0;
+    // Average strength of the five who start and of the others of the
+    // twelve the match fields, each over the players there (a place nobody
+    // fills is no player); none when nobody is there.
+    std::optional<double> mediaQuintetto;
+    std::optional<double> mediaPanchina;
 };
 CampoRosa CaricaQuintetto(int squadra);
 
@@ -122,8 +123,13 @@ std::vector<Incontro> UltimiIncontri(int squadra, int altra);
 // shared (a player not placed yet, at place 0, takes the place of his row
 // too), all in one transaction. False (nothing written) for rows outside
 // 0–17, the same row, a player not in the user's club, or a row that does
-// not hold its player in the grid's order as stored.
+// not hold its player in the grid's order as stored: a grid read before the
+// squad changed (a player gone or arrived, the order set anew), whose
+// swap would move others than the two clicked.
 bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB);
+// What the squad screen tells when its grid no longer holds the squad as
+// stored and a swap was refused.
+QString MessaggioRosaCambiata();
 // The automatic line-up of the user's club, as one action.
 void OrdinaRosaUtente();
 

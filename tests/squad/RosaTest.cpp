@@ -73,8 +73,12 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     EXPECT_EQ(dopo[2], 24);
     EXPECT_EQ(dopo[9], 3);
 
-    // The second write fails: the first is undone with it.
-    test::RifiutaScrittura(f.sav(), QStringLiteral("UPDATE OF Posiz"), QStringLiteral("Giocatori_7"), QStringLiteral("NEW.Id = 2"));
+    // The second write fails: the first is undone with it. Whichever of the
+    // two players is placed first, he joins the other on a place; the write
+    // refused is the later one, that moves the other to the place left free.
+    test::RifiutaScrittura(
+        f.sav(), QStringLiteral("UPDATE OF Posiz"), QStringLiteral("Giocatori_7"),
+        QStringLiteral("NOT EXISTS (SELECT 1 FROM Giocatori_7 WHERE Squadra = 3 AND Posiz = NEW.Posiz AND Id <> NEW.Id)"));
     EXPECT_THROW(ScambiaGiocatori(1, 0, 2, 1), ErroreDb);
     EXPECT_EQ(posiz(1), 1);
     EXPECT_EQ(posiz(2), 2);
@@ -92,6 +96,49 @@ TEST_F(RosaLogica, RowsTwoAndNineSwapAsOneWriteOrNotAtAll) {
     EXPECT_EQ(posiz(1), 5);
     EXPECT_EQ(posiz(5), 1);
 }
+
+// A swap clicked on a grid read before the squad changed: refused, nothing
+// written, whatever the change; swapped by their rows, it would move others
+// than the two clicked. The grid: players 1–6 at places 1–6, 21–26 at 7–12;
+// rows 0 and 2 (players 1 and 3) clicked once the change is stored.
+struct CasoRosaCambiata {
+    const char* nome;
+    const char* cambio;
+};
+
+void PrintTo(const CasoRosaCambiata& c, std::ostream* os) { *os << c.nome; }
+
+class ScambioSuUnaRosaCambiata : public ::testing::TestWithParam<CasoRosaCambiata> {
+protected:
+    FixtureCarriera f;
+};
+
+TEST_P(ScambioSuUnaRosaCambiata, IsRefusedAndWritesNothing) {
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 700, {{"Posiz", 7 + i}});
+    const std::vector<GiocatoreRosa> griglia = CaricaRosa(3, false);
+    ASSERT_EQ(griglia[0].id, 1);
+    ASSERT_EQ(griglia[2].id, 3);
+    f.sav().exec(QString::fromLatin1(GetParam().cambio));
+    const auto posti = [this] {
+        std::vector<std::pair<int, int>> r;
+        Cursore c = f.sav().query("SELECT Id, Posiz FROM Giocatori_7 ORDER BY Id");
+        while (c.next()) r.emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
+        return r;
+    };
+    const auto prima = posti();
+    EXPECT_FALSE(ScambiaGiocatori(griglia[0].id, 0, griglia[2].id, 2));
+    EXPECT_EQ(posti(), prima);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ScambioSuUnaRosaCambiata,
+                         ::testing::Values(
+                             // the first two set the other way round: row 0 holds player 2
+                             CasoRosaCambiata{"OrdineCambiato", "UPDATE Giocatori_7 SET Posiz = 3 - Posiz WHERE Id IN (1, 2)"},
+                             // an arrival at place 0 stands first: every row moves down one
+                             CasoRosaCambiata{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19"},
+                             // the second player sold: row 2 holds player 4
+                             CasoRosaCambiata{"VenditaSopra", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id = 2"}),
+                         [](const ::testing::TestParamInfo<CasoRosaCambiata>& i) { return std::string(i.param.nome); });
 
 // A swap after the squad changed: the two players stand where the rows put
 // them, every player of the club at his row's place (1, 2, 3 … in the
@@ -138,30 +185,36 @@ TEST_P(ScambioDopoUnCambio, TheTwoStandWhereTheRowsPutThemAndNoPlaceIsSharedOrLe
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ScambioDopoUnCambio,
-    ::testing::Values(CasoScambio{"SenzaVuoti", "SELECT 1", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}},
-                      // places 3 and 5 left empty: the fifth starter (21, at place
-                      // 7) and the first bench player (22, at place 8) swapped
-                      CasoScambio{"VenditaETaglio", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (3, 5)", 4, 5,
-                                  {1, 2, 4, 6, 22, 21, 23, 24, 25, 26}},
-                      // the arrival at place 0 stands first: rows 4 and 5 hold places 4 and 5
-                      CasoScambio{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19", 4, 5,
-                                  {19, 1, 2, 3, 5, 4, 6, 21, 22, 23, 24, 25, 26}},
-                      // the arrival himself sent to the bench
-                      CasoScambio{"ArrivoInPanchina", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19", 0, 5,
-                                  {5, 1, 2, 3, 4, 19, 6, 21, 22, 23, 24, 25, 26}},
-                      // two players on one place (6 and 21 at place 6)
-                      CasoScambio{"PostoCondiviso", "UPDATE Giocatori_7 SET Posiz = 6 WHERE Id = 21", 4, 5,
-                                  {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}}),
+    ::testing::Values(
+        CasoScambio{"SenzaVuoti", "SELECT 1", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}},
+        // places 3 and 5 left empty: the fifth starter (21, at place
+        // 7) and the first bench player (22, at place 8) swapped
+        CasoScambio{"VenditaETaglio", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (3, 5)", 4, 5, {1, 2, 4, 6, 22, 21, 23, 24, 25, 26}},
+        // the arrival at place 0 stands first: rows 4 and 5 hold places 4 and 5
+        CasoScambio{"ArrivoAlPostoZero",
+                    "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19",
+                    4,
+                    5,
+                    {19, 1, 2, 3, 5, 4, 6, 21, 22, 23, 24, 25, 26}},
+        // the arrival himself sent to the bench
+        CasoScambio{"ArrivoInPanchina",
+                    "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19",
+                    0,
+                    5,
+                    {5, 1, 2, 3, 4, 19, 6, 21, 22, 23, 24, 25, 26}},
+        // two players on one place (6 and 21 at place 6)
+        CasoScambio{"PostoCondiviso", "UPDATE Giocatori_7 SET Posiz = 6 WHERE Id = 21", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}}),
     [](const ::testing::TestParamInfo<CasoScambio>& i) { return std::string(i.param.nome); });
 
-// The averages beside the court: the five who start over five places, the
-// others of the twelve the match fields over seven, a place nobody fills
-// counting 0. The club: players 1–6 at places 1–6 and 21–28 at 7–14, each
-// of strength 700 + 10 × his place; each case changes it.
+// The averages beside the court: the five who start and the others of the
+// twelve the match fields, each over the players there (a place nobody fills
+// is no player), none where nobody is. The club: players 1–6 at places 1–6
+// and 21–28 at 7–14, each of strength 700 + 10 × his place; each case
+// changes it.
 struct CasoMedie {
     const char* nome;
     const char* cambio;  // run on the save first
-    double quintetto, panchina;
+    std::optional<double> quintetto, panchina;
 };
 
 void PrintTo(const CasoMedie& c, std::ostream* os) { *os << c.nome; }
@@ -171,34 +224,45 @@ protected:
     FixtureCarriera f;
 };
 
-TEST_P(MedieAccantoAlCampo, AreOfTheFiveWhoStartAndOfTheRestOfTheTwelve) {
+TEST_P(MedieAccantoAlCampo, AreOfTheFiveWhoStartAndOfTheRestOfTheTwelveWhoAreThere) {
     for (int i = 0; i < 8; ++i) f.giocatore(21 + i, 3, "G", 700, {{"Posiz", 7 + i}});
     f.sav().exec("UPDATE Giocatori_7 SET Forza = 700 + 10 * Posiz, Forma = 100, DATAINF = NULL WHERE Squadra = 3");
     f.sav().exec(QString::fromLatin1(GetParam().cambio));
     const CampoRosa campo = CaricaQuintetto(3);
-    EXPECT_DOUBLE_EQ(campo.mediaQuintetto, GetParam().quintetto);
-    EXPECT_DOUBLE_EQ(campo.mediaPanchina, GetParam().panchina);
+    EXPECT_EQ(campo.mediaQuintetto, GetParam().quintetto);
+    EXPECT_EQ(campo.mediaPanchina, GetParam().panchina);
 }
+
+constexpr double kCinque = (710 + 720 + 730 + 740 + 750) / 5.0;
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, MedieAccantoAlCampo,
     ::testing::Values(
-        CasoMedie{"TuttiInForma", "SELECT 1", (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 770 + 780 + 790 + 800 + 810 + 820) / 7.0},
-        // nine players: the bench's four over seven places
-        CasoMedie{"NoveGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id BETWEEN 21 AND 25",
-                  (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 820 + 830 + 840) / 7.0},
+        // fourteen players: the match fields twelve
+        CasoMedie{"TuttiInForma", "SELECT 1", kCinque, (760 + 770 + 780 + 790 + 800 + 810 + 820) / 7.0},
+        CasoMedie{"DodiciGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (27, 28)", kCinque,
+                  (760 + 770 + 780 + 790 + 800 + 810 + 820) / 7.0},
+        // eleven and ten players: the bench's six and five over six and five
+        CasoMedie{"UndiciGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (26, 27, 28)", kCinque,
+                  (760 + 770 + 780 + 790 + 800 + 810) / 6.0},
+        CasoMedie{"DieciGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id BETWEEN 25 AND 28", kCinque,
+                  (760 + 770 + 780 + 790 + 800) / 5.0},
+        // nine players: the bench's four
+        CasoMedie{"NoveGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id BETWEEN 21 AND 25", kCinque, (760 + 820 + 830 + 840) / 4.0},
         // the injured second starter sits out: the sixth starts, the thirteenth is on the bench
-        CasoMedie{"TitolareInfortunato", "UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 2",
-                  (710 + 730 + 740 + 750 + 760) / 5.0, (770 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
+        CasoMedie{"TitolareInfortunato", "UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 2", (710 + 730 + 740 + 750 + 760) / 5.0,
+                  (770 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
         // a bench player without form sits out: the thirteenth comes in
-        CasoMedie{"PanchinaroSenzaForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Id = 21",
-                  (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
+        CasoMedie{"PanchinaroSenzaForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Id = 21", kCinque,
+                  (760 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
         // the arrival at place 0 starts first, the fifth starter goes to the bench
         CasoMedie{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0, Forza = 990, Forma = 100 WHERE Id = 19",
                   (990 + 710 + 720 + 730 + 740) / 5.0, (750 + 760 + 770 + 780 + 790 + 800 + 810) / 7.0},
         // four fit players: an empty place among the five, nobody on the bench
-        CasoMedie{"QuattroInForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4",
-                  (710 + 720 + 730 + 740) / 5.0, 0}),
+        CasoMedie{"QuattroInForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4", (710 + 720 + 730 + 740) / 4.0,
+                  std::nullopt},
+        // nobody fit: nobody to average
+        CasoMedie{"NessunoInForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3", std::nullopt, std::nullopt}),
     [](const ::testing::TestParamInfo<CasoMedie>& i) { return std::string(i.param.nome); });
 
 TEST_F(RosaLogica, OrderingIsTheAutomaticLineUp) {
@@ -250,6 +314,31 @@ TEST_F(RosaLogica, CourtPlacesAndBars) {
     // A player arrived and not yet placed (place 0) starts first.
     f.sav().exec("UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19");
     EXPECT_EQ(ids(CaricaQuintetto(3)), (std::vector<int>{19, 1, 2, 4, 5}));
+}
+
+// A national team's court numbers no shirt: its players come from several
+// clubs, and the numbers the user's club gave its own (kept for their
+// return) are not the national team's. The club's court keeps them.
+TEST_F(RosaLogica, ANationalTeamsCourtNumbersNoShirt) {
+    ASSERT_TRUE(AssegnaNumeroMaglia(1, 12));
+    ASSERT_TRUE(AssegnaNumeroMaglia(2, 13));
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 901, SqPrestito = 3, Posiz = Id WHERE Id IN (1, 2, 7, 8, 9)");
+    ctx().IdSquadraUtente = 901;
+    ctx().ModalitaNazionale = true;
+    const CampoRosa nazionale = CaricaQuintetto(901);
+    std::vector<int> ids;
+    for (const PostoCampo& p : nazionale.quintetto) {
+        ids.push_back(p.id);
+        EXPECT_EQ(p.numero, QString()) << p.id;
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2, 7, 8, 9}));
+    // back at the club, the two wear their numbers again
+    f.sav().exec("UPDATE Giocatori_7 SET Squadra = 3, SqPrestito = 0 WHERE Id IN (1, 2)");
+    ctx().IdSquadraUtente = 3;
+    ctx().ModalitaNazionale = false;
+    const CampoRosa club = CaricaQuintetto(3);
+    EXPECT_EQ(club.quintetto[0].numero, "12");
+    EXPECT_EQ(club.quintetto[1].numero, "13");
 }
 
 TEST(StatisticheRosa, CellTexts) {

@@ -17,7 +17,8 @@
 // names itself at its top; PosizioniDi and PosizioniCambiate what moved
 // while a screen's figures changed; FuoriCentro a picture drawn off the
 // middle of the place it should sit centred on; FuoriDallaFinestra a window
-// that opens past the game's window. With
+// that opens past the game's window; StelleAttaccate a strength bar's stars
+// run into a caption on their line or covered. With
 // CORVANA_IMPAGINAZIONE_TRACCIA set, every caption and where it is drawn goes
 // to the log.
 #include "platform/ui/Immagine.h"
@@ -549,6 +550,74 @@ inline QString FuoriCentro(const QLabel* l, const QRect& posto, const QWidget* s
         .arg(Riquadro(posto));
 }
 
+// Whether `i` shows a strength bar's stars ("Forza50", "Forza100").
+inline bool BarraDiStelle(const Immagine* i) {
+    static const QRegularExpression stelle(QStringLiteral("^graphics[\\\\/]form[\\\\/]forza(50|100)\\.gif$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return stelle.match(i->immagine()).hasMatch();
+}
+
+// Where the picture of `l` puts ink (its pixels not transparent), in the
+// screen `s`'s coordinates, within the part of it that shows; empty
+// without.
+inline QRect InchiostroDellaFigura(const QLabel* l, const QWidget* s) {
+    const QRect dove = DoveDisegnata(l, s);
+    const QRect mostrata = dove & impaginazione::AreaVisibile(l, s);
+    if (mostrata.isEmpty()) return {};
+    QImage img = l->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (img.size() != dove.size()) img = img.scaled(dove.size());
+    QRect r;
+    for (int y = mostrata.top(); y <= mostrata.bottom(); ++y)
+        for (int x = mostrata.left(); x <= mostrata.right(); ++x)
+            if (qAlpha(img.pixel(x - dove.left(), y - dove.top())) > 64) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+// The strength bars of screen `s` whose stars run into a caption on their
+// line, less than a blank of the caption's font between the caption's text
+// and the stars' ink ("29★★★★": an age and its stars read as one word, a
+// column of stars as part of the column beside it), or whose stars a
+// control painted over them covers (the widest stars under the panel
+// beside their column).
+inline QStringList StelleAttaccate(QWidget* s) {
+    using namespace impaginazione;
+    QStringList difetti;
+    const QList<QWidget*> tutti = s->findChildren<QWidget*>();
+    std::vector<Scritta> scritte;
+    for (QLabel* l : s->findChildren<QLabel*>()) {
+        const QString testo = TestoMostrato(l);
+        if (Visibile(l, s) && !testo.trimmed().isEmpty()) scritte.push_back({l, testo, BoxTesto(l, testo, s) & AreaVisibile(l, s)});
+    }
+    for (Immagine* b : s->findChildren<Immagine*>()) {
+        if (!Visibile(b, s) || !BarraDiStelle(b) || b->pixmap().isNull()) continue;
+        const QRect stelle = InchiostroDellaFigura(b, s);
+        if (stelle.isEmpty()) continue;
+        for (const Scritta& sc : scritte) {
+            const QRect t = sc.testoRect;
+            if (std::min(t.bottom(), stelle.bottom()) - std::max(t.top(), stelle.top()) < 1) continue;  // another line
+            const int distanza = t.right() < stelle.left() ? stelle.left() - t.right() - 1 : t.left() - stelle.right() - 1;
+            const int bianco = QFontMetrics(sc.controllo->font()).horizontalAdvance(u' ');
+            if (distanza < bianco)
+                difetti << QStringLiteral("stars run into a caption: %1 at %2 and %3 at %4 (%5 px apart, a blank is %6)")
+                               .arg(Nome(b), Riquadro(stelle), Descrivi(sc.controllo, sc.testo), Riquadro(t))
+                               .arg(distanza)
+                               .arg(bianco);
+        }
+        // a picture or a filled patch painted over the stars
+        for (QWidget* w : tutti) {
+            if (w == b || !Visibile(w, s) || w->isAncestorOf(b) || !DipintoSopra(w, b)) continue;
+            const auto* l = qobject_cast<const QLabel*>(w);
+            const bool dipinge =
+                (l && !l->pixmap().isNull()) || w->autoFillBackground() ||
+                (w->styleSheet().contains(QLatin1String("background")) && !w->styleSheet().contains(QLatin1String("transparent")));
+            const QRect sopra = AreaVisibile(w, s) & stelle;
+            if (dipinge && !sopra.isEmpty())
+                difetti << QStringLiteral("stars covered: %1 under %2, %3 px of them").arg(Nome(b), Nome(w)).arg(sopra.width());
+        }
+    }
+    return difetti;
+}
+
 // Cut or overlapping captions of the visible screen `s`: labels (and the
 // picture controls that show a text), text buttons, table headers and cells
 // (see DifettiTabelle, whose count `conta` adds up), and words set out in
@@ -867,11 +936,9 @@ inline bool DisegnataTagliata(QLabel* b) {
 // ten stars in a bar that earns two.
 inline QStringList BarreDiStelleNonTagliate(QWidget* s) {
     using namespace impaginazione;
-    static const QRegularExpression stelle(QStringLiteral("^graphics[\\\\/]form[\\\\/]forza(50|100)\\.gif$"),
-                                           QRegularExpression::CaseInsensitiveOption);
     QStringList difetti;
     for (Immagine* i : s->findChildren<Immagine*>()) {
-        if (!Visibile(i, s) || !stelle.match(i->immagine()).hasMatch() || DisegnataTagliata(i)) continue;
+        if (!Visibile(i, s) || !BarraDiStelle(i) || DisegnataTagliata(i)) continue;
         difetti << QStringLiteral("a strength bar not cut to its width: %1, its picture %2x%3 drawn in %4x%5")
                        .arg(Nome(i))
                        .arg(i->pixmap().width())

@@ -99,6 +99,10 @@ inline void VisitaNazionali(MDIMain& frame) {
     auto* rosa = frame.desk()->findChild<Rosa*>(QStringLiteral("Rosa"));
     ASSERT_NE(rosa, nullptr);
     EXPECT_EQ(rosa->vista().squadra, ctx().IdSquadraUtente);
+    // shirt numbers are a club's: a national team's court shows none
+    if (Nazionale(rosa->vista().squadra)) {
+        for (const Rosa::Posto& p : rosa->Posti) EXPECT_EQ(p.Numero->text(), QString()) << p.NomeH->text().toStdString();
+    }
     Clicca(rosa->SSCommand10);
     EXPECT_EQ(frame.desk()->findChild<Rosa*>(QStringLiteral("Rosa")), nullptr);
 

@@ -29,6 +29,11 @@ constexpr int kNome = 360;
 constexpr int kAllargamento = kLarghezzaBlocco - 5655 + kNome;  // beyond the designed width
 constexpr int kLarghezza = 12480 + kAllargamento, kAltezza = 7440;
 constexpr int kDestra = 6720 + kNome;  // left of the right-hand block
+// The grid's stars: a gap after the age, so that they read apart from it
+// ("29 ★★★★", not "29★★★★"), and the widest end before the right-hand
+// block (the court, the attributes, the statistics).
+constexpr int kStelle = 5640 + kNome;
+static_assert(kStelle + LarghezzaMassimaForzaRosa <= kDestra);
 
 // Groups of rows: first row, rows, top of the header, top of the first row.
 struct Gruppo {
@@ -208,10 +213,11 @@ void Rosa::creaRiga(int r) {
     w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), 4290 + kNome, t + 30, 180);
     w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, 4290 + kNome, t, 500);
     w.PercForma->setAlignment(Qt::AlignCenter);
-    // room for a double role ("AP/AG") and a gap before the age
+    // room for a double role ("AP/AG") and a gap before the age; the stars
+    // after a gap of their own (kStelle)
     w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4800 + kNome, t, 525);
     w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5370 + kNome, t, 210);
-    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 5580 + kNome, t + 22, 195);
+    w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), kStelle, t + 22, 195);
     const int g = gruppo(r);
     const int tp = 240 * (r - kGruppi[g].prima);
     for (size_t c = 0; c < w.Info.size(); ++c) {
@@ -230,7 +236,8 @@ void Rosa::creaRiga(int r) {
 void Rosa::creaCampo() {
     pnlCampo = new QWidget(this);
     pnlCampo->setObjectName(QStringLiteral("pnlCampo"));
-    pnlCampo->setGeometry(TwRect(6600 + kNome, 1200, 5785, 5250));
+    // under the club's name, at the right-hand block's left
+    pnlCampo->setGeometry(TwRect(kDestra, 1200, 5785, 5250));
     Image2 = Figura(pnlCampo, QStringLiteral("Image2"), 0, 0, 5785, 3630);
     Image2->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
     for (int k = 0; k < 5; ++k) {
@@ -402,9 +409,11 @@ void Rosa::MostraSezione(Sezione s) {
 void Rosa::CaricaQuintetto() {
     CampoRosa campo;
     azione([&] { campo = corvana::CaricaQuintetto(vista_.squadra); });
-    // The averages beside the court: the five who start, the rest of the twelve.
-    Label7->setText(FormatoNumero(campo.mediaQuintetto, 0));
-    Label8->setText(FormatoNumero(campo.mediaPanchina, 0));
+    // The averages beside the court: the five who start, the rest of the
+    // twelve; "n.d." where nobody is there.
+    const auto media = [](const std::optional<double>& m) { return m ? FormatoNumero(*m, 0) : QStringLiteral("n.d."); };
+    Label7->setText(media(campo.mediaQuintetto));
+    Label8->setText(media(campo.mediaPanchina));
     for (int k = 0; k < 5; ++k) {
         const PostoCampo& p = campo.quintetto[static_cast<size_t>(k)];
         const PostoCampo5& c = kPosti[k];
@@ -505,10 +514,13 @@ void Rosa::ClicNome(int riga) {
     const int a = selezionata_;
     const int idA = righe_[static_cast<size_t>(a)].id, idB = righe_[static_cast<size_t>(riga)].id;
     bool fatto = false;
-    if (!azione([&] { fatto = ScambiaGiocatori(idA, a, idB, riga); }) || !fatto) return;
+    if (!azione([&] { fatto = ScambiaGiocatori(idA, a, idB, riga); })) return;
     selezionata_ = -1;
-    // The club placed anew: the grid and the court read it again together.
+    // The club placed anew, or refused as the grid no longer held it: the
+    // grid and the court read it again together, and a refusal is told over
+    // the squad as it now stands.
     RicaricaRosa();
+    if (!fatto) MostraMessaggio(MessaggioRosaCambiata(), QStringLiteral("Stop"), TitoloDelloSchermo(this));
 }
 
 void Rosa::RicaricaRosa() {

@@ -25,7 +25,8 @@
 // grows, every tooltip reads dark on its plate, a cut caption's shown
 // when the mouse rests on it (see support/Suggerimenti.h), after a group
 // picker too, every strength bar shows its stars cut to its width, not
-// squeezed into it, and the mouse wheel scrolls every list that scrolls by
+// squeezed into it (the squad's apart from the captions beside them and
+// under nothing), and the mouse wheel scrolls every list that scrolls by
 // whole rows, over its bar and over its rows, and turns every list paged by
 // arrows.
 //
@@ -167,6 +168,13 @@ SchermoDaLeggere ConBarreStirate(SchermoDaLeggere r) {
     return r;
 }
 
+// Row `r`, whose strength bars' stars stand apart from the captions on
+// their line and under nothing painted over them (test::StelleAttaccate).
+SchermoDaLeggere ConStelleApparte(SchermoDaLeggere r) {
+    r.controlli = test::StelleAttaccate;
+    return r;
+}
+
 // The base's widest town, which NomiPiuLunghi gives a third of the season's
 // clubs and the user's club.
 QString& CittaPiuLarga() {
@@ -296,9 +304,11 @@ const std::vector<SchermoDaLeggere>& Schermi() {
     using F = Quando;
     static const std::vector<SchermoDaLeggere> s{
         // the squad
-        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}},
-        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"},
-        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"},
+        ConStelleApparte({"Rosa", F::FineStagione, {{"ModoRosa", 0}}}),
+        ConStelleApparte(
+            {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"}),
+        ConStelleApparte(
+            {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"}),
         {"Numeri", F::FineStagione},
         {"Infortuni", F::FineStagione},
         {"Schemi", F::FineStagione},

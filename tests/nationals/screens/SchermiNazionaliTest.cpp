@@ -9,6 +9,7 @@
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
+#include "frame/screens/SottoMenu.h"
 #include "nationals/AvvioTorneo.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/TorneoNazionale.h"
@@ -19,6 +20,9 @@
 #include "platform/base/Casuale.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "squad/Numeri.h"
+#include "squad/Rosa.h"
+#include "squad/screens/Rosa.h"
 #include "support/AppSchermi.h"
 #include "support/ContinuaSpento.h"
 #include "support/Giocatore.h"
@@ -83,6 +87,7 @@ protected:
         // The base's roll of honour already holds the template summer's winners.
         db.exec(
             QStringLiteral("DELETE FROM %1 WHERE Serie IN ('NAEU', 'NAMO', 'NAOL') AND Anno = '2007'").arg(Tab(QStringLiteral("Albo_"))));
+        if (o.prima) o.prima();
         if (!AvviaTorneoNazionaleDovuto()) return 0;
         const Torneo& t = *TorneoDaFormula(o.formula);
         giocatore->giocaFinoA(Nazionale(ctx().IdSquadraUtente) ? QStringLiteral("Convocazioni") : QLatin1String(t.sorteggio), 5);
@@ -641,6 +646,43 @@ TEST_F(SchermiNazionali, TheNationalMenusOpenTheirScreensFromTheDesk) {
     inizia(o);
     giocatore->visita(test::VisitaNazionali);
     EXPECT_TRUE(giocatore->errore().isEmpty()) << giocatore->errore().toStdString();
+}
+
+// Coaching Italy at the Olympic tournament, his club's players numbered as a
+// season numbers them (Italy's three strongest among them), the national
+// squad's screen opened from the desk's
+// national menu: no shirt of the court carries a number, though some of
+// the five are his club's and wear its numbers there, and the list's stars
+// stand apart from the ages before them and from the court after them.
+TEST_F(SchermiNazionali, TheNationalSquadsCourtNumbersNoShirtAndItsListKeepsItsColumnsApart) {
+    test::OpzioniTorneo o;
+    o.italia = true;
+    o.formula = QStringLiteral("OLIM");
+    // his club signed Italy's three strongest during the season
+    o.prima = [] {
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id IN (SELECT Id FROM %1 WHERE Stato = 'ITA' AND "
+                                    "Squadra < 901 ORDER BY Forza DESC, Id LIMIT 3)")
+                         .arg(Tab("Giocatori_")),
+                     {ctx().IdSquadraUtente});
+        NumeraAutomaticamente();
+    };
+    inizia(o);
+    MDIMain* frame = giocatore->frame();
+    SottoMenu* m = test::ApriMenuNazionale(*frame, 1);
+    ASSERT_NE(m, nullptr);
+    test::Clicca(m->pulsante(0));
+    auto* rosa = frame->desk()->findChild<Rosa*>(QStringLiteral("Rosa"));
+    ASSERT_NE(rosa, nullptr);
+    ASSERT_TRUE(Nazionale(rosa->vista().squadra));
+    QStringList delClub;  // the five wearing a number of the user's club
+    for (const PostoCampo& p : CaricaQuintetto(rosa->vista().squadra).quintetto)
+        if (p.occupato && NumeroMaglia(p.id) > 0) delClub << p.nome;
+    ASSERT_FALSE(delClub.isEmpty());
+    for (const Rosa::Posto& p : rosa->Posti) EXPECT_EQ(p.Numero->text(), QString()) << p.NomeH->text().toStdString();
+    const QStringList difetti = test::DifettiImpaginazione(rosa) + test::StelleAttaccate(rosa);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    test::Clicca(rosa->SSCommand10);
+    EXPECT_EQ(frame->desk()->findChild<Rosa*>(QStringLiteral("Rosa")), nullptr);
 }
 
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run

@@ -543,11 +543,13 @@ struct StradaDellaRosa {
         return r;
     }
 
-    // The average strength of `nomi` over `posti` places.
-    QString media(const QStringList& nomi, int posti) const {
+    // The average strength of `nomi` as the squad screen shows it: over the
+    // players named, "n.d." without any.
+    QString media(const QStringList& nomi) const {
+        if (nomi.isEmpty()) return QStringLiteral("n.d.");
         double somma = 0;
         for (const QString& n : nomi) somma += schede.count(n) ? schede.at(n).forza : 0;
-        return FormatoNumero(somma / posti, 0);
+        return FormatoNumero(somma / static_cast<double>(nomi.size()), 0);
     }
 };
 
@@ -624,8 +626,8 @@ TEST_P(FormazioneInCampo, WhatThePlayerSetsOnTheSquadScreenIsWhatEveryPlaceShows
         SCOPED_TRACE(schermo == &*r.dopo ? "the squad screen after the gesture" : "the squad screen opened again");
         EXPECT_EQ(schermo->lista, atteso);
         EXPECT_EQ(schermo->campo, cinque);
-        EXPECT_EQ(schermo->mediaQuintetto, r.media(cinque, 5));
-        EXPECT_EQ(schermo->mediaPanchina, r.media(dodici.mid(5), 7));
+        EXPECT_EQ(schermo->mediaQuintetto, r.media(cinque));
+        EXPECT_EQ(schermo->mediaPanchina, r.media(dodici.mid(5)));
     }
     EXPECT_EQ(r.ordineSalvato, atteso);
     EXPECT_EQ(r.postiCondivisi, 0);

@@ -1,11 +1,17 @@
+#include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Porte.h"
 #include "frame/screens/Gironi.h"
+#include "frame/screens/MsgBoxxo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/Rosa.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
+#include "support/Figure.h"
 #include "support/FixtureCarriera.h"
+#include "support/Impaginazione.h"
+#include "support/Modali.h"
 #include "support/PercorsoSquadra.h"
 
 #include <QApplication>
@@ -161,7 +167,7 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
         EXPECT_FALSE(r->Righe[static_cast<size_t>(k)].Flag->isVisible()) << k;
     }
     EXPECT_EQ(r->Label7->text(), "780");  // (820 + 780 + 760 + 740 + 800) / 5
-    EXPECT_EQ(r->Label8->text(), "413");  // (700 + 720 + 730 + 740) / 7
+    EXPECT_EQ(r->Label8->text(), "723");  // (700 + 720 + 730 + 740) / 4
 
     Clicca(r->Righe[12].Nome);  // an empty row: nothing
     EXPECT_EQ(r->selezionata(), -1);
@@ -186,6 +192,102 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
     Clicca(r->SSCommand1);
     EXPECT_EQ(posiz(3), 3);
     EXPECT_EQ(r->Righe[2].Nome->text(), "Giocatore 3 ");
+}
+
+// Two names clicked on a grid the squad changed under (the first two set the
+// other way round since the grid was read): the swap is refused and told in
+// the game's message box under the screen's title, nothing is written, and
+// the grid and the court show the squad as it now stands; chosen again
+// there, the two swap.
+TEST_F(RosaSchermo, ASwapOnAGridTheSquadChangedUnderIsRefusedAndTold) {
+    PortaMessaggiGui scatola;
+    porte().messaggi = &scatola;
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    Clicca(r->Righe[0].Nome);
+    ASSERT_EQ(r->selezionata(), 0);
+    f.sav().exec("UPDATE Giocatori_7 SET Posiz = 3 - Posiz WHERE Id IN (1, 2)");
+    QString titolo, testo;
+    const auto risposta = test::RispostaModale::quando<MsgBoxxo>([&](MsgBoxxo* m) {
+        titolo = m->Titolo->text();
+        testo = m->msg->text();
+        test::Clic(m->Command1);
+    });
+    Clicca(r->Righe[2].Nome);
+    EXPECT_EQ(risposta->risposte(), 1);
+    EXPECT_EQ(titolo, "Rosa");
+    EXPECT_EQ(testo, MessaggioRosaCambiata());
+    EXPECT_EQ(posiz(1), 2);
+    EXPECT_EQ(posiz(2), 1);
+    EXPECT_EQ(posiz(3), 3);
+    EXPECT_EQ(r->selezionata(), -1);
+    EXPECT_EQ(r->Righe[0].Nome->text(), "Giocatore 2 ");
+    EXPECT_EQ(r->Posti[0].NomeH->text(), " Giocatore 2 ");
+
+    Clicca(r->Righe[0].Nome);
+    Clicca(r->Righe[2].Nome);
+    EXPECT_EQ(posiz(2), 3);
+    EXPECT_EQ(posiz(3), 1);
+    EXPECT_EQ(r->Righe[0].Nome->text(), "Giocatore 3 ");
+    EXPECT_EQ(risposta->risposte(), 1);  // nothing more to tell
+    porte().messaggi = &autopilota();
+}
+
+// The averages beside the court read the players who are there: twelve,
+// eleven and ten players (the bench of seven, six and five), four fit (an
+// empty place on the court, nobody on the bench), nobody fit. The club: its
+// six (820, 780, 760, 740, 800, 700 at places 1–6) and 21–26 at places 7–12
+// (720 … 770); each case runs from the twelve, all fit.
+TEST_F(RosaSchermo, TheAveragesBesideTheCourtAreOfThePlayersThere) {
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 720 + 10 * i, {{"Posiz", 7 + i}});
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    struct Caso {
+        const char* nome;
+        const char* cambio;
+        const char *quintetto, *panchina;
+    };
+    const Caso casi[]{
+        {"dodici", "SELECT 1", "780", "739"},                                                // 5170 / 7
+        {"undici", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id = 26", "780", "733"},        // 4400 / 6
+        {"dieci", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (25, 26)", "780", "728"},  // 3640 / 5
+        {"quattro in forma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4", "775", "n.d."},
+        {"nessuno in forma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3", "n.d.", "n.d."},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        f.sav().exec("UPDATE Giocatori_7 SET Squadra = 3, Forma = 100 WHERE Id BETWEEN 1 AND 6 OR Id BETWEEN 21 AND 26");
+        f.sav().exec(QString::fromLatin1(c.cambio));
+        Clicca(r->Sezioni[Rosa::Campo]);
+        EXPECT_EQ(r->Label7->text(), QString::fromUtf8(c.quintetto));
+        EXPECT_EQ(r->Label8->text(), QString::fromUtf8(c.panchina));
+        const QStringList difetti = test::DifettiImpaginazione(r);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
+}
+
+// The list's columns stand apart at the widest stars and ages, in each of
+// the four sections: every player strong enough for all the bar's stars,
+// ages of two figures, the widest role; the stars apart from the age before
+// them and from what stands after them, the court's panel, the attributes'
+// and the statistics' first column, and nothing painted over them.
+TEST_F(RosaSchermo, TheListsColumnsStandApartAtTheWidestStarsAndAges) {
+    test::CollegaGrafica(f.cartella());
+    for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "AP/AG", 990, {{"Posiz", 7 + i}, {"Eta", 40 - i}});
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 990, Eta = 18 + Id WHERE Squadra = 3 AND Id < 21");
+    f.sav().exec("UPDATE Giocatori_7 SET PG = 48, PT = 1065, VAL = 1065, MINU = 1920 WHERE Squadra = 3");
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    for (const Rosa::Sezione s : {Rosa::Campo, Rosa::Disposizione, Rosa::Campionato, Rosa::Coppa}) {
+        SCOPED_TRACE(s);
+        Clicca(r->Sezioni[static_cast<size_t>(s)]);
+        for (const Rosa::Riga& w : {r->Righe[0], r->Righe[11]}) {
+            EXPECT_EQ(w.ForzaImg->width(), Tw(LarghezzaMassimaForzaRosa));
+            EXPECT_FALSE(w.ForzaImg->pixmap().isNull());
+        }
+        const QStringList difetti = test::DifettiImpaginazione(r) + test::StelleAttaccate(r);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
