@@ -138,20 +138,25 @@ TEST_P(ScambioDopoUnCambio, TheTwoStandWhereTheRowsPutThemAndNoPlaceIsSharedOrLe
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ScambioDopoUnCambio,
-    ::testing::Values(CasoScambio{"SenzaVuoti", "SELECT 1", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}},
-                      // places 3 and 5 left empty: the fifth starter (21, at place
-                      // 7) and the first bench player (22, at place 8) swapped
-                      CasoScambio{"VenditaETaglio", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (3, 5)", 4, 5,
-                                  {1, 2, 4, 6, 22, 21, 23, 24, 25, 26}},
-                      // the arrival at place 0 stands first: rows 4 and 5 hold places 4 and 5
-                      CasoScambio{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19", 4, 5,
-                                  {19, 1, 2, 3, 5, 4, 6, 21, 22, 23, 24, 25, 26}},
-                      // the arrival himself sent to the bench
-                      CasoScambio{"ArrivoInPanchina", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19", 0, 5,
-                                  {5, 1, 2, 3, 4, 19, 6, 21, 22, 23, 24, 25, 26}},
-                      // two players on one place (6 and 21 at place 6)
-                      CasoScambio{"PostoCondiviso", "UPDATE Giocatori_7 SET Posiz = 6 WHERE Id = 21", 4, 5,
-                                  {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}}),
+    ::testing::Values(
+        CasoScambio{"SenzaVuoti", "SELECT 1", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}},
+        // places 3 and 5 left empty: the fifth starter (21, at place
+        // 7) and the first bench player (22, at place 8) swapped
+        CasoScambio{"VenditaETaglio", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id IN (3, 5)", 4, 5, {1, 2, 4, 6, 22, 21, 23, 24, 25, 26}},
+        // the arrival at place 0 stands first: rows 4 and 5 hold places 4 and 5
+        CasoScambio{"ArrivoAlPostoZero",
+                    "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19",
+                    4,
+                    5,
+                    {19, 1, 2, 3, 5, 4, 6, 21, 22, 23, 24, 25, 26}},
+        // the arrival himself sent to the bench
+        CasoScambio{"ArrivoInPanchina",
+                    "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0 WHERE Id = 19",
+                    0,
+                    5,
+                    {5, 1, 2, 3, 4, 19, 6, 21, 22, 23, 24, 25, 26}},
+        // two players on one place (6 and 21 at place 6)
+        CasoScambio{"PostoCondiviso", "UPDATE Giocatori_7 SET Posiz = 6 WHERE Id = 21", 4, 5, {1, 2, 3, 4, 6, 5, 21, 22, 23, 24, 25, 26}}),
     [](const ::testing::TestParamInfo<CasoScambio>& i) { return std::string(i.param.nome); });
 
 // The averages beside the court: the five who start over five places, the
@@ -185,20 +190,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CasoMedie{"TuttiInForma", "SELECT 1", (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 770 + 780 + 790 + 800 + 810 + 820) / 7.0},
         // nine players: the bench's four over seven places
-        CasoMedie{"NoveGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id BETWEEN 21 AND 25",
-                  (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 820 + 830 + 840) / 7.0},
+        CasoMedie{"NoveGiocatori", "UPDATE Giocatori_7 SET Squadra = 4 WHERE Id BETWEEN 21 AND 25", (710 + 720 + 730 + 740 + 750) / 5.0,
+                  (760 + 820 + 830 + 840) / 7.0},
         // the injured second starter sits out: the sixth starts, the thirteenth is on the bench
-        CasoMedie{"TitolareInfortunato", "UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 2",
-                  (710 + 730 + 740 + 750 + 760) / 5.0, (770 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
+        CasoMedie{"TitolareInfortunato", "UPDATE Giocatori_7 SET DATAINF = '2007-12-01' WHERE Id = 2", (710 + 730 + 740 + 750 + 760) / 5.0,
+                  (770 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
         // a bench player without form sits out: the thirteenth comes in
-        CasoMedie{"PanchinaroSenzaForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Id = 21",
-                  (710 + 720 + 730 + 740 + 750) / 5.0, (760 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
+        CasoMedie{"PanchinaroSenzaForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Id = 21", (710 + 720 + 730 + 740 + 750) / 5.0,
+                  (760 + 780 + 790 + 800 + 810 + 820 + 830) / 7.0},
         // the arrival at place 0 starts first, the fifth starter goes to the bench
         CasoMedie{"ArrivoAlPostoZero", "UPDATE Giocatori_7 SET Squadra = 3, Posiz = 0, Forza = 990, Forma = 100 WHERE Id = 19",
                   (990 + 710 + 720 + 730 + 740) / 5.0, (750 + 760 + 770 + 780 + 790 + 800 + 810) / 7.0},
         // four fit players: an empty place among the five, nobody on the bench
-        CasoMedie{"QuattroInForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4",
-                  (710 + 720 + 730 + 740) / 5.0, 0}),
+        CasoMedie{"QuattroInForma", "UPDATE Giocatori_7 SET Forma = 0 WHERE Squadra = 3 AND Posiz > 4", (710 + 720 + 730 + 740) / 5.0, 0}),
     [](const ::testing::TestParamInfo<CasoMedie>& i) { return std::string(i.param.nome); });
 
 TEST_F(RosaLogica, OrderingIsTheAutomaticLineUp) {
