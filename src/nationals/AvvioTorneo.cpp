@@ -90,7 +90,7 @@ bool AvviaTorneoNazionali(const QString& formula) {
     int gestita = club;
     if (const int offerta = NazioneOfferta(LeggiSerieSquadra(club).toString())) {
         x.RispostaMsg.clear();
-        MostraMessaggio(TestoOfferta(*t, offerta), QStringLiteral("attSiNo"), QStringLiteral("Competizioni Internazionali"));
+        MostraMessaggio(TestoOfferta(*t, offerta), QStringLiteral("attSiNo"), QStringLiteral("Competizioni FIBA"));
         if (x.RispostaMsg == QLatin1String("SI")) gestita = offerta;
     }
     {

@@ -586,8 +586,8 @@ TEST_F(GiornataSerieB, TheDaysRestGoesByWhatEachMatchFieldedNotByThePlacesAfterI
         const Pannelli p = RicostruisciPannelli();
         const bool meseFatto = statoGiornata().blocchiMensili.contains(ctx().DataCorrente.testo().mid(3));
         bool campionato = false;
-        Cursore c = DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Data = ? AND PF = 0").arg(cal),
-                                  {ctx().DataCorrente.iso()});
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT DISTINCT Serie FROM %1 WHERE Data = ? AND PF = 0").arg(cal), {ctx().DataCorrente.iso()});
         while (c.next()) campionato = campionato || GiornataCampionato(c.valore(0).toString());
         if (!p.partita.giocaOggi && campionato && meseFatto) break;
         if (p.partita.giocaOggi) PreparaPartitaUtente();
@@ -602,7 +602,8 @@ TEST_F(GiornataSerieB, TheDaysRestGoesByWhatEachMatchFieldedNotByThePlacesAfterI
         for (const int lato : {0, 12}) {
             const SquadraInCampo c = p.InCampo(lato);
             if (c.Squadra == utente || c.Quintetto[0] == 0) continue;
-            Cursore r = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND DATAINF IS NULL ORDER BY Id").arg(g), {c.Squadra});
+            Cursore r =
+                DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND DATAINF IS NULL ORDER BY Id").arg(g), {c.Squadra});
             while (r.next())
                 if (!c.Schierato(r.valore(0).toInt())) {
                     const Scambio s{c.Squadra, c.Quintetto[0], r.valore(0).toInt()};

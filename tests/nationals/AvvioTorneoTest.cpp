@@ -95,7 +95,7 @@ TEST_F(AvvioTorneo, RefusingKeepsTheClubAndGoesStraightToTheDraw) {
     ASSERT_GT(club, 0);
     ASSERT_FALSE(autopilota().messaggi().isEmpty());
     const MessaggioRegistrato& m = autopilota().messaggi().front();
-    EXPECT_EQ(m.titolo, QStringLiteral("Competizioni Internazionali"));
+    EXPECT_EQ(m.titolo, QStringLiteral("Competizioni FIBA"));
     EXPECT_EQ(m.tipo, QStringLiteral("attSiNo"));
     EXPECT_EQ(m.testo, QStringLiteral(
                            "Congratulazioni! La Federazione Pallacanestro Italia vi ha proposto di guidare la sua nazionale ai Campionati "

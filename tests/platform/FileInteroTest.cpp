@@ -5,7 +5,8 @@
 // at the closing. The file there before stays byte for byte, nothing is left
 // beside it, and the failure says why; with room again the file is written
 // whole. A writer killed before the new file took the name leaves it
-// behind: the next write of that file removes it, and nothing else.
+// behind: the next write of that file removes it, and nothing else, not a
+// file of the same kind of name that the writer did not leave there.
 #include "platform/files/FileIntero.h"
 #include "support/DiscoPieno.h"
 #include "support/Processi.h"
@@ -17,9 +18,12 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace corvana;
@@ -121,7 +125,7 @@ TEST(FileIntero, AnUnconfirmedFileIsDroppedAndALinksFileIsWrittenWithItsPermissi
     EXPECT_EQ(leggi(percorso), kVecchio);
     EXPECT_EQ(elenco(d.path()), QStringList{QStringLiteral("pref.vrn")});
 
-    ASSERT_TRUE(QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(percorso, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     const QString link = d.filePath(QStringLiteral("link.vrn"));
     ASSERT_TRUE(QFile::link(percorso, link));
     EXPECT_TRUE(ScriviFileIntero(link, kPiccolo));
@@ -129,7 +133,7 @@ TEST(FileIntero, AnUnconfirmedFileIsDroppedAndALinksFileIsWrittenWithItsPermissi
     EXPECT_EQ(leggi(percorso), kPiccolo);
     struct stat s {};
     ASSERT_EQ(::stat(QFile::encodeName(percorso).constData(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0600u);
+    EXPECT_EQ(s.st_mode & 0777, 0640u);
     EXPECT_EQ(elenco(d.path()), QStringList({QStringLiteral("link.vrn"), QStringLiteral("pref.vrn")}));
 }
 
@@ -195,7 +199,7 @@ TEST(FileIntero, TheNextWriteRemovesTheNewFileOfAWriterKilledBeforeTheNameAndNot
     QTemporaryDir altrove;
     const QString bersaglio = altrove.filePath(QStringLiteral("bersaglio"));
     ASSERT_TRUE(ScriviFileIntero(bersaglio, kPiccolo));
-    const QStringList estranei{QStringLiteral("pref.vrn.bak"),    QStringLiteral("pref.vrn.ABCDEF"), QStringLiteral("pref.vrn.3fa9c"),
+    const QStringList estranei{QStringLiteral("pref.vrn.bak"),     QStringLiteral("pref.vrn.ABCDEF"), QStringLiteral("pref.vrn.3fa9c"),
                                QStringLiteral("pref.vrn.3fa9c0a"), QStringLiteral("pref.vrn.3fa9cg"), QStringLiteral("altro.vrn.3fa9c0"),
                                QStringLiteral("pref.vrn3fa9c0")};
     for (const QString& e : estranei) ASSERT_TRUE(ScriviFileIntero(d.filePath(e), kPiccolo)) << e.toStdString();
@@ -233,9 +237,169 @@ TEST(FileIntero, TheNextWriteRemovesTheNewFileOfAWriterKilledBeforeTheNameAndNot
     EXPECT_TRUE(vivo.conferma());
     EXPECT_EQ(leggi(percorso), kGrande);
     QStringList atteso = conIlVivo;
-    atteso.removeIf([&](const QString& f) { return f.startsWith(QStringLiteral("pref.vrn.")) && !estranei.contains(f) &&
-                                                   f != QStringLiteral("pref.vrn.00beef") && f != QStringLiteral("pref.vrn.0badd0"); });
+    atteso.removeIf([&](const QString& f) {
+        return f.startsWith(QStringLiteral("pref.vrn.")) && !estranei.contains(f) && f != QStringLiteral("pref.vrn.00beef") &&
+               f != QStringLiteral("pref.vrn.0badd0");
+    });
     EXPECT_EQ(elenco(d.path()), atteso);
+}
+
+// Another process that holds a POSIX record lock (fcntl, the lock lockf
+// takes) on the whole of a file while it lives, which flock does not see.
+class BloccoPosixAltrui {
+public:
+    explicit BloccoPosixAltrui(const QString& file) {
+        const QByteArray via = QFile::encodeName(file);
+        int pronto[2], fine[2];
+        if (::pipe(pronto) != 0 || ::pipe(fine) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pronto[0]);
+            ::close(fine[1]);
+            const int fd = ::open(via.constData(), O_RDWR);
+            struct flock l {};
+            l.l_type = F_WRLCK;
+            l.l_whence = SEEK_SET;
+            const char preso = fd >= 0 && ::fcntl(fd, F_SETLK, &l) == 0 ? 's' : 'n';
+            if (::write(pronto[1], &preso, 1) != 1) ::_exit(1);
+            // held until the test closes its end
+            for (char c; ::read(fine[0], &c, 1) > 0;) {}
+            ::_exit(0);
+        }
+        ::close(pronto[1]);
+        ::close(fine[0]);
+        fine_ = fine[1];
+        char preso = 'n';
+        if (::read(pronto[0], &preso, 1) != 1) preso = 'n';
+        ::close(pronto[0]);
+        // the lock as this process sees it: held by the other one
+        const int fd = ::open(via.constData(), O_RDONLY);
+        struct flock l {};
+        l.l_type = F_RDLCK;
+        l.l_whence = SEEK_SET;
+        tenuto_ = preso == 's' && fd >= 0 && ::fcntl(fd, F_GETLK, &l) == 0 && l.l_type == F_WRLCK && l.l_pid == pid_;
+        if (fd >= 0) ::close(fd);
+    }
+    ~BloccoPosixAltrui() {
+        if (fine_ >= 0) ::close(fine_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    BloccoPosixAltrui(const BloccoPosixAltrui&) = delete;
+    BloccoPosixAltrui& operator=(const BloccoPosixAltrui&) = delete;
+    bool tenuto() const { return tenuto_; }
+
+private:
+    pid_t pid_ = -1;
+    int fine_ = -1;
+    bool tenuto_ = false;
+};
+
+// The leftover of a writer of `percorso` killed between its last byte and
+// the name, as a crash or a power cut stops it: its name.
+QString lasciatoDaUnUcciso(const QString& percorso, const QByteArray& byte) {
+    const QString cartella = QFileInfo(percorso).path();
+    const QStringList prima = elenco(cartella);
+    const test::FiglioFinito ucciso = test::InUnFiglioCheScrive([&](int) {
+        FileIntero f(percorso);
+        if (f.scrivi(byte)) ::raise(SIGKILL);
+    });
+    if (!WIFSIGNALED(ucciso.stato) || WTERMSIG(ucciso.stato) != SIGKILL) return {};
+    QStringList lasciati = elenco(cartella);
+    for (const QString& f : prima) lasciati.removeOne(f);
+    return lasciati.size() == 1 ? lasciati[0] : QString();
+}
+
+// The extended attributes of `da` set on `a` too, as a copy that keeps them
+// sets them.
+bool copiaAttributi(const QString& da, const QString& a) {
+    const QByteArray viaDa = QFile::encodeName(da), viaA = QFile::encodeName(a);
+    char nomi[4096];
+    const ssize_t n = ::listxattr(viaDa.constData(), nomi, sizeof nomi);
+    if (n < 0) return false;
+    for (const char* nome = nomi; nome < nomi + n; nome += std::strlen(nome) + 1) {
+        char valore[4096];
+        const ssize_t v = ::getxattr(viaDa.constData(), nome, valore, sizeof valore);
+        if (v < 0 || ::setxattr(viaA.constData(), nome, valore, static_cast<size_t>(v), 0) != 0) return false;
+    }
+    return true;
+}
+
+// Files of the very kind of name the writer gives its new files that it did
+// not leave there: a year-month archive and another file of the user's, one
+// that another process holds under a POSIX lock while the write runs, one
+// this writer wrote whole under that name, a copy of a killed writer's
+// leftover that took its mark along (as a copy that keeps the extended
+// attributes does), and a second name given to another killed writer's
+// leftover. The next write removes the one leftover that is only the
+// killed writer's, and every other file stays, byte for byte.
+TEST(FileIntero, AFileOfALeftoversKindOfNameThatTheWriterDidNotLeaveStaysByteForByte) {
+    QTemporaryDir d;
+    const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+    ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+    const QString archivio = QStringLiteral("pref.vrn.202612"), altro = QStringLiteral("pref.vrn.c0ffee"),
+                  bloccato = QStringLiteral("pref.vrn.0b10cc"), scrittoIntero = QStringLiteral("pref.vrn.5ca1ed"),
+                  copia = QStringLiteral("pref.vrn.c0b1a0"), secondoNome = QStringLiteral("pref.vrn.d0b1e0");
+
+    // a killed writer's leftover given a second name; then another's, copied
+    const QString conDueNomi = lasciatoDaUnUcciso(percorso, "il primo ucciso\n");
+    ASSERT_FALSE(conDueNomi.isEmpty());
+    ASSERT_EQ(::link(QFile::encodeName(d.filePath(conDueNomi)).constData(), QFile::encodeName(d.filePath(secondoNome)).constData()), 0);
+    const QString lasciato = lasciatoDaUnUcciso(percorso, "il secondo ucciso\n");
+    ASSERT_FALSE(lasciato.isEmpty());
+    // with its extended attributes, as `cp --preserve=xattr` copies it
+    ASSERT_TRUE(QFile::copy(d.filePath(lasciato), d.filePath(copia)));
+    ASSERT_TRUE(copiaAttributi(d.filePath(lasciato), d.filePath(copia)));
+    // the user's files, and one this writer wrote under such a name
+    QMap<QString, QByteArray> estranei{{archivio, "le partite di dicembre\n"},
+                                       {altro, kPiccolo},
+                                       {bloccato, "tenuto da un altro programma\n"},
+                                       {scrittoIntero, "scritto intero\n"}};
+    for (auto it = estranei.cbegin(); it != estranei.cend(); ++it) {
+        if (it.key() == scrittoIntero) {
+            ASSERT_TRUE(ScriviFileIntero(d.filePath(it.key()), it.value()));
+        } else {
+            QFile f(d.filePath(it.key()));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(it.value()) == it.value().size());
+        }
+    }
+    estranei.insert(copia, "il secondo ucciso\n");
+    estranei.insert(conDueNomi, "il primo ucciso\n");
+    estranei.insert(secondoNome, "il primo ucciso\n");
+
+    const QStringList prima = elenco(d.path());
+    ASSERT_TRUE(prima.contains(lasciato));
+    {
+        const BloccoPosixAltrui blocco(d.filePath(bloccato));
+        EXPECT_TRUE(blocco.tenuto());
+        ASSERT_TRUE(ScriviFileIntero(percorso, kPiccolo));
+    }
+    QStringList atteso = prima;
+    atteso.removeOne(lasciato);
+    EXPECT_EQ(elenco(d.path()), atteso);
+    EXPECT_EQ(leggi(percorso), kPiccolo);
+    for (auto it = estranei.cbegin(); it != estranei.cend(); ++it)
+        EXPECT_EQ(leggi(d.filePath(it.key())), it.value()) << it.key().toStdString();
+}
+
+// On a small disk (a memory disk, where the mark takes none of the room the
+// files have), a writer killed after its new file took most of the room:
+// the next write removes that file first, and has its room.
+TEST(FileIntero, OnASmallDiskTheNextWriteHasTheRoomAKilledWritersLeftoverTook) {
+    QTemporaryDir d;
+    const QByteArray kMeta(40 * 1024, 'm');
+    const QString r = test::SuDiscoPiccolo(d.path(), {{QStringLiteral("pref.vrn"), kVecchio}}, 48 * 1024, [&] {
+        const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+        const QString lasciato = lasciatoDaUnUcciso(percorso, kMeta);
+        const EsitoFile e = ScriviFileIntero(percorso, kMeta);
+        return QStringList{lasciato.isEmpty() ? QStringLiteral("nessun file lasciato") : QStringLiteral("un file lasciato"),
+                           QString::number(e.errore()), elenco(d.path()).join(u' '),
+                           leggi(percorso) == kMeta ? QStringLiteral("scritto") : QStringLiteral("non scritto")}
+            .join(u'\n');
+    });
+    if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
+    EXPECT_EQ(r, QStringList({QStringLiteral("un file lasciato"), QStringLiteral("0"), QStringLiteral("pref.vrn riempitivo"),
+                              QStringLiteral("scritto")})
+                     .join(u'\n'));
 }
 
 }  // namespace

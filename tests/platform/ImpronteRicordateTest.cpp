@@ -35,13 +35,15 @@ TEST(ImpronteRicordate, AfterEveryKindOfWriteTheReadingIsTheOneTheTablesGiveNow)
         {"an insert", [&] { db->exec("INSERT INTO Squadre_7 (Id, Nome) VALUES (4, 'Delfini')"); }},
         {"a row replaced", [&] { db->exec("INSERT OR REPLACE INTO Giocatori_7 (Id, Forza) VALUES (2, 600)"); }},
         {"a DELETE without WHERE", [&] { db->exec("DELETE FROM Squadre_7"); }},
-        {"a write by a trigger alone", [&] {
+        {"a write by a trigger alone",
+         [&] {
              db->exec("CREATE TEMP VIEW Nuove AS SELECT Id, Nome FROM Squadre_7");
              db->exec("CREATE TEMP TRIGGER Nuova INSTEAD OF INSERT ON Nuove BEGIN INSERT INTO Squadre_7 (Id) VALUES (NEW.Id); END");
              db->exec("INSERT INTO Nuove (Id) VALUES (5)");
              db->exec("DROP VIEW temp.Nuove");
          }},
-        {"a write rolled back", [&] {
+        {"a write rolled back",
+         [&] {
              Transazione t(*db);
              db->exec("UPDATE Giocatori_7 SET Forza = 0");
          }},

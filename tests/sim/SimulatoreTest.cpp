@@ -742,6 +742,33 @@ TEST(Simulatore, ADumpTheDiskHasNoRoomForLeavesTheOldOneWholeAndFailsTheRun) {
     EXPECT_EQ(QDir(uscite.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("impronta.txt")});
 }
 
+// The dump written where the user says, beside files of his whose names are
+// of the kind the dump's new file has on the way (a year-month archive, and
+// another): the run ends well and leaves them byte for byte.
+TEST(Simulatore, ADumpLeavesTheUsersFilesBesideItByteForByte) {
+    QTemporaryDir uscite;
+    const QString impronta = uscite.filePath(QStringLiteral("risultati.txt"));
+    const QMap<QString, QByteArray> accanto{{QStringLiteral("risultati.txt.202612"), "i risultati di dicembre\n"},
+                                            {QStringLiteral("risultati.txt.c0ffee"), "un file dell'utente\n"}};
+    for (auto it = accanto.cbegin(); it != accanto.cend(); ++it) {
+        QFile f(uscite.filePath(it.key()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(it.value()) == it.value().size());
+    }
+    QString uscita;
+    EXPECT_EQ(test::Simula({QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--days"), QStringLiteral("2"),
+                            QStringLiteral("--dump"), impronta},
+                           &uscita),
+              0)
+        << uscita.right(3000).toStdString();
+    EXPECT_EQ(
+        QDir(uscite.path()).entryList(QDir::Files | QDir::Hidden),
+        QStringList({QStringLiteral("risultati.txt"), QStringLiteral("risultati.txt.202612"), QStringLiteral("risultati.txt.c0ffee")}));
+    for (auto it = accanto.cbegin(); it != accanto.cend(); ++it) {
+        QFile f(uscite.filePath(it.key()));
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nessun file)"), it.value()) << it.key().toStdString();
+    }
+}
+
 // A new career's folder on a disk without room for the base the simulator
 // copies into it (under a limit on the size of the files written, or on a
 // small disk with 400 KB free): the run says so in the game's words and

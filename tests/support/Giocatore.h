@@ -659,7 +659,7 @@ private:
             sorteggiGuardati_.insert(titolo);
             return false;
         }
-        if (strade_.rifiutaTorneo && titolo == QLatin1String("Competizioni Internazionali") &&
+        if (strade_.rifiutaTorneo && testo.startsWith(QLatin1String("Congratulazioni! La Federazione Pallacanestro")) &&
             testo.endsWith(QLatin1String("Accettate l'invito?")))
             return true;
         return false;

@@ -5,8 +5,8 @@
 #include "platform/db/Database.h"
 
 #include <QCryptographicHash>
-#include <sqlcipher/sqlite3.h>
 #include <algorithm>
+#include <sqlcipher/sqlite3.h>
 #include <vector>
 
 namespace corvana::test {

@@ -120,7 +120,7 @@ const AzzeraStato RegistroSchermi::azzeramento_(
         RegistroSchermi& r = istanza();
         r.registraUnica(QStringLiteral("ProvaAzzeramento"), QStringLiteral("Prova"), {QStringLiteral("Modo")},
                         [](QWidget*, const ParametriSchermo&) -> QWidget* { return nullptr; });
-        r.registraIntestazione(QStringLiteral("ProvaAzzeramento"), [](const QWidget*) -> const QLabel* { return nullptr; });
+        r.intestazioni_.insert(QStringLiteral("ProvaAzzeramento"), [](const QWidget*) -> const QLabel* { return nullptr; });
         r.impostaAggiornaPannelli([] {});
     },
     [] {
@@ -128,8 +128,8 @@ const AzzeraStato RegistroSchermi::azzeramento_(
             return std::tie(r.fabbriche_, r.titoli_, r.intestazioni_, r.aggiornaPannelli_, r.uniche_, r.chiavi_);
         };
         const RegistroSchermi nuovo;
-        return ConfrontaParti({"fabbriche", "titoli", "intestazioni", "aggiornaPannelli", "uniche", "chiavi"},
-                              campi(istanza()), campi(nuovo));
+        return ConfrontaParti({"fabbriche", "titoli", "intestazioni", "aggiornaPannelli", "uniche", "chiavi"}, campi(istanza()),
+                              campi(nuovo));
     });
 
 QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p) {
@@ -224,7 +224,7 @@ QString TitoloDelloSchermo(const QWidget* parte) {
     if (QString t = TitoloDi(parte); !t.isEmpty()) return t;
     const RegistroSchermi& r = RegistroSchermi::istanza();
     for (const QWidget* w = parte; w; w = w->parentWidget())
-        if (r.esiste(w->objectName())) return r.titolo(w->objectName(), w);
+        if ((w->isWindow() || w->parentWidget() == r.desk()) && r.esiste(w->objectName())) return r.titolo(w->objectName(), w);
     return r.titolo(r.inCreazione());
 }
 

@@ -60,10 +60,17 @@ public:
     void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
     // A screen whose heading names what it shows (the pre-match: the
     // competition and the day, as the player reads it at the top): once
-    // made, its title is what `intestazione` shows of it, the registered
-    // one while that shows nothing (its making failed, an empty heading).
-    using Intestazione = std::function<const QLabel*(const QWidget* schermo)>;
-    void registraIntestazione(const QString& nome, Intestazione intestazione) { intestazioni_.insert(nome, std::move(intestazione)); }
+    // made, its title is what its heading, the label `intestazione` of its
+    // class, shows, the registered one while that shows nothing (its making
+    // failed, an empty heading). The heading is read only from a widget of
+    // that class: another with the screen's name has none.
+    template <class Schermo>
+    void registraIntestazione(const QString& nome, QLabel* Schermo::*intestazione) {
+        intestazioni_.insert(nome, [intestazione](const QWidget* w) -> const QLabel* {
+            const auto* schermo = qobject_cast<const Schermo*>(w);
+            return schermo ? schermo->*intestazione : nullptr;
+        });
+    }
     // The title of the screen `nome`; of the screen made, `schermo`, as its
     // heading reads now.
     QString titolo(const QString& nome, const QWidget* schermo = nullptr) const;
@@ -119,6 +126,7 @@ private:
     // wiring that follows registers the game's again.
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QString> titoli_;
+    using Intestazione = std::function<const QLabel*(const QWidget* schermo)>;
     QHash<QString, Intestazione> intestazioni_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
@@ -135,10 +143,13 @@ private:
 };
 
 // The title of the screen `parte` belongs to (the screen itself, a control
-// or a dialog of it), as the registry gives it: the one every box of that
-// screen goes under, its runner's and its notices'. Read from its window
-// (TitoloDi); while the registry still makes it, from the registry, by the
-// screen's name or as the screen it is making.
+// or a dialog of it), as the registry gives it: the one every failure of
+// that screen is told under, its runner's and its edge's, and every notice
+// of its that has no title of its own in the game's texts. Read from its
+// window (TitoloDi); while the registry still makes it, from the registry,
+// by the screen's name or as the screen it is making. A screen stands on
+// the desk, or is a window of its own: a widget inside one that has the
+// name of a screen (the club card's "Rosa") is not that screen.
 QString TitoloDelloSchermo(const QWidget* parte);
 
 // Opens a screen by name through the screen port. False when the screen

@@ -16,8 +16,7 @@ void RegistraSchermiLega() {
                                         Parametro<int>(p, "periodo"), desk);
                });
     // titled by its heading: the opener's title, or the competition's name
-    r.registraIntestazione(QStringLiteral("Programma"),
-                           [](const QWidget* s) -> const QLabel* { return static_cast<const Programma*>(s)->titolino; });
+    r.registraIntestazione(QStringLiteral("Programma"), &Programma::titolino);
     r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"), RegistroSchermi::Di<Calendario>());
     r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della squadra"), RegistroSchermi::Di<Schedule>());
     r.registra(QStringLiteral("Forza"), QStringLiteral("Forza delle squadre"), RegistroSchermi::Di<Forza>());

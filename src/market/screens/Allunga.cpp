@@ -86,7 +86,7 @@ bool Allunga::filtra(QObject* o, QEvent* e) {
 void Allunga::Effettua() {
     if (!riformatta()) {
         MostraMessaggio(QStringLiteral("Scrivere lo stipendio annuo proposto in euro, ad esempio 360.000"), QStringLiteral("Merc"),
-                        QStringLiteral("Rinnovo"));
+                        TitoloDelloSchermo(this));
         txtStip->setFocus();
         return;
     }

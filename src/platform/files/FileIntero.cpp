@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace corvana {
@@ -44,7 +46,8 @@ constexpr int kCifreNuovo = 6;
 // The name of a new file of `file`'s: the file's name, a dot, six
 // hexadecimal digits.
 QString nomeNuovo(const QString& file) {
-    return file + QStringLiteral(".%1").arg(QRandomGenerator::system()->bounded(1u << (4 * kCifreNuovo)), kCifreNuovo, 16, QLatin1Char('0'));
+    return file +
+           QStringLiteral(".%1").arg(QRandomGenerator::system()->bounded(1u << (4 * kCifreNuovo)), kCifreNuovo, 16, QLatin1Char('0'));
 }
 
 bool eNomeNuovo(const QString& nome, const QString& file) {
@@ -58,14 +61,46 @@ bool eNomeNuovo(const QString& nome, const QString& file) {
 
 // The file open on `fd` still has the name `nome`.
 bool haIlNome(int fd, const QByteArray& nome) {
-    struct stat aperto {}, nominato {};
+    struct stat aperto {};
+    struct stat nominato {};
     return ::fstat(fd, &aperto) == 0 && ::lstat(nome.constData(), &nominato) == 0 && aperto.st_dev == nominato.st_dev &&
            aperto.st_ino == nominato.st_ino;
 }
 
-// The new files of `percorso` that no writer holds any longer: the lock
-// of their writer went with it. A link, a folder or a file of another name
-// is never touched.
+// The mark a writer puts on its new file, under its lock, before the first
+// byte: an extended attribute whose value is the file's own inode and birth
+// time. A file of the same name that another program made has no such
+// attribute; a copy of a new file carries the value of another inode.
+constexpr const char* kSegno = "user.corvana.nuovo";
+
+QByteArray segnoDi(int fd) {
+    struct statx s {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &s) != 0 || !(s.stx_mask & STATX_INO)) return {};
+    QByteArray segno = QByteArray::number(static_cast<qulonglong>(s.stx_ino));
+    if (s.stx_mask & STATX_BTIME)
+        segno += ' ' + QByteArray::number(static_cast<qlonglong>(s.stx_btime.tv_sec)) + '.' + QByteArray::number(s.stx_btime.tv_nsec);
+    return segno;
+}
+
+// False where the disk keeps no such attributes (or refuses this one): the
+// new file is written all the same, and stays behind if its writer dies.
+bool segna(int fd) {
+    const QByteArray segno = segnoDi(fd);
+    return !segno.isEmpty() && ::fsetxattr(fd, kSegno, segno.constData(), static_cast<size_t>(segno.size()), XATTR_CREATE) == 0;
+}
+
+bool portaIlSegno(int fd) {
+    const QByteArray atteso = segnoDi(fd);
+    char letto[64];
+    const ssize_t n = ::fgetxattr(fd, kSegno, letto, sizeof letto);
+    return !atteso.isEmpty() && n == atteso.size() && std::memcmp(letto, atteso.constData(), static_cast<size_t>(n)) == 0;
+}
+
+// The new files of `percorso` that no writer holds any longer: a file of
+// the writer's kind of name that carries its own mark (the writer's
+// leftover, and nothing else) and whose lock went with its writer. A link,
+// a folder, a file without the mark, a copy of a leftover and a leftover
+// that has a second name are never touched.
 void rimuoviAbbandonati(const QString& percorso) {
     const QFileInfo info(percorso);
     const QDir cartella = info.absoluteDir();
@@ -75,7 +110,8 @@ void rimuoviAbbandonati(const QString& percorso) {
         const int fd = ::open(via.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat s {};
-        if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && haIlNome(fd, via))
+        if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_nlink == 1 && portaIlSegno(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            haIlNome(fd, via))
             ::unlink(via.constData());
         ::close(fd);
     }
@@ -110,40 +146,28 @@ FileIntero::FileIntero(const QString& percorso, ChiamateDisco chiamate) : chiama
         return;
     }
     rimuoviAbbandonati(percorso_);
-    // A name no other file has, locked before anything is written; the draws
-    // are the system's, never the game's.
+    // A name no other file has; the draws are the system's, never the
+    // game's. In place of a file, the new one stays its owner's alone until
+    // it takes the file's permissions (after its mark has gone).
     int e = EEXIST;
     for (int i = 0; i < 100 && fd_ < 0 && e == EEXIST; ++i) {
         nuovo_ = nomeNuovo(percorso_);
-        const QByteArray via = QFile::encodeName(nuovo_);
-        fd_ = ::open(via.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0) {
-            e = errno;
-            continue;
-        }
-        // The lock stays on a second descriptor of the file while the first
-        // is closed before the name changes.
-        blocco_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-        if (blocco_ < 0) {
-            e = errno;
-            break;
-        }
-        // Another writer's sweep may have taken it for a leftover between
-        // its making and its lock: a new name, then. A disk that keeps no
-        // locks keeps the file unlocked, and no sweep removes it there.
-        const bool preso = ::flock(blocco_, LOCK_EX | LOCK_NB) == 0;
-        if ((!preso && errno == EWOULDBLOCK) || !haIlNome(blocco_, via)) {
-            ::close(std::exchange(fd_, -1));
-            ::close(std::exchange(blocco_, -1));
-        }
+        fd_ = ::open(QFile::encodeName(nuovo_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, esiste ? 0600 : 0666);
+        if (fd_ < 0) e = errno;
     }
+    // The lock stays on a second descriptor of the file while the first is
+    // closed before the name changes.
+    if (fd_ >= 0 && (blocco_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0)) < 0) e = errno;
     if (fd_ < 0) nuovo_.clear();
     if (fd_ < 0 || blocco_ < 0) {
         fallisci(e);
         return;
     }
-    // The file's own permissions go on.
-    if (esiste) ::fchmod(fd_, com.st_mode & 07777);
+    // Locked, then marked, before the first byte: a sweep never takes a
+    // file it finds unmarked, nor one whose lock is held. A disk that keeps
+    // no locks keeps the file unmarked, and no sweep removes it there.
+    segnato_ = ::flock(blocco_, LOCK_EX | LOCK_NB) == 0 && segna(fd_);
+    if (esiste) permessi_ = com.st_mode & 07777;
 }
 
 FileIntero::~FileIntero() {
@@ -186,7 +210,18 @@ EsitoFile FileIntero::conferma() {
     if (confermato_) return {};
     // Every byte on the disk before the name changes: a system that cannot
     // sync this file says so, and its bytes are as it keeps them.
-    if (errore_ == 0 && chiamate_.sincronizza(fd_) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) fallisci(errno);
+    const auto sincronizza = [this] {
+        if (errore_ == 0 && chiamate_.sincronizza(fd_) != 0 && errno != EINVAL && errno != ENOTSUP && errno != ENOSYS) fallisci(errno);
+    };
+    sincronizza();
+    // Then the mark goes and the file's own permissions come, on the disk
+    // too before the name changes: the file under its name never carries
+    // the mark, whatever name it has later.
+    if (errore_ == 0 && (segnato_ || permessi_ >= 0)) {
+        if (segnato_ && ::fremovexattr(fd_, kSegno) != 0 && errno != ENODATA) fallisci(errno);
+        if (errore_ == 0 && permessi_ >= 0) ::fchmod(fd_, static_cast<mode_t>(permessi_));
+        sincronizza();
+    }
     // A closing may report a write the disk refused late.
     if (errore_ == 0 && chiamate_.chiudi(std::exchange(fd_, -1)) != 0 && errno != EINTR) fallisci(errno);
     if (errore_ == 0 && ::rename(QFile::encodeName(nuovo_).constData(), QFile::encodeName(percorso_).constData()) != 0) fallisci(errno);

@@ -9,11 +9,19 @@
 // A link is followed: its target is the file written.
 //
 // The new file is named after the file, a dot and six hexadecimal digits
-// ("pref.vrn.3fa9c0"), and locked (flock) by its writer until it has taken
-// the name or gone. A writer that died on the way (a crash, a kill, a power
-// cut) leaves its new file behind, unlocked: the next write of the same file
-// removes every such leftover, and nothing else (not a file of another
-// name, nor one a live writer still holds).
+// ("pref.vrn.3fa9c0"), locked (flock) by its writer until it has taken the
+// name or gone, and marked as its writer's before its first byte: an
+// extended attribute (user.corvana.nuovo) that holds the file's own inode
+// and birth time, taken off before the file takes the name. A writer that
+// died on the way (a crash, a kill, a power cut) leaves its new file
+// behind, unlocked and marked: the next write of the same file removes
+// every such leftover, and nothing else. A file of that kind of name
+// without the mark (another program's, whatever locks it holds, or one
+// this writer wrote whole under that name), a copy of a leftover (its mark
+// names another inode), a leftover with a second name, a link, a folder and
+// a new file a live writer still holds all stay. On a disk without user
+// extended attributes (or that keeps no locks) nothing is marked: a dead
+// writer's new file then stays there, for whoever cleans the folder.
 #include <QByteArrayView>
 #include <QString>
 
@@ -73,6 +81,8 @@ private:
     int fd_ = -1;
     int blocco_ = -1;  // the new file's lock, held until it has the name or is gone
     int errore_ = 0;
+    int permessi_ = -1;     // the permissions of the file it takes the place of
+    bool segnato_ = false;  // the new file carries the mark of its writer's
     bool confermato_ = false;
 };
 

@@ -16,13 +16,11 @@ void RegistraSchermiPartita() {
                                          Parametro<bool>(p, "multa"));
                });
     // titled by its heading: the competition and the day
-    r.registraIntestazione(QStringLiteral("PrePartita"),
-                           [](const QWidget* s) -> const QLabel* { return static_cast<const PrePartita*>(s)->TitoloVerde; });
+    r.registraIntestazione(QStringLiteral("PrePartita"), &PrePartita::TitoloVerde);
     r.registra(QStringLiteral("Risultati"), QStringLiteral("Risultati"), {"serie"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new Risultati(Parametro<QString>(p, "serie"), desk); });
     // titled by its heading: the competition and the round
-    r.registraIntestazione(QStringLiteral("Risultati"),
-                           [](const QWidget* s) -> const QLabel* { return static_cast<const Risultati*>(s)->TitoloVerde; });
+    r.registraIntestazione(QStringLiteral("Risultati"), &Risultati::TitoloVerde);
     r.registra(QStringLiteral("ClassificaOld"), QStringLiteral("Classifica"), RegistroSchermi::Di<ClassificaOld>());
     CollegaGaraLive();
 }

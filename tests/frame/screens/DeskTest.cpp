@@ -562,36 +562,40 @@ TEST_F(Desk, TopBarClickRebuildsAndClosesTheFixtures) {
 // desk (its making failed), a click on the top bar, the only thing there to
 // click, brings that screen back in front, once; one already there stays
 // the only one.
-TEST_F(Desk, ATopBarClickBringsBackThePlannerOrTheTournamentWaitingWithNoScreenOfTheirs) {
-    struct Caso {
-        const char* schermo;
-        void (*attendi)(StatoFrame&);
-    };
-    const Caso casi[] = {
-        {"Amichevoli", [](StatoFrame& f) { f.AmichevoliAperte = true; }},
-        {"SorteggioEuropei", [](StatoFrame& f) { f.TorneoInAttesa = QStringLiteral("SorteggioEuropei"); }},
-    };
-    for (const Caso& k : casi) {
-        SCOPED_TRACE(k.schermo);
-        RegistroSchermi::istanza().registra(QLatin1String(k.schermo), QLatin1String(k.schermo), [&k](QWidget* desk, const ParametriSchermo&) {
-            auto* w = new QWidget(desk);
-            w->setObjectName(QLatin1String(k.schermo));
-            return w;
-        });
-        statoFrame() = StatoFrame{};
-        k.attendi(statoFrame());
-        frame->AggiornaPannelli();
-        ASSERT_EQ(schermo(QLatin1String(k.schermo)), nullptr);
-        for (int clic = 0; clic < 2; ++clic) {
-            test::Mouse(QTest::MouseClick, frame->alto(), Qt::LeftButton, QPoint(5, 5));
-            test::Elabora();
-            EXPECT_NE(schermo(QLatin1String(k.schermo)), nullptr) << "click " << clic;
-            EXPECT_EQ(frame->desk()->findChildren<QWidget*>(QLatin1String(k.schermo), Qt::FindDirectChildrenOnly).size(), 1)
-                << "click " << clic;
-        }
-        delete schermo(QLatin1String(k.schermo));
+struct Attesa {
+    const char* schermo;
+    void (*attendi)(StatoFrame&);
+};
+
+void PrintTo(const Attesa& a, std::ostream* os) { *os << a.schermo; }
+
+const Attesa kAttese[] = {
+    {"Amichevoli", [](StatoFrame& f) { f.AmichevoliAperte = true; }},
+    {"SorteggioEuropei", [](StatoFrame& f) { f.TorneoInAttesa = QStringLiteral("SorteggioEuropei"); }},
+};
+
+class AttesaSenzaSchermo : public Desk, public ::testing::WithParamInterface<Attesa> {};
+
+TEST_P(AttesaSenzaSchermo, ATopBarClickBringsBackThePlannerOrTheTournamentWaitingWithNoScreenOfTheirs) {
+    const QString nome = QLatin1String(GetParam().schermo);
+    RegistroSchermi::istanza().registra(nome, nome, [nome](QWidget* desk, const ParametriSchermo&) {
+        auto* w = new QWidget(desk);
+        w->setObjectName(nome);
+        return w;
+    });
+    GetParam().attendi(statoFrame());
+    frame->AggiornaPannelli();
+    ASSERT_EQ(schermo(nome), nullptr);
+    for (int clic = 0; clic < 2; ++clic) {
+        test::Mouse(QTest::MouseClick, frame->alto(), Qt::LeftButton, QPoint(5, 5));
+        test::Elabora();
+        EXPECT_NE(schermo(nome), nullptr) << "click " << clic;
+        EXPECT_EQ(frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly).size(), 1) << "click " << clic;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Desk, AttesaSenzaSchermo, ::testing::ValuesIn(kAttese),
+                         [](const ::testing::TestParamInfo<Attesa>& i) { return std::string(i.param.schermo); });
 
 // Each club's logo in the top bar sits in the middle of its card, the home
 // club's and the visitors', as drawn.

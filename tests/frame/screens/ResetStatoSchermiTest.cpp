@@ -34,8 +34,8 @@ TEST(ResetStato, PutsTheScreensAndWidgetsStateBack) {
                                                          reinterpret_cast<const void*>(&ImmaginiMancanti),
                                                          reinterpret_cast<const void*>(&FermaAudio)};
     test::Applicazione();  // the music's probe makes its frame, players and timers
-    test::ControllaStatiRegistrati({"registroSchermi", "musica", "playlist", "ultimoGirone", "lettereGirone", "progressoGui", "tempiAzione", "accelerazione",
-                                    "uscitaRichiesta", "immaginiMancanti", "arrestiAudio"});
+    test::ControllaStatiRegistrati({"registroSchermi", "musica", "playlist", "ultimoGirone", "lettereGirone", "progressoGui", "tempiAzione",
+                                    "accelerazione", "uscitaRichiesta", "immaginiMancanti", "arrestiAudio"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Autopilota.h"
 #include "core/News.h"
 #include "core/Offerte.h"
+#include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/News.h"
 #include "market/screens/Allunga.h"
 #include "market/screens/Contratti.h"
@@ -241,6 +242,40 @@ TEST_F(ContrattiSchermoTest, AnExtensionThroughTheProposalAndItsRefusals) {
     });
     Clicca(c->Roster[static_cast<size_t>(k)].Rinnovo);
     ASSERT_EQ(r->risposte(), 1);
+    EXPECT_EQ(fx.conta(fx.tab("Tab_"), QStringLiteral("Chiave LIKE 'PROLUNG%'")), 0);
+}
+
+// A proposal whose salary is no figure, in the game's own message box: the
+// dialog says so under its own heading, as the player reads it at its top,
+// and stays open for a figure.
+TEST_F(ContrattiSchermoTest, AProposalWithoutAFigureIsToldUnderTheDialogsOwnHeading) {
+    PortaMessaggiGui box;
+    porte().messaggi = &box;
+    Contratti* c = apri();
+    ASSERT_NE(c, nullptr);
+    const int k = riga(c, 4);
+    ASSERT_GE(k, 0);
+    QStringList detti;
+    const auto messaggio = RispostaModale::quando<MsgBoxxo>([&](MsgBoxxo* b) {
+        detti << b->Titolo->text() + QStringLiteral(": ") + b->msg->text();
+        Clicca(b->Command1);
+    });
+    QStringList didascalie;  // what the dialog shows in its captions
+    bool restaAperto = false;
+    auto r = RispostaModale::quando<Allunga>([&](Allunga* d) {
+        for (const QLabel* l : d->findChildren<QLabel*>()) didascalie << l->text();
+        d->txtStip->setText(QStringLiteral("seicentomila"));
+        Clicca(d->Command1);
+        restaAperto = d->isVisible();
+        Clicca(d->Command3);
+    });
+    Clicca(c->Roster[static_cast<size_t>(k)].Rinnovo);
+    porte().messaggi = &autopilota();
+    ASSERT_EQ(r->risposte(), 1);
+    EXPECT_TRUE(restaAperto);
+    EXPECT_TRUE(didascalie.contains(QStringLiteral("Contrattazione proglungamento contratto"))) << didascalie.join(u'|').toStdString();
+    EXPECT_EQ(detti, QStringList{QStringLiteral("Contrattazione proglungamento contratto: Scrivere lo stipendio annuo proposto in euro, "
+                                                "ad esempio 360.000")});
     EXPECT_EQ(fx.conta(fx.tab("Tab_"), QStringLiteral("Chiave LIKE 'PROLUNG%'")), 0);
 }
 

@@ -630,7 +630,7 @@ TEST_F(SchermiNazionali, TheNationalTeamsOfferRefusedOnTheMessageBoxKeepsTheClub
     const int club = avvia(o);
     ASSERT_GT(club, 0);
     ASSERT_EQ(giocatore->rifiuti().size(), 1) << giocatore->rifiuti().join(u'|').toStdString();
-    EXPECT_TRUE(giocatore->rifiuti().front().startsWith(QStringLiteral("Competizioni Internazionali: Congratulazioni!")));
+    EXPECT_TRUE(giocatore->rifiuti().front().startsWith(QStringLiteral("Competizioni FIBA: Congratulazioni!")));
     // He stays with his club and watches the draw as its coach.
     EXPECT_LT(club, 901);
     EXPECT_EQ(ctx().IdSquadraUtente, club);
