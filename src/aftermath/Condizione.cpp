@@ -31,7 +31,9 @@ void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), Q
 // only the strength, the form and the return date (ColonneScrittePartita),
 // each handed back as its note. Another of its columns written here leaves a
 // day's line-ups different from ones worked out from scratch: a test reads
-// these texts (ColonneAssegnate) and fails.
+// these texts (ColonneAssegnate) and fails. The MVP counter they only ever
+// add to: the copy keeps whether it may be Null, for the league day's form
+// rules, and an update that emptied it would leave the copy wrong.
 const QString& testoParte(unsigned indice) {
     static const QString testi[] = {
         QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "

@@ -12,12 +12,15 @@
 #include "core/Letture.h"
 #include "core/News.h"
 #include "core/Staff.h"
+#include "core/Svincoli.h"
 #include "engine/CaricaPartita.h"
 #include "platform/base/Formato.h"
+#include "squad/CopiaRosa.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace corvana {
@@ -98,54 +101,93 @@ void incassoTecnico(const Data& giorno) {
 }
 
 // Who each club fields on a league day: a club that played, what its match
-// fielded and started; any other, what it will field and start in its next
-// match. Each club is asked once.
+// fielded and started (the latest of its matches); any other, what it will
+// field and start in its next match, as the line-ups' copy of the roster
+// gives it. Each club is asked once.
 class InCampoDelGiorno {
 public:
-    explicit InCampoDelGiorno(const GiornoGiocato& giorno) : giorno_(giorno) {}
+    InCampoDelGiorno(const GiornoGiocato& giorno, const copiarosa::Specchio& copia) : copia_(copia) {
+        for (const SquadraInCampo& c : giorno.inCampo) giocato_[c.Squadra] = &c;
+    }
     const SquadraInCampo& di(int squadra) {
-        for (auto c = giorno_.inCampo.rbegin(); c != giorno_.inCampo.rend(); ++c)
-            if (c->Squadra == squadra) return *c;
+        if (const auto g = giocato_.find(squadra); g != giocato_.end()) return *g->second;
         auto it = letti_.find(squadra);
-        if (it == letti_.end()) it = letti_.emplace(squadra, LeggiSquadraInCampo(DbSav(), ctx().SlotCarriera, squadra)).first;
+        if (it == letti_.end()) {
+            std::optional<SquadraInCampo> c = InCampoDallaCopia(copia_, squadra);
+            if (!c) c = LeggiSquadraInCampo(DbSav(), ctx().SlotCarriera, squadra);
+            it = letti_.emplace(squadra, std::move(*c)).first;
+        }
         return it->second;
     }
 
 private:
-    const GiornoGiocato& giorno_;
+    const copiarosa::Specchio& copia_;
+    std::unordered_map<int, const SquadraInCampo*> giocato_;
     std::unordered_map<int, SquadraInCampo> letti_;
 };
 
-// The unattached players' pools: nobody fields them.
-bool svincolati(int squadra) { return squadra == 999 || squadra == 995; }
+// The rows the league day's form rules may write, by rowid in increasing
+// order, from the copy of the roster: whom the rest reaches, and every row
+// the checks after it may change. The statements still test each row for
+// what they change: the second list only needs to hold them all.
+struct RigheDellaForma {
+    // The healthy players below full form whom their club does not field:
+    // a pool's (nobody fields them), one of no club, or one his club's match
+    // did not field or its next one will not.
+    std::vector<int64_t> riposo;
+    // Those, and the rows whose form is out of 0-100 or not a number, whose
+    // MVP counter may be empty, or who have a return date.
+    std::vector<int64_t> daVedere;
+};
 
-// The healthy players below full form whom their club does not field get 25
-// points back.
-void riposo(InCampoDelGiorno& inCampo) {
-    Database& db = DbSav();
-    const QString g = Tab(QStringLiteral("Giocatori_"));
-    Parametri righe;
-    {
-        Cursore c =
-            db.query(QStringLiteral("SELECT rowid, Id, Squadra FROM %1 WHERE DATAINF IS NULL AND Forma < 100 ORDER BY rowid").arg(g));
-        while (c.next()) {
-            const int squadra = c.valore(2).toInt();
-            if (svincolati(squadra) || !inCampo.di(squadra).Schierato(c.valore(1).toInt())) righe.emplace_back(c.valore(0));
-        }
+RigheDellaForma righeDellaForma(const copiarosa::Specchio& copia, InCampoDelGiorno& inCampo) {
+    struct Candidato {
+        int64_t rowid;
+        int squadra, id;
+    };
+    std::vector<Candidato> candidati;
+    RigheDellaForma r;
+    for (const auto& [rowid, g] : copia.righe) {
+        const copiarosa::DatiScheda& d = g.scheda;
+        if (!d.infortunato && d.formaNumero && d.forma < 100) candidati.push_back({rowid, g.squadra, g.voce.id});
+        if (d.infortunato || !d.formaNumero || d.forma > 100 || d.forma < 0 || d.mvpVuoto) r.daVedere.push_back(rowid);
     }
-    constexpr size_t kPerVolta = 500;  // well within the engine's bound on a statement's values
+    // Asked once the walk of the copy is over: a club the copy cannot tell
+    // of is read from the database, which may bring the copy up to date.
+    for (const Candidato& c : candidati)
+        if (c.squadra == copiarosa::kNessunClub || Svincolati(c.squadra) || !inCampo.di(c.squadra).Schierato(c.id)) {
+            r.riposo.push_back(c.rowid);
+            r.daVedere.push_back(c.rowid);
+        }
+    std::sort(r.riposo.begin(), r.riposo.end());
+    std::sort(r.daVedere.begin(), r.daVedere.end());
+    r.daVedere.erase(std::unique(r.daVedere.begin(), r.daVedere.end()), r.daVedere.end());
+    return r;
+}
+
+// Runs `testo` on the rows `righe`, a part at a time: its lowest place
+// marker left (QString::arg) takes the rows' marks, bound after the values
+// `prima`. The marks are as many as the next power of two, 16 at least, the
+// ones left over Null, which no rowid matches: a few texts serve every
+// count.
+void suRighe(Database& db, const QString& testo, const Parametri& prima, const std::vector<int64_t>& righe) {
+    constexpr size_t kPerVolta = 512;  // well within the engine's bound on a statement's values
     for (size_t i = 0; i < righe.size(); i += kPerVolta) {
-        const auto da = righe.begin() + static_cast<std::ptrdiff_t>(i);
-        const Parametri parte(da, da + static_cast<std::ptrdiff_t>(std::min(kPerVolta, righe.size() - i)));
-        db.exec(QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE rowid IN (%2)").arg(g, Segnaposti(parte.size())), parte);
+        const size_t n = std::min(kPerVolta, righe.size() - i);
+        size_t segni = 16;
+        while (segni < n) segni *= 2;
+        Parametri p = prima;
+        p.reserve(prima.size() + segni);
+        for (size_t k = 0; k < n; ++k) p.emplace_back(static_cast<long long>(righe[i + k]));
+        p.resize(prima.size() + segni, Valore::null());
+        db.exec(testo.arg(Segnaposti(segni)), p);
     }
 }
 
 // The user's starters out of position tire: big men in the first three
-// places of the five, small players in the last two.
-void fuoriRuolo(InCampoDelGiorno& inCampo) {
+// places of his five `u`, small players in the last two.
+void fuoriRuolo(const SquadraInCampo& u) {
     const int utente = ctx().IdSquadraUtente;
-    const SquadraInCampo& u = inCampo.di(utente);
     const auto stanca = [&](size_t da, size_t a, const char* ruoli) {
         Parametri p;
         for (size_t k = da; k < a; ++k)
@@ -161,25 +203,33 @@ void fuoriRuolo(InCampoDelGiorno& inCampo) {
     stanca(3, 5, "'AP', 'PM', 'G', 'PM/G', 'G/AP'");
 }
 
-// Form, MVP counters and other clubs' injuries on a league day.
+// Form, MVP counters and other clubs' injuries on a league day. Who plays
+// is asked before anything is written. Then the rested players' form, and
+// on every row: every form kept from 0 to 100; no MVP counter left empty;
+// the other clubs' injured players whose return date has come back at full
+// form (never one who rested: he has no return date). Then the user's
+// starters out of position, who are never among those back. The copy of
+// the roster names the rows each statement may write, so that none walks
+// the whole table.
 void bloccoCampionato(const GiornoGiocato& giorno) {
     Database& db = DbSav();
-    InCampoDelGiorno inCampo(giorno);
-    // The rested players' form, then, in one walk of the roster: every form
-    // kept from 0 to 100; no MVP counter left empty; the other clubs' injured
-    // players whose return date has come back at full form (never one who
-    // rested: he has no return date). Then the user's starters out of
-    // position, who are never among those back.
-    riposo(inCampo);
+    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const copiarosa::Specchio& copia = copiarosa::righeAggiornate(db, g);
+    InCampoDelGiorno inCampo(giorno, copia);
+    const RigheDellaForma righe = righeDellaForma(copia, inCampo);
+    const SquadraInCampo& utente = inCampo.di(ctx().IdSquadraUtente);
+    suRighe(db, QStringLiteral("UPDATE %1 SET Forma = Forma + 25 WHERE rowid IN (%2) AND DATAINF IS NULL AND Forma < 100").arg(g), {},
+            righe.riposo);
     const QString rientro = QStringLiteral("(DATAINF <= ?1 AND Squadra <> ?2)");
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %2 THEN 100 WHEN Forma > 100 THEN 100 WHEN Forma < 0 THEN 0 ELSE Forma END, "
+    suRighe(db,
+            QStringLiteral("UPDATE %1 SET Forma = CASE WHEN %2 THEN 100 WHEN Forma > 100 THEN 100 WHEN Forma < 0 THEN 0 ELSE Forma END, "
                            "MVP = COALESCE(MVP, 0), DATAINF = CASE WHEN %2 THEN NULL ELSE DATAINF END, "
                            "TERAPIA = CASE WHEN %2 THEN 0 ELSE TERAPIA END, TIPOINF = CASE WHEN %2 THEN 0 ELSE TIPOINF END "
-                           "WHERE MVP IS NULL OR Forma > 100 OR Forma < 0 OR %2")
-                .arg(Tab(QStringLiteral("Giocatori_")), rientro),
-            {giorno.data.iso(), ctx().IdSquadraUtente});
+                           "WHERE rowid IN (%3) AND (MVP IS NULL OR Forma > 100 OR Forma < 0 OR %2)")
+                .arg(g, rientro),
+            {giorno.data.iso(), ctx().IdSquadraUtente}, righe.daVedere);
     db.exec(QStringLiteral("UPDATE %1 SET MVP = 0 WHERE MVP IS NULL").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));
-    fuoriRuolo(inCampo);
+    fuoriRuolo(utente);
 }
 
 // The Serie A round that times the half-season premium: that of the latest

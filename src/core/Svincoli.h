@@ -6,6 +6,12 @@
 
 namespace corvana {
 
+// The two pools of unattached players: 999, those the market offers the
+// user, and 995, the others. They are no club: nobody fields their players.
+constexpr int kSvincolatiOfferti = 999;
+constexpr int kSvincolatiNascosti = 995;
+constexpr bool Svincolati(int squadra) { return squadra == kSvincolatiOfferti || squadra == kSvincolatiNascosti; }
+
 // Walks the players of the computer clubs (not the user's club, nor, while
 // he coaches a national team, that team; not the pools 995 and 999, not on
 // loan) in Id order. Each is a candidate with a

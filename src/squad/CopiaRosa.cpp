@@ -38,14 +38,18 @@ namespace {
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
-// The columns of a match sheet that a line-up does not read.
-const QStringList kColonneScheda{"Cognome", "Nome", "Eta", "cm", "kg", "spec", "DATAINF"};
+// The columns of a match sheet that a line-up does not read: those read
+// with every row (the return date, and the MVP counter for the league day's
+// form rules), then the ones read with a club's first sheet.
+const QStringList kColonneSempre{"DATAINF", "MVP"};
+const QStringList kColonneScheda{"Cognome", "Nome", "Eta", "cm", "kg", "spec"};
 
 // The columns the copy of the table reads: `rowid, Squadra`, the line-up's,
-// and with `scheda` the rest of the match sheet's.
+// the return date and the MVP counter, and with `scheda` the rest of the
+// match sheet's.
 QString colonneRiga(bool scheda) {
-    return QStringLiteral("rowid, Squadra, %1%2")
-        .arg(colonneVoce(), scheda ? QStringLiteral(", ") + kColonneScheda.join(QStringLiteral(", ")) : QString());
+    const QStringList altre = scheda ? kColonneSempre + kColonneScheda : kColonneSempre;
+    return QStringLiteral("rowid, Squadra, %1, %2").arg(colonneVoce(), altre.join(QStringLiteral(", ")));
 }
 
 Riga riga(const Cursore& r, bool scheda) {
@@ -62,17 +66,20 @@ Riga riga(const Cursore& r, bool scheda) {
     g.ruoloNullo = r.valore(4).isNull();
     g.statoNullo = r.valore(6).isNull();
     DatiScheda& d = g.scheda;
-    d.forma = r.valore(5).toDouble();
+    const Valore forma = r.valore(5);
+    d.forma = forma.toDouble();
+    d.formaNumero = forma.isNumero();
     d.posiz = r.valore(7).toInt();
+    d.infortunato = !r.valore(8).vuoto();
+    d.mvpVuoto = r.valore(9).isNull();
     d.nota = scheda;
     if (!scheda) return g;
-    d.cognome = r.valore(8).toString();
-    d.nome = r.valore(9).toString();
-    d.eta = r.valore(10).toDouble();
-    d.cm = r.valore(11).toDouble();
-    d.kg = r.valore(12).toDouble();
-    d.spec = r.valore(13).toString();
-    d.infortunato = !r.valore(14).vuoto();
+    d.cognome = r.valore(10).toString();
+    d.nome = r.valore(11).toString();
+    d.eta = r.valore(12).toDouble();
+    d.cm = r.valore(13).toDouble();
+    d.kg = r.valore(14).toDouble();
+    d.spec = r.valore(15).toString();
     return g;
 }
 
@@ -191,7 +198,7 @@ Specchio& copiarosa::specchio(Database& db) {
 }
 
 const QStringList& ColonneCopiaRosa() {
-    static const QStringList c = QStringList{"Squadra", "Id", "Forza", "Ruolo", "Forma", "Stato", "Posiz"} + kColonneScheda;
+    static const QStringList c = QStringList{"Squadra", "Id", "Forza", "Ruolo", "Forma", "Stato", "Posiz", "DATAINF"} + kColonneScheda;
     return c;
 }
 
@@ -216,6 +223,7 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
     if (scritto(forma)) {
         scritta.voce.forma = forma.toInt();
         scritta.scheda.forma = forma.toDouble();
+        scritta.scheda.formaNumero = true;
     }
     if (scritto(ritorno)) scritta.scheda.infortunato = !ritorno.vuoto();
     scritta.voce.posiz = 0;
@@ -229,6 +237,36 @@ Specchio* specchioDi(Database& db, const QString& tabella) {
     if (!m.di(db, tabella) || m.righe.empty()) return nullptr;
     aggiornaRighe(db, m);
     return &m;
+}
+
+// The rows of club `squadra` in the players' Id order, as a match sheet
+// reads them; false when an Id is neither whole nor Null, whose order is
+// the database's.
+bool righeInOrdine(const Specchio& m, int squadra, std::vector<const Riga*>& righe) {
+    righe.clear();
+    const auto club = m.club.constFind(squadra);
+    if (club == m.club.cend()) return true;
+    const auto altroId = [&m](int64_t rowid) {
+        const Riga& r = m.righe.at(rowid);
+        return !r.idIntero && !r.voce.idNullo;
+    };
+    if (std::any_of(club->righe.begin(), club->righe.end(), altroId)) return false;
+    righe.reserve(club->righe.size());
+    for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));
+    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return primaPerId(a->voce, b->voce); });
+    return true;
+}
+
+// A row as the choice of who plays reads it (GiocatoriInCampo): its Id,
+// form, place and injury, the rest of the sheet left out.
+GiocatoreScheda giocatoreInCampo(const Riga& r) {
+    GiocatoreScheda g;
+    g.Riga = r.voce.rowid;
+    g.Id = r.voce.id;
+    g.Forma = r.scheda.forma;
+    g.Posiz = r.scheda.posiz;
+    g.Infortunato = r.scheda.infortunato;
+    return g;
 }
 }  // namespace
 
@@ -245,36 +283,31 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
             m.aggiorna(g.voce.rowid, &g);
         }
     }
-    const auto club = m.club.constFind(squadra);
-    if (club == m.club.cend()) return true;
-    // An Id neither whole nor Null: the order is the database's.
-    const auto altroId = [&m](int64_t rowid) {
-        const Riga& r = m.righe.at(rowid);
-        return !r.idIntero && !r.voce.idNullo;
-    };
-    if (std::any_of(club->righe.begin(), club->righe.end(), altroId)) return false;
     std::vector<const Riga*> righe;
-    righe.reserve(club->righe.size());
-    for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));
-    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return primaPerId(a->voce, b->voce); });
+    if (!righeInOrdine(m, squadra, righe)) return false;
     for (const Riga* r : righe) {
-        GiocatoreScheda& g = giocatori.emplace_back();
+        GiocatoreScheda& g = giocatori.emplace_back(giocatoreInCampo(*r));
         const DatiScheda& d = r->scheda;
-        g.Riga = r->voce.rowid;
-        g.Id = r->voce.id;
         g.Cognome = d.cognome;
         g.Nome = d.nome;
         g.Forza = r->voce.forza;
-        g.Forma = d.forma;
         g.Eta = d.eta;
         g.Ruolo = r->voce.ruolo;
         g.cm = d.cm;
         g.kg = d.kg;
         g.Spec = d.spec;
-        g.Posiz = d.posiz;
-        g.Infortunato = d.infortunato;
     }
     return true;
+}
+
+std::optional<SquadraInCampo> InCampoDallaCopia(const Specchio& copia, int squadra) {
+    std::vector<const Riga*> righe;
+    if (!righeInOrdine(copia, squadra, righe)) return std::nullopt;
+    SquadraScheda sq;
+    sq.Id = squadra;
+    sq.Giocatori.reserve(righe.size());
+    for (const Riga* r : righe) sq.Giocatori.push_back(giocatoreInCampo(*r));
+    return InCampoDaScheda(sq);
 }
 
 const Specchio* CopiaRosaAggiornata(Database& db, const QString& tabella) { return specchioDi(db, tabella); }

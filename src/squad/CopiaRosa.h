@@ -3,15 +3,18 @@
 // automatic line-up reads them, kept in memory from one line-up to the next
 // and brought up to date from the rows the database names as written
 // (Database::righeScritte, whose one reader of the roster table it is).
-// The same copy gives a match sheet its players and says whether a player
-// has a single row.
+// The same copy gives a match sheet its players, says whether a player
+// has a single row, and tells the league day's form rules who a club that
+// did not play will field (InCampoDallaCopia) and which rows they may write.
 //
 // What it relies on: every write to the roster table is named by the
 // database, except a match's own update of a player's row, which tells the
 // copy what it wrote (RigaGiocatoreScritta) and writes, of the columns the
 // copy keeps (ColonneCopiaRosa), only the strength, the form and the return
 // date (ColonneScrittePartita). The update's texts (aftermath/Condizione.cpp)
-// carry that contract beside them and a test checks them.
+// carry that contract beside them and a test checks them. Of the MVP counter
+// the copy keeps only whether it may be Null (DatiScheda::mvpVuoto), which
+// such an update (MVP + 1) can make untrue and never true.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -29,6 +32,7 @@ class Cursore;
 class Database;
 class Valore;
 struct GiocatoreScheda;
+struct SquadraInCampo;
 
 // The row `rowid` of the career's roster table `tabella` was just written by
 // the caller alone (the written rows named since the mark `segno`,
@@ -94,16 +98,22 @@ QString statoVoce(const Valore& v);
 Voce voce(const Cursore& r, int primo, const Valore& forza);
 Voce voce(const Cursore& r, int primo);
 
-// The rest of a player's row as a match sheet reads it. The form and the
-// place come with the line-up's columns; the others (`nota`) are read with
-// a club's first sheet, and kept up to date from then on.
+// The rest of a player's row as a match sheet and the league day's form
+// rules read it. The form, the place, the return date and the MVP counter
+// come with the line-up's columns; the others (`nota`) are read with a
+// club's first sheet, and kept up to date from then on.
 struct DatiScheda {
     double forma = 0;
-    int posiz = 0;  // the stored place
+    bool formaNumero = true;   // the form is a number (not Null, not a text)
+    int posiz = 0;             // the stored place
+    bool infortunato = false;  // a return date is set
+    // The MVP counter may be Null: it was when the row was last read. A
+    // match's own update only ever fills it (MVP + 1), and leaves this
+    // standing: it may say so of a counter filled since, never the other way.
+    bool mvpVuoto = false;
     bool nota = false;
     QString cognome, nome, spec;
     double eta = 0, cm = 0, kg = 0;
-    bool infortunato = false;  // a return date is set
 };
 
 // The club of a row whose club number is not a whole number, or one beyond
@@ -231,6 +241,13 @@ Specchio& righeAggiornate(Database& db, const QString& tabella);
 // The line-ups' copy of the career's roster table `tabella`, brought up to
 // date, when they hold one; null, and nothing read, otherwise.
 const copiarosa::Specchio* CopiaRosaAggiornata(Database& db, const QString& tabella);
+
+// Who club `squadra` will field and start in its next match, as its match
+// sheet from the copy `copia` gives it (InCampoDaScheda), read from the copy
+// as it stands, with nothing asked of the database; nullopt when one of the
+// club's Ids is neither a whole number nor Null (the order is then the
+// database's: LeggiSquadraInCampo reads it).
+std::optional<SquadraInCampo> InCampoDallaCopia(const copiarosa::Specchio& copia, int squadra);
 
 // A club's player as the market counts him: whether his Id is set, and his
 // country and role, none when Null.
