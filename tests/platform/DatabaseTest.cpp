@@ -303,6 +303,62 @@ TEST_F(DatabaseTest, ATablesVersionChangesWithEveryWriteOfItsRowsAWholeDeleteToo
     EXPECT_EQ(db->scalar("SELECT COUNT(*) FROM Squadre_7").toInt(), 0);
 }
 
+// A caller's authoriser is asked first, about every statement as it is
+// prepared: what it refuses fails there, what it silences reads as Null,
+// and a statement kept from before it is prepared again under it; what it
+// lets pass goes on under the connection's own (a DELETE without WHERE of
+// a watched table still names its rows). Taken off, with or without the
+// connection's own standing, the kept statements read as before.
+TEST_F(DatabaseTest, ACallersAuthoriserIsAskedFirstAndAStatementKeptFromBeforeIsPreparedAgainUnderIt) {
+    const QString cognome = QStringLiteral("SELECT Cognome FROM Giocatori_7 WHERE Id = 1");
+    const QString nota = QStringLiteral("SELECT Nota FROM Giocatori_7 WHERE Id = 2");
+    const Database::Autorizzazione autorizza = [](void* chiesti, int azione, const char* tabella, const char* colonna, const char*,
+                                                  const char*) {
+        ++*static_cast<int*>(chiesti);
+        if (azione != SQLITE_READ || qstricmp(tabella, "Giocatori_7") != 0) return SQLITE_OK;
+        if (qstricmp(colonna, "Nota") == 0) return SQLITE_IGNORE;
+        return qstricmp(colonna, "Cognome") == 0 ? SQLITE_DENY : SQLITE_OK;
+    };
+    for (const bool sorvegliata : {false, true}) {
+        SCOPED_TRACE(sorvegliata ? "a table watched" : "nothing watched");
+        db->exec("CREATE TABLE Squadre_7 (Id INTEGER)");
+        db->exec("INSERT INTO Squadre_7 (Id) VALUES (50), (51)");
+        if (sorvegliata) {
+            EXPECT_TRUE(db->righeScritte("Squadre_7").tutte);
+        }
+        // both kept from before the authoriser
+        EXPECT_EQ(db->scalar(cognome).toString(), "Rossi");
+        EXPECT_EQ(db->scalar(nota).toString(), "panchina");
+        int chiesti = 0;
+        db->impostaAutorizzazione(autorizza, &chiesti);
+        try {
+            db->scalar(cognome);
+            ADD_FAILURE() << "the kept statement ran unrefused";
+        } catch (const ErroreDb& e) {
+            EXPECT_EQ(e.codice(), SQLITE_AUTH);
+        }
+        EXPECT_TRUE(db->scalar(nota).isNull());
+        EXPECT_GT(chiesti, 0);
+        db->exec("DELETE FROM Squadre_7");
+        if (sorvegliata) {
+            const Database::RigheScritte r = db->righeScritte("Squadre_7");
+            EXPECT_FALSE(r.tutte);
+            EXPECT_EQ(r.rowid, (std::vector<int64_t>{1, 2}));
+        }
+        db->impostaAutorizzazione(nullptr, nullptr);
+        chiesti = 0;
+        EXPECT_EQ(db->scalar(cognome).toString(), "Rossi");
+        EXPECT_EQ(db->scalar(nota).toString(), "panchina");
+        EXPECT_EQ(chiesti, 0);
+        db->exec("INSERT INTO Squadre_7 (Id) VALUES (52)");
+        db->exec("DELETE FROM Squadre_7");
+        if (sorvegliata) {
+            EXPECT_EQ(db->righeScritte("Squadre_7").rowid, (std::vector<int64_t>{1}));
+        }
+        db->exec("DROP TABLE Squadre_7");
+    }
+}
+
 TEST_F(DatabaseTest, ASecondReaderOfATablesWrittenRowsIsRefused) {
     db->exec("CREATE TABLE Squadre_7 (Id INTEGER)");
     const int primo = 0, secondo = 0;

@@ -2,20 +2,20 @@
 // Every read, or every write, of a connection refused while one stands, as
 // a disk that fails refuses them: the whole career, not a table.
 //
-// LettureRifiutate puts before each table of the connection (its own and
-// those of the files attached to it, the base) a temporary view of the same
-// name whose every row fails as it is read (the engine's own error, as
-// LetturaRifiutata.h makes it for one table): a statement that reads a row
-// of any of them fails. What writes them fails too (a view takes no
-// writes). ScrittureRifiutate has the connection refuse every change to its
-// files (SQLite's query_only): each write fails with the engine's refusal,
-// every read goes on. Either counts, when asked, the statements it refused.
+// LettureRifiutate refuses every table of the connection (its own and
+// those of the files attached to it, the base) as TabelleRifiutate does
+// (LetturaRifiutata.h): a statement that reads any of them, or writes it,
+// fails as it is prepared, whether or not it would find a row.
+// ScrittureRifiutate has the connection refuse every change to its files
+// (SQLite's query_only): each write fails with the engine's refusal, every
+// read goes on. Either counts, when asked, the statements it refused.
 #include "platform/db/Database.h"
 #include "support/LetturaRifiutata.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,13 +24,10 @@ namespace corvana::test {
 class LettureRifiutate {
 public:
     // `rifiutate`, when given, counts the statements refused.
-    explicit LettureRifiutate(std::vector<Database*> connessioni, int* rifiutate = nullptr)
-        : connessioni_(std::move(connessioni)), contate_(rifiutate != nullptr) {
-        for (Database* db : connessioni_) {
-            if (contate_) ContaLettureRifiutate(*db, rifiutate);
-            // each name once, from the first file that has it: the one an
-            // unqualified name reads
-            QStringList& viste = viste_.emplace_back();
+    explicit LettureRifiutate(const std::vector<Database*>& connessioni, int* rifiutate = nullptr) {
+        for (Database* db : connessioni) {
+            // the main file first: a name two files hold is the main one's, bare
+            std::vector<std::pair<QString, QString>> tabelle;
             QStringList schemi;
             for (Cursore c = db->query(QStringLiteral("PRAGMA database_list")); c.next();)
                 if (const QString s = c[QStringLiteral("name")].toString(); s != QLatin1String("temp")) schemi << s;
@@ -39,25 +36,15 @@ public:
                                                           "'sqlite!_%' ESCAPE '!'")
                                                .arg(schema));
                      c.next();)
-                    if (const QString t = c[QStringLiteral("name")].toString(); !viste.contains(t, Qt::CaseInsensitive)) {
-                        RifiutaLettura(*db, t, {}, contate_ ? Rifiuto::Contato : Rifiuto::Motore, schema);
-                        viste << t;
-                    }
-        }
-    }
-    ~LettureRifiutate() {
-        for (size_t k = 0; k < connessioni_.size(); ++k) {
-            for (const QString& t : viste_[k]) AmmettiLettura(*connessioni_[k], t);
-            if (contate_) ContaLettureRifiutate(*connessioni_[k], nullptr);
+                    tabelle.emplace_back(schema, c[QStringLiteral("name")].toString());
+            rifiuti_.push_back(std::make_unique<TabelleRifiutate>(*db, tabelle, rifiutate));
         }
     }
     LettureRifiutate(const LettureRifiutate&) = delete;
     LettureRifiutate& operator=(const LettureRifiutate&) = delete;
 
 private:
-    std::vector<Database*> connessioni_;
-    bool contate_;
-    std::vector<QStringList> viste_;
+    std::vector<std::unique_ptr<TabelleRifiutate>> rifiuti_;
 };
 
 class ScrittureRifiutate {

@@ -137,9 +137,10 @@ struct Detto {
 };
 
 // The game's words for the errors the refusals give: a refused read (the
-// engine's own error) and a refused write.
+// engine's refusal, or its own error) and a refused write.
 inline bool DiceUnGuasto(const QString& testo) {
-    static const QStringList parole{ErroreDb::delMotore(SQLITE_ERROR, {}, {}).perGiocatore(),
+    static const QStringList parole{ErroreDb::delMotore(SQLITE_AUTH, {}, {}).perGiocatore(),
+                                    ErroreDb::delMotore(SQLITE_ERROR, {}, {}).perGiocatore(),
                                     ErroreDb::delMotore(SQLITE_READONLY, {}, {}).perGiocatore()};
     for (const QString& p : parole)
         if (testo.contains(p)) return true;
@@ -155,7 +156,8 @@ struct Resoconto {
     // the kinds of window swept at each depth (1: opened from the screen,
     // 2: from one of those)
     std::array<QSet<QString>, 3> finestre;
-    int rifiutate = 0;  // the statements the refusal refused, but in the desk's own work
+    int rifiutate = 0;     // the statements the refusal refused, but in the desk's own work
+    bool letture = false;  // the reads were refused (else the writes)
     bool aperto = false;
     // a window the sweep started from (Spazzino::partiDa) closed by a
     // gesture before every control was touched, and not to be opened again
@@ -179,11 +181,13 @@ struct Finestra {
 // - every failure told (by a handler's edge, a runner, a screen's notice)
 //   is under the title of the screen it belongs to, as the registry gives
 //   it (Detto::atteso);
-// - the refusal bit: it refused statements as they ran, or failed what the
-//   player did (a write into a table whose reads are refused fails as it
-//   is prepared, before any count), the desk's own work apart, unless
+// - the refusal bit: it refused statements, or failed what the player did
+//   (what the views of the read refusal fail is not counted: see
+//   TabelleRifiutate), the desk's own work apart; and where
 //   `nienteDaRifiutare` says why the screen, once open, has nothing for it
-//   to refuse;
+//   to refuse, it refused nothing, and with the reads refused failed
+//   nothing either (a row excused as reading nothing fails as soon as one
+//   of its gestures reads);
 // - every kind of gesture was made, on at least a control in four of those
 //   it touched (the mouse over each first; a control its click closed gets
 //   no more; Enter only where one takes the focus);
@@ -199,7 +203,11 @@ inline void ControllaSpazzata(const Resoconto& r, const char* nienteDaRifiutare,
         EXPECT_EQ(d.titolo, d.atteso) << d.dove.toStdString() << (d.sulloSchermo ? "" : " (in " + d.finestra.toStdString() + ")")
                                       << " told " << d.testo.toStdString();
     }
-    if (!nienteDaRifiutare) {
+    if (nienteDaRifiutare) {
+        EXPECT_TRUE(r.rifiutate == 0 && (!r.letture || guasti == 0))
+            << "the refusal refused " << r.rifiutate << " statements and " << guasti
+            << " failures were told, though its row says: " << nienteDaRifiutare;
+    } else {
         EXPECT_TRUE(r.rifiutate > 0 || guasti > 0) << "the refusal refused no statement and failed nothing the player did";
     }
     const int toccati = r.gesti.value(QStringLiteral("enter"));
@@ -355,6 +363,7 @@ public:
             << nome_.toStdString() << " closed more than " << kRiaperture << " times before every control was touched";
         resoconto_.aperto = aperto || modaleSchermo_;
         resoconto_.rifiutate = rifiuti_.rifiutate() - porta_.rifiutateDellaScrivania();
+        resoconto_.letture = rifiuti_.letture();
         return resoconto_;
     }
 

@@ -653,6 +653,16 @@ void Database::impostaTraccia(unsigned maschera, Traccia funzione, void* contest
     sqlite3_trace_v2(db_, tracciaMaschera_, traccia_, tracciaContesto_);
 }
 
+void Database::impostaAutorizzazione(Autorizzazione funzione, void* contesto) {
+    autorizzazione_ = funzione;
+    autorizzazioneContesto_ = funzione ? contesto : nullptr;
+    // Setting an authoriser expires every prepared statement; taking it
+    // off does not in every SQLite, so the connection's own is set first
+    // even when none is left standing.
+    sqlite3_set_authorizer(db_, &Database::autorizza, this);
+    if (!autorizzazione_ && !sorveglianza_) sqlite3_set_authorizer(db_, nullptr, nullptr);
+}
+
 void Database::scritturaAnticipata(Sincronia sincronia) {
     try {
         // A file that cannot have its log (read-only, busy) keeps the rollback journal.
@@ -731,10 +741,13 @@ void Database::annullata(void* db) { static_cast<Database*>(db)->nuovaVersione(n
 // table's rows unknown for good. Dropping the table asks for its deletion
 // too, which must go ahead as asked (the schema then changes, and every row
 // with it).
-int Database::autorizza(void* db, int azione, const char* tabella, const char* colonna, const char* schema, const char*) {
+int Database::autorizza(void* db, int azione, const char* tabella, const char* colonna, const char* schema, const char* origine) {
     auto* d = static_cast<Database*>(db);
     const bool scartata = d->scartata_;
     d->scartata_ = false;
+    if (d->autorizzazione_)
+        if (const int r = d->autorizzazione_(d->autorizzazioneContesto_, azione, tabella, colonna, schema, origine); r != SQLITE_OK)
+            return r;
     if ((azione != SQLITE_DELETE && azione != SQLITE_UPDATE && azione != SQLITE_DROP_TABLE) || !tabella || !schema ||
         std::strcmp(schema, "main") != 0)
         return SQLITE_OK;

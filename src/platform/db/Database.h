@@ -172,6 +172,15 @@ public:
     // library leaves half unset there.
     using Traccia = int (*)(unsigned, void*, void*, void*);
     void impostaTraccia(unsigned maschera, Traccia funzione, void* contesto);
+    // An authoriser of the caller's (the callback of SQLite's
+    // sqlite3_set_authorizer), asked before the connection's own about
+    // every action of a statement as it is prepared: any answer but
+    // SQLITE_OK is the answer (SQLITE_DENY fails the statement there). A
+    // null `funzione` takes it off. Either way every statement prepared
+    // before is prepared again, under the authorisers as they then are,
+    // before it next runs.
+    using Autorizzazione = int (*)(void*, int, const char*, const char*, const char*, const char*);
+    void impostaAutorizzazione(Autorizzazione funzione, void* contesto);
 
     int64_t ultimoId() const;
     int righeModificate() const;
@@ -279,6 +288,8 @@ private:
     unsigned tracciaMaschera_ = 0;
     Traccia traccia_ = nullptr;
     void* tracciaContesto_ = nullptr;
+    Autorizzazione autorizzazione_ = nullptr;
+    void* autorizzazioneContesto_ = nullptr;
     bool scartata_ = false;  // the last authorisation asked was a watched table's drop
     Sorvegliata* sorvegliata(const QString& tabella);
     static void scritta(void* db, int operazione, const char* schema, const char* tabella, long long rowid);

@@ -143,9 +143,8 @@ void Numeri::NumeraTutti() {
 void Numeri::ApriScelta(int posto) {
     if (posto < 0 || posto >= static_cast<int>(posti_.size())) return;  // an empty place
     const PostoNumero& x = posti_[static_cast<size_t>(posto)];
-    auto* s = new AssegnaNumero(x.id, x.nome, parentWidget());
     // a window of this screen beside it on the desk: told under its title
-    ImpostaTitolo(s, TitoloDelloSchermo(this));
+    auto* s = new AssegnaNumero(x.id, x.nome, TitoloDelloSchermo(this), parentWidget());
     s->setAttribute(Qt::WA_DeleteOnClose);
     // Back on the list, with the number just chosen.
     Collega(s, &AssegnaNumero::chiuso, this, [this] {
@@ -167,8 +166,10 @@ void Numeri::Continua() {
 
 // ---- the picker -------------------------------------------------------------------
 
-AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, QWidget* parent) : QWidget(parent), idGiocatore_(idGiocatore) {
+AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, const QString& titolo, QWidget* parent)
+    : QWidget(parent), idGiocatore_(idGiocatore) {
     setObjectName(QStringLiteral("AssegnaNumero"));
+    ImpostaTitolo(this, titolo);
     resize(Tw(9000), Tw(4200));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AssegnaNumero.gif"));
     Giocatore = Etichetta(this, QStringLiteral("Giocatore_0"), 360, 540, 8000, 300, nome);

@@ -49,7 +49,9 @@ private:
 class AssegnaNumero : public QWidget {
     Q_OBJECT
 public:
-    AssegnaNumero(int idGiocatore, const QString& nome, QWidget* parent = nullptr);
+    // `titolo`: the title of the screen it opens beside, under which it
+    // tells what fails, its first read of the free numbers included.
+    AssegnaNumero(int idGiocatore, const QString& nome, const QString& titolo, QWidget* parent = nullptr);
 
     void Scegli(int numero);
     void Indietro();  // SSCommand10

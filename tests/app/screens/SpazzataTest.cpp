@@ -28,6 +28,7 @@
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/Orologio.h"
+#include "playoffs/TurniPlayoff.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
@@ -84,6 +85,70 @@ void ConOfferta(FixtureCarriera& fx) {
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4 WHERE Id = %2").arg(fx.tab(QStringLiteral("Giocatori_")), PrimoGiocatore(fx)));
 }
 
+// `n` clubs of the user's league, the user's first.
+std::vector<int> ClubDellaLega(FixtureCarriera& fx, int n) {
+    std::vector<int> r;
+    for (Cursore c = fx.sav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = (SELECT Serie FROM %1 WHERE Id = ?) "
+                                                   "ORDER BY Id = ? DESC, Id LIMIT ?")
+                                        .arg(fx.tab(QStringLiteral("Squadre_"))),
+                                    {FixtureCarriera::kSquadraUtente, FixtureCarriera::kSquadraUtente, n});
+         c.next();)
+        r.push_back(c.valore(0).toInt());
+    EXPECT_EQ(static_cast<int>(r.size()), n) << "clubs in the user's league";
+    r.resize(static_cast<size_t>(n));
+    return r;
+}
+
+// The transfers' register of the user's league: a player the user's club
+// bought and one it cut, each row's names opening the player's and the
+// clubs' cards.
+void ConTrasferimenti(FixtureCarriera& fx) {
+    const std::vector<int> club = ClubDellaLega(fx, 2);
+    const auto giocatore = [&](const char* quale) {
+        return fx
+            .valore(
+                QStringLiteral("SELECT %1(Id) FROM %2 WHERE Squadra = ?").arg(QLatin1String(quale), fx.tab(QStringLiteral("Giocatori_"))),
+                {FixtureCarriera::kSquadraUtente})
+            .toInt();
+    };
+    const int primo = giocatore("MIN"), ultimo = giocatore("MAX");
+    const QString t = fx.tab(QStringLiteral("Trasferimenti_"));
+    fx.inserisci(t, {{"Data", "2007-08-20"}, {"Gioc", primo}, {"Da", club[1]}, {"A", club[0]}, {"Cifra", 350}});
+    fx.inserisci(t, {{"Data", "2007-08-25"}, {"Gioc", ultimo}, {"Da", club[0]}, {"A", 999}, {"Cifra", 0}});
+}
+
+// The lower leagues' cup under way: a game of each round of its first
+// stage, one of a group of the second, a semi-final of the Final Four.
+void ConCoppaB(FixtureCarriera& fx) {
+    const std::vector<int> c = ClubDellaLega(fx, 4);
+    fx.partita(QStringLiteral("2007-09-12"), QStringLiteral("CBEL"), c[0], c[1], 80, 72, {{"Gio", 1}});
+    fx.partita(QStringLiteral("2007-09-19"), QStringLiteral("CBEL"), c[2], c[3], 75, 70, {{"Gio", 2}});
+    fx.partita(QStringLiteral("2007-09-26"), QStringLiteral("CBEL"), c[0], c[2], 68, 77, {{"Gio", 3}});
+    fx.partita(QStringLiteral("2007-10-10"), QStringLiteral("CBGA"), c[0], c[3], 90, 85, {{"Gio", 1}});
+    fx.partita(QStringLiteral("2008-03-01"), QStringLiteral("CBSE"), c[0], c[1], 0, 0, {{"Gio", 1}});
+}
+
+// The Serie A play-offs under way: the quarter-finals, a semi-final and the
+// final drawn, its first game played.
+void ConPlayoff(FixtureCarriera& fx) {
+    const std::vector<int> c = ClubDellaLega(fx, 8);
+    const QString t = fx.tab(QStringLiteral("Playoff_"));
+    const auto serie = [&](const char* codice, int k, int casa, int ospiti, int v, int p, int passa) {
+        fx.inserisci(t, {{"Serie", codice},
+                         {"Progr", TurnoDiCodice(QLatin1String(codice))->base(0) + k + 1},
+                         {"Casa", casa},
+                         {"Ospiti", ospiti},
+                         {"V", v},
+                         {"P", p},
+                         {"Passa", passa}});
+    };
+    for (int k = 0; k < 4; ++k)
+        serie("QP", k, c[static_cast<size_t>(2 * k)], c[static_cast<size_t>(2 * k + 1)], 2, k == 0 ? 0 : 1, k == 0 ? c[0] : 0);
+    serie("SP", 0, c[0], c[2], 3, 0, c[0]);
+    serie("FP", 0, c[0], c[4], 1, 0, 0);
+    fx.partita(QStringLiteral("2008-06-01"), QStringLiteral("FP"), c[0], c[4], 81, 77, {{"Gio", 1}});
+}
+
 // The game's music without a song to play: its notice, and its timers.
 void SenzaMusica(FixtureCarriera& fx) { fx.cartella().scrivi(QStringLiteral("Sound/nomusic.txt"), "nessun brano"); }
 
@@ -107,7 +172,7 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"Schedule"},
     {"Forza", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"Programma", {{"chiamante", "P"}, {"serie", "A"}, {"titolo", "Serie A"}, {"periodo", 0}}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
-    {"TabPlayoff", {{"TabPlayoffDaMenu", 1}}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"TabPlayoff", {{"TabPlayoffDaMenu", 1}}, nullptr, {}, ConPlayoff, {}, nullptr, kNienteDaScrivere},
     {"Playout", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"CoppeEuro", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"CoppeUleb", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
@@ -115,7 +180,7 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"SorteggioUleb", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"FinalEight", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"FinalFour", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
-    {"CoppaItaliaB", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"CoppaItaliaB", {}, nullptr, {}, ConCoppaB, {}, nullptr, kNienteDaScrivere},
     {"AllStar", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"AllStarRisu", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"PremiAnnuali", {{"InCorso", false}}},
@@ -125,7 +190,7 @@ const std::vector<SchermoDaSpazzare> kSchermi{
       {1, "Offerte"}}},
     {"Offerte", {}, nullptr, {}, nullptr, {{1, "Mercato"}, {2, "Cerca"}}},
     {"Cerca"},
-    {"Trasferimenti", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"Trasferimenti", {}, nullptr, {}, ConTrasferimenti},
     // the answer to the offer opens once its amount is written: never with the writes refused
     {"Contratti", {{"ChiamanteContratti", "R"}}, nullptr, {}, ConOfferta, {{1, "Allunga"}, {1, "MsgTaglio"}}},
     {"RinnContratti",
@@ -145,8 +210,8 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"DatiGioc", {{"id", 1}, {"DaRinnovi", false}}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"Carriera", {{"IdGiocatoreCarriera", 1}, {"ChiamanteCarriera", ""}}},
     {"Palmares", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
-    {"Albo", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
-    {"AlboTop", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"Albo", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
+    {"AlboTop", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"AlboVincitore", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"Ranking", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     // the season's end
@@ -171,7 +236,7 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     // the game's own pages
     {"Menu", {}, nullptr, {{"Menu/SSCommand8", "the menu's exit: it ends the game"}}, nullptr, {{1, "Continua"}, {2, "Nuovo"}}},
     {"Modalita"},
-    {"Crediti", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"Crediti", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"NuovaCarriera"},
     {"Nuovo"},
     {"Continua"},
