@@ -1,6 +1,7 @@
 #include "career/Schema.h"
 
 #include "core/Contesto.h"
+#include "core/Svincoli.h"
 #include "platform/db/Database.h"
 
 namespace corvana {
@@ -94,11 +95,16 @@ const Colonne colArbitri{{"Tipo", T}, {"Nome", T}};
 
 const std::vector<Indice> idxGiocatori{{"PrimaryKey", {"Squadra", "Posiz", "Id"}}, {"SoloId", {"Id"}}};
 // A career's players besides: the free players that may sign, strongest
-// first, without the retired ones that pile up in 999 season after season.
+// first, without the retired ones that pile up in kSvincolatiOfferti season
+// after season. A query reaches it only by saying the same "Squadra IN (…)"
+// (ElencoSvincolati).
 const std::vector<Indice> idxGiocatoriCarriera{
     {"PrimaryKey", {"Squadra", "Posiz", "Id"}},
     {"SoloId", {"Id"}},
-    {"Svincolati", {"Forza DESC", "Id"}, false, "Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL)"},
+    {"Svincolati",
+     {"Forza DESC", "Id"},
+     false,
+     QStringLiteral("Squadra IN (%1) AND (Ritiro = 0 OR Ritiro IS NULL)").arg(ElencoSvincolati())},
     // The players out on loan, by the club that lent them: a handful of rows.
     // Only a query that says "SqPrestito > 0" reaches them.
     {"Prestiti", {"SqPrestito"}, false, "SqPrestito > 0"}};

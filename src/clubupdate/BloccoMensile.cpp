@@ -165,12 +165,13 @@ void SessioneMercato() {
     db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Squadra = ? AND Mercato <> 0 AND SqPrestito = Mercato").arg(giocatori),
             {utente});
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(giocatori));
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Squadra = ? AND Ritiro = 0").arg(giocatori),
+            {kSvincolatiNascosti, kSvincolatiOfferti});
 
     // The players to visit, with their rows as they stand now. A move changes
     // the mover's row and, when its line-ups send players of its two clubs to
-    // the pool 999, theirs: then a row of those clubs is read again when its
-    // turn comes, as is a row whose id another row shares.
+    // the pool kSvincolatiOfferti, theirs: then a row of those clubs is read
+    // again when its turn comes, as is a row whose id another row shares.
     struct DaVisitare {
         RigaMercato riga;
         bool rileggi = false;
@@ -204,13 +205,14 @@ void SessioneMercato() {
     for (size_t i = 1; i < elenco.size(); ++i)
         if (elenco[i - 1].riga.id == elenco[i].riga.id) elenco[i - 1].rileggi = elenco[i].rileggi = true;
     QSet<int> toccate;  // the clubs of the moves that sent players to the pool
-    // The rows in 999, counted from the line-ups' copy of the roster when
-    // they hold one (brought up to date: the moves' line-ups have just done
-    // most of it): the retired players piling up there season after season
-    // are not walked at every move.
+    // The rows in kSvincolatiOfferti, counted from the line-ups' copy of the
+    // roster when they hold one (brought up to date: the moves' line-ups have
+    // just done most of it): the retired players piling up there season after
+    // season are not walked at every move.
     const auto contaPool = [&] {
-        if (const copiarosa::Specchio* copia = CopiaRosaAggiornata(db, giocatori)) return static_cast<int64_t>(RigheDelClub(*copia, 999));
-        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = 999").arg(giocatori)).toLong();
+        if (const copiarosa::Specchio* copia = CopiaRosaAggiornata(db, giocatori))
+            return static_cast<int64_t>(RigheDelClub(*copia, kSvincolatiOfferti));
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(giocatori), {kSvincolatiOfferti}).toLong();
     };
     int64_t pool = contaPool();
     const StatoUtente statoUtente = leggiStatoUtente();
@@ -230,10 +232,10 @@ void SessioneMercato() {
         if (!g) continue;
 
         float r = static_cast<float>(1000 * Rnd());
-        r += g->squadra == 999 ? -10.0f : 15.0f;
+        r += g->squadra == kSvincolatiOfferti ? -10.0f : 15.0f;
         const int t = soglia(*g, statoUtente, cacheDalt);
         if (r > static_cast<float>(t)) {
-            const bool libero = g->squadra == 999 || g->squadra == 995;
+            const bool libero = Svincolati(g->squadra);
             // Listing flag (1 transfer-listed, 2 on loan), then for the user's
             // player the id of the club that asks for him.
             int flag = 1;
@@ -275,7 +277,7 @@ void SessioneMercato() {
             const int64_t prima = pool;
             pool = contaPool();
             // A move from or to the pool itself counts as a release.
-            if (pool != prima || g->squadra == 999 || !dopo || dopo->squadra == 999) {
+            if (pool != prima || g->squadra == kSvincolatiOfferti || !dopo || dopo->squadra == kSvincolatiOfferti) {
                 toccate.insert(g->squadra);
                 if (dopo) toccate.insert(dopo->squadra);
             }

@@ -1,6 +1,8 @@
 #include "clubupdate/Collegamenti.h"
 
 #include "clubupdate/GiocatoriGenerati.h"
+#include "core/Svincoli.h"
+#include "cups/AllStar.h"
 #include "squad/Formazione.h"
 
 namespace corvana {
@@ -27,7 +29,7 @@ void RipristinaCollegamenti() {
     generatore() = nullptr;
 }
 
-bool SquadraFittizia(int idSquadra) { return idSquadra == 995 || idSquadra == 997 || idSquadra == 998 || idSquadra == 999; }
+bool SquadraFittizia(int idSquadra) { return Svincolati(idSquadra) || idSquadra == SelezioneStranieri || idSquadra == SelezioneItaliani; }
 
 void FormazioneClub(int idSquadra) {
     if (SquadraFittizia(idSquadra)) return;

@@ -9,7 +9,7 @@
 
 namespace corvana {
 
-// The automatic line-up of a club (pools 995, 997, 998 and 999 are never touched).
+// The automatic line-up of a club (the pools and All-Star squads, SquadraFittizia, are never touched).
 using FormazioneAutomatica = std::function<void(int idSquadra)>;
 // Adds one generated player to a club; role index 0..8 (PM, PM/G, G, G/AP,
 // AP, AP/AG, AG, AG/C, C).

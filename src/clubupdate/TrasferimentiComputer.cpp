@@ -6,6 +6,7 @@
 #include "core/LivelliMercato.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "cups/AllStar.h"
 #include "engine/Partita.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
@@ -349,12 +350,12 @@ const copiarosa::Specchio* copiaRosa() { return CopiaRosaAggiornata(DbSav(), Tab
 void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
     if (!statoSessione) return;
     StatoMercato& m = *statoSessione;
-    // The line-ups may send players to 999: its counts are read again when
-    // next asked for.
-    m.conteggi.erase(999);
+    // The line-ups may send players to kSvincolatiOfferti: its counts are
+    // read again when next asked for.
+    m.conteggi.erase(kSvincolatiOfferti);
     for (int club : {g.squadra, destinazione}) {
         // A pool has no levels nor foreign players here, nor a line-up: one
-        // other than 999 has only lost the mover.
+        // other than kSvincolatiOfferti has only lost the mover.
         if (SquadraFittizia(club)) {
             const auto n = m.conteggi.find(club);
             if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
@@ -394,7 +395,7 @@ template <typename Ammessa>
 std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
     std::optional<StatoMercato> locale;
     const int utente = ctx().IdSquadraUtente;
-    const auto escluso = [utente](int club) { return club == 995 || club == 997 || club == 998 || club == 999 || club == utente; };
+    const auto escluso = [utente](int club) { return SquadraFittizia(club) || club == utente; };
     if (!standingSessione()) {
         // For this search only: the players of the clubs with a level for
         // him, read club by club (most clubs have none, and there is no
@@ -520,8 +521,9 @@ EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione) {
         if (TrattenutoDalClub(g->squadra, g->forza)) return EsitoCessione::Trattenuto;
         // Nobody wants him: he joins the free agents.
         archivia(g->id, fineStagione);
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))), {g->id});
-        aggiornaTabelle(*g, 999);
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_"))),
+                     {kSvincolatiOfferti, g->id});
+        aggiornaTabelle(*g, kSvincolatiOfferti);
         return EsitoCessione::Uscito;
     }
     const int destinazione = scegli(possibili);
@@ -538,16 +540,17 @@ void AggiornaSvincolati() {
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
     std::vector<int> ids;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = 995 AND Mercato = 1 ORDER BY Id").arg(giocatori));
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Mercato = 1 ORDER BY Id").arg(giocatori),
+                             {kSvincolatiNascosti});
         while (c.next()) ids.push_back(c.valore(0).toInt());
     }
     for (int id : ids) {
         const float x = static_cast<float>(1000 * Rnd());
-        if (x > 920) db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ?").arg(giocatori), {id});
+        if (x > 920) db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ?").arg(giocatori), {kSvincolatiOfferti, id});
     }
     if (statoSessione) {
-        statoSessione->conteggi.erase(995);
-        statoSessione->conteggi.erase(999);
+        statoSessione->conteggi.erase(kSvincolatiNascosti);
+        statoSessione->conteggi.erase(kSvincolatiOfferti);
     }
 }
 
@@ -586,12 +589,13 @@ void SvincolaOltreRosa(const std::map<int, int>& rose) {
             if (TrattenutoDalClub(club, g.forza)) continue;
             if (!eccedenzaNelGruppo(conti, g.ruolo)) continue;
             archivia(g.id, 0);
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori), {g.id});
-            aggiornaTabelle(g, 999);
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0, Posiz = 0 WHERE Id = ?").arg(giocatori),
+                    {kSvincolatiOfferti, g.id});
+            aggiornaTabelle(g, kSvincolatiOfferti);
             const Data giorno = dataEstiva().valida() ? dataEstiva() : DataTrasferimento();
-            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)")
+            db.exec(QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, 0)")
                         .arg(Tab(QStringLiteral("Trasferimenti_"))),
-                    {giorno.iso(), g.id, club});
+                    {giorno.iso(), g.id, club, kSvincolatiOfferti});
             conta(conti, g.club, -1);
             --troppi;
             svincolati = true;
@@ -622,13 +626,13 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
     }
     std::vector<DatiGiocatore> liberi;
     {
-        // Through the free players' own index: the retired ones in 999 are never read.
+        // Through the free players' own index: the retired ones in kSvincolatiOfferti are never read.
         const QString giocatori = Tab(QStringLiteral("Giocatori_"));
         Cursore c =
-            DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
+            DbSav().query(QStringLiteral("SELECT %3 FROM %1 INDEXED BY %2 WHERE Squadra IN (%4) AND (Ritiro = 0 OR Ritiro IS NULL) "
                                          "AND (Nascosto = 0 OR Nascosto IS NULL) AND (SqPrestito = 0 OR SqPrestito IS NULL) "
                                          "ORDER BY Forza DESC, Id")
-                              .arg(giocatori, NomeIndice(QStringLiteral("Svincolati"), giocatori), kColonneDati));
+                              .arg(giocatori, NomeIndice(QStringLiteral("Svincolati"), giocatori), kColonneDati, ElencoSvincolati()));
         while (c.next())
             if (!c.valore(0).isNull()) liberi.push_back(datiGiocatore(c));  // a row without an id is nobody to sign
     }
@@ -673,7 +677,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
     if (!g || g->squadra == ctx().IdSquadraUtente) return false;
     // The All-Star squads only hold players lent for one game.
-    if (g->squadra == 997 || g->squadra == 998) return false;
+    if (g->squadra == SelezioneStranieri || g->squadra == SelezioneItaliani) return false;
     if (LeggiSerieSquadra(g->squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0) return false;
 
     // Reasons to leave: a squad above ten and a surplus of his nationality,

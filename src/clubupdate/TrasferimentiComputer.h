@@ -21,11 +21,11 @@ std::optional<char> GruppoRuolo(const QString& ruolo);
 // 70 above his strength, chosen at random among the clubs of his country and
 // those with one to seven foreign players. He leaves only when his club
 // keeps more than the limit of his size group. When no club fits at all he
-// is released to the free agents (999), his statistics archived with
-// `fineStagione`, unless his club keeps him (TrattenutoDalClub); the caller
-// sets the line-up then. A move is logged with the latest played date and
-// his value as the fee, and both clubs get a new line-up (in the summer
-// market see MercatoDopoStagione).
+// is released to the free agents (kSvincolatiOfferti), his statistics
+// archived with `fineStagione`, unless his club keeps him
+// (TrattenutoDalClub); the caller sets the line-up then. A move is logged
+// with the latest played date and his value as the fee, and both clubs get a
+// new line-up (in the summer market see MercatoDopoStagione).
 enum class EsitoCessione {
     Uscito,      // to another club or to the free agents
     Trattenuto,  // nobody takes him and his club keeps him
@@ -33,8 +33,9 @@ enum class EsitoCessione {
 };
 EsitoCessione TrasferisciGiocatore(int idGiocatore, int fineStagione);
 
-// Each listed player of the hidden pool (995, Mercato 1) comes back to the
-// user's free-agent list (999) with a chance of 8 in 100.
+// Each listed player of the hidden pool (kSvincolatiNascosti, Mercato 1)
+// comes back to the user's free-agent list (kSvincolatiOfferti) with a
+// chance of 8 in 100.
 void AggiornaSvincolati();
 
 // The market session's move of a listed computer-club player whose draw
@@ -62,23 +63,23 @@ std::vector<int> ClubAlLivello(double forza);
 std::map<int, int> RoseIniziali();
 
 // The clubs of `rose` (a club and a squad size) above their size let go to
-// the free agents (999) their oldest players (the weaker first among those
-// of an age) of a size group they hold more of than its limit, until they
-// are back at their size or no such player is left; hidden players stay, and
-// so does one the club keeps (TrattenutoDalClub). Each release is logged
-// (fee 0) and archived as the market's releases are; the club gets a new
-// line-up.
+// the free agents (kSvincolatiOfferti) their oldest players (the weaker
+// first among those of an age) of a size group they hold more of than its
+// limit, until they are back at their size or no such player is left;
+// hidden players stay, and so does one the club keeps (TrattenutoDalClub).
+// Each release is logged (fee 0) and archived as the market's releases are;
+// the club gets a new line-up.
 void SvincolaOltreRosa(const std::map<int, int>& rose);
 
 // The clubs of `rose` below their size (at most 18) sign unattached players
-// of the pools 995 and 999, not retired nor hidden, the strongest first: each
-// goes, as the market would send him, to a club still short that admits his
-// country (a foreigner never to B1, B2 or C1; an Italian of 890 or less only
-// to an Italian club) and whose market level suits him (from 15 below to 70
-// above his strength), at random among those. A free player whom no such
-// club's level suits stays free, however short the clubs. The user's club
-// and the pools sign nobody. The moves are logged and give line-ups as the
-// market's do. Returns the players signed.
+// of the pools kSvincolatiNascosti and kSvincolatiOfferti, not retired nor
+// hidden, the strongest first: each goes, as the market would send him, to a
+// club still short that admits his country (a foreigner never to B1, B2 or
+// C1; an Italian of 890 or less only to an Italian club) and whose market
+// level suits him (from 15 below to 70 above his strength), at random among
+// those. A free player whom no such club's level suits stays free, however
+// short the clubs. The user's club and the pools sign nobody. The moves are
+// logged and give line-ups as the market's do. Returns the players signed.
 int IngaggiaSvincolati(const std::map<int, int>& rose);
 
 // While one lives, the moves made here (and the players released for want of

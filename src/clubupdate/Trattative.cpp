@@ -47,7 +47,7 @@ Decadenza verifica(const Offerta& o, const Valore& clubChiesto, int venditore, b
     Database& db = DbSav();
     const int utente = ctx().IdSquadraUtente;
     // Gone to another club, to the unattached or to the user himself.
-    if ((!clubChiesto.vuoto() && clubChiesto.toInt() != venditore) || venditore == utente || venditore == 999 || venditore == 995)
+    if ((!clubChiesto.vuoto() && clubChiesto.toInt() != venditore) || venditore == utente || Svincolati(venditore))
         return Decadenza::AltraSocieta;
     // The seller keeps at least its ten players; one given in exchange makes up for him.
     if (giocatoriDi(venditore) - 1 + (conScambio ? 1 : 0) < kMinimoGiocatoriCedente) return Decadenza::CedenteCorto;

@@ -35,6 +35,11 @@ constexpr double kSottoLaMedia = 20;
 
 }  // namespace
 
+const QString& ElencoSvincolati() {
+    static const QString elenco = QStringLiteral("%1, %2").arg(QString::number(kSvincolatiNascosti), QString::number(kSvincolatiOfferti));
+    return elenco;
+}
+
 bool TrattenutoDalClub(int club, double forza) {
     const Valore media = DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) "
                                                        "AND (Ritiro = 0 OR Ritiro IS NULL)")
@@ -67,11 +72,11 @@ void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, con
     // A request for him lapses with his leaving: Mercato 0, and the loan
     // club it named in SqPrestito with it.
     db.exec(
-        QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0, "
+        QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, "
                        "SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, Mercato = 0 WHERE Id = ?")
             .arg(Tab(QStringLiteral("Giocatori_"))),
-        {idGiocatore});
-    RegistraTrasferimento(idGiocatore, squadra, 999, 0);
+        {kSvincolatiOfferti, idGiocatore});
+    RegistraTrasferimento(idGiocatore, squadra, kSvincolatiOfferti, 0);
     if (squadra == ctx().IdSquadraUtente || squadra == ClubUtente()) InserisciNews(4, oggetto, descrizione);
     t.conferma();
 }
@@ -89,12 +94,13 @@ void SvincolaEccedenti(bool fineStagione) {
     // in: read as the table lies and put in order of id here; an id that is
     // not a whole number leaves the order to the database.
     std::vector<int> elenco;
-    const QString candidati = QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> 999 AND Squadra <> 995 "
+    const QString candidati = QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ? AND Squadra <> ? AND Squadra <> ? AND Squadra <> ? "
                                              "AND (SqPrestito = 0 OR SqPrestito IS NULL)")
                                   .arg(giocatori);
+    const Parametri esclusi{utente, clubUtente, kSvincolatiOfferti, kSvincolatiNascosti};
     bool interi = true;
     {
-        Cursore c = db.query(candidati, {utente, clubUtente});
+        Cursore c = db.query(candidati, esclusi);
         while (interi && c.next()) {
             const Valore id = c.valore(0);
             elenco.push_back(id.toInt());
@@ -105,7 +111,7 @@ void SvincolaEccedenti(bool fineStagione) {
         if (!std::is_sorted(elenco.begin(), elenco.end())) std::sort(elenco.begin(), elenco.end());
     } else {
         elenco.clear();
-        Cursore c = db.query(candidati + QStringLiteral(" ORDER BY Id"), {utente, clubUtente});
+        Cursore c = db.query(candidati + QStringLiteral(" ORDER BY Id"), esclusi);
         while (c.next()) elenco.push_back(c.valore(0).toInt());
     }
 
@@ -162,10 +168,10 @@ void SvincolaEccedenti(bool fineStagione) {
         if (db.scalar(inGruppo, {squadra}).toLong() <= limite) continue;
 
         if (!fineStagione) ArchiviaStatisticheGiocatore(id, 0, 0);
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Mercato = 0 WHERE Id = ?").arg(giocatori), {id});
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Mercato = 0 WHERE Id = ?").arg(giocatori), {kSvincolatiOfferti, id});
         db.exec(
-            QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, 999, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
-            {data, id, squadra});
+            QStringLiteral("INSERT INTO %1 (Data, Gioc, Da, A, Cifra) VALUES (?, ?, ?, ?, 0)").arg(Tab(QStringLiteral("Trasferimenti_"))),
+            {data, id, squadra, kSvincolatiOfferti});
     }
     t.conferma();
     progresso.segna(totale, totale);

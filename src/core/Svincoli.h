@@ -1,6 +1,6 @@
 #pragma once
 // Release of surplus players: the computer clubs shed players of a size
-// group they hold too many of into the unattached pool 999.
+// group they hold too many of into the unattached pool kSvincolatiOfferti.
 #include <QString>
 #include <functional>
 
@@ -11,9 +11,12 @@ namespace corvana {
 constexpr int kSvincolatiOfferti = 999;
 constexpr int kSvincolatiNascosti = 995;
 constexpr bool Svincolati(int squadra) { return squadra == kSvincolatiOfferti || squadra == kSvincolatiNascosti; }
+// The two pools as a statement's list, "995, 999" (the hidden pool first, as
+// the free players' index was made with it), for an IN list.
+const QString& ElencoSvincolati();
 
 // Walks the players of the computer clubs (not the user's club, nor, while
-// he coaches a national team, that team; not the pools 995 and 999, not on
+// he coaches a national team, that team; not the pools (Svincolati), not on
 // loan) in Id order. Each is a candidate with a
 // draw r = Rnd() × 1000 above 940 at the season's end, above 995 otherwise.
 // A candidate leaves when his club (not DALT) holds more than 11 players and
@@ -38,11 +41,11 @@ bool TrattenutoDalClub(int club, double forza);
 // SQUADRA row of Tab_.
 int ClubUtente();
 
-// A player leaves `squadra` for the unattached pool 999 as every release
-// does: his statistics so far archived, any club's request for him lapsed
-// (with the loan it named), a transfer-log row (fee 0) and, when he leaves
-// the user's club, the news item `oggetto` / `descrizione` (type 4). Money
-// is the caller's.
+// A player leaves `squadra` for the unattached pool kSvincolatiOfferti as
+// every release does: his statistics so far archived, any club's request
+// for him lapsed (with the loan it named), a transfer-log row (fee 0) and,
+// when he leaves the user's club, the news item `oggetto` / `descrizione`
+// (type 4). Money is the caller's.
 void SvincolaGiocatore(int idGiocatore, int squadra, const QString& oggetto, const QString& descrizione);
 
 // During the season a released player's statistics are first archived by the

@@ -10,8 +10,8 @@ namespace corvana {
 // no calendar at all, of the current date (or the season's start date).
 Data DataTrasferimento();
 
-// Logs a move of player `gioc` from club `da` to club `a` (999 for a
-// release) for `cifra` thousands of euro.
+// Logs a move of player `gioc` from club `da` to club `a` (the pool
+// kSvincolatiOfferti, 999, for a release) for `cifra` thousands of euro.
 void RegistraTrasferimento(int gioc, int da, int a, double cifra);
 
 }  // namespace corvana

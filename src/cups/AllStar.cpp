@@ -41,10 +41,10 @@ std::array<Convocato, 12> selezione(bool italiani, int verso) {
         std::vector<Convocato> scelti;
         {
             Cursore q = db.query(QStringLiteral("SELECT g.Id, g.Squadra FROM %1 g JOIN %2 s ON s.Id = g.Squadra WHERE g.Ruolo IN %3 "
-                                                "AND g.PG > 8 AND g.Forma <> 0 AND s.Serie = 'A' AND g.Squadra NOT IN (997, 998) AND %4 "
+                                                "AND g.PG > 8 AND g.Forma <> 0 AND s.Serie = 'A' AND g.Squadra NOT IN (?, ?) AND %4 "
                                                 "ORDER BY 1.0 * g.VAL / g.PG DESC, g.Id LIMIT ?")
                                      .arg(giocatori(), Tab(QStringLiteral("Squadre_")), FiltroRuolo(gruppo), nazionalita),
-                                 {quota});
+                                 {kStranieri, kItaliani, quota});
             while (q.next()) scelti.push_back({q.valore(0).toInt(), q.valore(1).toInt()});
         }
         for (size_t i = 0; i < scelti.size(); ++i) {
@@ -144,7 +144,7 @@ void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     if (!coach.isEmpty())
         db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, kStranieri});
     // Players the line-up made up for a short selection have no club to go back to.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (997, 998)").arg(g));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(g), {kStranieri, kItaliani});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
     ctx().SquadraCurata = false;
     ImpostaFormazione(ctx().IdSquadraUtente);

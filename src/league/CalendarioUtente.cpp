@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "cups/AllStar.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
 #include "prematch/InfoPrePartita.h"
@@ -45,8 +46,8 @@ std::vector<PartitaUtente> CaricaSchedule(int inizio) {
         p.DescrizioneSerie = LeggiDescrizioneSerie(p.Serie).toString();
         if (const auto d = Data::daIso(c["Data"].toString())) p.Data = d->testo();
         const int casa = c["Casa"].toInt(), ospiti = c["Ospiti"].toInt(), pf = c["PF"].toInt(), ps = c["PS"].toInt();
-        // The user's side: the All-Star game is played by the pool 997.
-        const int f = p.Serie.compare(QLatin1String("STAR"), Qt::CaseInsensitive) == 0 ? 997 : c["Vista"].toInt();
+        // The user's side: the All-Star game is played by the foreigners' selection.
+        const int f = p.Serie.compare(QLatin1String("STAR"), Qt::CaseInsensitive) == 0 ? SelezioneStranieri : c["Vista"].toInt();
         p.Luogo = casa == f ? QStringLiteral("Casa") : QStringLiteral("Trasferta");
         p.Avversario = casa == f ? ospiti : casa;
         if (LeggiCampoNeutro(p.Serie).toString() == QLatin1String("S")) p.Luogo = QStringLiteral("Neutro");

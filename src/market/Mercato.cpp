@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
 #include "squad/Rosa.h"
@@ -16,8 +17,6 @@ namespace {
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 QString squadre() { return Tab(QStringLiteral("Squadre_")); }
-
-constexpr int kPool = 999;
 
 // A club of a domestic league shows its league statistics; any other its cups'.
 bool clubDiLega(const QString& serie) {
@@ -52,7 +51,7 @@ RigaMercato leggiRiga(const Cursore& c) {
 // The kind of deal a player of another club allows, by his market flag and
 // the size of his club (a club of 12 or fewer sells only by exchange).
 TipoAffare tipoAffare(int squadra, int mercato, long long giocatoriClub) {
-    if (squadra == kPool) return TipoAffare::Svincolato;
+    if (squadra == kSvincolatiOfferti) return TipoAffare::Svincolato;
     const bool corta = giocatoriClub <= 12;
     if (mercato == 2) return TipoAffare::Prestito;
     if (mercato == 1) return corta ? TipoAffare::CedibileScambio : TipoAffare::Cedibile;
@@ -227,13 +226,15 @@ std::vector<RigaMercato> ListaMercato(ListaVendita lista, const FiltriMercato& f
     const int utente = ctx().IdSquadraUtente;
     switch (lista) {
     case ListaVendita::Cedibili:
-        return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra <> ? AND G.Squadra <> ?"), {kPool, utente}, filtri, kRigheVendita);
+        return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra <> ? AND G.Squadra <> ?"), {kSvincolatiOfferti, utente}, filtri,
+                      kRigheVendita);
     case ListaVendita::Prestiti:
-        return elenco(QStringLiteral("G.Mercato = 2 AND G.Squadra <> ? AND G.Squadra <> ?"), {kPool, utente}, filtri, kRigheVendita);
+        return elenco(QStringLiteral("G.Mercato = 2 AND G.Squadra <> ? AND G.Squadra <> ?"), {kSvincolatiOfferti, utente}, filtri,
+                      kRigheVendita);
     case ListaVendita::Svincolati:
         break;
     }
-    return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra = ?"), {kPool}, filtri, kRigheVendita);
+    return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra = ?"), {kSvincolatiOfferti}, filtri, kRigheVendita);
 }
 
 std::vector<RigaMercato> RicercaMercato(const FiltriMercato& filtri) {

@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "market/Mercato.h"
 #include "platform/db/Database.h"
 
@@ -85,11 +86,12 @@ std::vector<QString> SerieEstere() {
 
 std::vector<RigaRegistroTrasferimenti> RigheTrasferimenti(const std::vector<QString>& serie, bool tagli) {
     Parametri p;
+    if (tagli) p.push_back(kSvincolatiOfferti);  // the cuts: moves to the pool
     const QString in = segni(serie, p);
     p.push_back(kRigheTrasferimenti);
     const QString sql =
         tagli ? QStringLiteral(
-                    "SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.Da WHERE T.A = 999 AND S.Serie IN (%3) "
+                    "SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.Da WHERE T.A = ? AND S.Serie IN (%3) "
                     "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?")
               : QStringLiteral("SELECT T.Data, T.Gioc, T.Da, T.A, T.Cifra FROM %1 T JOIN %2 S ON S.Id = T.A WHERE S.Serie IN (%3) "
                                "ORDER BY T.Data DESC, T.rowid DESC LIMIT ?");

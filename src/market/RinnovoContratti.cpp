@@ -7,6 +7,7 @@
 #include "core/Messaggi.h"
 #include "core/Nomi.h"
 #include "core/Parametri.h"
+#include "core/Svincoli.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
@@ -111,9 +112,9 @@ QString InterrompiTrattativa(int idGiocatore) {
     if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).isEmpty()) return {};
     Transazione t(db);
     db.exec(QStringLiteral(
-                "UPDATE %1 SET Squadra = 999, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
+                "UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
                 .arg(giocatori()),
-            {idGiocatore});
+            {kSvincolatiOfferti, idGiocatore});
     const QString nome = FirmaGiovanePromessa(idGiocatore, 33);
     t.conferma();
     return nome;

@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "core/Svincoli.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "squad/Formazione.h"
@@ -34,10 +35,15 @@ Filtro filtroNazione(int nazione, const QString& stato, bool severa) {
     f.sql = QStringLiteral("G.Nazionale = ? AND (G.Ritiro = 0 OR G.Ritiro IS NULL) AND (G.SqPrestito = 0 OR G.SqPrestito IS NULL) "
                            "AND NOT (G.Squadra BETWEEN 901 AND 989)");
     f.p = {stato};
-    if (nazione == kSoloSvincolati) f.sql += QStringLiteral(" AND G.Squadra IN (999, 995)");
+    if (nazione == kSoloSvincolati) {
+        f.sql += QStringLiteral(" AND G.Squadra IN (?, ?)");
+        f.p.insert(f.p.end(), {kSvincolatiOfferti, kSvincolatiNascosti});
+    }
     if (nazione == kItalia) {
-        if (severa) f.sql += QStringLiteral(" AND (S.Serie = 'A' OR G.Squadra IN (999, 995))");
-        else
+        if (severa) {
+            f.sql += QStringLiteral(" AND (S.Serie = 'A' OR G.Squadra IN (?, ?))");
+            f.p.insert(f.p.end(), {kSvincolatiOfferti, kSvincolatiNascosti});
+        } else
             f.sql += QStringLiteral(
                 " AND NOT (COALESCE(S.Serie, '') = 'A2' OR COALESCE(S.Serie, '') LIKE 'B1%' OR COALESCE(S.Serie, '') LIKE 'B2%')");
     }

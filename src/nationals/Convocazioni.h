@@ -4,9 +4,10 @@
 // rule; the user calls up his own on the call-up screen, whose list and
 // Continue are here. A called-up player moves to the national team
 // (`Squadra`) and keeps the club he came from in `SqPrestito` (also the
-// pools 999 and 995). A player who is on loan (his `SqPrestito` already
-// names the club that owns him) is never called up: the tournament's end
-// must be able to send every player back where he came from.
+// pools kSvincolatiOfferti and kSvincolatiNascosti, 999 and 995). A player
+// who is on loan (his `SqPrestito` already names the club that owns him) is
+// never called up: the tournament's end must be able to send every player
+// back where he came from.
 #include <QString>
 #include <vector>
 
@@ -22,9 +23,10 @@ struct Convocato {
 // AG, C, AP/AG and AG/C up to twelve, then, when both give fewer than twelve,
 // its strongest remaining eligible players of any role. Eligible: `Nazionale`
 // equal to the nation's `Stato`, not retired, not on loan; 902 calls up only
-// players of the pools 999 and 995; Italy (901) passes over the players of
-// A2, B1 and B2 clubs. Equal strengths come in the order of the rows. Fewer
-// than twelve when the nation has fewer eligible players.
+// players of the pools kSvincolatiOfferti and kSvincolatiNascosti; Italy
+// (901) passes over the players of A2, B1 and B2 clubs. Equal strengths come
+// in the order of the rows. Fewer than twelve when the nation has fewer
+// eligible players.
 std::vector<Convocato> ConvocatiAutomatici(int nazione);
 
 // Whether national team `nazione` can call up at least one player.
@@ -52,7 +54,7 @@ struct Disponibile {
     QString ruolo;
     int forza = 0;
     QString spec;     // speciality letters
-    int squadra = 0;  // his club now (999 or 995 for the unattached)
+    int squadra = 0;  // his club now (kSvincolatiOfferti or kSvincolatiNascosti for the unattached)
 };
 
 // The players the user may call up for national team `nazione` in role

@@ -79,7 +79,7 @@ void ChiudiTorneoNazionali() {
             db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {r.id});
             club.insert(r.club);
         } else {
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE Id = ?").arg(giocatori()), {r.id});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id = ?").arg(giocatori()), {kSvincolatiOfferti, r.id});
         }
     }
 
@@ -99,7 +99,7 @@ void ChiudiTorneoNazionali() {
         while (c.next()) club.insert(c.valore(0).toInt());
     }
     for (int id : club) {
-        if (id == 999 || id == 995 || Nazionale(id)) continue;
+        if (Svincolati(id) || Nazionale(id)) continue;
         x.SquadraCurata = false;
         ImpostaFormazione(id);
     }

@@ -3,6 +3,7 @@
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"
 
@@ -15,9 +16,9 @@ namespace {
 
 QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
 
-// The pools of unattached players and the All-Star squads: no history of
-// their own.
-constexpr int kPrimaSenzaStorico = 995;
+// The pools of unattached players and the All-Star squads, from the hidden
+// pool up: no history of their own.
+constexpr int kPrimaSenzaStorico = kSvincolatiNascosti;
 
 // The texts made of the season counters' names, made once: they are the
 // same at every archiving.
@@ -211,7 +212,7 @@ void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al)
 void StoricizzaStagione(int anno) {
     if (stagioneStoricizzata(anno)) return;
     // Every player but the two pools of unattached players.
-    archivia(QStringLiteral("g.Squadra NOT IN (?, ?)"), {999, 995}, -1, anno);
+    archivia(QStringLiteral("g.Squadra NOT IN (?, ?)"), {kSvincolatiOfferti, kSvincolatiNascosti}, -1, anno);
 
     // Every club: those with a game of any kind in the season's window
     // (played or not) get their rows, the others a filler row. The window's

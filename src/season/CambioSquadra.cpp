@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
+#include "core/Svincoli.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "season/FineStagione.h"
@@ -139,7 +140,7 @@ bool ProponiControfferta(int anno) {
 void CambiaSquadraUtente(int nuova) {
     Database& db = DbSav();
     const QString squadre = Tab(QStringLiteral("Squadre_")), calendario = Tab(QStringLiteral("Calendario_"));
-    if (nuova == 995 || nuova == 999 || db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(squadre), {nuova}).isEmpty())
+    if (Svincolati(nuova) || db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(squadre), {nuova}).isEmpty())
         throw ErroreDb(QStringLiteral("La squadra scelta (%1) non può essere allenata.").arg(nuova));
     const int slot = ctx().SlotCarriera;
     db.exec(QStringLiteral("UPDATE UTENTI SET SQUADRA = ? WHERE ID = ?"), {nuova, slot});

@@ -6,6 +6,7 @@
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Nomi.h"
+#include "core/Svincoli.h"
 #include "market/RinnovoContratti.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
@@ -212,7 +213,7 @@ QString VerificaRitiro(int idGiocatore) {
     Database& db = DbSav();
     const QString cognome = LeggiCognomeGiocatore(idGiocatore).toString();
     if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).isEmpty()) return {};
-    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(giocatori()), {kSvincolatiOfferti, idGiocatore});
     const QString giovane = FirmaGiovanePromessa(idGiocatore, 34);
     return QStringLiteral("Il giocatore ") + cognome +
            QStringLiteral(" abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa ") + giovane;
@@ -275,7 +276,7 @@ void Tessera(const std::vector<int>& tenuti) {
     }
     for (int id : rosa)
         if (!scelti.contains(id))
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999 WHERE Id = ? AND Squadra = ?").arg(giocatori()), {id, u});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ? AND Squadra = ?").arg(giocatori()), {kSvincolatiOfferti, id, u});
 }
 
 QString MessaggioTroppiTesserati() { return QStringLiteral("Attenzione! E' consentito il tesseramento di massimo 18 giocatori!"); }

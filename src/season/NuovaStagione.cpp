@@ -213,7 +213,8 @@ void MercatoEstivo(int anno) {
     barra(20);
 
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(giocatori()));
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Squadra = 999 AND Ritiro = 0").arg(giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Squadra = ? AND Ritiro = 0").arg(giocatori()),
+            {kSvincolatiNascosti, kSvincolatiOfferti});
     std::vector<int> club;
     {
         Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(squadre()));
@@ -244,7 +245,9 @@ void MercatoEstivo(int anno) {
                 const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {id});
                 if (squadra.vuoto()) continue;
                 const float r = static_cast<float>(1000 * Rnd());
-                const float soglia = squadra.toInt() == 999 ? 950.0f : squadra.toInt() == 995 ? 900.0f : 820.0f;
+                const float soglia = squadra.toInt() == kSvincolatiOfferti    ? 950.0f
+                                     : squadra.toInt() == kSvincolatiNascosti ? 900.0f
+                                                                              : 820.0f;
                 // A player just listed never moves in the same pass.
                 if (r < 60) db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(giocatori()), {id});
                 if (r > soglia && squadra.toInt() != u) TrasferimentoDiMercato(id);
@@ -292,7 +295,7 @@ void InvecchiaERitira() {
         while (c.next()) {
             const Valore eta = c.valore(2), etaMax = c.valore(3), squadra = c.valore(4);
             const bool inAttivita = c.valore(1).toInt() != 1;
-            const bool svincolato = !squadra.vuoto() && (squadra.toInt() == 995 || squadra.toInt() == 999);
+            const bool svincolato = !squadra.vuoto() && Svincolati(squadra.toInt());
             bool ritira = inAttivita && !eta.vuoto() && !etaMax.vuoto() && eta.toDouble() >= etaMax.toDouble();
             // A veteran whom no club signed in the summer ends his career
             // (the hidden players, whom no club ever signs, wait for their age).
@@ -313,7 +316,8 @@ void InvecchiaERitira() {
         // kept for a youth or for his younger self, and a pool refilled with
         // youths would only grow by every newcomer the clubs make up.
         if (elenco[i].svincolato)
-            db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {elenco[i].id});
+            db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(giocatori()),
+                    {kSvincolatiOfferti, elenco[i].id});
         else if (sostituisci) SostituisciConGiovane(elenco[i].id);
         else RigeneraGiocatore(elenco[i].id);
     }
@@ -323,7 +327,7 @@ void SostituisciConGiovane(int idGiocatore) {
     Database& db = DbSav();
     const std::optional<Ritirato> v = leggiRitirato(idGiocatore);
     if (!v) return;
-    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = 999 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(giocatori()), {kSvincolatiOfferti, idGiocatore});
 
     // The youth starts as a copy of the row he replaces.
     const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(giocatori())).toLong()) + 1;

@@ -210,7 +210,7 @@ void SvincolaPiuDebole(int squadra) {
     // National teams (901 on) and the All-Star squads only lend their places:
     // nobody is signed or released there.
     if (squadra > 900) {
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = 999, Posiz = 0 WHERE rowid = ?").arg(giocatori()), {rowid});
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE rowid = ?").arg(giocatori()), {kSvincolatiOfferti, rowid});
         return;
     }
     SvincolaGiocatore(id, squadra, QStringLiteral("Giocatore svincolato"),
@@ -219,7 +219,7 @@ void SvincolaPiuDebole(int squadra) {
 }
 
 void ImpostaFormazione(int squadra) {
-    if (squadra == 999 || squadra == 995) return;
+    if (Svincolati(squadra)) return;
     Database& db = DbSav();
     Transazione t(db, Transazione::Annidata::Unita);
     const QString stato = LeggiStatoSquadra(squadra).toString();
@@ -252,7 +252,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     QSet<int> fatte;
     fatte.reserve(static_cast<qsizetype>(squadre.size()));
     for (int squadra : squadre) {
-        if (squadra == 999 || squadra == 995) continue;
+        if (Svincolati(squadra)) continue;
         const auto club = m.club.find(squadra);
         const size_t giocatori = club == m.club.end() ? 0 : club->righe.size();
         if (giocatori == 0 && !fatte.contains(squadra)) continue;  // no players, no line-up

@@ -15,12 +15,13 @@ class Valore;
 struct GiocatoreScheda;
 
 // Sets the line-up of club `squadra` of the loaded career: cuts the roster to
-// 18 (the weakest go to the free-agent pool 999), picks the five starters by
-// role from the strongest fit players, keeps at least six players of the
-// club's nationality among the first twelve when it has them, and writes
-// every player's place. A computer club that cannot field five starters gets
-// its form restored once (ctx().SquadraCurata), then generated players while
-// it has fewer than 18. The pools 999 and 995 are left alone.
+// 18 (the weakest go to the free-agent pool kSvincolatiOfferti), picks the
+// five starters by role from the strongest fit players, keeps at least six
+// players of the club's nationality among the first twelve when it has them,
+// and writes every player's place. A computer club that cannot field five
+// starters gets its form restored once (ctx().SquadraCurata), then generated
+// players while it has fewer than 18. The pools kSvincolatiOfferti and
+// kSvincolatiNascosti are left alone.
 void ImpostaFormazione(int squadra);
 
 // The line-ups of the clubs `squadre`, in that order, each as
@@ -31,9 +32,9 @@ void ImpostaFormazione(int squadra);
 // Only the places that change are written.
 void ImpostaFormazioni(const std::vector<int>& squadre);
 
-// Sends the club's weakest player to the pool 999 with no place; from a
-// club (not a national team nor an All-Star squad) he leaves as every
-// release does (core/Svincoli: statistics, log, the user's news).
+// Sends the club's weakest player to the pool kSvincolatiOfferti with no
+// place; from a club (not a national team nor an All-Star squad) he leaves as
+// every release does (core/Svincoli: statistics, log, the user's news).
 void SvincolaPiuDebole(int squadra);
 
 }  // namespace corvana

@@ -1,5 +1,6 @@
 #include "squad/Numeri.h"
 #include "core/Contesto.h"
+#include "cups/AllStar.h"
 
 namespace corvana {
 
@@ -39,9 +40,9 @@ void PulisciNumeriMaglia() {
     Database& db = DbSav();
     Transazione t(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND NOT EXISTS "
-                           "(SELECT Id FROM %2 G WHERE G.Id = Val(%1.Valore) AND G.Squadra IN (?, 997, 998))")
+                           "(SELECT Id FROM %2 G WHERE G.Id = Val(%1.Valore) AND G.Squadra IN (?, ?, ?))")
                 .arg(tab(), giocatori()),
-            {ctx().IdSquadraUtente});
+            {ctx().IdSquadraUtente, SelezioneStranieri, SelezioneItaliani});
     t.conferma();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Svincoli.h"
 #include "engine/Partita.h"
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
@@ -275,8 +276,7 @@ TrasferimentiSquadra CaricaTrasferimentiSquadra(int id) {
             const int altraSquadra = c[QStringLiteral("Altra")].toInt();
             x.Squadra = testoNome(altraSquadra);
             // the pools of free agents are no club of any country
-            if (altraSquadra != 999 && altraSquadra != 995)
-                x.BandieraSquadra = ImmagineBandiera(LeggiStatoSquadra(altraSquadra).toString());
+            if (!Svincolati(altraSquadra)) x.BandieraSquadra = ImmagineBandiera(LeggiStatoSquadra(altraSquadra).toString());
             x.Importo = FormatoNumero(c[QStringLiteral("Cifra")].toDouble() * 1000) + QStringLiteral("€");
             righe.push_back(std::move(x));
         }

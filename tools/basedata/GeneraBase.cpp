@@ -2,6 +2,7 @@
 
 #include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Svincoli.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
 
@@ -111,7 +112,6 @@ struct Giocatore {
 };
 
 bool nazionale(int id) { return id >= 901 && id <= 989; }
-bool pool(int id) { return id == 995 || id == 999; }
 
 QString chiaveNome(const QString& cognome, const QString& nome) { return cognome.toLower() + u'|' + nome.toLower(); }
 
@@ -277,7 +277,7 @@ void Generatore::completaSquadre() {
         const QString liv = livello(s.serie);
         const bool naz = nazionale(s.id);
         // Coach: "Surname Firstname" from the club's name group.
-        if (pool(s.id)) {
+        if (Svincolati(s.id)) {
             s.coach = QStringLiteral("—");
         } else {
             const auto [c, n] = nomeNuovo(nazione(s.stato).gruppo, nomiPersone_);
@@ -425,14 +425,14 @@ void Generatore::generaPool() {
             giocatori_.push_back(nuovoGiocatore(squadra, ruolo, stato, nascita, dadi_.tra(fMin, fMax), 20, 34));
         }
     };
-    aggiungi(999, 40, "ITA", 600, 800);
-    aggiungi(999, 20, "EST", 680, 840);
-    aggiungi(995, 70, "ITA", 560, 800);
-    aggiungi(995, 50, "EST", 560, 800);
+    aggiungi(kSvincolatiOfferti, 40, "ITA", 600, 800);
+    aggiungi(kSvincolatiOfferti, 20, "EST", 680, 840);
+    aggiungi(kSvincolatiNascosti, 70, "ITA", 560, 800);
+    aggiungi(kSvincolatiNascosti, 50, "EST", 560, 800);
     // The hidden group that the national team 902 calls up.
     const QStringList ruoliNascosti{"PM", "PM/G", "G", "G/AP", "AP", "PM", "G", "AP", "AP/AG", "AG", "AG/C", "C", "AG", "C", "AG/C"};
     for (const QString& r : ruoliNascosti) {
-        Giocatore g = nuovoGiocatore(995, r, "USA", "USA", dadi_.tra(920, 985), 23, 31);
+        Giocatore g = nuovoGiocatore(kSvincolatiNascosti, r, "USA", "USA", dadi_.tra(920, 985), 23, 31);
         g.nascosto = 1;
         giocatori_.push_back(g);
     }
@@ -449,7 +449,7 @@ int Generatore::completaNazionali() {
             if (g.nazionale != naz.stato) continue;
             const QString sq = serie.value(g.squadra);
             if (naz.id == 901 && (sq == "A2" || sq.startsWith("B1") || sq.startsWith("B2"))) continue;
-            if (naz.id == 902 && !pool(g.squadra)) continue;
+            if (naz.id == 902 && !Svincolati(g.squadra)) continue;
             ++tot;
             ruoloPiccolo(g.ruolo) ? ++piccoli : ++grandi;
         }
@@ -457,7 +457,8 @@ int Generatore::completaNazionali() {
         const int altri = std::max(0, 14 - tot - mancaPiccoli - mancaGrandi);
         const bool forte = naz.serie.endsWith("_HI");
         auto aggiungi = [&](const QString& ruolo) {
-            Giocatore g = nuovoGiocatore(995, ruolo, naz.stato, naz.stato, forte ? dadi_.tra(800, 880) : dadi_.tra(740, 840), 21, 31);
+            Giocatore g =
+                nuovoGiocatore(kSvincolatiNascosti, ruolo, naz.stato, naz.stato, forte ? dadi_.tra(800, 880) : dadi_.tra(740, 840), 21, 31);
             g.nascosto = 1;
             giocatori_.push_back(g);
             ++aggiunti;
@@ -507,7 +508,7 @@ void Generatore::distinguiCognomi() {
     for (Giocatore& g : giocatori_) {
         QStringList gruppi{QStringLiteral("S%1").arg(g.squadra)};
         const int naz = squadraNazionale.value(g.nazionale, 0);
-        const bool svincolato = pool(g.squadra);
+        const bool svincolato = Svincolati(g.squadra);
         if (naz && (naz == 901 ? serie.value(g.squadra) == "A" || svincolato : naz != 902 || svincolato))
             gruppi << QStringLiteral("N%1").arg(naz);
         if (serie.value(g.squadra) == "A" && g.nazionale != "ITA") gruppi << QStringLiteral("STAR");

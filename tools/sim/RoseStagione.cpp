@@ -2,6 +2,7 @@
 
 #include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
+#include "core/Svincoli.h"
 #include "league/Classifica.h"
 
 #include <QStringList>
@@ -87,14 +88,13 @@ RoseStagione LeggiRoseStagione(int anno) {
     }
     leggiLivelli(r);
     const QString liberi = QStringLiteral("FROM %1 WHERE Squadra = ? AND (Ritiro = 0 OR Ritiro IS NULL)").arg(giocatori);
-    r.pool995 = db.scalar(QStringLiteral("SELECT count(*) ") + liberi, {995}).toInt();
-    r.pool999 = db.scalar(QStringLiteral("SELECT count(*) ") + liberi, {999}).toInt();
+    r.pool995 = db.scalar(QStringLiteral("SELECT count(*) ") + liberi, {kSvincolatiNascosti}).toInt();
+    r.pool999 = db.scalar(QStringLiteral("SELECT count(*) ") + liberi, {kSvincolatiOfferti}).toInt();
     // The hidden players of the pool are never on the market.
-    r.migliorSvincolato =
-        db.scalar(QStringLiteral("SELECT max(Forza) FROM %1 WHERE Squadra IN (995, 999) AND (Ritiro = 0 OR Ritiro IS NULL) "
-                                 "AND (Nascosto = 0 OR Nascosto IS NULL)")
-                      .arg(giocatori))
-            .toDouble();
+    r.migliorSvincolato = db.scalar(QStringLiteral("SELECT max(Forza) FROM %1 WHERE Squadra IN (%2) AND (Ritiro = 0 OR Ritiro IS NULL) "
+                                                   "AND (Nascosto = 0 OR Nascosto IS NULL)")
+                                        .arg(giocatori, ElencoSvincolati()))
+                              .toDouble();
     r.decimoSerieA = db.scalar(QStringLiteral("SELECT G.Forza FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie = 'A' "
                                               "ORDER BY G.Forza DESC LIMIT 1 OFFSET 9")
                                    .arg(giocatori, Tab(QStringLiteral("Squadre_"))))

@@ -1,6 +1,7 @@
 #include "cups/screens/AllStar.h"
 
 #include "core/Letture.h"
+#include "cups/AllStar.h"
 #include "cups/VisteCoppe.h"
 #include "frame/screens/Schermi.h"
 #include "platform/ui/Bordo.h"
@@ -55,8 +56,8 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
     Nome[31] = testo(this, risultato ? 5880 : 1200, 4560, 3000);
     Nome[32] = testo(this, risultato ? 1200 : 5880, 4560, 3000);
     // the result names the coaches of the game, whoever coaches the selections now
-    Nome[31]->setText(risultato ? Parametro<QString>(p, "Coach998") : LeggiAllenatoreSquadra(998).toString());
-    Nome[32]->setText(risultato ? Parametro<QString>(p, "Coach997") : LeggiAllenatoreSquadra(997).toString());
+    Nome[31]->setText(risultato ? Parametro<QString>(p, "Coach998") : LeggiAllenatoreSquadra(SelezioneItaliani).toString());
+    Nome[32]->setText(risultato ? Parametro<QString>(p, "Coach997") : LeggiAllenatoreSquadra(SelezioneStranieri).toString());
 
     auto mostra = [this](size_t r, const GiocatoreAllStar& g, const QString& secondo) {
         if (g.id == 0) return;
@@ -86,10 +87,10 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         lblOspiti->setText(QString::number(ospiti));
     } else {
         size_t r = 0;
-        for (const GiocatoreAllStar& g : SelezioneAllStar(998))
+        for (const GiocatoreAllStar& g : SelezioneAllStar(SelezioneItaliani))
             if (r < 12) mostra(r++, g, g.ruolo);
         r = 12;
-        for (const GiocatoreAllStar& g : SelezioneAllStar(997))
+        for (const GiocatoreAllStar& g : SelezioneAllStar(SelezioneStranieri))
             if (r < 24) mostra(r++, g, g.ruolo);
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(9000, 0, 690, 690));
