@@ -89,8 +89,8 @@ int LarghezzaFormaRosa(int forma) { return std::max(0, forma * 5); }
 
 BarraCampo BarraQuintetto(double forza) {
     BarraCampo b;
-    b.larghezza = std::max(0, static_cast<int>((forza - 700) * 4));
-    b.spostamento = (1000 - b.larghezza) / 2;
+    b.larghezza = LarghezzaForzaRosa(forza);
+    b.spostamento = (LarghezzaPostoCampo - b.larghezza) / 2;
     return b;
 }
 

@@ -56,8 +56,10 @@ constexpr int LarghezzaMassimaForzaRosa = 1065;
 int LarghezzaForzaRosa(double forza);
 // Width in twips of the form bar: Forma × 5, never below 0.
 int LarghezzaFormaRosa(int forma);
-// The court's strength bar: its width in twips and how far its left moves
-// right inside the place's 1000-twip span, so that it stays centred there.
+// The court's strength bar: its width in twips (as the grid's, all its
+// stars at the most) and how far its left moves right inside the place's
+// span, so that it stays centred there.
+constexpr int LarghezzaPostoCampo = 1000;
 struct BarraCampo {
     int larghezza = 0;
     int spostamento = 0;

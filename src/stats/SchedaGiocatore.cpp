@@ -140,13 +140,13 @@ TestataGiocatore CaricaTestataGiocatore(int id) {
     if (const auto d = Data::daIso(c[QStringLiteral("DATAINF")].toString()))
         t.Infortunio = QStringLiteral("attualmente infortunato (rientro previsto ") + d->testo() + u')';
     t.Forza = static_cast<int>(c[QStringLiteral("Forza")].toLong());
-    t.LarghezzaForza = std::max(0, 4 * (t.Forza - 700));
+    t.LarghezzaForza = std::clamp(4 * (t.Forza - 700), 0, LarghezzaStellePiene);
     t.Forma = static_cast<int>(c[QStringLiteral("Forma")].toLong());
     t.LarghezzaForma = t.Forma > 0 ? 570 * t.Forma / 100 : 0;
     t.Attributi = CalcolaProfiloGiocatore(id);
     for (size_t k = 0; k < AttributiScheda().size(); ++k) {
         const int v = t.Attributi[static_cast<size_t>(AttributiScheda()[k].Valore)];
-        t.LarghezzeAttributi[k] = v > 400 ? static_cast<int>((v - 400) * 0.75) : 0;
+        t.LarghezzeAttributi[k] = v > 400 ? std::min(static_cast<int>((v - 400) * 0.75), LarghezzaStellePiene) : 0;
     }
     return t;
 }

@@ -4,12 +4,18 @@
 // attributes with their bars, the career stint by stint and the trophies won
 // with the clubs he ended a season with.
 #include "core/Profilo.h"
+#include "squad/Rosa.h"
 
 #include <QString>
 #include <array>
 #include <vector>
 
 namespace corvana {
+
+// A bar at all its stars, in twips: the five-star picture whole, as the
+// squad's grid's widest. No bar of the card is wider, so that the card
+// leaves each the room of its widest.
+constexpr int LarghezzaStellePiene = LarghezzaMassimaForzaRosa;
 
 struct TestataGiocatore {
     int Id = 0;
@@ -25,11 +31,11 @@ struct TestataGiocatore {
     bool IconaPrestito = false;
     QString Infortunio;  // injury line, "" when fit
     int Forza = 0;
-    int LarghezzaForza = 0;  // twips
+    int LarghezzaForza = 0;  // twips, 0 … LarghezzaStellePiene
     int Forma = 0;
     int LarghezzaForma = 0;                   // twips; 0 hides the bar
     ValoriAttributi Attributi{};              // passing, speed, defence, 2pt, 3pt, rebounds, stamina, experience
-    std::array<int, 8> LarghezzeAttributi{};  // bars in the same order, twips
+    std::array<int, 8> LarghezzeAttributi{};  // bars in the same order, twips, 0 … LarghezzaStellePiene
 };
 
 // Captions of the attributes in screen order, with the element of the profile shown there.

@@ -285,7 +285,7 @@ TEST_F(RosaLogica, CourtPlacesAndBars) {
         double forza;
         int larghezza, spostamento;
     };
-    const Caso casi[]{{700, 0, 500}, {600, 0, 500}, {850, 600, 200}, {950, 1000, 0}, {990, 1160, -80}};
+    const Caso casi[]{{700, 0, 500}, {600, 0, 500}, {850, 600, 200}, {950, 1000, 0}, {990, 1065, -32}};
     for (const Caso& c : casi) {
         EXPECT_EQ(BarraQuintetto(c.forza).larghezza, c.larghezza) << c.forza;
         EXPECT_EQ(BarraQuintetto(c.forza).spostamento, c.spostamento) << c.forza;

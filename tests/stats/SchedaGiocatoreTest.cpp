@@ -198,6 +198,15 @@ TEST_F(SchedaGiocatoreTest, HeaderFields) {
         const int v = t.Attributi[static_cast<size_t>(AttributiScheda()[k].Valore)];
         EXPECT_EQ(t.LarghezzeAttributi[k], v > 400 ? static_cast<int>((v - 400) * 0.75) : 0);
     }
+    // A strength, and skills, past all the stars of a bar: bars of all their
+    // stars, no wider (passing and rebounds far past them at this build).
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 989, Ruolo = 'PM/G', Eta = 40, cm = 230, kg = 125, spec = 'A' WHERE Id = 7");
+    const TestataGiocatore forte = CaricaTestataGiocatore(7);
+    EXPECT_EQ(forte.LarghezzaForza, LarghezzaStellePiene);
+    for (const size_t k : {0, 5}) {
+        EXPECT_GT(forte.Attributi[static_cast<size_t>(AttributiScheda()[k].Valore)], 400 + LarghezzaStellePiene / 0.75) << k;
+        EXPECT_EQ(forte.LarghezzeAttributi[k], LarghezzaStellePiene) << k;
+    }
     // In national mode the loan line names the club, without the icon.
     ctx().ModalitaNazionale = true;
     t = CaricaTestataGiocatore(5);

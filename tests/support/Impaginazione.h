@@ -7,7 +7,8 @@
 // picture's own sign (a drop-down's arrow under the choice written on its
 // plate too); a caption the player clicks drawn as a control; every table
 // (a table's widget, or a grid of captions) with its cells and headers whole
-// and each header over its column. For
+// and each header over its column; a strength bar's stars apart from the
+// captions on their line and under nothing painted over them. For
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
 // each, naming the control and its text, and counts the table cells and
 // headers it looked at; TestiSulleLinee the captions that
@@ -17,8 +18,7 @@
 // names itself at its top; PosizioniDi and PosizioniCambiate what moved
 // while a screen's figures changed; FuoriCentro a picture drawn off the
 // middle of the place it should sit centred on; FuoriDallaFinestra a window
-// that opens past the game's window; StelleAttaccate a strength bar's stars
-// run into a caption on their line or covered. With
+// that opens past the game's window. With
 // CORVANA_IMPAGINAZIONE_TRACCIA set, every caption and where it is drawn goes
 // to the log.
 #include "platform/ui/Immagine.h"
@@ -573,21 +573,17 @@ inline QRect InchiostroDellaFigura(const QLabel* l, const QWidget* s) {
     return r;
 }
 
-// The strength bars of screen `s` whose stars run into a caption on their
-// line, less than a blank of the caption's font between the caption's text
-// and the stars' ink ("29★★★★": an age and its stars read as one word, a
-// column of stars as part of the column beside it), or whose stars a
-// control painted over them covers (the widest stars under the panel
-// beside their column).
-inline QStringList StelleAttaccate(QWidget* s) {
-    using namespace impaginazione;
+namespace impaginazione {
+
+// The strength bars of screen `s` whose stars run into one of its captions
+// `scritte` on their line, less than a blank of the caption's font between
+// the caption's text and the stars' ink ("29★★★★": an age and its stars
+// read as one word, a column of stars as part of the column beside it), or
+// whose stars a control painted over them covers (the widest stars under
+// the panel beside their column).
+inline QStringList StelleAttaccate(QWidget* s, const std::vector<Scritta>& scritte) {
     QStringList difetti;
-    const QList<QWidget*> tutti = s->findChildren<QWidget*>();
-    std::vector<Scritta> scritte;
-    for (QLabel* l : s->findChildren<QLabel*>()) {
-        const QString testo = TestoMostrato(l);
-        if (Visibile(l, s) && !testo.trimmed().isEmpty()) scritte.push_back({l, testo, BoxTesto(l, testo, s) & AreaVisibile(l, s)});
-    }
+    QList<QWidget*> tutti;  // looked for at the first bar of stars
     for (Immagine* b : s->findChildren<Immagine*>()) {
         if (!Visibile(b, s) || !BarraDiStelle(b) || b->pixmap().isNull()) continue;
         const QRect stelle = InchiostroDellaFigura(b, s);
@@ -604,6 +600,7 @@ inline QStringList StelleAttaccate(QWidget* s) {
                                .arg(bianco);
         }
         // a picture or a filled patch painted over the stars
+        if (tutti.isEmpty()) tutti = s->findChildren<QWidget*>();
         for (QWidget* w : tutti) {
             if (w == b || !Visibile(w, s) || w->isAncestorOf(b) || !DipintoSopra(w, b)) continue;
             const auto* l = qobject_cast<const QLabel*>(w);
@@ -618,10 +615,13 @@ inline QStringList StelleAttaccate(QWidget* s) {
     return difetti;
 }
 
+}  // namespace impaginazione
+
 // Cut or overlapping captions of the visible screen `s`: labels (and the
 // picture controls that show a text), text buttons, table headers and cells
-// (see DifettiTabelle, whose count `conta` adds up), and words set out in
-// columns by blanks. A text shortened with "…" is fine when its tooltip
+// (see DifettiTabelle, whose count `conta` adds up), words set out in
+// columns by blanks, and strength bars' stars run into a caption or covered
+// (StelleAttaccate). A text shortened with "…" is fine when its tooltip
 // holds it whole.
 inline QStringList DifettiImpaginazione(QWidget* s, ConteggioTabelle* conta = nullptr) {
     using namespace impaginazione;
@@ -722,7 +722,7 @@ inline QStringList DifettiImpaginazione(QWidget* s, ConteggioTabelle* conta = nu
         if (larga > b->width())
             difetti << QStringLiteral("cut: %1, text %2 px in %3 px").arg(Descrivi(b, b->text())).arg(larga).arg(b->width());
     }
-    difetti << DifettiTabelle(s, scritte, conta);
+    difetti << DifettiTabelle(s, scritte, conta) << StelleAttaccate(s, scritte);
 
     // Overlaps: two captions (a shadow, the same text one pixel aside, is
     // one caption) drawn over each other or run together, or a caption over

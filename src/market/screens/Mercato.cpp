@@ -11,6 +11,7 @@
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
+#include "squad/Rosa.h"
 #include "stats/FigureStatistiche.h"
 
 #include <QLabel>
@@ -71,9 +72,30 @@ void intestazione(QWidget* padre, std::span<const Titolo> titoli, int y) {
     }
 }
 
-// The header of the lists of players for sale and of the search.
-constexpr Titolo kTitoliAffari[] = {{"Giocatore", 40, 110}, {"Squadra", 170, 430}, {"€", 603, 53},   {"Val", 662, 32},
-                                    {"Stato", 762, 34},     {"Ruo", 800, 40},      {"Età", 842, 26}, {"Stipendio", 870, 70}};
+// A strength's bar at all its stars (the five-star picture whole), after
+// the room of the strength's three figures; what follows a bar on its line
+// stands a gap after its widest stars.
+constexpr int kStellePiene = Tw(LarghezzaMassimaForzaRosa), kCifreForza = 26, kStacco = 6;
+
+// The clubs' rosters: the strength, its bar, the form.
+constexpr int kRosaForza = 226, kRosaBarra = kRosaForza + kCifreForza, kRosaForma = 330;
+static_assert(kRosaBarra + kStellePiene + kStacco <= kRosaForma);
+
+// The lists of players for sale and of the search: the strength, its bar,
+// the form; and their header.
+constexpr int kAffariForza = 662, kAffariBarra = kAffariForza + kCifreForza, kAffariForma = kAffariBarra + kStellePiene + kStacco;
+constexpr Titolo kTitoliAffari[] = {{"Giocatore", 40, 110},
+                                    {"Squadra", 170, 430},
+                                    {"€", 603, 53},
+                                    {"Val", kAffariForza, kCifreForza},
+                                    {"Stato", kAffariForma, 34},
+                                    {"Ruo", kAffariForma + 38, 40},
+                                    {"Età", kAffariForma + 80, 26},
+                                    {"Stipendio", kAffariForma + 108, 70}};
+
+// The own roster, in three columns of six players: the role, then the
+// strength's bar, the next column's name a gap after its widest stars.
+constexpr int kPropriBarra = 240, kColonnaPropri = kPropriBarra + kStellePiene + kStacco;
 
 // One flag centred in the place of two, or both side by side.
 void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
@@ -85,11 +107,12 @@ void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int 
     }
 }
 
-// The strength bar: empty up to 700, four twips a point above.
+// The strength bar: empty up to 700, four twips a point above, all its
+// stars at the most (as the squad's grid's).
 void barra(QWidget* padre, double forza, int x, int y) {
     auto* b = icona(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
     BarraTagliata(b);
-    b->resize(Tw(static_cast<int>((std::max(forza, 700.0) - 700) * 4)), 13);
+    b->resize(Tw(LarghezzaForzaRosa(forza)), 13);
 }
 
 void specialita(QWidget* padre, const QString& spec, int x, int y) {
@@ -162,8 +185,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Collega(SSCommand2, &Immagine::cliccato, this, &Mercato::SSCommand2_Click);
     constexpr Titolo kTitoliRosa[] = {{"Roster Squadra", 40, 110},
                                       {"€", 150, 55},
-                                      {"Val", 226, 32},
-                                      {"Stato", 330, 34},
+                                      {"Val", kRosaForza, kCifreForza},
+                                      {"Stato", kRosaForma, 34},
                                       {"Ruo", 366, 40},
                                       {"Età", 406, 26},
                                       {"PG", 470, 26},
@@ -359,9 +382,9 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             if (!g.dataInfortunio.vuoto())
                 icona(lista, QStringLiteral("GRAPHICS\\Form\\Inf.gif"), QRect(208, y + 2, 16, 16),
                       QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
-            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(226, y, 32, kAltezza));
-            barra(lista, g.forza, 260, y);
-            testo(lista, QString::number(g.forma), QRect(330, y, 34, kAltezza));
+            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(kRosaForza, y, kCifreForza, kAltezza));
+            barra(lista, g.forza, kRosaBarra, y);
+            testo(lista, QString::number(g.forma), QRect(kRosaForma, y, 34, kAltezza));
             testo(lista, g.ruolo, QRect(366, y, 40, kAltezza));
             testo(lista, QString::number(g.eta), QRect(406, y, 26, kAltezza));
             specialita(lista, g.spec, 434, y);
@@ -381,16 +404,16 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 432, kAltezza));
             Collega(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
             r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
-            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(662, y, 32, kAltezza));
-            barra(lista, g.forza, 696, y);
-            testo(lista, QString::number(g.forma), QRect(762, y, 34, kAltezza));
-            testo(lista, g.ruolo, QRect(800, y, 40, kAltezza));
-            testo(lista, QString::number(g.eta), QRect(842, y, 26, kAltezza));
-            testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(870, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(kAffariForza, y, kCifreForza, kAltezza));
+            barra(lista, g.forza, kAffariBarra, y);
+            testo(lista, QString::number(g.forma), QRect(kAffariForma, y, 34, kAltezza));
+            testo(lista, g.ruolo, QRect(kAffariForma + 38, y, 40, kAltezza));
+            testo(lista, QString::number(g.eta), QRect(kAffariForma + 80, y, 26, kAltezza));
+            testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(kAffariForma + 108, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)
-                r.FlagScambio = icona(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(946, y + 2, 16, 16),
+                r.FlagScambio = icona(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(kAffariForma + 184, y + 2, 16, 16),
                                       QStringLiteral("Giocatore cedibile senza scambio"));
-            specialita(lista, g.spec, 966, y);
+            specialita(lista, g.spec, kAffariForma + 204, y);
         }
         ui.push_back(r);
     }
@@ -406,11 +429,11 @@ void Mercato::caricaPropri() {
     delete pnlPropri;
     pnlPropri = new QWidget(this);
     pnlPropri->setObjectName(QStringLiteral("SSPanel1"));
-    pnlPropri->setGeometry(20, 446, 920, 120);
+    pnlPropri->setGeometry(20, 446, 3 * kColonnaPropri, 120);
     Propri.clear();
     for (int k = 0; k < static_cast<int>(propri_.size()) && k < 18; ++k) {
         const RigaPropria& g = propri_[static_cast<size_t>(k)];
-        const int x = (k / 6) * 310;
+        const int x = (k / 6) * kColonnaPropri;
         const int y = (k % 6) * 20;
         RigaPropriaUi r;
         r.id = g.id;
@@ -424,7 +447,7 @@ void Mercato::caricaPropri() {
         r.Costo = testo(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
         r.Lock = icona(pnlPropri, ImmagineStato(g.blocco), QRect(x + 178, y + 2, 16, 16), DidascaliaStato(g.blocco));
         testo(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));
-        barra(pnlPropri, g.forza, x + 240, y);
+        barra(pnlPropri, g.forza, x + kPropriBarra, y);
         Propri.push_back(r);
     }
     pnlPropri->show();

@@ -233,12 +233,30 @@ void Rosa::creaRiga(int r) {
     }
 }
 
+// A name under its shirt, centred on it, at most kNomeCampo wide, inside
+// the court and a gap clear of the widest stars of another place whose bar
+// stands on the name's line (the fourth place's beside the third's name),
+// those stars centred in their place's span (BarraQuintetto): half its
+// width.
+constexpr int kLarghezzaCampo = 5785, kNomeCampo = 1700, kStaccoStelle = 60;
+constexpr int MetaNomeCampo(const PostoCampo5& p) {
+    const int centro = p.jl + 180;
+    int meta = std::min({kNomeCampo / 2, centro, kLarghezzaCampo - centro});
+    for (const PostoCampo5& q : kPosti) {
+        if (&q == &p || q.bt + 195 <= p.mt || p.mt + 240 <= q.bt) continue;  // another line
+        const int stelle = q.bl + LarghezzaPostoCampo / 2;
+        const int distanza = centro < stelle ? stelle - centro : centro - stelle;
+        meta = std::min(meta, distanza - (LarghezzaMassimaForzaRosa + 1) / 2 - kStaccoStelle);
+    }
+    return meta;
+}
+
 void Rosa::creaCampo() {
     pnlCampo = new QWidget(this);
     pnlCampo->setObjectName(QStringLiteral("pnlCampo"));
     // under the club's name, at the right-hand block's left
-    pnlCampo->setGeometry(TwRect(kDestra, 1200, 5785, 5250));
-    Image2 = Figura(pnlCampo, QStringLiteral("Image2"), 0, 0, 5785, 3630);
+    pnlCampo->setGeometry(TwRect(kDestra, 1200, kLarghezzaCampo, 5250));
+    Image2 = Figura(pnlCampo, QStringLiteral("Image2"), 0, 0, kLarghezzaCampo, 3630);
     Image2->impostaImmagine(QStringLiteral("Graphics\\Form\\Campo.gif"));
     for (int k = 0; k < 5; ++k) {
         const PostoCampo5& c = kPosti[k];
@@ -248,8 +266,9 @@ void Rosa::creaCampo() {
         p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, c.nl, c.nt, c.nw, 240);
         p.Numero->setAlignment(Qt::AlignCenter);
         p.Numero->setFont(QFont(QStringLiteral("Comic Sans MS"), 7, QFont::Bold));
-        // inside the court, a long name cut at its end (whole in its tooltip)
-        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, std::clamp(c.jl + 180 - 850, 0, 5785 - 1700), c.mt, 1700, 240);
+        // a long name cut at its end (whole in its tooltip)
+        const int meta = MetaNomeCampo(c);
+        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, c.jl + 180 - meta, c.mt, 2 * meta, 240);
         p.NomeH->setAlignment(Qt::AlignCenter);
         p.ForzaImgH = Barra(pnlCampo, QStringLiteral("ForzaImgH_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), c.bl, c.bt, 195);
         p.Flag = Figura(pnlCampo, QStringLiteral("FlagQui_%1").arg(10 + k + 1), c.fl, c.ft, 240, 240);
@@ -281,7 +300,7 @@ void Rosa::creaCampo() {
 void Rosa::creaTattica() {
     BoxTattica = new QWidget(pnlCampo);
     BoxTattica->setObjectName(QStringLiteral("BoxTattica"));
-    BoxTattica->setGeometry(TwRect(0, 4140, 5785, 1110));
+    BoxTattica->setGeometry(TwRect(0, 4140, kLarghezzaCampo, 1110));
     // Positions inside the box: the court panel's minus its top.
     constexpr int dy = 4140;
     ChkTrePunti = Figura(BoxTattica, QStringLiteral("ChkTrePunti"), 240, 4215 - dy, 240, 240);

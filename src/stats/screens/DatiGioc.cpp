@@ -13,6 +13,8 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableWidget>
+#include <numeric>
+#include <vector>
 
 namespace corvana {
 
@@ -26,6 +28,28 @@ QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
     return p;
 }
 
+// The strength, form and skills panel, at the right of the header: the
+// skills in two columns of four, each a caption, its figure (four figures
+// at the most, bold) and its bar. Every bar, at its widest (all its
+// stars), starts a gap after its figure and ends a gap before what follows
+// it on its line (the form, the right-hand column) and inside the panel; the
+// card is as wide as the panel needs.
+constexpr int kMargine = 60;                                              // the panel's inner margin
+constexpr int kStacco = 90;                                               // wider than a blank
+constexpr int kDidascalia = 960, kCifra = 450;                            // "Resistenza"; "1824" in bold
+constexpr int kBarraAbilita = kDidascalia + kCifra + kStacco;             // from its column's left
+constexpr int kColonna = kBarraAbilita + LarghezzaStellePiene + kStacco;  // from a column's left to the next one's
+constexpr int kPannello = kMargine + 2 * kColonna - kStacco + kMargine;   // the panel's width
+constexpr int kSinistraPannello = 4980;
+constexpr int kLarghezza = kSinistraPannello + kPannello + 120;
+// the strength's bar on the first line, before the form over the right-hand column
+constexpr int kBarraForza = 1080;
+static_assert(kBarraForza + LarghezzaStellePiene + kStacco <= kMargine + kColonna);
+// The career's table and its arrows across the card, the club's column
+// taking what the figures and the table's frame leave.
+constexpr int kTabella = kLarghezza - 675, kFrecce = kLarghezza - 465;
+const std::vector<int> kColonneCarriera{38, 26, 34, 38, 38, 38, 31, 31, 30, 34, 34};
+
 const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Competizioni\\Blank_F8.gif",
                           "Graphics\\Competizioni\\Blank_Sup.gif", "Graphics\\Competizioni\\Blank_F4.gif",
                           "Graphics\\Competizioni\\Blank_CB.gif",  "Graphics\\Competizioni\\Blank_UL.gif",
@@ -35,9 +59,9 @@ const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Co
 
 DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
-    PreparaScheda(this, "DatiGioc", 9015, 6615);
+    PreparaScheda(this, "DatiGioc", kLarghezza, 6615);
 
-    Image1 = ChiusuraScheda(this, 8685);
+    Image1 = ChiusuraScheda(this, kLarghezza - 330);
 
     // Header: photo, name and flags, class, birth country, build, role and age, salary, loan.
     QWidget* SSPanel2 = pannello(this, 120, 480, 4755, 2400);
@@ -66,25 +90,25 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     lblPrestito = EtichettaScheda(SSPanel2, {}, 420, 2040, 4300);
 
     // Strength, form and the eight attributes.
-    QWidget* SSPanel1 = pannello(this, 4980, 480, 3915, 2400);
-    EtichettaScheda(SSPanel1, QStringLiteral("Forza"), 60, 120, 540, true);
+    QWidget* SSPanel1 = pannello(this, kSinistraPannello, 480, kPannello, 2400);
+    EtichettaScheda(SSPanel1, QStringLiteral("Forza"), kMargine, 120, 540, true);
     Forza = EtichettaScheda(SSPanel1, {}, 660, 120, 420);
     ForzaImg = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-    ForzaImg->move(Tw(1080), Tw(150));
+    ForzaImg->move(Tw(kBarraForza), Tw(150));
     ForzaImg->setFixedHeight(Tw(195));
-    EtichettaScheda(SSPanel1, QStringLiteral("Forma"), 2160, 120, 600, true);
-    Forma = EtichettaScheda(SSPanel1, {}, 2820, 120, 360);
-    BarraStato = ImmagineScheda(SSPanel1, "BarraStato", 3180, 150, 570, 180);
+    const int destra = kMargine + kColonna;
+    EtichettaScheda(SSPanel1, QStringLiteral("Forma"), destra, 120, 600, true);
+    Forma = EtichettaScheda(SSPanel1, {}, destra + 660, 120, 360);
+    BarraStato = ImmagineScheda(SSPanel1, "BarraStato", destra + 1020, 150, 570, 180);
     BarraStato->setStyleSheet(QStringLiteral("background: rgb(0,160,0);"));
     BarraStato->hide();
     for (size_t k = 0; k < 8; ++k) {
-        const int left = k % 2 == 0 ? 60 : 1960;
+        const int left = k % 2 == 0 ? kMargine : destra;
         const int top = 480 + 330 * static_cast<int>(k / 2);
-        // a four-figure attribute whole before its stars
-        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, 960);
-        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + 960, top, 450, true);
+        EtichettaScheda(SSPanel1, QString::fromUtf8(AttributiScheda()[k].Didascalia), left, top, kDidascalia);
+        lblStat[k] = EtichettaScheda(SSPanel1, {}, left + kDidascalia, top, kCifra, true);
         imgStat[k] = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
-        imgStat[k]->move(Tw(left + 1410), Tw(top + 30));
+        imgStat[k]->move(Tw(left + kBarraAbilita), Tw(top + 30));
         imgStat[k]->setFixedHeight(Tw(195));
     }
     ImgInf = ImmagineScheda(SSPanel1, "ImgInf", 60, 2040, 240, 240);
@@ -96,10 +120,11 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
 
     // Career and trophies.
     // two-figure assists and rebounds a game whole
-    Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"},
-                            {38, 180, 26, 34, 38, 38, 38, 31, 31, 30, 34, 34});
+    std::vector<int> colonne = kColonneCarriera;
+    colonne.insert(colonne.begin() + 1, Tw(kTabella) - std::accumulate(colonne.begin(), colonne.end(), 4));
+    Carriera = NuovaTabella(this, {"Anno", "Squadra", "Pg", "Pts", "T2", "T3", "Tl", "A", "Ri", "Pr", "Val", "Min"}, colonne);
     Carriera->setObjectName(QStringLiteral("Carriera"));
-    Carriera->setGeometry(TwRect(120, 3000, 8340, 2700));
+    Carriera->setGeometry(TwRect(120, 3000, kTabella, 2700));
     Carriera->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Carriera->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // ten rows of their own height, every one in view
@@ -107,8 +132,8 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     Carriera->verticalHeader()->setMinimumSectionSize(Tw(240));
     Carriera->verticalHeader()->setDefaultSectionSize(Tw(240));
     Carriera->setRowCount(10);
-    Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(8550, 3000, 390, 435));
-    Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(8550, 5265, 390, 435));
+    Image2 = NuovoPulsante(this, "Image2", "Scroll_verde_alto.gif", TwRect(kFrecce, 3000, 390, 435));
+    Image3 = NuovoPulsante(this, "Image3", "Scroll_verde_basso.gif", TwRect(kFrecce, 5265, 390, 435));
     Collega(Image2, &Immagine::cliccato, this, &DatiGioc::Su);
     Collega(Image3, &Immagine::cliccato, this, &DatiGioc::Giu);
     RotellaPerFrecce(Image2, Image3, this, Carriera->geometry(), [this](int n) { Scorri(n); });

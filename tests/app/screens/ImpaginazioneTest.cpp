@@ -25,8 +25,8 @@
 // grows, every tooltip reads dark on its plate, a cut caption's shown
 // when the mouse rests on it (see support/Suggerimenti.h), after a group
 // picker too, every strength bar shows its stars cut to its width, not
-// squeezed into it (the squad's apart from the captions beside them and
-// under nothing), and the mouse wheel scrolls every list that scrolls by
+// squeezed into it, apart from the captions beside it and under nothing,
+// and the mouse wheel scrolls every list that scrolls by
 // whole rows, over its bar and over its rows, and turns every list paged by
 // arrows.
 //
@@ -60,6 +60,7 @@
 #include "club/screens/Merchandising.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Profilo.h"
 #include "engine/Partita.h"
 #include "engine/screens/Gara.h"
 #include "eurocups/screens/CoppeEuro.h"
@@ -87,6 +88,8 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
+#include "platform/files/Percorsi.h"
+#include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "prematch/screens/Amichevoli.h"
 #include "season/FineStagione.h"
@@ -165,13 +168,6 @@ SchermoDaLeggere ConViste(SchermoDaLeggere r, Viste v) {
 // Row `r`, whose strength bars stretch their stars to their widths.
 SchermoDaLeggere ConBarreStirate(SchermoDaLeggere r) {
     r.barreStirate = true;
-    return r;
-}
-
-// Row `r`, whose strength bars' stars stand apart from the captions on
-// their line and under nothing painted over them (test::StelleAttaccate).
-SchermoDaLeggere ConStelleApparte(SchermoDaLeggere r) {
-    r.controlli = test::StelleAttaccate;
     return r;
 }
 
@@ -304,11 +300,9 @@ const std::vector<SchermoDaLeggere>& Schermi() {
     using F = Quando;
     static const std::vector<SchermoDaLeggere> s{
         // the squad
-        ConStelleApparte({"Rosa", F::FineStagione, {{"ModoRosa", 0}}}),
-        ConStelleApparte(
-            {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"}),
-        ConStelleApparte(
-            {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"}),
+        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}},
+        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"},
+        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"},
         {"Numeri", F::FineStagione},
         {"Infortuni", F::FineStagione},
         {"Schemi", F::FineStagione},
@@ -770,6 +764,15 @@ constexpr double kTVCampionato = 80, kTVPlayoff = 160, kTVCoppe = 200;
 constexpr double kTecnicoContratto = 200, kTecnicoVittoria = 10;
 constexpr int kStelleStaff = 5;
 
+// The highest strength a player reaches: a strength bar at all its stars.
+constexpr double kForzaPiuAlta = 989;
+
+// A build at which a player of the highest strength has a skill of each
+// column of his card (passing on the left, rebounds on the right) drawn at
+// all the stars of its bar, and at four figures: a playmaker and guard of
+// forty, 230 cm and 125 kg, a passer.
+const DatiProfilo kStelleDelleAbilita{QStringLiteral("PM/G"), 40, 230, 125, QStringLiteral("A"), kForzaPiuAlta};
+
 // The widest a player's points, valuation, rebounds and assists a game
 // reach: two figures.
 constexpr double kMediaPiuLarga = 22.2;
@@ -832,8 +835,11 @@ std::vector<CifraLarga>& CifreLarghe() {
 // with the user's club is the widest a player has (as PartitaPiuLarga's).
 // Every game played has a score of three figures, each side a hundred
 // points more (every margin, and so every standing, as it was); the
-// transfer-listed best player has the highest strength a player reaches,
-// his price five figures of thousands.
+// transfer-listed best player and the first of every club have the highest
+// strength a player reaches, at all the stars of a strength bar, the
+// listed one's price five figures of thousands; the user's first player has
+// the build that draws two of his skills, one in each column of his card,
+// at all the stars of their bars and at four figures (kStelleDelleAbilita).
 //
 // The money (the club's, the ledger's and the merchandising's apart,
 // SoldiPiuLarghi): every player of the user's club and the first of every
@@ -864,11 +870,23 @@ void CifrePiuLarghe(const QString& cartella) {
                        "GROUP BY Id)")
             .arg(tab("Giocatori_Carriera_"), primi));
     db.exec(QStringLiteral("UPDATE %1 SET PF = PF + 100, PS = PS + 100 WHERE PF <> 0 OR PS <> 0").arg(tab("Calendario_")));
-    db.exec(QStringLiteral("UPDATE %1 SET Forza = 989 WHERE Id = (SELECT Id FROM %1 WHERE Mercato = 1 ORDER BY Forza DESC, Id LIMIT 1)")
-                .arg(tab("Giocatori_")));
+    db.exec(QStringLiteral("UPDATE %1 SET Forza = ?1 WHERE Id IN %2 OR Id = (SELECT Id FROM %1 WHERE Mercato = 1 ORDER BY Forza DESC, "
+                           "Id LIMIT 1)")
+                .arg(tab("Giocatori_"), primi),
+            {kForzaPiuAlta});
+    db.exec(QStringLiteral("UPDATE %1 SET Ruolo = ?, Eta = ?, cm = ?, kg = ?, spec = ? WHERE Id = (SELECT Id FROM %1 WHERE Squadra = ? "
+                           "ORDER BY Posiz, Id LIMIT 1)")
+                .arg(tab("Giocatori_")),
+            {kStelleDelleAbilita.ruolo, kStelleDelleAbilita.eta, kStelleDelleAbilita.cm, kStelleDelleAbilita.kg, kStelleDelleAbilita.spec,
+             kClub});
     std::vector<CifraLarga>& cifre = CifreLarghe();
     cifre.clear();
     cifre.push_back({QStringLiteral("the widest averages of a season"), {}, {FormatoNumero(kMediaPiuLarga, 1)}, 240});
+    const ValoriAttributi abilita = CalcolaProfilo(kStelleDelleAbilita);
+    cifre.push_back({QStringLiteral("the skills at four figures and all their stars"),
+                     {QStringLiteral("DatiGioc")},
+                     {QString::number(abilita[0]), QString::number(abilita[5])},
+                     2});
 
     // the players' contracts
     db.exec(QStringLiteral("UPDATE %1 SET Stipendio = ? WHERE Id IN %2 OR Squadra = ?").arg(tab("Giocatori_"), primi),
@@ -1050,6 +1068,17 @@ void ContaCifreLarghe(QWidget* s, const QString& nome, std::map<QString, int>& v
     }
 }
 
+// The strength bars of screen `s` cut to their widths that show all their
+// stars: the whole picture drawn.
+int StellePiene(QWidget* s) {
+    int n = 0;
+    for (Immagine* b : s->findChildren<Immagine*>()) {
+        if (!test::impaginazione::Visibile(b, s) || !test::BarraDiStelle(b) || b->pixmap().isNull() || b->hasScaledContents()) continue;
+        n += (test::DoveDisegnata(b, s) & test::impaginazione::AreaVisibile(b, s)).width() >= b->pixmap().width();
+    }
+    return n;
+}
+
 // The live match `p` at the end of its widest game, each figure at the
 // most figures the engine gives it: every player of both sides 40 minutes,
 // five fouls, two steals, two turnovers and two fouls drawn; the first four
@@ -1090,6 +1119,7 @@ public:
     std::map<QString, QStringList> difetti;
     test::ConteggioTabelle tabelle;      // the table cells and headers looked at, in every view
     std::map<QString, int> cifreLarghe;  // the widest figures seen, by kind (CifreLarghe()), in every view
+    std::map<QString, int> stellePiene;  // the strength bars seen at all their stars, by the table's name, in every view
     void cammina();
 
 private:
@@ -1123,6 +1153,7 @@ void Percorso::guarda(const SchermoDaLeggere& r, QWidget* s, const QString& vist
     QStringList d = Difetti(s, desk_, r, &tabelle);
     std::map<QString, int> larghe;
     ContaCifreLarghe(s, QLatin1String(r.nome), larghe);
+    stellePiene[QLatin1String(r.nome)] += StellePiene(s);
     for (const auto& [cosa, n] : larghe) {
         cifreLarghe[cosa] += n;
         if (n && qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) qInfo("%s: %d of %s", qPrintable(nome), n, qPrintable(cosa));
@@ -1460,9 +1491,18 @@ TEST(ImpaginazioneFiglio, EveryScreenOfTheTable) {
     EXPECT_GE(p.tabelle.intestazioni, 780) << "table headers looked at";
     for (const CifraLarga& k : CifreLarghe())
         EXPECT_GE(p.cifreLarghe[k.cosa], k.soglia) << "seen at their widest: " << k.cosa.toStdString();
+    // the strength bars at all their stars, screen by screen (52 on eight
+    // screens when these floors were set): a screen no longer shown with
+    // its widest stars fails here
+    const std::map<QString, int> stellePiene{
+        {QStringLiteral("Carriera"), 1}, {QStringLiteral("Cerca"), 10},   {QStringLiteral("Contratti"), 1}, {QStringLiteral("DatiGioc"), 3},
+        {QStringLiteral("DatiTeam"), 1}, {QStringLiteral("Mercato"), 25}, {QStringLiteral("Offerte"), 1},   {QStringLiteral("Rosa"), 3}};
+    for (const auto& [nome, soglia] : stellePiene)
+        EXPECT_GE(p.stellePiene[nome], soglia) << "strength bars at all their stars on " << nome.toStdString();
     if (qEnvironmentVariableIsSet("CORVANA_IMPAGINAZIONE_TRACCIA")) {
         qInfo("table cells %d, headers %d", p.tabelle.celle, p.tabelle.intestazioni);
         for (const auto& [cosa, n] : p.cifreLarghe) qInfo("%s: %d", qPrintable(cosa), n);
+        for (const auto& [nome, n] : p.stellePiene) qInfo("bars at all their stars on %s: %d", qPrintable(nome), n);
     }
 }
 
@@ -1547,6 +1587,21 @@ void ColonnaDiScritte(QWidget* s, const QString& titolo, Qt::Alignment versoTito
     }
 }
 
+// A strength bar at all its stars at `x`, `y` of `s`, as the game draws it:
+// the five-star picture of the built game (whatever game folder an earlier
+// test of the program left set, often one without pictures), cut to its
+// width.
+void BarraPiena(QWidget* s, int x, int y) {
+    const QString prima = PercorsoGioco();
+    ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
+    auto* b = new Immagine(s);
+    BarraTagliata(b);
+    b->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Forza50.gif"));
+    b->setGeometry(x, y, b->pixmap().width(), 13);
+    if (!prima.isEmpty()) ImpostaPercorsoGioco(prima);
+    ASSERT_FALSE(b->pixmap().isNull()) << "the built game's strength bar";
+}
+
 const TabellaDaControllare kTabelleDaControllare[] = {
     {"UnaCifraPiuLargaDellaSuaColonna", "cell cut",
      [](QWidget* s, bool difetto) {
@@ -1596,6 +1651,26 @@ const TabellaDaControllare kTabelleDaControllare[] = {
          auto* l = new QLabel(QStringLiteral("Corvana 2008"), s);
          l->setGeometry(30, difetto ? 30 : 46, 300, 32);
          l->setStyleSheet(QStringLiteral("color: white; font-size: 26px; font-weight: bold;"));
+     },
+     false},
+    {"StelleAttaccateAllaCifra", "stars run into a caption",
+     [](QWidget* s, bool difetto) {
+         // a skill's four figures in bold, then its stars: right after them, or a gap after them
+         auto* cifra = new QLabel(QStringLiteral("1824"), s);
+         QFont grassetto = cifra->font();
+         grassetto.setBold(true);
+         cifra->setFont(grassetto);
+         cifra->setGeometry(10, 10, 60, 18);
+         BarraPiena(s, 10 + QFontMetrics(grassetto).horizontalAdvance(cifra->text()) + (difetto ? 0 : 8), 12);
+     },
+     false},
+    {"StelleCoperte", "stars covered",
+     [](QWidget* s, bool difetto) {
+         // the panel beside the stars' column over their widest end, or clear of it
+         BarraPiena(s, 10, 12);
+         auto* pannello = new QWidget(s);
+         pannello->setAutoFillBackground(true);
+         pannello->setGeometry(difetto ? 70 : 90, 4, 120, 40);
      },
      false},
 };

@@ -679,7 +679,7 @@ TEST_F(SchermiNazionali, TheNationalSquadsCourtNumbersNoShirtAndItsListKeepsItsC
         if (p.occupato && NumeroMaglia(p.id) > 0) delClub << p.nome;
     ASSERT_FALSE(delClub.isEmpty());
     for (const Rosa::Posto& p : rosa->Posti) EXPECT_EQ(p.Numero->text(), QString()) << p.NomeH->text().toStdString();
-    const QStringList difetti = test::DifettiImpaginazione(rosa) + test::StelleAttaccate(rosa);
+    const QStringList difetti = test::DifettiImpaginazione(rosa);
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     test::Clicca(rosa->SSCommand10);
     EXPECT_EQ(frame->desk()->findChild<Rosa*>(QStringLiteral("Rosa")), nullptr);

@@ -133,7 +133,8 @@ TEST_F(RosaSchermo, CourtBarsAndAPlaceWithoutAStarter) {
     struct Caso {
         int larghezza, left;
     };
-    const Caso casi[]{{0, 4095 + 500}, {600, 2175 + 200}, {1000, 4455}, {1160, 3128 - 80}};
+    const Caso casi[]{
+        {0, 4095 + 500}, {600, 2175 + 200}, {1000, 4455}, {LarghezzaMassimaForzaRosa, 3128 - 32}};  // all the stars at the most
     for (int k = 0; k < 4; ++k) {
         const Rosa::Posto& p = r->Posti[static_cast<size_t>(k)];
         EXPECT_EQ(p.ForzaImgH->width(), Tw(casi[k].larghezza)) << k;
@@ -285,9 +286,27 @@ TEST_F(RosaSchermo, TheListsColumnsStandApartAtTheWidestStarsAndAges) {
             EXPECT_EQ(w.ForzaImg->width(), Tw(LarghezzaMassimaForzaRosa));
             EXPECT_FALSE(w.ForzaImg->pixmap().isNull());
         }
-        const QStringList difetti = test::DifettiImpaginazione(r) + test::StelleAttaccate(r);
+        const QStringList difetti = test::DifettiImpaginazione(r);
         EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     }
+}
+
+// The court at the widest stars and names: the five strong enough for all
+// the bar's stars, each named longer than his place holds (cut at its end,
+// whole in its tooltip); every name stands clear of the stars of the places
+// beside it on its line (the fourth place's beside the third's name), and
+// nothing is painted over the stars.
+TEST_F(RosaSchermo, TheCourtsNamesStandClearOfTheWidestStarsBesideThem) {
+    test::CollegaGrafica(f.cartella());
+    f.sav().exec("UPDATE Giocatori_7 SET Forza = 990, Cognome = 'Gudmundsson Berga', Nome = 'Kris' WHERE Squadra = 3");
+    Rosa* r = apri(0);
+    ASSERT_NE(r, nullptr);
+    for (const Rosa::Posto& p : r->Posti) {
+        EXPECT_EQ(p.ForzaImgH->width(), Tw(LarghezzaMassimaForzaRosa)) << p.NomeH->toolTip().toStdString();
+        EXPECT_TRUE(p.NomeH->text().endsWith(QChar(0x2026))) << p.NomeH->text().toStdString();
+    }
+    const QStringList difetti = test::DifettiImpaginazione(r);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
 }
 
 TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
