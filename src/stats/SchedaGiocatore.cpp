@@ -140,7 +140,7 @@ TestataGiocatore CaricaTestataGiocatore(int id) {
     if (const auto d = Data::daIso(c[QStringLiteral("DATAINF")].toString()))
         t.Infortunio = QStringLiteral("attualmente infortunato (rientro previsto ") + d->testo() + u')';
     t.Forza = static_cast<int>(c[QStringLiteral("Forza")].toLong());
-    t.LarghezzaForza = std::clamp(4 * (t.Forza - 700), 0, LarghezzaStellePiene);
+    t.LarghezzaForza = LarghezzaForzaRosa(t.Forza);
     t.Forma = static_cast<int>(c[QStringLiteral("Forma")].toLong());
     t.LarghezzaForma = t.Forma > 0 ? 570 * t.Forma / 100 : 0;
     t.Attributi = CalcolaProfiloGiocatore(id);

@@ -6,9 +6,8 @@
 // run stops there, named, at the test's own timeout.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
+#include <unistd.h>
 
 namespace prova {
 
@@ -20,10 +19,11 @@ TEST(Stato, NonTrovaSegni) { EXPECT_FALSE(segno) << "a test run before this one 
 
 TEST(Stato, FallisceSeRichiesto) { EXPECT_EQ(std::getenv("CORVANA_PROVA_FALLISCI"), nullptr) << "asked to fail"; }
 
-// Until its program is stopped.
+// Until its program is stopped: it waits for a signal, and the one that
+// comes is the watchdog's.
 TEST(Stato, SiFermaSeRichiesto) {
     if (std::getenv("CORVANA_PROVA_FERMATI"))
-        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+        for (;;) pause();
 }
 
 TEST(Stato, DopoLaFermata) { SUCCEED(); }
