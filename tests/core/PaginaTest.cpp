@@ -6,6 +6,10 @@
 // its prefix: "Desk/AltoDopoIlClic.*"; a test CMake adds by its name). A
 // file, a function or a test renamed or gone shows here by the page's word
 // for it. The page's notes to its editors (<!-- … -->) are not read.
+//
+// The tests are read from the sources, not from CTest's listing: CTest
+// lists a program's tests only once the program is built, and this test
+// runs in a build of its own program alone.
 #include "support/Supporto.h"
 
 #include <QDirIterator>
@@ -53,14 +57,18 @@ struct Albero {
         const QRegularExpression gtest(QStringLiteral(R"(\bTEST(?:_F|_P)?\(\s*(\w+),\s*(\w+)\s*\))"));
         const QRegularExpression istanza(QStringLiteral(R"(\bINSTANTIATE_TEST_SUITE_P\(\s*(\w+),\s*(\w+)\s*,)"));
         const QRegularExpression ctest(QStringLiteral(R"(\badd_test\(\s*(?:NAME\s+)?(\w+)\.([\w@${}]+))"));
+        // this file names in its words what the page names: only its tests count
+        const QString questo = u'/' + QFileInfo(QStringLiteral(__FILE__)).fileName();
         for (const QString& p : percorsi) {
             const QString t = Leggi(p);
             const int n = static_cast<int>(file.size());
             file << p.mid(radice.size());
-            testi << t;
-            testo += t;
-            for (auto m = parola.globalMatch(t); m.hasNext();) parole.insert(m.next().captured());
-            for (auto m = dichiarato.globalMatch(t); m.hasNext();) tipi[m.next().captured(1)].insert(n);
+            testi << (p.endsWith(questo) ? QString() : t);
+            if (!p.endsWith(questo)) {
+                testo += t;
+                for (auto m = parola.globalMatch(t); m.hasNext();) parole.insert(m.next().captured());
+                for (auto m = dichiarato.globalMatch(t); m.hasNext();) tipi[m.next().captured(1)].insert(n);
+            }
             for (auto m = gtest.globalMatch(t); m.hasNext();) {
                 const auto g = m.next();
                 suite.insert(g.captured(1));
