@@ -230,7 +230,11 @@ const DefTabella& TabellaUtenti() {
 
 const std::vector<DefTabella>& TabelleCarriera() {
     static const std::vector<DefTabella> v{
-        // players and their statistics
+        // players and their statistics: every player of the world (club,
+        // role, strength, form, contract, the season's figures in league and
+        // national games, place in the line-up: Posiz), his season in the
+        // European cups, a row a match for the user's players, and the
+        // seasons archived at each season's end
         {"Giocatori_", colGiocatori(), idxGiocatoriCarriera, "GIOCATORI_BASE"},
         {"Giocatori_Coppe_", colGiocatoriCoppe(), idxGiocatoriCoppe, "GIOCATORI_COPPE_BASE"},
         {"Giocatori_Carriera_", colGiocatoriCoppe() + Colonne{{"Anno", I}, {"Serie", T}, {"Giornata", I}}, {}, {}},
@@ -238,14 +242,21 @@ const std::vector<DefTabella>& TabelleCarriera() {
          colGiocatoriCoppe() + Colonne{{"Anno", I}, {"Serie", T}, {"Team", I}, {"Progr", I}},
          idxGiocatoriStorico,
          {}},
-        // clubs, calendar and competitions
+        // clubs, calendar and competitions: every club (league in Serie,
+        // money in Soldi, arena and prices, the season's standings figures);
+        // every game of the season, all competitions (PF and PS 0 until it is
+        // played); the play-off series, the European cups' entrants, the
+        // roll of honour, the clubs' archived seasons
         {"Squadre_", colSquadre(), idxSquadre, "SQUADRE_BASE"},
         {"Calendario_", colCalendario(), idxCalendario, "CALENDARIO18_BASE"},
         {"Playoff_", colPlayoff, {}, "PLAYOFF_BASE"},
         {"Coppe_", colCoppe, {}, "COPPE_BASE"},
         {"Albo_", colAlbo, {}, "ALBO_BASE"},
         {"Squadre_Storico_", colSquadreStorico, {}, "SQUADRE_STORICO_BASE"},
-        // club business and inbox
+        // club business and inbox: the user's bookings of the season (a row
+        // each, by kind), merchandising, arena works, the open negotiations,
+        // dated figures (the crowds), the contracts on offer, staff, tactics,
+        // the inbox and the transfers made
         {"Finanze_", colFinanze, {}, "FINANZE_BASE"},
         {"Merch_", colMerch, {}, "MERCH_BASE"},
         {"Lavori_", colLavori, {}, "LAVORI_BASE"},
@@ -258,7 +269,11 @@ const std::vector<DefTabella>& TabelleCarriera() {
         {"Tattica_", colTattica, {}, "TATTICA_BASE"},
         {"News_", colNews, idxNews, "NEWS_BASE"},
         {"Trasferimenti_", colTrasferimenti, idxTrasferimenti, "TRASFERIMENTI_BASE"},
-        // settings rows
+        // settings rows by Chiave, among them FINESTAGIONE (the season end's
+        // marker), SQUADRA (the side the user manages in a national
+        // tournament running), ARBITRO and MULTA (today's referees and
+        // nationality fine), SER_V and SER_N (the user's longest runs of wins
+        // and defeats)
         {"Tab_", colTab, idxTab, {}},
     };
     return v;

@@ -130,9 +130,11 @@ QString LuogoPartita(const QString& serie, int idCasa);
 // The user's club's money as the top bar shows it: "n.d." in national mode.
 QString CassaUtente();
 
-// The rebuild: reads the date and the next match, stamps the career's save
-// time, gathers the desk's contents, and decides whether continue-until goes
-// on. Updates ctx().DataCorrente and ctx().SerieCorrente and statoFrame().
+// The rebuild: records the user's current run of wins or defeats when it is
+// his longest (AggiornaSerieRisultati), reads the date and the next match,
+// stamps the career's save time, gathers the desk's contents, and decides
+// whether continue-until goes on. Updates ctx().DataCorrente and
+// ctx().SerieCorrente and statoFrame().
 Pannelli RicostruisciPannelli();
 
 // What the top bar shows of the game's present, read and nothing written

@@ -12,7 +12,8 @@ bool RipristinaTorneoAlCaricamento();
 
 // Once the desk is back: the call-up screen while the user's national team
 // has no players, the calendar screen (whose close ends the tournament)
-// once the final is played.
+// once the final is played. The draw is not shown again: a career stored
+// while it waited comes back with its groups drawn, and its days run.
 void RiapriTorneoNazionale();
 
 }  // namespace corvana

@@ -83,7 +83,11 @@ std::array<QString, 3> VerificaArbitri(Database& db, const QString& serie);
 // with the mark that it is paid (PagaMultaStranieri). The fine and its mark,
 // the line-up and the referees drawn are written in one transaction: when it
 // fails nothing is written (the advance then asks for the fine again) and
-// the screen opened again shows the same crew.
+// the screen opened again shows the same crew. Without windows the screen
+// does not open and the opponent's line-up is not made afresh here: the one
+// way a day played from the screen may differ from the same day without
+// windows (a club that cannot field five starters restored, or given new
+// players: ImpostaFormazione).
 struct DatiPrePartita {
     PannelloSquadra Casa, Ospiti;
     std::array<int, 2> Precedenti{};

@@ -14,8 +14,11 @@
 // under its screen's title, and the floors of what it reached. Then the
 // player goes on from it as he would have.
 //
-// Some windows of a state the sweep cannot reach as the game does; the
-// page (docs/ARCHITECTURE.md, the sweep) says which and why.
+// Two windows of a season are in no row: the registration, which the game
+// asks for only of a squad that needs it, as no row's season does; and the
+// day's progress windows, with nothing to click while the day runs. A window
+// a gesture of the sweep closes is swept again when the game next shows it
+// (spazza() says how).
 #include "core/Contesto.h"
 #include "core/Porte.h"
 #include "frame/screens/MDIMain.h"
