@@ -36,11 +36,12 @@
 //
 // What no write can hold, on some disks:
 // - a disk that keeps no unnamed files (a network disk, a memory stick's
-//   FAT) has the new file made under its new name, and locked and marked
-//   before its first byte: a writer killed between making it and marking
-//   it leaves that empty file for good; a disk that keeps neither unnamed
-//   files nor user extended attributes gives no proof at all, and a killed
-//   writer's new file then stays, for whoever cleans the folder;
+//   FAT), and a system without /proc (through which an unnamed file takes
+//   its name), have the new file made under its new name, then locked and
+//   marked before its first byte: a writer killed between making it and
+//   marking it leaves that empty file for good; a disk that keeps neither
+//   unnamed files nor user extended attributes gives no proof at all, and a
+//   killed writer's new file then stays, for whoever cleans the folder;
 // - a disk that keeps no locks cannot tell a dead writer's new file from a
 //   live one's: a killed writer's new file stays there too;
 // - on a disk without user extended attributes, a file of another's whose
