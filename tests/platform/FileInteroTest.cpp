@@ -2,11 +2,13 @@
 // new bytes are all written: under a limit on the size of the files written
 // (at the first byte, or halfway), and on a small disk the system says is
 // full; and on a disk that takes the bytes but refuses them at the sync or
-// at the closing. The file there before stays byte for byte, nothing is left
-// beside it, and the failure says why; with room again the file is written
-// whole. A writer killed before the new file took the name leaves it
-// behind: the next write of that file removes it, and nothing else, not a
-// file of the same kind of name that the writer did not leave there.
+// at the closing, or refuses any other step. The file there before stays
+// byte for byte, nothing is left beside it, and the failure says why; with
+// room again the file is written whole. A writer killed at any of its steps
+// leaves the file whole; what it leaves beside it the next write of that
+// file removes, and nothing else, not a file of the same kind of name that
+// the writer did not leave there; on every kind of disk, as far as the disk
+// lets it.
 #include "platform/files/FileIntero.h"
 #include "support/DiscoPieno.h"
 #include "support/Processi.h"
@@ -20,7 +22,10 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -48,6 +53,129 @@ EsitoFile scriviAPezzi(const QString& percorso, const QByteArray& byte) {
     FileIntero f(percorso);
     for (qsizetype da = 0; da < byte.size(); da += 4000) f.scrivi(byte.mid(da, 4000));
     return f.conferma();
+}
+
+const char* Nome(PassoFile p) {
+    switch (p) {
+    case PassoFile::Sgombra:
+        return "Sgombra";
+    case PassoFile::CreaSenzaNome:
+        return "CreaSenzaNome";
+    case PassoFile::CreaConNome:
+        return "CreaConNome";
+    case PassoFile::Blocca:
+        return "Blocca";
+    case PassoFile::Segna:
+        return "Segna";
+    case PassoFile::Scrive:
+        return "Scrive";
+    case PassoFile::Permessi:
+        return "Permessi";
+    case PassoFile::Sincronizza:
+        return "Sincronizza";
+    case PassoFile::Chiude:
+        return "Chiude";
+    case PassoFile::Nomina:
+        return "Nomina";
+    case PassoFile::Rinomina:
+        return "Rinomina";
+    case PassoFile::Smarca:
+        return "Smarca";
+    case PassoFile::SincronizzaCartella:
+        return "SincronizzaCartella";
+    }
+    return "?";
+}
+
+// The disks a writer meets, by what they keep of what it needs: unnamed
+// files and user extended attributes (the test's own folder), no attributes
+// (a memory disk, ramfs, mounted for a child process), no unnamed files (the
+// test's own folder, which refuses them as such a disk does, through the
+// writer's seam), neither.
+enum class Disco { Ogni, SenzaSegni, SenzaFileSenzaNome, SenzaNessuno };
+
+std::string Nome(Disco d) {
+    switch (d) {
+    case Disco::Ogni:
+        return "Ogni";
+    case Disco::SenzaSegni:
+        return "SenzaSegni";
+    case Disco::SenzaFileSenzaNome:
+        return "SenzaFileSenzaNome";
+    case Disco::SenzaNessuno:
+        return "SenzaNessuno";
+    }
+    return "?";
+}
+
+bool senzaSegni(Disco d) { return d == Disco::SenzaSegni || d == Disco::SenzaNessuno; }
+bool senzaFileSenzaNome(Disco d) { return d == Disco::SenzaFileSenzaNome || d == Disco::SenzaNessuno; }
+
+// What a writer on `disco` is told at each step, after `prima` (a test's own
+// stop) has seen it.
+ChiamateDisco sul(Disco disco, std::function<void(PassoFile)> prima = {}) {
+    return {[disco, prima](PassoFile p) {
+        if (prima) prima(p);
+        return senzaFileSenzaNome(disco) && p == PassoFile::CreaSenzaNome ? EOPNOTSUPP : 0;
+    }};
+}
+
+// `f`, run on `disco` in the folder `cartella`: for a disk without
+// attributes, in a child process that has a memory disk of that kind
+// mounted there.
+QString suDisco(Disco disco, const QString& cartella, const std::function<QString()>& f) {
+    return senzaSegni(disco) ? test::SuDiscoDelTipo(cartella, "ramfs", f) : f();
+}
+
+// What the disk of the folder `cartella` keeps of what the writer needs to
+// tell its leftovers: unnamed files, user extended attributes, locks.
+struct Tiene {
+    bool senzaNome = false, segni = false, blocchi = false;
+};
+Tiene tieneIlDisco(const QString& cartella) {
+    Tiene t;
+    const QByteArray via = QFile::encodeName(cartella);
+    const int fd = ::open(via.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    t.senzaNome = fd >= 0;
+    if (fd >= 0) ::close(fd);
+    const QByteArray prova = via + "/.prova-del-disco";
+    const int p = ::open(prova.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (p < 0) return t;
+    t.segni = ::fsetxattr(p, "user.corvana.prova", "s", 1, 0) == 0;
+    t.blocchi = ::flock(p, LOCK_EX | LOCK_NB) == 0;
+    ::close(p);
+    ::unlink(prova.constData());
+    return t;
+}
+
+// Why the disk of `cartella` cannot stand for `disco`; empty where it can.
+QString nonPuo(Disco disco, const QString& cartella) {
+    const Tiene t = tieneIlDisco(cartella);
+    if (!t.blocchi) return QStringLiteral("the disk keeps no locks");
+    if (!t.senzaNome) return QStringLiteral("the disk keeps no unnamed files (O_TMPFILE)");
+    if (t.segni == senzaSegni(disco))
+        return t.segni ? QStringLiteral("the memory disk keeps user extended attributes")
+                       : QStringLiteral("the test's folder keeps no user extended attributes");
+    return {};
+}
+
+// The leftover of a writer of `percorso` on `disco` killed between its new
+// file's name and the file's, as a crash or a power cut stops it: its name
+// (empty where it did not die there, or left no single new file).
+QString lasciatoDaUnUcciso(const QString& percorso, const QByteArray& byte, Disco disco = Disco::Ogni) {
+    const QString cartella = QFileInfo(percorso).path();
+    const QStringList prima = elenco(cartella);
+    const test::FiglioFinito ucciso = test::InUnFiglioCheScrive([&](int) {
+        FileIntero f(percorso, sul(disco, [](PassoFile p) {
+                         if (p == PassoFile::Rinomina) ::raise(SIGKILL);
+                     }));
+        f.scrivi(byte);
+        f.conferma();
+    });
+    if (!WIFSIGNALED(ucciso.stato) || WTERMSIG(ucciso.stato) != SIGKILL) return {};
+    QStringList lasciati = elenco(cartella);
+    for (const QString& f : prima) lasciati.removeOne(f);
+    return lasciati.size() == 1 ? lasciati[0] : QString();
 }
 
 // On a disk that takes no byte more, or fills halfway, under a limit on the
@@ -137,61 +265,117 @@ TEST(FileIntero, AnUnconfirmedFileIsDroppedAndALinksFileIsWrittenWithItsPermissi
     EXPECT_EQ(elenco(d.path()), QStringList({QStringLiteral("link.vrn"), QStringLiteral("pref.vrn")}));
 }
 
+// A step of the writer's that a disk on `disco` refuses with `errore`, the
+// file there before or not: how the write ended, whether the writer asked
+// for that step at all, and what it left, the file and the folder, each
+// checked against the file there before, or the new one whole.
+struct Rifiutato {
+    Disco disco;
+    PassoFile passo;
+    int errore;
+    bool vecchio;
+};
+void ControllaRifiuto(const Rifiutato& r, int esito, const char* motivo) {
+    SCOPED_TRACE(std::string(Nome(r.passo)) + ", " + Nome(r.disco) + (r.vecchio ? ", a file before" : ", no file before"));
+    QTemporaryDir d;
+    const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+    if (r.vecchio) {
+        ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+    }
+    const QStringList prima = elenco(d.path());
+    bool chiesto = false;
+    ChiamateDisco disco = sul(r.disco);
+    FileIntero f(percorso, {[&](PassoFile p) {
+                     if (p != r.passo) return disco.prima(p);
+                     chiesto = true;
+                     return r.errore;
+                 }});
+    // the bytes all written, unless a step before them was refused
+    EXPECT_EQ(f.scrivi(kGrande), esito == 0 || r.passo > PassoFile::Scrive);
+    const EsitoFile e = f.conferma();
+    EXPECT_TRUE(chiesto);
+    EXPECT_EQ(e.errore(), esito);
+    EXPECT_EQ(e.motivo(), QString::fromUtf8(motivo));
+    if (esito != 0) {
+        EXPECT_EQ(elenco(d.path()), prima);
+        EXPECT_EQ(leggi(percorso), r.vecchio ? kVecchio : QByteArray("(nessun file)"));
+    } else {
+        EXPECT_EQ(elenco(d.path()), QStringList{QStringLiteral("pref.vrn")});
+        EXPECT_EQ(leggi(percorso), kGrande);
+    }
+    // The disk taking every step again: written whole, nothing beside it.
+    EXPECT_TRUE(ScriviFileIntero(percorso, kPiccolo));
+    EXPECT_EQ(leggi(percorso), kPiccolo);
+    EXPECT_EQ(elenco(d.path()), QStringList{QStringLiteral("pref.vrn")});
+}
+
 // A disk that took every byte, then refuses them where only the sync or
 // the closing finds out: out of room (space promised, not there), out of
 // quota (a network disk tells it at the closing), or failing. The file
 // there before, or none, stays as it was, and the failure is told.
-int erroreDelDisco = 0;
-int sincronizzaRifiutata(int) {
-    errno = erroreDelDisco;
-    return -1;
-}
-int chiudiRifiutata(int fd) {
-    ::close(fd);
-    errno = erroreDelDisco;
-    return -1;
-}
-
 TEST(FileIntero, ASyncOrACloseTheDiskRefusesLeavesTheOldFileWholeAndIsTold) {
     struct Caso {
         const char* nome;
-        ChiamateDisco chiamate;
+        PassoFile passo;
         int errore;
         const char* motivo;
     };
-    const ChiamateDisco sistema = ChiamateDisco::sistema();
     const Caso casi[] = {
-        {"sync, no room", {sincronizzaRifiutata, sistema.chiudi}, ENOSPC, "il disco è pieno"},
-        {"sync, failing disk", {sincronizzaRifiutata, sistema.chiudi}, EIO, "il disco non ha scritto il file"},
-        {"close, over the quota", {sistema.sincronizza, chiudiRifiutata}, EDQUOT, "il disco è pieno"},
-        {"close, failing disk", {sistema.sincronizza, chiudiRifiutata}, EIO, "il disco non ha scritto il file"},
+        {"sync, no room", PassoFile::Sincronizza, ENOSPC, "il disco è pieno"},
+        {"sync, failing disk", PassoFile::Sincronizza, EIO, "il disco non ha scritto il file"},
+        {"close, over the quota", PassoFile::Chiude, EDQUOT, "il disco è pieno"},
+        {"close, failing disk", PassoFile::Chiude, EIO, "il disco non ha scritto il file"},
     };
     for (const Caso& c : casi) {
-        for (const bool vecchio : {true, false}) {
-            SCOPED_TRACE(std::string(c.nome) + (vecchio ? ", a file before" : ", no file before"));
-            QTemporaryDir d;
-            const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
-            if (vecchio) {
-                ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
-            }
-            const QStringList prima = elenco(d.path());
-            erroreDelDisco = c.errore;
-            FileIntero f(percorso, c.chiamate);
-            EXPECT_TRUE(f.scrivi(kGrande));
-            const EsitoFile e = f.conferma();
-            EXPECT_FALSE(e);
-            EXPECT_EQ(e.errore(), c.errore);
-            EXPECT_EQ(e.motivo(), QString::fromUtf8(c.motivo));
-            EXPECT_EQ(elenco(d.path()), prima);
-            EXPECT_EQ(leggi(percorso), vecchio ? kVecchio : QByteArray("(nessun file)"));
-        }
+        SCOPED_TRACE(c.nome);
+        for (const bool vecchio : {true, false}) ControllaRifiuto({Disco::Ogni, c.passo, c.errore, vecchio}, c.errore, c.motivo);
     }
 }
 
-// A writer killed between its last byte and the new name, as a crash or a
-// power cut stops it, leaves its new file behind. The next write of the same
-// file removes it; a live writer's new file, and every file of another
-// name (one that only looks like the writer's among them), stay.
+// Every other step a disk may refuse. Before the new file has the file's
+// name, a refusal leaves the file as it was and nothing beside it, and is
+// told; what the writer does without (unnamed files, a lock, a mark, the
+// permissions) and what comes after the name (the mark taken off, the
+// folder's sync) leave the new file written whole.
+TEST(FileIntero, EveryOtherStepTheDiskRefusesIsToldOrDoneWithout) {
+    struct Caso {
+        Rifiutato rifiutato;
+        int esito;
+        const char* motivo;
+    };
+    constexpr auto Ogni = Disco::Ogni;
+    constexpr auto ConNome = Disco::SenzaFileSenzaNome;
+    const char* pieno = "il disco è pieno";
+    const char* guasto = "il disco non ha scritto il file";
+    const char* soloLettura = "il file o la sua cartella sono di sola lettura";
+    const Caso casi[] = {
+        {{Ogni, PassoFile::CreaSenzaNome, ENOSPC, true}, ENOSPC, pieno},
+        {{Ogni, PassoFile::CreaSenzaNome, EACCES, false}, EACCES, soloLettura},
+        {{Ogni, PassoFile::CreaSenzaNome, EOPNOTSUPP, true}, 0, ""},  // a disk that keeps no unnamed files
+        {{Ogni, PassoFile::CreaSenzaNome, EISDIR, false}, 0, ""},     // a kernel too old for them
+        {{ConNome, PassoFile::CreaConNome, ENOSPC, true}, ENOSPC, pieno},
+        {{Ogni, PassoFile::Blocca, ENOLCK, true}, 0, ""},
+        {{Ogni, PassoFile::Segna, ENOTSUP, true}, 0, ""},
+        {{Ogni, PassoFile::Segna, ENOSPC, true}, ENOSPC, pieno},
+        {{ConNome, PassoFile::Segna, EDQUOT, false}, EDQUOT, pieno},
+        {{Ogni, PassoFile::Scrive, EIO, true}, EIO, guasto},
+        {{ConNome, PassoFile::Scrive, ENOSPC, true}, ENOSPC, pieno},
+        {{Ogni, PassoFile::Permessi, EPERM, true}, 0, ""},
+        {{Ogni, PassoFile::Nomina, ENOSPC, true}, ENOSPC, pieno},
+        {{Ogni, PassoFile::Nomina, EIO, false}, EIO, guasto},
+        {{Ogni, PassoFile::Rinomina, EIO, true}, EIO, guasto},
+        {{ConNome, PassoFile::Rinomina, EACCES, false}, EACCES, soloLettura},
+        {{Ogni, PassoFile::Smarca, EPERM, true}, 0, ""},
+        {{Ogni, PassoFile::SincronizzaCartella, EIO, true}, 0, ""},
+    };
+    for (const Caso& c : casi) ControllaRifiuto(c.rifiutato, c.esito, c.motivo);
+}
+
+// A writer killed between its new file's name and the file's, as a crash
+// or a power cut stops it, leaves its new file behind. The next write of
+// the same file removes it; a live writer's new file (stopped there too),
+// and every file of another name (one that only looks like the writer's
+// among them), stay.
 TEST(FileIntero, TheNextWriteRemovesTheNewFileOfAWriterKilledBeforeTheNameAndNothingElse) {
     QTemporaryDir d;
     const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
@@ -206,42 +390,45 @@ TEST(FileIntero, TheNextWriteRemovesTheNewFileOfAWriterKilledBeforeTheNameAndNot
     // A folder and a link with the writer's kind of name are not its files.
     ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("pref.vrn.00beef")));
     ASSERT_TRUE(QFile::link(bersaglio, d.filePath(QStringLiteral("pref.vrn.0badd0"))));
+    const QStringList primaDelVivo = elenco(d.path());
 
-    // A writer still at work.
-    FileIntero vivo(percorso);
+    // A writer still at work, stopped between its new file's name and the
+    // file's: what follows happens while it is there.
+    QStringList conIlVivo;
+    const std::function<void()> mentreVive = [&] {
+        conIlVivo = elenco(d.path());
+        ASSERT_EQ(conIlVivo.size(), primaDelVivo.size() + 1) << "the live writer's new file has a name";
+
+        // Another, killed there.
+        const QString lasciato = lasciatoDaUnUcciso(percorso, kGrande);
+        ASSERT_FALSE(lasciato.isEmpty());
+        EXPECT_EQ(leggi(d.filePath(lasciato)), kGrande);
+        EXPECT_EQ(leggi(percorso), kVecchio);
+
+        // The next write: the killed writer's file goes, nothing else.
+        ASSERT_TRUE(ScriviFileIntero(percorso, kPiccolo));
+        EXPECT_EQ(elenco(d.path()), conIlVivo);
+        EXPECT_EQ(leggi(percorso), kPiccolo);
+        for (const QString& e : estranei) EXPECT_EQ(leggi(d.filePath(e)), kPiccolo) << e.toStdString();
+        EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("pref.vrn.00beef"))).isDir());
+        EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("pref.vrn.0badd0"))).isSymLink());
+        EXPECT_EQ(leggi(bersaglio), kPiccolo);
+    };
+    bool fermato = false;
+    FileIntero vivo(percorso, {[&](PassoFile p) {
+                        if (p == PassoFile::Rinomina && !fermato) {
+                            fermato = true;
+                            mentreVive();
+                        }
+                        return 0;
+                    }});
     ASSERT_TRUE(vivo.scrivi(kGrande));
-    const QStringList conIlVivo = elenco(d.path());
-
-    // Another, killed between its last byte and the name.
-    const test::FiglioFinito ucciso = test::InUnFiglioCheScrive([&](int) {
-        FileIntero f(percorso);
-        if (f.scrivi(kGrande)) ::raise(SIGKILL);
-    });
-    ASSERT_TRUE(WIFSIGNALED(ucciso.stato) && WTERMSIG(ucciso.stato) == SIGKILL) << ucciso.stato;
-    QStringList lasciati = elenco(d.path());
-    for (const QString& f : conIlVivo) lasciati.removeOne(f);
-    ASSERT_EQ(lasciati.size(), 1) << lasciati.join(u' ').toStdString();
-    EXPECT_EQ(leggi(d.filePath(lasciati[0])), kGrande);
-    EXPECT_EQ(leggi(percorso), kVecchio);
-
-    // The next write: the killed writer's file goes, nothing else.
-    ASSERT_TRUE(ScriviFileIntero(percorso, kPiccolo));
-    EXPECT_EQ(elenco(d.path()), conIlVivo);
-    EXPECT_EQ(leggi(percorso), kPiccolo);
-    for (const QString& e : estranei) EXPECT_EQ(leggi(d.filePath(e)), kPiccolo) << e.toStdString();
-    EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("pref.vrn.00beef"))).isDir());
-    EXPECT_TRUE(QFileInfo(d.filePath(QStringLiteral("pref.vrn.0badd0"))).isSymLink());
-    EXPECT_EQ(leggi(bersaglio), kPiccolo);
 
     // The live writer ends as it would have without the others.
     EXPECT_TRUE(vivo.conferma());
+    EXPECT_TRUE(fermato);
     EXPECT_EQ(leggi(percorso), kGrande);
-    QStringList atteso = conIlVivo;
-    atteso.removeIf([&](const QString& f) {
-        return f.startsWith(QStringLiteral("pref.vrn.")) && !estranei.contains(f) && f != QStringLiteral("pref.vrn.00beef") &&
-               f != QStringLiteral("pref.vrn.0badd0");
-    });
-    EXPECT_EQ(elenco(d.path()), atteso);
+    EXPECT_EQ(elenco(d.path()), primaDelVivo);
 }
 
 // Another process that holds a POSIX record lock (fcntl, the lock lockf
@@ -293,21 +480,6 @@ private:
     int fine_ = -1;
     bool tenuto_ = false;
 };
-
-// The leftover of a writer of `percorso` killed between its last byte and
-// the name, as a crash or a power cut stops it: its name.
-QString lasciatoDaUnUcciso(const QString& percorso, const QByteArray& byte) {
-    const QString cartella = QFileInfo(percorso).path();
-    const QStringList prima = elenco(cartella);
-    const test::FiglioFinito ucciso = test::InUnFiglioCheScrive([&](int) {
-        FileIntero f(percorso);
-        if (f.scrivi(byte)) ::raise(SIGKILL);
-    });
-    if (!WIFSIGNALED(ucciso.stato) || WTERMSIG(ucciso.stato) != SIGKILL) return {};
-    QStringList lasciati = elenco(cartella);
-    for (const QString& f : prima) lasciati.removeOne(f);
-    return lasciati.size() == 1 ? lasciati[0] : QString();
-}
 
 // The extended attributes of `da` set on `a` too, as a copy that keeps them
 // sets them.
@@ -383,23 +555,286 @@ TEST(FileIntero, AFileOfALeftoversKindOfNameThatTheWriterDidNotLeaveStaysByteFor
 
 // On a small disk (a memory disk, where the mark takes none of the room the
 // files have), a writer killed after its new file took most of the room:
-// the next write removes that file first, and has its room.
+// before its new file had a name, it left nothing, and the room is free at
+// once; between its new file's name and the file's, it left that file, and
+// the next write removes it first, and has its room.
 TEST(FileIntero, OnASmallDiskTheNextWriteHasTheRoomAKilledWritersLeftoverTook) {
     QTemporaryDir d;
     const QByteArray kMeta(40 * 1024, 'm');
-    const QString r = test::SuDiscoPiccolo(d.path(), {{QStringLiteral("pref.vrn"), kVecchio}}, 48 * 1024, [&] {
+    const QString r = test::SuDiscoPiccolo(d.path(), {{QStringLiteral("pref.vrn"), kVecchio}}, 48 * 1024, [&]() -> QString {
+        // What the writer needs to tell its leftover: its lock, and an
+        // unnamed file's name or a mark.
+        const Tiene t = tieneIlDisco(d.path());
+        if (!t.blocchi || (!t.senzaNome && !t.segni)) return QStringLiteral("salta");
         const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+        const test::FiglioFinito senzaNome = test::InUnFiglioCheScrive([&](int) {
+            FileIntero f(percorso, {[](PassoFile p) {
+                             if (p == PassoFile::Nomina) ::raise(SIGKILL);
+                             return 0;
+                         }});
+            f.scrivi(kMeta);
+            f.conferma();
+        });
+        const QString dopoSenzaNome = elenco(d.path()).join(u' ');
         const QString lasciato = lasciatoDaUnUcciso(percorso, kMeta);
         const EsitoFile e = ScriviFileIntero(percorso, kMeta);
-        return QStringList{lasciato.isEmpty() ? QStringLiteral("nessun file lasciato") : QStringLiteral("un file lasciato"),
-                           QString::number(e.errore()), elenco(d.path()).join(u' '),
+        return QStringList{WIFSIGNALED(senzaNome.stato) ? QStringLiteral("ucciso") : QStringLiteral("non ucciso"),
+                           dopoSenzaNome,
+                           lasciato.isEmpty() ? QStringLiteral("nessun file lasciato") : QStringLiteral("un file lasciato"),
+                           QString::number(e.errore()),
+                           elenco(d.path()).join(u' '),
                            leggi(percorso) == kMeta ? QStringLiteral("scritto") : QStringLiteral("non scritto")}
             .join(u'\n');
     });
     if (r == test::kSenzaDiscoPiccolo) GTEST_SKIP() << "the system lets no test mount a small disk";
-    EXPECT_EQ(r, QStringList({QStringLiteral("un file lasciato"), QStringLiteral("0"), QStringLiteral("pref.vrn riempitivo"),
-                              QStringLiteral("scritto")})
+    if (r == QLatin1String("salta"))
+        GTEST_SKIP() << "the small disk keeps no locks, or neither unnamed files nor user extended attributes: a killed writer's "
+                        "new file stays there, and its room with it";
+    EXPECT_EQ(r, QStringList({QStringLiteral("ucciso"), QStringLiteral("pref.vrn riempitivo"), QStringLiteral("un file lasciato"),
+                              QStringLiteral("0"), QStringLiteral("pref.vrn riempitivo"), QStringLiteral("scritto")})
                      .join(u'\n'));
 }
+
+// A file this writer wrote whole under a name of a leftover's kind (of
+// another file's), its writer killed before it took the mark off: the mark
+// names the new name it had, not the one it has, and the next write of the
+// other file leaves it there, byte for byte.
+TEST(FileIntero, AFileWrittenWholeUnderALeftoversKindOfNameStaysThoughItsWriterDiedBeforeTakingItsMarkOff) {
+    QTemporaryDir d;
+    const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+    const QString intero = d.filePath(QStringLiteral("pref.vrn.5ca1ed"));
+    ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+    ASSERT_TRUE(ScriviFileIntero(intero, kVecchio));
+    const test::FiglioFinito ucciso = test::InUnFiglioCheScrive([&](int) {
+        FileIntero f(intero, {[](PassoFile p) {
+                         if (p == PassoFile::Smarca) ::raise(SIGKILL);
+                         return 0;
+                     }});
+        f.scrivi("scritto intero\n");
+        f.conferma();
+    });
+    ASSERT_TRUE(WIFSIGNALED(ucciso.stato) && WTERMSIG(ucciso.stato) == SIGKILL) << ucciso.stato;
+    ASSERT_EQ(leggi(intero), "scritto intero\n");
+    ASSERT_GT(::getxattr(QFile::encodeName(intero).constData(), "user.corvana.nuovo", nullptr, 0), 0) << "the file kept its mark";
+
+    ASSERT_TRUE(ScriviFileIntero(percorso, kPiccolo));
+    EXPECT_EQ(leggi(intero), "scritto intero\n");
+    EXPECT_EQ(elenco(d.path()), QStringList({QStringLiteral("pref.vrn"), QStringLiteral("pref.vrn.5ca1ed")}));
+}
+
+// The leftover of the writer before this one, whose mark held the new
+// file's inode and birth time alone (and which took it off before the file
+// took the name): the next write removes it, and nothing else, not a copy
+// of it with its mark.
+TEST(FileIntero, TheNextWriteRemovesTheLeftoverOfTheWriterBeforeThisOne) {
+    QTemporaryDir d;
+    const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+    ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+    const QString lasciato = d.filePath(QStringLiteral("pref.vrn.0fa1c0")), copia = d.filePath(QStringLiteral("pref.vrn.c0b1a0"));
+    {
+        QFile f(lasciato);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(kGrande) == kGrande.size());
+        ASSERT_TRUE(f.flush());
+        struct statx s {};
+        ASSERT_EQ(::statx(f.handle(), "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &s), 0);
+        QByteArray segno = QByteArray::number(static_cast<qulonglong>(s.stx_ino));
+        if (s.stx_mask & STATX_BTIME)
+            segno += ' ' + QByteArray::number(static_cast<qlonglong>(s.stx_btime.tv_sec)) + '.' + QByteArray::number(s.stx_btime.tv_nsec);
+        ASSERT_EQ(::fsetxattr(f.handle(), "user.corvana.nuovo", segno.constData(), static_cast<size_t>(segno.size()), 0), 0);
+    }
+    ASSERT_TRUE(QFile::copy(lasciato, copia));
+    ASSERT_TRUE(copiaAttributi(lasciato, copia));
+
+    ASSERT_TRUE(ScriviFileIntero(percorso, kPiccolo));
+    EXPECT_EQ(elenco(d.path()), QStringList({QStringLiteral("pref.vrn"), QStringLiteral("pref.vrn.c0b1a0")}));
+    EXPECT_EQ(leggi(copia), kGrande);
+}
+
+// Without /proc an unnamed file cannot be given a name: the writer makes its
+// new file with its name, as on a disk that keeps no unnamed files, and the
+// file is written all the same.
+TEST(FileIntero, WithoutProcTheNewFileIsMadeWithItsName) {
+    QTemporaryDir d;
+    const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+    ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+    const QString r = test::SuDiscoDelTipo(QStringLiteral("/proc"), "tmpfs", [&] {
+        QStringList passi;
+        FileIntero f(percorso, {[&](PassoFile p) {
+                         passi << QString::fromLatin1(Nome(p));
+                         return 0;
+                     }});
+        f.scrivi(kPiccolo);
+        const EsitoFile e = f.conferma();
+        return QStringList{passi.join(u' '), QString::number(e.errore()), elenco(d.path()).join(u' ')}.join(u'\n');
+    });
+    if (r == test::kNessunDiscoMontato) GTEST_SKIP() << "the system lets no test hide /proc from a child process";
+    EXPECT_EQ(
+        r, QStringLiteral("CreaConNome Blocca Segna Scrive Permessi Sincronizza Chiude Rinomina Smarca SincronizzaCartella\n0\npref.vrn"));
+    EXPECT_EQ(leggi(percorso), kPiccolo);
+}
+
+// The writer killed as it begins each of its steps, in turn, on each kind of
+// disk, the file there before or not; before each write, beside the file,
+// two files of another's of the writer's kind of name and (where the disk
+// lets a writer prove its new files) the new file of a writer killed
+// before. Each row ends with the file as it was, or the new one whole once
+// it took the name; and, after one more write, the folder holds the file
+// and the other's files alone; but where no write can hold that (the
+// header says where), the killed writer's new file stays, and its row says
+// so.
+enum Dopo { Vecchio, Nuovo, Nessuno };
+struct Riga {
+    PassoFile passo;
+    Dopo file;        // the file, after the kill
+    int lasciati;     // the new files beside it
+    int restano = 0;  // of them, after the next write
+};
+
+struct Caso {
+    Disco disco;
+    bool vecchio;  // a file there before
+};
+std::string Nome(const Caso& c) { return Nome(c.disco) + (c.vecchio ? "_ConIlFile" : "_SenzaIlFile"); }
+void PrintTo(const Caso& c, std::ostream* os) { *os << Nome(c); }
+
+std::vector<Riga> Tabella(const Caso& c) {
+    using P = PassoFile;
+    const Dopo prima = c.vecchio ? Vecchio : Nessuno;
+    switch (c.disco) {
+    case Disco::Ogni:
+    case Disco::SenzaSegni: {
+        // the new file unnamed until it is whole; beside a file, it takes a
+        // name of its own first
+        std::vector<Riga> r{{P::Sgombra, prima, 1},     {P::CreaSenzaNome, prima, 0}, {P::Blocca, prima, 0},
+                            {P::Segna, prima, 0},       {P::Scrive, prima, 0},        {P::Scrive, prima, 0},
+                            {P::Sincronizza, prima, 0}, {P::Chiude, prima, 0},        {P::Nomina, prima, 0}};
+        if (c.vecchio) {
+            r.insert(r.begin() + 6, {P::Permessi, prima, 0});
+            r.push_back({P::Rinomina, prima, 1});
+        }
+        if (c.disco == Disco::Ogni) r.push_back({P::Smarca, Nuovo, 0});
+        r.push_back({P::SincronizzaCartella, Nuovo, 0});
+        return r;
+    }
+    case Disco::SenzaFileSenzaNome:
+    case Disco::SenzaNessuno: {
+        // the new file made with its name, then locked and marked: on a
+        // disk without marks never proved, and where it has them, not
+        // before it is marked
+        const bool provato = c.disco == Disco::SenzaFileSenzaNome;
+        std::vector<Riga> r{{P::CreaSenzaNome, prima, 0}, {P::CreaConNome, prima, 0}, {P::Blocca, prima, 1, 1},
+                            {P::Segna, prima, 1, 1},      {P::Scrive, prima, 1},      {P::Scrive, prima, 1},
+                            {P::Sincronizza, prima, 1},   {P::Chiude, prima, 1},      {P::Rinomina, prima, 1}};
+        if (c.vecchio) r.insert(r.begin() + 6, {P::Permessi, prima, 1});
+        for (Riga& riga : r)
+            if (!provato) riga.restano = riga.lasciati;
+        if (provato) {
+            r.insert(r.begin(), {P::Sgombra, prima, 1});
+            r.push_back({P::Smarca, Nuovo, 0});
+        }
+        r.push_back({P::SincronizzaCartella, Nuovo, 0});
+        return r;
+    }
+    }
+    return {};
+}
+
+class ScrittoreUcciso : public ::testing::TestWithParam<Caso> {};
+
+// What a writer killed as it began its `k`-th step left, in a folder of its
+// own made in `cartella`, and what the next write left: a line of the
+// table.
+QString UccisoAlPasso(const Caso& c, const QString& cartella, int k) {
+    const QString dir = cartella + QStringLiteral("/riga") + QString::number(k);
+    QDir().mkpath(dir);
+    const QString percorso = dir + QStringLiteral("/pref.vrn");
+    const auto scrivi = [&](const QByteArray& byte) {
+        FileIntero f(percorso, sul(c.disco));
+        f.scrivi(byte);
+        return f.conferma();
+    };
+    if (!scrivi(kVecchio)) return QStringLiteral("il file di prima non scritto");
+    const QMap<QString, QByteArray> estranei{{QStringLiteral("pref.vrn.c0ffee"), kPiccolo}, {QStringLiteral("pref.vrn.bak"), kPiccolo}};
+    for (auto it = estranei.cbegin(); it != estranei.cend(); ++it) {
+        QFile f(dir + u'/' + it.key());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(it.value()) != it.value().size())
+            return QStringLiteral("estranei non scritti");
+    }
+    if (c.disco != Disco::SenzaNessuno && lasciatoDaUnUcciso(percorso, "ucciso prima\n", c.disco).isEmpty())
+        return QStringLiteral("nessun file lasciato da un ucciso prima");
+    if (!c.vecchio) QFile::remove(percorso);
+
+    const test::FiglioFinito ucciso = test::InUnFiglioCheScrive([&](int tubo) {
+        int n = 0;
+        FileIntero f(percorso, sul(c.disco, [&](PassoFile p) {
+                         if (n++ != k) return;
+                         const char* nome = Nome(p);
+                         if (::write(tubo, nome, std::strlen(nome)) < 0) ::_exit(3);
+                         ::raise(SIGKILL);
+                     }));
+        f.scrivi(kGrande.left(kGrande.size() / 2));
+        f.scrivi(kGrande.mid(kGrande.size() / 2));
+        f.conferma();
+    });
+    if (!WIFSIGNALED(ucciso.stato) || WTERMSIG(ucciso.stato) != SIGKILL) return QStringLiteral("non ucciso");
+    const QString passo = QString::fromLatin1(ucciso.scritto);
+    const auto stato = [&]() -> QString {
+        const QByteArray b = leggi(percorso);
+        const QString file = b == kVecchio              ? QStringLiteral("vecchio")
+                             : b == kGrande             ? QStringLiteral("nuovo")
+                             : b == kPiccolo            ? QStringLiteral("scritto")
+                             : !QFile::exists(percorso) ? QStringLiteral("nessuno")
+                                                        : QStringLiteral("guasto");
+        QStringList altri = elenco(dir);
+        altri.removeOne(QStringLiteral("pref.vrn"));
+        for (auto it = estranei.cbegin(); it != estranei.cend(); ++it)
+            if (!altri.removeOne(it.key()) || leggi(dir + u'/' + it.key()) != it.value()) return QStringLiteral("estranei toccati");
+        return file + QStringLiteral(", ") + QString::number(altri.size()) + QStringLiteral(" in più");
+    };
+    const QString dopoUccisione = stato();
+    const EsitoFile e = scrivi(kPiccolo);
+    return passo + QStringLiteral(": ") + dopoUccisione + QStringLiteral("; poi ") + (e ? stato() : e.motivo());
+}
+
+// The table's lines as they should read.
+QString Attese(const Caso& c) {
+    const auto file = [](Dopo d) {
+        return d == Vecchio ? QStringLiteral("vecchio") : d == Nuovo ? QStringLiteral("nuovo") : QStringLiteral("nessuno");
+    };
+    QStringList righe;
+    for (const Riga& r : Tabella(c))
+        righe << QStringLiteral("%1: %2, %3 in più; poi scritto, %4 in più")
+                     .arg(QString::fromLatin1(Nome(r.passo)), file(r.file))
+                     .arg(r.lasciati)
+                     .arg(r.restano);
+    return righe.join(u'\n');
+}
+
+TEST_P(ScrittoreUcciso, KilledAtEachStepItLeavesTheFileWholeAndTheNextWriteNothingElse) {
+    const Caso c = GetParam();
+    QTemporaryDir d;
+    const QString r = suDisco(c.disco, d.path(), [&]() -> QString {
+        const QString manca = nonPuo(c.disco, d.path());
+        if (!manca.isEmpty()) return QStringLiteral("salta: ") + manca;
+        QStringList righe;
+        // one row for each step the writer makes, and one past its last
+        for (int k = 0; k <= static_cast<int>(Tabella(c).size()); ++k) {
+            const QString riga = UccisoAlPasso(c, d.path(), k);
+            if (riga == QLatin1String("non ucciso") && k == static_cast<int>(Tabella(c).size())) break;
+            righe << riga;
+        }
+        return righe.join(u'\n');
+    });
+    if (r == test::kNessunDiscoMontato) GTEST_SKIP() << "the system lets no test mount a disk without extended attributes";
+    if (r.startsWith(QLatin1String("salta: "))) GTEST_SKIP() << r.mid(7).toStdString();
+    EXPECT_EQ(r, Attese(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dischi, ScrittoreUcciso,
+                         ::testing::Values(Caso{Disco::Ogni, true}, Caso{Disco::Ogni, false}, Caso{Disco::SenzaSegni, true},
+                                           Caso{Disco::SenzaSegni, false}, Caso{Disco::SenzaFileSenzaNome, true},
+                                           Caso{Disco::SenzaFileSenzaNome, false}, Caso{Disco::SenzaNessuno, true},
+                                           Caso{Disco::SenzaNessuno, false}),
+                         [](const ::testing::TestParamInfo<Caso>& i) { return Nome(i.param); });
 
 }  // namespace

@@ -44,19 +44,22 @@ namespace {
 constexpr qint64 kBlocco = 4096;
 const QString kRiempitivo = QStringLiteral("riempitivo");
 
+// A disk of the system's type `tipo` mounted on `cartella`, in a mount
+// namespace of the calling thread's own: false where the system lets no
+// test mount one.
+bool MontaInDisparte(const QString& cartella, const char* tipo, const QByteArray& opzioni) {
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("corvana-prova", QFile::encodeName(cartella).constData(), tipo, 0, opzioni.isEmpty() ? nullptr : opzioni.constData()) ==
+               0;
+}
+
 }  // namespace
 
 DiscoPiccolo::DiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>& file, qint64 libero) : cartella_(cartella) {
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        errore_ = kSenzaDiscoPiccolo;
-        return;
-    }
     constexpr qint64 kRiempitivoMinimo = 1 << 20;
     qint64 occupato = 0;
     for (const QByteArray& d : file) occupato += (d.size() + kBlocco - 1) / kBlocco * kBlocco;
-    const QByteArray punto = QFile::encodeName(cartella);
-    const QByteArray opzioni = "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo);
-    if (::mount("corvana-prova", punto.constData(), "tmpfs", 0, opzioni.constData()) != 0) {
+    if (!MontaInDisparte(cartella, "tmpfs", "size=" + QByteArray::number(occupato + libero + kRiempitivoMinimo))) {
         errore_ = kSenzaDiscoPiccolo;
         return;
     }
@@ -96,6 +99,10 @@ QString SuDiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>&
         const DiscoPiccolo disco(cartella, file, libero);
         return disco.errore().isEmpty() ? f() : disco.errore();
     });
+}
+
+QString SuDiscoDelTipo(const QString& cartella, const char* tipo, const std::function<QString()>& f) {
+    return InUnFiglio([&]() -> QString { return MontaInDisparte(cartella, tipo, {}) ? f() : kNessunDiscoMontato; });
 }
 
 }  // namespace corvana::test

@@ -62,4 +62,13 @@ private:
 // child process: the disk goes with the child however it ends.
 QString SuDiscoPiccolo(const QString& cartella, const QMap<QString, QByteArray>& file, qint64 libero, const std::function<QString()>& f);
 
+// What a disk of a test's own says where the system lets no test mount one.
+inline const QString kNessunDiscoMontato = QStringLiteral("nessun disco montato");
+
+// What `f` returns when run in a child process on an empty memory disk of
+// the system's type `tipo` mounted on the folder `cartella`, which the child
+// alone sees (a mount namespace of its own), as DiscoPiccolo mounts its
+// disk: "ramfs" keeps no extended attributes, as some disks keep none.
+QString SuDiscoDelTipo(const QString& cartella, const char* tipo, const std::function<QString()>& f);
+
 }  // namespace corvana::test
