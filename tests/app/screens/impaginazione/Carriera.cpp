@@ -1,5 +1,6 @@
 #include "app/screens/impaginazione/Carriera.h"
 #include "aftermath/Merchandising.h"
+#include "aftermath/Vincitore.h"
 #include "app/screens/impaginazione/Schermi.h"
 #include "app/screens/impaginazione/Soglie.h"
 #include "career/CreazioneCarriera.h"
@@ -7,17 +8,25 @@
 #include "club/Palazzetto.h"
 #include "club/ProduzioneMerchandising.h"
 #include "core/Contesto.h"
+#include "core/Letture.h"
 #include "core/Profilo.h"
+#include "core/Svincoli.h"
 #include "engine/Partita.h"
+#include "market/Contratti.h"
+#include "market/Mercato.h"
 #include "market/Offerta.h"
+#include "platform/base/Data.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
 #include "squad/Rosa.h"
+#include "stats/FigureStatistiche.h"
+#include "stats/StoriaSquadra.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -48,6 +57,17 @@ QString NumeroCarriera(Database& sav) {
     return n;
 }
 
+// The highest strength a player reaches: a strength bar at all its stars.
+constexpr double kForzaPiuAlta = 989;
+
+// Records the state `s` the career now holds, in place of one of its kind
+// made before.
+void RegistraStato(StatoLargo s) {
+    std::vector<StatoLargo>& stati = StatiLarghi();
+    stati.erase(std::remove_if(stati.begin(), stati.end(), [&](const StatoLargo& k) { return k.cosa == s.cosa; }), stati.end());
+    stati.push_back(std::move(s));
+}
+
 }  // namespace
 
 // The season in the installation folder `cartella` filled with the base's
@@ -58,11 +78,13 @@ QString NumeroCarriera(Database& sav) {
 // the widest surname and first name of a player, the others the widest surname alone
 // (each pair as one player of the base has it); every arena, coach and
 // national team is the widest of the base. Every shooting percentage is 100%;
-// the best player of another Serie A club is transfer-listed at a club of
-// twelve players; the user's club has four pending negotiations. The load
+// the best player of another Serie A club of the widest name and town is
+// transfer-listed at the highest strength, at a club of twelve players; the
+// user's club has four pending negotiations, each for a player of its own. The load
 // screen lists a second career beside this one, of the base's club of the
 // widest name and town, its coach of the longest name the new career takes.
 void NomiPiuLunghi(const QString& cartella) {
+    StatiLarghi().clear();
     auto base = Database::apri(cartella + QStringLiteral("DATA/BASE.vrn"), PasswordGioco());
     auto sav = Database::apri(cartella + QStringLiteral("DATA/CORVANA.sav"), PasswordGioco());
     const QString n = NumeroCarriera(*sav);
@@ -104,18 +126,20 @@ void NomiPiuLunghi(const QString& cartella) {
             {NomeAllenatoreValido(allenatore), nomeCitta[3].toInt(), n.toInt()});
     for (const char* t : {"Giocatori_", "Giocatori_Coppe_"})
         db.exec(QStringLiteral("UPDATE %1 SET S2 = T2, S3 = T3, TLS = TLT").arg(tab(t)));
-    // the strongest player of another Serie A club, transfer-listed, his club at twelve
-    const int migliore = db.scalar(QStringLiteral("SELECT G.Id FROM %1 G JOIN %2 S ON S.Id = G.Squadra WHERE S.Serie = 'A' AND "
-                                                  "G.Squadra <> ? ORDER BY G.Forza DESC, G.Id LIMIT 1")
-                                       .arg(tab("Giocatori_"), tab("Squadre_")),
-                                   {kClub})
-                             .toInt();
-    const int suo = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ?").arg(tab("Giocatori_")), {migliore}).toInt();
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(tab("Giocatori_")), {migliore});
+    // the strongest player of another Serie A club of the widest name and
+    // town, at the highest strength, transfer-listed, his club at twelve
+    const int migliore =
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id LIMIT 1").arg(tab("Giocatori_")),
+                  {kClubPiuLargo})
+            .toInt();
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1, Forza = ? WHERE Id = ?").arg(tab("Giocatori_")), {kForzaPiuAlta, migliore});
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = 995 WHERE Id IN (SELECT Id FROM %1 WHERE Squadra = ? AND Id <> ? ORDER BY Forza, Id "
                            "LIMIT max(0, (SELECT count(*) FROM %1 WHERE Squadra = ?) - 12))")
                 .arg(tab("Giocatori_")),
-            {suo, migliore, suo});
+            {kClubPiuLargo, migliore, kClubPiuLargo});
+    RegistraStato({QStringLiteral("a player transfer-listed at a club short of players"),
+                   {QStringLiteral("Mercato")},
+                   {nomeCitta[0] + SegniAffare(TipoAffare::CedibileScambio)}});
     // four negotiations: the next strongest players of other Serie A clubs, each for a player of the user's
     const QString mercato = tab("Mercato_");
     db.exec(QStringLiteral("DELETE FROM %1").arg(mercato));
@@ -125,6 +149,12 @@ void NomiPiuLunghi(const QString& cartella) {
                            "LIMIT 4")
                 .arg(mercato, tab("Giocatori_"), tab("Squadre_")),
             {kClub, kClub, migliore});
+    RegistraStato(
+        {QStringLiteral("a negotiation with a player in exchange"),
+         {QStringLiteral("Offerte")},
+         {QStringLiteral("+ ") +
+          db.scalar(QStringLiteral("SELECT Cognome FROM %1 WHERE Id = (SELECT Giocatore2 FROM %2 LIMIT 1)").arg(tab("Giocatori_"), mercato))
+              .toString()}});
 }
 
 namespace {
@@ -154,9 +184,6 @@ constexpr int kSponsorPosizione = 14;  // the lowest place a sponsor's league pr
 constexpr double kTVCampionato = 80, kTVPlayoff = 160, kTVCoppe = 200;
 constexpr double kTecnicoContratto = 200, kTecnicoVittoria = 10;
 constexpr int kStelleStaff = 5;
-
-// The highest strength a player reaches: a strength bar at all its stars.
-constexpr double kForzaPiuAlta = 989;
 
 // A build at which a player of the highest strength has a skill of each
 // column of his card (passing on the left, rebounds on the right) drawn at
@@ -396,14 +423,247 @@ void CifrePiuLargheNuovaStagione() {
             {kPuntiPiuLarghi, kPuntiPiuLarghi - 1});
 }
 
+namespace {
+
+// The columns of a player's row the season end's states change, as they are
+// put back.
+const QStringList kColonneStati{"Squadra", "Stato", "Nascita", "RO", "Mercato", "SqPrestito", "DATAINF", "TIPOINF", "TERAPIA"};
+
+// The states of a player's contract the contracts' screen and the market's
+// own players show by a lock and its tooltip, as the season end's states
+// give them to the user's first five players in turn.
+struct StatoDelContratto {
+    StatoContratto stato;
+    const char* cosa;
+};
+const StatoDelContratto kStatiDelContratto[] = {
+    {StatoContratto::Ritiro, "a player who retires at his contract's end"},
+    {StatoContratto::Vincolato, "a player bound to the club for a season"},
+    {StatoContratto::Offerta, "an offer for a player of the user's"},
+    {StatoContratto::RichiestaPrestito, "a loan request for a player of the user's"},
+    {StatoContratto::InPrestito, "a player on loan at the user's club"},
+};
+
+}  // namespace
+
+StatiPiuLarghi::StatiPiuLarghi() { fai(); }
+
+void StatiPiuLarghi::fai() {
+    Database& db = DbSav();
+    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const int u = ctx().IdSquadraUtente;
+    std::vector<int> rosa;
+    for (Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(g), {u}); c.next();)
+        rosa.push_back(c.valore(0).toInt());
+    ASSERT_GE(rosa.size(), 6u) << "the user's players";
+    const auto primo = [&](int squadra) {
+        return db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id LIMIT 1").arg(g), {squadra}).toInt();
+    };
+    const int inPrestito = primo(kClubDeiPrestiti);
+    const int prestato =
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? ORDER BY Posiz DESC, Id DESC LIMIT 1").arg(g), {kClubDeiPrestiti})
+            .toInt();
+    // the first player of every other club
+    QList<int> primi;
+    for (Cursore c = db.query(QStringLiteral("SELECT DISTINCT Squadra FROM %1 WHERE Squadra <> ?").arg(g), {u}); c.next();)
+        primi << primo(c.valore(0).toInt());
+
+    // every changed row as it was
+    QList<int> cambiati = primi;
+    cambiati << inPrestito << prestato;
+    for (size_t k = 0; k < 6; ++k) cambiati << rosa[k];
+    for (int id : cambiati) {
+        Cursore c = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Id = ?").arg(kColonneStati.join(QStringLiteral(", ")), g), {id});
+        ASSERT_TRUE(c.next()) << id;
+        Parametri valori;
+        for (int k = 0; k < c.colonne(); ++k) valori.push_back(c.valore(k));
+        valori.push_back(id);
+        prima_.push_back(std::move(valori));
+    }
+
+    // The first player of the user's: extra-EU, on loan from the other
+    // club, retiring at his contract's end (the age of his skills' build);
+    // the next four bound for a season, asked for, asked for on loan, on
+    // loan. The other club's last player the user's, lent out to it.
+    // He is of an extra-EU nation and born in another, of no other player
+    // of the user's club: his two flags on the club's lists his alone.
+    QSet<QString> altre;
+    for (Cursore c = db.query(QStringLiteral("SELECT Stato, Nascita FROM %1 WHERE Squadra = ? AND Id <> ?").arg(g), {u, rosa[0]});
+         c.next();)
+        altre << c.valore(0).toString() << c.valore(1).toString();
+    QString extracomunitario, nascita;
+    for (Cursore c = DbBas().query(QStringLiteral("SELECT Valore, Formula FROM Tab_Base WHERE Chiave = 'STATI' ORDER BY Valore"));
+         c.next();) {
+        const QString stato = c.valore(0).toString();
+        if (altre.contains(stato)) continue;
+        if (extracomunitario.isEmpty() && c.valore(1).toString() == QLatin1String("X")) extracomunitario = stato;
+        else if (nascita.isEmpty()) nascita = stato;
+    }
+    ASSERT_FALSE(extracomunitario.isEmpty() || nascita.isEmpty());
+    db.exec(QStringLiteral("UPDATE %1 SET Stato = ?, Nascita = ?, SqPrestito = ? WHERE Id = ?").arg(g),
+            {extracomunitario, nascita, kClubDeiPrestiti, rosa[0]});
+    db.exec(QStringLiteral("UPDATE %1 SET RO = 99 WHERE Id = ?").arg(g), {rosa[1]});
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(g), {kClubDeiPrestiti, rosa[2]});
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = ?1, SqPrestito = ?1 WHERE Id = ?2").arg(g), {kClubDeiPrestiti, rosa[3]});
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id = ?").arg(g), {kClubDeiPrestiti, rosa[4]});
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = ? WHERE Id = ?").arg(g), {u, prestato});
+    // the other club's first player listed for loan
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 2 WHERE Id = ?").arg(g), {inPrestito});
+
+    // Six players of the user's club and the first of every other club
+    // injured, of the injury the game names widest, back in a few weeks.
+    const QFontMetrics fm(QApplication::font());
+    QString infortunio;
+    int tipo = 0;
+    for (Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'INFO'").arg(Tab(QStringLiteral("Tab_"))));
+         c.next();) {
+        const int t = c.valore(0).toInt();
+        const QString d = QStringLiteral("%1 (%2gg.)").arg(c.valore(1).toString()).arg(5 * t);
+        if (fm.horizontalAdvance(d) > fm.horizontalAdvance(infortunio)) {
+            infortunio = d;
+            tipo = t;
+        }
+    }
+    ASSERT_FALSE(infortunio.isEmpty());
+    const Data rientro = ctx().DataCorrente.piuGiorni(20);
+    QList<int> infortunati = primi;
+    for (size_t k = 0; k < 6; ++k) infortunati << rosa[k];
+    for (int id : infortunati)
+        db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = ?, TERAPIA = 0 WHERE Id = ?").arg(g), {rientro.iso(), tipo, id});
+
+    const QString club = LeggiNomeCompletoSquadra(kClubDeiPrestiti).toString();
+    RegistraStato({QStringLiteral("an injured player's return on his card"),
+                   {QStringLiteral("DatiGioc")},
+                   {QStringLiteral("attualmente infortunato (rientro previsto %1)").arg(rientro.testo())}});
+    RegistraStato({QStringLiteral("an injured player's return beside his name"),
+                   {QStringLiteral("Rosa"), QStringLiteral("DatiTeam"), QStringLiteral("Mercato")},
+                   {QStringLiteral("Infortunato fino al ") + rientro.testo()}});
+    RegistraStato({QStringLiteral("an injured player in the infirmary"), {QStringLiteral("Infortuni")}, {infortunio, rientro.testo()}});
+    RegistraStato(
+        {QStringLiteral("a player on loan on his card"), {QStringLiteral("DatiGioc")}, {QStringLiteral("In prestito da: ") + club}});
+    RegistraStato({QStringLiteral("a player lent out on the loans' list"), {QStringLiteral("Contratti")}, {club}});
+    RegistraStato({QStringLiteral("a player of two nations on his club's lists"),
+                   {QStringLiteral("Rosa"), QStringLiteral("DatiTeam"), QStringLiteral("Contratti"), QStringLiteral("Infortuni")},
+                   {},
+                   false,
+                   {nascita + QStringLiteral(".ico")}});
+    RegistraStato({QStringLiteral("an extra-EU player on his cards"),
+                   {QStringLiteral("DatiGioc"), QStringLiteral("Carriera")},
+                   {QStringLiteral("Extracomunitario"), QStringLiteral("Giocatore Extracomunitario")}});
+    for (const StatoDelContratto& s : kStatiDelContratto)
+        RegistraStato({QLatin1String(s.cosa), {QStringLiteral("Contratti"), QStringLiteral("Mercato")}, {DidascaliaStato(s.stato)}});
+    RegistraStato({QStringLiteral("a player listed for loan"), {QStringLiteral("Mercato")}, {club + SegniAffare(TipoAffare::Prestito)}});
+}
+
+StatiPiuLarghi::~StatiPiuLarghi() {
+    try {
+        for (const Parametri& valori : prima_)
+            DbSav().exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE Id = ?")
+                             .arg(Tab(QStringLiteral("Giocatori_")), kColonneStati.join(QStringLiteral(" = ?, "))),
+                         valori);
+    } catch (const ErroreDb& e) {
+        ADD_FAILURE() << "the season end's states not put back: " << e.what();
+    }
+}
+
+bool TorneoConvocato() {
+    return DbSav()
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(QStringLiteral("Giocatori_"))))
+               .toInt() > 0;
+}
+
+void IndisponibiliDellEstate() {
+    Database& db = DbSav();
+    const QString g = Tab(QStringLiteral("Giocatori_"));
+    const Data rientro = ctx().DataCorrente.piuGiorni(60);
+    // a club's players past its twelve
+    db.exec(
+        QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = 1, TERAPIA = 0 WHERE Id IN (SELECT G.Id FROM %1 G WHERE G.Squadra < 900 AND "
+                       "(SELECT count(*) FROM %1 H WHERE H.Squadra = G.Squadra AND (H.Posiz < G.Posiz OR (H.Posiz = G.Posiz AND "
+                       "H.Id < G.Id))) >= 12)")
+            .arg(g),
+        {rientro.iso()});
+    // a national team of the tournament, its twelve called: one more, a free agent
+    std::vector<int> nazionali, liberi;
+    for (Cursore c = db.query(QStringLiteral("SELECT DISTINCT Squadra FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY Squadra").arg(g));
+         c.next();)
+        nazionali.push_back(c.valore(0).toInt());
+    for (Cursore c =
+             db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id LIMIT ?").arg(g),
+                      {kSvincolatiOfferti, static_cast<int>(nazionali.size())});
+         c.next();)
+        liberi.push_back(c.valore(0).toInt());
+    ASSERT_EQ(liberi.size(), nazionali.size()) << "free agents for the national teams";
+    for (size_t k = 0; k < nazionali.size(); ++k)
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0, Posiz = 13, DATAINF = ?, TIPOINF = 1, TERAPIA = 0 WHERE Id = ?")
+                    .arg(g),
+                {nazionali[k], rientro.iso(), liberi[k]});
+    RegistraStato({QStringLiteral("an unavailable player before the match"),
+                   {QStringLiteral("PrePartita")},
+                   {QStringLiteral("Infortunato fino al ") + rientro.testo()}});
+}
+
+void StoriePiuLarghe() {
+    Database& db = DbSav();
+    const QString storico = Tab(QStringLiteral("Squadre_Storico_")), albo = Tab(QStringLiteral("Albo_"));
+    const int anno = AnnoUltimaData() - 1;
+    const QFontMetrics fm(QApplication::font());
+    // a European cup's widest round short of the final's win
+    QString europa, turno;
+    for (const auto& [coppa, piaz] : std::initializer_list<std::pair<const char*, const char*>>{{"EU", "EU1A"},
+                                                                                                {"EU", "EU2A"},
+                                                                                                {"EU", "EUQU"},
+                                                                                                {"EU", "EUF2"},
+                                                                                                {"EU", "EUF1"},
+                                                                                                {"UL", "ULP16"},
+                                                                                                {"UL", "ULP8"},
+                                                                                                {"UL", "ULP4"}})
+        if (const QString t = TestoCoppaEuropea(QLatin1String(coppa), QLatin1String(piaz));
+            fm.horizontalAdvance(t) > fm.horizontalAdvance(europa)) {
+            europa = t;
+            turno = QLatin1String(piaz);
+        }
+    const auto stagione = [&](int id, const std::vector<std::pair<QString, QString>>& righe) {
+        db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ? AND Anno = ?").arg(storico), {id, anno});
+        for (const auto& [comp, piaz] : righe)
+            db.exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(storico), {id, anno, comp, piaz});
+    };
+    const int u = ctx().IdSquadraUtente;
+    // the user's club relegated from a B1 group through the play-out, the
+    // Trofeo Continentale's winner (the last of the seven trophies' places),
+    // with every cup of its season
+    stagione(u, {{QStringLiteral("B1A"), QStringLiteral("16")},
+                 {QStringLiteral("OUT"), QStringLiteral("R")},
+                 {QStringLiteral("UL"), QStringLiteral("WIN")}});
+    for (const char* coppa : {"CI", "F4", "CB"})
+        db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, Player) VALUES (?, ?, ?, 0)").arg(albo),
+                {u, QLatin1String(coppa), QString::number(anno)});
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, Serie, Anno, Player) VALUES (?, 'SUP', ?, 0)").arg(albo),
+            {u, QString::number(anno - ScartoAnnoAlbo(QStringLiteral("SUP")))});
+    // the other club promoted from the same group through the play-off, at
+    // the European cup's widest round
+    stagione(kClubDeiPrestiti,
+             {{QStringLiteral("B1A"), QStringLiteral("1")}, {QStringLiteral("OFF"), QStringLiteral("WIN")}, {turno.left(2), turno}});
+    RegistraStato({QStringLiteral("a club relegated, and a European cup won, in its history"),
+                   {QStringLiteral("DatiTeam")},
+                   {QStringLiteral("Playout - Retrocessione"), TestoCoppaEuropea(QStringLiteral("UL"), QStringLiteral("WIN"))}});
+    RegistraStato({QStringLiteral("a club promoted, at a European cup's widest round, in its history"),
+                   {QStringLiteral("DatiTeam")},
+                   {QStringLiteral("Playoff - Promozione"), europa}});
+    RegistraStato(
+        {QStringLiteral("a club in a league's group in its history"), {QStringLiteral("DatiTeam")}, {QStringLiteral("Serie B1 Gir. A")}});
+}
+
 // The live match `p` at the end of its widest game, each figure at the
 // most figures the engine gives it: every player of both sides 40 minutes,
 // five fouls, two steals, two turnovers and two fouls drawn; the first four
 // two figures of shots made and taken, of points, assists and rebounds, and
-// two blocks, the bench a valuation below zero. So each side has three
+// two blocks, the bench a valuation below zero; the last of the bench
+// injured in the game. So each side has three
 // figures of points and valuation, two of every other count but its blocks,
 // and its free throws whole (100%).
 void PartitaPiuLarga(Partita& p) {
+    RegistraStato({QStringLiteral("a player injured in the game"), {QStringLiteral("Gara")}, {QStringLiteral("✚")}});
     for (int lato : {0, 12}) {
         for (int k = 1; k <= 12; ++k) {
             RigaGara& r = p.TabellaGara[static_cast<size_t>(lato + k)];
@@ -422,7 +682,13 @@ void PartitaPiuLarga(Partita& p) {
             r.F = 5;
             r.VAL = k <= 4 ? 60 : -12;
             r.ptScritto = r.valScritto = true;
+            r.InfortunatoInGara = 0;
         }
+        for (int k = 12; k >= 1; --k)
+            if (RigaGara& r = p.TabellaGara[static_cast<size_t>(lato + k)]; r.Presente) {
+                r.InfortunatoInGara = 1;
+                break;
+            }
         const double punti = p.Totali(lato).pt;
         (lato == 0 ? p.PuntiCasa : p.PuntiOspiti) = punti;
         for (double& q : p.Quarti[lato == 0 ? 0 : 1]) q = punti / 4;

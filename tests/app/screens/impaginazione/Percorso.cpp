@@ -273,13 +273,14 @@ void Percorso::perNome(Quando quando) {
     }
 }
 
-// The desk of the next season, its figures at their widest
-// (CifrePiuLargheNuovaStagione): its bars, then each submenu of the side bar
+// The desk of the next season, its figures and the clubs' histories at
+// their widest (CifrePiuLargheNuovaStagione, StoriePiuLarghe): its bars, then each submenu of the side bar
 // opened (its slide run to its end) and closed; then the rows opened by name
 // there.
 void Percorso::scrivania() {
     MDIMain* f = g_->frame();
     CifrePiuLargheNuovaStagione();
+    StoriePiuLarghe();
     f->AggiornaAlto();
     for (const SchermoDaLeggere& r : Schermi())
         if (r.quando == Quando::Scrivania && QLatin1String(r.nome) == QLatin1String("Scrivania")) guarda(r, f->desk());
@@ -337,13 +338,20 @@ void Percorso::cammina() {
     ASSERT_EQ(LeggiSerieSquadra(ctx().IdSquadraUtente).toString(), "A");
     g.visita([this](MDIMain& f) {
         SoldiPiuLarghi();
+        const StatiPiuLarghi stati;
         f.AggiornaAlto();
         perNome(Quando::FineStagione);
     });
 
-    // The season's end by its screens, the summer's draw, and the new
-    // season to its first matches; then its desk.
-    g.gioca([] { return LeggiStatoFineStagione().esiste && !FineStagioneDaCompletare() && !ctx().StagioneFinita; }, 20000);
+    // The season's end by its screens, the summer's call-ups and draw, and
+    // the new season to its first matches, from the tournament's first (or,
+    // in a summer without one, the season's) a player of each team out of
+    // them; then its desk.
+    const auto fineStagione = [] { return LeggiStatoFineStagione().esiste && !FineStagioneDaCompletare() && !ctx().StagioneFinita; };
+    g.gioca([&] { return TorneoConvocato() || fineStagione(); }, 20000);
+    ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
+    g.visita([](MDIMain&) { IndisponibiliDellEstate(); });
+    g.gioca(fineStagione, 20000);
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
     g.giocaGiorni(20, 2000);
     EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();

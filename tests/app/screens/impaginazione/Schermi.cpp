@@ -12,6 +12,7 @@
 #include "league/screens/SelettoreSerie.h"
 #include "market/screens/Cella.h"
 #include "market/screens/Cerca.h"
+#include "market/screens/Contratti.h"
 #include "market/screens/Mercato.h"
 #include "market/screens/Trasferimenti.h"
 #include "nationals/screens/Convocazioni.h"
@@ -158,16 +159,11 @@ void SorteggioConcluso(QWidget* s) {
     }
 }
 
-// The user's club card on its tab `scheda` (roster, history, transfers).
-SchermoDaLeggere SchedaSquadra(int scheda, const char* vista) {
-    return {"DatiTeam",
-            Quando::FineStagione,
-            {{"id", kClub}},
-            [scheda](QWidget* d) { static_cast<DatiTeam*>(d)->Scheda(scheda); },
-            vista,
-            nullptr,
-            true,
-            true};
+// The card of the club `id` (the user's unless said) on its tab `scheda`
+// (roster, history, transfers), at the season's end unless said.
+SchermoDaLeggere SchedaSquadra(int scheda, const char* vista, Quando quando = Quando::FineStagione, int id = kClub) {
+    return {"DatiTeam", quando,  {{"id", id}}, [scheda](QWidget* d) { static_cast<DatiTeam*>(d)->Scheda(scheda); },
+            vista,      nullptr, true,         true};
 }
 
 }  // namespace
@@ -234,6 +230,7 @@ const std::vector<SchermoDaLeggere>& Schermi() {
          {},
          [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Svincolati]); },
          "Mercato/Free Agents"},
+        {"Mercato", F::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Prestiti]); }, "Mercato/Prestiti"},
         {"Mercato", F::FineStagione, {}, [](QWidget* m) { Clic(static_cast<Mercato*>(m)->Puls[Mercato::Ricerca]); }, "Mercato/Ricerca"},
         {"Mercato",
          F::FineStagione,
@@ -264,6 +261,12 @@ const std::vector<SchermoDaLeggere>& Schermi() {
          "Trasferimenti/Tagli",
          "Trasferimenti"},
         {"Contratti", F::FineStagione, {{"ChiamanteContratti", "R"}}},
+        // its players lent out to other clubs
+        {"Contratti",
+         F::FineStagione,
+         {{"ChiamanteContratti", "R"}},
+         [](QWidget* c) { Clic(static_cast<Contratti*>(c)->lblPresta); },
+         "Contratti/Prestiti"},
         // the club
         {"Finanze", F::FineStagione},
         {"Palazzetto", F::FineStagione},
@@ -352,6 +355,9 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         ConViste({"ClassificaOld", F::NuovaStagione, {}, {}, "ClassificaOld/Nuova stagione"}, OgniPulsante),
         // the first round's results at the widest scores
         ConViste({"Risultati", F::NuovaStagione, {{"serie", "A"}}, {}, "Risultati/Nuova stagione"}, OgniPulsante),
+        // the season just archived in the histories of a relegated club and of a promoted one
+        SchedaSquadra(1, "DatiTeam/Storia/Nuova stagione", F::NuovaStagione),
+        SchedaSquadra(1, "DatiTeam/Storia/Nuova stagione/Promossa", F::NuovaStagione, kClubDeiPrestiti),
     };
     return s;
 }

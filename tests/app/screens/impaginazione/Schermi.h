@@ -22,6 +22,12 @@ namespace corvana::impaginazione {
 
 constexpr int kSeme = 2009;
 constexpr int kClub = 12;  // Felvetri Cantù, Serie A
+// Two other Serie A clubs, named as the base's club of the widest name and
+// town (as every third club is, see NomiPiuLunghi): the first has the
+// transfer-listed best player at twelve players; the second lends and
+// borrows the user's players and asks for them, and was promoted the season
+// before.
+constexpr int kClubPiuLargo = 3, kClubDeiPrestiti = 6;
 
 enum class Quando {
     FineStagione,   // opened by name while the season's summary waits
