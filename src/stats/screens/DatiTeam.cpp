@@ -216,7 +216,9 @@ void DatiTeam::storia() {
     for (int i = 0; i < static_cast<int>(s.Righe.size()); ++i) {
         const RigaStoria& r = s.Righe[static_cast<size_t>(i)];
         CellaTesto(Storia, i, 0, QString::number(r.Anno), Qt::AlignRight, true);
-        CellaTesto(Storia, i, 1, r.Serie, Qt::AlignLeft, r.StileSerie.Grassetto, colore(r.StileSerie.Colore));
+        // a season without a league's record ("n.d.") under the middle of its header
+        CellaTesto(Storia, i, 1, r.Serie, r.SenzaLega ? Qt::AlignCenter : Qt::AlignLeft, r.StileSerie.Grassetto,
+                   colore(r.StileSerie.Colore));
         CellaTesto(Storia, i, 2, r.Pos);
         CellaTesto(Storia, i, 3, r.Post, Qt::AlignLeft, r.StilePost.Grassetto, colore(r.StilePost.Colore));
         CellaTesto(Storia, i, 4, r.Fiba, Qt::AlignLeft, r.StileFiba.Grassetto, colore(r.StileFiba.Colore));
