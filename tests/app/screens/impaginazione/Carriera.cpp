@@ -427,7 +427,7 @@ namespace {
 
 // The columns of a player's row the season end's states change, as they are
 // put back.
-const QStringList kColonneStati{"Squadra", "Stato", "Nascita", "RO", "Mercato", "SqPrestito", "DATAINF", "TIPOINF", "TERAPIA"};
+const QStringList kColonneStati{"Squadra", "Stato", "Nascita", "EtaMax", "RO", "Mercato", "SqPrestito", "DATAINF", "TIPOINF", "TERAPIA"};
 
 // The states of a player's contract the contracts' screen and the market's
 // own players show by a lock and its tooltip, as the season end's states
@@ -482,7 +482,7 @@ void StatiPiuLarghi::fai() {
     }
 
     // The first player of the user's: extra-EU, on loan from the other
-    // club, retiring at his contract's end (the age of his skills' build);
+    // club, retiring at his contract's end (at his age, his skills' build's);
     // the next four bound for a season, asked for, asked for on loan, on
     // loan. The other club's last player the user's, lent out to it.
     // He is of an extra-EU nation and born in another, of no other player
@@ -500,7 +500,7 @@ void StatiPiuLarghi::fai() {
         else if (nascita.isEmpty()) nascita = stato;
     }
     ASSERT_FALSE(extracomunitario.isEmpty() || nascita.isEmpty());
-    db.exec(QStringLiteral("UPDATE %1 SET Stato = ?, Nascita = ?, SqPrestito = ? WHERE Id = ?").arg(g),
+    db.exec(QStringLiteral("UPDATE %1 SET Stato = ?, Nascita = ?, SqPrestito = ?, EtaMax = Eta WHERE Id = ?").arg(g),
             {extracomunitario, nascita, kClubDeiPrestiti, rosa[0]});
     db.exec(QStringLiteral("UPDATE %1 SET RO = 99 WHERE Id = ?").arg(g), {rosa[1]});
     db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(g), {kClubDeiPrestiti, rosa[2]});
@@ -652,6 +652,9 @@ void StoriePiuLarghe() {
                    {QStringLiteral("Playoff - Promozione"), europa}});
     RegistraStato(
         {QStringLiteral("a club in a league's group in its history"), {QStringLiteral("DatiTeam")}, {QStringLiteral("Serie B1 Gir. A")}});
+    // a foreign club's: no record of a league
+    RegistraStato(
+        {QStringLiteral("a club without a league's record in its history"), {QStringLiteral("DatiTeam")}, {QStringLiteral("n.d.")}});
 }
 
 // The live match `p` at the end of its widest game, each figure at the

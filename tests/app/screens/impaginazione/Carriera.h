@@ -69,9 +69,9 @@ void IndisponibiliDellEstate();
 
 // The history of the user's club and of another at their widest on the
 // next season's desk: the season just archived, one club relegated through
-// the play-out as the Trofeo Continentale's winner with every cup, the other promoted
-// through the play-off at a European cup's widest round, both from a B1
-// group.
+// the play-out as the Trofeo Continentale's winner with every cup, the other
+// promoted through the play-off at a European cup's widest round, both from
+// a B1 group; a foreign club's history holds no league's record.
 void StoriePiuLarghe();
 
 // The live match `p` at the end of its widest game, one player of each side

@@ -358,6 +358,8 @@ const std::vector<SchermoDaLeggere>& Schermi() {
         // the season just archived in the histories of a relegated club and of a promoted one
         SchedaSquadra(1, "DatiTeam/Storia/Nuova stagione", F::NuovaStagione),
         SchedaSquadra(1, "DatiTeam/Storia/Nuova stagione/Promossa", F::NuovaStagione, kClubDeiPrestiti),
+        // and of a foreign club, without a league's record
+        SchedaSquadra(1, "DatiTeam/Storia/Nuova stagione/Estera", F::NuovaStagione, kClubEstero),
     };
     return s;
 }

@@ -28,6 +28,8 @@ constexpr int kClub = 12;  // Felvetri Cantù, Serie A
 // borrows the user's players and asks for them, and was promoted the season
 // before.
 constexpr int kClubPiuLargo = 3, kClubDeiPrestiti = 6;
+// A club of the European cups, in no league of the game's.
+constexpr int kClubEstero = 601;
 
 enum class Quando {
     FineStagione,   // opened by name while the season's summary waits

@@ -56,6 +56,7 @@ const std::map<QString, int>& SoglieStati() {
         {QStringLiteral("a club relegated, and a European cup won, in its history"), 2},
         {QStringLiteral("a club promoted, at a European cup's widest round, in its history"), 2},
         {QStringLiteral("a club in a league's group in its history"), 2},
+        {QStringLiteral("a club without a league's record in its history"), 1},
     };
     return s;
 }
