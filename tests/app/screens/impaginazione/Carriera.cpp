@@ -34,8 +34,8 @@ namespace corvana::impaginazione {
 
 namespace {
 
-// The row of `sql` (read from the base) whose first column is the widest
-// in the game's font, its columns as texts.
+// The row of `sql` (read from the base, or the save) whose first column is
+// the widest in the game's font, its columns as texts.
 QStringList PiuLargo(Database& base, const QString& sql) {
     const QFontMetrics fm(QApplication::font());
     QStringList largo{QString()};
@@ -45,6 +45,14 @@ QStringList PiuLargo(Database& base, const QString& sql) {
         for (int k = 0; k < c.colonne(); ++k) largo << c.valore(k).toString();
     }
     return largo;
+}
+
+// The place in `testi` of the widest in the game's font.
+qsizetype PiuLargoDi(const QStringList& testi) {
+    const QFontMetrics fm(QApplication::font());
+    const auto largo = std::max_element(
+        testi.begin(), testi.end(), [&](const QString& a, const QString& b) { return fm.horizontalAdvance(a) < fm.horizontalAdvance(b); });
+    return largo - testi.begin();
 }
 
 // The number of the career's tables in the save `sav` (its last career's).
@@ -481,12 +489,12 @@ void StatiPiuLarghi::fai() {
         prima_.push_back(std::move(valori));
     }
 
-    // The first player of the user's: extra-EU, on loan from the other
-    // club, retiring at his contract's end (at his age, his skills' build's);
-    // the next four bound for a season, asked for, asked for on loan, on
-    // loan. The other club's last player the user's, lent out to it.
-    // He is of an extra-EU nation and born in another, of no other player
-    // of the user's club: his two flags on the club's lists his alone.
+    // The first player of the user's: of an extra-EU nation and born in
+    // another, both of no other player of the user's club (his two flags on
+    // the club's lists his alone), on loan from the other club, retiring at
+    // his contract's end (at his age, his skills' build's); the next four
+    // bound for a season, asked for, asked for on loan, on loan. The other
+    // club's last player the user's, lent out to it.
     QSet<QString> altre;
     for (Cursore c = db.query(QStringLiteral("SELECT Stato, Nascita FROM %1 WHERE Squadra = ? AND Id <> ?").arg(g), {u, rosa[0]});
          c.next();)
@@ -512,24 +520,16 @@ void StatiPiuLarghi::fai() {
 
     // Six players of the user's club and the first of every other club
     // injured, of the injury the game names widest, back in a few weeks.
-    const QFontMetrics fm(QApplication::font());
-    QString infortunio;
-    int tipo = 0;
-    for (Cursore c = db.query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = 'INFO'").arg(Tab(QStringLiteral("Tab_"))));
-         c.next();) {
-        const int t = c.valore(0).toInt();
-        const QString d = QStringLiteral("%1 (%2gg.)").arg(c.valore(1).toString()).arg(5 * t);
-        if (fm.horizontalAdvance(d) > fm.horizontalAdvance(infortunio)) {
-            infortunio = d;
-            tipo = t;
-        }
-    }
-    ASSERT_FALSE(infortunio.isEmpty());
+    const QStringList infortunio =
+        PiuLargo(db, QStringLiteral("SELECT Formula || ' (' || (5 * Valore) || 'gg.)', Valore FROM %1 WHERE Chiave = 'INFO'")
+                         .arg(Tab(QStringLiteral("Tab_"))));
+    ASSERT_EQ(infortunio.size(), 2) << "the game's injuries";
     const Data rientro = ctx().DataCorrente.piuGiorni(20);
     QList<int> infortunati = primi;
     for (size_t k = 0; k < 6; ++k) infortunati << rosa[k];
     for (int id : infortunati)
-        db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = ?, TERAPIA = 0 WHERE Id = ?").arg(g), {rientro.iso(), tipo, id});
+        db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TIPOINF = ?, TERAPIA = 0 WHERE Id = ?").arg(g),
+                {rientro.iso(), infortunio[1].toInt(), id});
 
     const QString club = LeggiNomeCompletoSquadra(kClubDeiPrestiti).toString();
     RegistraStato({QStringLiteral("an injured player's return on his card"),
@@ -538,7 +538,7 @@ void StatiPiuLarghi::fai() {
     RegistraStato({QStringLiteral("an injured player's return beside his name"),
                    {QStringLiteral("Rosa"), QStringLiteral("DatiTeam"), QStringLiteral("Mercato")},
                    {QStringLiteral("Infortunato fino al ") + rientro.testo()}});
-    RegistraStato({QStringLiteral("an injured player in the infirmary"), {QStringLiteral("Infortuni")}, {infortunio, rientro.testo()}});
+    RegistraStato({QStringLiteral("an injured player in the infirmary"), {QStringLiteral("Infortuni")}, {infortunio[0], rientro.testo()}});
     RegistraStato(
         {QStringLiteral("a player on loan on his card"), {QStringLiteral("DatiGioc")}, {QStringLiteral("In prestito da: ") + club}});
     RegistraStato({QStringLiteral("a player lent out on the loans' list"), {QStringLiteral("Contratti")}, {club}});
@@ -607,22 +607,13 @@ void StoriePiuLarghe() {
     Database& db = DbSav();
     const QString storico = Tab(QStringLiteral("Squadre_Storico_")), albo = Tab(QStringLiteral("Albo_"));
     const int anno = AnnoUltimaData() - 1;
-    const QFontMetrics fm(QApplication::font());
     // a European cup's widest round short of the final's win
-    QString europa, turno;
-    for (const auto& [coppa, piaz] : std::initializer_list<std::pair<const char*, const char*>>{{"EU", "EU1A"},
-                                                                                                {"EU", "EU2A"},
-                                                                                                {"EU", "EUQU"},
-                                                                                                {"EU", "EUF2"},
-                                                                                                {"EU", "EUF1"},
-                                                                                                {"UL", "ULP16"},
-                                                                                                {"UL", "ULP8"},
-                                                                                                {"UL", "ULP4"}})
-        if (const QString t = TestoCoppaEuropea(QLatin1String(coppa), QLatin1String(piaz));
-            fm.horizontalAdvance(t) > fm.horizontalAdvance(europa)) {
-            europa = t;
-            turno = QLatin1String(piaz);
-        }
+    const std::vector<std::pair<QString, QString>> turni{{"EU", "EU1A"}, {"EU", "EU2A"},  {"EU", "EUQU"}, {"EU", "EUF2"},
+                                                         {"EU", "EUF1"}, {"UL", "ULP16"}, {"UL", "ULP8"}, {"UL", "ULP4"}};
+    QStringList testi;
+    for (const auto& [coppa, piaz] : turni) testi << TestoCoppaEuropea(coppa, piaz);
+    const qsizetype largo = PiuLargoDi(testi);
+    const QString europa = testi[largo], turno = turni[static_cast<size_t>(largo)].second;
     const auto stagione = [&](int id, const std::vector<std::pair<QString, QString>>& righe) {
         db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ? AND Anno = ?").arg(storico), {id, anno});
         for (const auto& [comp, piaz] : righe)
@@ -662,9 +653,9 @@ void StoriePiuLarghe() {
 // five fouls, two steals, two turnovers and two fouls drawn; the first four
 // two figures of shots made and taken, of points, assists and rebounds, and
 // two blocks, the bench a valuation below zero; the last of the bench
-// injured in the game. So each side has three
-// figures of points and valuation, two of every other count but its blocks,
-// and its free throws whole (100%).
+// injured in the game. So each side has three figures of points and
+// valuation, two of every other count but its blocks, and its free throws
+// whole (100%).
 void PartitaPiuLarga(Partita& p) {
     RegistraStato({QStringLiteral("a player injured in the game"), {QStringLiteral("Gara")}, {QStringLiteral("✚")}});
     for (int lato : {0, 12}) {
