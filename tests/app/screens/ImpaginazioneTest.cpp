@@ -11,11 +11,18 @@
 // merchandising's; the amount offered, OffertaPiuLarga; the live match and
 // its summary at the end of their widest game, PartitaPiuLarga; the next
 // season's first round at the widest scores, CifrePiuLargheNuovaStagione);
-// loaded from the load screen by the player, and taken by clicks through
-// the season's end (the coach staying at his club), the summer's draw and
-// the friendlies planner (a friendly in the base's widest town, away and
-// at home) to the next season's first matches. On
-// each screen of the table no caption is cut or drawn over another, no
+// and every state of a player or a club that changes what a screen writes
+// or draws, each held by a floor too (StatiPiuLarghi at the season's end:
+// injured players and their return, a player on loan, lent out, listed for
+// loan, of two nations, extra-EU, and each state of a contract;
+// IndisponibiliDellEstate: players unavailable before the first match;
+// PartitaPiuLarga: a player injured in the game; StoriePiuLarghe: a club
+// relegated, one promoted, one without a league's record, in their
+// histories); loaded from the load screen by the player, and taken by
+// clicks through the season's end (the coach staying at his club), the
+// summer's draw and the friendlies planner (a friendly in the base's widest
+// town, away and at home) to the next season's first matches. On each
+// screen of the table no caption is cut or drawn over another, no
 // table's cell or header is cut or off its column (see
 // support/Impaginazione.h), no picture button is shrunk or stretched, no
 // logo or flag is drawn out of its shape or against a line of the
