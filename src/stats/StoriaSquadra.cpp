@@ -79,6 +79,7 @@ void postStagione(RigaStoria& r, const QString& comp, const QString& piaz, const
 // National-team tournament record.
 void nazionale(RigaStoria& r, const QString& comp, const QString& piaz, StoriaSquadra& s) {
     r.Serie = QStringLiteral("n.d.");
+    r.SenzaLega = true;
     r.StileSerie = {};
     r.StileFiba = kNero;
     if (comp == QLatin1String("NO")) r.Fiba = QStringLiteral("Olimpiadi");
@@ -150,6 +151,7 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
         if (!record(id, anno, QStringLiteral("Comp <> 'ND' AND (Comp LIKE 'A%' OR Comp LIKE 'B%' OR Comp LIKE 'C%' OR Comp LIKE 'N%')"),
                     comp, piaz)) {
             r.Serie = QStringLiteral("n.d.");
+            r.SenzaLega = true;
         } else if (comp.startsWith(u'N')) {
             nazionale(r, comp, piaz, s);
         } else {

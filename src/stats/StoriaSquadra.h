@@ -18,8 +18,9 @@ struct StileTesto {
 constexpr unsigned ColoreRetrocessione = 0xFF0000;
 
 struct RigaStoria {
-    int Anno = 0;   // the season's closing year
-    QString Serie;  // "Serie B2 Gir. A", "Serie A", "n.d."
+    int Anno = 0;            // the season's closing year
+    QString Serie;           // "Serie B2 Gir. A", "Serie A", "n.d."
+    bool SenzaLega = false;  // no league's record that season (a foreign club's, a national team's): "n.d."
     StileTesto StileSerie;
     QString Pos;   // final league place
     QString Post;  // post-season

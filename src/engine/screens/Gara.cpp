@@ -835,12 +835,13 @@ void Gara::aggiornaTabellino(int l) {
             mostraEnergia(t, r, std::nullopt);
             continue;
         }
+        // the marks' column: a player injured in the game, else a starter
+        // (the user's leader apart); the name whole beside it
         QString stella;
-        if (r < 5) stella = utente && leader_ == r + 1 ? QStringLiteral("●") : QStringLiteral("*");
+        if (g.InfortunatoInGara == 1) stella = QStringLiteral("✚");
+        else if (r < 5) stella = utente && leader_ == r + 1 ? QStringLiteral("●") : QStringLiteral("*");
         scrivi(t, r, cStella, stella);
-        QString nome = g.NomeGiocatore;
-        if (g.InfortunatoInGara == 1) nome += QStringLiteral(" ✚");
-        scrivi(t, r, cNome, nome);
+        scrivi(t, r, cNome, g.NomeGiocatore);
         QTableWidgetItem* it = cella(t, r, cNome);
         const bool scelto = s == CntUno || s == CntDue;
         it->setBackground(scelto ? QColor(255, 220, 120) : r < 5 ? QColor(235, 245, 235) : QColor(Qt::white));

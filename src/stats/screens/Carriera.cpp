@@ -44,7 +44,8 @@ Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaSt
     TitoloVerde = EtichettaScheda(this, {}, 1920, 840, 5800, true);
     TitoloVerde->setStyleSheet(QStringLiteral("color: rgb(0,128,64); font-weight: bold; font-size: 13px;"));
     CasaImg = ImmagineScheda(this, "CasaImg", 7845, 840, 720, 720);
-    lblComunitario = EtichettaScheda(this, {}, 5700, 1560, 2100);
+    // "Giocatore Extracomunitario" whole, as far as the big flag's right edge
+    lblComunitario = EtichettaScheda(this, {}, 5700, 1560, 7845 + 720 - 5700);
     EtichettaScheda(this, QStringLiteral("Altezza"), 1920, 1140, 660);
     cm = EtichettaScheda(this, {}, 2580, 1140, 800, true);
     EtichettaScheda(this, QStringLiteral("Peso"), 3480, 1140, 600);

@@ -114,7 +114,8 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     ImgInf = ImmagineScheda(SSPanel1, "ImgInf", 60, 2040, 240, 240);
     ImgInf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
     ImgInf->hide();
-    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, 3400);
+    // the injury and the date of the return whole, across the panel
+    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, kPannello - 360 - kMargine);
     lblInf->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     lblInf->hide();
 

@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTableWidget>
+#include <vector>
 
 namespace corvana {
 
@@ -29,13 +30,20 @@ QColor colore(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xF
 
 const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\team_storia.gif", "Graphics\\Form\\team_trasfe.gif"};
 
+// The history's columns: a season's widest European round ("Coppa dei Club
+// Europei - Quarti di finale") whole.
+const std::vector<int> kColonneStoria{40, 100, 30, 156, 256, 120};
+// The three panels as wide as the history's columns and a scroll bar beside
+// them; the card as wide as the panels and their margins.
+constexpr int kPannello = 10770, kLarghezza = kPannello + 480;
+
 }  // namespace
 
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
-    PreparaScheda(this, "DatiTeam", 10095, 8535);
+    PreparaScheda(this, "DatiTeam", kLarghezza, 8535);
 
-    Image1 = ChiusuraScheda(this, 9765);
+    Image1 = ChiusuraScheda(this, kLarghezza - 330);
 
     CasaImg = ImmagineScheda(this, "CasaImg", 120, 720, 855, 465);
     JerseyLato = ImmagineScheda(this, "JerseyLato", 1125, 720, 480, 480);
@@ -71,7 +79,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
         area->installEventFilter(this);
         Base_Cl[static_cast<size_t>(i)] = area;
     }
-    const QRect pannello = TwRect(240, 2280, 9615, 5415);
+    const QRect pannello = TwRect(240, 2280, kPannello, 5415);
     PnlA = new QWidget(this);
     PnlB = new QWidget(this);
     pnlC = new QWidget(this);
@@ -81,16 +89,15 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     for (QWidget* p : {PnlA, PnlB, pnlC}) p->setGeometry(pannello);
 
     Rosa = NuovaTabella(PnlA, {"", "Roster Squadra", "", "", "", "", "Pg", "Pts", "2p", "3p", "tl", "A", "Ri", "Pr", "Val", "Min"},
-                        // the header's title and the longest surname with the age whole, the flags and
-                        // the injury's mark
-                        {25, 112, 28, 40, 70, 25, 25, 34, 38, 38, 38, 31, 31, 29, 34, 41});
+                        // the header's title and the longest surname with the age whole, the flags of a
+                        // player of two nations side by side and the injury's mark
+                        {34, 112, 28, 40, 70, 25, 25, 34, 38, 38, 38, 31, 31, 29, 34, 41});
     Rosa->setObjectName(QStringLiteral("Rosa"));
     Rosa->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Rosa->horizontalHeaderItem(1)->setFont(font());
     Rosa->setGeometry(0, 0, pannello.width(), pannello.height());
 
-    Storia =
-        NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, {40, 100, 30, 156, 178, 120});
+    Storia = NuovaTabella(PnlB, {"Anno", "Serie", "Pos", "Post Season", "Competizioni internazionali", "Trofei"}, kColonneStoria);
     Storia->setObjectName(QStringLiteral("Storia"));
     Storia->setGeometry(0, 0, pannello.width(), Tw(4140));
     barraTitolo(PnlB, QStringLiteral("Palmares"), 90, 4230, 4290);
@@ -126,14 +133,14 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
     // the amount as wide as the most an offer books
     const std::vector<int> largTr{58, 36, 200, 25, 200, 120};
-    barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, 9615);
+    barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, kPannello);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));
-    Acquisti->setGeometry(TwRect(0, 270, 9615, 2430));
-    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, 9615);
+    Acquisti->setGeometry(TwRect(0, 270, kPannello, 2430));
+    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, kPannello);
     Cessioni = NuovaTabella(pnlC, colTr, largTr);
     Cessioni->setObjectName(QStringLiteral("Cessioni"));
-    Cessioni->setGeometry(TwRect(0, 2970, 9615, 2430));
+    Cessioni->setGeometry(TwRect(0, 2970, kPannello, 2430));
 
     EtichettaScheda(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, true);
     Prox = EtichettaScheda(this, {}, 1920, 7740, 8000);
@@ -209,7 +216,9 @@ void DatiTeam::storia() {
     for (int i = 0; i < static_cast<int>(s.Righe.size()); ++i) {
         const RigaStoria& r = s.Righe[static_cast<size_t>(i)];
         CellaTesto(Storia, i, 0, QString::number(r.Anno), Qt::AlignRight, true);
-        CellaTesto(Storia, i, 1, r.Serie, Qt::AlignLeft, r.StileSerie.Grassetto, colore(r.StileSerie.Colore));
+        // a season without a league's record ("n.d.") under the middle of its header
+        CellaTesto(Storia, i, 1, r.Serie, r.SenzaLega ? Qt::AlignCenter : Qt::AlignLeft, r.StileSerie.Grassetto,
+                   colore(r.StileSerie.Colore));
         CellaTesto(Storia, i, 2, r.Pos);
         CellaTesto(Storia, i, 3, r.Post, Qt::AlignLeft, r.StilePost.Grassetto, colore(r.StilePost.Colore));
         CellaTesto(Storia, i, 4, r.Fiba, Qt::AlignLeft, r.StileFiba.Grassetto, colore(r.StileFiba.Colore));
