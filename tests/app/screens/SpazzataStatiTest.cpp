@@ -18,9 +18,9 @@
 // page (docs/ARCHITECTURE.md, the sweep) says which and why.
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
-#include "nationals/TorneoNazionale.h"
 #include "platform/base/Orologio.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
