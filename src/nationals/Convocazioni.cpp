@@ -110,8 +110,8 @@ void ScriviConvocati(int nazione, const std::vector<Convocato>& convocati) {
 void ConvocaNazionali() {
     std::vector<int> nazioni;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' AND Id <> ? ORDER BY rowid").arg(squadre()),
-                                  {ctx().IdSquadraUtente});
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Id BETWEEN ? AND ? AND Id <> ? ORDER BY rowid").arg(squadre()),
+                                  {kPrimaNazionale, kUltimaNazionale, ctx().IdSquadraUtente});
         while (c.next()) nazioni.push_back(c.valore(0).toInt());
     }
     for (int n : nazioni) {
