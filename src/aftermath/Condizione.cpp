@@ -22,18 +22,17 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
 
-// The assignments' texts, in the order of their kinds. The strength, the form
-// and the return date written are handed back as the connection's notes
-// (Assegnazioni::Nota).
+// The assignments' texts, in the order of their kinds. The strength, the
+// form, the return date and the MVP counter written are handed back as the
+// connection's notes (Assegnazioni::Nota).
 // Contract with the line-ups' copy of the roster (squad/CopiaRosa.h): these
 // updates reach the copy through RigaGiocatoreScritta, not as rows read
 // again, so of the columns the copy keeps (ColonneCopiaRosa) they may write
-// only the strength, the form and the return date (ColonneScrittePartita),
-// each handed back as its note. Another of its columns written here leaves a
-// day's line-ups different from ones worked out from scratch: a test reads
-// these texts (ColonneAssegnate) and fails. The MVP counter they only ever
-// add to: the copy keeps whether it may be Null, for the league day's form
-// rules, and an update that emptied it would leave the copy wrong.
+// only those it learns that way (ColonneScrittePartita), each handed back as
+// its note, the i-th of them as note i. Another of its columns written here,
+// or one of them written without its note, leaves the copy unlike the table
+// (a day's line-ups, a match sheet, the league day's form rules): a test
+// reads these texts (AssegnazioniDeiTesti) and fails.
 const QString& testoParte(unsigned indice) {
     static const QString testi[] = {
         QStringLiteral("S2 = COALESCE(S2,0) + ?, T2 = COALESCE(T2,0) + ?, S3 = COALESCE(S3,0) + ?, "
@@ -48,7 +47,7 @@ const QString& testoParte(unsigned indice) {
         QStringLiteral(
             "Forma = Annota(1, CASE WHEN max(Forma - ?, 0) < 80 AND DataInf IS NULL THEN max(Forma - ?, 0) + 20 ELSE max(Forma - ?, 0) END)"),
         QStringLiteral("TipoInf = ?, Forma = Annota(1, 0), DataInf = Annota(2, ?)"),
-        QStringLiteral("MVP = COALESCE(MVP, 0) + 1"),
+        QStringLiteral("MVP = Annota(3, COALESCE(MVP, 0) + 1)"),
     };
     return testi[indice];
 }
@@ -58,15 +57,15 @@ int perditaForma(float estrazione) { return CInt(estrazione - 900) / 4; }
 
 }  // namespace
 
-QStringList ColonneAssegnate() {
-    static const QRegularExpression assegnazione(QStringLiteral("(?:^|,\\s*)(\\w+)\\s*=\\s"));
-    QStringList colonne;
+std::vector<Assegnata> AssegnazioniDeiTesti() {
+    static const QRegularExpression assegnazione(QStringLiteral("(?:^|,\\s*)(\\w+)\\s*=\\s*"));
+    std::vector<Assegnata> r;
     for (unsigned i = 0; i < kParti; ++i)
         for (auto m = assegnazione.globalMatch(testoParte(i)); m.hasNext();) {
-            const QString c = m.next().captured(1);
-            if (!colonne.contains(c, Qt::CaseInsensitive)) colonne << c;
+            const QRegularExpressionMatch a = m.next();
+            r.push_back({a.captured(1), testoParte(i).mid(a.capturedEnd())});
         }
-    return colonne;
+    return r;
 }
 
 void Assegnazioni::segna(Parte parte) {
@@ -109,14 +108,14 @@ const QString& Assegnazioni::aggiornamento(const QString& tabella, const QString
 
 void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegnazioni& a) {
     const size_t segno = db.righeNominate(tabella);
-    db.prendiNota(Assegnazioni::NotaForza);
-    db.prendiNota(Assegnazioni::NotaForma);
-    db.prendiNota(Assegnazioni::NotaRitorno);
+    for (const int nota : {Assegnazioni::NotaForza, Assegnazioni::NotaForma, Assegnazioni::NotaRitorno, Assegnazioni::NotaMvp})
+        db.prendiNota(nota);
     a.scrivi(db, tabella, QStringLiteral("rowid"), static_cast<long long>(rowid));
     const Valore forza = db.prendiNota(Assegnazioni::NotaForza);
     const Valore forma = db.prendiNota(Assegnazioni::NotaForma);
     const Valore ritorno = db.prendiNota(Assegnazioni::NotaRitorno);
-    RigaGiocatoreScritta(db, tabella, segno, rowid, forza, forma, ritorno);
+    const Valore mvp = db.prendiNota(Assegnazioni::NotaMvp);
+    RigaGiocatoreScritta(db, tabella, segno, rowid, forza, forma, ritorno, mvp);
 }
 
 int VariazioneForza(double valutazione, const QString& specialita, bool vinta) {

@@ -5,7 +5,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
-#include <QStringList>
+#include <vector>
 
 namespace corvana {
 
@@ -50,8 +50,10 @@ struct Assegnazioni {
         Mvp = 64,             // one MVP award more
     };
     // The connection's notes (Database::prendiNota) that hold the strength,
-    // the form and the return date an update wrote, when it wrote them.
-    enum Nota { NotaForza = 0, NotaForma = 1, NotaRitorno = 2 };
+    // the form, the return date and the MVP counter an update wrote, when it
+    // wrote them: the columns of ColonneScrittePartita (squad/CopiaRosa.h),
+    // in its order.
+    enum Nota { NotaForza = 0, NotaForma = 1, NotaRitorno = 2, NotaMvp = 3 };
     unsigned parti = 0;
     Parametri valori;
     template <class... V>
@@ -71,13 +73,17 @@ private:
 };
 
 // The update of the roster row `rowid` of `tabella` (a player's only row):
-// the line-ups learn the strength, form and return date it wrote instead of
-// reading the row again.
+// the line-ups' copy of the roster learns the strength, form, return date
+// and MVP counter it wrote instead of reading the row again.
 void ScriviRigaRosa(Database& db, const QString& tabella, int64_t rowid, Assegnazioni& a);
-// The columns of a roster row that the assignments' texts write, every kind
-// of them, as the texts name them (the contract with the line-ups' copy of
-// the roster is checked on them).
-QStringList ColonneAssegnate();
+// Every assignment of a roster row that the assignments' texts make, every
+// kind of them: the column as the texts name it, and the text from its
+// value on to the end of its kind's text (the contract with the line-ups'
+// copy of the roster is checked on them).
+struct Assegnata {
+    QString colonna, valore;
+};
+std::vector<Assegnata> AssegnazioniDeiTesti();
 
 void AssegnaForza(Assegnazioni& a, int variazione);
 // The loss of the form draw `estrazione` (none at or below 900), then with

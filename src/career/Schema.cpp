@@ -1,7 +1,7 @@
 #include "career/Schema.h"
 
 #include "core/Contesto.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "platform/db/Database.h"
 
 namespace corvana {

@@ -8,6 +8,7 @@
 #include "core/LivelliMercato.h"
 #include "core/News.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "market/TrattativeInCorso.h"

@@ -1,8 +1,7 @@
 #include "clubupdate/Collegamenti.h"
 
 #include "clubupdate/GiocatoriGenerati.h"
-#include "core/Svincoli.h"
-#include "cups/AllStar.h"
+#include "core/SquadreRiservate.h"
 #include "squad/Formazione.h"
 
 namespace corvana {
@@ -28,8 +27,6 @@ void RipristinaCollegamenti() {
     formazione() = nullptr;
     generatore() = nullptr;
 }
-
-bool SquadraFittizia(int idSquadra) { return Svincolati(idSquadra) || idSquadra == SelezioneStranieri || idSquadra == SelezioneItaliani; }
 
 void FormazioneClub(int idSquadra) {
     if (SquadraFittizia(idSquadra)) return;

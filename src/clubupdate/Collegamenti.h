@@ -9,7 +9,8 @@
 
 namespace corvana {
 
-// The automatic line-up of a club (the pools and All-Star squads, SquadraFittizia, are never touched).
+// The automatic line-up of a club (the pools and All-Star squads,
+// SquadraFittizia of core/SquadreRiservate.h, are never touched).
 using FormazioneAutomatica = std::function<void(int idSquadra)>;
 // Adds one generated player to a club; role index 0..8 (PM, PM/G, G, G/AP,
 // AP, AP/AG, AG, AG/C, C).
@@ -26,8 +27,5 @@ void FormazioneClub(int idSquadra);
 // rosters at once).
 void FormazioniClub(const std::vector<int>& squadre);
 void AggiungiGiocatoreGenerato(int idSquadra, int indiceRuolo);
-
-// True for the pools and All-Star squads, which have no line-up of their own.
-bool SquadraFittizia(int idSquadra);
 
 }  // namespace corvana

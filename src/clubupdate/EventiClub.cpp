@@ -4,6 +4,7 @@
 #include "core/Contesto.h"
 #include "core/Finanze.h"
 #include "core/News.h"
+#include "core/SquadreRiservate.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
@@ -74,13 +75,17 @@ void AggiornaFormazioniAltriClub() {
     // market with people who never played.
     const QString conGiocatori =
         QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 g WHERE g.Squadra = s.Id)").arg(Tab(QStringLiteral("Giocatori_")));
-    const QString sql =
-        ctx().ModalitaNazionale
-            ? QStringLiteral("SELECT Id FROM %1 s WHERE Serie LIKE 'NAZ%' AND Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori)
-            : QStringLiteral("SELECT Id FROM %1 s WHERE Id <> ?%2 ORDER BY rowid").arg(squadre, conGiocatori);
+    QString sql = QStringLiteral("SELECT Id FROM %1 s WHERE Id <> ?%2").arg(squadre, conGiocatori);
+    Parametri p{ctx().IdSquadraUtente};
+    // While the user coaches a national team, the other national teams.
+    if (ctx().ModalitaNazionale) {
+        sql += QStringLiteral(" AND Id BETWEEN ? AND ?");
+        p.insert(p.end(), {kPrimaNazionale, kUltimaNazionale});
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
     std::vector<int> club;
     {
-        Cursore c = db.query(sql, {ctx().IdSquadraUtente});
+        Cursore c = db.query(sql, p);
         while (c.next()) club.push_back(c.valore(0).toInt());
     }
     FormazioniClub(club);

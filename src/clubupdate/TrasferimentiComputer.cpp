@@ -4,9 +4,9 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/LivelliMercato.h"
+#include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
-#include "cups/AllStar.h"
 #include "engine/Partita.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
@@ -367,16 +367,17 @@ void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
 
 // The clubs a player may go to, besides their market level: those of his
 // country, and with `conStranieri` those with one to seven foreign players;
-// with `serieMaggiori` none of B1, B2 or C1, with `sotto900` no id from 900.
+// with `serieMaggiori` none of B1, B2 or C1, with `nessunaRiservata` none of
+// the reserved clubs (SquadraRiservata).
 struct Candidati {
     bool conStranieri = false;
     bool serieMaggiori = false;
-    bool sotto900 = false;
+    bool nessunaRiservata = false;
 };
 
 bool candidato(const StatoMercato& m, int id, const Candidati& k, const QString& stato) {
     const auto righe = m.base->club.find(id);
-    if (righe == m.base->club.end() || (k.sotto900 && id >= 900)) return false;
+    if (righe == m.base->club.end() || (k.nessunaRiservata && SquadraRiservata(id))) return false;
     const auto stranieri = m.stranieri.find(id);
     const bool pochiStranieri = k.conStranieri && stranieri != m.stranieri.end() && stranieri->second < 8;
     for (const DatiClub& d : righe->second)
@@ -677,7 +678,7 @@ bool TrasferimentoDiMercato(int idGiocatore) {
     const std::optional<DatiGiocatore> g = leggiGiocatore(idGiocatore);
     if (!g || g->squadra == ctx().IdSquadraUtente) return false;
     // The All-Star squads only hold players lent for one game.
-    if (g->squadra == SelezioneStranieri || g->squadra == SelezioneItaliani) return false;
+    if (SquadraAllStar(g->squadra)) return false;
     if (LeggiSerieSquadra(g->squadra).toString().compare(QLatin1String("DALT"), Qt::CaseInsensitive) == 0) return false;
 
     // Reasons to leave: a squad above ten and a surplus of his nationality,

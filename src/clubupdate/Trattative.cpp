@@ -5,6 +5,7 @@
 #include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/News.h"
+#include "core/SquadreRiservate.h"
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"

@@ -5,6 +5,7 @@
 #include "core/News.h"
 #include "core/Offerte.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "core/Trasferimenti.h"
 #include "platform/base/Casuale.h"
 
@@ -34,11 +35,6 @@ bool piccolo(const QString& ruolo) {
 constexpr double kSottoLaMedia = 20;
 
 }  // namespace
-
-const QString& ElencoSvincolati() {
-    static const QString elenco = QStringLiteral("%1, %2").arg(QString::number(kSvincolatiNascosti), QString::number(kSvincolatiOfferti));
-    return elenco;
-}
 
 bool TrattenutoDalClub(int club, double forza) {
     const Valore media = DbSav().scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ? AND (Nascosto = 0 OR Nascosto IS NULL) "

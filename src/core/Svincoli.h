@@ -1,19 +1,11 @@
 #pragma once
 // Release of surplus players: the computer clubs shed players of a size
-// group they hold too many of into the unattached pool kSvincolatiOfferti.
+// group they hold too many of into the unattached pool kSvincolatiOfferti
+// (the pools are among the reserved clubs, core/SquadreRiservate.h).
 #include <QString>
 #include <functional>
 
 namespace corvana {
-
-// The two pools of unattached players: 999, those the market offers the
-// user, and 995, the others. They are no club: nobody fields their players.
-constexpr int kSvincolatiOfferti = 999;
-constexpr int kSvincolatiNascosti = 995;
-constexpr bool Svincolati(int squadra) { return squadra == kSvincolatiOfferti || squadra == kSvincolatiNascosti; }
-// The two pools as a statement's list, "995, 999" (the hidden pool first, as
-// the free players' index was made with it), for an IN list.
-const QString& ElencoSvincolati();
 
 // Walks the players of the computer clubs (not the user's club, nor, while
 // he coaches a national team, that team; not the pools (Svincolati), not on

@@ -4,6 +4,7 @@
 #include "core/Letture.h"
 #include "core/News.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "cups/CoppaItalia.h"
 #include "cups/FiltriRuolo.h"
 #include "cups/VisteCoppe.h"
@@ -16,9 +17,6 @@
 namespace corvana {
 
 namespace {
-
-constexpr int kStranieri = SelezioneStranieri;
-constexpr int kItaliani = SelezioneItaliani;
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 QString impostazioni() { return Tab(QStringLiteral("Tab_")); }
@@ -44,7 +42,7 @@ std::array<Convocato, 12> selezione(bool italiani, int verso) {
                                                 "AND g.PG > 8 AND g.Forma <> 0 AND s.Serie = 'A' AND g.Squadra NOT IN (?, ?) AND %4 "
                                                 "ORDER BY 1.0 * g.VAL / g.PG DESC, g.Id LIMIT ?")
                                      .arg(giocatori(), Tab(QStringLiteral("Squadre_")), FiltroRuolo(gruppo), nazionalita),
-                                 {kStranieri, kItaliani, quota});
+                                 {SelezioneStranieri, SelezioneItaliani, quota});
             while (q.next()) scelti.push_back({q.valore(0).toInt(), q.valore(1).toInt()});
         }
         for (size_t i = 0; i < scelti.size(); ++i) {
@@ -73,7 +71,7 @@ bool ConvocaAllStar() {
 
     std::vector<Convocato> tutti;
     for (const bool italiani : {true, false})
-        for (const Convocato& x : selezione(italiani, italiani ? kItaliani : kStranieri))
+        for (const Convocato& x : selezione(italiani, italiani ? SelezioneItaliani : SelezioneStranieri))
             if (x.id != 0) tutti.push_back(x);
 
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
@@ -91,14 +89,14 @@ bool ConvocaAllStar() {
     db.exec(
         QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'STAR', ?, ?, 0, 0, 0, 0, ?)")
             .arg(Tab(QStringLiteral("Calendario_"))),
-        {Data(ultima.anno(), 12, 11).iso(), kStranieri, kItaliani, utenteInA ? c.IdSquadraUtente : 0});
+        {Data(ultima.anno(), 12, 11).iso(), SelezioneStranieri, SelezioneItaliani, utenteInA ? c.IdSquadraUtente : 0});
     if (utenteInA) {
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', 'COACH', ?)").arg(impostazioni()),
-                {LeggiAllenatoreSquadra(kStranieri).toString()});
+                {LeggiAllenatoreSquadra(SelezioneStranieri).toString()});
         db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                {c.NomeAllenatore, kStranieri});
+                {c.NomeAllenatore, SelezioneStranieri});
     }
-    for (const int s : {kStranieri, kItaliani}) {
+    for (const int s : {SelezioneStranieri, SelezioneItaliani}) {
         c.SquadraCurata = false;
         ImpostaFormazione(s);
     }
@@ -117,8 +115,8 @@ ParametriSchermo ParametriRisultatoAllStar(const std::vector<std::pair<int, int>
                                  {QStringLiteral("Forza"), g.forza}});
     }
     return {{QStringLiteral("Giocatori"), righe},
-            {QStringLiteral("Coach998"), LeggiAllenatoreSquadra(kItaliani).toString()},
-            {QStringLiteral("Coach997"), LeggiAllenatoreSquadra(kStranieri).toString()}};
+            {QStringLiteral("Coach998"), LeggiAllenatoreSquadra(SelezioneItaliani).toString()},
+            {QStringLiteral("Coach997"), LeggiAllenatoreSquadra(SelezioneStranieri).toString()}};
 }
 
 void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
@@ -142,9 +140,9 @@ void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     const Valore coach =
         db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH' LIMIT 1").arg(impostazioni()));
     if (!coach.isEmpty())
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, kStranieri});
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, SelezioneStranieri});
     // Players the line-up made up for a short selection have no club to go back to.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(g), {kStranieri, kItaliani});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(g), {SelezioneStranieri, SelezioneItaliani});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
     ctx().SquadraCurata = false;
     ImpostaFormazione(ctx().IdSquadraUtente);

@@ -5,17 +5,14 @@
 // a third small forward and a third power forward), the game is written for
 // 11 December, and the user coaches 997 when his club plays in Serie A. The
 // settings rows 'STAR' record where every player came from; after the game
-// everyone goes home.
+// everyone goes home. The selections' ids are among the reserved clubs
+// (SelezioneStranieri, SelezioneItaliani: core/SquadreRiservate.h).
 #include "core/Porte.h"
 
 #include <utility>
 #include <vector>
 
 namespace corvana {
-
-// The two selections: the foreigners play for no country of their own.
-inline constexpr int SelezioneStranieri = 997;
-inline constexpr int SelezioneItaliani = 998;
 
 // The call-up. Does nothing (false) while a game is pending ('STAR' rows) or
 // when the season already has its All-Star game. A role group with too few

@@ -2,7 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "cups/AllStar.h"
+#include "core/SquadreRiservate.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
 #include "prematch/InfoPrePartita.h"

@@ -2,7 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
 #include "squad/Rosa.h"

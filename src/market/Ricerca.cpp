@@ -2,7 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "market/Mercato.h"
 #include "platform/db/Database.h"
 
@@ -50,14 +50,19 @@ std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo) {
 std::vector<RisultatoRicerca> CercaSquadre(const QString& testo) {
     const bool nazionale = ctx().ModalitaNazionale;
     const QString giocatori = Tab(QStringLiteral("Giocatori_"));
+    // Out of national mode, the clubs of the leagues and the European cups:
+    // no reserved club.
+    Parametri p;
+    if (!nazionale) p.push_back(kPrimaSquadraRiservata);
     const QString filtro =
-        nazionale ? QStringLiteral("S.Serie LIKE 'NAZ\\_%' ESCAPE '\\'") : QStringLiteral("S.Id < 900 AND S.Serie NOT LIKE 'X%'");
+        nazionale ? QStringLiteral("S.Serie LIKE 'NAZ\\_%' ESCAPE '\\'") : QStringLiteral("S.Id < ? AND S.Serie NOT LIKE 'X%'");
+    p.insert(p.end(), {modello(testo), modello(testo), kRisultatiRicerca});
     Cursore c = DbSav().query(
         QStringLiteral("SELECT S.Id, S.Squadra, S.Citta, S.Stato, S.Serie, (SELECT AVG(G.Forza) FROM %1 G WHERE G.Squadra = S.Id) "
                        "FROM %2 S WHERE %3 AND (S.Squadra LIKE ? ESCAPE '\\' OR S.Citta LIKE ? ESCAPE '\\') "
                        "ORDER BY S.rowid LIMIT ?")
             .arg(giocatori, Tab(QStringLiteral("Squadre_")), filtro),
-        {modello(testo), modello(testo), kRisultatiRicerca});
+        p);
     std::vector<RisultatoRicerca> v;
     while (c.next()) {
         RisultatoRicerca r;
@@ -73,7 +78,7 @@ std::vector<RisultatoRicerca> CercaSquadre(const QString& testo) {
     return v;
 }
 
-bool SquadraConScheda(int id) { return id > 0 && id < 990; }
+bool SquadraConScheda(int id) { return id > 0 && !SquadraFittizia(id); }
 
 std::vector<QString> SerieUtente() { return {LeggiSerieSquadra(ctx().IdSquadraUtente).toString()}; }
 

@@ -28,8 +28,8 @@ constexpr int kLunghezzaRicerca = 50;
 std::vector<RisultatoRicerca> CercaGiocatori(const QString& testo);
 // Clubs (national teams in national mode) whose name or town holds the text.
 std::vector<RisultatoRicerca> CercaSquadre(const QString& testo);
-// Whether a club id opens a card: the pools and All-Star squads (990 and
-// up) do not.
+// Whether a club id opens a card: a club's, not the pools' nor the All-Star
+// selections' (SquadraFittizia), nor an id below 1.
 bool SquadraConScheda(int id);
 
 // ---- transfer log -----------------------------------------------------------

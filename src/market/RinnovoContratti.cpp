@@ -7,7 +7,7 @@
 #include "core/Messaggi.h"
 #include "core/Nomi.h"
 #include "core/Parametri.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
+#include "core/SquadreRiservate.h"
 #include "cups/PremiStagione.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/GironiNazionali.h"
@@ -75,9 +76,9 @@ bool AvviaTorneoNazionali(const QString& formula) {
     int nazioni = 0;
     {
         std::vector<int> ids;
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE ? AND Id BETWEEN 901 AND 989 ORDER BY Id")
-                                      .arg(Tab(QStringLiteral("Squadre_"))),
-                                  {QLatin1String(t->famiglie)});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE ? AND Id BETWEEN ? AND ? ORDER BY Id").arg(Tab(QStringLiteral("Squadre_"))),
+            {QLatin1String(t->famiglie), kPrimaNazionale, kUltimaNazionale});
         while (c.next()) ids.push_back(c.valore(0).toInt());
         for (int id : ids) nazioni += NazioneConConvocabili(id);
     }

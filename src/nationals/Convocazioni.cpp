@@ -2,7 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "squad/Formazione.h"
@@ -33,8 +33,8 @@ Filtro filtroNazione(int nazione, const QString& stato, bool severa) {
     Filtro f;
     // Of the nation, not retired, not on loan, not at a national team already.
     f.sql = QStringLiteral("G.Nazionale = ? AND (G.Ritiro = 0 OR G.Ritiro IS NULL) AND (G.SqPrestito = 0 OR G.SqPrestito IS NULL) "
-                           "AND NOT (G.Squadra BETWEEN 901 AND 989)");
-    f.p = {stato};
+                           "AND NOT (G.Squadra BETWEEN ? AND ?)");
+    f.p = {stato, kPrimaNazionale, kUltimaNazionale};
     if (nazione == kSoloSvincolati) {
         f.sql += QStringLiteral(" AND G.Squadra IN (?, ?)");
         f.p.insert(f.p.end(), {kSvincolatiOfferti, kSvincolatiNascosti});
@@ -110,8 +110,8 @@ void ScriviConvocati(int nazione, const std::vector<Convocato>& convocati) {
 void ConvocaNazionali() {
     std::vector<int> nazioni;
     {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie LIKE 'NAZ%' AND Id <> ? ORDER BY rowid").arg(squadre()),
-                                  {ctx().IdSquadraUtente});
+        Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Id BETWEEN ? AND ? AND Id <> ? ORDER BY rowid").arg(squadre()),
+                                  {kPrimaNazionale, kUltimaNazionale, ctx().IdSquadraUtente});
         while (c.next()) nazioni.push_back(c.valore(0).toInt());
     }
     for (int n : nazioni) {

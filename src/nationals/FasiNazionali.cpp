@@ -2,6 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "league/Classifica.h"
 #include "league/TabellaGirone.h"
 #include "matchday/Giornata.h"

@@ -4,6 +4,7 @@
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "nationals/TorneoNazionale.h"
 #include "prematch/Amichevoli.h"
@@ -65,8 +66,8 @@ void ChiudiTorneoNazionali() {
     };
     std::vector<Rientro> rientri;
     {
-        Cursore c =
-            db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN 901 AND 989 ORDER BY Id").arg(giocatori()));
+        Cursore c = db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN ? AND ? ORDER BY Id").arg(giocatori()),
+                             {kPrimaNazionale, kUltimaNazionale});
         while (c.next()) rientri.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
     std::set<int> club;

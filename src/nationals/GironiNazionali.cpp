@@ -1,6 +1,7 @@
 #include "nationals/GironiNazionali.h"
 
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "league/ModelloGirone.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
@@ -18,10 +19,11 @@ std::vector<int> PartecipantiTorneo(const Torneo& t) {
     std::vector<int> r;
     const int utente = ctx().IdSquadraUtente;
     if (Nazionale(utente)) r.push_back(utente);
-    Cursore c = DbSav().query(QStringLiteral("SELECT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Serie LIKE ? AND S.Id <> ? "
-                                             "AND S.Id BETWEEN 901 AND 989 GROUP BY S.Id ORDER BY AVG(G.Forza) DESC, S.Id LIMIT ?")
-                                  .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
-                              {QLatin1String(t.famiglie), utente, t.nazioni() - static_cast<int>(r.size())});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Serie LIKE ? AND S.Id <> ? "
+                                     "AND S.Id BETWEEN ? AND ? GROUP BY S.Id ORDER BY AVG(G.Forza) DESC, S.Id LIMIT ?")
+                          .arg(Tab(QStringLiteral("Squadre_")), Tab(QStringLiteral("Giocatori_"))),
+                      {QLatin1String(t.famiglie), utente, kPrimaNazionale, kUltimaNazionale, t.nazioni() - static_cast<int>(r.size())});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
 }

@@ -62,6 +62,4 @@ bool FinaleNazionaliGiocata() {
                 .isEmpty();
 }
 
-bool Nazionale(int id) { return id >= 901 && id <= 989; }
-
 }  // namespace corvana

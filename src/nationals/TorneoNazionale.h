@@ -53,7 +53,4 @@ bool TorneoInCorso();
 // screen then ends the tournament.
 bool FinaleNazionaliGiocata();
 
-// A national team (the ids 901 to 989).
-bool Nazionale(int id);
-
 }  // namespace corvana

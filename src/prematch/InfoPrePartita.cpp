@@ -3,7 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Nomi.h"
-#include "cups/AllStar.h"
+#include "core/SquadreRiservate.h"
 #include "engine/CaricaPartita.h"
 #include "frame/Ricostruzione.h"
 #include "matchday/Giornata.h"

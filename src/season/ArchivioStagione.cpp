@@ -3,7 +3,7 @@
 #include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"
 

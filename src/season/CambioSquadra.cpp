@@ -3,7 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Porte.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "season/FineStagione.h"

@@ -6,7 +6,7 @@
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Nomi.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "market/RinnovoContratti.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"

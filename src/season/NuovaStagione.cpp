@@ -11,6 +11,7 @@
 #include "core/Nomi.h"
 #include "core/Porte.h"
 #include "core/Schemi.h"
+#include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "league/Classifica.h"
 #include "platform/base/Casuale.h"

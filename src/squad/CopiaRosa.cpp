@@ -121,8 +121,11 @@ const AzzeraStato azzeraSpecchio(
 void aggiornaRighe(Database& db, Specchio& m) {
     const QString& tabella = m.tabella;
     const Database::RigheScritte scritte = db.righeScritte(tabella, &specchioInMemoria());
-    // A row looked up by rowid costs about twice a row of the whole walk.
-    if (scritte.tutte || scritte.rowid.size() > m.righe.size() / 2) {
+    // A row looked up by rowid costs about twice a row of the whole walk. A
+    // copy that holds no row reads them all: the rows named are those
+    // written since the connection's last look, which a copy made anew for
+    // a table read before (another career's in between) did not see.
+    if (scritte.tutte || m.righe.empty() || scritte.rowid.size() > m.righe.size() / 2) {
         std::vector<int64_t> viste;
         viste.reserve(m.righe.size());
         {
@@ -198,17 +201,18 @@ Specchio& copiarosa::specchio(Database& db) {
 }
 
 const QStringList& ColonneCopiaRosa() {
-    static const QStringList c = QStringList{"Squadra", "Id", "Forza", "Ruolo", "Forma", "Stato", "Posiz", "DATAINF"} + kColonneScheda;
+    static const QStringList c =
+        QStringList{"Squadra", "Id", "Forza", "Ruolo", "Forma", "Stato", "Posiz"} + kColonneSempre + kColonneScheda;
     return c;
 }
 
 const QStringList& ColonneScrittePartita() {
-    static const QStringList c{"Forza", "Forma", "DATAINF"};
+    static const QStringList c{"Forza", "Forma", "DATAINF", "MVP"};
     return c;
 }
 
 void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
-                          const Valore& ritorno) {
+                          const Valore& ritorno, const Valore& mvp) {
     Specchio& m = specchioInMemoria();
     if (!m.di(db, tabella)) return;
     const auto it = m.righe.find(rowid);
@@ -226,6 +230,7 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
         scritta.scheda.formaNumero = true;
     }
     if (scritto(ritorno)) scritta.scheda.infortunato = !ritorno.vuoto();
+    if (scritto(mvp)) scritta.scheda.mvpVuoto = mvp.isNull();
     scritta.voce.posiz = 0;
     if (db.ritiraRiga(m.tabella, segno, rowid)) m.aggiorna(rowid, &scritta);
 }

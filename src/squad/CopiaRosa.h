@@ -10,11 +10,11 @@
 // What it relies on: every write to the roster table is named by the
 // database, except a match's own update of a player's row, which tells the
 // copy what it wrote (RigaGiocatoreScritta) and writes, of the columns the
-// copy keeps (ColonneCopiaRosa), only the strength, the form and the return
-// date (ColonneScrittePartita). The update's texts (aftermath/Condizione.cpp)
-// carry that contract beside them and a test checks them. Of the MVP counter
-// the copy keeps only whether it may be Null (DatiScheda::mvpVuoto), which
-// such an update (MVP + 1) can make untrue and never true.
+// copy keeps (ColonneCopiaRosa, every column it reads), only the strength,
+// the form, the return date and the MVP counter (ColonneScrittePartita).
+// The update's texts (aftermath/Condizione.cpp) carry that contract beside
+// them; tests check the texts, the columns the copy reads, and the copy
+// after each kind of such an update against the table read afresh.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -37,12 +37,12 @@ struct SquadraInCampo;
 // The row `rowid` of the career's roster table `tabella` was just written by
 // the caller alone (the written rows named since the mark `segno`,
 // Database::righeNominate, are that row), changing at most its strength,
-// form and return date, to `forza`, `forma` and `ritorno` unless Empty (not
-// written). The line-ups take the row as written instead of reading it
-// again; when they hold no such row, or the strength or form is not a
-// number, they read it.
+// form, return date and MVP counter, to `forza`, `forma`, `ritorno` and
+// `mvp` unless Empty (not written). The line-ups take the row as written
+// instead of reading it again; when they hold no such row, or the strength
+// or form is not a number, they read it.
 void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
-                          const Valore& ritorno);
+                          const Valore& ritorno, const Valore& mvp);
 
 // The players of club `squadra` as a match sheet reads them from the roster
 // table `tabella` (the rows of that club number, in the players' Id order,
@@ -57,8 +57,10 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
 // date first, says; nullopt when they hold no copy of that table yet.
 std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids);
 
-// The roster table's columns the copy keeps, and those of them that a
-// match's own update of a row may write (names without regard to case).
+// The roster table's columns the copy keeps (every column it reads of the
+// table), and those of them that a match's own update of a row may write,
+// handing each back as the connection's note of its place in the list
+// (names without regard to case).
 const QStringList& ColonneCopiaRosa();
 const QStringList& ColonneScrittePartita();
 
@@ -107,10 +109,7 @@ struct DatiScheda {
     bool formaNumero = true;   // the form is a number (not Null, not a text)
     int posiz = 0;             // the stored place
     bool infortunato = false;  // a return date is set
-    // The MVP counter may be Null: it was when the row was last read. A
-    // match's own update only ever fills it (MVP + 1), and leaves this
-    // standing: it may say so of a counter filled since, never the other way.
-    bool mvpVuoto = false;
+    bool mvpVuoto = false;     // the MVP counter is Null
     bool nota = false;
     QString cognome, nome, spec;
     double eta = 0, cm = 0, kg = 0;

@@ -4,6 +4,7 @@
 #include "clubupdate/GiocatoriGenerati.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "engine/Partita.h"
 #include "platform/base/Stato.h"
@@ -207,9 +208,9 @@ void SvincolaPiuDebole(int squadra) {
         id = c.valore(1).toInt();
         nome = (c.valore(2).toString() + u' ' + c.valore(3).toString()).trimmed();
     }
-    // National teams (901 on) and the All-Star squads only lend their places:
-    // nobody is signed or released there.
-    if (squadra > 900) {
+    // The reserved clubs (national teams, the All-Star squads) only lend
+    // their places: nobody is signed or released there.
+    if (SquadraRiservata(squadra)) {
         db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE rowid = ?").arg(giocatori()), {kSvincolatiOfferti, rowid});
         return;
     }

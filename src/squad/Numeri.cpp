@@ -1,6 +1,6 @@
 #include "squad/Numeri.h"
 #include "core/Contesto.h"
-#include "cups/AllStar.h"
+#include "core/SquadreRiservate.h"
 
 namespace corvana {
 

@@ -25,7 +25,7 @@ std::vector<PostoNumero> PostiNumeri();
 std::vector<int> NumeriLiberi();
 
 // Deletes the rows of players no longer in the user's team, except those
-// lent to an All-Star squad (997, 998), who keep their number.
+// lent to an All-Star squad (SquadraAllStar), who keep their number.
 void PulisciNumeriMaglia();
 // The player's number, 0 when he has none.
 int NumeroMaglia(int idGiocatore);

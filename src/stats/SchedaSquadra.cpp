@@ -2,7 +2,7 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "engine/Partita.h"
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"

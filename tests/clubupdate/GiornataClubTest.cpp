@@ -2,13 +2,26 @@
 // maintenance and the monthly block's once-a-month rule.
 #include "clubupdate/AiutoClub.h"
 
+#include "aftermath/Condizione.h"
+#include "career/IstantaneaCarriera.h"
 #include "clubupdate/BloccoMensile.h"
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/GiornataClub.h"
+#include "clubupdate/TrasferimentiComputer.h"
+#include "core/SquadreRiservate.h"
 #include "core/Staff.h"
+#include "engine/CaricaPartita.h"
+#include "market/Contratti.h"
 #include "matchday/CollegaGioco.h"
+#include "platform/base/Stato.h"
+#include "support/StatoCarriera.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
 
 namespace corvana::test {
 namespace {
@@ -120,6 +133,128 @@ TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
     for (const Caso& c : casi) EXPECT_EQ(Campo(fx, "Forma", c.id).toInt(), c.dopo) << "play-off day, player " << c.id;
     EXPECT_EQ(Campo(fx, "Forma", 107).toInt(), 15);
     for (int id : {101, 107}) EXPECT_EQ(Campo(fx, "MVP", id), Valore(0)) << id;  // no MVP counter left empty
+}
+
+// Two league days on one connection, a sale, a cut, an injury and a signing
+// between them. The second day's form rules, which take from the line-ups'
+// copy of the roster who each club fields and who may rest, rest whom the
+// table says (each club's twelve as a match sheet of its rows gives them;
+// nothing else raises a form on this day), and the whole day is the same day,
+// rolled back, played again with the copy made anew. Each event moves a
+// player in or out of a club's twelve: clubs 30 (the seller, then the injury)
+// and 32 (the signing) field twelve of their thirteen, the user's club twelve
+// of its fourteen, and every player is below full form.
+TEST_F(GiornataClub, TheSecondLeagueDaysFormRulesAnswerAsTheTableAfterASaleACutAnInjuryAndASigning) {
+    RipristinaCollegamenti();  // the game's own line-ups
+    SquadraConGiocatori(fx, 30, "A", 300, 14, 7, 800);
+    SquadraConGiocatori(fx, 31, "A", 320, 13, 6, 800);
+    SquadraConGiocatori(fx, 32, "A", 340, 13, 6, 800);
+    for (int club : {30, 31, 32}) LivelloMercato(fx, club, 800, 820);
+    for (int id = 101; id <= 108; ++id) fx.giocatore(id, FixtureCarriera::kSquadraUtente, "AP", 700, {{"Posiz", id - 94}});
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Posiz = Id WHERE Id <= 6").arg(giocatori()));
+    fx.giocatore(360, kSvincolatiOfferti, "C", 830);
+    fx.sav().exec(QStringLiteral("UPDATE %1 SET Forma = 60").arg(giocatori()));
+    const auto alPosto = [&](int club, int posiz) {
+        return fx.valore(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Posiz = ?").arg(giocatori()), {club, posiz}).toInt();
+    };
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"A", 3}}));
+
+    // Each one of his club's twelve as the club stands at the time.
+    const int venduto = alPosto(30, 1);
+    {
+        Estrazioni e({0.0});  // the first club of his level
+        ASSERT_TRUE(TrasferimentoDiMercato(venduto));
+    }
+    const int tagliato = alPosto(FixtureCarriera::kSquadraUtente, 2);
+    ASSERT_TRUE(TagliaGiocatore(tagliato));
+    const int infortunato = alPosto(30, 3);
+    {
+        Estrazioni e({0.5, 0.9});  // a draw of 991: injured
+        FormaEInfortunio(infortunato, true, false);
+    }
+    ASSERT_EQ(IngaggiaSvincolati({{32, 14}}), 1);
+    ASSERT_EQ(Campo(fx, "Squadra", venduto).toInt(), 31);
+    ASSERT_EQ(Campo(fx, "Squadra", tagliato).toInt(), kSvincolatiOfferti);
+    ASSERT_FALSE(Campo(fx, "DATAINF", infortunato).isNull());
+    ASSERT_EQ(Campo(fx, "Squadra", 360).toInt(), 32);
+
+    // Who rests on the second day as the table says: the fit players below
+    // full form whom their club does not field (its twelve as a match sheet
+    // of the table's rows gives them, InCampoDaScheda), a pool fielding nobody.
+    struct RigaPrima {
+        int id, squadra;
+        double forma;
+        bool sano;
+    };
+    std::vector<RigaPrima> prima;
+    std::map<int, SquadraScheda> schede;
+    {
+        Cursore c = fx.sav().query(
+            QStringLiteral("SELECT Id, Squadra, Forma, DATAINF, Posiz FROM %1 ORDER BY Squadra, Id, rowid").arg(giocatori()));
+        while (c.next()) {
+            const RigaPrima g{c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toDouble(), c.valore(3).vuoto()};
+            prima.push_back(g);
+            GiocatoreScheda& s = schede[g.squadra].Giocatori.emplace_back();
+            s.Id = g.id;
+            s.Forma = g.forma;
+            s.Infortunato = !g.sano;
+            s.Posiz = c.valore(4).toInt();
+        }
+    }
+    std::set<int> riposoDallaTabella;
+    for (const RigaPrima& g : prima)
+        if (g.sano && g.forma < 100 && (Svincolati(g.squadra) || !InCampoDaScheda(schede.at(g.squadra)).Schierato(g.id)))
+            riposoDallaTabella.insert(g.id);
+    ASSERT_FALSE(riposoDallaTabella.empty());
+
+    // The second day, with the copy the first day left and the events since.
+    const GiornoGiocato secondo = gioca(QStringLiteral("2007-10-17"), {{"A", 4}});
+    const IstantaneaCarriera carriera = IstantaneaCarriera::prendi();
+    struct Esito {
+        std::set<int> riposati;  // whose form rose
+        QStringList rosa;        // each player's club, place, form, return date and MVP counter
+        QMap<QString, QByteArray> tabelle;
+    };
+    const auto giocaIlSecondo = [&] {
+        ImpostaSeme(7);
+        ElaboraGiornata(secondo);
+        Esito e{{}, {}, ImpronteTabelle(fx.sav(), Righe::InOrdine)};
+        Cursore c =
+            fx.sav().query(QStringLiteral("SELECT Id, Squadra, Posiz, Forma, DATAINF, MVP FROM %1 ORDER BY rowid").arg(giocatori()));
+        while (c.next()) {
+            e.rosa << QStringLiteral("%1: club %2 place %3 form %4 return %5 MVP %6")
+                          .arg(c.valore(0).toString(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toString(),
+                               c.valore(4).toString(), c.valore(5).toString());
+            const auto g = std::find_if(prima.begin(), prima.end(), [&](const RigaPrima& x) { return x.id == c.valore(0).toInt(); });
+            if (g != prima.end() && c.valore(3).toDouble() > g->forma) e.riposati.insert(g->id);
+        }
+        return e;
+    };
+    Esito conLaCopia;
+    {
+        Transazione annullata(fx.sav());
+        conLaCopia = giocaIlSecondo();
+    }
+    EXPECT_EQ(conLaCopia.riposati, riposoDallaTabella);
+
+    // The whole day is the same day played again with the copy made anew.
+    carriera.ripristina();
+    bool copiaDimenticata = false;
+    for (const StatoRegistrato& s : StatiRegistrati())
+        if (std::string_view(s.nome) == "specchio") {
+            s.azzera();
+            copiaDimenticata = true;
+        }
+    ASSERT_TRUE(copiaDimenticata);
+    const Esito dallaTabella = giocaIlSecondo();
+    ASSERT_EQ(conLaCopia.rosa.size(), dallaTabella.rosa.size());
+    QStringList diverse;
+    for (qsizetype i = 0; i < conLaCopia.rosa.size(); ++i)
+        if (conLaCopia.rosa[i] != dallaTabella.rosa[i])
+            diverse << conLaCopia.rosa[i] + QStringLiteral(" (from the table: ") + dallaTabella.rosa[i] + u')';
+    EXPECT_TRUE(diverse.isEmpty()) << diverse.join(u'\n').toStdString();
+    EXPECT_EQ(TabelleDiverse(conLaCopia.tabelle, dallaTabella.tabelle), "");
 }
 
 TEST_F(GiornataClub, DayTests) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 
 using namespace corvana;
@@ -63,14 +64,27 @@ TEST(Strati, ThePlatformCoreAndFrameIncludeNothingAboveThem) {
     }
 }
 
+// The files under `cartella` (its screens too) include nothing of the
+// folders `vietate`.
+void NonInclude(const char* cartella, std::initializer_list<const char*> vietate) {
+    const auto propri = inclusi(QLatin1String(cartella), true);
+    EXPECT_FALSE(propri.empty()) << cartella;
+    for (const char* vietata : vietate)
+        if (const auto it = propri.find(QLatin1String(vietata)); it != propri.end())
+            for (const QString& f : it->second) ADD_FAILURE() << f.toStdString() << " includes " << vietata;
+}
+
 // The pre-match calls down into the day driver (its Continue plays the day,
 // the fine it books is the day's), never the other way: the day and its
 // windows include nothing of the pre-match.
-TEST(Strati, TheDayDriverIncludesNothingOfThePreMatch) {
-    const auto delGiorno = inclusi(QStringLiteral("matchday"), true);
-    EXPECT_FALSE(delGiorno.empty());
-    if (const auto it = delGiorno.find(QStringLiteral("prematch")); it != delGiorno.end())
-        for (const QString& f : it->second) ADD_FAILURE() << f.toStdString() << " includes prematch";
+TEST(Strati, TheDayDriverIncludesNothingOfThePreMatch) { NonInclude("matchday", {"prematch"}); }
+
+// The clubs the game reserves (the unattached pools, the All-Star
+// selections, the national teams) are named at the bottom of the logic,
+// core/SquadreRiservate.h: the squad, the league and the daily update ask
+// there, and include nothing of the national teams' room nor of the cups'.
+TEST(Strati, TheSquadTheLeagueAndTheDailyUpdateIncludeNothingOfTheNationalTeamsNorOfTheCups) {
+    for (const char* cartella : {"squad", "league", "clubupdate"}) NonInclude(cartella, {"nationals", "cups"});
 }
 
 // A screen writes nothing itself: it calls the logic, which writes in its

@@ -6,6 +6,7 @@
 #include "nationals/FineTorneo.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "nationals/TorneoNazionale.h"
 #include "season/ArchivioStagione.h"

@@ -5,6 +5,7 @@
 // the restore's promises.
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "nationals/GironiNazionali.h"
 #include "nationals/TorneoNazionale.h"

@@ -6,6 +6,7 @@
 // opponent); the calendar's phase and group buttons; each screen's way back
 // to the desk. For screen tests (the click-through test joins
 // `VisitaNazionali` during a summer's tournament).
+#include "core/SquadreRiservate.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
 #include "frame/screens/SottoMenu.h"

@@ -1,6 +1,7 @@
 #include "Club.h"
 #include "Simboli.h"
 #include "Stile.h"
+#include "core/SquadreRiservate.h"
 
 #include <QFile>
 #include <QPainterPath>
@@ -187,8 +188,8 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
     Prepara(p);
     const double W = s.width(), H = s.height();
     const bool piccolo = H < 24;
-    const bool nazionale = club.id > 900 && club.id < 990;
-    const bool pseudo = club.id >= 990;
+    const bool nazionale = Nazionale(club.id);
+    const bool pseudo = SquadraFittizia(club.id);
     const QColor c1 = colori.corpo, c2 = colori.finitura;
     if (piccolo) {  // the small form: a plate with the colours and two letters
         const QRectF r(0.5, 0.5, W - 1, H - 1);
@@ -204,7 +205,7 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
             p.drawPath(piastra);
             return img;
         }
-        const QColor fondo = pseudo ? (club.id == 997 || club.id == 998 ? Blu : Grigio) : c1;
+        const QColor fondo = pseudo ? (SquadraAllStar(club.id) ? Blu : Grigio) : c1;
         p.setPen(QPen(fondo.darker(160), 1));
         p.setBrush(fondo);
         p.drawPath(piastra);
@@ -214,8 +215,7 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.setBrush(pseudo ? Carta : c2);
         p.drawPolygon(QPolygonF({{0, 0}, {W * 0.22, 0}, {W * 0.34, H}, {0, H}}));
         p.restore();
-        const QString due =
-            pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("AS") : QStringLiteral("SV")) : Sigla(club.squadra).left(2);
+        const QString due = pseudo ? (SquadraAllStar(club.id) ? QStringLiteral("AS") : QStringLiteral("SV")) : Sigla(club.squadra).left(2);
         TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? Inchiostro : Carta, H * 0.62, Qt::AlignCenter,
                       true);
         return img;
@@ -241,9 +241,9 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.drawPath(scudo);
     } else if (pseudo) {
         p.setPen(QPen(Bordo, 1));
-        p.setBrush(club.id == 997 || club.id == 998 ? Blu : Grigio);
+        p.setBrush(SquadraAllStar(club.id) ? Blu : Grigio);
         p.drawPath(scudo);
-        DisegnaSimbolo(p, club.id == 997 || club.id == 998 ? QStringLiteral("stella") : QStringLiteral("persona"),
+        DisegnaSimbolo(p, SquadraAllStar(club.id) ? QStringLiteral("stella") : QStringLiteral("persona"),
                        em.adjusted(e * 0.2, e * 0.15, -e * 0.2, -e * 0.25), Carta);
     } else {
         p.setPen(QPen(c1.darker(160), piccolo ? 0.8 : 1.2));
@@ -275,9 +275,9 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         Pallone(p, QRectF(em.center().x() - d / 2, em.top() + em.height() * 0.22, d, d), Arancio, Inchiostro);
     }
     // The initials (or the nation code) beside the emblem.
-    const QString testo =
-        nazionale ? club.stato.toUpper()
-                  : (pseudo ? (club.id == 997 || club.id == 998 ? QStringLiteral("ALL") : QStringLiteral("SV")) : Sigla(club.squadra));
+    const QString testo = nazionale
+                              ? club.stato.toUpper()
+                              : (pseudo ? (SquadraAllStar(club.id) ? QStringLiteral("ALL") : QStringLiteral("SV")) : Sigla(club.squadra));
     const QRectF area(e + 1, 0, W - e - 2, H);
     QColor fondo = nazionale ? Pannello : c1;
     Piastra(p, area.adjusted(0, H * 0.14, 0, -H * 0.14), fondo, fondo.darker(150), H * 0.15);

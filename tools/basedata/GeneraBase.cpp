@@ -2,7 +2,7 @@
 
 #include "career/Schema.h"
 #include "core/Contesto.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"
 
@@ -111,8 +111,6 @@ struct Giocatore {
     int forza = 0, eta = 0, cm = 0, kg = 0, durata = 1, etaMax = 33, nascosto = 0;
 };
 
-bool nazionale(int id) { return id >= 901 && id <= 989; }
-
 QString chiaveNome(const QString& cognome, const QString& nome) { return cognome.toLower() + u'|' + nome.toLower(); }
 
 class Generatore {
@@ -215,7 +213,8 @@ void Generatore::leggiSquadre() {
         s.maglia = t.campo(r, "Maglia");
         s.luogo = t.campo(r, "Luogo");
         s.forzaObiettivo = t.interoOpzionale(r, "Forza", 0);
-        if (s.id <= 2 || s.id == 99 || s.id >= 1000 || (s.id >= 990 && s.id <= 994) || s.id == 996)
+        // A reserved id is a pool's, a selection's or a national team's.
+        if (s.id <= 2 || s.id == 99 || (SquadraRiservata(s.id) && !SquadraFittizia(s.id) && !Nazionale(s.id)))
             t.errore(r, QStringLiteral("id %1 non ammesso").arg(s.id));
         if (ids.contains(s.id)) t.errore(r, QStringLiteral("id %1 ripetuto").arg(s.id));
         ids.insert(s.id);
@@ -225,10 +224,9 @@ void Generatore::leggiSquadre() {
         if (coppie.contains(coppia)) t.errore(r, "squadra e città ripetute: " + s.nome + " " + s.citta);
         coppie.insert(coppia);
         const bool naz = s.serie.startsWith("NAZ");
-        if (naz != nazionale(s.id)) t.errore(r, "solo le nazionali (901-989) hanno una serie NAZ");
-        if (!naz && s.id > 900 && s.id < 995) t.errore(r, "id riservato alle nazionali");
+        if (naz != Nazionale(s.id)) t.errore(r, "solo le nazionali (901-989) hanno una serie NAZ");
         const QString liv = livello(s.serie);
-        if (s.id < 900 && liv.isEmpty()) t.errore(r, "serie sconosciuta per un club: " + s.serie);
+        if (!SquadraRiservata(s.id) && liv.isEmpty()) t.errore(r, "serie sconosciuta per un club: " + s.serie);
         if (!liv.isEmpty()) {
             const Fascia f = fascia(liv);
             if (s.forzaObiettivo == 0) s.forzaObiettivo = dadi_.tra(f.lo + 5, f.hi - 5);
@@ -245,7 +243,7 @@ void Generatore::leggiSquadre() {
     };
     if (serieDi(10) != "A" || serieDi(18) != "A") throw ErroreSorgenti("squadre.csv: i club 10 e 18 devono essere di serie A.");
     if (serieDi(443) != "C1A") throw ErroreSorgenti("squadre.csv: il club 443 deve essere del girone C1A.");
-    for (int id : {901, 902, 995, 997, 998, 999})
+    for (int id : {901, 902, kSvincolatiNascosti, SelezioneStranieri, SelezioneItaliani, kSvincolatiOfferti})
         if (serieDi(id).isEmpty()) throw ErroreSorgenti(QStringLiteral("squadre.csv: manca la riga %1.").arg(id));
     for (const Squadra& s : squadre_)
         if (s.id == 901 && s.stato != "ITA") throw ErroreSorgenti("squadre.csv: la nazionale 901 deve essere ITA.");
@@ -275,7 +273,7 @@ std::pair<QString, QString> Generatore::nomeNuovo(const QString& gruppo, QSet<QS
 void Generatore::completaSquadre() {
     for (Squadra& s : squadre_) {
         const QString liv = livello(s.serie);
-        const bool naz = nazionale(s.id);
+        const bool naz = Nazionale(s.id);
         // Coach: "Surname Firstname" from the club's name group.
         if (Svincolati(s.id)) {
             s.coach = QStringLiteral("—");
@@ -327,7 +325,7 @@ void Generatore::completaSquadre() {
             s.soldi = 1000;
             s.capienza = 12000;
             s.prezzi = {20, 30, 40, 60};
-        } else if (s.id == 997 || s.id == 998) {
+        } else if (SquadraAllStar(s.id)) {
             s.soldi = 0;
             s.capienza = 8000;
             s.prezzi = {10, 10, 15, 15};
@@ -343,7 +341,7 @@ QString Generatore::straniero(const QString& classe, const QString& escluso) {
     // Nations with a national team weigh double: they need players to call up.
     QSet<QString> conNazionale;
     for (const Squadra& s : squadre_)
-        if (nazionale(s.id)) conNazionale.insert(s.stato);
+        if (Nazionale(s.id)) conNazionale.insert(s.stato);
     std::vector<QString> candidati;
     for (const Nazione& n : nazioni_) {
         if (n.codice == "ITA" || n.codice == "USA" || n.codice == escluso) continue;
@@ -443,7 +441,7 @@ int Generatore::completaNazionali() {
     for (const Squadra& s : squadre_) serie.insert(s.id, s.serie);
     int aggiunti = 0;
     for (const Squadra& naz : squadre_) {
-        if (!nazionale(naz.id)) continue;
+        if (!Nazionale(naz.id)) continue;
         int tot = 0, piccoli = 0, grandi = 0;
         for (const Giocatore& g : giocatori_) {
             if (g.nazionale != naz.stato) continue;
@@ -474,13 +472,13 @@ int Generatore::completaNazionali() {
 
 void Generatore::generaGiocatori() {
     for (Squadra& s : squadre_)
-        if (s.id < 900) generaRosa(s);
+        if (!SquadraRiservata(s.id)) generaRosa(s);
     generaPool();
     aggiunti_ = completaNazionali();
     distinguiCognomi();
     assegnaId();
     for (Squadra& s : squadre_) {
-        if (s.id >= 900) continue;
+        if (SquadraRiservata(s.id)) continue;
         std::vector<Giocatore*> rosa;
         for (Giocatore& g : giocatori_)
             if (g.squadra == s.id) rosa.push_back(&g);
@@ -500,7 +498,7 @@ void Generatore::distinguiCognomi() {
     QHash<int, QString> serie, nazioneDi;
     for (const Squadra& s : squadre_) {
         serie.insert(s.id, s.serie);
-        if (nazionale(s.id)) nazioneDi.insert(s.id, s.stato);
+        if (Nazionale(s.id)) nazioneDi.insert(s.id, s.stato);
     }
     QHash<QString, int> squadraNazionale;  // nation code → its national team
     for (auto it = nazioneDi.cbegin(); it != nazioneDi.cend(); ++it) squadraNazionale.insert(it.value(), it.key());

@@ -3,6 +3,7 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/SquadreRiservate.h"
 
 #include <QHash>
 #include <optional>
@@ -227,7 +228,8 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
     if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(cal())) == 0) {
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STAR'").arg(Tab(QStringLiteral("Tab_")))) > 0)
             r << QStringLiteral("All Star Game giocato con righe STAR rimaste");
-        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (997, 998)").arg(Tab(QStringLiteral("Giocatori_")))) > 0)
+        if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (?, ?)").arg(Tab(QStringLiteral("Giocatori_"))),
+                  {SelezioneStranieri, SelezioneItaliani}) > 0)
             r << QStringLiteral("giocatori rimasti nelle selezioni All Star");
     }
     return r;

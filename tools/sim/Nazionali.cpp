@@ -1,6 +1,7 @@
 #include "Nazionali.h"
 
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 
@@ -43,8 +44,8 @@ QStringList AnomalieTorneoNazionale() {
         if (titoli != 1) r << QStringLiteral("%1 vincitori nell'albo").arg(titoli);
         else if (campione != finale[0].vincitore()) r << QStringLiteral("nell'albo non c'è chi ha vinto la finale");
     }
-    if (const int n =
-            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN 901 AND 989").arg(Tab(QStringLiteral("Giocatori_"))));
+    if (const int n = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra BETWEEN ? AND ?").arg(Tab(QStringLiteral("Giocatori_"))),
+                            {kPrimaNazionale, kUltimaNazionale});
         n > 0)
         r << QStringLiteral("%1 giocatori rimasti in nazionale").arg(n);
     if (TorneoInCorso()) r << QStringLiteral("la riga SQUADRA è rimasta");

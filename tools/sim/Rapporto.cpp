@@ -2,6 +2,7 @@
 
 #include "clubupdate/Trattative.h"
 #include "core/Contesto.h"
+#include "core/SquadreRiservate.h"
 #include "engine/Partita.h"
 #include "league/Classifica.h"
 #include "matchday/Giornata.h"
@@ -239,10 +240,11 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
                          {prima.notizie, id})
                    .toInt() > 0;
     };
-    // The All-Star squads (997, 998) only borrow players for their game.
+    // The All-Star squads only borrow players for their game.
     QSet<int> allStar;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (997, 998)").arg(giocatori));
+        Cursore c =
+            db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (?, ?)").arg(giocatori), {SelezioneStranieri, SelezioneItaliani});
         while (c.next()) allStar.insert(c.valore(0).toInt());
     }
     for (int id : prima.rosa) {

@@ -2,7 +2,7 @@
 
 #include "career/CreazioneCarriera.h"
 #include "core/Contesto.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "league/Classifica.h"
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 #include "cups/screens/AllStar.h"
 
 #include "core/Letture.h"
+#include "core/SquadreRiservate.h"
 #include "cups/AllStar.h"
 #include "cups/VisteCoppe.h"
 #include "frame/screens/Schermi.h"

@@ -2,6 +2,7 @@
 
 #include "core/Messaggi.h"
 #include "frame/screens/Schermi.h"
+#include "market/Ricerca.h"
 #include "market/RispostaOfferta.h"
 #include "market/screens/Allunga.h"
 #include "market/screens/MsgTaglio.h"
@@ -275,8 +276,7 @@ void Contratti::apriScheda(QObject* o) {
     const QVariant squadra = o->property("squadra");
     if (giocatore.isValid() && SchermoDisponibile(QStringLiteral("DatiGioc")))
         ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), giocatore}});
-    // the unattached pools (990 and above) have no card
-    if (squadra.isValid() && squadra.toInt() < 990 && SchermoDisponibile(QStringLiteral("DatiTeam")))
+    if (squadra.isValid() && SquadraConScheda(squadra.toInt()) && SchermoDisponibile(QStringLiteral("DatiTeam")))
         ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), squadra}});
 }
 

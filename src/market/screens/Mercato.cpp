@@ -2,6 +2,7 @@
 
 #include "core/Letture.h"
 #include "frame/screens/Schermi.h"
+#include "market/Ricerca.h"
 #include "market/screens/Cella.h"
 #include "market/screens/DettFiltro.h"
 #include "market/screens/MsgOfferta.h"
@@ -601,8 +602,8 @@ void Mercato::apriGiocatore(int id) {
 }
 
 void Mercato::apriSquadra(int id) {
-    // the unattached pools have no card
-    if (id < 990 && SchermoDisponibile(QStringLiteral("DatiTeam"))) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
+    if (SquadraConScheda(id) && SchermoDisponibile(QStringLiteral("DatiTeam")))
+        ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
 }
 
 }  // namespace corvana

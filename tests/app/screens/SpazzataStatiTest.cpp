@@ -21,9 +21,9 @@
 // (spazza() says how).
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Schermi.h"
-#include "nationals/TorneoNazionale.h"
 #include "platform/base/Orologio.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"

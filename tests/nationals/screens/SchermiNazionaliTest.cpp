@@ -6,6 +6,7 @@
 // and the national-mode menus from the desk.
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/SquadreRiservate.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MDIMain.h"
 #include "frame/screens/Pannelli.h"
