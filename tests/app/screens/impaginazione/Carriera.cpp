@@ -10,7 +10,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Profilo.h"
-#include "core/Svincoli.h"
+#include "core/SquadreRiservate.h"
 #include "engine/Partita.h"
 #include "market/Contratti.h"
 #include "market/Mercato.h"
