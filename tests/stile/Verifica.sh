@@ -47,19 +47,24 @@ giusto() {
   return 1
 }
 
+# A probe's failure: what went otherwise, and the check's output.
+esito=0
+mancato() {
+  echo "$1 (stato $stato):" >&2
+  echo "$uscita" >&2
+  esito=1
+}
+
 if [ "$cartella" = "--prova-versione" ]; then
   finto=$(mktemp -d)
   trap 'rm -rf "$finto"' EXIT
   printf '#!/bin/sh\necho "Debian clang-format version %s.1.7"\n' $((versione + 5)) >"$finto/clang-format"
   chmod +x "$finto/clang-format"
-  esito=0
   for altro in "$finto/clang-format" "$finto/nessuno"; do
     uscita=$("$0" "$altro" "$versione" "$(dirname "$0")" 2>&1)
     stato=$?
     if [ $stato -ne 77 ] || ! grep -q "^Controllo dello stile saltato: serve clang-format $versione.*apt-get install clang-format-$versione" <<<"$uscita"; then
-      echo "$altro: il controllo non è saltato dicendo come avere clang-format $versione (stato $stato):" >&2
-      echo "$uscita" >&2
-      esito=1
+      mancato "$altro: il controllo non è saltato dicendo come avere clang-format $versione"
     fi
   done
   [ $esito -eq 0 ] && echo "con un altro clang-format, o senza, il controllo è saltato e dice come avere il $versione"
@@ -123,7 +128,6 @@ fi
 sorgenti=$(cd "$(dirname "$0")/../.." && pwd)
 prova=$(mktemp -d)
 trap 'rm -rf "$prova"' EXIT
-esito=0
 brutto='int  differenza( int a,int b ){\nreturn a-b;}\n'
 for modo in git cartella; do
   d="$prova/$modo"
@@ -150,19 +154,12 @@ for modo in git cartella; do
   uscita=$(controlla "$d")
   stato=$?
   if [ $stato -ne 1 ] || [ "$(sed '1,2d' <<<"$uscita")" != "$attesi" ] || ! grep -q "^$((${#sonde[@]} + 1)) file C++" <<<"$uscita"; then
-    echo "$modo: le sonde mal formattate non fanno fallire il controllo, o non sono le sole nominate (stato $stato):" >&2
-    echo "$uscita" >&2
-    echo "attese: $attesi" >&2
-    esito=1
+    mancato "$modo: le sonde mal formattate non fanno fallire il controllo, o non sono le sole nominate ($(echo $attesi))"
   fi
   (cd "$d" && "$cf" --style=file -i "${sonde[@]}")
   uscita=$(controlla "$d")
   stato=$?
-  if [ $stato -ne 0 ]; then
-    echo "$modo: le sonde formattate fanno fallire il controllo (stato $stato):" >&2
-    echo "$uscita" >&2
-    esito=1
-  fi
+  [ $stato -eq 0 ] || mancato "$modo: le sonde formattate fanno fallire il controllo"
 done
 [ $esito -eq 0 ] && echo "le sonde mal formattate, in ogni cartella e con ogni estensione, fanno fallire il controllo; formattate lo passano"
 exit $esito
