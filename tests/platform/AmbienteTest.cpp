@@ -6,14 +6,18 @@
 // keeps the rules is named by none of it.
 // And the tests as CTest runs them, read from CTest's own description of
 // them (`ctest --show-only=json-v1` on this build): each with its own name,
-// timeout and the whole environment, each program also run whole; and, on a
-// program whose tests leave state behind or hang on purpose, run under
-// CTest in a folder of its own (tests/support/ambiente/prova), a leak fails
-// the test that meets it, by that test's name.
+// timeout and the whole environment, each program also run whole, in a
+// shuffled order; and, on a program whose tests leave state behind or hang
+// on purpose, run under CTest (tests/support/ambiente/prova), a leak fails
+// the test that meets it, by that test's name, in the orders where it meets
+// it, and the seed of the order repeats it. CTest runs here in folders of
+// these tests' own, so that its records of the run these tests are in stay
+// whole; and two CTest runs at once each read their own outcomes.
 #include "support/Supporto.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +28,15 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -60,11 +72,29 @@ TEST(AmbienteDeiTest, ACaseNamedByItsIndexOrPrintingItsParameterAsBytesFailsTheW
     }
 }
 
+// A CTest folder of the test's own that holds the tests of CTest folder
+// `cartella` (CTest's subdirs): CTest keeps the records of its runs
+// (Testing/) in the folder it runs in, and a run there, even one that only
+// lists the tests, begins them anew; so no run of these tests' goes in a
+// folder whose own run may be the one they are in.
+class CartellaPropria {
+public:
+    explicit CartellaPropria(const QString& cartella) {
+        QFile f(dir_.filePath(QStringLiteral("CTestTestfile.cmake")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << dir_.path().toStdString();
+        f.write("subdirs([==[" + cartella.toUtf8() + "]==])\n");
+    }
+    QString percorso() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
 // Every test CTest runs in this build, as CTest describes it.
 QJsonArray TestDiCTest() {
+    const CartellaPropria propria(QStringLiteral(CORVANA_COSTRUZIONE));
     QProcess p;
-    p.start(QStringLiteral(CORVANA_CTEST),
-            {QStringLiteral("--test-dir"), QStringLiteral(CORVANA_COSTRUZIONE), QStringLiteral("--show-only=json-v1")});
+    p.start(QStringLiteral(CORVANA_CTEST), {QStringLiteral("--test-dir"), propria.percorso(), QStringLiteral("--show-only=json-v1")});
     // only a hang reaches it
     EXPECT_TRUE(p.waitForFinished(120000));
     const QByteArray uscita = p.readAllStandardOutput();
@@ -129,7 +159,9 @@ TEST(AmbienteDeiTest, EveryTestCTestRunsHasItsTimeoutAndTheWholeEnvironment) {
 // A test that leaves state behind fails the one it reaches, by that one's
 // name, when the program runs as one process, as whoever runs it by hand
 // runs it: every program whose tests CTest runs also runs whole, or in
-// parts that together run each of its tests once, each part one process;
+// parts that together run each of its tests once, each part one process,
+// in GoogleTest's shuffled order, so that a test that passes only after
+// another meets, in one run or another, an order where it comes first;
 // each test's own entry runs after the run that holds it and reads its
 // outcome there (support/ambiente/Lettore.sh), where that run writes it,
 // and that run stops the test at the test's own timeout.
@@ -138,6 +170,7 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
     struct Intero {
         QString programma, esiti, tempo;
         QStringList filtri;  // none: all
+        bool mescolato;
     };
     struct Test {
         QString nome, lettore, cartella, programma, filtro, tempo;
@@ -163,7 +196,7 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
             for (const QJsonValue& d : Proprieta(o, QStringLiteral("DEPENDS")).toArray()) t.dopo << d.toString();
             unoAUno << t;
         } else if (comando.value(0).contains(QStringLiteral("/test_"))) {
-            Intero i{comando.first(), {}, {}, filtri};
+            Intero i{comando.first(), {}, {}, filtri, comando.contains(QStringLiteral("--gtest_shuffle"))};
             for (const QJsonValue& e : Proprieta(o, QStringLiteral("ENVIRONMENT")).toArray()) {
                 const QString voce = e.toString();
                 if (voce.startsWith(QStringLiteral("CORVANA_ESITI="))) i.esiti = voce.section(u'=', 1);
@@ -173,7 +206,7 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
         }
     }
     ASSERT_FALSE(unoAUno.isEmpty());
-    QStringList nonLetti, senzaIntero, fuoriDalSuo, altroveLetti, altroTempo;
+    QStringList nonLetti, senzaIntero, fuoriDalSuo, altroveLetti, altroTempo, inOrdineFisso;
     QMap<QString, QStringList> soli, insieme;  // a program's tests; what its runs whole run ("*": all)
     for (const Test& t : unoAUno) {
         soli[t.programma] << t.filtro;
@@ -190,15 +223,17 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
                                 QStringLiteral(" writes ") + i.esiti;
         if (i.tempo != t.tempo) altroTempo << t.nome + QStringLiteral(" (%1 s, there %2 s)").arg(t.tempo, i.tempo);
     }
-    for (const Intero& i : interi) {
-        if (i.filtri.isEmpty()) insieme[i.programma] << QStringLiteral("*");
-        insieme[i.programma] << i.filtri;
+    for (auto it = interi.cbegin(); it != interi.cend(); ++it) {
+        if (it->filtri.isEmpty()) insieme[it->programma] << QStringLiteral("*");
+        insieme[it->programma] << it->filtri;
+        if (!it->mescolato) inOrdineFisso << it.key();
     }
     EXPECT_TRUE(nonLetti.isEmpty()) << "not read from a whole run, " << Elenco(nonLetti);
     EXPECT_TRUE(senzaIntero.isEmpty()) << "run after no one whole run, " << Elenco(senzaIntero);
     EXPECT_TRUE(fuoriDalSuo.isEmpty()) << "run after a whole run that does not run them, " << Elenco(fuoriDalSuo);
     EXPECT_TRUE(altroveLetti.isEmpty()) << "reading outcomes where their whole run does not write them, " << Elenco(altroveLetti);
     EXPECT_TRUE(altroTempo.isEmpty()) << "stopped in their whole run at other than their own timeout, " << Elenco(altroTempo);
+    EXPECT_TRUE(inOrdineFisso.isEmpty()) << "runs whole in the order the tests are written in, " << Elenco(inOrdineFisso);
     for (auto it = soli.cbegin(); it != soli.cend(); ++it) {
         SCOPED_TRACE(it.key().toStdString());
         const QStringList& run = insieme.value(it.key());
@@ -211,44 +246,84 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
     }
 }
 
-// CTest on the folder of the program whose tests leave state behind, fail
-// or hang when asked (support/ambiente/prova/StatoLasciato.cpp), with
-// `ambiente` added to its environment: the tests that failed, each with how
-// (CTest's summary), and what each test printed (CTest's log).
+// The program whose tests leave state behind, fail, hang or wait when asked
+// (support/ambiente/prova/StatoLasciato.cpp), under CTest in a folder of
+// the test's own.
+const QString kIntero = QStringLiteral("ProgrammaIntero.corvana_prova_stato");
+const QString kLascia = QStringLiteral("Stato.LasciaUnSegno"), kNonTrova = QStringLiteral("Stato.NonTrovaSegni"),
+              kTrova = QStringLiteral("Stato.TrovaIlSegno"), kFerma = QStringLiteral("Stato.SiFermaSeRichiesto"),
+              kDopo = QStringLiteral("Stato.DopoLaFermata"), kAttende = QStringLiteral("Stato.AttendeSeRichiesto");
+
+// A CTest run of it: the tests that failed, each with how (CTest's
+// summary), what each test printed (CTest's log), and the order its whole
+// run ran them in.
 struct CorsaCTest {
     QMap<QString, QString> falliti;
     QMap<QString, QString> uscite;
     QString tutto;
+    QStringList ordine;
 };
 
-CorsaCTest CTestSullaProva(const QStringList& argomenti, const QStringList& ambiente = {}) {
-    const QString cartella = QStringLiteral(CORVANA_PROVA_STATO);
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& voce : ambiente) env.insert(voce.section(u'=', 0, 0), voce.section(u'=', 1));
-    p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral(CORVANA_CTEST), QStringList{QStringLiteral("--test-dir"), cartella, QStringLiteral("-j2")} + argomenti);
-    // only a hang reaches it
-    EXPECT_TRUE(p.waitForFinished(300000));
-    CorsaCTest r;
-    r.tutto = QString::fromUtf8(p.readAll());
-    static const QRegularExpression fallito(QStringLiteral(R"(^\s*\d+ - (\S+) \((.+)\)$)"));
-    for (const QString& riga : r.tutto.section(QStringLiteral("The following tests FAILED:"), 1).split(u'\n')) {
-        const auto m = fallito.match(riga);
-        if (m.hasMatch()) r.falliti.insert(m.captured(1), m.captured(2));
-    }
-    QFile log(cartella + QStringLiteral("/Testing/Temporary/LastTest.log"));
-    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
-    static const QRegularExpression inizio(QStringLiteral(R"(^\d+/\d+ Test: (.+)$)"));
-    QString test;
-    for (const QString& riga : QString::fromUtf8(log.readAll()).split(u'\n')) {
-        const auto m = inizio.match(riga);
-        if (m.hasMatch()) test = m.captured(1);
-        else if (riga == QStringLiteral("<end of output>")) test.clear();
-        else if (!test.isEmpty()) r.uscite[test] += riga + u'\n';
-    }
+// The tests a program's output says it began, in order.
+QStringList Iniziati(const QString& uscita) {
+    static const QRegularExpression inizio(QStringLiteral(R"(^\[ RUN      \] (\S+)$)"), QRegularExpression::MultilineOption);
+    QStringList r;
+    for (auto it = inizio.globalMatch(uscita); it.hasNext();) r << it.next().captured(1);
     return r;
+}
+
+// CTest on the probe's folder, with `argomenti`, the order's seed `seme`
+// (none: CTest's run draws its own) and `ambiente` added to its environment;
+// begun by avvia, waited for by finisci.
+class CTestSullaProva {
+public:
+    void avvia(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("GTEST_RANDOM_SEED"));
+        if (!seme.isEmpty()) env.insert(QStringLiteral("GTEST_RANDOM_SEED"), seme);
+        for (const QString& voce : ambiente) env.insert(voce.section(u'=', 0, 0), voce.section(u'=', 1));
+        p_.setProcessEnvironment(env);
+        p_.setProcessChannelMode(QProcess::MergedChannels);
+        p_.start(QStringLiteral(CORVANA_CTEST),
+                 QStringList{QStringLiteral("--test-dir"), propria_.percorso(), QStringLiteral("-j2")} + argomenti);
+    }
+
+    CorsaCTest finisci() {
+        // only a hang reaches it
+        EXPECT_TRUE(p_.waitForFinished(300000));
+        CorsaCTest r;
+        r.tutto = QString::fromUtf8(p_.readAll());
+        static const QRegularExpression fallito(QStringLiteral(R"(^\s*\d+ - (\S+) \((.+)\)$)"));
+        for (const QString& riga : r.tutto.section(QStringLiteral("The following tests FAILED:"), 1).split(u'\n')) {
+            const auto m = fallito.match(riga);
+            if (m.hasMatch()) r.falliti.insert(m.captured(1), m.captured(2));
+        }
+        QFile log(propria_.percorso() + QStringLiteral("/Testing/Temporary/LastTest.log"));
+        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+        static const QRegularExpression inizio(QStringLiteral(R"(^\d+/\d+ Test: (.+)$)"));
+        QString test;
+        for (const QString& riga : QString::fromUtf8(log.readAll()).split(u'\n')) {
+            const auto m = inizio.match(riga);
+            if (m.hasMatch()) test = m.captured(1);
+            else if (riga == QStringLiteral("<end of output>")) test.clear();
+            else if (!test.isEmpty()) r.uscite[test] += riga + u'\n';
+        }
+        r.ordine = Iniziati(r.uscite.value(kIntero));
+        return r;
+    }
+
+    CorsaCTest corri(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}) {
+        avvia(argomenti, seme, ambiente);
+        return finisci();
+    }
+
+private:
+    const CartellaPropria propria_{QStringLiteral(CORVANA_PROVA_STATO)};
+    QProcess p_;
+};
+
+CorsaCTest CTestSulla(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}) {
+    return CTestSullaProva().corri(argomenti, seme, ambiente);
 }
 
 // What a test printed, or failed with, for a failure.
@@ -259,37 +334,97 @@ std::string Stampato(const CorsaCTest& c) {
     return r;
 }
 
-const QString kIntero = QStringLiteral("ProgrammaIntero.corvana_prova_stato");
+// A seed whose shuffle runs `ordine`, tests of the probe, in that order,
+// as GoogleTest runs the probe itself.
+QString SemeDove(const QStringList& ordine) {
+    for (int seme = 1; seme <= 5000; ++seme) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(CORVANA_PROVA_STATO_PROGRAMMA),
+                {QStringLiteral("--gtest_shuffle"), QStringLiteral("--gtest_random_seed=%1").arg(seme),
+                 QStringLiteral("--gtest_filter=") + ordine.join(u':')});
+        // only a hang reaches it
+        EXPECT_TRUE(p.waitForFinished(60000));
+        if (Iniziati(QString::fromUtf8(p.readAll())) == ordine) return QString::number(seme);
+    }
+    ADD_FAILURE() << "no seed runs " << ordine.join(u' ').toStdString();
+    return {};
+}
+
+// The orders the tests below need: the mark left before the tests that
+// look for it, and before the hang; or left after them.
+QString SegnoPrima() { return SemeDove({kLascia, kTrova, kNonTrova, kFerma, kDopo}); }
+QString SegnoDopo() { return SemeDove({kTrova, kNonTrova, kLascia}); }
 
 // Stato.LasciaUnSegno leaves a mark that Stato.NonTrovaSegni, run after it,
-// fails on: that test fails under CTest by its own name, saying why, though
-// it passes alone; the whole run fails as well; the tests that passed there
-// pass on what it wrote, without running again.
+// fails on: that test fails under CTest by its own name, saying what is
+// known (it passes alone; state left by a test before it there, or a
+// failure that comes and goes) and how to run the whole run again in its
+// order, as the whole run does; the whole run fails as well; the tests that
+// passed there pass on what it wrote, without running again.
 TEST(AmbienteDeiTest, ATestThatMeetsStateAnotherLeftBehindFailsByItsOwnName) {
-    const CorsaCTest c = CTestSullaProva({});
-    const QMap<QString, QString> attesi{{QStringLiteral("Stato.NonTrovaSegni"), QStringLiteral("Failed")},
-                                        {kIntero, QStringLiteral("Failed")}};
+    const QString seme = SegnoPrima();
+    const CorsaCTest c = CTestSulla({}, seme);
+    const QMap<QString, QString> attesi{{kNonTrova, QStringLiteral("Failed")}, {kIntero, QStringLiteral("Failed")}};
     EXPECT_EQ(c.falliti, attesi) << Stampato(c);
-    EXPECT_TRUE(c.uscite.value(QStringLiteral("Stato.NonTrovaSegni"))
-                    .contains(QStringLiteral("this test passes alone, but did not pass in ") + kIntero))
+    const QString ripeti = QStringLiteral("GTEST_RANDOM_SEED=%1 ctest --test-dir %2 -R '^ProgrammaIntero\\.corvana_prova_stato$'")
+                               .arg(seme, QStringLiteral(CORVANA_PROVA_STATO));
+    const QString solo = c.uscite.value(kNonTrova);
+    const int prima = c.ordine.indexOf(kNonTrova);
+    ASSERT_GT(prima, 0) << Stampato(c);
+    for (const QString& detto :
+         {QStringLiteral("this test passes alone, but did not pass in %1, where %2 of its tests ran before it").arg(kIntero).arg(prima),
+          QStringLiteral("one of them left behind state that this test meets, or its failure comes and goes"),
+          QStringLiteral("its tests ran in the order of seed ") + seme, ripeti})
+        EXPECT_TRUE(solo.contains(detto)) << detto.toStdString() << '\n' << Stampato(c);
+    EXPECT_TRUE(c.uscite.value(kIntero).contains(QStringLiteral("[ REPEAT   ] these tests ran in the order of seed ") + seme +
+                                                 QStringLiteral("; to run them again in that order: ") + ripeti))
         << Stampato(c);
-    for (const char* t : {"Stato.LasciaUnSegno", "Stato.FallisceSeRichiesto", "Stato.SiFermaSeRichiesto", "Stato.DopoLaFermata"})
-        EXPECT_TRUE(c.uscite.value(QLatin1String(t)).contains(QLatin1String(t) + QStringLiteral(" passed in ") + kIntero))
-            << t << ' ' << Stampato(c);
+    for (const QString& t : {kLascia, kTrova, kFerma, kDopo, kAttende, QStringLiteral("Stato.FallisceSeRichiesto")})
+        EXPECT_TRUE(c.uscite.value(t).contains(t + QStringLiteral(" passed in ") + kIntero)) << t.toStdString() << ' ' << Stampato(c);
+}
+
+// Stato.TrovaIlSegno passes only after Stato.LasciaUnSegno: in the orders
+// that run it before, it fails by its own name, alone too; and the one that
+// fails after it passes.
+TEST(AmbienteDeiTest, ATestThatPassesOnlyAfterAnotherFailsInTheOrdersThatRunItBefore) {
+    const CorsaCTest c = CTestSulla({}, SegnoDopo());
+    const QMap<QString, QString> attesi{{kTrova, QStringLiteral("Failed")}, {kIntero, QStringLiteral("Failed")}};
+    EXPECT_EQ(c.falliti, attesi) << Stampato(c);
+    EXPECT_TRUE(c.uscite.value(kTrova).contains(QStringLiteral("no test run before this one left its mark"))) << Stampato(c);
+}
+
+// Each CTest run draws the seed of its runs whole anew, and prints it; the
+// seed given to CTest runs them again in the same order.
+TEST(AmbienteDeiTest, TheWholeRunsOrderChangesFromRunToRunAndItsSeedRepeatsIt) {
+    static const QRegularExpression nota(QStringLiteral(R"(Randomizing tests' orders with a seed of (\d+) )"));
+    const auto seme = [](const CorsaCTest& c) { return nota.match(c.uscite.value(kIntero)).captured(1); };
+    const CorsaCTest prima = CTestSulla({}, {});
+    ASSERT_FALSE(seme(prima).isEmpty()) << Stampato(prima);
+    ASSERT_GT(prima.ordine.size(), 1) << Stampato(prima);
+    // two draws of five figures are the same once in a hundred thousand
+    CorsaCTest altra = CTestSulla({}, {});
+    if (seme(altra) == seme(prima)) altra = CTestSulla({}, {});
+    EXPECT_NE(seme(altra), seme(prima)) << Stampato(altra);
+    const CorsaCTest ancora = CTestSulla({QStringLiteral("-R"), QStringLiteral("^ProgrammaIntero\\.corvana_prova_stato$")}, seme(prima));
+    EXPECT_EQ(seme(ancora), seme(prima)) << Stampato(ancora);
+    EXPECT_EQ(ancora.ordine, prima.ordine) << Stampato(ancora);
 }
 
 // A test's entry reads only what its program's whole run wrote in the same
 // CTest run: run without it, after a run where it failed (or passed) there,
 // it runs alone and passes (or fails) as it does alone.
 TEST(AmbienteDeiTest, ATestRunWithoutItsWholeRunReadsNoOutcomeOfAnEarlierCTestRun) {
-    const CorsaCTest prima = CTestSullaProva({});
-    ASSERT_TRUE(prima.falliti.contains(QStringLiteral("Stato.NonTrovaSegni"))) << Stampato(prima);
+    const QString seme = SegnoPrima();
+    CTestSullaProva cartella;
+    const CorsaCTest prima = cartella.corri({}, seme);
+    ASSERT_TRUE(prima.falliti.contains(kNonTrova)) << Stampato(prima);
     ASSERT_FALSE(prima.falliti.contains(QStringLiteral("Stato.FallisceSeRichiesto"))) << Stampato(prima);
-    const CorsaCTest solo = CTestSullaProva({QStringLiteral("-R"), QStringLiteral("^Stato\\.NonTrovaSegni$")});
+    const CorsaCTest solo = cartella.corri({QStringLiteral("-R"), QStringLiteral("^Stato\\.NonTrovaSegni$")}, seme);
     EXPECT_TRUE(solo.falliti.isEmpty()) << Stampato(solo);
-    EXPECT_TRUE(solo.uscite.contains(QStringLiteral("Stato.NonTrovaSegni"))) << Stampato(solo);
-    const CorsaCTest rotto = CTestSullaProva({QStringLiteral("-R"), QStringLiteral("^Stato\\.FallisceSeRichiesto$")},
-                                             {QStringLiteral("CORVANA_PROVA_FALLISCI=1")});
+    EXPECT_TRUE(solo.uscite.contains(kNonTrova)) << Stampato(solo);
+    const CorsaCTest rotto = cartella.corri({QStringLiteral("-R"), QStringLiteral("^Stato\\.FallisceSeRichiesto$")}, seme,
+                                            {QStringLiteral("CORVANA_PROVA_FALLISCI=1")});
     const QMap<QString, QString> attesi{{QStringLiteral("Stato.FallisceSeRichiesto"), QStringLiteral("Failed")}};
     EXPECT_EQ(rotto.falliti, attesi) << Stampato(rotto);
     EXPECT_TRUE(rotto.uscite.value(QStringLiteral("Stato.FallisceSeRichiesto")).contains(QStringLiteral("asked to fail")))
@@ -301,14 +436,114 @@ TEST(AmbienteDeiTest, ATestRunWithoutItsWholeRunReadsNoOutcomeOfAnEarlierCTestRu
 // alone by its entry it hangs again, and CTest names it at its timeout; the
 // tests after it, never reached there, run alone and pass.
 TEST(AmbienteDeiTest, AHangInTheWholeRunStopsItAtTheTestsOwnTimeoutNamingIt) {
-    const CorsaCTest c = CTestSullaProva({}, {QStringLiteral("CORVANA_PROVA_FERMATI=1")});
-    const QMap<QString, QString> attesi{{QStringLiteral("Stato.NonTrovaSegni"), QStringLiteral("Failed")},
-                                        {QStringLiteral("Stato.SiFermaSeRichiesto"), QStringLiteral("Timeout")},
-                                        {kIntero, QStringLiteral("Failed")}};
+    const CorsaCTest c = CTestSulla({}, SegnoPrima(), {QStringLiteral("CORVANA_PROVA_FERMATI=1")});
+    const QMap<QString, QString> attesi{
+        {kNonTrova, QStringLiteral("Failed")}, {kFerma, QStringLiteral("Timeout")}, {kIntero, QStringLiteral("Failed")}};
     EXPECT_EQ(c.falliti, attesi) << Stampato(c);
-    EXPECT_TRUE(c.uscite.value(kIntero).contains(QStringLiteral("Stato.SiFermaSeRichiesto did not end within its "))) << Stampato(c);
-    const QString dopo = c.uscite.value(QStringLiteral("Stato.DopoLaFermata"));
-    EXPECT_TRUE(dopo.contains(QStringLiteral("[  PASSED  ] 1 test"))) << Stampato(c);
+    EXPECT_TRUE(c.uscite.value(kIntero).contains(kFerma + QStringLiteral(" did not end within its "))) << Stampato(c);
+    EXPECT_TRUE(c.uscite.value(kDopo).contains(QStringLiteral("[  PASSED  ] 1 test"))) << Stampato(c);
+}
+
+// A listening socket that the probe's waiting test connects to
+// (Stato.AttendeSeRichiesto): the probe waits there until the test lets it
+// go, or ends.
+class Presa {
+public:
+    Presa() {
+        indirizzo_.sun_family = AF_UNIX;
+        const QByteArray percorso = QFile::encodeName(dir_.filePath(QStringLiteral("p")));
+        EXPECT_LT(size_t(percorso.size()), sizeof indirizzo_.sun_path) << percorso.toStdString();
+        std::strncpy(indirizzo_.sun_path, percorso.constData(), sizeof indirizzo_.sun_path - 1);
+        ascolta_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(bind(ascolta_, reinterpret_cast<const sockaddr*>(&indirizzo_), sizeof indirizzo_), 0) << std::strerror(errno);
+        EXPECT_EQ(listen(ascolta_, 1), 0) << std::strerror(errno);
+    }
+    ~Presa() {
+        lascia();
+        if (ascolta_ >= 0) close(ascolta_);
+    }
+    QString percorso() const { return QFile::decodeName(indirizzo_.sun_path); }
+
+    // Whether the probe came within a hang's time: then it waits, and no
+    // other connects.
+    bool arrivata() {
+        pollfd p{ascolta_, POLLIN, 0};
+        if (poll(&p, 1, 120000) != 1) return false;
+        connessa_ = accept4(ascolta_, nullptr, nullptr, SOCK_CLOEXEC);
+        close(ascolta_);
+        ascolta_ = -1;
+        return connessa_ >= 0;
+    }
+    void lascia() {
+        if (connessa_ >= 0) close(connessa_);
+        connessa_ = -1;
+    }
+
+private:
+    QTemporaryDir dir_;
+    sockaddr_un indirizzo_{};
+    int ascolta_ = -1, connessa_ = -1;
+};
+
+// Two CTest runs of one build folder at once: the second's whole run begins
+// while the first's is held in its middle; each run's entries read the
+// outcomes of their own run's whole run, none of the other's, and none is
+// lost.
+TEST(AmbienteDeiTest, TwoCTestRunsAtOnceEachReadTheOutcomesOfItsOwnWholeRun) {
+    const QString seme = SegnoPrima();
+    Presa presaPrimo, presaSecondo;
+    CTestSullaProva primo, secondo;
+    primo.avvia({}, seme, {QStringLiteral("CORVANA_PROVA_ATTENDI=") + presaPrimo.percorso()});
+    ASSERT_TRUE(presaPrimo.arrivata()) << Stampato(primo.finisci());
+    secondo.avvia({}, seme, {QStringLiteral("CORVANA_PROVA_ATTENDI=") + presaSecondo.percorso()});
+    const bool insieme = presaSecondo.arrivata();
+    presaSecondo.lascia();
+    presaPrimo.lascia();
+    const CorsaCTest c1 = primo.finisci(), c2 = secondo.finisci();
+    ASSERT_TRUE(insieme) << Stampato(c2);
+    const QMap<QString, QString> attesi{{kNonTrova, QStringLiteral("Failed")}, {kIntero, QStringLiteral("Failed")}};
+    for (const CorsaCTest* c : {&c1, &c2}) {
+        SCOPED_TRACE(c == &c1 ? "the run begun first" : "the run begun beside it");
+        EXPECT_EQ(c->falliti, attesi) << Stampato(*c);
+        EXPECT_TRUE(c->uscite.value(kNonTrova).contains(QStringLiteral("did not pass in ") + kIntero)) << Stampato(*c);
+        for (const QString& t : {kLascia, kTrova, kFerma, kDopo, kAttende})
+            EXPECT_TRUE(c->uscite.value(t).contains(t + QStringLiteral(" passed in ") + kIntero)) << t.toStdString() << ' ' << Stampato(*c);
+    }
+}
+
+// CTest's record of the run these tests are in, in this build's folder,
+// which its reader and scripts/sanitizzato.sh read (LastTest.log.tmp while
+// the run goes on, LastTest.log once it is over, and that of the last run
+// over), goes on as that run writes it: the CTest runs of the tests above,
+// each in a folder of its own, never begin either anew or end it.
+TEST(AmbienteDeiTest, TheRunnersTestsLeaveTheRecordOfTheCTestRunTheyAreInWhole) {
+    struct Registro {
+        QFile file;
+        bool cera;
+        QByteArray prima;
+    };
+    const auto leggi = [](QFile& f) {
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray r = f.readAll();
+        f.close();
+        return r;
+    };
+    Registro registri[] = {{QFile(QStringLiteral(CORVANA_COSTRUZIONE "/Testing/Temporary/LastTest.log")), false, {}},
+                           {QFile(QStringLiteral(CORVANA_COSTRUZIONE "/Testing/Temporary/LastTest.log.tmp")), false, {}}};
+    for (Registro& r : registri) {
+        r.cera = r.file.exists();
+        r.prima = leggi(r.file);
+    }
+    TestDiCTest();
+    CTestSulla({QStringLiteral("-R"), QStringLiteral("^Stato\\.DopoLaFermata$")}, {});
+    for (Registro& r : registri) {
+        SCOPED_TRACE(r.file.fileName().toStdString());
+        EXPECT_EQ(r.file.exists(), r.cera);
+        const QByteArray dopo = leggi(r.file);
+        // while CTest runs it only appends to it, and ends it once, at its end
+        EXPECT_TRUE(dopo.startsWith(r.prima)) << "before:\n" << r.prima.right(2000).toStdString() << "\nafter:\n" << dopo.toStdString();
+        EXPECT_EQ(dopo.count("\nEnd testing: "), r.prima.count("\nEnd testing: ")) << dopo.toStdString();
+    }
 }
 
 }  // namespace

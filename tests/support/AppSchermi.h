@@ -292,8 +292,9 @@ class DeskDiProva {
 public:
     DeskDiProva() : attesaTrovata_(std::exchange(agganciFrame().attendiRiepilogoGara, AttendiRiepilogoGara)) {
         Applicazione();
-        // the pictures of the built game, unless the test set a folder of its own
-        if (PercorsoGioco().isEmpty()) ImpostaPercorsoGioco(CartellaGiocoCostruita());
+        // the pictures of the built game, unless the test set a folder of its
+        // own (a test's folder over before it leaves one with none of them)
+        if (!CartellaGiocoDelTest()) ImpostaPercorsoGioco(CartellaGiocoCostruita());
         AzzeraImmaginiMancanti();
         desk_ = std::make_unique<QWidget>();
         desk_->resize(1280, 800);

@@ -8,6 +8,15 @@
 
 namespace corvana::test {
 
+namespace {
+
+// Where a CartellaGioco leaves the game's installation folder when there
+// was none before it: one with none of the game's files, so that a later
+// write lands there and not under the root, where an unset folder leads.
+QString Nessuna() { return QDir::tempPath(); }
+
+}  // namespace
+
 CartellaGioco::CartellaGioco(bool conBase) : precedente_(PercorsoGioco()) {
     QDir d(dir_.path());
     for (const char* sub : {"DATA", "Graphics", "Sound"}) d.mkpath(QLatin1String(sub));
@@ -17,9 +26,11 @@ CartellaGioco::CartellaGioco(bool conBase) : precedente_(PercorsoGioco()) {
 }
 
 CartellaGioco::~CartellaGioco() {
-    ImpostaPercorsoGioco(precedente_.isEmpty() ? QDir::tempPath() : precedente_);
+    ImpostaPercorsoGioco(precedente_.isEmpty() ? Nessuna() : precedente_);
     SvuotaCacheFile();
 }
+
+bool CartellaGiocoDelTest() { return !PercorsoGioco().isEmpty() && QDir(PercorsoGioco()) != QDir(Nessuna()); }
 
 QString CartellaGioco::percorso() const { return dir_.path() + u'/'; }
 QString CartellaGioco::file(const QString& relativo) const { return percorso() + relativo; }

@@ -29,6 +29,10 @@ private:
 };
 
 QString CartellaGiocoCostruita();  // build/game/
-QString SorgenteProgetto();        // the source tree
+// Whether the game's installation folder is one a test set: set, and not
+// the folder with none of the game's files that a CartellaGioco leaves when
+// there was none before it.
+bool CartellaGiocoDelTest();
+QString SorgenteProgetto();  // the source tree
 
 }  // namespace corvana::test

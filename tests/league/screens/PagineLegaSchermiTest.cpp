@@ -258,9 +258,10 @@ TEST_F(PagineLegaSchermi, ScheduleRowsAndCards) {
     EXPECT_EQ(s->lblPt[2]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(s->lblLuogo[2]->text(), QStringLiteral("Trasferta"));
     EXPECT_TRUE(s->lblPt[3]->text().isEmpty());
-    // A right click on an empty row does nothing; the top arrow at the top neither.
-    test::Mouse(QTest::MousePress, s->lblSquadra[10], Qt::RightButton);
-    test::Elabora();
+    // A right click on an empty row does nothing; the top arrow at the top
+    // neither. The click is the player's, pressed and released: a button left
+    // pressed would keep every later test's mouse from showing a tooltip.
+    test::CliccaDestro(s->lblSquadra[10]);
     EXPECT_EQ(schermo("DatiTeam"), nullptr);
     test::Clicca(s->Up);
     EXPECT_EQ(s->inizioElenco(), 0);

@@ -10,8 +10,10 @@
 #    stopped or died before the test, or its time ran out in it): runs
 #    alone, the shell replaced by the program, under the entry's timeout;
 #  - failed or hung there, or the run died in it: runs alone as well, and
-#    if it passes alone it fails all the same, naming the state that a test
-#    before it in the whole run left behind.
+#    if it passes alone it fails all the same, saying what is known (it
+#    passes alone; state a test before it there left behind, or a failure
+#    that comes and goes) and how to run the whole run again in its order,
+#    which ProgrammaIntero.cpp reads from the outcomes the run wrote.
 # Any other command (GoogleTest's listing) runs the program as it stands.
 set -u
 esiti=$1 intero=$2
@@ -35,8 +37,8 @@ righe=
 if timbro 2>/dev/null; then
     righe=$(grep -HxF -e "in $test" -e "ok $test" -e "ko $test" -e "via $test" "$esiti"/*."$timbro" 2>/dev/null)
 fi
-parte=${righe%%:*}
-parte=${parte##*/}
+file=${righe%%:*}
+parte=${file##*/}
 parte=${parte%%.*}
 [ "$parte" = intero ] || intero=$intero/$parte
 case $righe in
@@ -49,8 +51,8 @@ case $righe in
     exec "$@"
     ;;
 *":in $test"*)
-    CORVANA_FALLITO_IN=$intero
-    export CORVANA_FALLITO_IN
+    CORVANA_FALLITO_IN=$intero CORVANA_ESITI_FALLITO=$file
+    export CORVANA_FALLITO_IN CORVANA_ESITI_FALLITO
     exec "$@"
     ;;
 esac

@@ -1,13 +1,21 @@
 // A test program built as every other is (tests/CMakeLists.txt), under CTest
 // as every other is but in a CTest folder of its own: one of its tests
-// leaves state behind that the next one fails on, and others fail or hang
-// when the environment asks them to. AmbienteDeiTest runs CTest on it: the
-// test that meets the state fails by its own name, and a hang in the whole
-// run stops there, named, at the test's own timeout.
+// leaves state behind that another fails on when it runs after it, and
+// that a third passes only after it; others fail, hang or wait when the
+// environment asks them to. AmbienteDeiTest runs CTest on it, with seeds
+// that put them in the orders it needs: the test that meets the state, or
+// misses it, fails by its own name, a hang in the whole run stops there,
+// named, at the test's own timeout, and a whole run held in its middle lets
+// the test run another CTest run beside it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace prova {
 
@@ -16,6 +24,8 @@ bool segno = false;
 TEST(Stato, LasciaUnSegno) { segno = true; }
 
 TEST(Stato, NonTrovaSegni) { EXPECT_FALSE(segno) << "a test run before this one left its mark"; }
+
+TEST(Stato, TrovaIlSegno) { EXPECT_TRUE(segno) << "no test run before this one left its mark"; }
 
 TEST(Stato, FallisceSeRichiesto) { EXPECT_EQ(std::getenv("CORVANA_PROVA_FALLISCI"), nullptr) << "asked to fail"; }
 
@@ -27,5 +37,23 @@ TEST(Stato, SiFermaSeRichiesto) {
 }
 
 TEST(Stato, DopoLaFermata) { SUCCEED(); }
+
+// Until the test that runs CTest lets it go: it connects to the socket the
+// environment names and waits for its end, which the test's closing or
+// death brings.
+TEST(Stato, AttendeSeRichiesto) {
+    const char* presa = std::getenv("CORVANA_PROVA_ATTENDI");
+    if (!presa) return;
+    sockaddr_un indirizzo{};
+    indirizzo.sun_family = AF_UNIX;
+    ASSERT_LT(std::strlen(presa), sizeof indirizzo.sun_path) << presa;
+    std::strcpy(indirizzo.sun_path, presa);
+    const int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(s, 0) << std::strerror(errno);
+    ASSERT_EQ(connect(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo), 0) << presa << ": " << std::strerror(errno);
+    char c;
+    while (read(s, &c, 1) > 0) {}
+    close(s);
+}
 
 }  // namespace prova
