@@ -8,7 +8,9 @@
 // plate too); a caption the player clicks drawn as a control; every table
 // (a table's widget, or a grid of captions) with its cells and headers whole
 // and each header over its column; a strength bar's stars apart from the
-// captions on their line and under nothing painted over them. For
+// captions on their line and under nothing painted over them; a caption's
+// text a blank and more clear of anything else drawn on its line (a frame,
+// a picture, a line on the picture it is written on, another caption). For
 // screen tests: DifettiImpaginazione(screen) lists what is wrong, one line
 // each, naming the control and its text, and counts the table cells and
 // headers it looked at; TestiSulleLinee the captions that
@@ -42,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -615,14 +618,209 @@ inline QStringList StelleAttaccate(QWidget* s, const std::vector<Scritta>& scrit
     return difetti;
 }
 
+// Two captions drawn over each other or run together: less than the width
+// of a thin space between their texts on a line.
+inline bool Attaccate(const Scritta& a, const Scritta& b) {
+    const QRect i = a.testoRect.adjusted(-1, 0, 2, 0) & b.testoRect.adjusted(-1, 0, 2, 0);
+    return !i.isEmpty() && i.height() > 1;
+}
+
+// A caption's shadow: the same text a pixel or two aside.
+inline bool Ombra(const Scritta& a, const Scritta& b) {
+    const QPoint d = a.testoRect.topLeft() - b.testoRect.topLeft();
+    return a.testo == b.testo && std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3;
+}
+
+// What each control of the screen `s` draws by itself, its children left
+// out (a picture's pixels, a caption's glyphs, a frame's border, a filled
+// plate): the control rendered alone on a transparent picture, the part of
+// it that shows on the screen. Each control is rendered once, when first
+// asked for.
+class DisegniPropri {
+public:
+    explicit DisegniPropri(const QWidget* s) : s_(s) {}
+    // The colour `w` draws at `p` (in the screen's coordinates), its alpha
+    // not premultiplied; transparent where it draws nothing or does not show.
+    QRgb colore(QWidget* w, const QPoint& p) {
+        return in(fatti_, w, p, [&] { return disegna(w); });
+    }
+    // The same for a caption `l` without its text: its frame and its plate.
+    QRgb senzaTesto(QLabel* l, const QPoint& p) {
+        return in(senzaTesto_, l, p, [&] {
+            // the text put back as it was: a label shows a text or a
+            // picture, never both, and its text is all this takes away
+            const QString testo = l->text();
+            l->setText(QString());
+            auto fatto = disegna(l);
+            l->setText(testo);
+            return fatto;
+        });
+    }
+
+private:
+    using Disegno = std::pair<QRect, QImage>;
+    template <class F>
+    static QRgb in(std::map<const QWidget*, Disegno>& fatti, const QWidget* w, const QPoint& p, F fai) {
+        auto it = fatti.find(w);
+        if (it == fatti.end()) it = fatti.emplace(w, fai()).first;
+        const auto& [dove, img] = it->second;
+        return dove.contains(p) ? img.pixel(p - dove.topLeft()) : qRgba(0, 0, 0, 0);
+    }
+    Disegno disegna(QWidget* w) const {
+        const QRect dove = AreaVisibile(w, s_);
+        if (dove.isEmpty()) return {};
+        QImage img(dove.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        // its window background only where it fills it itself: a container
+        // that does not shows what lies behind it
+        w->render(&img, QPoint(), QRegion(dove.translated(-w->mapTo(s_, QPoint(0, 0)))),
+                  w->autoFillBackground() ? QWidget::RenderFlags(QWidget::DrawWindowBackground) : QWidget::RenderFlags());
+        return {dove, img.convertToFormat(QImage::Format_ARGB32)};
+    }
+    const QWidget* s_;
+    std::map<const QWidget*, Disegno> fatti_, senzaTesto_;
+};
+
+// Whether two pixels side by side, `a` and `b`, make an edge: another
+// opacity (a plate's or a picture's end), or another colour past what a
+// gradient or a dithered picture shifts from one pixel to the next.
+inline bool Staccati(QRgb a, QRgb b) {
+    if (std::abs(qAlpha(a) - qAlpha(b)) > 64) return true;
+    if (qAlpha(a) <= 64) return false;
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) > 60;
+}
+
+// Where a one-line caption's glyphs stand along its line: its text box
+// without the blanks it begins or ends with, which draw nothing.
+inline QRect TestoSenzaBianchi(const Scritta& sc) {
+    const auto* l = qobject_cast<const QLabel*>(sc.controllo);
+    if (sc.testo.contains(u'\n') || !l || l->wordWrap()) return sc.testoRect;
+    const QFontMetrics fm(sc.controllo->font());
+    qsizetype inizio = 0, fine = sc.testo.size();
+    while (inizio < fine && sc.testo[inizio].isSpace()) ++inizio;
+    while (fine > inizio && sc.testo[fine - 1].isSpace()) --fine;
+    const QRect t = sc.testoRect;
+    const int sinistra = t.left() + fm.horizontalAdvance(sc.testo.left(inizio));
+    return QRect(sinistra, t.top(), t.left() + fm.horizontalAdvance(sc.testo.left(fine)) - sinistra, t.height()) & t;
+}
+
+// The captions `scritte` of screen `s` whose text stands less than a blank
+// of its own font from another thing drawn on its line: "612" against the
+// side line of the court it is written on, a caption against a frame's
+// border, a picture, a panel's edge or another caption's glyphs. The rule:
+// - the text is where its font's metrics put it, aligned as its control
+//   aligns it (its advance, not the control's rectangle, the blanks it
+//   begins or ends with left out); its line is the rows its glyphs ink
+//   (the whole box for a caption on several lines);
+// - what is drawn is what each control paints by itself (DisegniPropri): a
+//   picture's pixels that are not transparent, a caption's glyphs, a
+//   frame's border, a panel's or a plate's fill; a control that paints
+//   nothing (a container with no background of its own, a transparent click
+//   zone, a hidden control) draws nothing, and what another control painted
+//   over it hides (a shirt over the court) does not show;
+// - a thing stands where what a control paints changes, along the line or
+//   from one row of it to the next (Staccati): where a picture, a panel or
+//   a frame begins or ends, a line on a picture, a glyph's side. So a fill
+//   or a gradient is no thing, and the ground a caption is written on (the
+//   panel around it, the court) counts by its lines and its edges alone;
+//   the caption's own control by its frame and its plate's edges (drawn
+//   without its text);
+// - less than a blank: such a change within the width of a space in the
+//   caption's font left or right of the text, or under or over it.
+// Left to other checks: the screen's own background (a picture or a
+// control over the whole screen) to TestiSulleLinee(); a strength bar's
+// stars to StelleAttaccate(); two captions run into each other (a shadow
+// among them) to the overlap check; and a small picture painted under a
+// caption that holds its text (a badge's digit, a shirt's number, a figure
+// on its bar, the choice written on a drop-down's plate), which the caption
+// is written on, to SegnoSotto().
+inline QStringList ScritteAttaccate(QWidget* s, const std::vector<Scritta>& scritte) {
+    QStringList difetti;
+    DisegniPropri disegni(s);
+    std::vector<QWidget*> tutti;
+    for (QWidget* w : s->findChildren<QWidget*>())
+        if (Visibile(w, s) && !PostoDi(w, s).contains(s->rect())) tutti.push_back(w);
+    std::map<const QWidget*, const Scritta*> scrittaDi;
+    for (const Scritta& sc : scritte) scrittaDi[sc.controllo] = &sc;
+    std::set<std::pair<const QWidget*, const QWidget*>> coppie;  // two captions, named once
+    for (const Scritta& sc : scritte) {
+        const QRect t = TestoSenzaBianchi(sc);
+        if (t.isEmpty()) continue;
+        const QFontMetrics fm(sc.controllo->font());
+        const int bianco = fm.horizontalAdvance(u' ');
+        const QRect riga = Inchiostro(sc);
+        const QRect testo(t.left(), riga.top(), t.width(), riga.height());
+        // the text's line, a blank either side
+        const QRect zona = testo.adjusted(-bianco, 0, bianco, 0) & s->rect();
+        // what a control paints there; the caption's own control without
+        // its text
+        auto* propria = static_cast<QLabel*>(sc.controllo);
+        const auto tinta = [&](QWidget* w, const QPoint& p) {
+            return w == propria ? disegni.senzaTesto(propria, p) : disegni.colore(w, p);
+        };
+        std::vector<QWidget*> vicini;
+        for (QWidget* w : tutti)
+            if (AreaVisibile(w, s).intersects(zona)) vicini.push_back(w);
+        // how far the pixel at column `x` stands from the text (-1 under or over it)
+        const auto lontano = [&](int x) { return x < t.left() ? t.left() - x - 1 : x > t.right() ? x - t.right() - 1 : -1; };
+        for (QWidget* w : vicini) {
+            const bool proprio = w == sc.controllo;
+            if (const auto a = scrittaDi.find(w); !proprio && a != scrittaDi.end() &&
+                                                  (Attaccate(sc, *a->second) || coppie.count(std::minmax<const QWidget*>(sc.controllo, w))))
+                continue;
+            if (auto* i = qobject_cast<Immagine*>(w); i && BarraDiStelle(i)) continue;
+            if (const auto* l = qobject_cast<const QLabel*>(w); l && !proprio && DipintoSopra(sc.controllo, w)) {
+                const QRect figura = DoveDisegnata(l, s);
+                if (figura.height() <= 64 && figura.contains(testo)) continue;
+            }
+            // the controls painted over it, which hide what it paints under
+            // their own opaque pixels (the caption's own without its text)
+            std::vector<QWidget*> sopra;
+            for (QWidget* v : vicini)
+                if (v != w && DipintoSopra(v, w)) sopra.push_back(v);
+            const auto mostrato = [&](const QPoint& p) {
+                return std::none_of(sopra.cbegin(), sopra.cend(), [&](QWidget* v) { return qAlpha(tinta(v, p)) > 200; });
+            };
+            // the nearest change in what it paints: between each pixel of
+            // the line and the one before it along the line (as far from
+            // the text as the one of the two farther from it) and the one
+            // above it
+            int distanza = bianco;
+            for (int y = zona.top(); y <= zona.bottom(); ++y)
+                for (int x = zona.left(); x <= zona.right(); ++x) {
+                    const QPoint p(x, y);
+                    for (const QPoint& q : {QPoint(x - 1, y), QPoint(x, y - 1)}) {
+                        if (!zona.contains(q)) continue;
+                        const int d = std::max(lontano(p.x()), lontano(q.x()));
+                        if (d < distanza && Staccati(tinta(w, p), tinta(w, q)) && mostrato(p) && mostrato(q)) distanza = d;
+                    }
+                }
+            if (distanza >= bianco) continue;
+            QString cosa;
+            if (proprio) cosa = QStringLiteral("its own frame or plate");
+            else if (const auto a = scrittaDi.find(w); a != scrittaDi.end()) {
+                cosa = Descrivi(w, a->second->testo);
+                coppie.insert(std::minmax<const QWidget*>(sc.controllo, w));
+            } else if (auto* i = qobject_cast<Immagine*>(w); i && !i->immagine().isEmpty()) cosa = Descrivi(i, i->immagine());
+            else cosa = Nome(w);
+            difetti << QStringLiteral("less than a blank from %1: %2 at %3, %4 (a blank is %5 px)")
+                           .arg(cosa, Descrivi(sc.controllo, sc.testo), Riquadro(t),
+                                distanza < 0 ? QStringLiteral("under or over its text") : QStringLiteral("%1 px apart").arg(distanza))
+                           .arg(bianco);
+        }
+    }
+    return difetti;
+}
+
 }  // namespace impaginazione
 
 // Cut or overlapping captions of the visible screen `s`: labels (and the
 // picture controls that show a text), text buttons, table headers and cells
 // (see DifettiTabelle, whose count `conta` adds up), words set out in
-// columns by blanks, and strength bars' stars run into a caption or covered
-// (StelleAttaccate). A text shortened with "…" is fine when its tooltip
-// holds it whole.
+// columns by blanks, strength bars' stars run into a caption or covered
+// (StelleAttaccate), and captions less than a blank from what is drawn on
+// their line (ScritteAttaccate). A text shortened with "…" is fine when its
+// tooltip holds it whole.
 inline QStringList DifettiImpaginazione(QWidget* s, ConteggioTabelle* conta = nullptr) {
     using namespace impaginazione;
     QStringList difetti;
@@ -722,7 +920,7 @@ inline QStringList DifettiImpaginazione(QWidget* s, ConteggioTabelle* conta = nu
         if (larga > b->width())
             difetti << QStringLiteral("cut: %1, text %2 px in %3 px").arg(Descrivi(b, b->text())).arg(larga).arg(b->width());
     }
-    difetti << DifettiTabelle(s, scritte, conta) << StelleAttaccate(s, scritte);
+    difetti << DifettiTabelle(s, scritte, conta) << StelleAttaccate(s, scritte) << ScritteAttaccate(s, scritte);
 
     // Overlaps: two captions (a shadow, the same text one pixel aside, is
     // one caption) drawn over each other or run together, or a caption over
@@ -731,23 +929,13 @@ inline QStringList DifettiImpaginazione(QWidget* s, ConteggioTabelle* conta = nu
         const QRect i = a & b;
         return i.width() > 1 && i.height() > 1;
     };
-    // less than the width of a thin space between them on a line
-    const auto attaccate = [](const Scritta& a, const Scritta& b) {
-        const QRect i = a.testoRect.adjusted(-1, 0, 2, 0) & b.testoRect.adjusted(-1, 0, 2, 0);
-        return !i.isEmpty() && i.height() > 1;
-    };
-    // a shadow: the same text a pixel or two aside
-    const auto ombra = [](const Scritta& a, const Scritta& b) {
-        const QPoint d = a.testoRect.topLeft() - b.testoRect.topLeft();
-        return a.testo == b.testo && std::abs(d.x()) <= 3 && std::abs(d.y()) <= 3;
-    };
     for (size_t i = 0; i < pulsanti.size(); ++i)
         for (size_t j = i + 1; j < pulsanti.size(); ++j)
             if (sopra(AreaVisibile(pulsanti[i], s), AreaVisibile(pulsanti[j], s)))
                 difetti << QStringLiteral("buttons over each other: %1 and %2").arg(Nome(pulsanti[i]), Nome(pulsanti[j]));
     for (size_t i = 0; i < scritte.size(); ++i) {
         for (size_t j = i + 1; j < scritte.size(); ++j)
-            if (!ombra(scritte[i], scritte[j]) && attaccate(scritte[i], scritte[j]))
+            if (!Ombra(scritte[i], scritte[j]) && Attaccate(scritte[i], scritte[j]))
                 difetti << QStringLiteral("overlap or run together: %1 and %2 (%3 px apart)")
                                .arg(Descrivi(scritte[i].controllo, scritte[i].testo), Descrivi(scritte[j].controllo, scritte[j].testo))
                                .arg(std::max(scritte[i].testoRect.left(), scritte[j].testoRect.left()) -

@@ -41,12 +41,13 @@ Merchandising::Merchandising(QWidget* parent) : QWidget(parent) {
             (*righe[r].second)[k] = v;
         }
         const int yb = y + 176;
-        Image1[k] = NuovoPulsante(this, "", "Sx.gif", QRect(x + 12, yb, 28, 28));
+        // the lot's figures a blank inside their white plate, between its arrows
+        Image1[k] = NuovoPulsante(this, "", "Sx.gif", QRect(x + 8, yb, 28, 28));
         Image1[k]->setObjectName(QStringLiteral("Image1_%1").arg(k));
-        lblArt[k] = EtichettaSchermo(this, QStringLiteral("lblArt_%1").arg(k), {}, QRect(x + 44, yb, 120, 28),
-                                     "color: black; background: white; font-weight: bold;");
+        lblArt[k] = EtichettaSchermo(this, QStringLiteral("lblArt_%1").arg(k), {}, QRect(x + 40, yb, 128, 28),
+                                     "color: black; background: white; font-weight: bold; padding: 0 4px;");
         lblArt[k]->setAlignment(Qt::AlignCenter);
-        Image2[k] = NuovoPulsante(this, "", "Dx.gif", QRect(x + 168, yb, 28, 28));
+        Image2[k] = NuovoPulsante(this, "", "Dx.gif", QRect(x + 172, yb, 28, 28));
         Image2[k]->setObjectName(QStringLiteral("Image2_%1").arg(k));
         Image3[k] = NuovoPulsante(this, "", "Conferma.gif", QRect(x + 270, yb - 4, 138, 36));
         Image3[k]->setObjectName(QStringLiteral("Image3_%1").arg(k));

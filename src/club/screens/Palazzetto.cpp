@@ -77,14 +77,15 @@ Palazzetto::Palazzetto(QWidget* parent) : QWidget(parent) {
     EtichettaSchermo(this, QStringLiteral("Label10_1"), QStringLiteral("Lavori di Ampliamento"), QRect(730, 48, 220, 22),
                      "color: #ffd43b; font-weight: bold;");
     EtichettaSchermo(this, QStringLiteral("Label1"), QStringLiteral("N° posti da realizzare:"), QRect(730, 76, 150, 22));
+    // the figures a blank inside their white plates
     SSPanel11 = EtichettaSchermo(this, QStringLiteral("SSPanel11"), QStringLiteral("0"), QRect(880, 76, 64, 22),
-                                 "color: black; background: white; font-weight: bold;");
+                                 "color: black; background: white; font-weight: bold; padding: 0 4px;");
     SSPanel11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSCommand2 = NuovoPulsante(this, "SSCommand2", "Piu100.gif", QRect(730, 104, 48, 20));
     SSCommand1 = NuovoPulsante(this, "SSCommand1", "Meno100.gif", QRect(784, 104, 48, 20));
     EtichettaSchermo(this, QStringLiteral("Label12"), QStringLiteral("Costo dei lavori:"), QRect(730, 132, 120, 22));
     SSPanel13 = EtichettaSchermo(this, QStringLiteral("SSPanel13"), QStringLiteral("0"), QRect(850, 132, 94, 22),
-                                 "color: black; background: white; font-weight: bold;");
+                                 "color: black; background: white; font-weight: bold; padding: 0 4px;");
     SSPanel13->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SSPanel14 = EtichettaSchermo(this, QStringLiteral("SSPanel14"), QStringLiteral("Nessun lavoro in corso"), QRect(730, 160, 214, 22));
     SSCommand3 = NuovoPulsante(this, "SSCommand3", "Lavori.gif", QRect(730, 190, 138, 36));

@@ -123,18 +123,19 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
         const size_t k = 8 + s;
         const int l = s == 0 ? 120 : 4320;
         Flag[k] = FiguraCoppa(f, QRect(l, 2640, 240, 240));
-        RisSeH[k] = TestoCoppa(f, l + 240, 2640, 375, true, Qt::AlignRight | Qt::AlignVCenter);
+        // each score a blank and more after its flag and before its club
+        RisSeH[k] = TestoCoppa(f, l + 240, 2640, 420, true, Qt::AlignRight | Qt::AlignVCenter);
         lblHome[k] = TestoCoppa(f, l + 720, 2640, 3300);
         FlagA[k] = FiguraCoppa(f, QRect(l, 3000, 240, 240));
-        lblRisSe[k] = TestoCoppa(f, l + 240, 3000, 375, true, Qt::AlignRight | Qt::AlignVCenter);
+        lblRisSe[k] = TestoCoppa(f, l + 240, 3000, 420, true, Qt::AlignRight | Qt::AlignVCenter);
         lblAway[k] = TestoCoppa(f, l + 720, 3000, 3300);
     }
     TestoCoppa(f, 120, 3600, 3135, true)->setText(QStringLiteral("Final Four - Finale"));
     Flag[10] = FiguraCoppa(f, QRect(120, 3960, 240, 240));
-    lblRis[12] = TestoCoppa(f, 360, 3960, 375, true, Qt::AlignRight | Qt::AlignVCenter);
+    lblRis[12] = TestoCoppa(f, 360, 3960, 420, true, Qt::AlignRight | Qt::AlignVCenter);
     lblHome[10] = TestoCoppa(f, 840, 3960, 3300);
     FlagA[10] = FiguraCoppa(f, QRect(120, 4320, 240, 240));
-    lblRis[13] = TestoCoppa(f, 360, 4320, 375, true, Qt::AlignRight | Qt::AlignVCenter);
+    lblRis[13] = TestoCoppa(f, 360, 4320, 420, true, Qt::AlignRight | Qt::AlignVCenter);
     lblAway[10] = TestoCoppa(f, 840, 4320, 3300);
     FiguraCoppa(f, QRect(5640, 3600, 1200, 1200))->impostaImmagine(QStringLiteral("Graphics\\Competizioni\\Blank_EU.gif"));
 

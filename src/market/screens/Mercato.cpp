@@ -86,7 +86,7 @@ static_assert(kRosaBarra + kStellePiene + kStacco <= kRosaForma);
 // the form; and their header.
 constexpr int kAffariForza = 662, kAffariBarra = kAffariForza + kCifreForza, kAffariForma = kAffariBarra + kStellePiene + kStacco;
 constexpr Titolo kTitoliAffari[] = {{"Giocatore", 40, 110},
-                                    {"Squadra", 170, 430},
+                                    {"Squadra", 172, 430},
                                     {"€", 603, 53},
                                     {"Val", kAffariForza, kCifreForza},
                                     {"Stato", kAffariForma, 34},
@@ -201,7 +201,8 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
                                       {"Pr", 754, 28},
                                       {"Ri", 784, 28}};
     intestazione(PanelContatta, kTitoliRosa, 78);
-    scorriRosa = area(PanelContatta, QRect(0, 98, 828, 274));
+    // the last column a blank and more clear of the scroll bar
+    scorriRosa = area(PanelContatta, QRect(0, 98, 832, 274));
 
     // tabs 1-3: the sales lists
     PanelVendita = new QWidget(this);
@@ -401,8 +402,9 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
             for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 38, y, 36, kAltezza));
         } else {
             icona(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
-            // the club's name and town, and in the search its market marks, whole
-            r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(170, y, 432, kAltezza));
+            // the club's name and town, and in the search its market marks, whole, a blank and
+            // more after its flag
+            r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(172, y, 430, kAltezza));
             Collega(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
             r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             testo(lista, QString::number(static_cast<int>(g.forza)), QRect(kAffariForza, y, kCifreForza, kAltezza));

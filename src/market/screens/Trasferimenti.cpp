@@ -87,7 +87,8 @@ void Trasferimenti::Carica() {
         };
         cella(r.mese, 0, 70);
         icona(elenco_, r.statoA, 62, y);
-        Cella* a = cella(r.nomeA, 80, 220);
+        // a club's name a blank and more after its flag
+        Cella* a = cella(r.nomeA, 82, 218);
         Collega(a, &Cella::destro, this, [id = r.a] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
@@ -98,7 +99,7 @@ void Trasferimenti::Carica() {
         Collega(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
         Nome.push_back(n);
         icona(elenco_, r.statoDa, 482, y);
-        Cella* da = cella(r.nomeDa, 500, 220);
+        Cella* da = cella(r.nomeDa, 502, 218);
         Collega(da, &Cella::destro, this, [id = r.da] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });

@@ -22,13 +22,14 @@ namespace corvana {
 
 namespace {
 
-// Left edge of the flag column of the player table (twips).
-constexpr int BandiereTabella = 3480;
+// Left edge of the flag column of the player table (twips), its flags a
+// blank and more before the name.
+constexpr int BandiereTabella = 3420;
 // The player table: the name wide enough for a long first name and surname,
 // the made/attempted pairs (two figures each, a gap before the next pair),
 // then one column per figure, bold headings apart.
 constexpr int kLarghezzaNome = 1800;
-constexpr int kCoppie = 4200 + kLarghezzaNome, kCoppia = 660;
+constexpr int kCoppie = 4200 + kLarghezzaNome, kCoppia = 705;
 constexpr int kCifre = kCoppie + 3 * kCoppia, kColonnaCifre = 405;
 constexpr int kLarghezzaRiepilogo = kCifre + 10 * kColonnaCifre + 150;
 
@@ -179,7 +180,7 @@ Wait::Wait(QWidget* parent) : ConBordo<QWidget>(parent) {
     crea(QStringLiteral("Label1_0"), 4200, 3960, kLarghezzaNome, QStringLiteral("Giocatore"), true);
     for (int c = 0; c < 13; ++c) {
         QLabel* l = crea(QStringLiteral("Intest%1").arg(c), c < 3 ? kCoppie + kCoppia * c : kCifre + kColonnaCifre * (c - 3), 3960,
-                         c < 3 ? 600 : kColonnaCifre, QLatin1String(intest[c]), true);
+                         c < 3 ? 630 : kColonnaCifre, QLatin1String(intest[c]), true);
         if (c < 3) l->setAlignment(Qt::AlignCenter);  // over its pair, made/attempted
     }
     const char* colonne[] = {"S2", "T2", "S3", "T3", "TLS", "TLT", "PT", "Min", "A", "RI", "PR", "PP", "ST", "F", "Fs", "VAL"};
@@ -191,14 +192,14 @@ Wait::Wait(QWidget* parent) : ConBordo<QWidget>(parent) {
         for (int c = 0; c < 16; ++c) {
             const int d = posto[c];
             if (d < 6) {
-                // made and attempted in pairs, read as "3 / 6": made against
-                // the stroke, attempted after it, a thin space between
+                // made and attempted in pairs, read as "3 / 6": the stroke a
+                // blank after the made, the attempted a blank after it
                 const int coppia = kCoppie + kCoppia * (d / 2);
-                QLabel* l = crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), d % 2 ? coppia + 390 : coppia, t,
+                QLabel* l = crea(QStringLiteral("%1_%2").arg(QLatin1String(colonne[c])).arg(r), d % 2 ? coppia + 405 : coppia, t,
                                  d % 2 ? 210 : 225);
                 l->setAlignment((d % 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
                 if (d % 2 == 0) {  // shown with the row's figures
-                    QLabel* barra = crea(QStringLiteral("Barra%1_%2").arg(d / 2).arg(r), coppia + 240, t, 120, QStringLiteral("/"));
+                    QLabel* barra = crea(QStringLiteral("Barra%1_%2").arg(d / 2).arg(r), coppia + 255, t, 120, QStringLiteral("/"));
                     barra->setAlignment(Qt::AlignCenter);
                     barra->hide();
                 }

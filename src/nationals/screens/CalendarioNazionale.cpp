@@ -401,13 +401,14 @@ void CalendarioNazionale::costruisciSecondaFase() {
     for (size_t k = 0; k < 8; ++k) {
         const int r = static_cast<int>(k % 4), yc = 255 + 1080 * r, yo = 855 + 1080 * r, yq = 555 + 1080 * r;
         SlotGara s;
-        // the names between flag and score, clear of both
+        // the names between flag and score, clear of both; the scores a blank
+        // and more inside their boxes
         if (k < 4) {
             disegno->casella(180, yc, 2445 + kMezzo);
             disegno->casella(180, yo, 2445 + kMezzo);
             disegno->casella(2700 + kMezzo, yq, 5000 + kMezzo);
             disegno->coppia(2445 + kMezzo, 2570 + kMezzo, 2700 + kMezzo, yc + 120, yo + 120);
-            s = slotGara(pnlF2, false, 260, 600, 1215 + kMezzo, 2040 + kMezzo, yc, yo);
+            s = slotGara(pnlF2, false, 260, 600, 1215 + kMezzo, 2025 + kMezzo, yc, yo);
             s.Pas = bandiera(pnlF2, 2760 + kMezzo, 540 + 1080 * r);
             s.Passa = testo(pnlF2, 3120 + kMezzo, yq, 1815, {}, false, Qt::AlignLeft | Qt::AlignVCenter, 255);
         } else {
@@ -416,7 +417,7 @@ void CalendarioNazionale::costruisciSecondaFase() {
             disegno->casella(8270 + kMezzo, yo, 10505 + d);
             disegno->casella(5600 + kMezzo, yq, 8000 + kMezzo);
             disegno->coppia(8270 + kMezzo, 8145 + kMezzo, 8000 + kMezzo, yc + 120, yo + 120);
-            s = slotGara(pnlF2, true, 10205 + d, 8645 + kMezzo + 120, 1455 + kMezzo - 120, 8330 + kMezzo, yc, yo);
+            s = slotGara(pnlF2, true, 10205 + d, 8645 + kMezzo + 120, 1455 + kMezzo - 120, 8345 + kMezzo, yc, yo);
             s.Pas = bandiera(pnlF2, 7700 + kMezzo, 540 + 1080 * r);
             s.Passa = r == 3 ? testo(pnlF2, 5775 + kMezzo, yq, 1815, {}, false, Qt::AlignRight | Qt::AlignVCenter, 255)
                              : testo(pnlF2, 5655 + kMezzo, yq, 1935, {}, false, Qt::AlignRight | Qt::AlignVCenter, 255);

@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
 #include <QtDebug>
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace corvana {
@@ -290,6 +292,47 @@ void TestoAccorciato(QLabel* l, const QString& testo, const QString& coda) {
     const bool entra = fm.horizontalAdvance(intero) <= spazio;
     l->setText(entra ? intero : fm.elidedText(testo, Qt::ElideRight, std::max(0, spazio - fm.horizontalAdvance(coda))) + coda);
     l->setToolTip(entra ? QString() : intero);
+}
+
+void ScrittaSullaFigura(QLabel* l, const QString& testo, const QRect& posto, const Immagine* figura) {
+    const QFontMetrics fm(l->font());
+    const int bianco = fm.horizontalAdvance(u' ');
+    l->setContentsMargins(bianco, 0, bianco, 0);
+    l->setGeometry(posto);
+    TestoAccorciato(l, testo);
+    const int largo = l->text().isEmpty() ? 0 : fm.horizontalAdvance(l->text()) + 2 * bianco;
+    l->setGeometry(QStyle::alignedRect(l->layoutDirection(), Qt::AlignCenter, QSize(largo, posto.height()), posto));
+    // The plate: the picture as drawn under it, whatever stands out there
+    // from the colour it shows most (a line across it) painted over in
+    // that colour; so its gradient runs on under the name unbroken.
+    QImage img = figura->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    if (img.isNull() || largo == 0) return;
+    const QRect spazio = figura->contentsRect();
+    QRect disegno = QStyle::alignedRect(figura->layoutDirection(), figura->alignment(), img.size(), spazio);
+    if (figura->hasScaledContents()) {
+        img = img.scaled(spazio.size());
+        disegno = spazio;
+    }
+    const QPoint inizio = figura->mapFrom(figura->window(), l->parentWidget()->mapTo(figura->window(), l->pos())) - disegno.topLeft();
+    std::map<QRgb, int> colori;
+    for (int y = 0; y < l->height(); ++y)
+        for (int x = 0; x < l->width(); ++x)
+            if (img.valid(inizio + QPoint(x, y))) ++colori[img.pixel(inizio + QPoint(x, y))];
+    if (colori.empty()) return;
+    const QRgb fondo =
+        std::max_element(colori.cbegin(), colori.cend(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    QImage piastra(l->size(), QImage::Format_RGB32);
+    for (int y = 0; y < piastra.height(); ++y)
+        for (int x = 0; x < piastra.width(); ++x) {
+            const QPoint p = inizio + QPoint(x, y);
+            const QRgb c = img.valid(p) ? img.pixel(p) : fondo;
+            const int scarto = std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo));
+            piastra.setPixel(x, y, scarto > 48 ? fondo : c);
+        }
+    QPalette tavolozza = l->palette();
+    tavolozza.setBrush(QPalette::Window, QBrush(piastra));
+    l->setPalette(tavolozza);
+    l->setAutoFillBackground(true);
 }
 
 }  // namespace corvana

@@ -121,6 +121,14 @@ void BarraTagliata(Immagine* barra, Qt::Alignment verticale = Qt::AlignVCenter);
 // shows whole: the text gives way to it.
 void TestoAccorciato(QLabel* l, const QString& testo, const QString& coda = {});
 
+// Writes `testo` in `l`, a caption on the picture `figura` (a player's name
+// on the court), centred on the place `posto` (in the caption's parent's
+// coordinates) and cut at its end past it (whole in its tooltip), on a
+// plate as wide as the text and a blank either side, in the colour the
+// picture shows most under the place: no line of the picture runs under
+// the text or against its ends. An empty text leaves no plate.
+void ScrittaSullaFigura(QLabel* l, const QString& testo, const QRect& posto, const Immagine* figura);
+
 // A named picture button on `padre`, its normal picture under Graphics/Button.
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);
 

@@ -59,7 +59,7 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     const int righe[] = {1410, 2460, 3510, 4560};
     for (size_t k = 0; k < 8; ++k) {
         const bool sinistra = k < 4;
-        cella(QuartiImg[k], Quarti[k], QuartiLu[k], sinistra, righe[k % 4], sinistra ? 270 : 10890, sinistra ? 1200 : 9570, 1290);
+        cella(QuartiImg[k], Quarti[k], QuartiLu[k], sinistra, righe[k % 4], sinistra ? 270 : 10890, sinistra ? 1200 : 9540, 1290);
     }
     const QString giallo = QStringLiteral("rgb(255, 212, 59)");
     const QPoint posQuarti[] = {{1320, 2040}, {1440, 4080}, {10200, 2040}, {10200, 4200}};
@@ -73,7 +73,8 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
     }
     Label3[0] = EtichettaTabellone(this, QRect(3420, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
     Label3[1] = EtichettaTabellone(this, QRect(7620, 3120, 900, 270), true, Qt::AlignCenter, 8.25, giallo);
-    Label3[2] = EtichettaTabellone(this, QRect(5685, 3090, 600, 330), true, Qt::AlignCenter, 9.75);
+    // the final's score on a plate a blank wider than it either side
+    Label3[2] = EtichettaTabellone(this, QRect(5640, 3090, 690, 330), true, Qt::AlignCenter, 9.75);
     Label3[2]->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0); background: white; border-radius: 3px;"));
     for (int k = 0; k < 2; ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -98,7 +99,7 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
         const int top = topB1[r];
         Logo[i] = LogoTabellone(PanelB1, QRect(120, top, 465, 270), 45);
         LogoOsp[i] = LogoTabellone(PanelB1, QRect(3120, top, 465, 270), 45);
-        Gara[i] = EtichettaTabellone(PanelB1, QRect(720, top, 2380, 270));
+        Gara[i] = EtichettaTabellone(PanelB1, QRect(720, top, 2280, 270));  // cut a blank and more before the guest's logo
         GaraOsp[i] = EtichettaTabellone(PanelB1, QRect(3720, top, 2260, 270));
         Serie[i] = EtichettaTabellone(PanelB1, QRect(6000, top, 700, 270), true, Qt::AlignCenter, 8.25, QStringLiteral("rgb(0, 192, 0)"));
         const std::array<QLabel**, 5> gare{&GaraUno[i], &GaraDue[i], &GaraTre[i], &GaraQuattro[i], &GaraCinque[i]};
@@ -121,7 +122,8 @@ TabPlayoff::TabPlayoff(const ParametriSchermo& parametri, QWidget* parent) : QWi
         for (int lato = 0; lato < 2; ++lato) {
             const size_t c = static_cast<size_t>(2 * k + lato);
             CasaImg[c] = LogoTabellone(PanelB2, QRect(lato == 0 ? 120 : 7680, top, 855, 465), 60);
-            const QRect nome = lato == 0 ? QRect(1080, top, 2565, 240) : QRect(5040, top, 2565, 240);
+            // the name a blank and more clear of the logo's frame beside it
+            const QRect nome = lato == 0 ? QRect(1095, top, 2550, 240) : QRect(5040, top, 2520, 240);
             const Qt::Alignment a = (lato == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
             Sq[c] = EtichettaTabellone(PanelB2, nome, true, a);
             Citta[c] = EtichettaTabellone(PanelB2, nome.translated(0, 240), false, a);

@@ -277,8 +277,10 @@ Immagine* PrePartita::campo(QWidget* padre, int lato, const PannelloSquadra& s) 
         const QRect scatola = TwRect(a.x() + kMaglia / 2 - kScatola / 2, a.y() + kMaglia, kScatola, 225);  // the bar's
         const bool giocatore = r < static_cast<int>(s.Disponibili.size());
         const QRect sotto = TwRect(a.x() + kMaglia / 2 - kCognome / 2, a.y() + kMaglia, kCognome, 225);
-        p.Disponibili[static_cast<size_t>(r)] =
-            cognome(p.Campo, sotto, Qt::AlignHCenter, giocatore ? s.Disponibili[static_cast<size_t>(r)].Cognome : QString());
+        // on a plate of the court's own colour: no line of it runs under the name
+        QLabel* nome = cognome(p.Campo, sotto, Qt::AlignHCenter, QString());
+        ScrittaSullaFigura(nome, giocatore ? s.Disponibili[static_cast<size_t>(r)].Cognome : QString(), sotto, p.Campo);
+        p.Disponibili[static_cast<size_t>(r)] = nome;
         if (giocatore) {
             const GiocatorePannello& g = s.Disponibili[static_cast<size_t>(r)];
             m->impostaTag(QString::number(g.Id));

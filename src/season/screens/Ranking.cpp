@@ -46,7 +46,7 @@ const std::array<std::pair<const char*, const char*>, 5> kPunti{
 }  // namespace
 
 Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza, QStringLiteral("Ranking europeo"), kBanda, parent) {
-    testo(this, 1260, 720, 3600, 270, true)->setText(QStringLiteral("Squadra"));
+    testo(this, 1290, 720, 3600, 270, true)->setText(QStringLiteral("Squadra"));
     testo(this, 5520, 720, 900, 270, true, Qt::AlignRight | Qt::AlignVCenter)->setText(QStringLiteral("Pts"));
     for (int k = 0; k < kRighe; ++k) {
         const size_t s = static_cast<size_t>(k);
@@ -60,7 +60,7 @@ Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza
         Label1[s] = testo(this, 390, topRiga(k), 360, kRiga, true, Qt::AlignRight | Qt::AlignVCenter);
         Label1[s]->setText(QString::number(k + 1));
         Logo[s] = LogoTabellone(this, QRect(840, topRiga(k) + 15, 390, 270));
-        lblSquadra[s] = testo(this, 1260, topRiga(k), 4200, kRiga);
+        lblSquadra[s] = testo(this, 1290, topRiga(k), 4170, kRiga);  // a blank and more after the logo
         Punti[s] = testo(this, 5520, topRiga(k), 900, kRiga, true, Qt::AlignRight | Qt::AlignVCenter);
     }
     // The explanation and the legend's lines as tall as their text takes in
@@ -73,7 +73,7 @@ Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza
     for (size_t i = 0; i < kPunti.size(); ++i) {
         QLabel* voce = testo(this, 360, top, 2700, 270, true);
         voce->setText(QString::fromUtf8(kPunti[i].first));
-        QLabel* punti = testo(this, 3120, top, 3840, 270);
+        QLabel* punti = testo(this, 3240, top, 3720, 270);  // a blank and more after the longest line, in any face
         punti->setText(QString::fromUtf8(kPunti[i].second));
         top += std::max(altezzaTesto(voce), altezzaTesto(punti));
     }

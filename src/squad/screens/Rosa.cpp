@@ -26,13 +26,19 @@ namespace {
 constexpr int kLarghezzaBlocco = 6195;
 // The name column holds the base's longest surname and first name.
 constexpr int kNome = 360;
-constexpr int kAllargamento = kLarghezzaBlocco - 5655 + kNome;  // beyond the designed width
+// The grid's columns after the name stand a blank (three pixels) clear of
+// the picture or bar beside them: the morale's face, the strength's figure,
+// the form's bar with its figure written on it (as wide as the bar at its
+// longest), the role, the age; the right-hand block moves right by as much.
+constexpr int kStacchi = 45;
+constexpr int kAllargamento = kLarghezzaBlocco - 5655 + kNome + kStacchi;  // beyond the designed width
 constexpr int kLarghezza = 12480 + kAllargamento, kAltezza = 7440;
-constexpr int kDestra = 6720 + kNome;  // left of the right-hand block
+constexpr int kDestra = 6720 + kNome + kStacchi;  // left of the right-hand block
+constexpr int kMorale = 3705 + kNome, kForza = 3990 + kNome, kForma = 4335 + kNome, kRuolo = 4890 + kNome, kEta = 5445 + kNome;
 // The grid's stars: a gap after the age, so that they read apart from it
 // ("29 ★★★★", not "29★★★★"), and the widest end before the right-hand
 // block (the court, the attributes, the statistics).
-constexpr int kStelle = 5640 + kNome;
+constexpr int kStelle = 5685 + kNome;
 static_assert(kStelle + LarghezzaMassimaForzaRosa <= kDestra);
 
 // Groups of rows: first row, rows, top of the header, top of the first row.
@@ -207,16 +213,16 @@ void Rosa::creaRiga(int r) {
     w.ImgInf = Figura(this, QStringLiteral("ImgInf_") + n, 3000 + kNome, t, 240, 240);
     w.SpecialistaDue = Figura(this, QStringLiteral("SpecialistaDue_") + n, 3240 + kNome, t, 225, 240);
     w.Specialista = Figura(this, QStringLiteral("Specialista_") + n, 3480 + kNome, t, 225, 240);
-    w.Morale = Figura(this, QStringLiteral("Morale_") + n, 3705 + kNome, t, 240, 240);
-    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, 3960 + kNome, t, 300);
+    w.Morale = Figura(this, QStringLiteral("Morale_") + n, kMorale, t, 240, 240);
+    w.Forza = Etichetta(this, QStringLiteral("Forza_") + n, kForza, t, 300);
     w.Forza->setAlignment(Qt::AlignCenter);
-    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), 4290 + kNome, t + 30, 180);
-    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, 4290 + kNome, t, 500);
+    w.BarraStato = Barra(this, QStringLiteral("BarraStato_") + n, QStringLiteral("GRAPHICS\\Form\\Forma.gif"), kForma, t + 30, 180);
+    w.PercForma = Etichetta(this, QStringLiteral("PercForma_") + n, kForma, t, 500);
     w.PercForma->setAlignment(Qt::AlignCenter);
     // room for a double role ("AP/AG") and a gap before the age; the stars
     // after a gap of their own (kStelle)
-    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, 4800 + kNome, t, 525);
-    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, 5370 + kNome, t, 210);
+    w.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, kRuolo, t, 525);
+    w.Eta = Etichetta(this, QStringLiteral("Forma_") + n, kEta, t, 210);
     w.ForzaImg = Barra(this, QStringLiteral("ForzaImg_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), kStelle, t + 22, 195);
     const int g = gruppo(r);
     const int tp = 240 * (r - kGruppi[g].prima);
@@ -250,6 +256,11 @@ constexpr int MetaNomeCampo(const PostoCampo5& p) {
     }
     return meta;
 }
+// Its widest place (the plate under it hugs the name itself).
+QRect PostoNomeCampo(const PostoCampo5& p) {
+    const int meta = MetaNomeCampo(p);
+    return TwRect(p.jl + 180 - meta, p.mt, 2 * meta, 240);
+}
 
 void Rosa::creaCampo() {
     pnlCampo = new QWidget(this);
@@ -266,9 +277,10 @@ void Rosa::creaCampo() {
         p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, c.nl, c.nt, c.nw, 240);
         p.Numero->setAlignment(Qt::AlignCenter);
         p.Numero->setFont(QFont(QStringLiteral("Comic Sans MS"), 7, QFont::Bold));
-        // a long name cut at its end (whole in its tooltip)
-        const int meta = MetaNomeCampo(c);
-        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, c.jl + 180 - meta, c.mt, 2 * meta, 240);
+        // a long name cut at its end (whole in its tooltip), on a plate of
+        // the court's colour (ScrittaSullaFigura)
+        p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, 0, c.mt, 0, 240);
+        p.NomeH->setGeometry(PostoNomeCampo(c));
         p.NomeH->setAlignment(Qt::AlignCenter);
         p.ForzaImgH = Barra(pnlCampo, QStringLiteral("ForzaImgH_") + n, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), c.bl, c.bt, 195);
         p.Flag = Figura(pnlCampo, QStringLiteral("FlagQui_%1").arg(10 + k + 1), c.fl, c.ft, 240, 240);
@@ -276,11 +288,13 @@ void Rosa::creaCampo() {
         p.Specialista = Figura(pnlCampo, QStringLiteral("Specialista_%1").arg(100 + k + 1), c.il, c.it, 225, 240);
         p.Specialista2 = Figura(pnlCampo, QStringLiteral("Specialista_%1").arg(105 + k + 1), c.i2l, c.i2t, 225, 240);
     }
-    lblCoach = Etichetta(pnlCampo, QStringLiteral("lblCoach"), 240, 3360, 2900);
-    Etichetta(pnlCampo, QStringLiteral("Label6"), 3240, 3360, 900, 240, QStringLiteral("Quintetto:"));
-    Label7 = Etichetta(pnlCampo, QStringLiteral("Label7"), 4140, 3360, 420);
-    Etichetta(pnlCampo, QStringLiteral("Label11"), 4560, 3360, 840, 240, QStringLiteral("Panchina:"));
-    Label8 = Etichetta(pnlCampo, QStringLiteral("Label8"), 5400, 3360, 380);
+    // The averages at the court's foot, the last one at its widest ("n.d."
+    // or three figures) a blank and more clear of the court's side line.
+    lblCoach = Etichetta(pnlCampo, QStringLiteral("lblCoach"), 240, 3360, 2810);
+    Etichetta(pnlCampo, QStringLiteral("Label6"), 3150, 3360, 900, 240, QStringLiteral("Quintetto:"));
+    Label7 = Etichetta(pnlCampo, QStringLiteral("Label7"), 4050, 3360, 420);
+    Etichetta(pnlCampo, QStringLiteral("Label11"), 4470, 3360, 840, 240, QStringLiteral("Panchina:"));
+    Label8 = Etichetta(pnlCampo, QStringLiteral("Label8"), 5310, 3360, 380);
     TitoloTattica = Etichetta(pnlCampo, QStringLiteral("Label10_4"), 240, 3780, 4000, 300);
     QFont f = TitoloTattica->font();
     f.setBold(true);
@@ -305,7 +319,9 @@ void Rosa::creaTattica() {
     constexpr int dy = 4140;
     ChkTrePunti = Figura(BoxTattica, QStringLiteral("ChkTrePunti"), 240, 4215 - dy, 240, 240);
     ChkTrePunti->setCursor(Qt::PointingHandCursor);
-    Etichetta(BoxTattica, QStringLiteral("lblTrePunti"), 480, 4230 - dy, 1560, 240, QStringLiteral("Forza il gioco da 3"));
+    // each box's or option's caption a blank and more after its picture
+    constexpr int kDopoLaCasella = 60;
+    Etichetta(BoxTattica, QStringLiteral("lblTrePunti"), 480 + kDopoLaCasella, 4230 - dy, 1560, 240, QStringLiteral("Forza il gioco da 3"));
     Etichetta(BoxTattica, QStringLiteral("Label12"), 2220, 4230 - dy, 1740, 240, QStringLiteral("Terminale Offensivo"));
     cmbImmag = Figura(BoxTattica, QStringLiteral("cmbImmag"), 3960, 4200 - dy, 1800, 270);
     cmbImmag->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Combo.gif"));
@@ -324,7 +340,7 @@ void Rosa::creaTattica() {
         o->setCursor(Qt::PointingHandCursor);
         o->impostaTag(QStringLiteral("False"));
         Collega(o, &Immagine::cliccato, this, [this, i] { VerificaOption(i + 1); });
-        Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240, pos[i][1] - dy, 1560, 240,
+        Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240 + kDopoLaCasella, pos[i][1] - dy, 1560, 240,
                   QLatin1String(testi[i]));
         Option[static_cast<size_t>(i)] = o;
     }
@@ -438,7 +454,7 @@ void Rosa::CaricaQuintetto() {
         const PostoCampo5& c = kPosti[k];
         Posto& w = Posti[static_cast<size_t>(k)];
         // A place without a starter shows nothing but the jersey.
-        TestoAccorciato(w.NomeH, p.occupato ? u' ' + p.nome : QString());
+        ScrittaSullaFigura(w.NomeH, p.occupato ? u' ' + p.nome : QString(), PostoNomeCampo(c), Image2);
         w.Numero->setText(p.numero);
         w.ForzaImgH->setVisible(p.occupato);
         const BarraCampo b = BarraQuintetto(p.forza);

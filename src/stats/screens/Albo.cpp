@@ -32,7 +32,7 @@ Albo::Albo(QWidget* parent) : PaginaStoria("Albo", 7335, 6435, QStringLiteral("A
         Anno[s]->setGeometry(TwRect(1980, topRiga(i), 495, 255));
         Anno[s]->setStyleSheet(QStringLiteral("font-weight: bold;"));
         Flag[s] = new Immagine(this);
-        Flag[s]->setGeometry(TwRect(2475, topRiga(i), 240, 240));
+        Flag[s]->setGeometry(TwRect(2505, topRiga(i), 240, 240));  // a blank after the year
         Logo[s] = new Immagine(this);
         Logo[s]->setGeometry(TwRect(2880, topRiga(i) - 15, 465, 270));
         Logo[s]->hide();

@@ -26,9 +26,10 @@ const QString kTitolo = QStringLiteral("Carriera Giocatore");
 }  // namespace
 
 Carriera::Carriera(int id, const QString& chiamante, QWidget* parent) : PaginaStoria("Carriera", 8970, 9615, kTitolo, 690, parent) {
-    SSCommand10->setGeometry(TwRect(7920, 8880, 840, 480));
-    SSCommand10->setText(QStringLiteral("Continua"));
-    SSCommand10->setStyleSheet(QStringLiteral("background: rgb(38,52,74); color: white; font-weight: bold; border-radius: 4px;"));
+    SSCommand10->setGeometry(TwRect(7800, 8880, 960, 480));
+    SSCommand10->setText(QStringLiteral("Continua"));  // a blank inside its plate
+    SSCommand10->setStyleSheet(
+        QStringLiteral("background: rgb(38,52,74); color: white; font-weight: bold; border-radius: 4px; padding: 0 4px;"));
 
     // Header.
     PlayPic = ImmagineScheda(this, "PlayPic", 240, 840, 990, 1320);

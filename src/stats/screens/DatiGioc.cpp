@@ -34,7 +34,7 @@ QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
 // stars), starts a gap after its figure and ends a gap before what follows
 // it on its line (the form, the right-hand column) and inside the panel; the
 // card is as wide as the panel needs.
-constexpr int kMargine = 60;                                              // the panel's inner margin
+constexpr int kMargine = 75;                                              // the panel's inner margin: past its border, a blank
 constexpr int kStacco = 90;                                               // wider than a blank
 constexpr int kDidascalia = 960, kCifra = 450;                            // "Resistenza"; "1824" in bold
 constexpr int kBarraAbilita = kDidascalia + kCifra + kStacco;             // from its column's left
@@ -143,7 +143,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
         auto* t = ImmagineScheda(this, "", 1080 + 960 * static_cast<int>(k), 5820, 360, 360);
         t->impostaImmagine(QLatin1String(kTrofei[k]));
         t->setToolTip(QString::fromUtf8(TrofeiGiocatore()[k].Didascalia));
-        Trofei[k] = EtichettaScheda(this, QStringLiteral("0"), 1470 + 960 * static_cast<int>(k), 5880, 420, true);
+        Trofei[k] = EtichettaScheda(this, QStringLiteral("0"), 1500 + 960 * static_cast<int>(k), 5880, 390, true);  // a blank after it
     }
 
     mostraTestata();

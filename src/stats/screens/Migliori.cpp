@@ -178,7 +178,8 @@ void Migliori::ricarica() {
 void Migliori::mostra() {
     TitoloVerde->setText(titolo_ + QString::fromUtf8(CategorieMigliori()[static_cast<size_t>(categoria_)].Didascalia));
     TitoloOmbra->setText(TitoloVerde->text());
-    const int leftFlag = individuale_ ? 360 : 880, leftNome = individuale_ ? 880 : 1140, leftLogo = individuale_ ? 5640 : 360;
+    // the name a blank and more after its flag
+    const int leftFlag = individuale_ ? 360 : 880, leftNome = individuale_ ? 880 : 1185, leftLogo = individuale_ ? 5640 : 360;
     for (int i = 0; i < 10; ++i) {
         const size_t s = static_cast<size_t>(i);
         QLabel* nome = Label1[s];

@@ -89,19 +89,21 @@ const QPoint kPostiTrofei[NumTrofeiAllenatore] = {{12150, 4440}, {15150, 5300}, 
 }  // namespace
 
 Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStringLiteral("Palmares"), 690, parent) {
-    // The coach's career.
+    // The coach's career: its columns a blank inside the green bar their
+    // titles are written on.
     barra(this, QString(), 240, 1095, 11040);
+    constexpr int x = 60;
     struct Colonna {
         const char* titolo;
         int left;
         int width;
     };
-    const Colonna colonne[] = {{"Anno", 240, 540},
-                               {"Squadra", 780, 2280},
-                               {"Posizione", 3060, 1380},
-                               {"Playoff", 4440, 1260},
-                               {"Competizioni internazionali", 5700, 3400},
-                               {"Nazionali", 9120, 2280}};
+    const Colonna colonne[] = {{"Anno", 240 + x, 540},
+                               {"Squadra", 780 + x, 2280},
+                               {"Posizione", 3060 + x, 1380},
+                               {"Playoff", 4440 + x, 1260},
+                               {"Competizioni internazionali", 5700 + x, 3400},
+                               {"Nazionali", 9120 + x, 2220}};
     for (const Colonna& c : colonne) {
         QLabel* l = etichetta(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
         l->setStyleSheet(QStringLiteral("color: white; font-family: Verdana; font-weight: bold;"));
@@ -109,15 +111,15 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
     for (int r = 0; r < kRighe; ++r) {
         const size_t s = static_cast<size_t>(r);
         if (r % 2 == 1) bande_.emplace_back(240, topRiga(r), 11040, 240);
-        Anno[s] = etichetta(this, {}, 240, topRiga(r), 540, true);
-        Team[s] = etichetta(this, {}, 780, topRiga(r), 2220);  // a name cut with "…" ends clear of the position beside it
-        Posizione[s] = etichetta(this, {}, 3060, topRiga(r), 1380);
-        PlayOff[s] = etichetta(this, {}, 4440, topRiga(r), 1260);
-        Coppe[s] = etichetta(this, {}, 5700, topRiga(r), 3400);
+        Anno[s] = etichetta(this, {}, 240 + x, topRiga(r), 540, true);
+        Team[s] = etichetta(this, {}, 780 + x, topRiga(r), 2220);  // a name cut with "…" ends clear of the position beside it
+        Posizione[s] = etichetta(this, {}, 3060 + x, topRiga(r), 1380);
+        PlayOff[s] = etichetta(this, {}, 4440 + x, topRiga(r), 1260);
+        Coppe[s] = etichetta(this, {}, 5700 + x, topRiga(r), 3400);
         Flag[s] = new Immagine(this);
-        Flag[s]->setGeometry(TwRect(9120, topRiga(r), 240, 240));
+        Flag[s]->setGeometry(TwRect(9120 + x, topRiga(r), 240, 240));
         Flag[s]->hide();
-        Nazion[s] = etichetta(this, {}, 9400, topRiga(r), 1880);
+        Nazion[s] = etichetta(this, {}, 9400 + x, topRiga(r), 1820);
     }
     frecce(11340, 1440, 3480, TwRect(240, topRiga(0), 11040, kRighe * 240));
 
@@ -145,7 +147,8 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
         i->setGeometry(TwRect(kPostiTrofei[k].x(), kPostiTrofei[k].y(), 540, 540));
         i->impostaImmagine(QLatin1String(kImmaginiTrofei[k]));
         i->setToolTip(QString::fromUtf8(kNomiTrofei[k]));
-        Trofei[k] = etichetta(this, QStringLiteral("0"), kPostiTrofei[k].x() + 560, kPostiTrofei[k].y() + 150, 400, true);
+        Trofei[k] =
+            etichetta(this, QStringLiteral("0"), kPostiTrofei[k].x() + 600, kPostiTrofei[k].y() + 150, 360, true);  // a blank after it
         Trofei[k]->setToolTip(i->toolTip());
     }
 

@@ -63,6 +63,7 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/Modali.h"
+#include "support/SchermoDiProva.h"
 #include "support/StagioneGiocata.h"
 #include "support/Suggerimenti.h"
 
@@ -272,17 +273,12 @@ class ControlloTabelle : public ::testing::TestWithParam<TabellaDaControllare> {
 // the same screen without it; the cells and headers they looked at are
 // counted either way.
 TEST_P(ControlloTabelle, FindsTheFaultAndNothingWithoutIt) {
-    test::Applicazione();
     const TabellaDaControllare& caso = GetParam();
     for (bool difetto : {true, false}) {
         SCOPED_TRACE(difetto ? "with the fault" : "without it");
-        QWidget s;
-        s.resize(400, 200);
-        caso.crea(&s, difetto);
-        s.show();
-        test::Elabora();
         test::ConteggioTabelle conta;
-        const QStringList d = test::DifettiImpaginazione(&s, &conta) + test::TestiSulleLinee(&s);
+        const QStringList d = test::SuSchermoDiProva(
+            caso.crea, difetto, [&](QWidget* s) { return test::DifettiImpaginazione(s, &conta) + test::TestiSulleLinee(s); });
         const QStringList trovati = d.filter(QLatin1String(caso.difetto));
         if (difetto) EXPECT_FALSE(trovati.isEmpty()) << d.join(u'\n').toStdString();
         else EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();

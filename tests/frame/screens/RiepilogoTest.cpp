@@ -108,13 +108,13 @@ TEST(Riepilogo, TheUsersSideAwayAndTheMarksOnScreen) {
             EXPECT_LE(std::abs(intestazione->geometry().center().x() - barra->geometry().center().x()), 1);
         }
     }
-    // the pairs' figures and strokes a thin space apart, like every caption
+    // the pairs' figures and strokes a blank apart, like every caption from what stands beside it
     const QStringList difetti = test::DifettiImpaginazione(w);
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
     // a player without a birth-country flag: his one flag alone, centred
     EXPECT_FALSE(w->Flag[1]->isHidden());
     EXPECT_TRUE(w->Flag[13]->isHidden());
-    EXPECT_EQ(w->Flag[1]->x(), Tw(3480 + 360));
+    EXPECT_EQ(w->Flag[1]->x(), Tw(3420 + 360));
     EXPECT_EQ(w->Flag[1]->immagine(), QStringLiteral("Graphics\\Flags\\ITA.ico"));
     if (!qEnvironmentVariableIsEmpty("CORVANA_FOTO")) w->grab().save(qEnvironmentVariable("CORVANA_FOTO") + "/wait.png");
     delete w;

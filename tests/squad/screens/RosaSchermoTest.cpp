@@ -238,8 +238,11 @@ TEST_F(RosaSchermo, ASwapOnAGridTheSquadChangedUnderIsRefusedAndTold) {
 // eleven and ten players (the bench of seven, six and five), four fit (an
 // empty place on the court, nobody on the bench), nobody fit. The club: its
 // six (820, 780, 760, 740, 800, 700 at places 1–6) and 21–26 at places 7–12
-// (720 … 770); each case runs from the twelve, all fit.
+// (720 … 770); each case runs from the twelve, all fit. On the court's
+// picture, each average ("n.d." too) reads a blank and more clear of the
+// court's side line beside the last.
 TEST_F(RosaSchermo, TheAveragesBesideTheCourtAreOfThePlayersThere) {
+    test::CollegaGrafica(f.cartella());
     for (int i = 0; i < 6; ++i) f.giocatore(21 + i, 3, "G", 720 + 10 * i, {{"Posiz", 7 + i}});
     Rosa* r = apri(0);
     ASSERT_NE(r, nullptr);
