@@ -170,8 +170,10 @@ bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
 // player reads what is true: nothing was changed, with the reason (a
 // database error in the game's words, any other error as the game's own
 // fault); the reason alone when part of the click was committed before the
-// failure (a day played, then a screen after it); the season end's stop
-// when the action went on with it and it stopped. A failure ends
+// failure (a day played, then a screen after it); the season end's stop,
+// once, under its own title, when the action went on with it and it stopped
+// on the way (a stop that stood before the click, not taken up in it, is
+// none of its failures: what failed is told as its own). A failure ends
 // continue-until: no next day starts on its own after it. The game ending
 // (Interruzione) passes through. An outermost action that worked and
 // committed something has the top bar read the present again before the

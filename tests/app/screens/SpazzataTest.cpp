@@ -321,13 +321,14 @@ void DiInProprio(const std::exception& e) { MostraErrore(QStringLiteral("Non si 
 
 // A screen ("Prova") over a stopped season end, its buttons one under the
 // other, each writing: "Altro" tells its own failure under the season end's
-// title; "Ancora" fails in its runner, which tells it as the stop standing;
-// "Riprendi" takes the season end up and, its write failing, stops it again,
-// as a take-up does, tells its own failure under the season end's title,
-// and its runner tells the stop.
+// title; "Ancora" tells its own failure as the stop standing, which it did
+// not make; "Propria" fails in its runner, which tells it as its own under
+// the screen's title, the stop standing; "Riprendi" takes the season end up
+// and, its write failing, stops it again, as a take-up does, tells its own
+// failure under the season end's title, and its runner tells the stop.
 QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
     auto* s = new QWidget(desk);
-    s->resize(400, 200);
+    s->resize(400, 260);
     const auto pulsante = [s](const char* nome, std::function<void()> clic) {
         auto* b = new QPushButton(QLatin1String(nome), s);
         b->setObjectName(QLatin1String(nome));
@@ -341,7 +342,14 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
             DiInProprio(e);
         }
     });
-    pulsante("Ancora", [] { EseguiAzione(&ScriviLaCarriera, QStringLiteral("Prova")); });
+    pulsante("Ancora", [] {
+        try {
+            ScriviLaCarriera();
+        } catch (const std::exception& e) {
+            MostraFineStagioneFermata(e);
+        }
+    });
+    pulsante("Propria", [] { EseguiAzione(&ScriviLaCarriera, QStringLiteral("Prova")); });
     pulsante("Riprendi", [] {
         EseguiAzione(
             [] {
@@ -350,7 +358,7 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
                 try {
                     ScriviLaCarriera();
                 } catch (const std::exception& e) {
-                    ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+                    FermaFineStagione();
                     DiInProprio(e);
                     throw;
                 }
@@ -364,8 +372,9 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
 // its gesture made, once, whatever screen was clicked, and no other: a box
 // of a screen's own so titled, before the stop or while it stands, or the
 // stop told again by a click that made none, goes under the screen's title,
-// and the check fails on it. The screen over the stop, swept with the writes
-// refused.
+// and the check fails on it; a runner's failure while the stop stands, told
+// as its own under the screen's title, passes it. The screen over the stop,
+// swept with the writes refused.
 TEST(SpazzataDellaFermata, UnderTheSeasonEndsTitleOnlyTheBoxOfAStopTheGestureMadeIsTaken) {
     FixtureCarriera fx;
     fx.cartella().collegaGrafica();
@@ -389,14 +398,14 @@ TEST(SpazzataDellaFermata, UnderTheSeasonEndsTitleOnlyTheBoxOfAStopTheGestureMad
         rifiuti.spegni();
     }
     ctx().SlotFineStagioneFermata = 0;
-    // every box under the season end's title, in order: where the check wants each
-    const std::vector<std::pair<QString, QString>> attesi{
-        {"Altro", "Prova"}, {"Ancora", "Prova"}, {"Riprendi", "Prova"}, {"Riprendi", kTitoloFineStagione}};
-    std::vector<std::pair<QString, QString>> detti;
+    // every box, in order: its button, its title, where the check wants it
+    const QString fine = QLatin1String(kTitoloFineStagione);
+    const QStringList attesi{"Altro: " + fine + " / Prova", "Ancora: " + fine + " / Prova", "Propria: Prova / Prova",
+                             "Riprendi: " + fine + " / Prova", "Riprendi: " + fine + " / " + fine};
+    QStringList detti;
     for (const Detto& d : r.detti) {
         EXPECT_TRUE(d.guasto) << d.testo.toStdString();
-        EXPECT_EQ(d.titolo, QLatin1String(kTitoloFineStagione)) << d.testo.toStdString();
-        detti.emplace_back(d.dove.section(u'/', 1).section(u'#', 0, 0), d.atteso);
+        detti << d.dove.section(u'/', 1).section(u'#', 0, 0) + QStringLiteral(": ") + d.titolo + QStringLiteral(" / ") + d.atteso;
     }
     EXPECT_EQ(detti, attesi);
     // the check fails on each box it does not take, and on nothing else
