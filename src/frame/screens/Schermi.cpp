@@ -203,7 +203,8 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
 
 QString RegistroSchermi::titolo(const QString& nome, const QWidget* schermo) const {
     if (const auto i = intestazioni_.constFind(nome); schermo && i != intestazioni_.constEnd())
-        if (const QLabel* l = (*i)(schermo); l && !l->text().isEmpty()) return l->text();
+        if (const QLabel* l = (*i)(schermo))
+            if (QString h = TestoIntestazione(*l); !h.isEmpty()) return h;
     return titoli_.value(nome);
 }
 

@@ -34,6 +34,7 @@ const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\te
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
     PreparaScheda(this, "DatiTeam", 10095, 8535);
+    TitoloDellaBanda(this, QStringLiteral("Scheda Squadra"), TwRect(120, 0, 4800, 675), 3);
 
     Image1 = ChiusuraScheda(this, 9765);
 
@@ -269,12 +270,6 @@ void DatiTeam::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(246, 243, 234));
     p.fillRect(QRect(0, 0, width(), Tw(675)), QColor(38, 52, 74));
-    p.setPen(Qt::white);
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    p.setFont(f);
-    p.drawText(TwRect(120, 0, 4800, 675), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Scheda Squadra"));
     p.setPen(QColor(20, 28, 40));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -33,8 +33,12 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
+#include "support/Intestazioni.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -212,7 +216,8 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"Palmares", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"Albo", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"AlboTop", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
-    {"AlboVincitore", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"AlboVincitore", {{"Titolo", "Campione d'Italia"}, {"Stagione", "2006/2007"}}, nullptr, {}, nullptr, {}, kNienteDaLeggere,
+     kNienteDaScrivere},
     {"Ranking", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     // the season's end
     {"Riepilogo", {{"anno", 2007}}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
@@ -309,6 +314,115 @@ TEST(Spazzata, EveryRegisteredScreenHasItsRow) {
     for (const QString& n : RegistroSchermi::istanza().nomi()) EXPECT_TRUE(righe.contains(n)) << n.toStdString() << " has no row";
     for (const QString& n : righe)
         EXPECT_TRUE(RegistroSchermi::istanza().esiste(n) || n == kScrivania) << n.toStdString() << " is no screen";
+}
+
+// The views of a screen that its parameters give beyond its row's: each
+// opened too.
+struct AltraVista {
+    const char* nome;
+    ParametriSchermo parametri;
+};
+const std::vector<AltraVista> kAltreViste{
+    {"Rosa", {{"ModoRosa", 1}}},
+    {"StaffChange", {{"tipo", 2}}},
+    {"StaffChange", {{"tipo", 3}}},
+    {"StaffChange", {{"tipo", 4}}},
+    {"AlboVincitore", {{"Titolo", "Coppa di Lega"}, {"Stagione", "2006/2007"}}},
+    {"DatiGioc", {{"id", 1}, {"DaRinnovi", true}}},
+    {"Programma", {{"chiamante", "P"}, {"serie", "A2"}, {"titolo", "Serie A2"}, {"periodo", 0}}},
+    {"Risultati", {{"serie", "A2"}}},
+    {"TabPlayoff", {{"TabPlayoffDaMenu", 1}, {"serie", "A2"}}},
+};
+
+// Every screen of the registry, opened in each view its parameters give,
+// tells its failures under the heading the player reads on it: the title
+// the registry gives a control of it (TitoloDelloSchermo, as its runners,
+// its edge and its making take it) is the heading it shows
+// (IntestazioneMostrata: its picture's title, its title band's caption or
+// heading picture). A screen that shows no heading, or one that names no
+// screen, is one the architecture page names (TitoliSenzaIntestazione), with
+// what it shows pinned. Nothing may be told meanwhile.
+TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEachView) {
+    FixtureCarriera fx([] {
+        FixtureCarriera::Opzioni o;
+        o.baseCostruita = true;
+        return o;
+    }());
+    fx.cartella().collegaGrafica();
+    ImpostaAdesso(kOraDellaSpazzata);
+    DeskDiProva desk;
+    CollegaLogicaGioco();
+    RegistraTuttiGliSchermi();
+    CaricaStaff();
+    auto frame = FrameSulDesk(1024);
+    CollegaPorteGui();
+    QString nome;
+    QSet<QString> visti;
+    const auto controlla = [&](QWidget* s) {
+        visti << nome;
+        const QString intestazione = IntestazioneMostrata(s);
+        auto* parte = s->findChild<QWidget*>();
+        const QString titolo = TitoloDelloSchermo(parte ? parte : s);
+        if (const TitoloSenzaIntestazione* e = SenzaIntestazione(nome)) {
+            EXPECT_EQ(intestazione, QString::fromUtf8(e->intestazione)) << "what its exception says it shows: " << e->perche;
+            EXPECT_EQ(titolo, RegistroSchermi::istanza().titolo(nome));
+        } else {
+            EXPECT_FALSE(intestazione.isEmpty()) << "it shows no heading, and the page names no exception for it";
+            EXPECT_EQ(titolo, intestazione) << "its failures told under a title the player does not read on it";
+        }
+    };
+    // a screen done before its opening returns, looked at from inside its
+    // own loop; a box shown meanwhile read and closed
+    QTimer sentinella;
+    QObject::connect(&sentinella, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || m->property("visto").toBool()) return;
+        auto* box = qobject_cast<MsgBoxxo*>(m);
+        // a modal window shown once its opening returned is looked at then
+        if (!box && RegistroSchermi::istanza().inCreazione() != nome) return;
+        m->setProperty("visto", true);
+        if (box) ADD_FAILURE() << "told: " << box->Titolo->text().toStdString() << ": " << box->msg->text().toStdString();
+        else controlla(m);
+        if (auto* d = qobject_cast<QDialog*>(m)) d->done(QDialog::Rejected);
+        else m->close();
+    });
+    sentinella.start(0);
+    QStringList nomi = RegistroSchermi::istanza().nomi();
+    nomi.sort();
+    for (const QString& n : nomi) {
+        nome = n;
+        SCOPED_TRACE(nome.toStdString());
+        std::vector<ParametriSchermo> viste{{}};
+        for (const SchermoDaSpazzare& s : kSchermi)
+            if (nome == QLatin1String(s.nome)) {
+                if (s.prepara) s.prepara(fx);
+                viste = {s.parametri};
+            }
+        for (const AltraVista& v : kAltreViste)
+            if (nome == QLatin1String(v.nome)) viste.push_back(v.parametri);
+        for (const ParametriSchermo& p : viste) {
+            QStringList parametri;
+            for (auto it = p.cbegin(); it != p.cend(); ++it) parametri << it.key() + u'=' + it.value().toString();
+            SCOPED_TRACE(parametri.join(u' ').toStdString());
+            EXPECT_TRUE(ApriSchermo(nome, p)) << "refused to open";
+            Elabora();
+            QList<QWidget*> aperti = frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == nome) aperti << w;
+            for (QWidget* w : aperti)
+                if (w->isVisible()) {
+                    controlla(w);
+                    w->close();
+                }
+            Elabora();
+        }
+    }
+    sentinella.stop();
+    for (const QString& n : nomi) EXPECT_TRUE(visti.contains(n)) << n.toStdString() << " was not seen";
+    frame.reset();
+    RegistroSchermi::istanza().impostaDesk(desk.desk());
+    RicollegaLogica();
+    Elabora();
 }
 
 // A write to the career, which the refused writes fail.
