@@ -42,6 +42,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -248,46 +249,65 @@ const std::vector<SchermoDaSpazzare> kSchermi{
 };
 // clang-format on
 
+// The small career of the real base the screens are opened on: its
+// pictures, the game's clock at the sweep's hour from here on, the game's
+// hooks, every screen of the game registered on a test desk, the staff
+// loaded, the career made ready (`prepara`), then the main frame over the
+// desk, what the player is told in the game's own message box. The desk and
+// the hooks as they were, once it goes.
+struct BancoDegliSchermi {
+    explicit BancoDegliSchermi(void (*prepara)(FixtureCarriera&) = nullptr)
+        : fx([] {
+              FixtureCarriera::Opzioni o;
+              o.baseCostruita = true;
+              return o;
+          }()) {
+        fx.cartella().collegaGrafica();
+        ImpostaAdesso(kOraDellaSpazzata);
+        desk.emplace();
+        CollegaLogicaGioco();
+        RegistraTuttiGliSchermi();
+        CaricaStaff();
+        if (prepara) prepara(fx);
+        frame = FrameSulDesk(1024);
+        CollegaPorteGui();
+    }
+    ~BancoDegliSchermi() {
+        frame.reset();
+        RegistroSchermi::istanza().impostaDesk(desk->desk());
+        RicollegaLogica();
+        Elabora();
+    }
+    BancoDegliSchermi(const BancoDegliSchermi&) = delete;
+    BancoDegliSchermi& operator=(const BancoDegliSchermi&) = delete;
+
+    FixtureCarriera fx;
+    std::optional<DeskDiProva> desk;
+    std::unique_ptr<MDIMain> frame;
+};
+
 class Spazzata : public ::testing::TestWithParam<SchermoDaSpazzare> {
 protected:
     void spazza(Rifiutate rifiutate) {
         const SchermoDaSpazzare& s = GetParam();
         if (s.nonAperto) GTEST_SKIP() << s.nonAperto;
-        FixtureCarriera fx([] {
-            FixtureCarriera::Opzioni o;
-            o.baseCostruita = true;
-            return o;
-        }());
-        fx.cartella().collegaGrafica();
-        // the game's clock, the sweep's from here on
-        ImpostaAdesso(kOraDellaSpazzata);
-        DeskDiProva desk;
-        CollegaLogicaGioco();
-        RegistraTuttiGliSchermi();
-        CaricaStaff();
-        if (s.prepara) s.prepara(fx);
+        BancoDegliSchermi banco(s.prepara);
+        FixtureCarriera& fx = banco.fx;
         ASSERT_TRUE(RegistroSchermi::istanza().esiste(QLatin1String(s.nome)) || QLatin1String(s.nome) == kScrivania)
             << s.nome << " is not a screen of the registry";
-        auto frame = FrameSulDesk(1024);
-        // what the player is told, in the game's own message box
-        CollegaPorteGui();
         Resoconto r;
         {
             const ErroriDeiGestoriAttesi attesi;
             Rifiuti rifiuti(rifiutate, {&fx.sav(), &fx.base()});
             QStringList esclusi;
             for (const Controllo& c : s.esclusi) esclusi << QLatin1String(c.nome);
-            Spazzino spazzino(QLatin1String(s.nome), s.parametri, esclusi, rifiuti, fx.sav(), *frame);
+            Spazzino spazzino(QLatin1String(s.nome), s.parametri, esclusi, rifiuti, fx.sav(), *banco.frame);
             r = spazzino.spazza();
             rifiuti.spegni();
         }
         // what reads work for it opens, the sweep reaches
         ControllaSpazzata(r, rifiutate == Rifiutate::Letture ? s.senzaLetture : s.senzaScritture,
                           rifiutate == Rifiutate::Scritture ? s.finestre : std::vector<Finestra>{});
-        frame.reset();
-        RegistroSchermi::istanza().impostaDesk(desk.desk());
-        RicollegaLogica();
-        Elabora();
     }
 };
 
@@ -343,19 +363,7 @@ const std::vector<AltraVista> kAltreViste{
 // screen, is one the architecture page names (TitoliSenzaIntestazione), with
 // what it shows pinned. Nothing may be told meanwhile.
 TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEachView) {
-    FixtureCarriera fx([] {
-        FixtureCarriera::Opzioni o;
-        o.baseCostruita = true;
-        return o;
-    }());
-    fx.cartella().collegaGrafica();
-    ImpostaAdesso(kOraDellaSpazzata);
-    DeskDiProva desk;
-    CollegaLogicaGioco();
-    RegistraTuttiGliSchermi();
-    CaricaStaff();
-    auto frame = FrameSulDesk(1024);
-    CollegaPorteGui();
+    BancoDegliSchermi banco;
     QString nome;
     QSet<QString> visti;
     const auto controlla = [&](QWidget* s) {
@@ -395,7 +403,7 @@ TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEach
         std::vector<ParametriSchermo> viste{{}};
         for (const SchermoDaSpazzare& s : kSchermi)
             if (nome == QLatin1String(s.nome)) {
-                if (s.prepara) s.prepara(fx);
+                if (s.prepara) s.prepara(banco.fx);
                 viste = {s.parametri};
             }
         for (const AltraVista& v : kAltreViste)
@@ -406,7 +414,7 @@ TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEach
             SCOPED_TRACE(parametri.join(u' ').toStdString());
             EXPECT_TRUE(ApriSchermo(nome, p)) << "refused to open";
             Elabora();
-            QList<QWidget*> aperti = frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly);
+            QList<QWidget*> aperti = banco.frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly);
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == nome) aperti << w;
             for (QWidget* w : aperti)
@@ -419,10 +427,6 @@ TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEach
     }
     sentinella.stop();
     for (const QString& n : nomi) EXPECT_TRUE(visti.contains(n)) << n.toStdString() << " was not seen";
-    frame.reset();
-    RegistroSchermi::istanza().impostaDesk(desk.desk());
-    RicollegaLogica();
-    Elabora();
 }
 
 // A write to the career, which the refused writes fail.

@@ -153,6 +153,12 @@ protected:
         ProseguiFineStagione();
         return qobject_cast<CambiaSquadra*>(desk.schermo("CambiaSquadra"));
     }
+    // The move to the club of row `riga`, its Continue drawing no counter-offer.
+    void cambiaSenzaControfferta(CambiaSquadra* s, int riga) {
+        Clicca(s->CasaImg[riga]);
+        Estrazioni e({0.5});  // 500: no counter-offer
+        Clicca(s->SSCommand10);
+    }
 };
 
 TEST_F(CambiaSquadraSchermo, TheListShowsTheClubAndTheOffersStrongestFirst) {
@@ -318,11 +324,7 @@ TEST_F(CambiaSquadraSchermo, WithoutACounterOfferOneContinueMoves) {
     CambiaSquadra* s = apri();
     ASSERT_NE(s, nullptr);
     RispondiMessaggi r;
-    Clicca(s->CasaImg[2]);
-    {
-        Estrazioni e({0.5});  // 500: no counter-offer
-        Clicca(s->SSCommand10);
-    }
+    cambiaSenzaControfferta(s, 2);
     EXPECT_EQ(r.detti(), QStringList{kFermata});
     EXPECT_EQ(ctx().IdSquadraUtente, 21);
     EXPECT_DOUBLE_EQ(soldi(3), 5000);
@@ -359,11 +361,7 @@ TEST_F(CambiaSquadraSchermo, WhileTheStopStandsOnlyAClickThatStopsItTellsTheStop
     CambiaSquadra* s = apri();
     ASSERT_NE(s, nullptr);
     RispondiMessaggi r;
-    Clicca(s->CasaImg[2]);
-    {
-        Estrazioni e({0.5});  // 500: no counter-offer
-        Clicca(s->SSCommand10);
-    }
+    cambiaSenzaControfferta(s, 2);
     EXPECT_EQ(r.detti(), QStringList{kFermata});
     ASSERT_TRUE(FineStagioneFermata());
 
