@@ -16,10 +16,10 @@ void ResetContesto() { istanza() = Contesto{}; }
 namespace {
 // Every field of the context, in order.
 auto campi(const Contesto& c) {
-    const auto& [slot, utente, allenatore, attiva, nazionale, curata, finita, fermata, tipo, data, serie, anno, salvataggio, base, password,
-                 inizio, annoBase, normale, evidenza, risposta, musica, sospesa] = c;
-    return std::tie(slot, utente, allenatore, attiva, nazionale, curata, finita, fermata, tipo, data, serie, anno, salvataggio, base,
-                    password, inizio, annoBase, normale, evidenza, risposta, musica, sospesa);
+    const auto& [slot, utente, allenatore, attiva, nazionale, curata, finita, fermata, fermate, tipo, data, serie, anno, salvataggio, base,
+                 password, inizio, annoBase, normale, evidenza, risposta, musica, sospesa] = c;
+    return std::tie(slot, utente, allenatore, attiva, nazionale, curata, finita, fermata, fermate, tipo, data, serie, anno, salvataggio,
+                    base, password, inizio, annoBase, normale, evidenza, risposta, musica, sospesa);
 }
 const AzzeraStato azzeraContesto(
     "contesto", ResetContesto,
@@ -31,6 +31,7 @@ const AzzeraStato azzeraContesto(
         c.NomeAllenatore = QStringLiteral("Rossi");
         c.CarrieraAttiva = c.ModalitaNazionale = c.SquadraCurata = c.StagioneFinita = true;
         c.SlotFineStagioneFermata = 4;
+        c.FermateSegnate = 2;
         c.TipoCarriera = QStringLiteral("C");
         c.DataCorrente = Data(2008, 3, 2);
         c.SerieCorrente = QStringLiteral("A2");
@@ -47,18 +48,24 @@ const AzzeraStato azzeraContesto(
     },
     [] {
         const Contesto nuovo;
-        return ConfrontaParti({"SlotCarriera",  "IdSquadraUtente", "NomeAllenatore",          "CarrieraAttiva", "ModalitaNazionale",
-                               "SquadraCurata", "StagioneFinita",  "SlotFineStagioneFermata", "TipoCarriera",   "DataCorrente",
-                               "SerieCorrente", "AnnoStagione",    "DbSalvataggio",           "DbBase",         "PasswordDb",
-                               "DataInizio",    "AnnoBase",        "ColoreNormale",           "ColoreEvidenza", "RispostaMsg",
-                               "MusicaAttiva",  "MusicaSospesa"},
-                              campi(ctx()), campi(nuovo));
+        return ConfrontaParti(
+            {"SlotCarriera",   "IdSquadraUtente",         "NomeAllenatore", "CarrieraAttiva", "ModalitaNazionale", "SquadraCurata",
+             "StagioneFinita", "SlotFineStagioneFermata", "FermateSegnate", "TipoCarriera",   "DataCorrente",      "SerieCorrente",
+             "AnnoStagione",   "DbSalvataggio",           "DbBase",         "PasswordDb",     "DataInizio",        "AnnoBase",
+             "ColoreNormale",  "ColoreEvidenza",          "RispostaMsg",    "MusicaAttiva",   "MusicaSospesa"},
+            campi(ctx()), campi(nuovo));
     });
 }  // namespace
 
 bool FineStagioneFermata() {
     const Contesto& c = ctx();
     return c.StagioneFinita && c.SlotFineStagioneFermata != 0 && c.SlotFineStagioneFermata == c.SlotCarriera;
+}
+
+void FermaFineStagione() {
+    Contesto& c = ctx();
+    c.SlotFineStagioneFermata = c.SlotCarriera;
+    ++c.FermateSegnate;
 }
 
 Database& DbSav() {

@@ -16,12 +16,13 @@ struct Contesto {
     QString NomeAllenatore;
     bool CarrieraAttiva = false;
     bool ModalitaNazionale = false;
-    bool SquadraCurata = false;       // a computer club had its form restored by the automatic line-up
-    bool StagioneFinita = false;      // the season is over, the next one not yet started
-    int SlotFineStagioneFermata = 0;  // the career whose season end a step's error stopped, not taken up since (0: none)
-    QString TipoCarriera;             // "C" career mode, "N" free choice
-    Data DataCorrente;                // first date with an unplayed game
-    QString SerieCorrente;            // competition code being processed
+    bool SquadraCurata = false;        // a computer club had its form restored by the automatic line-up
+    bool StagioneFinita = false;       // the season is over, the next one not yet started
+    int SlotFineStagioneFermata = 0;   // the career whose season end a step's error stopped, not taken up since (0: none)
+    unsigned long FermateSegnate = 0;  // the stops of a season end marked in this process (FermaFineStagione)
+    QString TipoCarriera;              // "C" career mode, "N" free choice
+    Data DataCorrente;                 // first date with an unplayed game
+    QString SerieCorrente;             // competition code being processed
     int AnnoStagione = 0;
 
     // Databases: the save database, with the base database attached as
@@ -49,6 +50,10 @@ void ResetContesto();
 // step that could not be written, nothing having taken it up again since: no
 // screen of it waits for the person, and a click on the top bar takes it up.
 bool FineStagioneFermata();
+// Marks the loaded career's season end stopped by a step's error, and counts
+// the stop (FermateSegnate): a click's runner tells as the stop only one
+// marked while it ran, never one that stood before the click.
+void FermaFineStagione();
 
 // The open save database; throws ErroreDb when none is open.
 Database& DbSav();

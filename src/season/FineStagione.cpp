@@ -94,7 +94,7 @@ void segnaFermata(const std::function<void()>& catena) {
     try {
         catena();
     } catch (...) {
-        ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+        FermaFineStagione();
         if (std::exchange(premiInCorso, false)) PortaProg().fine(QStringLiteral("PremiAnnuali"));
         throw;
     }

@@ -42,6 +42,7 @@
 #include "platform/ui/Modale.h"
 #include "support/AccessiRifiutati.h"
 #include "support/AppSchermi.h"
+#include "support/Intestazioni.h"
 #include "support/Rotella.h"
 #include "support/StatoCarriera.h"
 
@@ -130,6 +131,11 @@ struct Detto {
     // telling of a stop of the season end a gesture made, the season end's
     // own (kTitoloFineStagione).
     QString atteso;
+    // Where `atteso` is the registry's title of a screen: the heading that
+    // screen showed as the box was told (IntestazioneMostrata), unless the
+    // architecture page names it among those told under another title
+    // (TitoliSenzaIntestazione); empty otherwise, or when it showed none.
+    QString intestazione;
     bool guasto;  // a failure told: the refused statement's error, in the game's words
     // told by the desk's own work (its rebuild after a screen's way out, as
     // its stamp of the time, written at most once a second), not the screen's
@@ -180,7 +186,8 @@ struct Finestra {
 // The checks of a sweep, each with a floor that a weaker sweep falls under:
 // - every failure told (by a handler's edge, a runner, a screen's notice)
 //   is under the title of the screen it belongs to, as the registry gives
-//   it (Detto::atteso);
+//   it (Detto::atteso), which is the heading that screen shows then
+//   (Detto::intestazione), whatever view it shows;
 // - the refusal bit: it refused statements, or failed what the player did
 //   (what the views of the read refusal fail is not counted: see
 //   TabelleRifiutate), the desk's own work apart; and where
@@ -202,6 +209,10 @@ inline void ControllaSpazzata(const Resoconto& r, const char* nienteDaRifiutare,
         guasti += !d.dellaScrivania;
         EXPECT_EQ(d.titolo, d.atteso) << d.dove.toStdString() << (d.sulloSchermo ? "" : " (in " + d.finestra.toStdString() + ")")
                                       << " told " << d.testo.toStdString();
+        if (!d.intestazione.isEmpty()) {
+            EXPECT_EQ(d.atteso, d.intestazione)
+                << d.dove.toStdString() << " told " << d.testo.toStdString() << " under a title its screen's heading did not show";
+        }
     }
     if (nienteDaRifiutare) {
         EXPECT_TRUE(r.rifiutate == 0 && (!r.letture || guasti == 0))
@@ -652,31 +663,39 @@ private:
         // sweep made since the last one told, once
         const bool fermata = FineStagioneFermata() && fermataNuova_ && DiceLaFermata(box);
         if (fermata) fermataNuova_ = false;
-        resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(),
-                                    fermata ? QLatin1String(kTitoloFineStagione) : atteso(), DiceUnGuasto(box->msg->text()),
-                                    porta_.dellaScrivania()});
+        QWidget* schermo = nullptr;
+        const QString titolo = fermata ? QLatin1String(kTitoloFineStagione) : atteso(&schermo);
+        const QString intestazione = schermo && !SenzaIntestazione(schermo->objectName()) ? IntestazioneMostrata(schermo) : QString();
+        resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(), titolo, intestazione,
+                                    DiceUnGuasto(box->msg->text()), porta_.dellaScrivania()});
         dalGiocatore(box->cmdYes->isVisible() ? box->cmdYes : box->Command1,
                      [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
     }
 
-    // The title what is told now belongs under (Detto::atteso).
-    QString atteso() const {
+    // The title what is told now belongs under (Detto::atteso); in
+    // `schermo`, the screen of the registry whose title it is, when it is
+    // one and made.
+    QString atteso(QWidget** schermo) const {
         const RegistroSchermi& r = RegistroSchermi::istanza();
+        const auto di = [&](const QString& nome, QWidget* w) {
+            *schermo = w;
+            return r.titolo(nome, w);
+        };
         const QStringList& inApertura = porta_.inApertura();
         for (auto n = inApertura.crbegin(); n != inApertura.crend(); ++n) {
             if (*n == QLatin1String("AggiornaPannelli")) return kTitoloScrivania;
             if (!r.esiste(*n)) continue;
             // the screen made by now, if it is (its heading as it reads)
             const QList<QWidget*> fatti = frame_.desk()->findChildren<QWidget*>(*n, Qt::FindDirectChildrenOnly);
-            return r.titolo(*n, fatti.isEmpty() ? nullptr : fatti.back());
+            return di(*n, fatti.isEmpty() ? nullptr : fatti.back());
         }
         for (QWidget* w = bersaglio_; w; w = w->parentWidget()) {
-            if (w->parentWidget() == frame_.desk() && r.esiste(w->objectName())) return r.titolo(w->objectName(), w);
+            if (w->parentWidget() == frame_.desk() && r.esiste(w->objectName())) return di(w->objectName(), w);
             if (w->isWindow() && !TitoloDi(w).isEmpty()) return TitoloDi(w);
         }
         if (scrivania()) return kTitoloScrivania;
         const QList<QWidget*> schermi = frame_.desk()->findChildren<QWidget*>(nome_, Qt::FindDirectChildrenOnly);
-        return r.titolo(nome_, schermi.isEmpty() ? nullptr : schermi.back());
+        return di(nome_, schermi.isEmpty() ? nullptr : schermi.back());
     }
 
     // A modal window or a menu, from inside its own loop: the game's message

@@ -10,11 +10,7 @@ namespace corvana {
 
 Crediti::Crediti(QWidget* parent) : ConBordo<QWidget>(parent) {
     setFixedSize(500, 360);
-    auto* sfondo = new QLabel(this);
-    sfondo->setObjectName(QStringLiteral("Image1"));
-    sfondo->setGeometry(rect());
-    sfondo->setScaledContents(true);
-    sfondo->setPixmap(CaricaImmagine(QStringLiteral("Graphics\\Form\\Crediti.gif")));
+    SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Crediti.gif"))->setObjectName(QStringLiteral("Image1"));
 
     const struct {
         const char* nome;

@@ -15,7 +15,7 @@ void RegistraSchermiCarriera() {
     auto& r = RegistroSchermi::istanza();
     r.registra(QStringLiteral("Menu"), QStringLiteral("Corvana 2008"),
                [](QWidget* desk, const ParametriSchermo&) { return new Menu(desk); });
-    r.registra(QStringLiteral("Modalita"), QStringLiteral("Corvana 2008"),
+    r.registra(QStringLiteral("Modalita"), QStringLiteral("Modalità di gioco"),
                [](QWidget* desk, const ParametriSchermo&) { return new Modalita(desk); });
     r.registra(QStringLiteral("Crediti"), QStringLiteral("Crediti"),
                [](QWidget* desk, const ParametriSchermo&) { return new Crediti(desk); });

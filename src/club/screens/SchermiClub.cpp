@@ -15,7 +15,7 @@ void RegistraSchermiClub() {
     r.registra(QStringLiteral("Palazzetto"), QStringLiteral("Palazzetto"), RegistroSchermi::Di<Palazzetto>());
     r.registra(QStringLiteral("Merchandising"), QStringLiteral("Merchandising"), RegistroSchermi::Di<Merchandising>());
     r.registraConApertura(QStringLiteral("Staff"), kTitoloStaff, VerificaDispStaff, RegistroSchermi::Di<Staff>());
-    r.registra(QStringLiteral("StaffChange"), kTitoloStaff, {"tipo"},
+    r.registra(QStringLiteral("StaffChange"), kTitoloCandidatiStaff, {"tipo"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new StaffChange(Parametro<int>(p, "tipo"), desk); });
 }
 

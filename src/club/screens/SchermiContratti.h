@@ -13,10 +13,10 @@ namespace corvana {
 
 void RegistraSchermiContratti();
 
-// The screens' titles, over what they tell.
-inline const QString kTitoloTecnico = QStringLiteral("Sponsor Tecnico");
+// The screens' titles, over what they tell: their headings.
+inline const QString kTitoloTecnico = QStringLiteral("Sponsor tecnico");
 inline const QString kTitoloSponsor = QStringLiteral("Sponsor");
-inline const QString kTitoloTV = QStringLiteral("Diritti TV");
+inline const QString kTitoloTV = QStringLiteral("Diritti televisivi");
 
 // Where a signed contract leads: the finance ledger when it is in the game,
 // otherwise the rebuilt desk.

@@ -35,7 +35,9 @@ private:
 // A star strip: the five-star picture cut to `stelle` stars (210 twips each).
 void ImpostaStelle(Immagine* strip, int stelle);
 
-// The staff screens' title, over what they tell.
-inline const QString kTitoloStaff = QStringLiteral("Gestione Staff");
+// The staff screens' titles, over what they tell: their headings, the
+// staff's and the candidates'.
+inline const QString kTitoloStaff = QStringLiteral("Staff della Società");
+inline const QString kTitoloCandidatiStaff = QStringLiteral("Gestione Staff");
 
 }  // namespace corvana

@@ -10,9 +10,9 @@ namespace corvana {
 
 void RegistraSchermiCoppe() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("FinalEight"), QStringLiteral("Final Eight"), RegistroSchermi::Di<FinalEight>());
-    r.registra(QStringLiteral("FinalFour"), QStringLiteral("Final Four"), RegistroSchermi::Di<FinalFour>());
-    r.registra(QStringLiteral("CoppaItaliaB"), QStringLiteral("Coppa Italia di Serie B"), RegistroSchermi::Di<CoppaItaliaB>());
+    r.registra(QStringLiteral("FinalEight"), QStringLiteral("Final Eight Coppa di Lega"), RegistroSchermi::Di<FinalEight>());
+    r.registra(QStringLiteral("FinalFour"), QStringLiteral("Final Four Serie A2"), RegistroSchermi::Di<FinalFour>());
+    r.registra(QStringLiteral("CoppaItaliaB"), QStringLiteral("Coppa Serie B"), RegistroSchermi::Di<CoppaItaliaB>());
     RegistraSchermiAllStar();
     RegistraPremiAnnuali();
 }

@@ -10,11 +10,13 @@ namespace corvana {
 
 void RegistraSchermiCoppeEuropee() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("CoppeEuro"), QStringLiteral("Coppe Europee"), RegistroSchermi::Di<CoppeEuro>());
-    r.registra(QStringLiteral("CoppeUleb"), QStringLiteral("Coppa ULEB"), RegistroSchermi::Di<CoppeUleb>());
+    r.registra(QStringLiteral("CoppeEuro"), QStringLiteral("Coppa dei Club Europei"), RegistroSchermi::Di<CoppeEuro>());
+    r.registra(QStringLiteral("CoppeUleb"), QStringLiteral("Trofeo Continentale"), RegistroSchermi::Di<CoppeUleb>());
     for (const char* nome : {"Sorteggio", "SorteggioUleb"}) {
-        const QString coppa = QLatin1String(nome) == QLatin1String("Sorteggio") ? QStringLiteral("EUR1") : QStringLiteral("ULEB");
-        r.registra(QLatin1String(nome), QStringLiteral("Sorteggio"), [coppa](QWidget* desk, const ParametriSchermo&) -> QWidget* {
+        const bool eu = QLatin1String(nome) == QLatin1String("Sorteggio");
+        const QString coppa = eu ? QStringLiteral("EUR1") : QStringLiteral("ULEB");
+        const QString titolo = eu ? QStringLiteral("Sorteggio Coppa dei Club Europei") : QStringLiteral("Sorteggio Trofeo Continentale");
+        r.registra(QLatin1String(nome), titolo, [coppa](QWidget* desk, const ParametriSchermo&) -> QWidget* {
             // the day goes on once the player has closed it; the game ending
             // meanwhile abandons the day that opened it
             Sorteggio s(coppa, desk);

@@ -29,17 +29,37 @@ int azioniInCorso = 0;
 // returns, nothing to reset either.
 int bordiDellAzione = -1;
 
-struct AzioneAperta {
-    AzioneAperta() : bordiFuori_(std::exchange(bordiDellAzione, BordiAperti())) { ++azioniInCorso; }
+// A runner's action under way, inside those around it.
+class AzioneAperta {
+public:
+    AzioneAperta()
+        : bordiFuori_(std::exchange(bordiDellAzione, BordiAperti())), fuori_(std::exchange(interna, this)), fermate_(ctx().FermateSegnate) {
+        ++azioniInCorso;
+    }
     ~AzioneAperta() {
         --azioniInCorso;
         bordiDellAzione = bordiFuori_;
+        interna = fuori_;
     }
     AzioneAperta(const AzioneAperta&) = delete;
     AzioneAperta& operator=(const AzioneAperta&) = delete;
 
+    // Whether the season end stands stopped by a stop marked while this
+    // action ran (a step it ran failed, or a take-up of it stopped again),
+    // not told yet: not one that stood before its click.
+    bool fermataSua() const { return FineStagioneFermata() && ctx().FermateSegnate != fermate_; }
+    // The stop told, once: no runner around this one tells it again.
+    void fermataDetta() {
+        for (AzioneAperta* a = this; a; a = a->fuori_) a->fermate_ = ctx().FermateSegnate;
+    }
+
 private:
+    // The innermost action under way: put back as each runner returns,
+    // nothing to reset.
+    static inline AzioneAperta* interna = nullptr;
     int bordiFuori_;
+    AzioneAperta* fuori_;
+    unsigned long fermate_;
 };
 
 const QString kNullaModificato = QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1");
@@ -50,20 +70,27 @@ ErroreDb ErroreDelGioco(const char* cosa) {
     return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
 }
 
-EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo) {
+EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo, AzioneAperta& aperta) {
     RipristinaEstrazioni();
     const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
     // No next day of continue-until after a failure the player has to read.
     statoFrame().ContinuaFinoAllaFine = false;
+    // The season end the action went on with stopped on the way: told as
+    // its stop, under its own title; what it did before the step that
+    // failed stays done. A stop that stood before the click, and stands
+    // still, is none of this click's: what failed is told as its own.
+    const bool fermata = aperta.fermataSua();
     // What the top bar showed of the undone work goes with it before he reads
     // why; a stopped season end's line comes once its stop is told.
-    if (MDIMain* f = MDIMain::corrente(); f && !FineStagioneFermata()) f->PresenteAnnullato();
-    // The season end the action went on with stopped on the way: what it
-    // did before the step that failed stays done.
-    if (FineStagioneFermata()) MostraFineStagioneFermata(e);
+    if (MDIMain* f = MDIMain::corrente(); f && !fermata) f->PresenteAnnullato();
+    if (fermata) {
+        MostraFineStagioneFermata(e);
+        aperta.fermataDetta();
+    }
     // Part of the click stays written (a day committed, then what shows
     // it failed): the reason alone, which says nothing saved was lost.
-    else if (esito == EsitoAzione::ScrittaInParte) MostraErrore(QStringLiteral("%1"), e, titolo);
+    else if (esito == EsitoAzione::ScrittaInParte)
+        MostraErrore(QStringLiteral("%1"), e, titolo);
     else MostraErrore(kNullaModificato, e, titolo);
     return esito;
 }
@@ -176,7 +203,8 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
 
 QString RegistroSchermi::titolo(const QString& nome, const QWidget* schermo) const {
     if (const auto i = intestazioni_.constFind(nome); schermo && i != intestazioni_.constEnd())
-        if (const QLabel* l = (*i)(schermo); l && !l->text().isEmpty()) return l->text();
+        if (const QLabel* l = (*i)(schermo))
+            if (QString h = TestoIntestazione(*l); !h.isEmpty()) return h;
     return titoli_.value(nome);
 }
 
@@ -258,17 +286,17 @@ EsitoAzione EseguiAzioneConEsito(const std::function<void()>& azione, const QStr
     const LavoroDelGioco lavoro;
     const unsigned long conferme = ConfermeCarriera();
     const bool esterna = !AzioneInCorso();
-    const AzioneAperta aperta;
+    AzioneAperta aperta;
     try {
         azione();
     } catch (const Interruzione&) {
         throw;
     } catch (const ErroreDb& e) {
-        return Fallita(e, conferme, titolo);
+        return Fallita(e, conferme, titolo, aperta);
     } catch (const std::exception& e) {
-        return Fallita(ErroreDelGioco(e.what()), conferme, titolo);
+        return Fallita(ErroreDelGioco(e.what()), conferme, titolo, aperta);
     } catch (...) {
-        return Fallita(ErroreDelGioco("eccezione sconosciuta"), conferme, titolo);
+        return Fallita(ErroreDelGioco("eccezione sconosciuta"), conferme, titolo, aperta);
     }
     // What the click committed shows on the top bar while its screen stays
     // open (a sale, a cut, a change of the line-up): read once the outermost

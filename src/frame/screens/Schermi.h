@@ -25,9 +25,10 @@ public:
     }
 
     static RegistroSchermi& istanza();
-    // The screen `nome`, made by `f`, with its title: whatever it tells, and
-    // what fails in its handlers or in its making, is told under it (its
-    // code reads it from its window, TitoloDi, or from here).
+    // The screen `nome`, made by `f`, with its title, the heading the player
+    // reads on it: whatever it tells, and what fails in its handlers or in
+    // its making, is told under it (its code reads it from its window,
+    // TitoloDi, or from here).
     void registra(const QString& nome, const QString& titolo, Fabbrica f) {
         fabbriche_.insert(nome, std::move(f));
         titoli_.insert(nome, titolo);
@@ -58,14 +59,17 @@ public:
     // refused (ApriSchermo answers false) and whoever asked for the screen
     // stays as it was.
     void registraConApertura(const QString& nome, const QString& titolo, std::function<void()> apertura, Fabbrica f);
-    // A screen whose heading names what it shows (the pre-match: the
-    // competition and the day, as the player reads it at the top): once
-    // made, its title is what its heading, the label `intestazione` of its
-    // class, shows, the registered one while that shows nothing (its making
-    // failed, an empty heading). The heading is read only from a widget of
-    // that class: another with the screen's name has none.
-    template <class Schermo>
-    void registraIntestazione(const QString& nome, QLabel* Schermo::*intestazione) {
+    // A screen whose heading changes with what it shows (the pre-match: the
+    // competition and the day, as the player reads it at the top; the squad
+    // screen: the user's squad or the opponent's): once made, its title is
+    // what its heading, the label `intestazione` of its class (a caption,
+    // or a picture with its words), shows (its
+    // words: TestoIntestazione), the registered one while that shows
+    // nothing (its making failed, an empty heading). The heading is read
+    // only from a widget of that class: another with the screen's name has
+    // none.
+    template <class Schermo, class Etichetta>
+    void registraIntestazione(const QString& nome, Etichetta* Schermo::*intestazione) {
         intestazioni_.insert(nome, [intestazione](const QWidget* w) -> const QLabel* {
             const auto* schermo = qobject_cast<const Schermo*>(w);
             return schermo ? schermo->*intestazione : nullptr;
@@ -170,8 +174,10 @@ bool LasciaSchermo(QWidget* schermo, bool& chiuso, const QString& poi, const Par
 // player reads what is true: nothing was changed, with the reason (a
 // database error in the game's words, any other error as the game's own
 // fault); the reason alone when part of the click was committed before the
-// failure (a day played, then a screen after it); the season end's stop
-// when the action went on with it and it stopped. A failure ends
+// failure (a day played, then a screen after it); the season end's stop,
+// once, under its own title, when the action went on with it and it stopped
+// on the way (a stop that stood before the click, not taken up in it, is
+// none of its failures: what failed is told as its own). A failure ends
 // continue-until: no next day starts on its own after it. The game ending
 // (Interruzione) passes through. An outermost action that worked and
 // committed something has the top bar read the present again before the

@@ -18,7 +18,9 @@ void RegistraSchermiLega() {
     // titled by its heading: the opener's title, or the competition's name
     r.registraIntestazione(QStringLiteral("Programma"), &Programma::titolino);
     r.registra(QStringLiteral("Calendario"), QStringLiteral("Calendario"), RegistroSchermi::Di<Calendario>());
-    r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della squadra"), RegistroSchermi::Di<Schedule>());
+    // titled by its heading: the competition and the round
+    r.registraIntestazione(QStringLiteral("Calendario"), &Calendario::TitoloVerde);
+    r.registra(QStringLiteral("Schedule"), QStringLiteral("Calendario della stagione"), RegistroSchermi::Di<Schedule>());
     r.registra(QStringLiteral("Forza"), QStringLiteral("Forza delle squadre"), RegistroSchermi::Di<Forza>());
 }
 

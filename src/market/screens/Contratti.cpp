@@ -130,6 +130,7 @@ void Contratti::carica() {
 
 void Contratti::Carica_Roster() {
     ImgAlto->impostaImmagine(QStringLiteral("Graphics\\Form\\Contratti_Rooster.gif"));
+    ImgAlto->setAccessibleName(QStringLiteral("Contratti della rosa"));  // the words the heading's picture shows
     pnlRoster->show();
     pnlPresta->hide();
     righe_ = RigheContratti();
@@ -195,6 +196,7 @@ void Contratti::Carica_Roster() {
 
 void Contratti::Carica_Presta() {
     ImgAlto->impostaImmagine(QStringLiteral("Graphics\\Form\\Contratti_Prestito.gif"));
+    ImgAlto->setAccessibleName(QStringLiteral("Giocatori in prestito"));
     pnlRoster->hide();
     pnlPresta->show();
     const std::vector<RigaPrestito> prestiti = RighePrestiti();

@@ -7,6 +7,7 @@
 #include "market/screens/Offerte.h"
 #include "market/screens/RinnContratti.h"
 #include "market/screens/Trasferimenti.h"
+#include "platform/ui/Immagine.h"
 
 namespace corvana {
 
@@ -16,6 +17,8 @@ void RegistraSchermiMercato() {
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
                    return new Contratti(Parametro<QString>(p, "ChiamanteContratti", QStringLiteral("P")), desk);
                });
+    // titled by its heading's picture: the squad's contracts, or the loans'
+    r.registraIntestazione(QStringLiteral("Contratti"), &Contratti::ImgAlto);
     r.registra(QStringLiteral("Mercato"), QStringLiteral("Mercato"), RegistroSchermi::Di<Mercato>());
     r.registra(QStringLiteral("Offerte"), QStringLiteral("Trattative in corso"), RegistroSchermi::Di<Offerte>());
     r.registra(QStringLiteral("Cerca"), QStringLiteral("Ricerca"), RegistroSchermi::Di<Cerca>());

@@ -53,7 +53,7 @@ void RegistraSchermiNazionali() {
     r.registraUnica(QStringLiteral("Convocazioni"), QStringLiteral("Convocazioni"), RegistroSchermi::Di<Convocazioni>());
     for (const Torneo& t : Tornei()) {
         const Torneo* torneo = &t;
-        r.registraUnica(QLatin1String(t.sorteggio), QStringLiteral("Sorteggio"),
+        r.registraUnica(QLatin1String(t.sorteggio), QStringLiteral("Sorteggio ") + QString::fromUtf8(t.nome),
                         [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new SorteggioNazionale(*torneo, desk); });
         r.registra(QLatin1String(t.calendario), QString::fromUtf8(t.nome),
                    [torneo](QWidget* desk, const ParametriSchermo&) -> QWidget* { return new CalendarioNazionale(*torneo, desk); });

@@ -168,12 +168,15 @@ void ImpostaTitolo(QObject* finestra, const QString& titolo, const QLabel* intes
 QString TitoloDi(const QObject* parte) {
     for (const QObject* o = parte; o; o = o->parent())
         if (const QVariant t = o->property(kTitolo); t.isValid()) {
-            if (const auto* i = qobject_cast<const QLabel*>(o->property(kIntestazione).value<QPointer<QObject>>().data());
-                i && !i->text().isEmpty())
-                return i->text();
+            if (const auto* i = qobject_cast<const QLabel*>(o->property(kIntestazione).value<QPointer<QObject>>().data()))
+                if (QString h = TestoIntestazione(*i); !h.isEmpty()) return h;
             return t.toString();
         }
     return {};
+}
+
+QString TestoIntestazione(const QLabel& intestazione) {
+    return intestazione.text().isEmpty() ? intestazione.accessibleName() : intestazione.text();
 }
 
 }  // namespace corvana

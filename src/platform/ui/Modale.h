@@ -72,10 +72,14 @@ void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString
 // what fails in a handler of any part of it, a dialog it opened over itself
 // included, is told under it; a window whose heading names what it shows
 // (the pre-match's competition and day) is told under its `intestazione`,
-// as it reads when told, `titolo` while it reads nothing. TitoloDi gives
-// the title of the nearest window around `parte` that has one, or an empty
-// text.
+// as it reads when told (TestoIntestazione), `titolo` while it reads
+// nothing. TitoloDi gives the title of the nearest window around `parte`
+// that has one, or an empty text.
 void ImpostaTitolo(QObject* finestra, const QString& titolo, const QLabel* intestazione = nullptr);
 QString TitoloDi(const QObject* parte);
+// The words a heading shows: a caption's text; a picture's (a heading drawn
+// with its words, shown with no text), its accessible name, which Qt keeps
+// as what a picture says.
+QString TestoIntestazione(const QLabel& intestazione);
 
 }  // namespace corvana

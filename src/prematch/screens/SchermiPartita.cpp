@@ -22,6 +22,8 @@ void RegistraSchermiPartita() {
     // titled by its heading: the competition and the round
     r.registraIntestazione(QStringLiteral("Risultati"), &Risultati::TitoloVerde);
     r.registra(QStringLiteral("ClassificaOld"), QStringLiteral("Classifica"), RegistroSchermi::Di<ClassificaOld>());
+    // titled by its heading: the competition and its group
+    r.registraIntestazione(QStringLiteral("ClassificaOld"), &ClassificaOld::TitoloVerde);
     CollegaGaraLive();
 }
 

@@ -20,6 +20,8 @@ constexpr int kPrimaRiga = 1050, kRiga = 300;
 int topRiga(int k) { return kPrimaRiga + kRiga * k; }
 
 const QString kScuro = QStringLiteral("rgb(20, 28, 40)");
+// its heading, and so its title
+const QString kTitolo = QStringLiteral("Ranking europeo");
 
 QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false,
               Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -45,7 +47,7 @@ const std::array<std::pair<const char*, const char*>, 5> kPunti{
 
 }  // namespace
 
-Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza, QStringLiteral("Ranking europeo"), kBanda, parent) {
+Ranking::Ranking(QWidget* parent) : PaginaStoria("Ranking", kLarghezza, kAltezza, kTitolo, kBanda, parent) {
     testo(this, 1290, 720, 3600, 270, true)->setText(QStringLiteral("Squadra"));
     testo(this, 5520, 720, 900, 270, true, Qt::AlignRight | Qt::AlignVCenter)->setText(QStringLiteral("Pts"));
     for (int k = 0; k < kRighe; ++k) {
@@ -100,8 +102,6 @@ void Ranking::Carica() {
     }
 }
 
-void RegistraRanking() {
-    RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), QStringLiteral("Ranking"), RegistroSchermi::Di<Ranking>());
-}
+void RegistraRanking() { RegistroSchermi::istanza().registra(QStringLiteral("Ranking"), kTitolo, RegistroSchermi::Di<Ranking>()); }
 
 }  // namespace corvana

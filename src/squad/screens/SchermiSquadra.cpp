@@ -10,18 +10,21 @@ namespace corvana {
 
 void RegistraSchermiSquadra() {
     RegistroSchermi& r = RegistroSchermi::istanza();
-    r.registra(QStringLiteral("Rosa"), QStringLiteral("Rosa"), {"ModoRosa"}, [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
-        // Back from the screens it stood behind: the same view, the roster reloaded.
-        if (desk)
-            if (auto* aperta = desk->findChild<Rosa*>(QStringLiteral("Rosa"), Qt::FindDirectChildrenOnly)) {
-                Q_EMIT aperta->txtRosa();
-                return aperta;
-            }
-        return new Rosa(Parametro<int>(p, "ModoRosa"), desk);
-    });
-    r.registra(QStringLiteral("Numeri"), QStringLiteral("Numeri di Maglia"), RegistroSchermi::Di<Numeri>());
+    r.registra(QStringLiteral("Rosa"), QStringLiteral("Gestione Squadra"), {"ModoRosa"},
+               [](QWidget* desk, const ParametriSchermo& p) -> QWidget* {
+                   // Back from the screens it stood behind: the same view, the roster reloaded.
+                   if (desk)
+                       if (auto* aperta = desk->findChild<Rosa*>(QStringLiteral("Rosa"), Qt::FindDirectChildrenOnly)) {
+                           Q_EMIT aperta->txtRosa();
+                           return aperta;
+                       }
+                   return new Rosa(Parametro<int>(p, "ModoRosa"), desk);
+               });
+    // titled by its heading: the user's squad, or the opponent's
+    r.registraIntestazione(QStringLiteral("Rosa"), &Rosa::Titolo);
+    r.registra(QStringLiteral("Numeri"), QStringLiteral("Numeri di maglia"), RegistroSchermi::Di<Numeri>());
     r.registra(QStringLiteral("Infortuni"), QStringLiteral("Infermeria"), RegistroSchermi::Di<Infortuni>());
-    r.registra(QStringLiteral("Schemi"), QStringLiteral("Schemi"), RegistroSchermi::Di<Schemi>());
+    r.registra(QStringLiteral("Schemi"), QStringLiteral("Schemi ed allenamenti"), RegistroSchermi::Di<Schemi>());
 }
 
 }  // namespace corvana

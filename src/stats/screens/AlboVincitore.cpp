@@ -84,6 +84,8 @@ void RegistraAlboVincitore() {
             EseguiModale(a);
             return nullptr;
         });
+    // titled by its heading: the title won
+    RegistroSchermi::istanza().registraIntestazione(QStringLiteral("AlboVincitore"), &AlboVincitore::TitoloVerde);
 }
 
 }  // namespace corvana

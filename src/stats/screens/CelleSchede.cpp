@@ -2,6 +2,7 @@
 
 #include "core/Letture.h"
 #include "platform/ui/Bordo.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
@@ -9,6 +10,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QTableWidget>
 #include <algorithm>
@@ -26,6 +28,20 @@ void PreparaSchermo(QWidget* schermo, const char* nome, int larghezza, int altez
 void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza) {
     PreparaSchermo(scheda, nome, larghezza, altezza);
     scheda->setModal(true);
+}
+
+QLabel* TitoloDellaBanda(QWidget* schermo, const QString& titolo, const QRect& r, int piu) {
+    auto* l = new QLabel(titolo, schermo);
+    l->setObjectName(QStringLiteral("TitoloBanda"));
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    QFont f = schermo->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + piu);
+    l->setFont(f);
+    ColoreTesto(l, Qt::white);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
 }
 
 void DipingiFondo(QWidget* schermo, int testa, int piede) {

@@ -4,6 +4,7 @@
 // cells, a cell of one or two flags, a row of small icons, and a bar picture
 // cut to a width.
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -25,6 +26,10 @@ void PreparaScheda(QDialog* scheda, const char* nome, int larghezza, int altezza
 // The list screens' ground: paper, a dark band `testa` twips high on top (and
 // `piede` at the bottom), a thin frame. For a paintEvent.
 void DipingiFondo(QWidget* schermo, int testa, int piede = 0);
+// The title on a screen's dark band, the heading the player reads on it:
+// at `r` (pixels), bold and white, in the screen's font `piu` points
+// larger. It takes no click: what the band holds under it does.
+QLabel* TitoloDellaBanda(QWidget* schermo, const QString& titolo, const QRect& r, int piu);
 // Centres a card over the screen that opened it.
 void CentraScheda(QDialog* scheda);
 // The card's close picture at the top right, `left` twips from its left.

@@ -60,6 +60,7 @@ const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Co
 DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
     PreparaScheda(this, "DatiGioc", kLarghezza, 6615);
+    TitoloDellaBanda(this, QStringLiteral("Scheda Giocatore"), TwRect(120, 0, 6000, 420), 2);
 
     Image1 = ChiusuraScheda(this, kLarghezza - 330);
 
@@ -218,12 +219,6 @@ void DatiGioc::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(255, 255, 192));
     p.fillRect(QRect(0, 0, width(), Tw(420)), QColor(38, 52, 74));
-    p.setPen(Qt::white);
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    p.setFont(f);
-    p.drawText(TwRect(120, 0, 6000, 420), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Scheda Giocatore"));
     p.setPen(QColor(20, 28, 40));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

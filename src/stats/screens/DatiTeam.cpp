@@ -42,6 +42,7 @@ constexpr int kPannello = 10770, kLarghezza = kPannello + 480;
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
     PreparaScheda(this, "DatiTeam", kLarghezza, 8535);
+    TitoloDellaBanda(this, QStringLiteral("Scheda Squadra"), TwRect(120, 0, 4800, 675), 3);
 
     Image1 = ChiusuraScheda(this, kLarghezza - 330);
 
@@ -278,12 +279,6 @@ void DatiTeam::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(246, 243, 234));
     p.fillRect(QRect(0, 0, width(), Tw(675)), QColor(38, 52, 74));
-    p.setPen(Qt::white);
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    p.setFont(f);
-    p.drawText(TwRect(120, 0, 4800, 675), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Scheda Squadra"));
     p.setPen(QColor(20, 28, 40));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/Rotella.h"
 #include "platform/ui/Twips.h"
 #include "stats/AlboOnore.h"
+#include "stats/screens/CelleSchede.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -13,12 +14,13 @@
 namespace corvana {
 
 PaginaStoria::PaginaStoria(const char* nome, int larghezza, int altezza, const QString& titolo, int altezzaBanda, QWidget* parent)
-    : ConBordo<QWidget>(parent), titolo_(titolo), altezzaBanda_(altezzaBanda) {
+    : ConBordo<QWidget>(parent), altezzaBanda_(altezzaBanda) {
     setObjectName(QLatin1String(nome));
     resize(Tw(larghezza), Tw(altezza));
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSizeF(8.25);
     setFont(f);
+    TitoloDellaBanda(this, titolo, QRect(Tw(240), 0, width() - Tw(1200), Tw(altezzaBanda)), 3);
     SSCommand10 = new Immagine(this);
     SSCommand10->setObjectName(QStringLiteral("SSCommand10"));
     SSCommand10->setGeometry(TwRect(larghezza - 690, 0, 690, std::min(690, altezzaBanda)));
@@ -63,12 +65,6 @@ void PaginaStoria::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(250, 250, 246));
     p.fillRect(QRect(0, 0, width(), Tw(altezzaBanda_)), QColor(38, 52, 74));
     for (const QRect& r : bande_) p.fillRect(TwRect(r.x(), r.y(), r.width(), r.height()), QColor(224, 224, 224));
-    p.setPen(Qt::white);
-    QFont f = font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 3);
-    p.setFont(f);
-    p.drawText(QRect(Tw(240), 0, width() - Tw(1200), Tw(altezzaBanda_)), Qt::AlignVCenter | Qt::AlignLeft, titolo_);
     p.setPen(QColor(20, 28, 40));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

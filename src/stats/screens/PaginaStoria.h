@@ -33,7 +33,7 @@ public:
     PulsanteImmagine *Image2 = nullptr, *Image3 = nullptr;  // up, down
 
 protected:
-    // `titolo` is drawn on the band `altezzaBanda` twips high.
+    // `titolo` is the heading on the band `altezzaBanda` twips high.
     PaginaStoria(const char* nome, int larghezza, int altezza, const QString& titolo, int altezzaBanda, QWidget* parent);
     // The arrows at `left` (twips), moving the list whose rows stand in `righe` (pixels).
     void frecce(int left, int topSu, int topGiu, const QRect& righe);
@@ -46,7 +46,6 @@ protected:
     std::vector<QRect> bande_;
 
 private:
-    QString titolo_;
     int altezzaBanda_;
     int valore_ = 0, massimo_ = 0;
     bool chiuso_ = false;

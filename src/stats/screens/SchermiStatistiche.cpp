@@ -14,6 +14,8 @@ namespace corvana {
 void RegistraSchermiStatistiche() {
     RegistroSchermi& r = RegistroSchermi::istanza();
     r.registra(QStringLiteral("Migliori"), QStringLiteral("I migliori"), RegistroSchermi::Di<Migliori>());
+    // titled by its heading: the competition and the figure ranked
+    r.registraIntestazione(QStringLiteral("Migliori"), &Migliori::TitoloVerde);
     r.registra(QStringLiteral("DatiTeam"), QStringLiteral("Scheda Squadra"), {"id"},
                [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return ApriDatiTeam(Parametro<int>(p, "id"), desk); });
     r.registra(QStringLiteral("DatiGioc"), QStringLiteral("Scheda Giocatore"), {"id", "DaRinnovi"},

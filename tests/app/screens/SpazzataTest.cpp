@@ -33,11 +33,16 @@
 #include "support/AppSchermi.h"
 #include "support/FixtureCarriera.h"
 #include "support/FixtureSchermi.h"
+#include "support/Intestazioni.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,7 +217,8 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"Palmares", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     {"Albo", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
     {"AlboTop", {}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
-    {"AlboVincitore", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
+    {"AlboVincitore", {{"Titolo", "Campione d'Italia"}, {"Stagione", "2006/2007"}}, nullptr, {}, nullptr, {}, kNienteDaLeggere,
+     kNienteDaScrivere},
     {"Ranking", {}, nullptr, {}, nullptr, {}, kNienteDaLeggere, kNienteDaScrivere},
     // the season's end
     {"Riepilogo", {{"anno", 2007}}, nullptr, {}, nullptr, {}, nullptr, kNienteDaScrivere},
@@ -243,46 +249,65 @@ const std::vector<SchermoDaSpazzare> kSchermi{
 };
 // clang-format on
 
+// The small career of the real base the screens are opened on: its
+// pictures, the game's clock at the sweep's hour from here on, the game's
+// hooks, every screen of the game registered on a test desk, the staff
+// loaded, the career made ready (`prepara`), then the main frame over the
+// desk, what the player is told in the game's own message box. The desk and
+// the hooks as they were, once it goes.
+struct BancoDegliSchermi {
+    explicit BancoDegliSchermi(void (*prepara)(FixtureCarriera&) = nullptr)
+        : fx([] {
+              FixtureCarriera::Opzioni o;
+              o.baseCostruita = true;
+              return o;
+          }()) {
+        fx.cartella().collegaGrafica();
+        ImpostaAdesso(kOraDellaSpazzata);
+        desk.emplace();
+        CollegaLogicaGioco();
+        RegistraTuttiGliSchermi();
+        CaricaStaff();
+        if (prepara) prepara(fx);
+        frame = FrameSulDesk(1024);
+        CollegaPorteGui();
+    }
+    ~BancoDegliSchermi() {
+        frame.reset();
+        RegistroSchermi::istanza().impostaDesk(desk->desk());
+        RicollegaLogica();
+        Elabora();
+    }
+    BancoDegliSchermi(const BancoDegliSchermi&) = delete;
+    BancoDegliSchermi& operator=(const BancoDegliSchermi&) = delete;
+
+    FixtureCarriera fx;
+    std::optional<DeskDiProva> desk;
+    std::unique_ptr<MDIMain> frame;
+};
+
 class Spazzata : public ::testing::TestWithParam<SchermoDaSpazzare> {
 protected:
     void spazza(Rifiutate rifiutate) {
         const SchermoDaSpazzare& s = GetParam();
         if (s.nonAperto) GTEST_SKIP() << s.nonAperto;
-        FixtureCarriera fx([] {
-            FixtureCarriera::Opzioni o;
-            o.baseCostruita = true;
-            return o;
-        }());
-        fx.cartella().collegaGrafica();
-        // the game's clock, the sweep's from here on
-        ImpostaAdesso(kOraDellaSpazzata);
-        DeskDiProva desk;
-        CollegaLogicaGioco();
-        RegistraTuttiGliSchermi();
-        CaricaStaff();
-        if (s.prepara) s.prepara(fx);
+        BancoDegliSchermi banco(s.prepara);
+        FixtureCarriera& fx = banco.fx;
         ASSERT_TRUE(RegistroSchermi::istanza().esiste(QLatin1String(s.nome)) || QLatin1String(s.nome) == kScrivania)
             << s.nome << " is not a screen of the registry";
-        auto frame = FrameSulDesk(1024);
-        // what the player is told, in the game's own message box
-        CollegaPorteGui();
         Resoconto r;
         {
             const ErroriDeiGestoriAttesi attesi;
             Rifiuti rifiuti(rifiutate, {&fx.sav(), &fx.base()});
             QStringList esclusi;
             for (const Controllo& c : s.esclusi) esclusi << QLatin1String(c.nome);
-            Spazzino spazzino(QLatin1String(s.nome), s.parametri, esclusi, rifiuti, fx.sav(), *frame);
+            Spazzino spazzino(QLatin1String(s.nome), s.parametri, esclusi, rifiuti, fx.sav(), *banco.frame);
             r = spazzino.spazza();
             rifiuti.spegni();
         }
         // what reads work for it opens, the sweep reaches
         ControllaSpazzata(r, rifiutate == Rifiutate::Letture ? s.senzaLetture : s.senzaScritture,
                           rifiutate == Rifiutate::Scritture ? s.finestre : std::vector<Finestra>{});
-        frame.reset();
-        RegistroSchermi::istanza().impostaDesk(desk.desk());
-        RicollegaLogica();
-        Elabora();
     }
 };
 
@@ -311,6 +336,99 @@ TEST(Spazzata, EveryRegisteredScreenHasItsRow) {
         EXPECT_TRUE(RegistroSchermi::istanza().esiste(n) || n == kScrivania) << n.toStdString() << " is no screen";
 }
 
+// The views of a screen that its parameters give beyond its row's: each
+// opened too.
+struct AltraVista {
+    const char* nome;
+    ParametriSchermo parametri;
+};
+const std::vector<AltraVista> kAltreViste{
+    {"Rosa", {{"ModoRosa", 1}}},
+    {"StaffChange", {{"tipo", 2}}},
+    {"StaffChange", {{"tipo", 3}}},
+    {"StaffChange", {{"tipo", 4}}},
+    {"AlboVincitore", {{"Titolo", "Coppa di Lega"}, {"Stagione", "2006/2007"}}},
+    {"DatiGioc", {{"id", 1}, {"DaRinnovi", true}}},
+    {"Programma", {{"chiamante", "P"}, {"serie", "A2"}, {"titolo", "Serie A2"}, {"periodo", 0}}},
+    {"Risultati", {{"serie", "A2"}}},
+    {"TabPlayoff", {{"TabPlayoffDaMenu", 1}, {"serie", "A2"}}},
+};
+
+// Every screen of the registry, opened in each view its parameters give,
+// tells its failures under the heading the player reads on it: the title
+// the registry gives a control of it (TitoloDelloSchermo, as its runners,
+// its edge and its making take it) is the heading it shows
+// (IntestazioneMostrata: its picture's title, its title band's caption or
+// heading picture). A screen that shows no heading, or one that names no
+// screen, is one the architecture page names (TitoliSenzaIntestazione), with
+// what it shows pinned. Nothing may be told meanwhile.
+TEST(TitoliDegliSchermi, EveryScreenTellsItsFailuresUnderTheHeadingItShowsInEachView) {
+    BancoDegliSchermi banco;
+    QString nome;
+    QSet<QString> visti;
+    const auto controlla = [&](QWidget* s) {
+        visti << nome;
+        const QString intestazione = IntestazioneMostrata(s);
+        auto* parte = s->findChild<QWidget*>();
+        const QString titolo = TitoloDelloSchermo(parte ? parte : s);
+        if (const TitoloSenzaIntestazione* e = SenzaIntestazione(nome)) {
+            EXPECT_EQ(intestazione, QString::fromUtf8(e->intestazione)) << "what its exception says it shows: " << e->perche;
+            EXPECT_EQ(titolo, RegistroSchermi::istanza().titolo(nome));
+        } else {
+            EXPECT_FALSE(intestazione.isEmpty()) << "it shows no heading, and the page names no exception for it";
+            EXPECT_EQ(titolo, intestazione) << "its failures told under a title the player does not read on it";
+        }
+    };
+    // a screen done before its opening returns, looked at from inside its
+    // own loop; a box shown meanwhile read and closed
+    QTimer sentinella;
+    QObject::connect(&sentinella, &QTimer::timeout, [&] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || !m->isVisible() || m->property("visto").toBool()) return;
+        auto* box = qobject_cast<MsgBoxxo*>(m);
+        // a modal window shown once its opening returned is looked at then
+        if (!box && RegistroSchermi::istanza().inCreazione() != nome) return;
+        m->setProperty("visto", true);
+        if (box) ADD_FAILURE() << "told: " << box->Titolo->text().toStdString() << ": " << box->msg->text().toStdString();
+        else controlla(m);
+        if (auto* d = qobject_cast<QDialog*>(m)) d->done(QDialog::Rejected);
+        else m->close();
+    });
+    sentinella.start(0);
+    QStringList nomi = RegistroSchermi::istanza().nomi();
+    nomi.sort();
+    for (const QString& n : nomi) {
+        nome = n;
+        SCOPED_TRACE(nome.toStdString());
+        std::vector<ParametriSchermo> viste{{}};
+        for (const SchermoDaSpazzare& s : kSchermi)
+            if (nome == QLatin1String(s.nome)) {
+                if (s.prepara) s.prepara(banco.fx);
+                viste = {s.parametri};
+            }
+        for (const AltraVista& v : kAltreViste)
+            if (nome == QLatin1String(v.nome)) viste.push_back(v.parametri);
+        for (const ParametriSchermo& p : viste) {
+            QStringList parametri;
+            for (auto it = p.cbegin(); it != p.cend(); ++it) parametri << it.key() + u'=' + it.value().toString();
+            SCOPED_TRACE(parametri.join(u' ').toStdString());
+            EXPECT_TRUE(ApriSchermo(nome, p)) << "refused to open";
+            Elabora();
+            QList<QWidget*> aperti = banco.frame->desk()->findChildren<QWidget*>(nome, Qt::FindDirectChildrenOnly);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == nome) aperti << w;
+            for (QWidget* w : aperti)
+                if (w->isVisible()) {
+                    controlla(w);
+                    w->close();
+                }
+            Elabora();
+        }
+    }
+    sentinella.stop();
+    for (const QString& n : nomi) EXPECT_TRUE(visti.contains(n)) << n.toStdString() << " was not seen";
+}
+
 // A write to the career, which the refused writes fail.
 void ScriviLaCarriera() {
     DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('PROVA', '1')").arg(Tab(QStringLiteral("Tab_"))));
@@ -321,13 +439,14 @@ void DiInProprio(const std::exception& e) { MostraErrore(QStringLiteral("Non si 
 
 // A screen ("Prova") over a stopped season end, its buttons one under the
 // other, each writing: "Altro" tells its own failure under the season end's
-// title; "Ancora" fails in its runner, which tells it as the stop standing;
-// "Riprendi" takes the season end up and, its write failing, stops it again,
-// as a take-up does, tells its own failure under the season end's title,
-// and its runner tells the stop.
+// title; "Ancora" tells its own failure as the stop standing, which it did
+// not make; "Propria" fails in its runner, which tells it as its own under
+// the screen's title, the stop standing; "Riprendi" takes the season end up
+// and, its write failing, stops it again, as a take-up does, tells its own
+// failure under the season end's title, and its runner tells the stop.
 QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
     auto* s = new QWidget(desk);
-    s->resize(400, 200);
+    s->resize(400, 260);
     const auto pulsante = [s](const char* nome, std::function<void()> clic) {
         auto* b = new QPushButton(QLatin1String(nome), s);
         b->setObjectName(QLatin1String(nome));
@@ -341,7 +460,14 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
             DiInProprio(e);
         }
     });
-    pulsante("Ancora", [] { EseguiAzione(&ScriviLaCarriera, QStringLiteral("Prova")); });
+    pulsante("Ancora", [] {
+        try {
+            ScriviLaCarriera();
+        } catch (const std::exception& e) {
+            MostraFineStagioneFermata(e);
+        }
+    });
+    pulsante("Propria", [] { EseguiAzione(&ScriviLaCarriera, QStringLiteral("Prova")); });
     pulsante("Riprendi", [] {
         EseguiAzione(
             [] {
@@ -350,7 +476,7 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
                 try {
                     ScriviLaCarriera();
                 } catch (const std::exception& e) {
-                    ctx().SlotFineStagioneFermata = ctx().SlotCarriera;
+                    FermaFineStagione();
                     DiInProprio(e);
                     throw;
                 }
@@ -364,8 +490,9 @@ QWidget* SchermoSullaFermata(QWidget* desk, const ParametriSchermo&) {
 // its gesture made, once, whatever screen was clicked, and no other: a box
 // of a screen's own so titled, before the stop or while it stands, or the
 // stop told again by a click that made none, goes under the screen's title,
-// and the check fails on it. The screen over the stop, swept with the writes
-// refused.
+// and the check fails on it; a runner's failure while the stop stands, told
+// as its own under the screen's title, passes it. The screen over the stop,
+// swept with the writes refused.
 TEST(SpazzataDellaFermata, UnderTheSeasonEndsTitleOnlyTheBoxOfAStopTheGestureMadeIsTaken) {
     FixtureCarriera fx;
     fx.cartella().collegaGrafica();
@@ -389,14 +516,14 @@ TEST(SpazzataDellaFermata, UnderTheSeasonEndsTitleOnlyTheBoxOfAStopTheGestureMad
         rifiuti.spegni();
     }
     ctx().SlotFineStagioneFermata = 0;
-    // every box under the season end's title, in order: where the check wants each
-    const std::vector<std::pair<QString, QString>> attesi{
-        {"Altro", "Prova"}, {"Ancora", "Prova"}, {"Riprendi", "Prova"}, {"Riprendi", kTitoloFineStagione}};
-    std::vector<std::pair<QString, QString>> detti;
+    // every box, in order: its button, its title, where the check wants it
+    const QString fine = QLatin1String(kTitoloFineStagione);
+    const QStringList attesi{"Altro: " + fine + " / Prova", "Ancora: " + fine + " / Prova", "Propria: Prova / Prova",
+                             "Riprendi: " + fine + " / Prova", "Riprendi: " + fine + " / " + fine};
+    QStringList detti;
     for (const Detto& d : r.detti) {
         EXPECT_TRUE(d.guasto) << d.testo.toStdString();
-        EXPECT_EQ(d.titolo, QLatin1String(kTitoloFineStagione)) << d.testo.toStdString();
-        detti.emplace_back(d.dove.section(u'/', 1).section(u'#', 0, 0), d.atteso);
+        detti << d.dove.section(u'/', 1).section(u'#', 0, 0) + QStringLiteral(": ") + d.titolo + QStringLiteral(" / ") + d.atteso;
     }
     EXPECT_EQ(detti, attesi);
     // the check fails on each box it does not take, and on nothing else

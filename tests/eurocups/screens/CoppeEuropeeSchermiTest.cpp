@@ -513,7 +513,8 @@ TEST_F(SchermiCoppeEuropee, TheUsersGroupsNewsRefusedIsToldAndTheDrawGoesOnToIts
     QStringList detti;
     for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
     EXPECT_EQ(detti, QStringList{QStringLiteral(
-                         "Sorteggio: Operazione non riuscita, nulla è stato modificato: Errore interno del database (codice 19).")});
+                         "Sorteggio Coppa dei Club Europei: Operazione non riuscita, nulla è stato modificato: Errore interno del "
+                         "database (codice 19).")});
     EXPECT_EQ(test::ImpronteTabelle(t.f.sav()), prima);
     QStringList attesi;
     for (const PostoSorteggio& p : ordine) attesi << p.club.squadra;

@@ -5,6 +5,7 @@
 // draws come again, and that continue-until goes no further.
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Messaggi.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/Schermi.h"
 #include "matchday/screens/SchermiGiornata.h"
@@ -120,6 +121,63 @@ TEST(EseguiAzioneFineDelGioco, TheGameEndingPassesThroughUntold) {
                  Interruzione);
     EXPECT_TRUE(autopilota().messaggi().isEmpty());
     EXPECT_EQ(f.conta(f.tab("Tab_"), "Chiave = 'PROVA'"), 0);
+}
+
+// While a season end stands stopped, a click's failure is told as the stop
+// only when the stop was marked while the click ran, once, under the season
+// end's title: a click that fails for a cause of its own is told as its own,
+// under its screen's title (nothing changed); one whose take-up stops the
+// season end again tells the stop; a runner inside the click that told the
+// stop leaves the click's own later failure its own.
+TEST(EseguiAzioneFermata, OnlyAClickThatStopsTheSeasonEndTellsTheStopAndOnce) {
+    const auto ferma = [](const char* perche) {
+        FermaFineStagione();
+        throw ErroreDb(QLatin1String(perche));
+    };
+    struct Caso {
+        const char* nome;
+        bool fermataPrima;  // a stop stands before the click
+        std::function<void()> clic;
+        QStringList detti;
+    };
+    const QString fermata = QLatin1String(kTitoloFineStagione) + QStringLiteral(": ") + TestoFineStagioneFermata();
+    const QString propria = QStringLiteral("Prova: Operazione non riuscita, nulla è stato modificato: %1");
+    const Caso casi[] = {
+        {"a failure of its own while the stop stands",
+         true,
+         [] { throw ErroreDb(QStringLiteral("scrittura rifiutata")); },
+         {propria.arg("scrittura rifiutata")}},
+        {"a step that stops", false, [&] { ferma("passo fallito"); }, {fermata.arg("passo fallito")}},
+        {"a take-up that stops again",
+         true,
+         [&] {
+             ctx().SlotFineStagioneFermata = 0;
+             ferma("passo fallito");
+         },
+         {fermata.arg("passo fallito")}},
+        {"a stop told inside, then a failure of its own",
+         false,
+         [&] {
+             EseguiAzione([&] { ferma("passo fallito"); }, QStringLiteral("Dentro"));
+             throw ErroreDb(QStringLiteral("scrittura rifiutata"));
+         },
+         {fermata.arg("passo fallito"), propria.arg("scrittura rifiutata")}},
+    };
+    FixtureCarriera f;
+    test::DeskDiProva desk;
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ctx().StagioneFinita = true;
+        ctx().SlotFineStagioneFermata = c.fermataPrima ? ctx().SlotCarriera : 0;
+        autopilota().svuota();
+        EXPECT_FALSE(EseguiAzione(c.clic, QStringLiteral("Prova")));
+        QStringList detti;
+        for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
+        EXPECT_EQ(detti, c.detti);
+        EXPECT_TRUE(FineStagioneFermata());
+    }
+    ctx().SlotFineStagioneFermata = 0;
+    autopilota().svuota();
 }
 
 // A day that fails closes its progress windows before the player reads why,

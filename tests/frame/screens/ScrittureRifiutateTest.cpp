@@ -217,19 +217,19 @@ const Caso kCasi[] = {
                 Diverso(static_cast<StaffChange*>(w)->DettGio[0]->isVisible(), "the candidate gone");
      }},
     // The staff screen draws its candidates as it opens, none being left.
-    {"AperturaStaff", "Gestione Staff", "INSERT", "Staff_", nullptr,
+    {"AperturaStaff", "Staff della Società", "INSERT", "Staff_", nullptr,
      [](FixtureCarriera& f) { f.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Scelto = 0").arg(f.tab("Staff_"))); },
      [](MDIMain& frame) { return frame.desk(); }, [](MDIMain& frame, QWidget*) { DalMenu(frame, 2, 4); }, DeskComeEra},
     // The contract screens draw the season's offers as they open.
     {"AperturaSponsor", "Sponsor", "INSERT", "Sponsor_", nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand4); }, ResteLeFinanze},
-    {"AperturaTecnico", "Sponsor Tecnico", "INSERT", "Tecnico_", nullptr, nullptr, ApriFinanze,
+    {"AperturaTecnico", "Sponsor tecnico", "INSERT", "Tecnico_", nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->Image1); }, ResteLeFinanze},
-    {"AperturaDirittiTV", "Diritti TV", "INSERT", "TV_", nullptr, nullptr, ApriFinanze,
+    {"AperturaDirittiTV", "Diritti televisivi", "INSERT", "TV_", nullptr, nullptr, ApriFinanze,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<Finanze*>(w)->SSCommand3); }, ResteLeFinanze},
     // The day's button with no TV contract signed: the day stops on the
     // screen where it is signed, which draws its offers as it opens.
-    {"GiornoSenzaDirittiTV", "Diritti TV", "INSERT", "TV_", nullptr, nullptr, [](MDIMain& frame) { return frame.desk(); },
+    {"GiornoSenzaDirittiTV", "Diritti televisivi", "INSERT", "TV_", nullptr, nullptr, [](MDIMain& frame) { return frame.desk(); },
      [](MDIMain& frame, QWidget*) { test::Clicca(frame.bottom()->Image3); },
      [](MDIMain& frame, QWidget*) {
          return Diverso(!Schermo(frame, "DirittiTV"), "the contract screen opened") +
@@ -242,7 +242,7 @@ const Caso kCasi[] = {
          return Diverso(Schermo(frame, "Sponsor") == s, "the screen gone") +
                 Diverso(s->chkSponsor[3]->tag() == QLatin1String("1") && s->chkSponsor[3]->isEnabled(), "the ticks lost");
      }},
-    {"FirmaDirittiTV", "Diritti TV", "UPDATE OF Scelto", "TV_", nullptr, nullptr, ApriDirittiTV,
+    {"FirmaDirittiTV", "Diritti televisivi", "UPDATE OF Scelto", "TV_", nullptr, nullptr, ApriDirittiTV,
      [](MDIMain&, QWidget* w) { test::Clicca(static_cast<SceltaOfferta*>(w)->SSCommand10); },
      [](MDIMain& frame, QWidget* w) {
          auto* tv = static_cast<SceltaOfferta*>(w);
@@ -411,7 +411,7 @@ TEST_P(ScrittureRifiutate, TheRefusedClickIsToldAndChangesNothingAndAgainEndsAsW
 
     // What the click asked before its write, then the failure in the game's words.
     EXPECT_EQ(ritentato.rifiutato,
-              intero.delClic + QStringList{QLatin1String(c.titolo) +
+              intero.delClic + QStringList{QString::fromUtf8(c.titolo) +
                                            QStringLiteral(": Operazione non riuscita, nulla è stato modificato: Errore interno "
                                                           "del database (codice 19).")});
     EXPECT_TRUE(ritentato.tabelleComePrima);

@@ -320,7 +320,7 @@ TEST_F(SchermiNazionali, AWheelWhoseOrderCannotBeReadTurnsWhenClickedAgain) {
         test::RifiutaLettura(DbSav(), Tab("Calendario_"));
         test::Clicca(s->imgCage);
         test::AmmettiLettura(DbSav(), Tab("Calendario_"));
-        EXPECT_EQ(test::ErroriDeiGestoriAttesi::titoli(), QStringList{QStringLiteral("Sorteggio")});
+        EXPECT_EQ(test::ErroriDeiGestoriAttesi::titoli(), QStringList{QStringLiteral("Sorteggio Torneo Olimpico")});
     }
     EXPECT_FALSE(s->TimerRuota->isActive());
     sorteggia(s);
@@ -422,8 +422,9 @@ TEST_F(SorteggioRifiutato, TheDrawStaysUntilTheDeskComesBackAndAgainEndsAsWithou
     EXPECT_EQ(intero.dopo, QStringLiteral("sorteggio 0, nazionale 1, in attesa '', barre 1"));
     const EsitoSorteggio ritentato = continua(true);
     ASSERT_TRUE(ritentato.errore.isEmpty()) << ritentato.errore.toStdString();
-    EXPECT_EQ(ritentato.rifiutato, QStringList{QStringLiteral("Sorteggio: Operazione non riuscita, nulla è stato modificato: Errore "
-                                                              "interno del database (codice 19).")});
+    EXPECT_EQ(ritentato.rifiutato,
+              QStringList{QStringLiteral("Sorteggio Campionato Europeo: Operazione non riuscita, nulla è stato modificato: Errore "
+                                         "interno del database (codice 19).")});
     EXPECT_TRUE(ritentato.inAttesa);
     EXPECT_TRUE(ritentato.tabelleComePrima);
     EXPECT_EQ(test::TabelleDiverse(ritentato.tabelle, intero.tabelle), "");

@@ -20,6 +20,7 @@
 #include "cups/screens/PremiAnnuali.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "market/RinnovoContratti.h"
+#include "market/screens/Offerte.h"
 #include "market/screens/RinnContratti.h"
 #include "market/screens/SchermiMercato.h"
 #include "season/FineStagione.h"
@@ -151,6 +152,12 @@ protected:
         Estrazioni e({0, 0, 0});  // Delfini, Falchi and Lupi offer
         ProseguiFineStagione();
         return qobject_cast<CambiaSquadra*>(desk.schermo("CambiaSquadra"));
+    }
+    // The move to the club of row `riga`, its Continue drawing no counter-offer.
+    void cambiaSenzaControfferta(CambiaSquadra* s, int riga) {
+        Clicca(s->CasaImg[riga]);
+        Estrazioni e({0.5});  // 500: no counter-offer
+        Clicca(s->SSCommand10);
     }
 };
 
@@ -317,11 +324,7 @@ TEST_F(CambiaSquadraSchermo, WithoutACounterOfferOneContinueMoves) {
     CambiaSquadra* s = apri();
     ASSERT_NE(s, nullptr);
     RispondiMessaggi r;
-    Clicca(s->CasaImg[2]);
-    {
-        Estrazioni e({0.5});  // 500: no counter-offer
-        Clicca(s->SSCommand10);
-    }
+    cambiaSenzaControfferta(s, 2);
     EXPECT_EQ(r.detti(), QStringList{kFermata});
     EXPECT_EQ(ctx().IdSquadraUtente, 21);
     EXPECT_DOUBLE_EQ(soldi(3), 5000);
@@ -345,6 +348,41 @@ TEST_F(CambiaSquadraSchermo, AFailedMoveBringsTheScreenBack) {
     EXPECT_EQ(ctx().IdSquadraUtente, 3);
     EXPECT_EQ(squadraCarriera(), 3);
     EXPECT_EQ(fx.conta(fx.tab("News_")), 1);
+}
+
+// While a stopped season end stands, only a click that stops it tells the
+// stop, once, under the season end's title: the change of club's Continue,
+// whose chain stops at the loans, and then the top bar's take-up, which
+// stops there again. A click that fails for a cause of its own meanwhile
+// (a negotiation on the market whose call-off cannot be written) is told
+// as its own, under its screen's title: nothing was changed, and the stop
+// stands as it stood.
+TEST_F(CambiaSquadraSchermo, WhileTheStopStandsOnlyAClickThatStopsItTellsTheStop) {
+    CambiaSquadra* s = apri();
+    ASSERT_NE(s, nullptr);
+    RispondiMessaggi r;
+    cambiaSenzaControfferta(s, 2);
+    EXPECT_EQ(r.detti(), QStringList{kFermata});
+    ASSERT_TRUE(FineStagioneFermata());
+
+    r.svuota();
+    fx.inserisci(fx.tab("Mercato_"), {{"Giocatore1", 0}, {"Giocatore2", 9}, {"conguaglio", 700}, {"Settimane", 3}});
+    ASSERT_TRUE(ApriSchermo(QStringLiteral("Offerte")));
+    auto* offerte = qobject_cast<Offerte*>(desk.schermo("Offerte"));
+    ASSERT_NE(offerte, nullptr);
+    RifiutaScrittura(fx.sav(), QStringLiteral("DELETE"), fx.tab("Mercato_"));
+    Clicca(offerte->Righe[0].SSCommand5);
+    AmmettiScrittura(fx.sav());
+    EXPECT_EQ(r.detti(), QStringList({"Mercato: Siete sicuri di voler annullare la trattativa?",
+                                      NonRiuscita("Trattative in corso") + QStringLiteral(": Errore interno del database (codice 19).")}));
+    EXPECT_EQ(fx.conta(fx.tab("Mercato_")), 1);
+    EXPECT_TRUE(FineStagioneFermata());
+    EXPECT_EQ(fatto(), PassoFineStagione::CambioSquadra);
+
+    r.svuota();
+    EXPECT_FALSE(EseguiAzione(RiprendiFineStagioneFermata, QStringLiteral("Scrivania")));
+    EXPECT_EQ(r.detti(), QStringList{kFermata});  // the loans' step, stopped on purpose again
+    EXPECT_TRUE(FineStagioneFermata());
 }
 
 // ---------------------------------------------------------------- registration

@@ -309,7 +309,7 @@ TEST(SchermiSquadraRitentati, TheCampRefusedThenClickedAgainEndsAsWithoutTheRefu
     const EsitoRitiro ritentato = Ritiro(true);
     ASSERT_FALSE(intero.tabelle.isEmpty());
     ASSERT_EQ(ritentato.detti.size(), 1);
-    EXPECT_TRUE(ritentato.detti[0].startsWith(QStringLiteral("Schemi: Operazione non riuscita, nulla è stato modificato: ")))
+    EXPECT_TRUE(ritentato.detti[0].startsWith(QStringLiteral("Schemi ed allenamenti: Operazione non riuscita, nulla è stato modificato: ")))
         << ritentato.detti[0].toStdString();
     EXPECT_TRUE(ritentato.rimasto);
     EXPECT_EQ(test::TabelleDiverse(ritentato.tabelle, intero.tabelle), "");

@@ -197,7 +197,7 @@ TEST_F(RosaSchermo, NinePlayersAndTwoNameClicksSwapRowsAndCourt) {
 
 // Two names clicked on a grid the squad changed under (the first two set the
 // other way round since the grid was read): the swap is refused and told in
-// the game's message box under the screen's title, nothing is written, and
+// the game's message box under the screen's heading, nothing is written, and
 // the grid and the court show the squad as it now stands; chosen again
 // there, the two swap.
 TEST_F(RosaSchermo, ASwapOnAGridTheSquadChangedUnderIsRefusedAndTold) {
@@ -216,7 +216,8 @@ TEST_F(RosaSchermo, ASwapOnAGridTheSquadChangedUnderIsRefusedAndTold) {
     });
     Clicca(r->Righe[2].Nome);
     EXPECT_EQ(risposta->risposte(), 1);
-    EXPECT_EQ(titolo, "Rosa");
+    EXPECT_EQ(titolo, r->Titolo->text());
+    EXPECT_EQ(titolo, "Gestione Squadra");
     EXPECT_EQ(testo, MessaggioRosaCambiata());
     EXPECT_EQ(posiz(1), 2);
     EXPECT_EQ(posiz(2), 1);
