@@ -276,7 +276,11 @@ void Rosa::creaCampo() {
         p.JerseyHome = Figura(pnlCampo, QStringLiteral("JerseyHome_") + n, c.jl, c.jt, 360, 360);
         p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, c.nl, c.nt, c.nw, 240);
         p.Numero->setAlignment(Qt::AlignCenter);
-        p.Numero->setFont(QFont(QStringLiteral("Comic Sans MS"), 7, QFont::Bold));
+        // Narrowed, as the face it asks for is: a two-digit number stands a
+        // blank inside the shirt's sides, where the court's lines show.
+        QFont numero(QStringLiteral("Comic Sans MS"), 7, QFont::Bold);
+        numero.setStretch(QFont::Condensed);
+        p.Numero->setFont(numero);
         // a long name cut at its end (whole in its tooltip), on a plate of
         // the court's colour (ScrittaSullaFigura)
         p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, 0, c.mt, 0, 240);
