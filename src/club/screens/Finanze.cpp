@@ -36,7 +36,7 @@ QTableWidget* elenco(QWidget* padre, const char* nome, const QRect& r) {
 }
 
 // Amounts in euro: the ledger keeps thousands.
-QString euro(double migliaia) { return FormatoNumero(migliaia * 1000); }
+QString euroDaMigliaia(double migliaia) { return FormatoNumero(migliaia * 1000); }
 
 void riempi(QTableWidget* t, const std::vector<VoceBilancio>& voci) {
     t->clearContents();
@@ -44,13 +44,13 @@ void riempi(QTableWidget* t, const std::vector<VoceBilancio>& voci) {
     for (int r = 0; r < static_cast<int>(voci.size()); ++r) {
         const VoceBilancio& v = voci[static_cast<size_t>(r)];
         t->setItem(r, 0, new QTableWidgetItem(v.tipo));
-        auto* importo = new QTableWidgetItem(euro(v.importo) + u' ');
+        auto* importo = new QTableWidgetItem(euroDaMigliaia(v.importo) + u' ');
         importo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setItem(r, 1, importo);
     }
 }
 
-QString totale(const std::optional<double>& v) { return v ? euro(*v) : QString(); }
+QString totale(const std::optional<double>& v) { return v ? euroDaMigliaia(*v) : QString(); }
 
 }  // namespace
 

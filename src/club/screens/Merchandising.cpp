@@ -12,7 +12,7 @@ namespace corvana {
 namespace {
 
 QString pezzi(double n) { return FormatoNumero(n); }
-QString euro(double n) { return FormatoNumero(n) + QStringLiteral(" €"); }
+QString euroConSimbolo(double n) { return FormatoNumero(n) + QStringLiteral(" €"); }
 
 }  // namespace
 
@@ -71,11 +71,11 @@ void Merchandising::Carica_Merch(int articolo) {
     const int k = articolo - 1;
     const SituazioneArticolo s = CaricaArticolo(articolo);
     qt_prod[k]->setText(pezzi(s.prodotti));
-    imp_prod[k]->setText(euro(s.costo));
+    imp_prod[k]->setText(euroConSimbolo(s.costo));
     qt_vend[k]->setText(pezzi(s.venduti));
-    imp_vend[k]->setText(euro(s.ricavi));
+    imp_vend[k]->setText(euroConSimbolo(s.ricavi));
     qt_saldo[k]->setText(pezzi(s.giacenza()));
-    imp_saldo[k]->setText(euro(s.saldo()));
+    imp_saldo[k]->setText(euroConSimbolo(s.saldo()));
     mostraLotto(k, 1);
 }
 

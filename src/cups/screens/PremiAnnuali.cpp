@@ -16,7 +16,7 @@ namespace corvana {
 
 namespace {
 
-const QString kScuro = QStringLiteral("white");
+const QString kTestoPremi = QStringLiteral("white");
 const QString kTitolo = QStringLiteral("Premi della stagione");
 
 // The competitions' names over their blocks, by index k - 1.
@@ -29,8 +29,8 @@ const std::array<std::pair<int, int>, 8> kPosti{{{0, 0}, {1, 0}, {2, 0}, {3, 0},
 const std::array<int, 4> kColonne{1920, 5580, 9240, 12900};
 constexpr int kAllargamento = 480;  // beyond the designed width
 
-QLabel* testo(QWidget* padre, int l, int t, int w, bool grassetto = false) {
-    return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kScuro);
+QLabel* testoPremi(QWidget* padre, int l, int t, int w, bool grassetto = false) {
+    return EtichettaTabellone(padre, QRect(l, t, w, 255), grassetto, Qt::AlignLeft | Qt::AlignVCenter, 8.25, kTestoPremi);
 }
 
 Immagine* figura(QWidget* padre, int l, int t, int w, int h) {
@@ -64,12 +64,12 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
         auto* b = new QWidget(this);
         b->setGeometry(TwRect(left, top, 3540, 2760));
         Blocco[k] = b;
-        testo(b, 0, 0, 3500, true)->setText(QLatin1String(kTitoli[k]));
+        testoPremi(b, 0, 0, 3500, true)->setText(QLatin1String(kTitoli[k]));
         for (size_t i = 0; i < 7; ++i) {
             const int t = 360 + 300 * static_cast<int>(i) + (i >= 5 ? 180 : 0);
-            testo(b, 0, t, 600, true)->setText(QLatin1String(righe[i]));
+            testoPremi(b, 0, t, 600, true)->setText(QLatin1String(righe[i]));
             if (i < 6) (*bandiere[i])[k] = figura(b, 870, t, 240, 240);
-            (*nomi[i])[k] = testo(b, 1200, t, 1900);
+            (*nomi[i])[k] = testoPremi(b, 1200, t, 1900);
             (*loghi[i])[k] = figura(b, 3120, t - 15, 390, 270);
             (*loghi[i])[k]->inProporzione();
         }
@@ -79,7 +79,7 @@ PremiAnnuali::PremiAnnuali(const ParametriSchermo& p, QWidget* parent) : QWidget
     StoricP = new QWidget(this);
     StoricP->setGeometry(TwRect(9720 + kAllargamento, 6490, 3495, 615));
     StoricP->setStyleSheet(QStringLiteral("background: rgb(240, 240, 236);"));
-    QLabel* didascalia = testo(StoricP, 150, 0, 3300);
+    QLabel* didascalia = testoPremi(StoricP, 150, 0, 3300);
     didascalia->setText(QStringLiteral("Aggiornamento Giocatori in corso...."));
     didascalia->setStyleSheet(QStringLiteral("color: rgb(32, 40, 48); background: transparent;"));
     Perc = figura(StoricP, 150, 255, kLarghezzaBarra, 165);

@@ -28,6 +28,9 @@ void MostraMarcatore(Immagine* figura, const char* colore);
 // A panel of the screen's view area (hidden until its view is chosen).
 QWidget* PannelloCoppa(QWidget* padre, const QRect& r);
 
+// The look of a European cup screen's headings: gold text.
+inline const QString kStileIntestazioneCoppa = QStringLiteral("color: rgb(255, 214, 120);");
+
 // A club's name on a game or table line; the user's own club stands out
 // (dark on a gold band, bold), any other takes the label's own look again.
 void NomeClubCoppa(QLabel* etichetta, const QString& nome, bool utente);

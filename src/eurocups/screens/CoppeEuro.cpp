@@ -15,23 +15,21 @@ namespace corvana {
 
 namespace {
 
-struct Pulsante {
+struct PulsanteGironeEuro {
     const char* codice;
     const char* nome;
     const char* immagine;
     int left;
 };
-const Pulsante kPulsanti[8] = {{"EU1A", "Girone0", "EU1A.gif", 1080}, {"EU1B", "Girone1", "EU1B.gif", 1800},
-                               {"EU1C", "Girone2", "EU1C.gif", 2520}, {"EU2D", "Girone3", "EU2D.gif", 4080},
-                               {"EU2E", "Girone4", "EU2E.gif", 4800}, {"EU2F", "Girone5", "EU2F.gif", 5520},
-                               {"EU2G", "Girone6", "EU2G.gif", 6240}, {"EUQU", "Girone7", "EUQU.gif", 7680}};
+const PulsanteGironeEuro kPulsantiEuro[8] = {{"EU1A", "Girone0", "EU1A.gif", 1080}, {"EU1B", "Girone1", "EU1B.gif", 1800},
+                                             {"EU1C", "Girone2", "EU1C.gif", 2520}, {"EU2D", "Girone3", "EU2D.gif", 4080},
+                                             {"EU2E", "Girone4", "EU2E.gif", 4800}, {"EU2F", "Girone5", "EU2F.gif", 5520},
+                                             {"EU2G", "Girone6", "EU2G.gif", 6240}, {"EUQU", "Girone7", "EUQU.gif", 7680}};
 
 // Tops of the table's eight rows inside the group view.
 constexpr int kRiga[8] = {2280, 2565, 2845, 3135, 3415, 3705, 3995, 4275};
 // Tops of the quarter-final lines 4-7: series 3, 2, 1 and 4 from the top.
 constexpr int kQuarto[4] = {1080, 720, 360, 1440};
-
-const QString kIntestazione = QStringLiteral("color: rgb(255, 214, 120);");
 
 constexpr int kLarghezza = 10755;
 
@@ -51,11 +49,11 @@ CoppeEuro::CoppeEuro(QWidget* parent) : QWidget(parent) {
     Label2->setText(QStringLiteral("Prima Fase "));
     Label3->setText(QStringLiteral("Top 16"));
     Label4->setText(QStringLiteral("Finals"));
-    for (QLabel* l : {Label2, Label3, Label4}) l->setStyleSheet(kIntestazione);
+    for (QLabel* l : {Label2, Label3, Label4}) l->setStyleSheet(kStileIntestazioneCoppa);
     Label2->setWordWrap(true);  // on two lines, as the strip has room for
     Label2->resize(Label2->width(), Tw(540));
     for (int i = 0; i < 8; ++i) {
-        const Pulsante& p = kPulsanti[i];
+        const PulsanteGironeEuro& p = kPulsantiEuro[i];
         Girone[static_cast<size_t>(i)] = NuovoPulsante(striscia, p.nome, p.immagine, TwRect(p.left, 0, 690, 690));
         Collega(Girone[static_cast<size_t>(i)], &Immagine::cliccato, this, [this, i] { Girone_Click(i); });
     }
@@ -160,7 +158,7 @@ void CoppeEuro::righeFinali(bool visibili) {
 
 void CoppeEuro::Girone_Click(int indice) {
     if (indice < 0 || indice > 7) return;
-    GironeCorrente = QLatin1String(kPulsanti[indice].codice);
+    GironeCorrente = QLatin1String(kPulsantiEuro[indice].codice);
     giornata_ = 0;
     Tit_Up->setText(LeggiDescrizioneSerie(GironeCorrente).toString());
     PanelBianco->hide();

@@ -15,24 +15,22 @@ namespace corvana {
 
 namespace {
 
-struct Pulsante {
+struct PulsanteUleb {
     int indice;
     const char* codice;
     const char* immagine;
     int left;
 };
-const Pulsante kPulsanti[12] = {{8, "UL1A", "UL1A.gif", 1440},     {9, "UL1B", "UL1B.gif", 2140},   {10, "UL1C", "UL1C.gif", 2840},
-                                {11, "UL1D", "UL1D.gif", 3540},    {12, "UL1E", "UL1E.gif", 4240},  {13, "UL1F", "UL1F.gif", 4940},
-                                {14, "UL1G", "UL1G.gif", 5640},    {15, "UL1H", "UL1H.gif", 6340},  {16, "UL1I", "UL1I.gif", 7040},
-                                {101, "ULP16", "ULP16.gif", 8940}, {102, "ULP8", "ULP8.gif", 9640}, {103, "ULFI", "ULFI.gif", 10340}};
+const PulsanteUleb kPulsantiUleb[12] = {
+    {8, "UL1A", "UL1A.gif", 1440},  {9, "UL1B", "UL1B.gif", 2140},     {10, "UL1C", "UL1C.gif", 2840},  {11, "UL1D", "UL1D.gif", 3540},
+    {12, "UL1E", "UL1E.gif", 4240}, {13, "UL1F", "UL1F.gif", 4940},    {14, "UL1G", "UL1G.gif", 5640},  {15, "UL1H", "UL1H.gif", 6340},
+    {16, "UL1I", "UL1I.gif", 7040}, {101, "ULP16", "ULP16.gif", 8940}, {102, "ULP8", "ULP8.gif", 9640}, {103, "ULFI", "ULFI.gif", 10340}};
 
-const Pulsante* pulsante(int indice) {
-    for (const Pulsante& p : kPulsanti)
+const PulsanteUleb* pulsante(int indice) {
+    for (const PulsanteUleb& p : kPulsantiUleb)
         if (p.indice == indice) return &p;
     return nullptr;
 }
-
-const QString kIntestazione = QStringLiteral("color: rgb(255, 214, 120);");
 
 }  // namespace
 
@@ -49,12 +47,12 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
     QLabel* finale = TestoCoppa(barra, 7770, 60, 1110, true, Qt::AlignRight | Qt::AlignVCenter);
     finale->setText(QStringLiteral("Fase Finale"));
     for (QLabel* l : {regolare, finale}) {
-        l->setStyleSheet(kIntestazione);
+        l->setStyleSheet(kStileIntestazioneCoppa);
         l->setWordWrap(true);  // on two lines, as the bar has room for
         l->resize(l->width(), Tw(540));
     }
     for (size_t i = 0; i < 12; ++i) {
-        const Pulsante& p = kPulsanti[i];
+        const PulsanteUleb& p = kPulsantiUleb[i];
         const QByteArray nome = QStringLiteral("Girone%1").arg(p.indice).toLatin1();
         Girone[i] = NuovoPulsante(barra, nome.constData(), p.immagine, TwRect(p.left, 0, 690, 690));
         const int indice = p.indice;
@@ -157,7 +155,7 @@ CoppeUleb::CoppeUleb(QWidget* parent) : QWidget(parent) {
 }
 
 void CoppeUleb::Girone_Click(int indice) {
-    const Pulsante* p = pulsante(indice);
+    const PulsanteUleb* p = pulsante(indice);
     if (!p) return;
     SerieUleb = QLatin1String(p->codice);
     Tit_Up->setText(LeggiDescrizioneSerie(SerieUleb).toString());

@@ -15,7 +15,7 @@ namespace corvana {
 
 namespace {
 
-QLabel* etichetta(QWidget* p, const char* nome, int l, int t, int w, int h = 255, bool grassetto = false) {
+QLabel* etichettaPannello(QWidget* p, const char* nome, int l, int t, int w, int h = 255, bool grassetto = false) {
     auto* e = new QLabel(p);
     e->setObjectName(QLatin1String(nome));
     e->setGeometry(TwRect(l, t, w, h));
@@ -55,20 +55,20 @@ Alto::Alto(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Alto"));
     resize(Tw(14430), Tw(1395));
     Image1 = immagine(this, "Image1", 240, 300, 480, 480, QStringLiteral("Graphics\\MsgBox\\sorteggio.gif"));
-    Data = etichetta(this, "Data", 840, 300, 1695, 255);
-    Weekday = etichetta(this, "Weekday", 840, 540, 1575);
+    Data = etichettaPannello(this, "Data", 840, 300, 1695, 255);
+    Weekday = etichettaPannello(this, "Weekday", 840, 540, 1575);
     Image2 = immagine(this, "Image2", 2520, 270, 300, 300, QStringLiteral("Graphics\\Form\\Staff_GM.gif"));
-    NomeCoach = etichetta(this, "NomeCoach", 2880, 300, 2055, 255, true);
+    NomeCoach = etichettaPannello(this, "NomeCoach", 2880, 300, 2055, 255, true);
     // the cash against its money sign, room for the widest a club holds (in debt, with its sign)
-    Cassa = etichetta(this, "Cassa", 2520, 540, 1890);
+    Cassa = etichettaPannello(this, "Cassa", 2520, 540, 1890);
     Cassa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Image5 = immagine(this, "Image5", 4440, 510, 300, 300, QStringLiteral("Graphics\\MsgBox\\money.gif"));
     Image10 = immagine(this, "Image10", 4920, 135, 1140, 855);
     Image3 = immagine(this, "Image3", 5055, 315, 870, 480);
     JerseyHome = immagine(this, "JerseyHome", 6090, 315, 480, 480);
-    txtCasa = etichetta(this, "txtCasa", 6630, 315, 3135, 255, true);
+    txtCasa = etichettaPannello(this, "txtCasa", 6630, 315, 3135, 255, true);
     ForzaImg[0] = immagine(this, "ForzaImg0", 6600, 540, 2130, 195);
-    txtOspiti = etichetta(this, "txtOspiti", 7800, 315, 4575, 255, true);
+    txtOspiti = etichettaPannello(this, "txtOspiti", 7800, 315, 4575, 255, true);
     txtOspiti->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ForzaImg[1] = immagine(this, "ForzaImg1", 10245, 600, 2130, 195);
     JerseyAway = immagine(this, "JerseyAway", 12440, 300, 480, 480);
@@ -81,7 +81,7 @@ Alto::Alto(QWidget* parent) : ConBordo<QWidget>(parent) {
         BarraTagliata(f, Qt::AlignTop);
     }
     // Under the match, while a season end stopped on an error waits for a click here.
-    Ripresa = etichetta(this, "Ripresa", 840, 1020, 12600, 255, true);
+    Ripresa = etichettaPannello(this, "Ripresa", 840, 1020, 12600, 255, true);
     Ripresa->setText(QStringLiteral("La chiusura della stagione si è interrotta: fare clic sulla barra per riprenderla."));
     Ripresa->setStyleSheet(QStringLiteral("color: #a61b1b;"));
     Ripresa->hide();
@@ -155,9 +155,9 @@ Bottom::Bottom(QWidget* parent) : ConBordo<QWidget>(parent) {
     setObjectName(QStringLiteral("Bottom"));
     resize(Tw(9345), Tw(1320));
     Logo = immagine(this, "Logo", 480, 232, 750, 750);
-    lblSerie = etichetta(this, "lblSerie", 1440, 240, 5055, 255, true);
-    GiornataG = etichetta(this, "GiornataG", 1440, 480, 4575);
-    Luogo = etichetta(this, "Luogo", 1440, 720, 4695);
+    lblSerie = etichettaPannello(this, "lblSerie", 1440, 240, 5055, 255, true);
+    GiornataG = etichettaPannello(this, "GiornataG", 1440, 480, 4575);
+    Luogo = etichettaPannello(this, "Luogo", 1440, 720, 4695);
     Image1 = immagine(this, "Image1", 6600, 240, 720, 720, QStringLiteral("Graphics\\Button\\continuatillend.gif"));
     Image1->setToolTip(QStringLiteral("Simula fino alla prossima partita della tua squadra"));
     Image1->hide();
@@ -224,7 +224,7 @@ Lato::Lato(QWidget* parent) : ConBordo<QWidget>(parent) {
         Collega(b, &Immagine::entrato, this, [this, k] { hover(k); });
         Collega(b, &Immagine::cliccato, this, [this, k] { Q_EMIT pulsante(k); });
     }
-    Taggo = etichetta(this, "Taggo", 1200, 4560, 375);
+    Taggo = etichettaPannello(this, "Taggo", 1200, 4560, 375);
     Taggo->hide();
     Taggo->setProperty("Tag", QStringLiteral("BLANK"));
     ImgVolume = immagine(this, "ImgVolume", 370, 6000, 240, 240);
@@ -316,7 +316,7 @@ ClassLato::ClassLato(QWidget* parent) : ConBordo<QWidget>(parent) {
     resize(Tw(3285), Tw(4500));
     for (int i = 0; i < 18; ++i) {
         const QByteArray nome = "ClassificaLbl" + QByteArray::number(i);
-        ClassificaLbl[static_cast<size_t>(i)] = etichetta(this, nome.constData(), 120, 120 + 240 * i, 3015, 255);
+        ClassificaLbl[static_cast<size_t>(i)] = etichettaPannello(this, nome.constData(), 120, 120 + 240 * i, 3015, 255);
     }
 }
 

@@ -17,9 +17,9 @@ namespace corvana {
 namespace {
 // A B2 group's round with its play-off games has up to fourteen.
 constexpr int kRighe = 14;
-constexpr int kRiga = 330;
-constexpr int kPrima = 1320;
-int top(int r) { return kPrima + kRiga * r; }
+constexpr int kRigaCalendario = 330;
+constexpr int kPrimaCalendario = 1320;
+int topRigaCalendario(int r) { return kPrimaCalendario + kRigaCalendario * r; }
 const QColor verde(0, 128, 0);
 }  // namespace
 
@@ -52,7 +52,7 @@ Calendario::Calendario(QWidget* parent) : ConBordo<QWidget>(parent) {
 
     const auto etichetta = [this](int left, int r, int width, Qt::Alignment a, bool grassetto) {
         auto* l = new QLabel(this);
-        l->setGeometry(TwRect(left, top(r), width, kRiga));
+        l->setGeometry(TwRect(left, topRigaCalendario(r), width, kRigaCalendario));
         l->setAlignment(a | Qt::AlignVCenter);
         Grassetto(l, grassetto);
         return l;
@@ -60,18 +60,18 @@ Calendario::Calendario(QWidget* parent) : ConBordo<QWidget>(parent) {
     for (int r = 0; r < kRighe; ++r) {
         Riga x{};
         x.ImgOmbra = new QLabel(this);
-        x.ImgOmbra->setGeometry(TwRect(240, top(r) + 15, 9120, kRiga - 30));
+        x.ImgOmbra->setGeometry(TwRect(240, topRigaCalendario(r) + 15, 9120, kRigaCalendario - 30));
         x.ImgOmbra->setStyleSheet(QStringLiteral("background: rgba(38,52,74,28); border-radius: 4px;"));
         // the logos at their own shape, as wide as they are drawn
         x.CasaImg = new Immagine(this);
-        x.CasaImg->setGeometry(TwRect(300, top(r) + 30, 480, 270));
+        x.CasaImg->setGeometry(TwRect(300, topRigaCalendario(r) + 30, 480, 270));
         x.CasaImg->inProporzione();
         x.Label1 = etichetta(840, r, 2020, Qt::AlignLeft, true);
         x.Label5 = etichetta(2880, r, 1260, Qt::AlignLeft, false);
         x.Label3 = etichetta(4140, r, 480, Qt::AlignRight, true);
         x.Label4 = etichetta(4980, r, 480, Qt::AlignLeft, true);
         x.FuoriImg = new Immagine(this);
-        x.FuoriImg->setGeometry(TwRect(5520, top(r) + 30, 480, 270));
+        x.FuoriImg->setGeometry(TwRect(5520, topRigaCalendario(r) + 30, 480, 270));
         x.FuoriImg->inProporzione();
         x.Label2 = etichetta(6060, r, 2020, Qt::AlignLeft, true);
         x.Label6 = etichetta(8100, r, 1260, Qt::AlignLeft, false);

@@ -13,9 +13,9 @@
 namespace corvana {
 
 namespace {
-constexpr int kRiga = 300;
+constexpr int kRigaProgramma = 300;
 constexpr int kTesta = 1140;
-int top(int r) { return kTesta + kRiga * r; }
+int topRigaProgramma(int r) { return kTesta + kRigaProgramma * r; }
 // Left edges of the two standings columns.
 constexpr int kColonna[2] = {7440, 10440};
 }  // namespace
@@ -42,7 +42,8 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     for (int c = 0; c < 3; ++c) {
         for (int k = 0; k < 5; ++k) {
             auto* b = new QLabel(this);
-            b->setGeometry(c == 0 ? TwRect(180, top(2 * k), 7080, kRiga) : TwRect(kColonna[c - 1] - 60, top(2 * k), 2940, kRiga));
+            b->setGeometry(c == 0 ? TwRect(180, topRigaProgramma(2 * k), 7080, kRigaProgramma)
+                                  : TwRect(kColonna[c - 1] - 60, topRigaProgramma(2 * k), 2940, kRigaProgramma));
             b->setStyleSheet(QStringLiteral("background: rgb(224,224,224);"));
             Shape1[static_cast<size_t>(c * 5 + k)] = b;
         }
@@ -58,7 +59,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
 
     const auto etichetta = [this](int left, int t, int width, Qt::Alignment a) {
         auto* l = new QLabel(this);
-        l->setGeometry(TwRect(left, t, width, kRiga));
+        l->setGeometry(TwRect(left, t, width, kRigaProgramma));
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
@@ -71,22 +72,22 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
     for (int r = 0; r < 9; ++r) {
         for (int lato = 0; lato < 2; ++lato) {
             const size_t i = static_cast<size_t>(r + 9 * lato);
-            LogoUl[i] = logo(240 + 2760 * lato, top(r) + 30);
+            LogoUl[i] = logo(240 + 2760 * lato, topRigaProgramma(r) + 30);
             LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(100 + i));
-            lblSquadraUl[i] = etichetta(720 + 2760 * lato, top(r), 2220, Qt::AlignLeft);
+            lblSquadraUl[i] = etichetta(720 + 2760 * lato, topRigaProgramma(r), 2220, Qt::AlignLeft);
             lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(100 + i));
-            Quota[i] = etichetta(5760 + 660 * lato, top(r), 600, Qt::AlignHCenter);
+            Quota[i] = etichetta(5760 + 660 * lato, topRigaProgramma(r), 600, Qt::AlignHCenter);
             Quota[i]->setObjectName(QStringLiteral("Quota%1").arg(100 + i));
         }
     }
     for (int p = 0; p < 18; ++p) {
         const size_t i = static_cast<size_t>(18 + p);
         const int left = kColonna[p / 9];
-        LogoUl[i] = logo(left, top(p % 9) + 30);
+        LogoUl[i] = logo(left, topRigaProgramma(p % 9) + 30);
         LogoUl[i]->setObjectName(QStringLiteral("LogoUl%1").arg(200 + p));
-        lblSquadraUl[i] = etichetta(left + 480, top(p % 9), 1920, Qt::AlignLeft);
+        lblSquadraUl[i] = etichetta(left + 480, topRigaProgramma(p % 9), 1920, Qt::AlignLeft);
         lblSquadraUl[i]->setObjectName(QStringLiteral("lblSquadraUl%1").arg(200 + p));
-        Pts[static_cast<size_t>(p)] = etichetta(left + 2400, top(p % 9), 420, Qt::AlignRight);
+        Pts[static_cast<size_t>(p)] = etichetta(left + 2400, topRigaProgramma(p % 9), 420, Qt::AlignRight);
         Pts[static_cast<size_t>(p)]->setObjectName(QStringLiteral("Pts%1").arg(200 + p));
         Pts[static_cast<size_t>(p)]->setStyleSheet(QStringLiteral("color: rgb(0,128,0); font-weight: bold;"));
     }
@@ -95,7 +96,7 @@ Programma::Programma(const QString& chiamante, const QString& serie, const QStri
         Image1->impostaImmagine(QStringLiteral("Graphics\\Form\\vudizuvuvid.gif"));
         titolino->setText(QStringLiteral("Risultati in tempo reale"));
         // The live score stands across both odds columns.
-        for (int r = 0; r < 9; ++r) Quota[static_cast<size_t>(r)]->setGeometry(TwRect(5760, top(r), 1260, kRiga));
+        for (int r = 0; r < 9; ++r) Quota[static_cast<size_t>(r)]->setGeometry(TwRect(5760, topRigaProgramma(r), 1260, kRigaProgramma));
     }
     vista_ = CaricaPaginaRadio(live, serie, statoGiornata().RisultatiRadio, periodo);
     Carica();

@@ -18,9 +18,9 @@
 namespace corvana {
 
 namespace {
-constexpr int kRiga = 255;
-constexpr int kPrima = 1080;
-int top(int r) { return kPrima + kRiga * r; }
+constexpr int kRigaSchedule = 255;
+constexpr int kPrimaSchedule = 1080;
+int topRigaSchedule(int r) { return kPrimaSchedule + kRigaSchedule * r; }
 }  // namespace
 
 Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
@@ -40,19 +40,19 @@ Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
     intestazione("Label3", QStringLiteral("Risultato"), 6000, 1200);
     const auto etichetta = [this](int left, int r, int width, Qt::Alignment a) {
         auto* l = new QLabel(this);
-        l->setGeometry(TwRect(left, top(r), width, kRiga));
+        l->setGeometry(TwRect(left, topRigaSchedule(r), width, kRigaSchedule));
         l->setAlignment(a | Qt::AlignVCenter);
         return l;
     };
     for (int r = 0; r < RigheSchedule; ++r) {
         const size_t i = static_cast<size_t>(r);
         Serie[i] = new Immagine(this);
-        Serie[i]->setGeometry(TwRect(360, top(r) + 8, 240, 240));
+        Serie[i]->setGeometry(TwRect(360, topRigaSchedule(r) + 8, 240, 240));
         Serie[i]->setScaledContents(true);
         lblData[i] = etichetta(660, r, 1000, Qt::AlignLeft);
         lblLuogo[i] = etichetta(1680, r, 900, Qt::AlignLeft);
         Logo[i] = new Immagine(this);
-        Logo[i]->setGeometry(TwRect(2580, top(r) + 8, 240, 240));
+        Logo[i]->setGeometry(TwRect(2580, topRigaSchedule(r) + 8, 240, 240));
         Logo[i]->setScaledContents(true);
         lblSquadra[i] = etichetta(2880, r, 3000, Qt::AlignLeft);
         lblSquadra[i]->setObjectName(QStringLiteral("lblSquadra%1").arg(r));
@@ -70,7 +70,7 @@ Schedule::Schedule(QWidget* parent) : ConBordo<QWidget>(parent) {
     SSCommand10->setToolTip(QStringLiteral("Chiudi"));
     Collega(Up, &Immagine::cliccato, this, &Schedule::Su);
     Collega(Down, &Immagine::cliccato, this, &Schedule::Giu);
-    RotellaPerFrecce(Up, Down, this, TwRect(360, kPrima, 6840, RigheSchedule * kRiga), [this](int n) { Scorri(n); });
+    RotellaPerFrecce(Up, Down, this, TwRect(360, kPrimaSchedule, 6840, RigheSchedule * kRigaSchedule), [this](int n) { Scorri(n); });
     Collega(SSCommand10, &Immagine::cliccato, this, &Schedule::Chiudi);
 
     CentraForm(this);
@@ -143,7 +143,8 @@ void Schedule::Chiudi() {
 void Schedule::paintEvent(QPaintEvent*) {
     DipingiFondo(this, 660);
     QPainter p(this);
-    for (int k = 0; k < (RigheSchedule + 1) / 2; ++k) p.fillRect(TwRect(300, top(2 * k), 6960, kRiga), QColor(224, 224, 224));
+    for (int k = 0; k < (RigheSchedule + 1) / 2; ++k)
+        p.fillRect(TwRect(300, topRigaSchedule(2 * k), 6960, kRigaSchedule), QColor(224, 224, 224));
 }
 
 }  // namespace corvana

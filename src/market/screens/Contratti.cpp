@@ -5,6 +5,7 @@
 #include "market/Ricerca.h"
 #include "market/RispostaOfferta.h"
 #include "market/screens/Allunga.h"
+#include "market/screens/EtichettaBianca.h"
 #include "market/screens/MsgTaglio.h"
 #include "market/screens/MsgVendi.h"
 #include "platform/base/Formato.h"
@@ -24,15 +25,7 @@ namespace {
 
 constexpr int kAltezzaRiga = 24;
 
-QLabel* etichetta(QWidget* padre, const QString& testo, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(testo, padre);
-    l->setGeometry(r);
-    l->setAlignment(a);
-    l->setStyleSheet(QStringLiteral("color: white;"));
-    return l;
-}
-
-Immagine* icona(QWidget* padre, int x, int y) {
+Immagine* iconaContratti(QWidget* padre, int x, int y) {
     auto* i = new Immagine(padre);
     i->setGeometry(x, y, 16, 16);
     return i;
@@ -41,7 +34,7 @@ Immagine* icona(QWidget* padre, int x, int y) {
 QString bandiera(const QString& stato) { return QStringLiteral("GRAPHICS\\FLAGS\\") + stato + QStringLiteral(".ICO"); }
 
 // Two flags side by side, or one centred in their place.
-void bandiere(Immagine* prima, Immagine* seconda, const QString& stato, const QString& nascita, int x) {
+void bandiereContratti(Immagine* prima, Immagine* seconda, const QString& stato, const QString& nascita, int x) {
     prima->impostaImmagine(bandiera(stato));
     if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
         prima->move(x + 9, prima->y());
@@ -63,7 +56,7 @@ void riempiLista(QScrollArea* area, int righe, int minimo, F riga) {
     area->setWidget(lista);
 }
 
-QScrollArea* area(QWidget* padre, const QRect& r) {
+QScrollArea* areaContratti(QWidget* padre, const QRect& r) {
     auto* a = new QScrollArea(padre);
     a->setGeometry(r);
     a->setFrameShape(QFrame::NoFrame);
@@ -84,8 +77,8 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : ConBordo<QWidg
     ImgAlto = new Immagine(this);
     ImgAlto->setObjectName(QStringLiteral("ImgAlto"));
     ImgAlto->setGeometry(20, 14, 300, 24);
-    lblRoster = etichetta(this, QStringLiteral("Roster"), QRect(460, 16, 120, 22), Qt::AlignCenter);
-    lblPresta = etichetta(this, QStringLiteral("Prestiti"), QRect(590, 16, 120, 22), Qt::AlignCenter);
+    lblRoster = EtichettaBianca(this, QStringLiteral("Roster"), QRect(460, 16, 120, 22), Qt::AlignCenter);
+    lblPresta = EtichettaBianca(this, QStringLiteral("Prestiti"), QRect(590, 16, 120, 22), Qt::AlignCenter);
     for (QLabel* l : {lblRoster, lblPresta}) {
         ComeComando(l);  // drawn as tabs on a plate, as the market's
         l->installEventFilter(this);
@@ -94,28 +87,28 @@ Contratti::Contratti(const QString& chiamante, QWidget* parent) : ConBordo<QWidg
     pnlRoster = new QWidget(this);
     pnlRoster->setObjectName(QStringLiteral("pnlRoster"));
     pnlRoster->setGeometry(20, 50, 740, 500);
-    etichetta(pnlRoster, QStringLiteral("Roster Squadra"), QRect(60, 0, 180, 20));
-    etichetta(pnlRoster, QStringLiteral("Ruo"), QRect(250, 0, 45, 20));
-    etichetta(pnlRoster, QStringLiteral("Val"), QRect(300, 0, 40, 20));
-    etichetta(pnlRoster, QString::fromUtf8("Età"), QRect(425, 0, 30, 20));
-    etichetta(pnlRoster, QStringLiteral("Stipendio"), QRect(460, 0, 90, 20), Qt::AlignRight | Qt::AlignVCenter);
-    etichetta(pnlRoster, QStringLiteral("Anni"), QRect(556, 0, 36, 20), Qt::AlignCenter);
-    scorriRoster = area(pnlRoster, QRect(0, 22, 740, kRigheRoster * kAltezzaRiga + 2));
-    etichetta(pnlRoster, QStringLiteral("Totale Stipendi Annuali"), QRect(240, 470, 210, 22), Qt::AlignRight | Qt::AlignVCenter);
-    Prezzo98 = etichetta(pnlRoster, QString(), QRect(460, 470, 90, 22), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(pnlRoster, QStringLiteral("Roster Squadra"), QRect(60, 0, 180, 20));
+    EtichettaBianca(pnlRoster, QStringLiteral("Ruo"), QRect(250, 0, 45, 20));
+    EtichettaBianca(pnlRoster, QStringLiteral("Val"), QRect(300, 0, 40, 20));
+    EtichettaBianca(pnlRoster, QString::fromUtf8("Età"), QRect(425, 0, 30, 20));
+    EtichettaBianca(pnlRoster, QStringLiteral("Stipendio"), QRect(460, 0, 90, 20), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(pnlRoster, QStringLiteral("Anni"), QRect(556, 0, 36, 20), Qt::AlignCenter);
+    scorriRoster = areaContratti(pnlRoster, QRect(0, 22, 740, kRigheRoster * kAltezzaRiga + 2));
+    EtichettaBianca(pnlRoster, QStringLiteral("Totale Stipendi Annuali"), QRect(240, 470, 210, 22), Qt::AlignRight | Qt::AlignVCenter);
+    Prezzo98 = EtichettaBianca(pnlRoster, QString(), QRect(460, 470, 90, 22), Qt::AlignRight | Qt::AlignVCenter);
     Prezzo98->setObjectName(QStringLiteral("Prezzo98"));
-    etichetta(pnlRoster, QString::fromUtf8("€"), QRect(556, 470, 20, 22));
+    EtichettaBianca(pnlRoster, QString::fromUtf8("€"), QRect(556, 470, 20, 22));
 
     pnlPresta = new QWidget(this);
     pnlPresta->setObjectName(QStringLiteral("pnlPresta"));
     pnlPresta->setGeometry(20, 50, 740, 500);
-    etichetta(pnlPresta, QStringLiteral("Giocatore"), QRect(60, 0, 150, 20));
-    etichetta(pnlPresta, QStringLiteral("Squadra"), QRect(220, 0, 230, 20));
-    etichetta(pnlPresta, QStringLiteral("Pts"), QRect(460, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
-    etichetta(pnlPresta, QStringLiteral("Val"), QRect(520, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
-    etichetta(pnlPresta, QStringLiteral("Min"), QRect(580, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
-    etichetta(pnlPresta, QStringLiteral("Voto"), QRect(640, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
-    scorriPresta = area(pnlPresta, QRect(0, 22, 740, kRighePrestiti * kAltezzaRiga + 2));
+    EtichettaBianca(pnlPresta, QStringLiteral("Giocatore"), QRect(60, 0, 150, 20));
+    EtichettaBianca(pnlPresta, QStringLiteral("Squadra"), QRect(220, 0, 230, 20));
+    EtichettaBianca(pnlPresta, QStringLiteral("Pts"), QRect(460, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(pnlPresta, QStringLiteral("Val"), QRect(520, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(pnlPresta, QStringLiteral("Min"), QRect(580, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(pnlPresta, QStringLiteral("Voto"), QRect(640, 0, 50, 20), Qt::AlignRight | Qt::AlignVCenter);
+    scorriPresta = areaContratti(pnlPresta, QRect(0, 22, 740, kRighePrestiti * kAltezzaRiga + 2));
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", QRect(650, 565, 110, 40));
     Collega(SSCommand10, &Immagine::cliccato, this, &Contratti::Continua);
@@ -137,25 +130,25 @@ void Contratti::Carica_Roster() {
     Roster.clear();
     riempiLista(scorriRoster, static_cast<int>(righe_.size()), kRigheRoster, [this](QWidget* lista, int k, int y) {
         RigaRoster r{};
-        r.DettGio = icona(lista, 0, y + 4);
+        r.DettGio = iconaContratti(lista, 0, y + 4);
         r.DettGio->setToolTip(QStringLiteral("Visualizza Carriera del Giocatore"));
         r.DettGio->setCursor(Qt::PointingHandCursor);
         r.DettGio->hide();
-        r.Flag = icona(lista, 22, y + 4);
-        r.Flag2 = icona(lista, 40, y + 4);
+        r.Flag = iconaContratti(lista, 22, y + 4);
+        r.Flag2 = iconaContratti(lista, 40, y + 4);
         r.Flag2->hide();
-        r.Nome = etichetta(lista, QString(), QRect(60, y, 185, kAltezzaRiga));
-        r.Ruolo = etichetta(lista, QString(), QRect(250, y, 45, kAltezzaRiga));
-        r.Forza = etichetta(lista, QString(), QRect(300, y, 40, kAltezzaRiga));
+        r.Nome = EtichettaBianca(lista, QString(), QRect(60, y, 185, kAltezzaRiga));
+        r.Ruolo = EtichettaBianca(lista, QString(), QRect(250, y, 45, kAltezzaRiga));
+        r.Forza = EtichettaBianca(lista, QString(), QRect(300, y, 40, kAltezzaRiga));
         r.ForzaImg = new Immagine(lista);
         BarraTagliata(r.ForzaImg);
         r.ForzaImg->setGeometry(340, y + 5, 0, 13);
-        r.Eta = etichetta(lista, QString(), QRect(425, y, 30, kAltezzaRiga));
-        r.Prezzo = etichetta(lista, QString(), QRect(460, y, 90, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
-        r.Anni = etichetta(lista, QString(), QRect(556, y, 36, kAltezzaRiga), Qt::AlignCenter);
-        r.Lock = icona(lista, 604, y + 4);
-        r.Taglio = icona(lista, 634, y + 4);
-        r.Rinnovo = icona(lista, 664, y + 4);
+        r.Eta = EtichettaBianca(lista, QString(), QRect(425, y, 30, kAltezzaRiga));
+        r.Prezzo = EtichettaBianca(lista, QString(), QRect(460, y, 90, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.Anni = EtichettaBianca(lista, QString(), QRect(556, y, 36, kAltezzaRiga), Qt::AlignCenter);
+        r.Lock = iconaContratti(lista, 604, y + 4);
+        r.Taglio = iconaContratti(lista, 634, y + 4);
+        r.Rinnovo = iconaContratti(lista, 664, y + 4);
         for (Immagine* b : {r.Lock, r.Taglio, r.Rinnovo}) b->setCursor(Qt::PointingHandCursor);
         Collega(r.Lock, &Immagine::cliccato, this, [this, k] { CliccaLock(k); });
         Collega(r.Taglio, &Immagine::cliccato, this, [this, k] { CliccaTaglio(k); });
@@ -169,7 +162,7 @@ void Contratti::Carica_Roster() {
                 ApriSchermo(QStringLiteral("Carriera"),
                             {{QStringLiteral("ChiamanteCarriera"), QStringLiteral("C")}, {QStringLiteral("IdGiocatoreCarriera"), id}});
             });
-            bandiere(r.Flag, r.Flag2, g.stato, g.nascita, 22);
+            bandiereContratti(r.Flag, r.Flag2, g.stato, g.nascita, 22);
             r.Nome->setText(g.cognome);
             r.Nome->setProperty("id", g.id);
             r.Ruolo->setText(g.ruolo);
@@ -203,18 +196,18 @@ void Contratti::Carica_Presta() {
     Presta.clear();
     riempiLista(scorriPresta, static_cast<int>(prestiti.size()), kRighePrestiti, [this, &prestiti](QWidget* lista, int k, int y) {
         RigaPresta r{};
-        r.FlagP = icona(lista, 22, y + 4);
-        r.FlagP2 = icona(lista, 40, y + 4);
+        r.FlagP = iconaContratti(lista, 22, y + 4);
+        r.FlagP2 = iconaContratti(lista, 40, y + 4);
         r.FlagP2->hide();
-        r.Cognome = etichetta(lista, QString(), QRect(60, y, 150, kAltezzaRiga));
-        r.Team = etichetta(lista, QString(), QRect(220, y, 230, kAltezzaRiga));
-        r.Pts = etichetta(lista, QString(), QRect(460, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
-        r.VALU = etichetta(lista, QString(), QRect(520, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
-        r.Min = etichetta(lista, QString(), QRect(580, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
-        r.VOTO = etichetta(lista, QString(), QRect(640, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.Cognome = EtichettaBianca(lista, QString(), QRect(60, y, 150, kAltezzaRiga));
+        r.Team = EtichettaBianca(lista, QString(), QRect(220, y, 230, kAltezzaRiga));
+        r.Pts = EtichettaBianca(lista, QString(), QRect(460, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.VALU = EtichettaBianca(lista, QString(), QRect(520, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.Min = EtichettaBianca(lista, QString(), QRect(580, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
+        r.VOTO = EtichettaBianca(lista, QString(), QRect(640, y, 50, kAltezzaRiga), Qt::AlignRight | Qt::AlignVCenter);
         if (k < static_cast<int>(prestiti.size())) {
             const RigaPrestito& g = prestiti[static_cast<size_t>(k)];
-            bandiere(r.FlagP, r.FlagP2, g.stato, g.nascita, 22);
+            bandiereContratti(r.FlagP, r.FlagP2, g.stato, g.nascita, 22);
             r.Cognome->setText(g.cognome);
             r.Cognome->setProperty("giocatore", g.id);
             r.Team->setText(g.nomeSquadra);

@@ -5,6 +5,7 @@
 #include "market/Ricerca.h"
 #include "market/screens/Cella.h"
 #include "market/screens/DettFiltro.h"
+#include "market/screens/EtichettaBianca.h"
 #include "market/screens/MsgOfferta.h"
 #include "platform/base/Data.h"
 #include "platform/base/Formato.h"
@@ -24,17 +25,9 @@ namespace corvana {
 
 namespace {
 
-const QString kTitolo = QStringLiteral("Mercato");
+const QString kTitoloMercato = QStringLiteral("Mercato");
 constexpr int kAltezza = 20;
 enum TipoLista { kRosa, kVendita, kRicerca };
-
-QLabel* testo(QWidget* padre, const QString& t, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(t, padre);
-    l->setGeometry(r);
-    l->setAlignment(a);
-    l->setStyleSheet(QStringLiteral("color: white;"));
-    return l;
-}
 
 Cella* cella(QWidget* padre, const QString& t, const QRect& r, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* c = new Cella(padre);
@@ -51,7 +44,7 @@ Cella* filtro(QWidget* padre, const QString& t, const QRect& r) {
     return c;
 }
 
-Immagine* icona(QWidget* padre, const QString& immagine, const QRect& r, const QString& suggerimento = {}) {
+Immagine* iconaMercato(QWidget* padre, const QString& immagine, const QRect& r, const QString& suggerimento = {}) {
     auto* i = new Immagine(padre);
     i->setGeometry(r);
     if (!immagine.isEmpty()) i->impostaImmagine(immagine);
@@ -68,8 +61,8 @@ struct Titolo {
 void intestazione(QWidget* padre, std::span<const Titolo> titoli, int y) {
     for (const Titolo& t : titoli) {
         const QString s = QString::fromUtf8(t.testo);
-        testo(padre, s, QRect(t.x, y, t.w, 18),
-              s == QStringLiteral("€") ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        EtichettaBianca(padre, s, QRect(t.x, y, t.w, 18),
+                        s == QStringLiteral("€") ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
 
@@ -99,19 +92,19 @@ constexpr Titolo kTitoliAffari[] = {{"Giocatore", 40, 110},
 constexpr int kPropriBarra = 240, kColonnaPropri = kPropriBarra + kStellePiene + kStacco;
 
 // One flag centred in the place of two, or both side by side.
-void bandiere(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
+void bandiereMercato(QWidget* padre, const QString& stato, const QString& nascita, int x, int y) {
     if (nascita.isEmpty() || nascita.compare(stato, Qt::CaseInsensitive) == 0) {
-        icona(padre, ImmagineBandiera(stato), QRect(x + 9, y + 2, 16, 16));
+        iconaMercato(padre, ImmagineBandiera(stato), QRect(x + 9, y + 2, 16, 16));
     } else {
-        icona(padre, ImmagineBandiera(stato), QRect(x, y + 2, 16, 16));
-        icona(padre, ImmagineBandiera(nascita), QRect(x + 18, y + 2, 16, 16));
+        iconaMercato(padre, ImmagineBandiera(stato), QRect(x, y + 2, 16, 16));
+        iconaMercato(padre, ImmagineBandiera(nascita), QRect(x + 18, y + 2, 16, 16));
     }
 }
 
 // The strength bar: empty up to 700, four twips a point above, all its
 // stars at the most (as the squad's grid's).
 void barra(QWidget* padre, double forza, int x, int y) {
-    auto* b = icona(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
+    auto* b = iconaMercato(padre, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), QRect(x, y + 4, 0, 13));
     BarraTagliata(b);
     b->resize(Tw(LarghezzaForzaRosa(forza)), 13);
 }
@@ -119,8 +112,8 @@ void barra(QWidget* padre, double forza, int x, int y) {
 void specialita(QWidget* padre, const QString& spec, int x, int y) {
     for (int k = 0; k < std::min<qsizetype>(2, spec.size()); ++k) {
         const QString l = spec.mid(k, 1);
-        icona(padre, QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"), QRect(x + k * 18, y + 2, 16, 16),
-              DescriviSpecialita(l).toString());
+        iconaMercato(padre, QStringLiteral("Graphics\\MsgBox\\") + l + QStringLiteral(".gif"), QRect(x + k * 18, y + 2, 16, 16),
+                     DescriviSpecialita(l).toString());
     }
 }
 
@@ -129,7 +122,7 @@ QString percento(const std::optional<double>& p) { return p ? FormatoNumero(*p *
 
 // A list's window holds whole rows only: a row cut at its foot would lose
 // the tails of its commas ("2,6" read as "2.6").
-QScrollArea* area(QWidget* padre, QRect r) {
+QScrollArea* areaMercato(QWidget* padre, QRect r) {
     auto* a = new QScrollArea(padre);
     r.setHeight(r.height() / kAltezza * kAltezza);
     a->setGeometry(r);
@@ -152,7 +145,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     // its market marks whole in the sales and search lists
     setFixedSize(1180, 720);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Mercato.gif"));
-    TitoloSchermo(this, kTitolo, QRect(20, 8, 300, 24));
+    TitoloSchermo(this, kTitoloMercato, QRect(20, 8, 300, 24));
 
     const char* schede[] = {"Squadre", "Trasferibili", "Prestiti", "Free Agents", "Ricerca"};
     for (int i = 0; i < 5; ++i) {
@@ -176,10 +169,10 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         Collega(LegaPuls[i], &Immagine::cliccato, this, [this, i] { Lega_Click(static_cast<Lega>(i)); });
     }
     SSCommand1 = NuovoPulsante(PanelContatta, "SSCommand1", "Scroll_Sinistra.gif", QRect(0, 44, 28, 28));
-    CasaImg = icona(PanelContatta, {}, QRect(34, 42, 32, 32));
+    CasaImg = iconaMercato(PanelContatta, {}, QRect(34, 42, 32, 32));
     CasaImg->inProporzione();  // the club's logo at its own shape between the arrows
     SSCommand2 = NuovoPulsante(PanelContatta, "SSCommand2", "Scroll_Destra.gif", QRect(72, 44, 28, 28));
-    Label8 = testo(PanelContatta, QString(), QRect(110, 44, 500, 28));
+    Label8 = EtichettaBianca(PanelContatta, QString(), QRect(110, 44, 500, 28));
     Label8->setObjectName(QStringLiteral("Label8"));
     Label8->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Mercato::SSCommand1_Click);
@@ -202,7 +195,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
                                       {"Ri", 784, 28}};
     intestazione(PanelContatta, kTitoliRosa, 78);
     // the last column a blank and more clear of the scroll bar
-    scorriRosa = area(PanelContatta, QRect(0, 98, 832, 274));
+    scorriRosa = areaMercato(PanelContatta, QRect(0, 98, 832, 274));
 
     // tabs 1-3: the sales lists
     PanelVendita = new QWidget(this);
@@ -216,7 +209,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
         Collega(FiltriVendita[i], &Cella::sinistro, this, [this, i] { Filtro_Click(i); });
     }
     intestazione(PanelVendita, kTitoliAffari, 30);
-    scorriVendita = area(PanelVendita, QRect(0, 50, 1028, 322));
+    scorriVendita = areaMercato(PanelVendita, QRect(0, 50, 1028, 322));
 
     // tab 4: the search
     pnlRicerca = new QWidget(this);
@@ -227,7 +220,7 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 5; ++i) {
         FiltriRicerca[i] = filtro(pnlRicerca, QString::fromUtf8(filtriRicerca[i]), QRect(i * 114, 0, 110, 20));
         Collega(FiltriRicerca[i], &Cella::sinistro, this, [this, i] { Filtro_Click(3 + i); });
-        *didascalie[i] = testo(pnlRicerca, QString(), QRect(i * 114, 20, 110, 18), Qt::AlignCenter);
+        *didascalie[i] = EtichettaBianca(pnlRicerca, QString(), QRect(i * 114, 20, 110, 18), Qt::AlignCenter);
         (*didascalie[i])->setStyleSheet(QStringLiteral("color: #FFD27F;"));
     }
     const char* nomiFiltri[] = {"Image14", "Image15", "Image17", "Image18", "Image19"};
@@ -245,23 +238,23 @@ Mercato::Mercato(QWidget* parent) : QWidget(parent) {
     Collega(Image20, &Immagine::cliccato, this, &Mercato::Carica_Ricerca);
     Collega(Image21, &Immagine::cliccato, this, [this] { Puls_Click(Ricerca); });
     intestazione(pnlRicerca, kTitoliAffari, 42);
-    scorriRicerca = area(pnlRicerca, QRect(0, 60, 1028, 312));
+    scorriRicerca = areaMercato(pnlRicerca, QRect(0, 60, 1028, 312));
 
     // the own roster, three columns of six
-    testo(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))
+    EtichettaBianca(this, QStringLiteral("Giocatore in contropartita"), QRect(20, 424, 300, 18))
         ->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    Parametri = testo(this, QString(), QRect(20, 572, 1120, 20));
+    Parametri = EtichettaBianca(this, QString(), QRect(20, 572, 1120, 20));
     Parametri->setObjectName(QStringLiteral("Parametri"));
 
     // the deal
-    testo(this, QStringLiteral("Cassa"), QRect(20, 606, 60, 22));
-    Label3 = testo(this, QString(), QRect(80, 606, 130, 22), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(this, QStringLiteral("Cassa"), QRect(20, 606, 60, 22));
+    Label3 = EtichettaBianca(this, QString(), QRect(80, 606, 130, 22), Qt::AlignRight | Qt::AlignVCenter);
     Label3->setObjectName(QStringLiteral("Label3"));
-    testo(this, QStringLiteral("Valore scambio"), QRect(230, 606, 110, 22));
-    Label5 = testo(this, QString(), QRect(340, 606, 130, 22), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(this, QStringLiteral("Valore scambio"), QRect(230, 606, 110, 22));
+    Label5 = EtichettaBianca(this, QString(), QRect(340, 606, 130, 22), Qt::AlignRight | Qt::AlignVCenter);
     Label5->setObjectName(QStringLiteral("Label5"));
-    testo(this, QStringLiteral("Somma offerta"), QRect(490, 606, 110, 22));
-    lblOfferta = testo(this, QString(), QRect(600, 606, 120, 22), Qt::AlignRight | Qt::AlignVCenter);
+    EtichettaBianca(this, QStringLiteral("Somma offerta"), QRect(490, 606, 110, 22));
+    lblOfferta = EtichettaBianca(this, QString(), QRect(600, 606, 120, 22), Qt::AlignRight | Qt::AlignVCenter);
     lblOfferta->setObjectName(QStringLiteral("lblOfferta"));
     Image13 = NuovoPulsante(this, "Image13", "Modifica.gif", QRect(726, 602, 30, 30));
     Image13->setToolTip(QStringLiteral("Modifica l'importo"));
@@ -374,48 +367,49 @@ std::vector<Mercato::Riga> Mercato::riempi(QScrollArea* area, const std::vector<
         const int y = k * kAltezza;
         Riga r;
         r.id = g.id;
-        bandiere(lista, g.stato, g.nascita, 0, y);
+        bandiereMercato(lista, g.stato, g.nascita, 0, y);
         r.Nome = cella(lista, g.cognome, QRect(40, y, 110, kAltezza));
         r.Nome->setCursor(Qt::PointingHandCursor);
         Collega(r.Nome, &Cella::sinistro, this, [this, k] { Nome_Click(k); });
         Collega(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
         if (tipo == kRosa) {
-            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            r.Costo = EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(150, y, 55, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
             if (!g.dataInfortunio.vuoto())
-                icona(lista, QStringLiteral("GRAPHICS\\Form\\Inf.gif"), QRect(208, y + 2, 16, 16),
-                      QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
-            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(kRosaForza, y, kCifreForza, kAltezza));
+                iconaMercato(lista, QStringLiteral("GRAPHICS\\Form\\Inf.gif"), QRect(208, y + 2, 16, 16),
+                             QStringLiteral("Infortunato fino al ") + Data::daIso(g.dataInfortunio.toString()).value_or(Data()).testo());
+            EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)), QRect(kRosaForza, y, kCifreForza, kAltezza));
             barra(lista, g.forza, kRosaBarra, y);
-            testo(lista, QString::number(g.forma), QRect(kRosaForma, y, 34, kAltezza));
-            testo(lista, g.ruolo, QRect(366, y, 40, kAltezza));
-            testo(lista, QString::number(g.eta), QRect(406, y, 26, kAltezza));
+            EtichettaBianca(lista, QString::number(g.forma), QRect(kRosaForma, y, 34, kAltezza));
+            EtichettaBianca(lista, g.ruolo, QRect(366, y, 40, kAltezza));
+            EtichettaBianca(lista, QString::number(g.eta), QRect(406, y, 26, kAltezza));
             specialita(lista, g.spec, 434, y);
-            if (g.partite) r.PG = testo(lista, QString::number(*g.partite), QRect(470, y, 26, kAltezza));
+            if (g.partite) r.PG = EtichettaBianca(lista, QString::number(*g.partite), QRect(470, y, 26, kAltezza));
             if (g.partite.value_or(0) > 0) {
                 const double v[] = {g.punti, g.valutazione, g.minuti};
-                for (int c = 0; c < 3; ++c) testo(lista, decimale(v[c]), QRect(498 + c * 36, y, 34, kAltezza));
+                for (int c = 0; c < 3; ++c) EtichettaBianca(lista, decimale(v[c]), QRect(498 + c * 36, y, 34, kAltezza));
                 const double w[] = {g.assist, g.palleRubate, g.rimbalzi};
-                for (int c = 0; c < 3; ++c) testo(lista, decimale(w[c]), QRect(724 + c * 30, y, 28, kAltezza));
+                for (int c = 0; c < 3; ++c) EtichettaBianca(lista, decimale(w[c]), QRect(724 + c * 30, y, 28, kAltezza));
             }
             // "100%" beside "100%" a clear gap apart
             const std::optional<double> p[] = {g.perc2, g.perc3, g.percTl};
-            for (int c = 0; c < 3; ++c) testo(lista, percento(p[c]), QRect(606 + c * 38, y, 36, kAltezza));
+            for (int c = 0; c < 3; ++c) EtichettaBianca(lista, percento(p[c]), QRect(606 + c * 38, y, 36, kAltezza));
         } else {
-            icona(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
+            iconaMercato(lista, ImmagineBandiera(g.statoSquadra), QRect(152, y + 2, 16, 16));
             // the club's name and town, and in the search its market marks, whole, a blank and
             // more after its flag
             r.Sq = cella(lista, g.nomeSquadra + (tipo == kRicerca ? SegniAffare(g.tipo) : QString()), QRect(172, y, 430, kAltezza));
             Collega(r.Sq, &Cella::destro, this, [this, s = g.squadra] { apriSquadra(s); });
-            r.Costo = testo(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
-            testo(lista, QString::number(static_cast<int>(g.forza)), QRect(kAffariForza, y, kCifreForza, kAltezza));
+            r.Costo = EtichettaBianca(lista, FormatoNumero(g.prezzo), QRect(603, y, 53, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            EtichettaBianca(lista, QString::number(static_cast<int>(g.forza)), QRect(kAffariForza, y, kCifreForza, kAltezza));
             barra(lista, g.forza, kAffariBarra, y);
-            testo(lista, QString::number(g.forma), QRect(kAffariForma, y, 34, kAltezza));
-            testo(lista, g.ruolo, QRect(kAffariForma + 38, y, 40, kAltezza));
-            testo(lista, QString::number(g.eta), QRect(kAffariForma + 80, y, 26, kAltezza));
-            testo(lista, FormatoNumero(g.stipendioAnnuo), QRect(kAffariForma + 108, y, 70, kAltezza), Qt::AlignRight | Qt::AlignVCenter);
+            EtichettaBianca(lista, QString::number(g.forma), QRect(kAffariForma, y, 34, kAltezza));
+            EtichettaBianca(lista, g.ruolo, QRect(kAffariForma + 38, y, 40, kAltezza));
+            EtichettaBianca(lista, QString::number(g.eta), QRect(kAffariForma + 80, y, 26, kAltezza));
+            EtichettaBianca(lista, FormatoNumero(g.stipendioAnnuo), QRect(kAffariForma + 108, y, 70, kAltezza),
+                            Qt::AlignRight | Qt::AlignVCenter);
             if (tipo == kVendita && g.tipo == TipoAffare::Cedibile)
-                r.FlagScambio = icona(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(kAffariForma + 184, y + 2, 16, 16),
-                                      QStringLiteral("Giocatore cedibile senza scambio"));
+                r.FlagScambio = iconaMercato(lista, QStringLiteral("GRAPHICS\\Form\\scambio.gif"), QRect(kAffariForma + 184, y + 2, 16, 16),
+                                             QStringLiteral("Giocatore cedibile senza scambio"));
             specialita(lista, g.spec, kAffariForma + 204, y);
         }
         ui.push_back(r);
@@ -447,9 +441,9 @@ void Mercato::caricaPropri() {
         r.Nome->setEnabled(!g.inTrattativa);
         Collega(r.Nome, &Cella::sinistro, this, [this, k] { Propria_Click(k); });
         Collega(r.Nome, &Cella::destro, this, [this, id = g.id] { apriGiocatore(id); });
-        r.Costo = testo(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
-        r.Lock = icona(pnlPropri, ImmagineStato(g.blocco), QRect(x + 178, y + 2, 16, 16), DidascaliaStato(g.blocco));
-        testo(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));
+        r.Costo = EtichettaBianca(pnlPropri, FormatoNumero(g.valore), QRect(x + 112, y, 60, 20), Qt::AlignRight | Qt::AlignVCenter);
+        r.Lock = iconaMercato(pnlPropri, ImmagineStato(g.blocco), QRect(x + 178, y + 2, 16, 16), DidascaliaStato(g.blocco));
+        EtichettaBianca(pnlPropri, g.ruolo, QRect(x + 198, y, 40, 20));
         barra(pnlPropri, g.forza, x + kPropriBarra, y);
         Propri.push_back(r);
     }

@@ -13,8 +13,8 @@
 namespace corvana {
 
 namespace {
-constexpr int kRiga = 18;
-Immagine* icona(QWidget* padre, const QString& stato, int x, int y) {
+constexpr int kRigaTrasferimenti = 18;
+Immagine* iconaTrasferimenti(QWidget* padre, const QString& stato, int x, int y) {
     auto* i = new Immagine(padre);
     i->impostaImmagine(ImmagineBandiera(stato));
     i->setGeometry(x, y + 1, 16, 16);
@@ -69,36 +69,36 @@ void Trasferimenti::Carica() {
     righe_ = RigheTrasferimenti(serie_, tagli_);
     delete elenco_;
     elenco_ = new QWidget(this);
-    elenco_->setGeometry(20, 104, 860, kRigheTrasferimenti * kRiga);
+    elenco_->setGeometry(20, 104, 860, kRigheTrasferimenti * kRigaTrasferimenti);
     Nome.clear();
     for (int k = 0; k < static_cast<int>(righe_.size()); ++k) {
         const RigaRegistroTrasferimenti& r = righe_[static_cast<size_t>(k)];
-        const int y = k * kRiga;
+        const int y = k * kRigaTrasferimenti;
         if (k % 2 == 0) {
             auto* banda = new QWidget(elenco_);
-            banda->setGeometry(0, y, 860, kRiga);
+            banda->setGeometry(0, y, 860, kRigaTrasferimenti);
             banda->setStyleSheet(QStringLiteral("background: rgba(255, 255, 255, 22);"));
         }
         const auto cella = [&](const QString& t, int x, int w) {
             auto* c = new Cella(elenco_);
             c->setText(t);
-            c->setGeometry(x, y, w, kRiga);
+            c->setGeometry(x, y, w, kRigaTrasferimenti);
             return c;
         };
         cella(r.mese, 0, 70);
-        icona(elenco_, r.statoA, 62, y);
+        iconaTrasferimenti(elenco_, r.statoA, 62, y);
         // a club's name a blank and more after its flag
         Cella* a = cella(r.nomeA, 82, 218);
         Collega(a, &Cella::destro, this, [id = r.a] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});
         });
         const bool due = !r.nascita.isEmpty() && r.nascita.compare(r.stato, Qt::CaseInsensitive) != 0;
-        icona(elenco_, r.stato, due ? 302 : 310, y);
-        if (due) icona(elenco_, r.nascita, 320, y);
+        iconaTrasferimenti(elenco_, r.stato, due ? 302 : 310, y);
+        if (due) iconaTrasferimenti(elenco_, r.nascita, 320, y);
         Cella* n = cella(r.cognome, 340, 140);
         Collega(n, &Cella::destro, this, [id = r.giocatore] { ApriSchermo(QStringLiteral("DatiGioc"), {{QStringLiteral("id"), id}}); });
         Nome.push_back(n);
-        icona(elenco_, r.statoDa, 482, y);
+        iconaTrasferimenti(elenco_, r.statoDa, 482, y);
         Cella* da = cella(r.nomeDa, 502, 218);
         Collega(da, &Cella::destro, this, [id = r.da] {
             if (SquadraConScheda(id)) ApriSchermo(QStringLiteral("DatiTeam"), {{QStringLiteral("id"), id}});

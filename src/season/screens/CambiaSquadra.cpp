@@ -19,7 +19,7 @@
 namespace corvana {
 
 namespace {
-const QString kTitolo = QStringLiteral("Elenco delle squadre in ricerca di un manager");
+const QString kTitoloCambiaSquadra = QStringLiteral("Elenco delle squadre in ricerca di un manager");
 
 QString soldi(double migliaia) { return FormatoNumero(migliaia * 1000) + QStringLiteral("€"); }
 
@@ -29,7 +29,7 @@ CambiaSquadra::CambiaSquadra(const ParametriSchermo& p, QWidget* parent) : QWidg
     setObjectName(QStringLiteral("CambiaSquadra"));
     setFixedSize(880, 640);
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\CambiaSquadra.gif"));
-    TitoloSchermo(this, kTitolo, QRect(20, 10, 600, 20));
+    TitoloSchermo(this, kTitoloCambiaSquadra, QRect(20, 10, 600, 20));
 
     for (int k = 0; k < kRighe; ++k) {
         const int y = 52 + k * 58 + (k > 0 ? 12 : 0);  // the offers a little apart from the user's club
@@ -153,7 +153,7 @@ void CambiaSquadra::SSCommand10_Click() {
 
 void RegistraCambiaSquadra() {
     RegistroSchermi::istanza().registraUnica(
-        QStringLiteral("CambiaSquadra"), kTitolo, {"anno"},
+        QStringLiteral("CambiaSquadra"), kTitoloCambiaSquadra, {"anno"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new CambiaSquadra(p, desk); });
 }
 

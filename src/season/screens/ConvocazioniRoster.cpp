@@ -15,7 +15,7 @@ namespace corvana {
 namespace {
 
 // the title its picture shows, over what it tells
-const QString kTitolo = QStringLiteral("Tesseramento");
+const QString kTitoloConvocazioni = QStringLiteral("Tesseramento");
 constexpr int kAltezzaRiga = 26;
 constexpr int kLarghezzaColonna = 340;
 
@@ -97,7 +97,7 @@ void ConvocazioniRoster::SSCommand10_Click() {
 
 void RegistraConvocazioniRoster() {
     RegistroSchermi::istanza().registraUnica(
-        QStringLiteral("ConvocazioniRoster"), kTitolo, {"anno"},
+        QStringLiteral("ConvocazioniRoster"), kTitoloConvocazioni, {"anno"},
         [](QWidget* desk, const ParametriSchermo& p) -> QWidget* { return new ConvocazioniRoster(p, desk); });
 }
 

@@ -19,11 +19,11 @@ namespace corvana {
 
 namespace {
 
-constexpr int kLarghezza = 15000, kAltezza = 9000;
-constexpr int kColonna = 4650;              // the honours column
-constexpr int kPannello = 4800;             // each of the two panels of moves
-const int kSinistra[] = {5100, 10050};      // promotions, relegations
-constexpr int kRiga = 285, kTestata = 360;  // a club's row, a band's heading
+constexpr int kLarghezzaRiepilogo = 15000, kAltezzaRiepilogo = 9000;
+constexpr int kColonna = 4650;                       // the honours column
+constexpr int kPannello = 4800;                      // each of the two panels of moves
+const int kSinistra[] = {5100, 10050};               // promotions, relegations
+constexpr int kRigaRiepilogo = 285, kTestata = 360;  // a club's row, a band's heading
 
 // The honours boxes below the champion's, and where the summary keeps each.
 const std::array<const char*, 6> kCodiciBox{"EUR", "ULE", "SUP", "CI", "F4", "CB"};
@@ -55,8 +55,8 @@ QFrame* riquadro(QWidget* padre, int l, int t, int w, int h) {
     return f;
 }
 
-QLabel* testo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false, double punti = 8.25,
-              Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter, const QString& colore = QStringLiteral("white")) {
+QLabel* testoRiepilogo(QWidget* padre, int l, int t, int w, int h, bool grassetto = false, double punti = 8.25,
+                       Qt::Alignment allinea = Qt::AlignLeft | Qt::AlignVCenter, const QString& colore = QStringLiteral("white")) {
     return EtichettaTabellone(padre, QRect(l, t, w, h), grassetto, allinea, punti, colore);
 }
 
@@ -68,7 +68,7 @@ const QString kTitoli = QStringLiteral("rgb(244, 164, 96)");
 
 Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Riepilogo"));
-    setFixedSize(Tw(kLarghezza), Tw(kAltezza));
+    setFixedSize(Tw(kLarghezzaRiepilogo), Tw(kAltezzaRiepilogo));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Riepilogo.gif"));
 
     // The honours column: the champion, then the season's other winners.
@@ -77,12 +77,12 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
         riquadro(this, 180, top, kColonna, 1080);
         Box& b = Onori[k];
         const QString codice = k == 0 ? QStringLiteral("A") : QLatin1String(kCodiciBox[k - 1]);
-        b.titolo = testo(this, 300, top + 30, kColonna - 240, 255, true, 8, Qt::AlignLeft | Qt::AlignVCenter, kTitoli);
+        b.titolo = testoRiepilogo(this, 300, top + 30, kColonna - 240, 255, true, 8, Qt::AlignLeft | Qt::AlignVCenter, kTitoli);
         b.titolo->setText(k == 0 ? TitoloDaCodice(codice).Titolo : TitoloAlbo(codice));
         b.logo = LogoTabellone(this, QRect(300, top + 300, 720, 720));
-        b.nome = testo(this, 1140, top + 330, 2700, 270, true, 9);
-        b.citta = testo(this, 1140, top + 630, 2700, 255);
-        b.titoli = testo(this, 3960, top + 420, 720, 360, true, 13, Qt::AlignRight | Qt::AlignVCenter);
+        b.nome = testoRiepilogo(this, 1140, top + 330, 2700, 270, true, 9);
+        b.citta = testoRiepilogo(this, 1140, top + 630, 2700, 255);
+        b.titoli = testoRiepilogo(this, 3960, top + 420, 720, 360, true, 13, Qt::AlignRight | Qt::AlignVCenter);
         if (codice == QLatin1String("EUR") || codice == QLatin1String("ULE")) {
             b.bandiera = new Immagine(this);
             b.bandiera->setGeometry(TwRect(3600, top + 480, 240, 240));
@@ -97,7 +97,7 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
     for (int pannello = 0; pannello < 2; ++pannello) {
         const int left = kSinistra[pannello];
         riquadro(this, left, 690, kPannello, 6420);
-        testo(this, left + 120, 720, kPannello - 240, 300, true, 10, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+        testoRiepilogo(this, left + 120, 720, kPannello - 240, 300, true, 10, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
             ->setText(pannello == 0 ? QStringLiteral("Promozioni") : QStringLiteral("Retrocessioni"));
         int top = 1080;
         for (const Banda& banda : pannello == 0 ? kPromozioni : kRetrocessioni) {
@@ -105,25 +105,25 @@ Riepilogo::Riepilogo(const ParametriSchermo& p, QWidget* parent) : QWidget(paren
             logo->setGeometry(TwRect(left + 120, top + 15, 360, 324));
             logo->setScaledContents(true);
             logo->impostaImmagine(QLatin1String(banda.logo));
-            testo(this, left + 600, top, 3000, kTestata, true, 9)->setText(QLatin1String(banda.titolo));
+            testoRiepilogo(this, left + 600, top, 3000, kTestata, true, 9)->setText(QLatin1String(banda.titolo));
             top += kTestata;
-            for (int i = 0; i < banda.righe; ++i, ++posto, top += kRiga) {
+            for (int i = 0; i < banda.righe; ++i, ++posto, top += kRigaRiepilogo) {
                 const size_t s = static_cast<size_t>(posto);
                 LogoMovimento[s] = LogoTabellone(this, QRect(left + 240, top + 15, 390, 255));
-                Movimento[s] = testo(this, left + 720, top, kPannello - 840, kRiga);
+                Movimento[s] = testoRiepilogo(this, left + 720, top, kPannello - 840, kRigaRiepilogo);
             }
         }
     }
 
     // Next season's Italian entrants of the two European cups.
-    testo(this, kSinistra[0] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+    testoRiepilogo(this, kSinistra[0] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
         ->setText(TitoloAlbo(QStringLiteral("EUR")));
-    testo(this, kSinistra[1] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
+    testoRiepilogo(this, kSinistra[1] + 120, 7200, kPannello - 240, 285, true, 9, Qt::AlignLeft | Qt::AlignVCenter, kTitoli)
         ->setText(TitoloAlbo(QStringLiteral("ULE")));
     for (size_t i = 0; i < Europa.size(); ++i) {
         const int pannello = i < 4 ? 0 : 1;
         const int riga = i < 4 ? static_cast<int>(i) : static_cast<int>(i) - 4;
-        Europa[i] = testo(this, kSinistra[pannello] + 240, 7500 + kRiga * riga, kPannello - 360, kRiga);
+        Europa[i] = testoRiepilogo(this, kSinistra[pannello] + 240, 7500 + kRigaRiepilogo * riga, kPannello - 360, kRigaRiepilogo);
     }
 
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "Continua.gif", TwRect(13200, 8280, 1650, 600));

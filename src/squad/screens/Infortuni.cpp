@@ -15,7 +15,6 @@ namespace corvana {
 namespace {
 constexpr int kAltezzaRiga = 360;
 constexpr int kBarra = 1425;
-bool azione(const std::function<void()>& f, const QWidget* schermo) { return EseguiAzione(f, TitoloDelloSchermo(schermo)); }
 }  // namespace
 
 Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {
@@ -42,7 +41,7 @@ Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {
 }
 
 void Infortuni::Carica() {
-    azione([this] { infortunati_ = CaricaInfortunati(); }, this);
+    EseguiAzioneSquadra([this] { infortunati_ = CaricaInfortunati(); }, this);
     // Every injured player has his row: the list grows and scrolls.
     righe_ = new QWidget;
     righe_->resize(Elenco->viewport()->width(), Tw(kAltezzaRiga * std::max<int>(5, static_cast<int>(infortunati_.size()))));
@@ -85,7 +84,7 @@ void Infortuni::Terapia(int riga) {
     MsgTerapia d(DomandaTerapia(i.cognome, i.tipo), this);
     d.exec();
     if (!d.EsitoDialogo) return;
-    azione([&] { AvviaTerapia(i.id); }, this);
+    EseguiAzioneSquadra([&] { AvviaTerapia(i.id); }, this);
     Carica();
 }
 

@@ -24,7 +24,7 @@ namespace {
 // A column of the shirts: room for a first name and surname of the real
 // rosters (the longest cut at their end, whole in the tooltip).
 constexpr int kColonna = 1560;
-constexpr int kAllargamento = kColonna - 1440;  // beyond the designed column
+constexpr int kAllargamentoNumeri = kColonna - 1440;  // beyond the designed column
 
 QString figuraMaglia() {
     const Valore m = LeggiMagliaSquadra(ctx().IdSquadraUtente);
@@ -73,8 +73,6 @@ void maglia(QWidget* padre, const QString& suffisso, int left, int top, const QF
     ColoreTesto(numero, ColoreNumeroMaglia(LeggiMagliaSquadra(ctx().IdSquadraUtente).toString()));
 }
 
-bool azione(const std::function<void()>& f, const QWidget* schermo) { return EseguiAzione(f, TitoloDelloSchermo(schermo)); }
-
 }  // namespace
 
 QColor ColoreNumeroMaglia(const QString& maglia) {
@@ -83,7 +81,7 @@ QColor ColoreNumeroMaglia(const QString& maglia) {
 
 Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Numeri"));
-    resize(Tw(9000 + 6 * kAllargamento), Tw(6600));
+    resize(Tw(9000 + 6 * kAllargamentoNumeri), Tw(6600));
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\Numeri.gif"));
     Label1 =
         Etichetta(this, QStringLiteral("Label1"), 360, 540, 6000, 300, QStringLiteral("Cliccare sulla maglia per assegnare il numero"));
@@ -92,7 +90,7 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
         Posto& p = Posti[static_cast<size_t>(i)];
         const int left = 300 + (i % 6) * kColonna, top = 960 + (i / 6) * 1740;
         const QString n = QString::number(i);
-        maglia(this, n, left + 420 + kAllargamento / 2, top, numeri, p.Maglia, p.Numero);
+        maglia(this, n, left + 420 + kAllargamentoNumeri / 2, top, numeri, p.Maglia, p.Numero);
         Collega(p.Numero, &Immagine::cliccato, this, [this, i] { ApriScelta(i); });
         p.Flag = Figura(this, QStringLiteral("Flag_") + n, left + 120, top + 30, 240, 240);
         // a gap between neighbouring names, however long
@@ -104,19 +102,19 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
         p.Ruolo = Etichetta(this, QStringLiteral("Ruolo_") + n, left, top + 870, kColonna, 240);
         p.Ruolo->setAlignment(Qt::AlignCenter);
     }
-    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(7560 + 6 * kAllargamento, 6000, 480, 480));
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(7560 + 6 * kAllargamentoNumeri, 6000, 480, 480));
     SSCommand1->setToolTip(QStringLiteral("Assegna i numeri automaticamente"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280 + 6 * kAllargamento, 6000, 480, 480));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(8280 + 6 * kAllargamentoNumeri, 6000, 480, 480));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
     Collega(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
     CentraForm(this);
-    azione(PulisciNumeriMaglia, this);
+    EseguiAzioneSquadra(PulisciNumeriMaglia, this);
     Carica();
 }
 
 void Numeri::Carica() {
-    azione([this] { posti_ = PostiNumeri(); }, this);
+    EseguiAzioneSquadra([this] { posti_ = PostiNumeri(); }, this);
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
         const bool pieno = i < static_cast<int>(posti_.size());
@@ -135,7 +133,7 @@ void Numeri::Carica() {
 void Numeri::NumeraTutti() {
     SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Ordina_Over.gif"));
     SSCommand1->repaint();
-    azione([] { NumeraAutomaticamente(); }, this);
+    EseguiAzioneSquadra([] { NumeraAutomaticamente(); }, this);
     Carica();
     SSCommand1->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\Ordina.gif"));
 }
@@ -174,7 +172,7 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, const QString
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AssegnaNumero.gif"));
     Giocatore = Etichetta(this, QStringLiteral("Giocatore_0"), 360, 540, 8000, 300, nome);
     std::vector<int> liberi;
-    azione([&] { liberi = NumeriLiberi(); }, this);
+    EseguiAzioneSquadra([&] { liberi = NumeriLiberi(); }, this);
     const QFont numeri = carattereNumeri();
     for (int i = 0; i < 18; ++i) {
         const int numero = PrimoNumeroMaglia + i;
@@ -195,7 +193,7 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, const QString
 
 void AssegnaNumero::Scegli(int numero) {
     bool fatto = false;
-    if (!azione([&] { fatto = AssegnaNumeroMaglia(idGiocatore_, numero); }, this)) return;
+    if (!EseguiAzioneSquadra([&] { fatto = AssegnaNumeroMaglia(idGiocatore_, numero); }, this)) return;
     if (!fatto) return;
     close();
     Q_EMIT chiuso();

@@ -31,8 +31,8 @@ constexpr int kNome = 360;
 // the form's bar with its figure written on it (as wide as the bar at its
 // longest), the role, the age; the right-hand block moves right by as much.
 constexpr int kStacchi = 45;
-constexpr int kAllargamento = kLarghezzaBlocco - 5655 + kNome + kStacchi;  // beyond the designed width
-constexpr int kLarghezza = 12480 + kAllargamento, kAltezza = 7440;
+constexpr int kAllargamentoRosa = kLarghezzaBlocco - 5655 + kNome + kStacchi;  // beyond the designed width
+constexpr int kLarghezza = 12480 + kAllargamentoRosa, kAltezza = 7440;
 constexpr int kDestra = 6720 + kNome + kStacchi;  // left of the right-hand block
 constexpr int kMorale = 3705 + kNome, kForza = 3990 + kNome, kForma = 4335 + kNome, kRuolo = 4890 + kNome, kEta = 5445 + kNome;
 // The grid's stars: a gap after the age, so that they read apart from it
@@ -150,13 +150,13 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
         Collega(b, &Immagine::cliccato, this, [this, s] { MostraSezione(static_cast<Sezione>(s)); });
         Sezioni[static_cast<size_t>(s)] = b;
     }
-    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950 + kAllargamento, 6900, 360, 360));
+    SSCommand1 = NuovoPulsante(this, "SSCommand1", "Ordina.gif", TwRect(10950 + kAllargamentoRosa, 6900, 360, 360));
     SSCommand1->setToolTip(QStringLiteral("Ordinamento Automatico Squadra"));
-    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445 + kAllargamento, 6900, 360, 360));
+    SSCommand11 = NuovoPulsante(this, "SSCommand11", "Contratti.gif", TwRect(11445 + kAllargamentoRosa, 6900, 360, 360));
     SSCommand11->setToolTip(QStringLiteral("Situazione Contratti"));
-    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940 + kAllargamento, 6900, 360, 360));
+    SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(11940 + kAllargamentoRosa, 6900, 360, 360));
     SSCommand10->setToolTip(QStringLiteral("Continua"));
-    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920 + kAllargamento, 6900, 960, 360);
+    Verdino = Etichetta(this, QStringLiteral("Verdino"), 10920 + kAllargamentoRosa, 6900, 960, 360);
     // a flat patch where the buttons of the own squad stand: nothing to press
     Verdino->setStyleSheet(QStringLiteral("background: rgba(47, 143, 79, 90); border: none;"));
     Collega(SSCommand1, &Immagine::cliccato, this, &Rosa::Ordina);

@@ -15,7 +15,6 @@ namespace corvana {
 
 namespace {
 constexpr int kLarghezzaEffic = 2400;
-bool azione(const std::function<void()>& f, const QWidget* schermo) { return EseguiAzione(f, TitoloDelloSchermo(schermo)); }
 
 QLabel* titolo(QWidget* padre, const char* nome, int left, int top, int width, const QString& testo) {
     QLabel* l = Etichetta(padre, QLatin1String(nome), left, top, width, 300, testo);
@@ -35,7 +34,7 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
     titolo(this, "Label4", 360, 4440, 4000, QStringLiteral("Altro"));
     titolo(this, "Label2", 5880, 600, 4600, QStringLiteral("Programma Settimanale di Allenamento"));
     std::array<std::optional<double>, NumeroSchemi> livelli;
-    azione([&] { livelli = LivelliSchemi(); }, this);
+    EseguiAzioneSquadra([&] { livelli = LivelliSchemi(); }, this);
     for (int s = 0; s < NumeroSchemi; ++s) {
         const size_t k = static_cast<size_t>(s);
         const int top = s < 5 ? 960 + 300 * s : (s < 10 ? 2880 + 300 * (s - 5) : 4800);
@@ -80,12 +79,12 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
     CentraForm(this);
     CaricaSettimana();
     bool disponibile = false;
-    azione([&] { disponibile = RitiroDisponibile(); }, this);
+    EseguiAzioneSquadra([&] { disponibile = RitiroDisponibile(); }, this);
     cmdAllenamenti->setVisible(disponibile);
 }
 
 void Schemi::CaricaSettimana() {
-    azione([this] { giorni_ = corvana::CaricaSettimana(); }, this);
+    EseguiAzioneSquadra([this] { giorni_ = corvana::CaricaSettimana(); }, this);
     mostraGiorni();
 }
 
@@ -126,7 +125,7 @@ void Schemi::Allenamenti() {
 
 void Schemi::tornaDalRitiro() {
     bool disponibile = false;
-    azione([&] { disponibile = RitiroDisponibile(); }, this);
+    EseguiAzioneSquadra([&] { disponibile = RitiroDisponibile(); }, this);
     cmdAllenamenti->setVisible(disponibile);
     show();
     raise();
@@ -135,7 +134,7 @@ void Schemi::tornaDalRitiro() {
 void Schemi::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
-    if (!azione([this] { SalvaSettimana(giorni_); }, this)) {
+    if (!EseguiAzioneSquadra([this] { SalvaSettimana(giorni_); }, this)) {
         SSCommand10->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
         return;
     }
@@ -184,7 +183,7 @@ void Allenamenti::Continua() {
     std::array<bool, NumeroCentri> scelti{};
     for (size_t i = 0; i < scelti.size(); ++i) scelti[i] = chkScelto[i]->tag() == QLatin1String("1");
     EsitoRitiro esito = EsitoRitiro::Nessuno;
-    if (!azione([&] { esito = ConfermaRitiro(scelti); }, this) || esito == EsitoRitiro::Rifiutato) return;
+    if (!EseguiAzioneSquadra([&] { esito = ConfermaRitiro(scelti); }, this) || esito == EsitoRitiro::Rifiutato) return;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
     close();

@@ -34,20 +34,20 @@ QWidget* pannello(QWidget* padre, int left, int top, int width, int height) {
 // stars), starts a gap after its figure and ends a gap before what follows
 // it on its line (the form, the right-hand column) and inside the panel; the
 // card is as wide as the panel needs.
-constexpr int kMargine = 75;                                              // the panel's inner margin: past its border, a blank
-constexpr int kStacco = 90;                                               // wider than a blank
-constexpr int kDidascalia = 960, kCifra = 450;                            // "Resistenza"; "1824" in bold
-constexpr int kBarraAbilita = kDidascalia + kCifra + kStacco;             // from its column's left
-constexpr int kColonna = kBarraAbilita + LarghezzaStellePiene + kStacco;  // from a column's left to the next one's
-constexpr int kPannello = kMargine + 2 * kColonna - kStacco + kMargine;   // the panel's width
+constexpr int kMargine = 75;                                                     // the panel's inner margin: past its border, a blank
+constexpr int kStacco = 90;                                                      // wider than a blank
+constexpr int kDidascalia = 960, kCifra = 450;                                   // "Resistenza"; "1824" in bold
+constexpr int kBarraAbilita = kDidascalia + kCifra + kStacco;                    // from its column's left
+constexpr int kColonna = kBarraAbilita + LarghezzaStellePiene + kStacco;         // from a column's left to the next one's
+constexpr int kPannelloDatiGioc = kMargine + 2 * kColonna - kStacco + kMargine;  // the panel's width
 constexpr int kSinistraPannello = 4980;
-constexpr int kLarghezza = kSinistraPannello + kPannello + 120;
+constexpr int kLarghezzaDatiGioc = kSinistraPannello + kPannelloDatiGioc + 120;
 // the strength's bar on the first line, before the form over the right-hand column
 constexpr int kBarraForza = 1080;
 static_assert(kBarraForza + LarghezzaStellePiene + kStacco <= kMargine + kColonna);
 // The career's table and its arrows across the card, the club's column
 // taking what the figures and the table's frame leave.
-constexpr int kTabella = kLarghezza - 675, kFrecce = kLarghezza - 465;
+constexpr int kTabella = kLarghezzaDatiGioc - 675, kFrecce = kLarghezzaDatiGioc - 465;
 const std::vector<int> kColonneCarriera{38, 26, 34, 38, 38, 38, 31, 31, 30, 34, 34};
 
 const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Competizioni\\Blank_F8.gif",
@@ -59,10 +59,10 @@ const char* kTrofei[8] = {"Graphics\\Competizioni\\Blank_A1.gif",  "Graphics\\Co
 
 DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), testata_(std::move(t)), carriera_(std::move(c)) {
-    PreparaScheda(this, "DatiGioc", kLarghezza, 6615);
+    PreparaScheda(this, "DatiGioc", kLarghezzaDatiGioc, 6615);
     TitoloDellaBanda(this, QStringLiteral("Scheda Giocatore"), TwRect(120, 0, 6000, 420), 2);
 
-    Image1 = ChiusuraScheda(this, kLarghezza - 330);
+    Image1 = ChiusuraScheda(this, kLarghezzaDatiGioc - 330);
 
     // Header: photo, name and flags, class, birth country, build, role and age, salary, loan.
     QWidget* SSPanel2 = pannello(this, 120, 480, 4755, 2400);
@@ -91,7 +91,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     lblPrestito = EtichettaScheda(SSPanel2, {}, 420, 2040, 4300);
 
     // Strength, form and the eight attributes.
-    QWidget* SSPanel1 = pannello(this, kSinistraPannello, 480, kPannello, 2400);
+    QWidget* SSPanel1 = pannello(this, kSinistraPannello, 480, kPannelloDatiGioc, 2400);
     EtichettaScheda(SSPanel1, QStringLiteral("Forza"), kMargine, 120, 540, true);
     Forza = EtichettaScheda(SSPanel1, {}, 660, 120, 420);
     ForzaImg = BarraImmagine(SSPanel1, QStringLiteral("GRAPHICS\\Form\\Forza50.gif"), 0);
@@ -116,7 +116,7 @@ DatiGioc::DatiGioc(TestataGiocatore t, CarrieraGiocatore c, QWidget* parent)
     ImgInf->impostaImmagine(QStringLiteral("GRAPHICS\\Form\\Inf.gif"));
     ImgInf->hide();
     // the injury and the date of the return whole, across the panel
-    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, kPannello - 360 - kMargine);
+    lblInf = EtichettaScheda(SSPanel1, {}, 360, 2040, kPannelloDatiGioc - 360 - kMargine);
     lblInf->setStyleSheet(QStringLiteral("color: rgb(192,0,0);"));
     lblInf->hide();
 

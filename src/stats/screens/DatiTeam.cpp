@@ -35,16 +35,16 @@ const char* kSchede[3] = {"Graphics\\Form\\team_roster.gif", "Graphics\\Form\\te
 const std::vector<int> kColonneStoria{40, 100, 30, 156, 256, 120};
 // The three panels as wide as the history's columns and a scroll bar beside
 // them; the card as wide as the panels and their margins.
-constexpr int kPannello = 10770, kLarghezza = kPannello + 480;
+constexpr int kPannelloDatiTeam = 10770, kLarghezzaDatiTeam = kPannelloDatiTeam + 480;
 
 }  // namespace
 
 DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     : ConBordo<QDialog>(parent, Qt::Dialog | Qt::FramelessWindowHint), scheda_(std::move(scheda)) {
-    PreparaScheda(this, "DatiTeam", kLarghezza, 8535);
+    PreparaScheda(this, "DatiTeam", kLarghezzaDatiTeam, 8535);
     TitoloDellaBanda(this, QStringLiteral("Scheda Squadra"), TwRect(120, 0, 4800, 675), 3);
 
-    Image1 = ChiusuraScheda(this, kLarghezza - 330);
+    Image1 = ChiusuraScheda(this, kLarghezzaDatiTeam - 330);
 
     CasaImg = ImmagineScheda(this, "CasaImg", 120, 720, 855, 465);
     JerseyLato = ImmagineScheda(this, "JerseyLato", 1125, 720, 480, 480);
@@ -80,7 +80,7 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
         area->installEventFilter(this);
         Base_Cl[static_cast<size_t>(i)] = area;
     }
-    const QRect pannello = TwRect(240, 2280, kPannello, 5415);
+    const QRect pannello = TwRect(240, 2280, kPannelloDatiTeam, 5415);
     PnlA = new QWidget(this);
     PnlB = new QWidget(this);
     pnlC = new QWidget(this);
@@ -134,14 +134,14 @@ DatiTeam::DatiTeam(SchedaSquadra scheda, QWidget* parent)
     const QStringList colTr{"Mese", "", "Giocatore", "", "Squadra", "Cifra"};
     // the amount as wide as the most an offer books
     const std::vector<int> largTr{58, 36, 200, 25, 200, 120};
-    barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, kPannello);
+    barraTitolo(pnlC, QStringLiteral("Acquisti Recenti"), 0, 0, kPannelloDatiTeam);
     Acquisti = NuovaTabella(pnlC, colTr, largTr);
     Acquisti->setObjectName(QStringLiteral("Acquisti"));
-    Acquisti->setGeometry(TwRect(0, 270, kPannello, 2430));
-    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, kPannello);
+    Acquisti->setGeometry(TwRect(0, 270, kPannelloDatiTeam, 2430));
+    barraTitolo(pnlC, QStringLiteral("Cessioni Recenti"), 0, 2700, kPannelloDatiTeam);
     Cessioni = NuovaTabella(pnlC, colTr, largTr);
     Cessioni->setObjectName(QStringLiteral("Cessioni"));
-    Cessioni->setGeometry(TwRect(0, 2970, kPannello, 2430));
+    Cessioni->setGeometry(TwRect(0, 2970, kPannelloDatiTeam, 2430));
 
     EtichettaScheda(this, QStringLiteral("Prossima Partita"), 120, 7740, 1800, true);
     Prox = EtichettaScheda(this, {}, 1920, 7740, 8000);

@@ -21,7 +21,7 @@ namespace {
 // Category buttons from left to right: valuation stands last.
 constexpr int kOrdineCategorie[10] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 7};
 constexpr int kRiga = 285;
-int topRiga(int i) { return 2250 + kRiga * i; }
+int topRigaMigliori(int i) { return 2250 + kRiga * i; }
 }  // namespace
 
 Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
@@ -78,13 +78,13 @@ Migliori::Migliori(QWidget* parent) : ConBordo<QWidget>(parent) {
         for (int b : {i, i + 10}) {
             auto* fl = new Immagine(this);
             fl->setObjectName(QStringLiteral("Flag%1").arg(b));
-            fl->setGeometry(TwRect(360, topRiga(i), 240, 240));
+            fl->setGeometry(TwRect(360, topRigaMigliori(i), 240, 240));
             fl->hide();
             Flag[static_cast<size_t>(b)] = fl;
         }
         const auto etichetta = [&](int left, int width, Qt::Alignment a) {
             auto* l = new QLabel(this);
-            l->setGeometry(TwRect(left, topRiga(i), width, 255));
+            l->setGeometry(TwRect(left, topRigaMigliori(i), width, 255));
             l->setAlignment(a | Qt::AlignVCenter);
             return l;
         };
@@ -187,9 +187,9 @@ void Migliori::mostra() {
         Immagine* f2 = Flag[s + 10];
         f1->hide();
         f2->hide();
-        f1->move(Tw(leftFlag), Tw(topRiga(i)));
-        f2->move(Tw(600), Tw(topRiga(i)));
-        nome->move(Tw(leftNome), Tw(topRiga(i)));
+        f1->move(Tw(leftFlag), Tw(topRigaMigliori(i)));
+        f2->move(Tw(600), Tw(topRigaMigliori(i)));
+        nome->move(Tw(leftNome), Tw(topRigaMigliori(i)));
         Logo[s]->move(Tw(leftLogo), Tw(2235 + kRiga * i));
         Logo[s]->hide();
         Logo[s]->setToolTip({});
@@ -204,7 +204,7 @@ void Migliori::mostra() {
             f2->impostaImmagine(ImmagineBandiera(r.Nascita));
             f2->show();
         } else if (individuale_) {
-            f1->move(Tw(480), Tw(topRiga(i)));  // one flag, in the middle of the pair's place
+            f1->move(Tw(480), Tw(topRigaMigliori(i)));  // one flag, in the middle of the pair's place
         }
         f1->setVisible(!r.Stato.isEmpty());
         if (!r.Logo.isEmpty()) {

@@ -20,10 +20,10 @@ namespace corvana {
 
 namespace {
 
-constexpr int kRighe = 10;
-int topRiga(int r) { return 1440 + 240 * r; }
+constexpr int kRighePalmares = 10;
+int topRigaPalmares(int r) { return 1440 + 240 * r; }
 
-QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false, int height = 255) {
+QLabel* etichettaPalmares(QWidget* padre, const QString& testo, int left, int top, int width, bool grassetto = false, int height = 255) {
     auto* l = new QLabel(testo, padre);
     l->setGeometry(TwRect(left, top, width, height));
     if (grassetto) Grassetto(l, true);
@@ -32,7 +32,7 @@ QLabel* etichetta(QWidget* padre, const QString& testo, int left, int top, int w
 
 // A green section bar with its bold title.
 void barra(QWidget* padre, const QString& testo, int left, int top, int width) {
-    QLabel* l = etichetta(padre, testo, left, top, width, false, 270);
+    QLabel* l = etichettaPalmares(padre, testo, left, top, width, false, 270);
     l->setStyleSheet(
         QStringLiteral("background: rgb(0,128,64); color: white; font-family: Verdana; font-weight: bold; padding-left: 4px;"));
 }
@@ -105,50 +105,51 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
                                {"Competizioni internazionali", 5700 + x, 3400},
                                {"Nazionali", 9120 + x, 2220}};
     for (const Colonna& c : colonne) {
-        QLabel* l = etichetta(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
+        QLabel* l = etichettaPalmares(this, QLatin1String(c.titolo), c.left, 1100, c.width, true);
         l->setStyleSheet(QStringLiteral("color: white; font-family: Verdana; font-weight: bold;"));
     }
-    for (int r = 0; r < kRighe; ++r) {
+    for (int r = 0; r < kRighePalmares; ++r) {
         const size_t s = static_cast<size_t>(r);
-        if (r % 2 == 1) bande_.emplace_back(240, topRiga(r), 11040, 240);
-        Anno[s] = etichetta(this, {}, 240 + x, topRiga(r), 540, true);
-        Team[s] = etichetta(this, {}, 780 + x, topRiga(r), 2220);  // a name cut with "…" ends clear of the position beside it
-        Posizione[s] = etichetta(this, {}, 3060 + x, topRiga(r), 1380);
-        PlayOff[s] = etichetta(this, {}, 4440 + x, topRiga(r), 1260);
-        Coppe[s] = etichetta(this, {}, 5700 + x, topRiga(r), 3400);
+        if (r % 2 == 1) bande_.emplace_back(240, topRigaPalmares(r), 11040, 240);
+        Anno[s] = etichettaPalmares(this, {}, 240 + x, topRigaPalmares(r), 540, true);
+        Team[s] =
+            etichettaPalmares(this, {}, 780 + x, topRigaPalmares(r), 2220);  // a name cut with "…" ends clear of the position beside it
+        Posizione[s] = etichettaPalmares(this, {}, 3060 + x, topRigaPalmares(r), 1380);
+        PlayOff[s] = etichettaPalmares(this, {}, 4440 + x, topRigaPalmares(r), 1260);
+        Coppe[s] = etichettaPalmares(this, {}, 5700 + x, topRigaPalmares(r), 3400);
         Flag[s] = new Immagine(this);
-        Flag[s]->setGeometry(TwRect(9120 + x, topRiga(r), 240, 240));
+        Flag[s]->setGeometry(TwRect(9120 + x, topRigaPalmares(r), 240, 240));
         Flag[s]->hide();
-        Nazion[s] = etichetta(this, {}, 9400 + x, topRiga(r), 1820);
+        Nazion[s] = etichettaPalmares(this, {}, 9400 + x, topRigaPalmares(r), 1820);
     }
-    frecce(11340, 1440, 3480, TwRect(240, topRiga(0), 11040, kRighe * 240));
+    frecce(11340, 1440, 3480, TwRect(240, topRigaPalmares(0), 11040, kRighePalmares * 240));
 
     // Right: the coach's figures, the record and its charts, the titles.
     barra(this, QStringLiteral("Carriera Coach"), 12150, 1080, 3840);
-    etichetta(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 3000);
-    ValuMan = etichetta(this, QStringLiteral("n.d."), 15200, 1560, 800, true);
-    etichetta(this, QStringLiteral("Miglior serie positiva"), 12150, 1800, 2000);
-    HighSerieV = etichetta(this, QStringLiteral("0"), 14150, 1800, 400, true);
-    etichetta(this, QStringLiteral("Attuale"), 14600, 1800, 700);
-    AttSerieV = etichetta(this, QStringLiteral("0"), 15300, 1800, 400, true);
-    etichetta(this, QStringLiteral("Peggior serie negativa"), 12150, 2040, 2000);
-    HighSerieN = etichetta(this, QStringLiteral("0"), 14150, 2040, 400, true);
-    etichetta(this, QStringLiteral("Attuale"), 14600, 2040, 700);
-    AttSerieN = etichetta(this, QStringLiteral("0"), 15300, 2040, 400, true);
-    etichetta(this, QStringLiteral("Casa"), 12150, 2280, 1100);
-    etichetta(this, QStringLiteral("Trasferta"), 13350, 2280, 1100);
-    etichetta(this, QStringLiteral("Totale"), 14550, 2280, 1100);
-    RecordCasa = etichetta(this, {}, 12150, 2520, 1150, true);
-    RecordFuori = etichetta(this, {}, 13350, 2520, 1150, true);
-    RecordTot = etichetta(this, {}, 14550, 2520, 1150, true);
+    etichettaPalmares(this, QStringLiteral("Indice complessivo di Valutazione"), 12150, 1560, 3000);
+    ValuMan = etichettaPalmares(this, QStringLiteral("n.d."), 15200, 1560, 800, true);
+    etichettaPalmares(this, QStringLiteral("Miglior serie positiva"), 12150, 1800, 2000);
+    HighSerieV = etichettaPalmares(this, QStringLiteral("0"), 14150, 1800, 400, true);
+    etichettaPalmares(this, QStringLiteral("Attuale"), 14600, 1800, 700);
+    AttSerieV = etichettaPalmares(this, QStringLiteral("0"), 15300, 1800, 400, true);
+    etichettaPalmares(this, QStringLiteral("Peggior serie negativa"), 12150, 2040, 2000);
+    HighSerieN = etichettaPalmares(this, QStringLiteral("0"), 14150, 2040, 400, true);
+    etichettaPalmares(this, QStringLiteral("Attuale"), 14600, 2040, 700);
+    AttSerieN = etichettaPalmares(this, QStringLiteral("0"), 15300, 2040, 400, true);
+    etichettaPalmares(this, QStringLiteral("Casa"), 12150, 2280, 1100);
+    etichettaPalmares(this, QStringLiteral("Trasferta"), 13350, 2280, 1100);
+    etichettaPalmares(this, QStringLiteral("Totale"), 14550, 2280, 1100);
+    RecordCasa = etichettaPalmares(this, {}, 12150, 2520, 1150, true);
+    RecordFuori = etichettaPalmares(this, {}, 13350, 2520, 1150, true);
+    RecordTot = etichettaPalmares(this, {}, 14550, 2520, 1150, true);
     barra(this, QStringLiteral("Trofei"), 12150, 3990, 3840);
     for (size_t k = 0; k < NumTrofeiAllenatore; ++k) {
         auto* i = new Immagine(this);
         i->setGeometry(TwRect(kPostiTrofei[k].x(), kPostiTrofei[k].y(), 540, 540));
         i->impostaImmagine(QLatin1String(kImmaginiTrofei[k]));
         i->setToolTip(QString::fromUtf8(kNomiTrofei[k]));
-        Trofei[k] =
-            etichetta(this, QStringLiteral("0"), kPostiTrofei[k].x() + 600, kPostiTrofei[k].y() + 150, 360, true);  // a blank after it
+        Trofei[k] = etichettaPalmares(this, QStringLiteral("0"), kPostiTrofei[k].x() + 600, kPostiTrofei[k].y() + 150, 360,
+                                      true);  // a blank after it
         Trofei[k]->setToolTip(i->toolTip());
     }
 
@@ -164,16 +165,16 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
                           {"Miglior Risultato Esterno", &BestFuori},         {"Peggior Risultato Esterno", &WorstFuori}};
     int top = 4440;
     for (const Riga& r : righe) {
-        etichetta(this, QString::fromUtf8(r.didascalia), 360, top, 3200);
-        *r.valore = etichetta(this, {}, 3660, top, 7500, true);
+        etichettaPalmares(this, QString::fromUtf8(r.didascalia), 360, top, 3200);
+        *r.valore = etichettaPalmares(this, {}, 3660, top, 7500, true);
         top += 240;
     }
-    etichetta(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3800);
-    HighSpett = etichetta(this, {}, 4200, 6360, 900, true);
-    etichetta(this, QStringLiteral("Incasso Record"), 5280, 6360, 1400);
-    HighIncasso = etichetta(this, {}, 6720, 6360, 2400, true);
+    etichettaPalmares(this, QStringLiteral("Maggior numero di spettatori in una gara"), 360, 6360, 3800);
+    HighSpett = etichettaPalmares(this, {}, 4200, 6360, 900, true);
+    etichettaPalmares(this, QStringLiteral("Incasso Record"), 5280, 6360, 1400);
+    HighIncasso = etichettaPalmares(this, {}, 6720, 6360, 2400, true);
     barra(this, QStringLiteral("Dirigenza"), 360, 6720, 10920);
-    Dirigenza = etichetta(this, {}, 360, 7020, 10920, false, 540);
+    Dirigenza = etichettaPalmares(this, {}, 360, 7020, 10920, false, 540);
     Dirigenza->setWordWrap(true);
 
     RecordSocieta record;
@@ -211,13 +212,13 @@ Palmares::Palmares(QWidget* parent) : PaginaStoria("Palmares", 16200, 7800, QStr
     HighSerieN->setText(serie.HighN);
     Dirigenza->setText(dirigenza);
 
-    imposta(static_cast<int>(carriera_.Stagioni.size()), kRighe);
+    imposta(static_cast<int>(carriera_.Stagioni.size()), kRighePalmares);
     CentraForm(this);
     vaiA(massimo());  // the latest seasons, the newest at the bottom
 }
 
 void Palmares::Carica() {
-    for (int r = 0; r < kRighe; ++r) {
+    for (int r = 0; r < kRighePalmares; ++r) {
         const size_t s = static_cast<size_t>(r);
         const size_t k = static_cast<size_t>(posizione() + r);
         for (QLabel* l : {Anno[s], Team[s], Posizione[s], PlayOff[s], Coppe[s], Nazion[s]}) l->clear();
