@@ -20,6 +20,7 @@
 // no byte. No limit refuses the copy and leaves room for the day's writes:
 // those go to the end of the save's log, which the load's compaction made
 // longer than the copy.
+#include "app/screens/SemeDellaStagione.h"
 #include "core/Contesto.h"
 #include "frame/Ricostruzione.h"
 #include "frame/screens/MDIMain.h"
@@ -44,18 +45,18 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
+using schermi::kSeme;
 // The days of that seed's season before game 1 of its Serie A final, with
 // either club of the eve's cases managing it.
 constexpr int kVigilia = 145;
 // Far more of the player's actions than any road here takes.
-constexpr int kAzioni = 400;
+constexpr int kAzioniVigilia = 400;
 
 const QString kCopiaSenzaSpazio = QStringLiteral(
     "Copia di sicurezza: Impossibile creare la copia di sicurezza: Il disco è pieno. Non si è perso nulla di quanto già salvato: "
     "liberare spazio sul disco e proseguire.");
 
-struct Caso {
+struct CasoVigilia {
     const char* nome;
     int squadra;        // the user's Serie A club
     int giorni;         // the days of the season played when the career is loaded
@@ -68,7 +69,7 @@ struct Caso {
     bool inCorsa = false;
 };
 
-const Caso kCasi[] = {
+const CasoVigilia kCasiVigilia[] = {
     {"finalista", 20, kVigilia, true, true, ""},
     {"eliminata_continua_fino", 5, kVigilia, false, false, "Riepilogo"},
     {"eliminata_avanza", 5, kVigilia, true, true, ""},
@@ -106,7 +107,7 @@ QStringList copie(const QString& dati) {
 // What the desk shows: each bar on show, and whether it takes clicks; on it,
 // every part on show: its text (whole, from its tooltip when cut) or its
 // picture, and whether it takes clicks.
-QString Scrivania(MDIMain* f) {
+QString ScrivaniaVigilia(MDIMain* f) {
     QStringList r;
     for (QWidget* barra : {static_cast<QWidget*>(f->alto()), static_cast<QWidget*>(f->lato()), static_cast<QWidget*>(f->bottom()),
                            static_cast<QWidget*>(f->classLato())}) {
@@ -124,7 +125,7 @@ QString Scrivania(MDIMain* f) {
     return r.join(u'\n');
 }
 
-struct Esito {
+struct EsitoVigilia {
     QString errore;
     Data finale;                // the day of game 1 of the final
     QString prima;              // the desk the player clicked, the disk full
@@ -152,8 +153,8 @@ struct Esito {
 // the road's end. With `pieno`, the disk is full when the day of game 1 of
 // the final begins; the player frees the room once the desk is back, and
 // clicks the same button again.
-Esito Percorri(const Caso& c, bool pieno) {
-    Esito e;
+EsitoVigilia PercorriVigilia(const CasoVigilia& c, bool pieno) {
+    EsitoVigilia e;
     test::Giocatore g(kSeme);
     if (!test::CopiaStagioneGiocata(kSeme, g.cartella().percorso(), c.squadra, c.giorni)) {
         e.errore = QStringLiteral("la stagione giocata non si copia");
@@ -208,13 +209,13 @@ Esito Percorri(const Caso& c, bool pieno) {
     MDIMain* f = g.frame();
     if (pieno) {
         if (!c.inCorsa) {
-            e.prima = Scrivania(f);
+            e.prima = ScrivaniaVigilia(f);
             disco.riempi();
         }
         g.scrivania(c.unGiorno);
-        if (c.inCorsa) g.gioca([&disco] { return disco.pieno(); }, kAzioni);
+        if (c.inCorsa) g.gioca([&disco] { return disco.pieno(); }, kAzioniVigilia);
         e.finale = GaraUnoDellaFinale().value_or(Data());
-        e.dopo = Scrivania(f);
+        e.dopo = ScrivaniaVigilia(f);
         e.partita = QStringLiteral("%1 %2").arg(statoFrame().partita.serie).arg(statoFrame().partita.giornata);
         e.barre = f->lato() && f->lato()->isVisible() && f->lato()->isEnabled() && f->bottom() && f->bottom()->isVisible() &&
                   f->bottom()->isEnabled() && f->classLato() && f->classLato()->isVisible();
@@ -234,8 +235,8 @@ Esito Percorri(const Caso& c, bool pieno) {
     const Data oggi = ctx().DataCorrente;
     const qsizetype letti = g.messaggi().size();
     g.scrivania(c.unGiorno);
-    if (*c.meta) g.giocaFinoA(QLatin1String(c.meta), kAzioni);
-    else g.gioca([oggi] { return ctx().DataCorrente > oggi; }, kAzioni);
+    if (*c.meta) g.giocaFinoA(QLatin1String(c.meta), kAzioniVigilia);
+    else g.gioca([oggi] { return ctx().DataCorrente > oggi; }, kAzioniVigilia);
     e.errore = g.errore();
     if (!e.errore.isEmpty()) return e;
     e.meta = *c.meta ? (g.schermo(QLatin1String(c.meta)) ? QLatin1String(c.meta) : QStringLiteral("nessuno schermo"))
@@ -253,10 +254,10 @@ Esito Percorri(const Caso& c, bool pieno) {
 }
 
 // The road of case `c` with the disk full at the copy, and without.
-void Confronta(const Caso& c) {
-    const Esito senza = Percorri(c, false);
+void Confronta(const CasoVigilia& c) {
+    const EsitoVigilia senza = PercorriVigilia(c, false);
     ASSERT_TRUE(senza.errore.isEmpty()) << senza.errore.toStdString();
-    const Esito con = Percorri(c, true);
+    const EsitoVigilia con = PercorriVigilia(c, true);
     ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();
 
     // The first message the player reads is the copy's, once, in the game's words.
@@ -293,7 +294,7 @@ TEST(CopiaPrimaDellaFinale, ADiskWithoutRoomForTheCopyStopsTheDayInTheGamesWords
     if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
         GTEST_SKIP() << "the base database is not built";
     test::Applicazione();
-    for (const Caso& c : kCasi) {
+    for (const CasoVigilia& c : kCasiVigilia) {
         SCOPED_TRACE(c.nome);
         QString errore;
         ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, c.giorni).isEmpty()) << errore.toStdString();

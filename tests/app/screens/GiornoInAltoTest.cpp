@@ -8,6 +8,7 @@
 // room). Over every screen of the season end and of the summer before its
 // first day, and on the top bar alone at each stop, the date is the one the
 // career held when it was loaded; only the days played move it on.
+#include "app/screens/SemeDellaStagione.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
@@ -28,7 +29,7 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;  // the played season of the season end's own tests: a C1 club
+using schermi::kSeme;
 
 // The day the top bar shows: "Domenica 15 giugno 2008".
 QString GiornoInAlto(const MDIMain& f) { return f.alto()->Weekday->text() + u' ' + f.alto()->Data->text(); }

@@ -6,6 +6,7 @@
 // screen gone before the winner card shows, and behind the summary, the
 // renewals and the awards nothing of the desk that could act (no news, no
 // day's advance); then the summer and the new season's desk, its bars back.
+#include "app/screens/SemeDellaStagione.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
@@ -26,7 +27,7 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;  // the played season of the season end's own tests: a C1 club
+using schermi::kSeme;
 
 bool CaricamentoAperto(MDIMain* f) {
     for (QWidget* w : f->desk()->findChildren<QWidget*>(QStringLiteral("Continua"), Qt::FindDirectChildrenOnly))

@@ -15,6 +15,7 @@
 // Played as the player plays: by clicks, the autopilot off, the game's own
 // message box; the full disk is a limit on the size of the files the process
 // writes, lifted once the game has said why it stopped.
+#include "app/screens/SemeDellaStagione.h"
 #include "career/screens/Continua.h"
 #include "core/Contesto.h"
 #include "frame/screens/MDIMain.h"
@@ -37,7 +38,7 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
+using schermi::kSeme;
 // A Serie A club of that season: the summer offers its coach a national team.
 constexpr int kSerieA = 20;
 
@@ -50,7 +51,7 @@ enum class Estate { Sorteggio, Convocazioni, Amichevoli };
 // career loaded in a new game (the one before quit with the stop told).
 enum class Ripresa { Clic, Caricamento };
 
-struct Caso {
+struct CasoRipresa {
     const char* nome;
     Estate estate;
     // The step whose write meets the full disk (Premi: the summer's start at
@@ -65,7 +66,7 @@ struct Caso {
 
 const QString kSorteggio = QStringLiteral("SorteggioOlimpiadi");
 // Far more of the player's actions than a season end takes to its summer.
-constexpr int kAzioni = 300;
+constexpr int kAzioniRipresa = 300;
 
 int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(Tab("Calendario_"))).toInt(); }
 
@@ -156,7 +157,7 @@ QList<QWidget*> Finestre(MDIMain* f) {
 }
 
 // One walk of the season end.
-struct Esito {
+struct EsitoRipresa {
     QString errore;
     QMap<QString, QString> scrivanie;  // the desk at each window's first showing, by window
     QStringList fermate;               // the stop's messages
@@ -216,8 +217,8 @@ struct Partita {
 // The road without the stop to the summer's window of `estate`, the desk
 // read at each window. There, a click on the top bar brings no day's button
 // back, and no day runs.
-Esito SenzaFermata(Estate estate, const QString& ultima, const QString& foto) {
-    Esito e;
+EsitoRipresa SenzaFermata(Estate estate, const QString& ultima, const QString& foto) {
+    EsitoRipresa e;
     Partita p(estate);
     if (!p.pronta) {
         e.errore = QStringLiteral("la stagione giocata non si copia");
@@ -228,7 +229,7 @@ Esito SenzaFermata(Estate estate, const QString& ultima, const QString& foto) {
         if (!e.scrivanie.contains(s->objectName())) e.scrivanie.insert(s->objectName(), Scrivania(g.frame()));
     });
     g.avvia();
-    QWidget* s = g.giocaFinoA(ultima, kAzioni);
+    QWidget* s = g.giocaFinoA(ultima, kAzioniRipresa);
     e.errore = g.errore();
     if (!s) return e;
     e.scrivanie.insert(ultima, Scrivania(g.frame()));
@@ -243,13 +244,13 @@ Esito SenzaFermata(Estate estate, const QString& ultima, const QString& foto) {
 // and any other window the player went through before the first; at the
 // last, no day runs from the desk behind it, and a click on the top bar
 // brings none of the desk back.
-void PercorriFinestre(const Caso& caso, test::Giocatore& g, Esito& e) {
+void PercorriFinestre(const CasoRipresa& caso, test::Giocatore& g, EsitoRipresa& e) {
     g.osservaSchermi([&](QWidget* s) {
         const bool ripresa = caso.ripresa == Ripresa::Clic ? g.clicSoloAlto() > 0 : g.passiEseguiti(QStringLiteral("Continua")) > 0;
         if (ripresa && e.ultima.isEmpty() && s->objectName() != QLatin1String("Continua")) e.prima << s->objectName();
     });
     for (const QString& n : caso.finestre) {
-        QWidget* s = g.giocaFinoA(n, kAzioni);
+        QWidget* s = g.giocaFinoA(n, kAzioniRipresa);
         if (!s) break;
         if (!e.scrivanie.contains(n)) e.scrivanie.insert(n, Scrivania(g.frame()));
         e.ultima = n;
@@ -265,8 +266,8 @@ void PercorriFinestre(const Caso& caso, test::Giocatore& g, Esito& e) {
 // The road of `caso`: the full disk met in its step, the stop told, the room
 // freed, the season end taken up as the case says; then on to its last
 // window, the desk read at each of its windows.
-Esito ConFermata(const Caso& caso) {
-    Esito e;
+EsitoRipresa ConFermata(const CasoRipresa& caso) {
+    EsitoRipresa e;
     QTemporaryDir salvata;
     {
         Partita p(caso.estate);
@@ -291,8 +292,8 @@ Esito ConFermata(const Caso& caso) {
         g.avvia();
         if (caso.ripresa == Ripresa::Caricamento) {
             // the game quit with the stop told: the career as the disk holds it
-            if (caso.passo == PassoFineStagione::Nessuno) g.giocaFinoA(caso.finestre.front(), kAzioni);
-            else g.gioca([] { return FineStagioneFermata(); }, kAzioni);
+            if (caso.passo == PassoFineStagione::Nessuno) g.giocaFinoA(caso.finestre.front(), kAzioniRipresa);
+            else g.gioca([] { return corvana::FineStagioneFermata(); }, kAzioniRipresa);
             e.errore = g.errore();
             ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});
             if (!e.errore.isEmpty() || !p.salva(salvata.path() + u'/')) return e;
@@ -324,7 +325,7 @@ TEST(ScrivaniaDopoLaRipresa, EachTakeUpLandsOnTheWindowAndTheDeskOfTheRoadWithou
     test::Applicazione();
     using P = PassoFineStagione;
     const QString amichevoli = QStringLiteral("Amichevoli"), convocazioni = QStringLiteral("Convocazioni");
-    const std::vector<Caso> casi{
+    const std::vector<CasoRipresa> casi{
         {"riepilogo", Estate::Sorteggio, P::PremiSponsor, Ripresa::Clic, {QStringLiteral("Riepilogo")}},
         {"cambio_squadra", Estate::Sorteggio, P::Staff, Ripresa::Clic, {QStringLiteral("CambiaSquadra")}},
         {"rinnovo", Estate::Sorteggio, P::ContoRovescia, Ripresa::Clic, {QStringLiteral("RinnContratti")}},
@@ -339,18 +340,19 @@ TEST(ScrivaniaDopoLaRipresa, EachTakeUpLandsOnTheWindowAndTheDeskOfTheRoadWithou
         // a quit on the call-ups: the load brings them back
         {"convocazioni_caricate", Estate::Convocazioni, P::Nessuno, Ripresa::Caricamento, {convocazioni}},
     };
-    std::map<Estate, Esito> senza;
+    std::map<Estate, EsitoRipresa> senza;
     for (const auto& [estate, ultima] : {std::pair{Estate::Sorteggio, kSorteggio}, std::pair{Estate::Convocazioni, convocazioni},
                                          std::pair{Estate::Amichevoli, amichevoli}}) {
         SCOPED_TRACE("senza fermata, " + Nome(estate));
-        Esito e = SenzaFermata(estate, ultima, QStringLiteral("ripresa_senza_fermata_%1.png").arg(QString::fromStdString(Nome(estate))));
+        EsitoRipresa e =
+            SenzaFermata(estate, ultima, QStringLiteral("ripresa_senza_fermata_%1.png").arg(QString::fromStdString(Nome(estate))));
         ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
         ASSERT_EQ(e.ultima, ultima);
         senza[estate] = e;
     }
-    for (const Caso& c : casi) {
+    for (const CasoRipresa& c : casi) {
         SCOPED_TRACE(c.nome);
-        const Esito e = ConFermata(c);
+        const EsitoRipresa e = ConFermata(c);
         ASSERT_TRUE(e.errore.isEmpty()) << e.errore.toStdString();
         EXPECT_EQ(e.prima, QStringList()) << "the take-up's first window is not " << c.finestre.front().toStdString();
         EXPECT_EQ(e.ultima, c.finestre.back());

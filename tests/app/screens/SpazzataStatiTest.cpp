@@ -19,6 +19,7 @@
 // day's progress windows, with nothing to click while the day runs. A window
 // a gesture of the sweep closes is swept again when the game next shows it
 // (spazza() says how).
+#include "app/screens/MotiviDellaSpazzata.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
 #include "core/SquadreRiservate.h"
@@ -41,7 +42,7 @@ namespace corvana::test {
 namespace {
 
 // Far more of the player's actions than the road to a state takes.
-constexpr int kAzioni = 3000;
+constexpr int kAzioniSpazzata = 3000;
 
 // A moment of the road a window is swept at, and whether the game is at it
 // now: for a window the row sweeps twice (the national calendar, and again
@@ -88,8 +89,8 @@ struct Stato {
 
 void PrintTo(const Stato& s, std::ostream* os) { *os << s.nome; }
 
-const char* const kNienteDaScrivere = "none of its controls the sweep reaches writes";
-const char* const kNienteDaLeggere = "once open, its controls read nothing: what it shows is read as it opens";
+using schermi::kNienteDaLeggere;
+using schermi::kNienteDaScrivere;
 const char* const kDellaGara =
     "a failure in the live match fails the day that waits on it: the window goes with the day, rolled back, and only the day "
     "played again opens it";
@@ -283,7 +284,7 @@ TEST_P(SpazzataStati, EachWindowOfTheStateSweptWhereTheGamePutsItWithEveryReadAn
                     if (!spazzata(d)) return false;
                 return true;
             },
-            kAzioni);
+            kAzioniSpazzata);
         EXPECT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
         for (const DaSpazzare& d : s.finestre)
             EXPECT_TRUE(spazzata(d)) << Chiave(d).toStdString() << " not swept with both refusals on the road from "

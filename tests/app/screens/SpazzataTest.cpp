@@ -22,6 +22,7 @@
 // test fails on a registered screen with no row.
 #include "support/Spazzata.h"
 #include "app/Registrazione.h"
+#include "app/screens/MotiviDellaSpazzata.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Staff.h"
@@ -69,8 +70,8 @@ struct SchermoDaSpazzare {
     const char* senzaScritture = nullptr;
 };
 
-const char* const kNienteDaLeggere = "once open, its controls read nothing: what it shows is read as it opens";
-const char* const kNienteDaScrivere = "none of its controls the sweep reaches writes";
+using schermi::kNienteDaLeggere;
+using schermi::kNienteDaScrivere;
 
 // The first player of the user's club.
 QString PrimoGiocatore(FixtureCarriera& fx) {

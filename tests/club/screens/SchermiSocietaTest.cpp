@@ -41,7 +41,7 @@ using test::FixtureCarriera;
 namespace {
 
 // Only what the player sees is clicked.
-void Clicca(QWidget* w) {
+void CliccaVisibile(QWidget* w) {
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
     test::Clicca(w);
@@ -112,14 +112,14 @@ TEST_F(SchermiSocieta, LedgerShowsMoneyAndRowsAndOpensTheContracts) {
     for (const auto& [pulsante, schermo] : pulsanti) {
         auto* l = apri<Finanze>("Finanze");
         ASSERT_NE(l, nullptr);
-        Clicca(l->*pulsante);
+        CliccaVisibile(l->*pulsante);
         EXPECT_EQ(desk.schermo("Finanze"), nullptr) << schermo;
         QWidget* s = desk.schermo(QLatin1String(schermo));
         ASSERT_NE(s, nullptr) << schermo;
         s->close();
     }
     auto* l = apri<Finanze>("Finanze");
-    Clicca(l->SSCommand10);
+    CliccaVisibile(l->SSCommand10);
     EXPECT_EQ(desk.schermo("Finanze"), nullptr);
     EXPECT_TRUE(desktornato());
 }
@@ -142,17 +142,17 @@ TEST_F(SchermiSocieta, ArenaButtonsAndContinueStorePrices) {
     EXPECT_EQ(p->Label4[4]->text(), " Posti disponibili: 1.200");
     EXPECT_EQ(p->Label4[7]->text(), " Posti disponibili: 300");
     EXPECT_EQ(p->Prezzo[Curva]->text(), "20");
-    Clicca(p->Frecce[Curva][0]);      // +1
-    Clicca(p->Frecce[Curva][2]);      // +5
-    Clicca(p->Frecce[Gradinata][1]);  // −1
-    Clicca(p->Frecce[Distinti][3]);   // −5 at 10: below the floor, nothing
-    Clicca(p->Frecce[Parterre][3]);   // −5
+    CliccaVisibile(p->Frecce[Curva][0]);      // +1
+    CliccaVisibile(p->Frecce[Curva][2]);      // +5
+    CliccaVisibile(p->Frecce[Gradinata][1]);  // −1
+    CliccaVisibile(p->Frecce[Distinti][3]);   // −5 at 10: below the floor, nothing
+    CliccaVisibile(p->Frecce[Parterre][3]);   // −5
     EXPECT_EQ(p->Prezzo[Curva]->text(), "26");
     EXPECT_EQ(p->Prezzo[Gradinata]->text(), "14");
     EXPECT_EQ(p->Prezzo[Distinti]->text(), "10");
     EXPECT_EQ(p->Prezzo[Parterre]->text(), "25");
     EXPECT_EQ(prezzi(), "20/15/10/30");  // nothing stored before Continue
-    Clicca(p->SSCommand10);
+    CliccaVisibile(p->SSCommand10);
     EXPECT_EQ(prezzi(), "26/14/10/25");
     EXPECT_EQ(desk.schermo("Palazzetto"), nullptr);
     EXPECT_TRUE(desktornato());
@@ -169,7 +169,7 @@ TEST_F(SchermiSocieta, SmallArenaHasOneSectorAndStoresZeros) {
         for (PulsanteImmagine* b : p->Frecce[s]) EXPECT_FALSE(b->isVisible());
     }
     for (PulsanteImmagine* b : p->Frecce[Curva]) EXPECT_TRUE(b->isVisible());
-    Clicca(p->SSCommand10);
+    CliccaVisibile(p->SSCommand10);
     EXPECT_EQ(prezzi(), "20/0/0/0");
 }
 
@@ -177,14 +177,14 @@ TEST_F(SchermiSocieta, WorksOrderDisablesTheButtons) {
     auto* p = apri<Palazzetto>("Palazzetto");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->SSPanel14->text(), "Nessun lavoro in corso");
-    Clicca(p->SSCommand3);  // 0 seats: nothing ordered
+    CliccaVisibile(p->SSCommand3);  // 0 seats: nothing ordered
     EXPECT_EQ(fx.conta(fx.tab("Lavori_")), 0);
     EXPECT_TRUE(p->SSCommand3->isEnabled());
-    for (int i = 0; i < 3; ++i) Clicca(p->SSCommand2);
-    Clicca(p->SSCommand1);
+    for (int i = 0; i < 3; ++i) CliccaVisibile(p->SSCommand2);
+    CliccaVisibile(p->SSCommand1);
     EXPECT_EQ(p->SSPanel11->text(), "200");
     EXPECT_EQ(p->SSPanel13->text(), "500.000");
-    Clicca(p->SSCommand3);
+    CliccaVisibile(p->SSCommand3);
     EXPECT_EQ(fx.conta(fx.tab("Lavori_"), "Posti = 200 AND Importo = 500 AND Settimane = 2"), 1);
     for (PulsanteImmagine* b : {p->SSCommand1, p->SSCommand2, p->SSCommand3}) EXPECT_FALSE(b->isEnabled());
     EXPECT_EQ(p->SSPanel13->text(), "500.000");
@@ -242,17 +242,17 @@ TEST_F(SchermiSocieta, ProductionAfterYesNoneAfterNo) {
     for (QLabel* l : {m->qt_saldo[2], m->qt_prod[2], m->qt_vend[2]}) EXPECT_EQ(l->text(), "0");
     for (QLabel* l : {m->imp_prod[2], m->imp_vend[2], m->imp_saldo[2]}) EXPECT_EQ(l->text(), "0 €");
     EXPECT_EQ(m->lblArt[0]->text(), "100 per 700€");
-    Clicca(m->Image1[2]);  // below batch 1: nothing
-    for (int i = 0; i < 4; ++i) Clicca(m->Image2[2]);
+    CliccaVisibile(m->Image1[2]);  // below batch 1: nothing
+    for (int i = 0; i < 4; ++i) CliccaVisibile(m->Image2[2]);
     EXPECT_EQ(m->lblArt[2]->text(), "1000 per 16.000€");
 
     autopilota().impostaRisposta("NO");
-    Clicca(m->Image3[2]);
+    CliccaVisibile(m->Image3[2]);
     EXPECT_EQ(fx.conta(fx.tab("Merch_")), 0);
     EXPECT_EQ(m->lblArt[2]->text(), "1000 per 16.000€");
 
     autopilota().impostaRisposta("SI");
-    Clicca(m->Image3[2]);
+    CliccaVisibile(m->Image3[2]);
     EXPECT_EQ(fx.conta(fx.tab("Merch_"), "Tipo = '3' AND Segno = 'C' AND Qta = 1000"), 1);
     EXPECT_EQ(m->qt_prod[2]->text(), "1.000");
     EXPECT_EQ(m->qt_saldo[2]->text(), "1.000");
@@ -260,7 +260,7 @@ TEST_F(SchermiSocieta, ProductionAfterYesNoneAfterNo) {
     EXPECT_EQ(m->imp_saldo[2]->text(), "-16.000 €");
     EXPECT_EQ(m->qt_vend[2]->text(), "0");
     EXPECT_EQ(m->lblArt[2]->text(), "100 per 3.000€");
-    Clicca(m->Image4);
+    CliccaVisibile(m->Image4);
     EXPECT_EQ(desk.schermo("Merchandising"), nullptr);
     EXPECT_TRUE(desktornato());
 }
@@ -273,7 +273,7 @@ TEST_F(SchermiSocieta, StaffHiringAndBackShowTheNewMember) {
     EXPECT_EQ(s->NomeStaff[1]->text(), "Villa Carlo");
     EXPECT_EQ(s->ForzaImg[3]->property("larghezzaTwips").toInt(), 4 * 210);
     EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Scelto = 0"), 16);  // the pool drawn at the visit
-    Clicca(s->Image1[1]);
+    CliccaVisibile(s->Image1[1]);
     auto* h = qobject_cast<StaffChange*>(desk.schermo("StaffChange"));
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(desk.schermo("Staff"), nullptr);
@@ -282,24 +282,24 @@ TEST_F(SchermiSocieta, StaffHiringAndBackShowTheNewMember) {
     EXPECT_EQ(h->Contr[3]->text(), "Contratto: 150.000 €");  // 1 + 2 stars
     const QString scelto = h->StaffN[3]->text();
 
-    Clicca(h->Image2);  // back, nothing changed
+    CliccaVisibile(h->Image2);  // back, nothing changed
     s = qobject_cast<Staff*>(desk.schermo("Staff"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->NomeStaff[1]->text(), "Villa Carlo");
-    Clicca(s->Image1[1]);
+    CliccaVisibile(s->Image1[1]);
     h = qobject_cast<StaffChange*>(desk.schermo("StaffChange"));
     ASSERT_NE(h, nullptr);
     autopilota().impostaRisposta("NO");
-    Clicca(h->DettGio[3]);
+    CliccaVisibile(h->DettGio[3]);
     EXPECT_EQ(desk.schermo("StaffChange"), h);  // the list stays
     autopilota().impostaRisposta("SI");
-    Clicca(h->DettGio[3]);
+    CliccaVisibile(h->DettGio[3]);
     s = qobject_cast<Staff*>(desk.schermo("Staff"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->NomeStaff[1]->text(), scelto);
     EXPECT_EQ(s->ForzaImg[1]->property("larghezzaTwips").toInt(), 3 * 210);
     EXPECT_EQ(fx.conta(fx.tab("Staff_"), "Scelto = 0 AND Tipo = 'VICE'"), 3);
-    Clicca(s->Label1);
+    CliccaVisibile(s->Label1);
     EXPECT_EQ(desk.schermo("Staff"), nullptr);
     EXPECT_TRUE(desktornato());
 }
@@ -309,7 +309,7 @@ TEST_F(SchermiSocieta, SubmenuAndInboxOpenTheClubScreens) {
     for (const auto& [indice, nome] : voci) {
         auto* menu = new SottoMenu(2, desk.desk());
         menu->show();
-        Clicca(menu->pulsante(indice));
+        CliccaVisibile(menu->pulsante(indice));
         QWidget* w = desk.schermo(QLatin1String(nome));
         ASSERT_NE(w, nullptr) << nome;
         w->close();
@@ -323,8 +323,8 @@ TEST_F(SchermiSocieta, SubmenuAndInboxOpenTheClubScreens) {
         auto* n = new News(desk.desk());
         n->setObjectName("News");
         n->show();
-        Clicca(n->Oggetto[0]);
-        Clicca(n->DettGio);
+        CliccaVisibile(n->Oggetto[0]);
+        CliccaVisibile(n->DettGio);
         QWidget* w = desk.schermo(QLatin1String(nome));
         ASSERT_NE(w, nullptr) << tipo;
         w->close();

@@ -28,7 +28,7 @@ using test::FixtureCarriera;
 
 namespace {
 
-struct Caso {
+struct CasoDelClic {
     const char* nome;
     void (*prima)(FixtureCarriera&);  // the club before the road
     // the clicks up to the screen of the click, then the click
@@ -37,11 +37,11 @@ struct Caso {
     const char* resta;  // the screen open after the click
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoDelClic& c, std::ostream* os) { *os << c.nome; }
 
 // What the top bar shows, a line a caption or picture on it with the stars'
 // widths.
-QStringList Alto(const corvana::Alto* a) {
+QStringList VistaDellAlto(const corvana::Alto* a) {
     if (!a || !a->isVisible()) return {QStringLiteral("no top bar")};
     QStringList r;
     for (QLabel* l : a->findChildren<QLabel*>()) {
@@ -55,7 +55,7 @@ QStringList Alto(const corvana::Alto* a) {
 
 // Player 2, the second of the line-up, the strongest: an offer from club 4
 // for him, its amount already fixed.
-void OffertaPerIlDue(FixtureCarriera& f) {
+void OffertaPerIlDueForte(FixtureCarriera& f) {
     f.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 4, Forza = 990 WHERE Id = 2").arg(f.tab("Giocatori_")));
     f.impostazione(QStringLiteral("OFFERTA"), QStringLiteral("2"), QStringLiteral("1500"));
 }
@@ -66,8 +66,8 @@ void TrediciGiocatori(FixtureCarriera& f) {
         f.giocatore(30 + posiz, FixtureCarriera::kSquadraUtente, QStringLiteral("G"), posiz == 13 ? 990 : 700, {{"Posiz", posiz}});
 }
 
-const Caso kCasi[] = {
-    {"CessioneAccettata", OffertaPerIlDue, test::ApriContratti,
+const CasoDelClic kCasiDelClic[] = {
+    {"CessioneAccettata", OffertaPerIlDueForte, test::ApriContratti,
      [](QWidget* w) { test::DallaRiga<MsgVendi>(w, 2, &Contratti::RigaRoster::Lock, [](MsgVendi* d) { test::Clicca(d->Command1); }); },
      "Contratti"},
     // the squad's screen follows the cut
@@ -107,44 +107,44 @@ public:
     std::unique_ptr<MDIMain> frame;
 };
 
-class AltoDopoIlClic : public ::testing::TestWithParam<Caso> {};
+class AltoDopoIlClic : public ::testing::TestWithParam<CasoDelClic> {};
 
 TEST_P(AltoDopoIlClic, WithItsScreenStillOpenTheTopBarShowsTheClubAsADeskRebuiltAfreshDoes) {
-    const Caso& c = GetParam();
+    const CasoDelClic& c = GetParam();
     FrameDellaCarriera fc(c.prima);
     MDIMain& frame = *fc.frame;
-    const QStringList primaDelClic = Alto(frame.alto());
+    const QStringList primaDelClic = VistaDellAlto(frame.alto());
     const QPointer<QWidget> w = c.apri(frame);
     ASSERT_TRUE(w) << "the screen of the click does not open";
     c.clic(w);
     test::Elabora();
     ASSERT_TRUE(test::SchermoSulDesk(frame, c.resta)) << "the screen after the click is not open";
-    const QStringList visto = Alto(frame.alto());
+    const QStringList visto = VistaDellAlto(frame.alto());
     const QImage vistoDisegnato = frame.alto()->grab().toImage();
 
     // the desk rebuilt afresh, behind the screen
     frame.AggiornaPannelli();
     test::Elabora();
-    const QStringList fresco = Alto(frame.alto());
+    const QStringList fresco = VistaDellAlto(frame.alto());
     EXPECT_NE(fresco, primaDelClic) << "the click changed nothing of the top bar";
     EXPECT_EQ(visto, fresco);
     EXPECT_TRUE(vistoDisegnato == frame.alto()->grab().toImage());
 }
 
-INSTANTIATE_TEST_SUITE_P(Desk, AltoDopoIlClic, ::testing::ValuesIn(kCasi),
-                         [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Desk, AltoDopoIlClic, ::testing::ValuesIn(kCasiDelClic),
+                         [](const ::testing::TestParamInfo<CasoDelClic>& i) { return std::string(i.param.nome); });
 
 // The change of the line-up committed, the top bar cannot be read after it
 // (the calendar, for its date and match, refused): the click stands as a
 // click that worked, and the player reads why the bar could not be read
 // under the desk's title, not that nothing was changed.
 TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDesksTitle) {
-    const Caso& cambio = kCasi[2];
+    const CasoDelClic& cambio = kCasiDelClic[2];
     FrameDellaCarriera fc(cambio.prima);
     MDIMain& frame = *fc.frame;
     const QPointer<QWidget> w = cambio.apri(frame);
     ASSERT_TRUE(w);
-    const QStringList prima = Alto(frame.alto());
+    const QStringList prima = VistaDellAlto(frame.alto());
     const qsizetype primo = autopilota().messaggi().size();
     test::RifiutaLettura(fc.f.sav(), fc.f.tab("Calendario_"));
     cambio.clic(w);
@@ -158,7 +158,7 @@ TEST(AltoIlleggibileDopoIlClic, TheClickStandsAndTheBarsFailureIsToldUnderTheDes
     ASSERT_EQ(test::SchermoSulDesk(frame, cambio.resta), w);
     EXPECT_EQ(fc.f.sav().scalar(QStringLiteral("SELECT Posiz FROM %1 WHERE Id = 43").arg(fc.f.tab("Giocatori_"))).toInt(), 1);
     // the bar keeps what it showed
-    EXPECT_EQ(Alto(frame.alto()), prima);
+    EXPECT_EQ(VistaDellAlto(frame.alto()), prima);
 }
 
 }  // namespace

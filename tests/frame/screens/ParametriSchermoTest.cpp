@@ -13,7 +13,7 @@ using namespace corvana;
 
 namespace {
 
-struct Caso {
+struct CasoParametri {
     ParametriSchermo parametri;
     int letto;       // what the screen read
     bool segnalato;  // a key it does not name was reported
@@ -22,9 +22,10 @@ struct Caso {
 // Opens the screen `nome` (through `apri`, which gives back what it read)
 // with each case's parameters: a key the screen does not name is reported
 // on stderr, by the screen's name, and in the message box.
-void VerificaParametri(const char* nome, const std::function<int(const ParametriSchermo&)>& apri, std::initializer_list<Caso> casi) {
+void VerificaParametri(const char* nome, const std::function<int(const ParametriSchermo&)>& apri,
+                       std::initializer_list<CasoParametri> casi) {
     const test::ErroriInterniAttesi attesi;
-    for (const Caso& c : casi) {
+    for (const CasoParametri& c : casi) {
         autopilota().svuota();
         testing::internal::CaptureStderr();
         const int letto = apri(c.parametri);

@@ -23,6 +23,7 @@
 #include "frame/screens/MsgBoxxo.h"
 #include "frame/screens/Pannelli.h"
 #include "prematch/screens/Amichevoli.h"
+#include "prematch/screens/StagioneDiCantu.h"
 #include "support/AppSchermi.h"
 #include "support/DiscoPieno.h"
 #include "support/Giocatore.h"
@@ -38,13 +39,14 @@ using namespace corvana;
 namespace {
 
 // The played season of seed 7, the user at Serie A club 20.
-constexpr int kSeme = 7, kSquadra = 20;
+using prepartita::kSeme;
+constexpr int kSquadra = 20;
 // Far more of the player's actions than a season end takes to its summer.
 constexpr int kAzioni = 300;
 
 enum class Guasto { Nessuno, DiscoPieno, Timbro };
 
-struct Caso {
+struct CasoAmichevoli {
     const char* nome;
     Guasto guasto;
     // What the player reads, once: the start of its text.
@@ -53,7 +55,7 @@ struct Caso {
     int aperture;
 };
 
-const Caso kCasi[] = {
+const CasoAmichevoli kCasi[] = {
     {"disco_pieno_prima_delle_amichevoli", Guasto::DiscoPieno,
      "Amichevoli: Operazione non riuscita, nulla è stato modificato: Il disco è pieno", 2},
     {"ora_del_salvataggio_dopo_le_amichevoli", Guasto::Timbro, "Amichevoli: ", 1},
@@ -193,7 +195,7 @@ TEST(AmichevoliRifiutate, ARefusalBeforeTheFriendliesAreWrittenBringsThePlannerB
         EXPECT_FALSE(senza.plannerAperto);
         ASSERT_TRUE(senza.scrivania.front().startsWith(QStringLiteral("in alto sì, di lato sì, in basso sì")))
             << senza.scrivania.join(u'\n').toStdString();
-        for (const Caso& c : kCasi) {
+        for (const CasoAmichevoli& c : kCasi) {
             SCOPED_TRACE(c.nome);
             const Esito con = Percorri(c.guasto);
             ASSERT_TRUE(con.errore.isEmpty()) << con.errore.toStdString();

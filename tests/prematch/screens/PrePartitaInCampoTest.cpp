@@ -29,6 +29,7 @@
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
+#include "prematch/screens/StagioneDiCantu.h"
 #include "squad/screens/Rosa.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
@@ -45,9 +46,9 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
-constexpr int kClub = 12;    // Felvetri Cantù, Serie A
-constexpr int kGiorni = 60;  // the played days: the desk in the season, before a league day
+using prepartita::kClub;
+using prepartita::kGiorni;
+using prepartita::kSeme;
 
 int Conta(const QString& sql, const Parametri& p) { return DbSav().scalar(sql, p).toInt(); }
 
@@ -127,11 +128,11 @@ TEST(PrePartitaInCampo, AfterTheSaleOfAStarterTheScreenListsTheTwelveOfTheBoxSco
 
 // ---- who plays, wherever the game says it ------------------------------------
 
-const QString kDomandaMulta = QStringLiteral("Gestione Contratti: Si desidera continuare ugualmente e pagare una multa di 250.000€");
+using prepartita::kDomandaMulta;
 
 QString Giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
-int Multe() { return Conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe'").arg(Tab(QStringLiteral("Finanze_"))), {}); }
+using prepartita::Multe;
 
 // The user's players by line-up place (places from 1 on, then the order
 // they were written), the place-0 ones left out: element k holds place k + 1

@@ -23,6 +23,7 @@
 #include "platform/base/CasualeVista.h"
 #include "platform/db/Database.h"
 #include "prematch/screens/PrePartita.h"
+#include "prematch/screens/StagioneDiCantu.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/ScritturaRifiutata.h"
@@ -39,29 +40,26 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
-constexpr int kClub = 12;    // Felvetri Cantù, Serie A
-constexpr int kC1 = 0;       // the simulator's own club, in Serie C1
-constexpr int kGiorni = 60;  // the played days: the desk in the season, before a league day
+using prepartita::kClub;
+using prepartita::kGiorni;
+using prepartita::kSeme;
+constexpr int kC1 = 0;  // the simulator's own club, in Serie C1
 
 // Where the write is refused: nowhere, the screen's opening (the referees
 // stored), its Continue (the day forgetting them).
 enum class Rifiuto { Nessuno, Apertura, Continua };
 
-struct Caso {
+struct CasoRitentato {
     Rifiuto rifiuto;
     bool stranieri;       // seven of the twelve made Serbian: too few Italians, too many from outside the Union
     int squadra = kClub;  // the user's club: a Serie A club (the crew from the competition's pool) or a C1 one (generated names)
 };
 
-const QString kDomandaMulta = QStringLiteral("Gestione Contratti: Si desidera continuare ugualmente e pagare una multa di 250.000€");
+using prepartita::kDomandaMulta;
 // A refused click's failure, after the title it is told under.
 const QString kNonRiuscita = QStringLiteral(": Operazione non riuscita, nulla è stato modificato: ");
 
-// The fines booked in the ledger.
-int Multe() {
-    return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Tipo = 'Multe'").arg(Tab(QStringLiteral("Finanze_")))).toInt();
-}
+using prepartita::Multe;
 
 // Seven of the user's twelve, the first by line-up place, made Serbian.
 void SetteSerbi() {
@@ -221,16 +219,16 @@ EsitoGiornata Gioca(Rifiuto rifiuto, bool stranieri = false, int squadra = kClub
     return e;
 }
 
-std::string Nome(const Caso& c) {
+std::string NomeDelCaso(const CasoRitentato& c) {
     return std::string(c.rifiuto == Rifiuto::Apertura ? "Apertura" : "Continua") + (c.stranieri ? "Stranieri" : "") +
            (c.squadra == kC1 ? "C1" : "");
 }
-void PrintTo(const Caso& c, std::ostream* os) { *os << Nome(c); }
+void PrintTo(const CasoRitentato& c, std::ostream* os) { *os << NomeDelCaso(c); }
 
-class PrePartitaRitentata : public ::testing::TestWithParam<Caso> {};
+class PrePartitaRitentata : public ::testing::TestWithParam<CasoRitentato> {};
 
 TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
-    const Caso& c = GetParam();
+    const CasoRitentato& c = GetParam();
     QString errore;
     ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore, c.squadra, kGiorni).isEmpty()) << errore.toStdString();
     const EsitoGiornata intera = Gioca(Rifiuto::Nessuno, c.stranieri, c.squadra);
@@ -273,10 +271,10 @@ TEST_P(PrePartitaRitentata, ClickedAgainTheDayEndsAsWithoutTheRefusal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rifiuti, PrePartitaRitentata,
-                         ::testing::Values(Caso{Rifiuto::Apertura, false}, Caso{Rifiuto::Continua, false}, Caso{Rifiuto::Apertura, true},
-                                           Caso{Rifiuto::Continua, true}, Caso{Rifiuto::Apertura, true, kC1},
-                                           Caso{Rifiuto::Continua, true, kC1}),
-                         [](const ::testing::TestParamInfo<Caso>& i) { return Nome(i.param); });
+                         ::testing::Values(CasoRitentato{Rifiuto::Apertura, false}, CasoRitentato{Rifiuto::Continua, false},
+                                           CasoRitentato{Rifiuto::Apertura, true}, CasoRitentato{Rifiuto::Continua, true},
+                                           CasoRitentato{Rifiuto::Apertura, true, kC1}, CasoRitentato{Rifiuto::Continua, true, kC1}),
+                         [](const ::testing::TestParamInfo<CasoRitentato>& i) { return NomeDelCaso(i.param); });
 
 // Where the game is closed before the day is played: at the pre-match
 // screen, the fine accepted; on the desk after a Continue that could not be

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "prematch/PreferenzeGara.h"
 #include "prematch/screens/PrePartita.h"
+#include "prematch/screens/StagioneDiCantu.h"
 #include "support/AppSchermi.h"
 #include "support/Giocatore.h"
 #include "support/StagioneGiocata.h"
@@ -32,9 +33,9 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
-constexpr int kClub = 12;    // Felvetri Cantù, Serie A
-constexpr int kGiorni = 60;  // the played days: the desk in the season, before a league day
+using prepartita::kClub;
+using prepartita::kGiorni;
+using prepartita::kSeme;
 
 struct FineGiornata {
     QMap<QString, QByteArray> tabelle;

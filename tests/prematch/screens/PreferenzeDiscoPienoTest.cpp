@@ -15,6 +15,7 @@
 #include "platform/ui/Immagine.h"
 #include "prematch/PreferenzeGara.h"
 #include "prematch/screens/PrePartita.h"
+#include "prematch/screens/StagioneDiCantu.h"
 #include "support/AppSchermi.h"
 #include "support/DiscoPieno.h"
 #include "support/Giocatore.h"
@@ -32,9 +33,9 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
-constexpr int kClub = 12;    // Felvetri Cantù, Serie A
-constexpr int kGiorni = 60;  // the played days: the desk in the season, before a league day
+using prepartita::kClub;
+using prepartita::kGiorni;
+using prepartita::kSeme;
 
 // Stored: the TV clock, the live actions on, ten-minute intervals, the
 // automatic substitutions off, the radio on.
@@ -42,8 +43,8 @@ const QByteArray kSalvate("Vero\r\nVero\r\n7\r\nFalso\r\nVero\r\n");
 
 enum class Disco { LimiteDeiFile, Piccolo };
 
-std::string Nome(Disco d) { return d == Disco::Piccolo ? "DiscoPiccolo" : "LimiteDeiFile"; }
-void PrintTo(Disco d, std::ostream* os) { *os << Nome(d); }
+std::string NomeDelDisco(Disco d) { return d == Disco::Piccolo ? "DiscoPiccolo" : "LimiteDeiFile"; }
+void PrintTo(Disco d, std::ostream* os) { *os << NomeDelDisco(d); }
 
 QByteArray leggi(const QString& file) {
     QFile f(file);
@@ -171,6 +172,6 @@ TEST_P(PreferenzeSuDiscoPieno, TheChoiceNotKeptIsToldOnceUnderTheScreensTitleAnd
 }
 
 INSTANTIATE_TEST_SUITE_P(Dischi, PreferenzeSuDiscoPieno, ::testing::Values(Disco::LimiteDeiFile, Disco::Piccolo),
-                         [](const ::testing::TestParamInfo<Disco>& i) { return Nome(i.param); });
+                         [](const ::testing::TestParamInfo<Disco>& i) { return NomeDelDisco(i.param); });
 
 }  // namespace

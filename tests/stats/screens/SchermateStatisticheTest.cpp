@@ -25,12 +25,12 @@ using namespace corvana;
 
 namespace {
 
-void Schermate();
+void SchermateStatistiche();
 
 TEST(SchermateStatistiche, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    Schermate();
+    SchermateStatistiche();
 }
 
 // The competitions submenu from the side bar, and its button `voce`.
@@ -43,7 +43,7 @@ Schermo* ApriDalleCompetizioni(MDIMain& f, int voce, const char* nome) {
     return qobject_cast<Schermo*>(test::SchermoSulDesk(f, QLatin1String(nome)));
 }
 
-void Schermate() {
+void SchermateStatistiche() {
     test::Giocatore g(5);
     g.iniziaCarriera();
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();

@@ -21,15 +21,15 @@ using namespace corvana;
 
 namespace {
 
-void Schermate();
+void SchermateStoria();
 
 TEST(SchermateStoria, Schermate) {
     if (!test::SchermateRichieste()) GTEST_SKIP();
     test::Applicazione();
-    Schermate();
+    SchermateStoria();
 }
 
-void Schermate() {
+void SchermateStoria() {
     test::Giocatore g(5);
     g.iniziaCarriera();
     ASSERT_TRUE(g.errore().isEmpty()) << g.errore().toStdString();
