@@ -19,11 +19,10 @@ namespace {
 
 using Base = BaseAperta;
 
-const QString I = QStringLiteral("INTEGER"), R = QStringLiteral("REAL"), T = QStringLiteral("TEXT"), D = QStringLiteral("DATE");
-
 // The column contract of every base table, written out here on its own so
 // that a change of the shared definitions shows.
 std::map<QString, QStringList> ColonneAttese() {
+    const QString I = QStringLiteral("INTEGER"), R = QStringLiteral("REAL"), T = QStringLiteral("TEXT"), D = QStringLiteral("DATE");
     const QString stat = "PG,MINU,PT,VAL,T2,S2,T3,S3,TLT,TLS,A,RI,PR,PP,F,FS,ST,VOTO,MVP";
     auto statI = [&] {
         QStringList l;
@@ -198,8 +197,8 @@ QHash<int, QString> StatoDeiClub() {
     return m;
 }
 
-bool Lega(const QString& s) { return s == "A" || s == "A2" || s.startsWith("B") || s.startsWith("C"); }
-bool ConRosa(const QString& s) { return Lega(s) || s == "DALT" || s == "EU" || s == "ULE" || s == "FIBA" || s == "FEC"; }
+bool SerieDiCampionato(const QString& s) { return s == "A" || s == "A2" || s.startsWith("B") || s.startsWith("C"); }
+bool ConRosa(const QString& s) { return SerieDiCampionato(s) || s == "DALT" || s == "EU" || s == "ULE" || s == "FIBA" || s == "FEC"; }
 bool Piccolo(const QString& r) { return r == "PM" || r == "PM/G" || r == "G" || r == "G/AP" || r == "AP"; }
 
 // A dry run of the automatic line-up on a healthy roster (every player fit):

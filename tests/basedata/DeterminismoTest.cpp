@@ -22,8 +22,6 @@
 namespace corvana::test {
 namespace {
 
-using namespace corvana::basedata;
-
 QString Dati() { return SorgenteProgetto() + QStringLiteral("data"); }
 
 // Every table's rows, in stored order, as text.
@@ -48,8 +46,8 @@ std::map<QString, QStringList> Contenuto(const QString& file) {
 TEST(GeneratoreBase, DueGenerazioniDalleStesseFontiDannoLeStesseRighe) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a/BASE.vrn"), b = dir.filePath("b/BASE.vrn"), c = dir.filePath("c/BASE.vrn");
-    const Riepilogo ra = GeneraBase(Dati(), a);
-    GeneraBase(Dati(), b);
+    const basedata::Riepilogo ra = basedata::GeneraBase(Dati(), a);
+    basedata::GeneraBase(Dati(), b);
     EXPECT_EQ(ra.squadre, 374);
     const auto ca = Contenuto(a), cb = Contenuto(b);
     ASSERT_EQ(ca.size(), 29u);
@@ -57,7 +55,7 @@ TEST(GeneratoreBase, DueGenerazioniDalleStesseFontiDannoLeStesseRighe) {
     EXPECT_FALSE(QFile::exists(a + ".tmp"));
 
     // Another seed draws other players on the same clubs and calendars.
-    GeneraBase(Dati(), c, SemeBase + 1);
+    basedata::GeneraBase(Dati(), c, basedata::SemeBase + 1);
     const auto cc = Contenuto(c);
     EXPECT_NE(ca.at("GIOCATORI_BASE"), cc.at("GIOCATORI_BASE"));
     EXPECT_EQ(ca.at("CALENDARIO18_BASE"), cc.at("CALENDARIO18_BASE"));
@@ -103,8 +101,8 @@ protected:
     }
     QString genera() {
         try {
-            GeneraBase(dir_->filePath("dati"), uscita_);
-        } catch (const ErroreSorgenti& e) {
+            basedata::GeneraBase(dir_->filePath("dati"), uscita_);
+        } catch (const basedata::ErroreSorgenti& e) {
             return e.messaggio();
         }
         return {};
@@ -166,7 +164,7 @@ TEST_F(FontiCopiate, UnaBaseRifattaDaDatiCambiatiRigiocaLaStagioneEIRisultatiChe
     const QString gioco = dir_->filePath(QStringLiteral("gioco/"));
     QDir().mkpath(gioco + QStringLiteral("DATA"));
     const QString base = gioco + QStringLiteral("DATA/BASE.vrn");
-    GeneraBase(dir_->filePath("dati"), base);
+    basedata::GeneraBase(dir_->filePath("dati"), base);
     int calcoli = 0;
     // the season of a day and what a test works out from it: the city it holds
     const auto giocata = [&](QString& stagione) {
@@ -186,7 +184,7 @@ TEST_F(FontiCopiate, UnaBaseRifattaDaDatiCambiatiRigiocaLaStagioneEIRisultatiChe
     EXPECT_EQ(calcoli, 1);
 
     sostituisci("squadre.csv", "\n3;A;Stambecchi;Milano;", "\n3;A;Stambecchi;Monza;");
-    GeneraBase(dir_->filePath("dati"), base);
+    basedata::GeneraBase(dir_->filePath("dati"), base);
     EXPECT_EQ(giocata(dopo), QStringLiteral("Monza"));
     EXPECT_NE(dopo, prima);
     EXPECT_EQ(CittaNellaStagione(dopo), QStringLiteral("Monza"));
@@ -202,7 +200,7 @@ TEST_F(FontiCopiate, UnaBaseRifattaDaDatiCambiatiRigiocaLaStagioneEIRisultatiChe
 TEST_F(FontiCopiate, UnNuovoProgrammaDiProvaRicalcolaENonTieneIlCalcoloDelVecchio) {
     const QString gioco = dir_->filePath(QStringLiteral("gioco/"));
     QDir().mkpath(gioco + QStringLiteral("DATA"));
-    GeneraBase(dir_->filePath("dati"), gioco + QStringLiteral("DATA/BASE.vrn"));
+    basedata::GeneraBase(dir_->filePath("dati"), gioco + QStringLiteral("DATA/BASE.vrn"));
     QString errore;
     const QString stagione = StagioneGiocataSu(gioco, 7, &errore, 0, 1);
     ASSERT_FALSE(stagione.isEmpty()) << errore.toStdString();

@@ -108,7 +108,7 @@ struct Sorgente {
     QString codice;  // SoloCodice
 };
 
-Sorgente Leggi(const QString& percorso, const QString& nome) {
+Sorgente LeggiSorgente(const QString& percorso, const QString& nome) {
     QFile f(percorso);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << percorso.toStdString();
     return {nome, SoloCodice(QString::fromUtf8(f.readAll()))};
@@ -124,7 +124,7 @@ const std::vector<Sorgente>& SorgentiDelGioco() {
         std::vector<Sorgente> s;
         for (QDirIterator it(RadiceSorgenti(), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
             const QString nome = it.next();
-            s.push_back(Leggi(nome, nome.mid(corvana::test::SorgenteProgetto().size())));
+            s.push_back(LeggiSorgente(nome, nome.mid(corvana::test::SorgenteProgetto().size())));
         }
         return s;
     }();
@@ -561,7 +561,7 @@ TEST_P(Aggirati, TheCheckNamesEveryLineThatTakesTheEdgeAndNoOther) {
     ASSERT_FALSE(attese.empty()) << "no line of " << file.toStdString() << " is marked";
     // read as if it were one of the game's sources, beside them
     std::vector<Sorgente> sorgenti = SorgentiDelGioco();
-    sorgenti.push_back(Leggi(percorso, file));
+    sorgenti.push_back(LeggiSorgente(percorso, file));
     std::vector<Rilievo> rilievi = LegatureSenzaBordo(sorgenti);
     for (Rilievo& r : ClassiSenzaBordo(sorgenti)) rilievi.push_back(std::move(r));
     std::vector<int> trovate;

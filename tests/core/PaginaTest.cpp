@@ -30,7 +30,7 @@ namespace {
 const char* const kCartelle[] = {"src", "tests", "tools", "bench", "cmake", "scripts"};
 const char* const kFileSoli[] = {"CMakeLists.txt", "play", "test"};
 
-QString Leggi(const QString& percorso) {
+QString LeggiTesto(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
@@ -60,7 +60,7 @@ struct Albero {
         // this file names in its words what the page names: only its tests count
         const QString questo = u'/' + QFileInfo(QStringLiteral(__FILE__)).fileName();
         for (const QString& p : percorsi) {
-            const QString t = Leggi(p);
+            const QString t = LeggiTesto(p);
             const int n = static_cast<int>(file.size());
             file << p.mid(radice.size());
             testi << (p.endsWith(questo) ? QString() : t);
@@ -142,8 +142,8 @@ const Albero& AlberoDelCodice() {
 }
 
 // What the page gives between backticks, its notes to its editors left out.
-QStringList Nomi() {
-    QString pagina = Leggi(SorgenteProgetto() + QStringLiteral("docs/ARCHITECTURE.md"));
+QStringList NomiDellaPagina() {
+    QString pagina = LeggiTesto(SorgenteProgetto() + QStringLiteral("docs/ARCHITECTURE.md"));
     pagina.remove(QRegularExpression(QStringLiteral("<!--.*?-->"), QRegularExpression::DotMatchesEverythingOption));
     QStringList nomi;
     for (auto m = QRegularExpression(QStringLiteral("`([^`\n]+)`")).globalMatch(pagina); m.hasNext();) nomi << m.next().captured(1);
@@ -162,7 +162,7 @@ bool DiFile(const QString& nome) {
 TEST(Pagina, EveryTestItNamesIsATestOfTheTree) {
     const Albero& a = AlberoDelCodice();
     int nominati = 0;
-    for (const QString& n : Nomi()) {
+    for (const QString& n : NomiDellaPagina()) {
         const auto m = kNomeDiTest.match(n);
         if (!m.hasMatch()) continue;
         ++nominati;
@@ -180,7 +180,7 @@ TEST(Pagina, EveryTestItNamesIsATestOfTheTree) {
 TEST(Pagina, EveryFileAndNameItGivesIsInTheTree) {
     const Albero& a = AlberoDelCodice();
     int file = 0, codice = 0;
-    for (const QString& n : Nomi()) {
+    for (const QString& n : NomiDellaPagina()) {
         if (kNomeDiTest.match(n).hasMatch()) continue;
         if (DiFile(n)) {
             ++file;

@@ -19,7 +19,7 @@ double Somma(const Partita& p, int lato, double RigaGara::*campo) {
 }
 
 // A match ready for a possession of the home side, ball with slot 1.
-Partita Pronta(bool live = false) {
+Partita ProntaAlPossesso(bool live = false) {
     SchedaPartita s = test::SchedaMedia(800, 800);
     if (live) {
         s.PartitaUtente = true;
@@ -46,7 +46,7 @@ struct Caso {
 
 void Esegui(const std::vector<Caso>& casi, bool live = false) {
     for (const Caso& c : casi) {
-        Partita p = Pronta(live);
+        Partita p = ProntaAlPossesso(live);
         if (c.prima) c.prima(p);
         {
             DrawScriptati d(c.draws, 0.5);
@@ -294,7 +294,7 @@ TEST(Bande, RimbalziEStoppate) {
 TEST(Bande, RimbalzoSegueIQuintiInCampo) {
     // The height bands follow the five on the court through a substitution
     // and a change of height within the same match.
-    Partita p = Pronta();
+    Partita p = ProntaAlPossesso();
     const double h[5] = {180, 190, 200, 205, 210};
     for (int k = 1; k <= 5; ++k) p.TabellaGara[12 + k].cm = h[k - 1];
     p.TabellaGara[24].cm = 180;
@@ -374,7 +374,7 @@ TEST(Bande, SpecialistaPrendeLaPalla) {
 
 TEST(Bande, RecuperoDaGiocatoreConCinqueFalli) {
     // A steal whose stealer has five fouls is a lost ball: no statistic changes.
-    Partita p = Pronta();
+    Partita p = ProntaAlPossesso();
     p.TabellaGara[14].F = 5;
     {
         DrawScriptati d({0.5});
@@ -528,7 +528,7 @@ TEST(Bande, SoglieDiStanchezzaPerTempo) {
         {4, 8, 52.9, true},  {4, 8, 53, false},
     };
     for (const Caso& c : casi) {
-        Partita p = Pronta();
+        Partita p = ProntaAlPossesso();
         DrawScriptati d({}, 0.0);
         p.TempoCorrente = c.tempo;
         p.MinutoGara = c.minuto;

@@ -17,7 +17,7 @@ namespace {
 
 using test::DrawScriptati;
 
-Partita Pronta(bool partitaUtente = false) {
+Partita PartitaPreparata(bool partitaUtente = false) {
     SchedaPartita s = test::SchedaMedia(800, 800);
     if (partitaUtente) {
         s.PartitaUtente = true;
@@ -32,7 +32,7 @@ TEST(Falli, QuintoFalloDifensivoEsceDalCampo) {
     // A computer player at four fouls commits the fifth and is replaced at once
     // by the best bench player of his size group.
     for (bool partitaUtente : {false, true}) {
-        Partita p = Pronta(partitaUtente);
+        Partita p = PartitaPreparata(partitaUtente);
         const int id = p.Riga(13).Id;  // away PM
         p.TabellaGara[13].F = 4;
         p.SquadraInAttacco = 0;
@@ -51,7 +51,7 @@ TEST(Falli, QuintoFalloDifensivoEsceDalCampo) {
 }
 
 TEST(Falli, QuintoFalloDellUtenteRestaFinoAlCambio) {
-    Partita p = Pronta(true);
+    Partita p = PartitaPreparata(true);
     const int id = p.Riga(1).Id;
     p.TabellaGara[1].F = 4;
     p.SquadraInAttacco = 12;
@@ -70,7 +70,7 @@ TEST(Falli, QuintoFalloDellUtenteRestaFinoAlCambio) {
 }
 
 TEST(Falli, FalloInAttaccoFinoAlQuinto) {
-    Partita p = Pronta();
+    Partita p = PartitaPreparata();
     const int id = p.Riga(2).Id;
     for (int i = 1; i <= 5; ++i) {
         p.SquadraInAttacco = 0;
@@ -95,7 +95,7 @@ TEST(Falli, FalloInAttaccoFinoAlQuinto) {
 TEST(Falli, NessunoDisponibileAlRimbalzo) {
     // Every player of the rebounding club fouled out: the draws stop after a
     // bounded number of tries and nobody is credited.
-    Partita p = Pronta();
+    Partita p = PartitaPreparata();
     for (int s = 13; s <= 24; ++s) p.TabellaGara[s].F = 5;
     p.SquadraInAttacco = 0;
     DrawScriptati d({}, 0.5);  // never an offensive rebound
@@ -135,7 +135,7 @@ TEST(Cambi, GruppoDiTaglia) {
         {"ruolo sconosciuto mai in campo", "C", {{6, "X", 900, 100, 0, 0}, {7, "AG", 700, 100, 0, 0}}, 7},
     };
     for (const Caso& c : casi) {
-        Partita p = Pronta();
+        Partita p = PartitaPreparata();
         for (int s = 6; s <= 12; ++s) p.TabellaGara[s] = RigaGara{};
         for (const Candidato& k : c.panchina) {
             RigaGara& r = p.TabellaGara[k.slot];
@@ -162,7 +162,7 @@ TEST(Cambi, GruppoDiTaglia) {
 }
 
 TEST(Rotazione, FaticaEMinuti) {
-    Partita p = Pronta();
+    Partita p = PartitaPreparata();
     p.TabellaGara[1].Eta = 22;
     p.TabellaGara[2].Eta = 24;
     p.TabellaGara[6].Condizione = 95;
@@ -215,7 +215,7 @@ TEST(Rotazione, ICinquePiuAttiviPrendonoLeEstrazioniInOrdine) {
     for (const Caso& c : casi) {
         for (int rango = 0; rango < 5; ++rango) {
             SCOPED_TRACE(std::string(c.nome) + ", rango " + std::to_string(rango));
-            Partita p = Pronta(true);  // the user's side keeps its injured player where he is
+            Partita p = PartitaPreparata(true);  // the user's side keeps its injured player where he is
             for (int s = 1; s <= 12; ++s) {
                 p.TabellaGara[s].Azioni = c.azioni[s - 1];
                 p.TabellaGara[s].AzioniAlCambio = 0;
@@ -240,7 +240,7 @@ TEST(Rotazione, StanchiSostituitiOgniOttoPassi) {
         bool cambiato;
     };
     for (const Caso& c : {Caso{32, true}, Caso{40, false}, Caso{36, false}}) {
-        Partita p = Pronta();
+        Partita p = PartitaPreparata();
         DrawScriptati d({}, 0.0);
         p.TempoCorrente = 2;
         p.MinutoGara = c.minuto;
@@ -255,7 +255,7 @@ TEST(Rotazione, NelLiveLaRotazioneNonToccaLaSquadraDellUtente) {
     // The user's tired starter stays on, automatic changes or not: on the live
     // screen the user makes his own side's changes; the computer's is changed.
     for (const bool automatici : {false, true}) {
-        Partita p = Pronta(true);
+        Partita p = PartitaPreparata(true);
         ASSERT_TRUE(p.PartitaLive);
         p.Opzioni.CambiAutomatici = automatici;
         DrawScriptati d({}, 0.0);
@@ -272,7 +272,7 @@ TEST(Rotazione, NelLiveLaRotazioneNonToccaLaSquadraDellUtente) {
 
 TEST(Rotazione, InfortunioInPartita) {
     // A draw above 3998 of 4000 injures the player: the computer replaces him.
-    Partita p = Pronta();
+    Partita p = PartitaPreparata();
     const int id = p.Riga(1).Id;
     {
         DrawScriptati d({0.99999}, 0.0);
@@ -286,7 +286,7 @@ TEST(Rotazione, InfortunioInPartita) {
             EXPECT_EQ(p.Riga(s).Forza, 0);
         }
     // The user's injured player stays until the user acts.
-    Partita u = Pronta(true);
+    Partita u = PartitaPreparata(true);
     const int idu = u.Riga(1).Id;
     {
         DrawScriptati d({0.99999}, 0.0);
@@ -303,7 +303,7 @@ TEST(Rotazione, InfortunioInPartita) {
 // substitutions after it move the players, who keep whether they started.
 // The players fielded are the twelve of each side, wherever they sit.
 TEST(Quintetto, ChiHaIniziatoSonoICinqueInCampoAllaPalla) {
-    Partita p = Pronta(true);
+    Partita p = PartitaPreparata(true);
     std::array<int, 12> casa{}, ospiti{};
     for (size_t k = 0; k < 12; ++k) {
         casa[k] = p.Riga(static_cast<int>(k) + 1).Id;
@@ -347,7 +347,7 @@ TEST(Mvp, MiglioreValutazione) {
         {"tutti a zero: il primo slot", {}, 1},
     };
     for (const Caso& c : casi) {
-        Partita p = Pronta();
+        Partita p = PartitaPreparata();
         for (int s = 1; s <= 24; ++s) p.TabellaGara[s].VAL = -10;
         if (c.val.empty())
             for (int s = 1; s <= 24; ++s) p.TabellaGara[s].VAL = 0;

@@ -1,4 +1,5 @@
 #include "platform/db/Cifratura.h"
+#include "PasswordDiProva.h"
 #include "platform/db/Database.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ using namespace corvana;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Chiave!Prova14");
+using test::kPassword;
 
 // A few hundred pages: names long enough to fill them, and an index.
 void riempi(Database& db, int primo, int quanti) {

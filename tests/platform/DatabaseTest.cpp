@@ -1,4 +1,5 @@
 #include "platform/db/Database.h"
+#include "PasswordDiProva.h"
 #include "support/LetturaRifiutata.h"
 #include "support/Processi.h"
 
@@ -18,7 +19,7 @@ using namespace corvana;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Chiave!Prova14");
+using test::kPassword;
 
 class DatabaseTest : public ::testing::Test {
 protected:

@@ -123,7 +123,7 @@ ChiamateDisco sul(Disco disco, std::function<void(PassoFile)> prima = {}) {
 // `f`, run on `disco` in the folder `cartella`: for a disk without
 // attributes, in a child process that has a memory disk of that kind
 // mounted there.
-QString suDisco(Disco disco, const QString& cartella, const std::function<QString()>& f) {
+QString eseguitoSulDisco(Disco disco, const QString& cartella, const std::function<QString()>& f) {
     return senzaSegni(disco) ? test::SuDiscoDelTipo(cartella, "ramfs", f) : f();
 }
 
@@ -813,7 +813,7 @@ QString Attese(const Caso& c) {
 TEST_P(ScrittoreUcciso, KilledAtEachStepItLeavesTheFileWholeAndTheNextWriteNothingElse) {
     const Caso c = GetParam();
     QTemporaryDir d;
-    const QString r = suDisco(c.disco, d.path(), [&]() -> QString {
+    const QString r = eseguitoSulDisco(c.disco, d.path(), [&]() -> QString {
         const QString manca = nonPuo(c.disco, d.path());
         if (!manca.isEmpty()) return QStringLiteral("salta: ") + manca;
         QStringList righe;

@@ -1,6 +1,7 @@
 // The fingerprints the sweep reads before and after each screen, read again
 // only when the file may have changed: whatever changed the tables, the
 // reading given is the one the tables give now, never an older one.
+#include "PasswordDiProva.h"
 #include "platform/db/Database.h"
 #include "support/StatoCarriera.h"
 
@@ -13,7 +14,7 @@ using namespace corvana;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Chiave!Prova14");
+using test::kPassword;
 
 TEST(ImpronteRicordate, AfterEveryKindOfWriteTheReadingIsTheOneTheTablesGiveNow) {
     QTemporaryDir dir;

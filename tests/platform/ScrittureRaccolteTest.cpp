@@ -69,7 +69,7 @@ private:
 };
 
 // What another reader finds on the disk.
-QByteArray suDisco(const QString& percorso) {
+QByteArray lettoDalDisco(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -93,15 +93,15 @@ TEST(ScrittureRaccolte, ReadsSizesAndSyncsSeeEveryWriteInTheOrderMade) {
     ASSERT_EQ(f.m().xSync(f.file(), SQLITE_SYNC_NORMAL), SQLITE_OK);
     QByteArray atteso =
         QByteArray(1024, 'a') + "bbww" + QByteArray(2000 - 1028, '\0') + QByteArray(50, 'x') + QByteArray(100, 'y') + QByteArray(10, 'z');
-    EXPECT_EQ(suDisco(p), atteso);
+    EXPECT_EQ(lettoDalDisco(p), atteso);
     // A truncation cuts what was gathered as it cuts the file.
     ASSERT_EQ(f.scrivi(QByteArray(500, 'c'), 2160), SQLITE_OK);
     ASSERT_EQ(f.m().xTruncate(f.file(), 2200), SQLITE_OK);
-    EXPECT_EQ(suDisco(p), atteso + QByteArray(40, 'c'));
+    EXPECT_EQ(lettoDalDisco(p), atteso + QByteArray(40, 'c'));
     // Closing hands the last run over.
     ASSERT_EQ(f.scrivi(QByteArray(3, 'e'), 2200), SQLITE_OK);
     ASSERT_EQ(f.chiudi(), SQLITE_OK);
-    EXPECT_EQ(suDisco(p), atteso + QByteArray(40, 'c') + "eee");
+    EXPECT_EQ(lettoDalDisco(p), atteso + QByteArray(40, 'c') + "eee");
 }
 
 // The database file and its journal are gathered, any other file written as
@@ -390,7 +390,7 @@ TEST(ScrittureRaccolte, AProcessKilledAtAnyCallOfACommitLeavesTheDatabaseBeforeO
             ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << stato;
             ASSERT_TRUE(!risposta || esito == 'C') << "the commit failed";
             if (m.blackout) Assassino::togliCorrente(p);
-            const bool toccato = suDisco(p) != suDisco(modello);
+            const bool toccato = lettoDalDisco(p) != lettoDalDisco(modello);
             const QString ora = statoDi(p, &difetti);
             EXPECT_EQ(difetti, QString());
             if (risposta) {

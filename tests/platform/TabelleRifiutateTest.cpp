@@ -4,6 +4,7 @@
 // however it reaches the table; the authoriser's refusals are counted, each
 // once; what it does not name reads and takes writes; and once it is over
 // every table reads and takes writes as before, no view left behind.
+#include "PasswordDiProva.h"
 #include "platform/db/Database.h"
 #include "support/LetturaRifiutata.h"
 
@@ -17,7 +18,7 @@ using namespace corvana;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Chiave!Prova14");
+using test::kPassword;
 
 // A statement on the table %1 (of the file %2), and how it is refused: by
 // the authoriser, counted, or by the view in front, with SQLite's own error.

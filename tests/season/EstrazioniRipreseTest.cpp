@@ -10,6 +10,7 @@
 //
 // The run without the refusal is the same for every case of one road: it is
 // worked out once per build and kept beside the played season.
+#include "SemeStagione.h"
 #include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
@@ -34,15 +35,14 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
 // A Serie A club high in the table: the summer offers its coach Italy's
 // national team, before the tournament is drawn.
 constexpr int kSerieA = 20;
 
-enum class Estate { Torneo, Amichevoli };
+enum class StradaEstiva { Torneo, Amichevoli };
 
 struct Caso {
-    Estate estate;
+    StradaEstiva estate;
     // The chain's own fault inside this step, before its commit.
     PassoFineStagione passo = PassoFineStagione::Nessuno;
     // Or a statement on the career table `tabella` the database refuses (a
@@ -62,7 +62,7 @@ QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 // The run without the refusal depends on the road alone.
 QString Strada(const Caso& c) {
-    QString s = c.estate == Estate::Torneo ? QStringLiteral("Torneo") : QStringLiteral("Amichevoli");
+    QString s = c.estate == StradaEstiva::Torneo ? QStringLiteral("Torneo") : QStringLiteral("Amichevoli");
     if (c.ritiri) s += QStringLiteral("-ritiri");
     if (c.sorteggio) s += QStringLiteral("-sorteggio");
     return s;
@@ -101,10 +101,10 @@ QDataStream& operator>>(QDataStream& d, Esito& e) {
 Esito Percorri(const Caso& c, bool guasto) {
     Esito e;
     test::CartellaGioco cartella;
-    const int slot = test::AvviaStagioneGiocata(kSeme, cartella.percorso(), kSerieA);
+    const int slot = test::AvviaStagioneGiocata(test::kSemeStagione, cartella.percorso(), kSerieA);
     if (slot == 0) return e;
     Database& db = DbSav();
-    if (c.estate == Estate::Amichevoli)
+    if (c.estate == StradaEstiva::Amichevoli)
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) VALUES ('BATCH', 'NAZIO')").arg(Tab(QStringLiteral("Tab_"))));
     if (c.ritiri)
         db.exec(QStringLiteral("UPDATE %1 SET EtaMax = Eta WHERE Squadra = ? AND Durata <= 1").arg(giocatori()), {ctx().IdSquadraUtente});
@@ -142,7 +142,7 @@ Esito Percorri(const Caso& c, bool guasto) {
 std::string NomeCaso(const Caso& c) {
     if (c.nome) return c.nome;
     const int passo = static_cast<int>(c.passo);
-    return (c.estate == Estate::Torneo ? "Torneo_" : "Amichevoli_") + std::string(passo < 10 ? "0" : "") + std::to_string(passo);
+    return (c.estate == StradaEstiva::Torneo ? "Torneo_" : "Amichevoli_") + std::string(passo < 10 ? "0" : "") + std::to_string(passo);
 }
 void PrintTo(const Caso& c, std::ostream* os) { *os << NomeCaso(c); }
 
@@ -155,7 +155,7 @@ TEST_P(EstrazioniRiprese, ARefusedWriteRetriedEndsAsWithoutTheRefusal) {
     std::optional<Esito> ripresa;
     QString errore;
     QByteArray dati = test::CalcolatoUnaVolta(
-        kSeme, kSerieA, QStringLiteral("EstrazioniRiprese-") + Strada(c),
+        test::kSemeStagione, kSerieA, QStringLiteral("EstrazioniRiprese-") + Strada(c),
         [&c](bool& valido) {
             const Esito e = Percorri(c, false);
             valido = !e.fermata && !e.fine.isEmpty();
@@ -173,10 +173,10 @@ TEST_P(EstrazioniRiprese, ARefusedWriteRetriedEndsAsWithoutTheRefusal) {
     ASSERT_FALSE(intera.fine.isEmpty());
     // The tournament's road offers a national team before the groups:
     // Italy's, or one drawn.
-    if (c.estate == Estate::Torneo) {
+    if (c.estate == StradaEstiva::Torneo) {
         EXPECT_EQ(intera.offerta.contains(QStringLiteral("Pallacanestro Italia ")), !c.sorteggio) << intera.offerta.toStdString();
     }
-    EXPECT_EQ(intera.offerta.isEmpty(), c.estate == Estate::Amichevoli) << intera.offerta.toStdString();
+    EXPECT_EQ(intera.offerta.isEmpty(), c.estate == StradaEstiva::Amichevoli) << intera.offerta.toStdString();
 
     ASSERT_TRUE(ripresa.has_value());
     ASSERT_TRUE(ripresa->fermata) << "the fault never stopped the season end";
@@ -190,22 +190,22 @@ TEST_P(EstrazioniRiprese, ARefusedWriteRetriedEndsAsWithoutTheRefusal) {
 std::vector<Caso> Casi() {
     std::vector<Caso> r;
     for (int k = 1; k <= static_cast<int>(PassoFineStagione::Premi); ++k)
-        for (const Estate e : {Estate::Torneo, Estate::Amichevoli}) r.push_back({e, static_cast<PassoFineStagione>(k)});
+        for (const StradaEstiva e : {StradaEstiva::Torneo, StradaEstiva::Amichevoli}) r.push_back({e, static_cast<PassoFineStagione>(k)});
     // The youth who takes a retired player's place, and a renewal's answer
     // or the release that ends its talks.
-    r.push_back({.estate = Estate::Torneo, .rifiuto = "INSERT", .ritiri = true, .nome = "Ritiro"});
-    r.push_back({.estate = Estate::Torneo, .rifiuto = "UPDATE OF Durata", .nome = "Rinnovo"});
+    r.push_back({.estate = StradaEstiva::Torneo, .rifiuto = "INSERT", .ritiri = true, .nome = "Ritiro"});
+    r.push_back({.estate = StradaEstiva::Torneo, .rifiuto = "UPDATE OF Durata", .nome = "Rinnovo"});
     // The national team drawn for the coach: the summer's start stopped at
     // its end, at the offer's write (the nation's new coach) and at the
     // first round's groups.
-    r.push_back({.estate = Estate::Torneo, .passo = PassoFineStagione::Premi, .sorteggio = true, .nome = "Sorteggio_Premi"});
-    r.push_back({.estate = Estate::Torneo,
+    r.push_back({.estate = StradaEstiva::Torneo, .passo = PassoFineStagione::Premi, .sorteggio = true, .nome = "Sorteggio_Premi"});
+    r.push_back({.estate = StradaEstiva::Torneo,
                  .rifiuto = "UPDATE OF Coach",
                  .tabella = "Squadre_",
                  .dopo = PassoFineStagione::Azzeramenti,
                  .sorteggio = true,
                  .nome = "Sorteggio_Offerta"});
-    r.push_back({.estate = Estate::Torneo,
+    r.push_back({.estate = StradaEstiva::Torneo,
                  .rifiuto = "INSERT",
                  .tabella = "Calendario_",
                  .dopo = PassoFineStagione::Azzeramenti,

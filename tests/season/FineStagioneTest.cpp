@@ -2,6 +2,7 @@
 // its last final: every step once and in order, nothing more when it is
 // taken up again, and a stop inside any step (an error, or the process
 // killed) resumes at that step and ends with a whole new season.
+#include "SemeStagione.h"
 #include "Stagioni.h"
 
 #include "career/Carriere.h"
@@ -22,7 +23,6 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kSeme = 7;
 constexpr int kPassi = static_cast<int>(PassoFineStagione::Premi);
 // A case of the chain's steps named by the step's number, as it is stored.
 std::string NomePasso(const ::testing::TestParamInfo<int>& i) { return "Passo" + std::to_string(i.param); }
@@ -80,8 +80,8 @@ class FineStagioneGiocata : public ::testing::Test {
 protected:
     void SetUp() override {
         QString errore;
-        ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
-        slot = test::AvviaStagioneGiocata(kSeme, cartella.percorso());
+        ASSERT_FALSE(test::StagioneGiocata(test::kSemeStagione, &errore).isEmpty()) << errore.toStdString();
+        slot = test::AvviaStagioneGiocata(test::kSemeStagione, cartella.percorso());
         ASSERT_GT(slot, 0);
         ImpostaOsservatoreFineStagione([this](PassoFineStagione p) { passi.push_back(static_cast<int>(p)); });
     }
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::Range(1, kPassi 
 // taken up again by the next advance: its tables as it leaves them.
 QMap<QString, QByteArray> FineStagioneRipresaDopo(std::optional<PassoFineStagione> fermo) {
     test::CartellaGioco cartella;
-    const int slot = test::AvviaStagioneGiocata(kSeme, cartella.percorso());
+    const int slot = test::AvviaStagioneGiocata(test::kSemeStagione, cartella.percorso());
     if (slot == 0) return {};
     if (fermo) ImpostaGuastoFineStagione(*fermo, [] { throw ErroreDb(QStringLiteral("guasto di prova")); });
     CaricaCarriera(slot);
@@ -199,7 +199,7 @@ QMap<QString, QByteArray> FineStagioneRipresaDopo(std::optional<PassoFineStagion
 // would have without the stop, row for row.
 TEST(RipresaDopoUnErroreStessaStagione, AStepTakenUpAgainDrawsWhatItDrewAndTheSeasonEndsAsWithoutTheStop) {
     QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
+    ASSERT_FALSE(test::StagioneGiocata(test::kSemeStagione, &errore).isEmpty()) << errore.toStdString();
     const QMap<QString, QByteArray> intera = FineStagioneRipresaDopo(std::nullopt);
     ASSERT_FALSE(intera.isEmpty());
     for (const PassoFineStagione p :
@@ -215,9 +215,9 @@ class RipresaDopoUnaUccisione : public ::testing::TestWithParam<int> {};
 
 TEST_P(RipresaDopoUnaUccisione, AKilledSeasonEndResumesAtLoadAndEndsWhole) {
     QString errore;
-    ASSERT_FALSE(test::StagioneGiocata(kSeme, &errore).isEmpty()) << errore.toStdString();
+    ASSERT_FALSE(test::StagioneGiocata(test::kSemeStagione, &errore).isEmpty()) << errore.toStdString();
     QTemporaryDir dir;
-    ASSERT_TRUE(test::CopiaStagioneGiocata(kSeme, dir.path()));
+    ASSERT_TRUE(test::CopiaStagioneGiocata(test::kSemeStagione, dir.path()));
     const QStringList comune{QStringLiteral("--folder"), dir.path(), QStringLiteral("--resume"), QStringLiteral("--seasons"),
                              QStringLiteral("1")};
     QString uscita;

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace corvana;
-using namespace corvana::test;
 
 namespace {
 
@@ -31,15 +30,15 @@ struct Barra : PortaProgresso {
 class Estate : public ::testing::Test {
 protected:
     void SetUp() override {
-        SquadraConGiocatori(fx, 3, "A", 1, 12, 6, 800);
-        SquadraConGiocatori(fx, 30, "A", 300, 11, 7, 800);
-        SquadraConGiocatori(fx, 31, "A", 320, 10, 5, 800);
+        test::SquadraConGiocatori(fx, 3, "A", 1, 12, 6, 800);
+        test::SquadraConGiocatori(fx, 30, "A", 300, 11, 7, 800);
+        test::SquadraConGiocatori(fx, 31, "A", 320, 10, 5, 800);
         fx.squadra(995, "Svincolati", "", "SVIN");
         fx.squadra(999, "Liberi", "", "SVIN");
         for (int i = 0; i < 11; ++i) fx.giocatore(500 + i, 995, "PM", 800);
         fx.giocatore(520, 999, "G", 700, {{"Ritiro", 1}});
         fx.giocatore(521, 999, "G", 700);
-        for (int club : {3, 30, 31}) LivelloMercato(fx, club, 800, 800);
+        for (int club : {3, 30, 31}) test::LivelloMercato(fx, club, 800, 800);
         fx.partita("2008-05-04", "A", 30, 31, 80, 70);
         fx.sav().exec(QStringLiteral("UPDATE %1 SET Mercato = 1, Posiz = 0").arg(giocatori()));
         ImpostaArchiviaGiocatore([this](int id, int, int) { archiviati.push_back(id); });
@@ -50,19 +49,19 @@ protected:
         porte().progresso = nullptr;
     }
     QString giocatori() { return fx.tab("Giocatori_"); }
-    int squadra(int id) { return Campo(fx, "Squadra", id).toInt(); }
+    int squadra(int id) { return test::Campo(fx, "Squadra", id).toInt(); }
     void estate() {
         Transazione t(fx.sav());
         MercatoEstivo(2008);
         t.conferma();
     }
-    FixtureCarriera fx{FixtureCarriera::Opzioni{7, 3, false}};
+    test::FixtureCarriera fx{test::FixtureCarriera::Opzioni{7, 3, false}};
     std::vector<int> archiviati;
     Barra barra;
 };
 
 TEST_F(Estate, SpostamentiDelPrimoAgostoSenzaArchivio) {
-    Estrazioni e({}, 0.83);  // r = 830: club players are candidates (820), the hidden pool's are not (900)
+    test::Estrazioni e({}, 0.83);  // r = 830: club players are candidates (820), the hidden pool's are not (900)
     estate();
     // 300 leaves the club of eleven with seven guards; 325, a big man of a
     // club that has just reached eleven with five big men, goes the other way.
@@ -87,7 +86,7 @@ TEST_F(Estate, SpostamentiDelPrimoAgostoSenzaArchivio) {
 }
 
 TEST_F(Estate, LaSogliaDipendeDaDoveStaIlGiocatore) {
-    Estrazioni e({}, 0.91);  // r = 910: the hidden pool's players are candidates too
+    test::Estrazioni e({}, 0.91);  // r = 910: the hidden pool's players are candidates too
     estate();
     EXPECT_LT(fx.conta(giocatori(), "Squadra = 995"), 12);
     EXPECT_GT(fx.conta(fx.tab("Trasferimenti_"), "Da = 995 AND Data = '2008-08-01'"), 0);
@@ -96,7 +95,7 @@ TEST_F(Estate, LaSogliaDipendeDaDoveStaIlGiocatore) {
 }
 
 TEST_F(Estate, IlGiocatoreMessoInListaNonSiSposta) {
-    Estrazioni e({}, 0.05);  // r = 50: listed
+    test::Estrazioni e({}, 0.05);  // r = 50: listed
     estate();
     EXPECT_EQ(fx.conta(fx.tab("Trasferimenti_")), 0);
     EXPECT_EQ(fx.conta(giocatori(), "Mercato = 1"), 11 + 10 + 12);  // clubs and the hidden pool, not the user's nor the retired
@@ -105,7 +104,7 @@ TEST_F(Estate, IlGiocatoreMessoInListaNonSiSposta) {
 
 TEST_F(Estate, IlBilanciamentoCedeAlPrimoAgostoEPoiSiTornaAllaData) {
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Formula = '770' WHERE Chiave = 'MERCATO' AND Valore = '30'").arg(fx.tab("Tab_")));
-    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    test::Estrazioni e({}, 0.5);  // no listing, no move in the pass
     estate();
     // Thirty above its target: club 30 gives its best player away.
     EXPECT_EQ(squadra(300), 31);
@@ -120,10 +119,10 @@ TEST_F(Estate, IlBilanciamentoCedeAlPrimoAgostoEPoiSiTornaAllaData) {
 
 TEST_F(Estate, UnaSquadraRimastaSottoIDieciLiCompletaConIGiovani) {
     // Club 32 lent a player to the user, who bought him out: eight are left.
-    SquadraConGiocatori(fx, 32, "A", 340, 8, 4, 800);
-    LivelloMercato(fx, 32, 800, 800);
+    test::SquadraConGiocatori(fx, 32, "A", 340, 8, 4, 800);
+    test::LivelloMercato(fx, 32, 800, 800);
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Squadra = 3 AND Id > 9").arg(giocatori()));  // the user keeps nine
-    Estrazioni e({}, 0.5);                                                                          // no listing, no move in the pass
+    test::Estrazioni e({}, 0.5);                                                                    // no listing, no move in the pass
     estate();
     EXPECT_EQ(GiocatoriDi(fx, 32), 10);
     EXPECT_EQ(fx.conta(giocatori(), "Squadra = 32 AND Posiz = 0"), 0);  // with its line-up
@@ -139,18 +138,18 @@ TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
         for (int k = 0; k < n; ++k) fx.inserisci("base.GIOCATORI_BASE", {{"Id", base++}, {"Squadra", club}});
     // Club 33 holds fifteen: eight guards, seven big men, among them two
     // weaker ones, a veteran and an older star its level (800) does not suit.
-    SquadraConGiocatori(fx, 33, "A", 360, 15, 8, 800);
+    test::SquadraConGiocatori(fx, 33, "A", 360, 15, 8, 800);
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 700 + Id - 370 WHERE Id IN (370, 371)").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 750, Eta = 33 WHERE Id = 373").arg(giocatori()));
     fx.sav().exec(QStringLiteral("UPDATE %1 SET Forza = 816, Eta = 34 WHERE Id = 374").arg(giocatori()));
-    LivelloMercato(fx, 33, 800, 800);
+    test::LivelloMercato(fx, 33, 800, 800);
     // Free players besides the guards of 800 in 995: a stronger Italian
     // above every club's level, an American no club of Italians takes, a
     // hidden one.
     fx.giocatore(530, 995, "PM", 850);
     fx.giocatore(531, 995, "C", 900, {{"Stato", "USA"}, {"Nascita", "USA"}});
     fx.giocatore(532, 995, "G", 950, {{"Nascosto", 1}});
-    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    test::Estrazioni e({}, 0.5);  // no listing, no move in the pass
     estate();
     // 33 keeps its star, lets its veteran big man go, then the weakest; 30,
     // the only club short, signs the first two guards of its level: the
@@ -177,14 +176,14 @@ TEST_F(Estate, OgniSquadraTornaAllaRosaConCuiLaCarrieraECominciata) {
 TEST_F(Estate, UnaSquadraCortaFirmaSoloGliSvincolatiDelSuoLivelloEIGiovaniLaPortanoADodici) {
     int base = 9000;
     for (int k = 0; k < 14; ++k) fx.inserisci("base.GIOCATORI_BASE", {{"Id", base++}, {"Squadra", 32}});
-    SquadraConGiocatori(fx, 32, "A", 340, 9, 5, 800);
-    LivelloMercato(fx, 32, 800, 800);
+    test::SquadraConGiocatori(fx, 32, "A", 340, 9, 5, 800);
+    test::LivelloMercato(fx, 32, 800, 800);
     // One guard of 800 is left in 995, beside Italians of 980 and 450 (and
     // 521, of 700).
     fx.sav().exec(QStringLiteral("DELETE FROM %1 WHERE Id BETWEEN 501 AND 510").arg(giocatori()));
     fx.giocatore(550, 995, "C", 980);
     fx.giocatore(551, 995, "C", 450);
-    Estrazioni e({}, 0.5);  // no listing, no move in the pass
+    test::Estrazioni e({}, 0.5);  // no listing, no move in the pass
     estate();
     EXPECT_EQ(squadra(500), 32);
     for (int id : {550, 551, 521}) EXPECT_EQ(squadra(id), 995) << id;
@@ -195,7 +194,7 @@ TEST_F(Estate, UnaSquadraCortaFirmaSoloGliSvincolatiDelSuoLivelloEIGiovaniLaPort
 }
 
 TEST_F(Estate, LaBarraDeiPremiVaDalVentiAllOttantaseiPerCento) {
-    Estrazioni e({}, 0.5);
+    test::Estrazioni e({}, 0.5);
     estate();
     EXPECT_EQ(barra.eventi, (QStringList{"inizio PremiAnnuali", "fine PremiAnnuali", "inizio PremiAnnuali"}));
     ASSERT_FALSE(barra.quote.empty());
