@@ -20,7 +20,7 @@ namespace {
 
 QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
-void scrivi(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
+void scriviCondizione(int idGiocatore, Assegnazioni& a) { a.scrivi(DbSav(), giocatori(), QStringLiteral("Id"), idGiocatore); }
 
 // The assignments' texts, in the order of their kinds. The strength, the
 // form, the return date and the MVP counter written are handed back as the
@@ -142,7 +142,7 @@ void AssegnaForza(Assegnazioni& a, int variazione) {
 void ApplicaVariazioneForza(int idGiocatore, bool titolare, double forzaGara, int variazione) {
     Assegnazioni a;
     AssegnaForza(a, VariazioneDaApplicare(titolare, forzaGara, variazione));
-    scrivi(idGiocatore, a);
+    scriviCondizione(idGiocatore, a);
 }
 
 float EstrazioneForma(bool infortunatoInGara) {
@@ -190,14 +190,14 @@ void FormaEInfortunio(int idGiocatore, bool infortunatoInGara, bool notizia) {
     const float estrazione = EstrazioneForma(infortunatoInGara);
     Assegnazioni a;
     AssegnaForma(a, estrazione, false);
-    scrivi(idGiocatore, a);
+    scriviCondizione(idGiocatore, a);
     if (notizia && estrazione > 990) NotiziaInfortunio(idGiocatore);
 }
 
 void RecuperoRiposo(int idGiocatore) {
     Assegnazioni a;
     AssegnaForma(a, 0, true);
-    scrivi(idGiocatore, a);
+    scriviCondizione(idGiocatore, a);
 }
 
 }  // namespace corvana

@@ -15,7 +15,7 @@ ResocontoPartita& resoconto() {
     return r;
 }
 namespace {
-auto campi(const ResocontoPartita& r) {
+auto campiResoconto(const ResocontoPartita& r) {
     const auto& [giocata, eventi, casa, ospiti, risultato, punteggio, scarto, inCasa, citta, squadra, marcatori, marcatoriAvversari,
                  periodi, periodiAvversari, mvp, voti] = r;
     return std::tie(giocata, eventi, casa, ospiti, risultato, punteggio, scarto, inCasa, citta, squadra, marcatori, marcatoriAvversari,
@@ -44,7 +44,7 @@ const AzzeraStato azzeraResoconto(
         return ConfrontaParti({"PartitaUtenteGiocata", "EventiPartita", "IdCasaPartitaUtente", "IdOspitiPartitaUtente", "RisultatoPartita",
                                "PunteggioUtente", "ScartoUtente", "UtenteInCasa", "CittaPartita", "SquadraUtentePartita", "MarcatoriUtente",
                                "MarcatoriAvversari", "PeriodiUtente", "PeriodiAvversari", "MvpUtente", "VotiPartita"},
-                              campi(resoconto()), campi(nuovo));
+                              campiResoconto(resoconto()), campiResoconto(nuovo));
     });
 }  // namespace
 

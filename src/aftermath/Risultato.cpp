@@ -48,7 +48,7 @@ RigheDelGiorno& righeDelGiornoInMemoria() {
     static RigheDelGiorno g;
     return g;
 }
-auto campi(const RigheDelGiorno& g) {
+auto campiRigheDelGiorno(const RigheDelGiorno& g) {
     const auto& [db, tabella, data, versione, aggiornamento, righe] = g;
     return std::tie(db, tabella, data, versione, aggiornamento, righe);
 }
@@ -66,8 +66,8 @@ const AzzeraStato azzeraRigheDelGiorno(
     },
     [] {
         const RigheDelGiorno nuove;
-        return ConfrontaParti({"db", "tabella", "data", "versione", "aggiornamento", "righe"}, campi(righeDelGiornoInMemoria()),
-                              campi(nuove));
+        return ConfrontaParti({"db", "tabella", "data", "versione", "aggiornamento", "righe"},
+                              campiRigheDelGiorno(righeDelGiornoInMemoria()), campiRigheDelGiorno(nuove));
     });
 
 RigheDelGiorno& righeDelGiorno(Database& db, const QString& tabella, const Data& data) {

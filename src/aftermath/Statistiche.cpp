@@ -28,7 +28,7 @@ void SommaStagione(Assegnazioni& a, const RigaGara& r, double voto) {
 }
 
 // One update of a player's row with what the match changed in it.
-void scrivi(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
+void scriviRiga(const QString& tabella, int id, Assegnazioni& a) { a.scrivi(DbSav(), tabella, QStringLiteral("Id"), id); }
 
 // A player's rows in Giocatori_: the first one by rowid, as a look-up by Id
 // reads it, and how many there are.
@@ -81,7 +81,7 @@ void cercaRighe(Database& db, const QString& tabella, std::vector<RigheGiocatore
 // The update of a player's season row: straight to the row when he has
 // exactly one, by Id (every row of his) otherwise.
 void scriviGiocatore(const QString& tabella, int id, const RigheGiocatore& g, Assegnazioni& a) {
-    if (g.righe != 1) return scrivi(tabella, id, a);
+    if (g.righe != 1) return scriviRiga(tabella, id, a);
     ScriviRigaRosa(DbSav(), tabella, g.rowid, a);
 }
 
@@ -237,10 +237,10 @@ bool SalvaStatistiche(const Partita& p, bool conMvp, const PostiGiocatori* posti
                 // A player's first cup game makes his cup row first.
                 Assegnazioni c;
                 SommaStagione(c, r, voto);
-                scrivi(tabCoppe, r.Id, c);
+                scriviRiga(tabCoppe, r.Id, c);
                 if (db.righeModificate() == 0) {
                     AssicuraRigaCoppe(r.Id);
-                    scrivi(tabCoppe, r.Id, c);
+                    scriviRiga(tabCoppe, r.Id, c);
                 }
             }
             // The season's counters, strength and form: one write of his row.

@@ -21,8 +21,8 @@ std::function<void(int)>& rassegna() {
 void ImpostaRassegnaStampa(std::function<void(int fase)> pubblica) { rassegna() = std::move(pubblica); }
 bool RassegnaStampaImpostata() { return static_cast<bool>(rassegna()); }
 
-TitoloAlbo TitoloDaCodice(const QString& codice) {
-    static const QHash<QString, TitoloAlbo> titoli{
+TitoloVincitore TitoloDaCodice(const QString& codice) {
+    static const QHash<QString, TitoloVincitore> titoli{
         {"A", {"Campione d'Italia", "Graphics/Competizioni/Blank_A1.gif", " è Campione d'Italia"}},
         {"SUP", {"Vincitrice Supercoppa", "Graphics/Competizioni/Blank_Sup.gif", " ha vinto la Supercoppa"}},
         {"EUR", {"Vincitrice Coppa dei Club Europei", "Graphics/Competizioni/Blank_EU.gif", " ha vinto la Coppa dei Club Europei"}},
@@ -58,7 +58,7 @@ bool RegistraVincitore(const QString& codice, const QString& anno, int idSquadra
 }
 
 bool MostraVincitore(const QString& codice) {
-    const TitoloAlbo titolo = TitoloDaCodice(codice);
+    const TitoloVincitore titolo = TitoloDaCodice(codice);
     if (titolo.Titolo.isEmpty()) return false;
     Database& db = DbSav();
     Transazione t(db);

@@ -8,7 +8,7 @@
 
 namespace corvana {
 
-struct TitoloAlbo {
+struct TitoloVincitore {
     QString Titolo;  // "Campione d'Italia"
     QString Trofeo;  // picture under the installation folder
     QString Finale;  // the news text's ending, after the club's name and town
@@ -16,7 +16,7 @@ struct TitoloAlbo {
 
 // The title of an honours code ("A", "SUP", "EUR", "ULE", "CI", "CB", "F4",
 // "NAEU", "NAMO", "NAOL"); an empty title for any other code.
-TitoloAlbo TitoloDaCodice(const QString& codice);
+TitoloVincitore TitoloDaCodice(const QString& codice);
 
 // How many years the roll of honour's year of a title lies before its
 // season's: a season is named by the year it ends, and so is a title, but

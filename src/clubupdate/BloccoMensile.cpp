@@ -50,7 +50,7 @@ StatoUtente leggiStatoUtente() {
     return s;
 }
 
-struct RigaMercato {
+struct RigaMercatoMensile {
     int id = 0;
     int squadra = 0;
     int cedibile = 0;
@@ -79,7 +79,7 @@ QHash<int, bool> clubDalt() {
     return cache;
 }
 
-int soglia(const RigaMercato& g, const StatoUtente& u, QHash<int, bool>& cacheDalt) {
+int soglia(const RigaMercatoMensile& g, const StatoUtente& u, QHash<int, bool>& cacheDalt) {
     if (dalt(g.squadra, cacheDalt)) return 1200;
     if (g.squadra != ctx().IdSquadraUtente) return 970;
     if (u.giocatori < 10) return 1200;
@@ -89,12 +89,12 @@ int soglia(const RigaMercato& g, const StatoUtente& u, QHash<int, bool>& cacheDa
     return 950;
 }
 
-RigaMercato rigaMercato(const Cursore& c) {
+RigaMercatoMensile rigaMercato(const Cursore& c) {
     return {c.valore(0).toInt(), c.valore(1).toInt(),    c.valore(2).toInt(),
             c.valore(3).toInt(), c.valore(4).toDouble(), c.valore(5).toDouble()};
 }
 
-std::optional<RigaMercato> leggiRiga(int id) {
+std::optional<RigaMercatoMensile> leggiRiga(int id) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Id, Squadra, Cedibile, RO, Forza, Eta FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Giocatori_"))),
         {id});
@@ -149,7 +149,7 @@ void ContiMensili() {
 
 int SogliaMercato(int idGiocatore) {
     QHash<int, bool> cache;
-    const std::optional<RigaMercato> g = leggiRiga(idGiocatore);
+    const std::optional<RigaMercatoMensile> g = leggiRiga(idGiocatore);
     if (!g) return 1200;
     return soglia(*g, leggiStatoUtente(), cache);
 }
@@ -174,7 +174,7 @@ void SessioneMercato() {
     // the pool kSvincolatiOfferti, theirs: then a row of those clubs is read
     // again when its turn comes, as is a row whose id another row shares.
     struct DaVisitare {
-        RigaMercato riga;
+        RigaMercatoMensile riga;
         bool rileggi = false;
     };
     // The rows are read in stored order and put in order of id here (on equal
@@ -229,7 +229,7 @@ void SessioneMercato() {
                                     QStringLiteral("Trasferimenti di Mercato...."));
         }
         const DaVisitare& v = elenco[static_cast<size_t>(i)];
-        const std::optional<RigaMercato> g = v.rileggi || toccate.contains(v.riga.squadra) ? leggiRiga(v.riga.id) : v.riga;
+        const std::optional<RigaMercatoMensile> g = v.rileggi || toccate.contains(v.riga.squadra) ? leggiRiga(v.riga.id) : v.riga;
         if (!g) continue;
 
         float r = static_cast<float>(1000 * Rnd());
@@ -274,7 +274,7 @@ void SessioneMercato() {
             else db.exec(QStringLiteral("UPDATE %1 SET Mercato = ? WHERE Id = ?").arg(giocatori), {mercato, g->id});
         }
         if (TrasferimentoDiSessione(g->id, r, t)) {
-            const std::optional<RigaMercato> dopo = leggiRiga(g->id);
+            const std::optional<RigaMercatoMensile> dopo = leggiRiga(g->id);
             const int64_t prima = pool;
             pool = contaPool();
             // A move from or to the pool itself counts as a release.

@@ -23,7 +23,7 @@ struct Club {
     double capienza = 0;
 };
 
-Club leggiClub() {
+Club leggiClubUtente() {
     Club c;
     Cursore r = DbSav().query(QStringLiteral("SELECT Soldi, Capienza FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))),
                               {ctx().IdSquadraUtente});
@@ -39,7 +39,7 @@ Club leggiClub() {
 
 void EventiCasualiClub() {
     if (estrazione() > 970) {
-        const Club c = leggiClub();
+        const Club c = leggiClubUtente();
         const double multa = c.soldi > 0 ? c.soldi * 0.03 : 250;
         InserisciNews(2, QStringLiteral("Tifoseria indisciplinata"),
                       QStringLiteral("A causa di danneggiamenti dei tifosi siete costretti a pagare ") + FormatoNumero(multa * 1000) +
@@ -47,7 +47,7 @@ void EventiCasualiClub() {
         RegistraMovimento(QStringLiteral("Multe Tifosi"), -multa);
     }
     if (estrazione() > 989) {
-        const Club c = leggiClub();
+        const Club c = leggiClubUtente();
         const double persi = c.capienza * 0.09;
         InserisciNews(2, QStringLiteral("Riduzione capienza"),
                       FormatoNumero(persi) +
@@ -57,7 +57,7 @@ void EventiCasualiClub() {
                      {static_cast<long long>(Int(c.capienza - persi)), ctx().IdSquadraUtente});
     }
     if (estrazione() > 990) {
-        const Club c = leggiClub();
+        const Club c = leggiClubUtente();
         const double accordo = c.soldi > 0 ? c.soldi * 0.10 : 100;
         InserisciNews(2, QStringLiteral("Accordo di Marketing"),
                       QStringLiteral("Gli sponsor vi hanno offerto un accordo di Marketing per la somma di ") +

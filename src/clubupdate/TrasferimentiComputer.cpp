@@ -327,7 +327,7 @@ Conteggi contaSquadra(int squadra) {
 // Club `club`'s counts, levels and foreign players from its players' rows as
 // they are now: the line-ups' copy of them `copia` (brought up to date) when
 // they hold one, which is what the walk of all the players gives for it.
-void leggiClub(StatoMercato& m, int club, const copiarosa::Specchio* copia) {
+void leggiRosaClub(StatoMercato& m, int club, const copiarosa::Specchio* copia) {
     std::vector<GiocatoreClub> rosa;
     Conteggi& n = m.conteggi[club] = Conteggi();
     if (copia) {
@@ -361,7 +361,7 @@ void aggiornaTabelle(const DatiGiocatore& g, int destinazione) {
             if (n != m.conteggi.end() && club == g.squadra) conta(n->second, g.club, -1);
             continue;
         }
-        leggiClub(m, club, copiaRosa());
+        leggiRosaClub(m, club, copiaRosa());
     }
 }
 
@@ -406,7 +406,7 @@ std::vector<int> clubAlLivello(double forza, Ammessa ammessa) {
         for (const auto& [club, righe] : locale->base->righe)
             if (!escluso(club) &&
                 std::any_of(righe.begin(), righe.end(), [forza](const RigheLivello& r) { return livelloAdatto(r.livello, forza); }))
-                leggiClub(*locale, club, copia);
+                leggiRosaClub(*locale, club, copia);
     }
     const StatoMercato& m = statoSessione ? *statoSessione : *locale;
     std::vector<int> r;
@@ -623,7 +623,7 @@ int IngaggiaSvincolati(const std::map<int, int>& rose) {
     if (mancano.empty()) return 0;
     if (propria) {
         const copiarosa::Specchio* copia = copiaRosa();
-        for (const auto& [club, posti] : mancano) leggiClub(m, club, copia);
+        for (const auto& [club, posti] : mancano) leggiRosaClub(m, club, copia);
     }
     std::vector<DatiGiocatore> liberi;
     {

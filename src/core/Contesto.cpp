@@ -15,7 +15,7 @@ Contesto& ctx() { return istanza(); }
 void ResetContesto() { istanza() = Contesto{}; }
 namespace {
 // Every field of the context, in order.
-auto campi(const Contesto& c) {
+auto campiContesto(const Contesto& c) {
     const auto& [slot, utente, allenatore, attiva, nazionale, curata, finita, fermata, fermate, tipo, data, serie, anno, salvataggio, base,
                  password, inizio, annoBase, normale, evidenza, risposta, musica, sospesa] = c;
     return std::tie(slot, utente, allenatore, attiva, nazionale, curata, finita, fermata, fermate, tipo, data, serie, anno, salvataggio,
@@ -53,7 +53,7 @@ const AzzeraStato azzeraContesto(
              "StagioneFinita", "SlotFineStagioneFermata", "FermateSegnate", "TipoCarriera",   "DataCorrente",      "SerieCorrente",
              "AnnoStagione",   "DbSalvataggio",           "DbBase",         "PasswordDb",     "DataInizio",        "AnnoBase",
              "ColoreNormale",  "ColoreEvidenza",          "RispostaMsg",    "MusicaAttiva",   "MusicaSospesa"},
-            campi(ctx()), campi(nuovo));
+            campiContesto(ctx()), campiContesto(nuovo));
     });
 }  // namespace
 

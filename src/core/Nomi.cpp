@@ -57,7 +57,7 @@ Vasche& vasche() {
     static Vasche v;
     return v;
 }
-auto campi(const Vasche& v) {
+auto campiVasche(const Vasche& v) {
     const auto& [versione, valori] = v;
     return std::tie(versione, valori);
 }
@@ -69,7 +69,7 @@ const AzzeraStato azzeraVasche(
     },
     [] {
         const Vasche nuove;
-        return ConfrontaParti({"versione", "valori"}, campi(vasche()), campi(nuove));
+        return ConfrontaParti({"versione", "valori"}, campiVasche(vasche()), campiVasche(nuove));
     });
 
 const QStringList& vasca(const QString& colonna, const QString& gruppo) {

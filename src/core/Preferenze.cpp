@@ -11,7 +11,7 @@ FlagPreferenze& preferenze() {
     return f;
 }
 namespace {
-auto campi(const FlagPreferenze& f) {
+auto campiPreferenze(const FlagPreferenze& f) {
     const auto& [rsa1, rsaltri, rsc1, pla1, plaltri, plc1, coa1, coa2, cob, eu, ul, fec, rigenerazione, salto] = f;
     return std::tie(rsa1, rsaltri, rsc1, pla1, plaltri, plc1, coa1, coa2, cob, eu, ul, fec, rigenerazione, salto);
 }
@@ -23,7 +23,7 @@ const AzzeraStato azzeraPreferenze(
         return ConfrontaParti({"NascondiRSA1", "NascondiRSALTRI", "NascondiRSC1", "NascondiPLA1", "NascondiPLALTRI", "NascondiPLC1",
                                "NascondiCOA1", "NascondiCOA2", "NascondiCOB", "NascondiEU", "NascondiUL", "NascondiFEC",
                                "RigenerazioneSpenta", "SaltoDisattivato"},
-                              campi(preferenze()), campi(nuove));
+                              campiPreferenze(preferenze()), campiPreferenze(nuove));
     });
 }  // namespace
 

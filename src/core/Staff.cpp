@@ -11,7 +11,7 @@ StaffCarriera& staff() {
 
 void ResetStaff() { staff() = StaffCarriera{}; }
 namespace {
-auto campi(const StaffCarriera& s) {
+auto campiStaff(const StaffCarriera& s) {
     const auto& [fisio, stelleFisio, gm, stelleGm, preparatore, stellePreparatore, vice, stelleVice] = s;
     return std::tie(fisio, stelleFisio, gm, stelleGm, preparatore, stellePreparatore, vice, stelleVice);
 }
@@ -22,7 +22,7 @@ const AzzeraStato azzeraStaff(
         const StaffCarriera nuovo;
         return ConfrontaParti(
             {"NomeFisio", "StelleFisio", "NomeGM", "StelleGM", "NomePreparatore", "StellePreparatore", "NomeVice", "StelleVice"},
-            campi(staff()), campi(nuovo));
+            campiStaff(staff()), campiStaff(nuovo));
     });
 }  // namespace
 

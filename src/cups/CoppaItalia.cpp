@@ -5,6 +5,7 @@
 #include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/News.h"
+#include "cups/TabelleCoppe.h"
 #include "platform/base/Formato.h"
 
 #include <array>
@@ -14,8 +15,6 @@ namespace corvana {
 
 namespace {
 
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
-
 Data daIso(const Valore& v) {
     const auto d = Data::daIso(v.toString());
     return d ? *d : Data();
@@ -24,19 +23,19 @@ Data daIso(const Valore& v) {
 // The newest played date of any competition (not valid when none).
 
 // The calendar year of the newest played Serie A game, 0 when none.
-int annoSerieA() {
+int annoUltimaSerieA() {
     const Data d = daIso(UltimaDataGiocataSerieA());
     return d.valida() ? d.anno() : 0;
 }
 
 bool haRigheNellaStagione(const QString& serie, const Data& giorno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Data >= ? AND Data < ? LIMIT 1").arg(cal()),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Data >= ? AND Data < ? LIMIT 1").arg(tabellecoppe::cal()),
                         {serie, InizioStagioneDi(giorno).iso(), InizioStagioneDi(giorno).piuAnni(1).iso()})
                 .isEmpty();
 }
 
-struct Gara {
+struct GaraCoppaItalia {
     int casa = 0, ospiti = 0, pf = 0, ps = 0;
     Data data;
     int vincitore() const { return pf > ps ? casa : ospiti; }
@@ -44,22 +43,22 @@ struct Gara {
 
 // The games of `serie` in calendar year `anno`, newest first; equal dates in
 // the order they were written.
-std::vector<Gara> gare(const QString& serie, int anno) {
-    std::vector<Gara> r;
+std::vector<GaraCoppaItalia> gareNellAnno(const QString& serie, int anno) {
+    std::vector<GaraCoppaItalia> r;
     Cursore q = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? "
                                              "ORDER BY Data DESC, rowid")
-                                  .arg(cal()),
+                                  .arg(tabellecoppe::cal()),
                               {serie, QString::number(anno)});
     while (q.next()) r.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["PF"].toInt(), q["PS"].toInt(), daIso(q["Data"])});
     return r;
 }
 
 // The winners of the newest `quanti` games of `serie` of the season of `giorno`.
-std::vector<int> vincitori(const QString& serie, int quanti, const Data& giorno) {
+std::vector<int> vincitoriRecenti(const QString& serie, int quanti, const Data& giorno) {
     std::vector<int> r;
     Cursore q = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Data >= ? "
                                              "ORDER BY Data DESC, rowid LIMIT ?")
-                                  .arg(cal()),
+                                  .arg(tabellecoppe::cal()),
                               {serie, InizioStagioneDi(giorno).iso(), quanti});
     while (q.next()) r.push_back(q["PF"].toInt() > q["PS"].toInt() ? q["Casa"].toInt() : q["Ospiti"].toInt());
     return r;
@@ -74,9 +73,9 @@ bool scriviTurno(const QString& serie, const Data& data, const std::vector<std::
     for (const auto& c : coppie) {
         if (c[0] == 0 || c[1] == 0) continue;
         const int vista = c[0] == utente || c[1] == utente ? utente : 0;
-        db.exec(
-            QStringLiteral("INSERT INTO %1 (Data, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?)").arg(cal()),
-            {data.iso(), serie, c[0], c[1], vista});
+        db.exec(QStringLiteral("INSERT INTO %1 (Data, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?)")
+                    .arg(tabellecoppe::cal()),
+                {data.iso(), serie, c[0], c[1], vista});
         scritto = true;
     }
     return scritto;
@@ -123,13 +122,13 @@ bool CreaTurnoCoppaItalia(int turno) {
     }
     case 2: {
         if (haRigheNellaStagione(QStringLiteral("CIS"), d)) return false;
-        std::vector<int> s = vincitori(QStringLiteral("CIQ"), 4, d);
+        std::vector<int> s = vincitoriRecenti(QStringLiteral("CIQ"), 4, d);
         if (s.size() < 4) return false;
         return scriviTurno(QStringLiteral("CIS"), d.piuGiorni(1), {{s[0], s[1]}, {s[2], s[3]}});
     }
     case 1: {
         if (haRigheNellaStagione(QStringLiteral("CIF"), d)) return false;
-        std::vector<int> s = vincitori(QStringLiteral("CIS"), 2, d);
+        std::vector<int> s = vincitoriRecenti(QStringLiteral("CIS"), 2, d);
         if (s.size() < 2) return false;
         return scriviTurno(QStringLiteral("CIF"), d.piuGiorni(1), {{s[0], s[1]}});
     }
@@ -148,7 +147,7 @@ bool CreaTurnoFinalFour(int turno) {
     }
     if (turno == 1) {
         if (haRigheNellaStagione(QStringLiteral("A24F"), d)) return false;
-        const std::vector<int> s = vincitori(QStringLiteral("A24S"), 2, d);
+        const std::vector<int> s = vincitoriRecenti(QStringLiteral("A24S"), 2, d);
         if (s.size() < 2) return false;
         return scriviTurno(QStringLiteral("A24F"), Data(d.anno(), 2, 3), {{s[0], s[1]}});
     }
@@ -156,20 +155,20 @@ bool CreaTurnoFinalFour(int turno) {
 }
 
 void AvanzaFinalEight() {
-    const int y = annoSerieA();
+    const int y = annoUltimaSerieA();
     if (y == 0) return;
-    const std::vector<Gara> quarti = gare(QStringLiteral("CIQ"), y);
+    const std::vector<GaraCoppaItalia> quarti = gareNellAnno(QStringLiteral("CIQ"), y);
     if (quarti.empty()) return;
     const Data qd = quarti.front().data;
     bool quartiGiocati = false;
-    for (const Gara& g : quarti)
+    for (const GaraCoppaItalia& g : quarti)
         if (g.data == qd && g.pf != 0 && g.ps != 0) quartiGiocati = true;
     const int yq = qd.anno();
-    const std::vector<Gara> semi = gare(QStringLiteral("CIS"), yq);
+    const std::vector<GaraCoppaItalia> semi = gareNellAnno(QStringLiteral("CIS"), yq);
     bool semiGiocate = false;
     for (size_t i = 0; i < semi.size() && i < 2; ++i)
         if (semi[i].pf != 0) semiGiocate = true;
-    const std::vector<Gara> finale = gare(QStringLiteral("CIF"), yq);
+    const std::vector<GaraCoppaItalia> finale = gareNellAnno(QStringLiteral("CIF"), yq);
     if (quartiGiocati && semi.empty()) {
         CreaTurnoCoppaItalia(2);
     } else if (semiGiocate && finale.empty()) {
@@ -180,14 +179,14 @@ void AvanzaFinalEight() {
 }
 
 void AvanzaFinalFour() {
-    const int y = annoSerieA();
+    const int y = annoUltimaSerieA();
     if (y == 0) return;
-    const std::vector<Gara> semi = gare(QStringLiteral("A24S"), y);
+    const std::vector<GaraCoppaItalia> semi = gareNellAnno(QStringLiteral("A24S"), y);
     bool semiGiocate = false;
     for (size_t i = 0; i < semi.size() && i < 2; ++i)
         if (semi[i].pf != 0) semiGiocate = true;
     if (!semiGiocate) return;
-    const std::vector<Gara> finale = gare(QStringLiteral("A24F"), y);
+    const std::vector<GaraCoppaItalia> finale = gareNellAnno(QStringLiteral("A24F"), y);
     if (finale.empty()) CreaTurnoFinalFour(1);
     else if (finale.front().pf != finale.front().ps)
         titolo(QStringLiteral("F4"), y, finale.front().vincitore(), 0.5, QStringLiteral("Final Four Serie A2"));

@@ -2,6 +2,7 @@
 #include "league/ModelloGirone.h"
 
 #include "core/Contesto.h"
+#include "cups/TabelleCoppe.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
 
@@ -11,8 +12,6 @@
 namespace corvana {
 
 namespace {
-
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
 
 // Clubs of a league level ("B1", "B2", "C1": every group of it) by the
 // average strength of all their players, strongest first; ties by club id.
@@ -26,7 +25,7 @@ std::vector<int> classificaForza(const QString& livello) {
     return r;
 }
 
-struct Gara {
+struct GaraFaseB {
     int casa = 0, ospiti = 0, pf = 0, ps = 0;
     int vincitore() const { return pf > ps ? casa : ospiti; }
     bool giocata() const { return pf != ps; }
@@ -43,14 +42,16 @@ struct Stagione {
 
 Stagione stagioneCoppa() {
     return {AnnoCoppaB(),
-            DbSav().scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1").arg(cal())).toLong()};
+            DbSav()
+                .scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1").arg(tabellecoppe::cal()))
+                .toLong()};
 }
 
-std::vector<Gara> gare(const QString& serie, int gio, const Stagione& st) {
-    std::vector<Gara> r;
+std::vector<GaraFaseB> gareFaseB(const QString& serie, int gio, const Stagione& st) {
+    std::vector<GaraFaseB> r;
     QString sql = QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND CAST(strftime('%Y', Data) AS INTEGER) = ? "
                                  "AND rowid > ?")
-                      .arg(cal());
+                      .arg(tabellecoppe::cal());
     Parametri p{serie, st.anno, static_cast<long long>(st.dopo)};
     if (gio > 0) {
         sql += QStringLiteral(" AND Gio = ?");
@@ -62,11 +63,11 @@ std::vector<Gara> gare(const QString& serie, int gio, const Stagione& st) {
 }
 
 // Winners of a phase that is complete with `attese` games, or nothing.
-std::vector<int> vincitori(const QString& serie, int gio, const Stagione& st, size_t attese) {
-    const std::vector<Gara> g = gare(serie, gio, st);
+std::vector<int> vincitoriFaseB(const QString& serie, int gio, const Stagione& st, size_t attese) {
+    const std::vector<GaraFaseB> g = gareFaseB(serie, gio, st);
     std::vector<int> r;
     if (g.size() != attese) return r;
-    for (const Gara& x : g) {
+    for (const GaraFaseB& x : g) {
         if (!x.giocata()) return {};
         r.push_back(x.vincitore());
     }
@@ -76,18 +77,19 @@ std::vector<int> vincitori(const QString& serie, int gio, const Stagione& st, si
 void scriviGara(const Data& data, int gio, const QString& serie, int casa, int ospiti) {
     DbSav().exec(
         QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
-            .arg(cal()),
+            .arg(tabellecoppe::cal()),
         {data.iso(), gio, serie, casa, ospiti});
 }
 
 void segnaGareUtente() {
     const int u = ctx().IdSquadraUtente;
     // A game marked already is not written again.
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()),
-                 {u});
+    DbSav().exec(
+        QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(tabellecoppe::cal()),
+        {u});
 }
 
-bool esiste(const QString& serie, int gio, const Stagione& st) { return !gare(serie, gio, st).empty(); }
+bool esiste(const QString& serie, int gio, const Stagione& st) { return !gareFaseB(serie, gio, st).empty(); }
 
 bool valide(const std::vector<int>& squadre) {
     if (std::find(squadre.begin(), squadre.end(), 0) != squadre.end()) return false;
@@ -99,7 +101,7 @@ bool valide(const std::vector<int>& squadre) {
 }  // namespace
 
 int AnnoCoppaB() {
-    const Valore d = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(cal()));
+    const Valore d = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(tabellecoppe::cal()));
     const auto data = Data::daIso(d.toString());
     return data ? data->anno() : 0;
 }
@@ -119,7 +121,7 @@ bool CreaTurnoCoppaB(int turno) {
             iscritte.push_back(id);
         }
     } else if (turno == 2) {
-        const std::vector<int> primo = vincitori(QStringLiteral("CBEL"), 1, st, 32);
+        const std::vector<int> primo = vincitoriFaseB(QStringLiteral("CBEL"), 1, st, 32);
         if (primo.empty()) return false;
         std::vector<int> b1 = classificaForza(QStringLiteral("B1"));
         if (b1.size() > 28) b1.resize(28);
@@ -127,7 +129,7 @@ bool CreaTurnoCoppaB(int turno) {
         // The B2 clubs that skipped round 1: the strongest that did not play it,
         // so that no club enters twice even when strengths moved meanwhile.
         std::vector<int> giocato;
-        for (const Gara& g : gare(QStringLiteral("CBEL"), 1, st)) giocato.insert(giocato.end(), {g.casa, g.ospiti});
+        for (const GaraFaseB& g : gareFaseB(QStringLiteral("CBEL"), 1, st)) giocato.insert(giocato.end(), {g.casa, g.ospiti});
         int presi = 0;
         for (int id : classificaForza(QStringLiteral("B2"))) {
             if (presi == 4) break;
@@ -137,7 +139,7 @@ bool CreaTurnoCoppaB(int turno) {
         }
         iscritte.insert(iscritte.end(), primo.begin(), primo.end());
     } else {
-        iscritte = vincitori(QStringLiteral("CBEL"), 2, st, 32);
+        iscritte = vincitoriFaseB(QStringLiteral("CBEL"), 2, st, 32);
     }
     if (iscritte.size() != n || !valide(iscritte)) return false;
 
@@ -157,7 +159,7 @@ bool CreaGironiCoppaB() {
     const Stagione st = stagioneCoppa();
     const int anno = st.anno;
     if (anno == 0 || esiste(QStringLiteral("CBGA"), 0, st)) return false;
-    const std::vector<int> q = vincitori(QStringLiteral("CBEL"), 3, st, 16);
+    const std::vector<int> q = vincitoriFaseB(QStringLiteral("CBEL"), 3, st, 16);
     if (q.empty() || !valide(q)) return false;
     Database& db = DbSav();
     Transazione t(db);
@@ -170,7 +172,9 @@ bool CreaGironiCoppaB() {
         db.exec(sql, {serie, Data(anno, 9, 22).iso(), q[4 * g + 3], q[4 * g + 2], q[4 * g + 1], q[4 * g]});
     }
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(cal()), {u});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(tabellecoppe::cal()),
+        {u});
     t.conferma();
     return true;
 }
@@ -186,9 +190,10 @@ std::vector<RigaGironeCoppaB> ClassificaGironeCoppaB(const QString& serie) {
     const Data inizio = InizioStagioneCoppaB();
     std::map<int, RigaGironeCoppaB> righe;
     std::vector<int> ordine;
-    Cursore c = db.query(
-        QStringLiteral("SELECT Casa, Ospiti, V, P, PF, PS FROM %1 WHERE Serie = ? AND Gio <= 3 AND Data > ? ORDER BY rowid").arg(cal()),
-        {serie, inizio.iso()});
+    Cursore c =
+        db.query(QStringLiteral("SELECT Casa, Ospiti, V, P, PF, PS FROM %1 WHERE Serie = ? AND Gio <= 3 AND Data > ? ORDER BY rowid")
+                     .arg(tabellecoppe::cal()),
+                 {serie, inizio.iso()});
     auto conta = [&](int id, int v, int p, int f, int s) {
         if (!righe.count(id)) ordine.push_back(id);
         RigaGironeCoppaB& r = righe[id];
@@ -221,9 +226,9 @@ bool CreaSemifinaliCoppaB() {
     const char lettere[] = "ABCD";
     for (int g = 0; g < 4; ++g) {
         const QString serie = QStringLiteral("CBG") + QLatin1Char(lettere[g]);
-        const std::vector<Gara> gg = gare(serie, 0, st);
+        const std::vector<GaraFaseB> gg = gareFaseB(serie, 0, st);
         if (gg.size() != 6) return false;
-        for (const Gara& x : gg)
+        for (const GaraFaseB& x : gg)
             if (!x.giocata()) return false;
         const auto cl = ClassificaGironeCoppaB(serie);
         if (cl.empty()) return false;
@@ -242,7 +247,7 @@ bool CreaFinaleCoppaB() {
     const Stagione st = stagioneCoppa();
     const int anno = st.anno;
     if (anno == 0 || esiste(QStringLiteral("CBFI"), 0, st)) return false;
-    const std::vector<int> f = vincitori(QStringLiteral("CBSE"), 0, st, 2);
+    const std::vector<int> f = vincitoriFaseB(QStringLiteral("CBSE"), 0, st, 2);
     if (f.empty() || !valide(f)) return false;
     Transazione t(DbSav());
     scriviGara(Data(anno, 9, 26), 1, QStringLiteral("CBFI"), f[0], f[1]);

@@ -2,12 +2,11 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "cups/TabelleCoppe.h"
 
 namespace corvana {
 
 namespace {
-
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
 
 IncontroCoppa incontro(int casa, int ospiti, int pf, int ps) {
     return {LeggiNomeCompletoSquadra(casa).toString() + QStringLiteral(" - ") + LeggiNomeCompletoSquadra(ospiti).toString(),
@@ -22,27 +21,29 @@ void riempi(std::array<IncontroCoppa, N>& righe, size_t da, size_t quanti, const
         righe[i] = incontro(q.valore(0).toInt(), q.valore(1).toInt(), q.valore(2).toInt(), q.valore(3).toInt());
 }
 
-QString annoSerieA() {
+QString annoSerieATesto() {
     const QString d = UltimaDataGiocataSerieA().toString();
     return d.size() >= 4 ? d.left(4) : QStringLiteral("1999");
 }
 
 // The games of a round (bound: code, calendar year) in the order they were played and written.
 QString gareAnno() {
-    return QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid").arg(cal());
+    return QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid")
+        .arg(tabellecoppe::cal());
 }
 
 }  // namespace
 
 VistaFinalEight CaricaFinalEight() {
     VistaFinalEight v;
-    const QString y = annoSerieA();
+    const QString y = annoSerieATesto();
     const QString qd =
         DbSav()
-            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'CIQ' AND substr(Data, 1, 4) = ?").arg(cal()), {y})
+            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'CIQ' AND substr(Data, 1, 4) = ?").arg(tabellecoppe::cal()), {y})
             .toString();
     if (qd.isEmpty()) return v;  // only the headings
-    riempi(v.quarti, 0, 4, QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'CIQ' AND Data = ? ORDER BY rowid").arg(cal()),
+    riempi(v.quarti, 0, 4,
+           QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'CIQ' AND Data = ? ORDER BY rowid").arg(tabellecoppe::cal()),
            {qd});
     const QString yq = qd.left(4);
     riempi(v.semi, 0, 2, gareAnno(), {QStringLiteral("CIS"), yq});
@@ -52,7 +53,7 @@ VistaFinalEight CaricaFinalEight() {
 
 VistaFinalEight CaricaFinalFour() {
     VistaFinalEight v;
-    const QString y = annoSerieA();
+    const QString y = annoSerieATesto();
     riempi(v.semi, 0, 2, gareAnno(), {QStringLiteral("A24S"), y});
     riempi(v.semi, 2, 1, gareAnno(), {QStringLiteral("A24F"), y});
     return v;
@@ -74,7 +75,7 @@ ClubCoppaB LeggiClubCoppaB(int id) {
 QString FaseInizialeCoppaB() {
     Cursore q = DbSav().query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Serie LIKE 'CB%' AND PF <> 0 AND Data > ? "
                                              "ORDER BY Data DESC, rowid LIMIT 1")
-                                  .arg(cal()),
+                                  .arg(tabellecoppe::cal()),
                               {InizioStagioneCoppaB().iso()});
     if (!q.next()) return QStringLiteral("CBEL1");
     const QString serie = q.valore(0).toString();
@@ -91,7 +92,8 @@ std::vector<GaraCoppaB> GareCoppaB(const QString& serie, int gio) {
     if (!finale) p = {serie, gio, gio};
     p.push_back(InizioStagioneCoppaB().iso());
     Cursore q = DbSav().query(
-        QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 AND Data > ? ORDER BY Data, rowid").arg(cal(), filtro), p);
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 AND Data > ? ORDER BY Data, rowid").arg(tabellecoppe::cal(), filtro),
+        p);
     const int u = ctx().IdSquadraUtente;
     while (q.next()) {
         GaraCoppaB g;

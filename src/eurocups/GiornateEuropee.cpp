@@ -40,7 +40,7 @@ struct Coppa {
 };
 
 // A final: the title once a year, then the user's premium from his sponsors.
-void finale(const QString& serie, const QString& albo, double quota, const QString& coppa) {
+void premiaFinale(const QString& serie, const QString& albo, double quota, const QString& coppa) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 ORDER BY Data DESC, rowid LIMIT 1")
             .arg(Tab(QStringLiteral("Calendario_"))),
@@ -70,7 +70,7 @@ void faseEurolega(const QString& S, int gio) {
             },
             kCoppaDeiClubEuropei);
     else if (uguale(S, "EUF2")) fase("Fina");
-    else if (uguale(S, "EUF1")) finale(QStringLiteral("EUF1"), QStringLiteral("EUR"), 1.0, kCoppaDeiClubEuropei);
+    else if (uguale(S, "EUF1")) premiaFinale(QStringLiteral("EUF1"), QStringLiteral("EUR"), 1.0, kCoppaDeiClubEuropei);
 }
 
 void faseUleb(const QString& S, int gio) {
@@ -80,7 +80,7 @@ void faseUleb(const QString& S, int gio) {
     else if (uguale(S, "ULP8") && gio == 2) fase("Quarti");
     else if (uguale(S, "ULP4") && gio == 1) fase("Semi");
     else if (uguale(S, "ULP2") && gio == 1) fase("Finale");
-    else if (uguale(S, "ULP1") && gio == 1) finale(QStringLiteral("ULP1"), QStringLiteral("ULE"), 0.5, kTrofeoContinentale);
+    else if (uguale(S, "ULP1") && gio == 1) premiaFinale(QStringLiteral("ULP1"), QStringLiteral("ULE"), 0.5, kTrofeoContinentale);
 }
 
 }  // namespace

@@ -3,19 +3,18 @@
 #include "core/Contesto.h"
 #include "core/News.h"
 #include "eurocups/CalendarioCoppe.h"
+#include "eurocups/LettureCoppeEuropee.h"
 
 namespace corvana {
 
 namespace {
 
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
-
 // The code of this season's latest played game of a cup, or empty.
 QString ultimaSerieGiocata(const QString& modello) {
     return DbSav()
-        .scalar(
-            QStringLiteral("SELECT Serie FROM %1 WHERE PF <> 0 AND Serie LIKE ? AND Data > ? ORDER BY Data DESC, rowid LIMIT 1").arg(cal()),
-            {modello, DataInizioStagione().iso()})
+        .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE PF <> 0 AND Serie LIKE ? AND Data > ? ORDER BY Data DESC, rowid LIMIT 1")
+                    .arg(letturecoppeeuropee::cal()),
+                {modello, DataInizioStagione().iso()})
         .toString();
 }
 
@@ -61,8 +60,9 @@ QString VistaInizialeUleb() {
 }
 
 int GiornataPredefinita(const QString& serie) {
-    const Valore g = DbSav().scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE PF <> 0 AND Serie = ? AND Data > ?").arg(cal()),
-                                    {serie, DataInizioStagione().iso()});
+    const Valore g =
+        DbSav().scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE PF <> 0 AND Serie = ? AND Data > ?").arg(letturecoppeeuropee::cal()),
+                       {serie, DataInizioStagione().iso()});
     return g.vuoto() ? 1 : g.toInt();
 }
 
@@ -70,14 +70,15 @@ std::vector<GaraCoppa> GareDellaGiornata(const QString& serie, int gio) {
     std::vector<GaraCoppa> r;
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = ? AND Data > ? ORDER BY Data, rowid")
-            .arg(cal()),
+            .arg(letturecoppeeuropee::cal()),
         {serie, gio, DataInizioStagione().iso()});
     while (c.next()) r.push_back(gara(c));
     return r;
 }
 
 int AnnoFasiFinali(const QString& modello) {
-    const Valore d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie LIKE ?").arg(cal()), {modello});
+    const Valore d =
+        DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie LIKE ?").arg(letturecoppeeuropee::cal()), {modello});
     const auto data = Data::daIso(d.toString());
     return data ? data->anno() : 0;
 }
@@ -87,7 +88,7 @@ std::vector<IncontroCoppa> IncontriDelTurno(const QString& serie, int anno, int 
     Database& db = DbSav();
     Cursore c = db.query(
         QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid LIMIT ?")
-            .arg(cal()),
+            .arg(letturecoppeeuropee::cal()),
         {serie, QString::number(anno), quanti});
     while (c.next()) r.push_back({gara(c), {}});
     for (IncontroCoppa& i : r) {
@@ -95,7 +96,7 @@ std::vector<IncontroCoppa> IncontriDelTurno(const QString& serie, int anno, int 
         Cursore altre =
             db.query(QStringLiteral("SELECT Casa, PF, PS FROM %1 WHERE Serie = ?1 AND substr(Data, 1, 4) = ?2 AND Casa IN (?3, ?4) "
                                     "AND Ospiti IN (?3, ?4) AND Data <> ?5 ORDER BY Data, rowid")
-                         .arg(cal()),
+                         .arg(letturecoppeeuropee::cal()),
                      {serie, QString::number(anno), a, b, i.prima.data});
         while (altre.next()) {
             const int pf = altre.valore(1).toInt(), ps = altre.valore(2).toInt();
@@ -118,9 +119,10 @@ std::vector<PostoSorteggio> OrdineSorteggio(const QString& coppa) {
     const QString prefisso = coppa == QLatin1String("EUR1") ? QStringLiteral("EU1") : QStringLiteral("UL1");
     std::vector<std::vector<std::pair<int, int>>> prime(static_cast<size_t>(gironi));
     for (int g = 0; g < gironi; ++g) {
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 AND PF = 0 AND Data > ? ORDER BY rowid").arg(cal()),
-            {prefisso + QChar(u'A' + g), DataInizioStagione().iso()});
+        Cursore c =
+            DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 AND PF = 0 AND Data > ? ORDER BY rowid")
+                              .arg(letturecoppeeuropee::cal()),
+                          {prefisso + QChar(u'A' + g), DataInizioStagione().iso()});
         while (c.next()) prime[static_cast<size_t>(g)].emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
     }
     std::vector<PostoSorteggio> r;

@@ -9,6 +9,7 @@
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
 #include "market/RispostaOfferta.h"
+#include "market/TabelleMercato.h"
 #include "market/TrattativeInCorso.h"
 #include "platform/base/Formato.h"
 #include "squad/Rosa.h"
@@ -22,8 +23,6 @@ namespace corvana {
 
 namespace {
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-
 // The roster rows: the players of the user's club, or one of them.
 std::vector<RigaContratto> leggiRighe(std::optional<int> soloId) {
     QHash<int, TipoRichiesta> richieste;
@@ -33,7 +32,7 @@ std::vector<RigaContratto> leggiRighe(std::optional<int> soloId) {
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Id, Cognome, Stato, Nascita, Ruolo, Forza, Eta, Stipendio, Durata, EtaMax, RO, SqPrestito "
                                      "FROM %1 WHERE Squadra = ?%2 ORDER BY Posiz, Id")
-                          .arg(giocatori(), soloId ? QStringLiteral(" AND Id = ?") : QString()),
+                          .arg(tabellemercato::giocatori(), soloId ? QStringLiteral(" AND Id = ?") : QString()),
                       p);
     std::vector<RigaContratto> righe;
     while (c.next()) {
@@ -131,7 +130,7 @@ std::vector<RigaPrestito> RighePrestiti() {
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, S.Squadra AS NomeSq, S.Citta, "
                                              "G.PG, G.PT, G.VAL, G.MINU, G.VOTO FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra "
                                              "WHERE G.SqPrestito = ? AND G.Squadra <> ? ORDER BY G.Posiz, G.Id")
-                                  .arg(giocatori(), Tab(QStringLiteral("Squadre_"))),
+                                  .arg(tabellemercato::giocatori(), Tab(QStringLiteral("Squadre_"))),
                               {utente, utente});
     std::vector<RigaPrestito> righe;
     while (c.next()) {
@@ -155,10 +154,10 @@ std::vector<RigaPrestito> RighePrestiti() {
 }
 
 double MonteIngaggi() {
-    return StipendioAnnuo(
-        DbSav()
-            .scalar(QStringLiteral("SELECT SUM(Stipendio) FROM %1 WHERE Squadra = ?").arg(giocatori()), {ctx().IdSquadraUtente})
-            .toDouble());
+    return StipendioAnnuo(DbSav()
+                              .scalar(QStringLiteral("SELECT SUM(Stipendio) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()),
+                                      {ctx().IdSquadraUtente})
+                              .toDouble());
 }
 
 // ---- release -------------------------------------------------------------------
@@ -183,7 +182,8 @@ bool TagliaGiocatore(int idGiocatore) {
     SvincolaGiocatore(idGiocatore, utente, QStringLiteral("Taglio giocatore"),
                       QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
     // Released with his penalty paid: fit, and a new contract's three years.
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?").arg(giocatori()),
+    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?")
+                .arg(tabellemercato::giocatori()),
             {idGiocatore});
     RegistraMovimento(QStringLiteral("Taglio Giocatori"), -(r->stipendioAnnuo * 4 / 10) / 1000);
     t.conferma();

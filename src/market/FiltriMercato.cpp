@@ -141,7 +141,7 @@ QString DidascaliaClassi(FamigliaClassi f, const std::vector<bool>& spuntate) {
 namespace {
 
 // "?, ?, ?" for the codes of the ticked classes, their values appended.
-QString elenco(FamigliaClassi f, const std::vector<bool>& spuntate, Parametri& p) {
+QString segniClassi(FamigliaClassi f, const std::vector<bool>& spuntate, Parametri& p) {
     QStringList segni;
     const std::vector<Classe>& classi = Classi(f);
     for (size_t i = 0; i < classi.size() && i < spuntate.size(); ++i) {
@@ -169,9 +169,9 @@ QString fasce(FamigliaFasce f, const std::vector<bool>& spuntate, Parametri& p) 
 
 QString CondizioniFiltri(const FiltriMercato& f, const QString& tabellaImpostazioni, Parametri& p) {
     QStringList c;
-    const QString ruoli = elenco(FamigliaClassi::Ruolo, f.ruoli, p);
+    const QString ruoli = segniClassi(FamigliaClassi::Ruolo, f.ruoli, p);
     if (!ruoli.isEmpty()) c << QStringLiteral("G.Ruolo IN (%1)").arg(ruoli);
-    const QString classi = elenco(FamigliaClassi::Nazionalita, f.nazionalita, p);
+    const QString classi = segniClassi(FamigliaClassi::Nazionalita, f.nazionalita, p);
     if (!classi.isEmpty())
         c << QStringLiteral("EXISTS (SELECT 1 FROM %1 T WHERE T.Chiave = 'STATI' AND T.Valore = G.Stato AND T.Formula IN (%2))")
                  .arg(tabellaImpostazioni, classi);

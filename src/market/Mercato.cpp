@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/SquadreRiservate.h"
+#include "market/TabelleMercato.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
 #include "squad/Rosa.h"
@@ -15,7 +16,6 @@ namespace corvana {
 
 namespace {
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 QString squadre() { return Tab(QStringLiteral("Squadre_")); }
 
 // A club of a domestic league shows its league statistics; any other its cups'.
@@ -71,13 +71,14 @@ double prezzo(TipoAffare t, double forza, double eta, const Valore& frazione) {
 }
 
 // Players of the lists: `condizioni` on G and S, the filters, strongest first.
-std::vector<RigaMercato> elenco(const QString& condizioni, Parametri p, const FiltriMercato& filtri, int righe) {
+std::vector<RigaMercato> elencoGiocatori(const QString& condizioni, Parametri p, const FiltriMercato& filtri, int righe) {
     const QString f = CondizioniFiltri(filtri, Tab(QStringLiteral("Tab_")), p);
     p.push_back(righe);
-    Cursore c = DbSav().query(QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM %2 X WHERE X.Squadra = G.Squadra) AS Conteg "
-                                             "FROM %2 G JOIN %3 S ON S.Id = G.Squadra WHERE %4%5 ORDER BY G.Forza DESC, G.Id LIMIT ?")
-                                  .arg(kColonne, giocatori(), squadre(), condizioni, f.isEmpty() ? QString() : QStringLiteral(" AND ") + f),
-                              p);
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM %2 X WHERE X.Squadra = G.Squadra) AS Conteg "
+                       "FROM %2 G JOIN %3 S ON S.Id = G.Squadra WHERE %4%5 ORDER BY G.Forza DESC, G.Id LIMIT ?")
+            .arg(kColonne, tabellemercato::giocatori(), squadre(), condizioni, f.isEmpty() ? QString() : QStringLiteral(" AND ") + f),
+        p);
     const Valore frazione = CalcolaFrazioneStagione();
     std::vector<RigaMercato> v;
     while (c.next()) {
@@ -189,7 +190,7 @@ std::vector<RigaMercato> GiocatoriSquadra(int idSquadra) {
                                      "%2.RI AS sRI, %2.T2 AS sT2, %2.S2 AS sS2, %2.T3 AS sT3, %2.S3 AS sS3, %2.TLT AS sTLT, %2.TLS AS sTLS "
                                      "FROM %3 G JOIN %4 S ON S.Id = G.Squadra LEFT JOIN %5 C ON C.Id = G.Id "
                                      "WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id")
-                          .arg(kColonne, s, giocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
+                          .arg(kColonne, s, tabellemercato::giocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
                       {idSquadra});
     std::vector<RigaMercato> v;
     while (c.next()) {
@@ -226,20 +227,20 @@ std::vector<RigaMercato> ListaMercato(ListaVendita lista, const FiltriMercato& f
     const int utente = ctx().IdSquadraUtente;
     switch (lista) {
     case ListaVendita::Cedibili:
-        return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra <> ? AND G.Squadra <> ?"), {kSvincolatiOfferti, utente}, filtri,
-                      kRigheVendita);
+        return elencoGiocatori(QStringLiteral("G.Mercato = 1 AND G.Squadra <> ? AND G.Squadra <> ?"), {kSvincolatiOfferti, utente}, filtri,
+                               kRigheVendita);
     case ListaVendita::Prestiti:
-        return elenco(QStringLiteral("G.Mercato = 2 AND G.Squadra <> ? AND G.Squadra <> ?"), {kSvincolatiOfferti, utente}, filtri,
-                      kRigheVendita);
+        return elencoGiocatori(QStringLiteral("G.Mercato = 2 AND G.Squadra <> ? AND G.Squadra <> ?"), {kSvincolatiOfferti, utente}, filtri,
+                               kRigheVendita);
     case ListaVendita::Svincolati:
         break;
     }
-    return elenco(QStringLiteral("G.Mercato = 1 AND G.Squadra = ?"), {kSvincolatiOfferti}, filtri, kRigheVendita);
+    return elencoGiocatori(QStringLiteral("G.Mercato = 1 AND G.Squadra = ?"), {kSvincolatiOfferti}, filtri, kRigheVendita);
 }
 
 std::vector<RigaMercato> RicercaMercato(const FiltriMercato& filtri) {
-    return elenco(QStringLiteral("G.SqPrestito = 0 AND G.Nascosto = 0 AND G.Ritiro <> 1 AND G.Squadra <> ?"), {ctx().IdSquadraUtente},
-                  filtri, kRigheRicerca);
+    return elencoGiocatori(QStringLiteral("G.SqPrestito = 0 AND G.Nascosto = 0 AND G.Ritiro <> 1 AND G.Squadra <> ?"),
+                           {ctx().IdSquadraUtente}, filtri, kRigheRicerca);
 }
 
 std::vector<RigaPropria> RosaPropria() {
@@ -247,7 +248,7 @@ std::vector<RigaPropria> RosaPropria() {
     Cursore c = DbSav().query(
         QStringLiteral(
             "SELECT Id, Cognome, Ruolo, Forza, Eta, EtaMax, RO, SqPrestito, Mercato FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
-            .arg(giocatori()),
+            .arg(tabellemercato::giocatori()),
         {ctx().IdSquadraUtente});
     std::vector<RigaPropria> v;
     while (c.next()) {
@@ -273,12 +274,13 @@ QString ParametriRosa() {
     Database& db = DbSav();
     const int utente = ctx().IdSquadraUtente;
     const long long italiani =
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ?").arg(giocatori()), {utente}).toLong();
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ?").arg(tabellemercato::giocatori()), {utente})
+            .toLong();
     const auto classe = [&](const char* formula) {
         return db
             .scalar(QStringLiteral("SELECT COUNT(G.Id) FROM %1 G JOIN %2 T ON T.Chiave = 'STATI' AND T.Valore = G.Stato "
                                    "WHERE T.Formula = ? AND G.Squadra = ?")
-                        .arg(giocatori(), Tab(QStringLiteral("Tab_"))),
+                        .arg(tabellemercato::giocatori(), Tab(QStringLiteral("Tab_"))),
                     {QLatin1String(formula), utente})
             .toLong();
     };

@@ -9,6 +9,7 @@
 #include "core/Offerte.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
+#include "market/TabelleMercato.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
@@ -17,8 +18,6 @@
 namespace corvana {
 
 namespace {
-
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 bool clubEsistente(int id) {
     if (id <= 2) return false;  // 0 none, 1 and 2 are the listing flags
@@ -29,9 +28,9 @@ bool clubEsistente(int id) {
 
 std::vector<RichiestaAperta> RichiesteAperte() {
     std::vector<RichiestaAperta> r;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Mercato, SqPrestito FROM %1 WHERE Squadra = ? AND Mercato <> 0 ORDER BY Posiz, Id").arg(giocatori()),
-        {ctx().IdSquadraUtente});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Mercato, SqPrestito FROM %1 WHERE Squadra = ? AND Mercato <> 0 ORDER BY Posiz, Id")
+                                  .arg(tabellemercato::giocatori()),
+                              {ctx().IdSquadraUtente});
     std::vector<RichiestaAperta> tutte;
     while (c.next()) {
         RichiestaAperta a;
@@ -48,7 +47,8 @@ std::vector<RichiestaAperta> RichiesteAperte() {
 double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo) {
     const double memorizzato = LeggiOfferta(idGiocatore);
     if (memorizzato != 0) return static_cast<double>(CLng(memorizzato));
-    Cursore c = DbSav().query(QStringLiteral("SELECT Forza, Eta, RO FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {idGiocatore});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Forza, Eta, RO FROM %1 WHERE Id = ? LIMIT 1").arg(tabellemercato::giocatori()), {idGiocatore});
     if (!c.next()) return 0;
     const double forza = c.valore(0).toDouble();
     const double eta = c.valore(1).toDouble();
@@ -65,7 +65,8 @@ double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo) {
 }
 
 QString DomandaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo) {
-    const int club = DbSav().scalar(QStringLiteral("SELECT Mercato FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).toInt();
+    const int club =
+        DbSav().scalar(QStringLiteral("SELECT Mercato FROM %1 WHERE Id = ?").arg(tabellemercato::giocatori()), {idGiocatore}).toInt();
     QString testo = tipo == TipoRichiesta::Vendita ? QStringLiteral("Volete cedere il giocatore ")
                                                    : QStringLiteral("Volete cedere in prestito per una stagione il giocatore ");
     testo += LeggiCognomeGiocatore(idGiocatore).toString() + QStringLiteral(" per la cifra di ") + FormatoNumero(importo * 1000) +
@@ -76,7 +77,7 @@ QString DomandaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo) {
 namespace {
 void rifiuta(int idGiocatore) {
     CancellaOfferta(idGiocatore);
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0, SqPrestito = 0 WHERE Id = ?").arg(tabellemercato::giocatori()), {idGiocatore});
 }
 }  // namespace
 
@@ -90,7 +91,8 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
     Database& db = DbSav();
     Valore mercato, cognome;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Mercato, Cognome FROM %1 WHERE Id = ? LIMIT 1").arg(giocatori()), {idGiocatore});
+        Cursore c = db.query(QStringLiteral("SELECT Mercato, Cognome FROM %1 WHERE Id = ? LIMIT 1").arg(tabellemercato::giocatori()),
+                             {idGiocatore});
         if (c.next()) {
             mercato = c.valore(0);
             cognome = c.valore(1);
@@ -99,7 +101,8 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
     const int club = mercato.toInt();
     const bool esiste = clubEsistente(club);
     const bool pieno =
-        esiste && db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(giocatori()), {club}).toLong() >= 18;
+        esiste &&
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()), {club}).toLong() >= 18;
     if (pieno || !esiste) {
         RifiutaRichiesta(idGiocatore);
         if (pieno)
@@ -115,7 +118,7 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
     const bool vendita = tipo == TipoRichiesta::Vendita;
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3, "
                            "Mercato = 0, SqPrestito = ? WHERE Id = ?")
-                .arg(giocatori()),
+                .arg(tabellemercato::giocatori()),
             {club, vendita ? 0 : utente, idGiocatore});
     if (vendita) {
         RegistraMovimento(QStringLiteral("Vendita Giocatori"), importo);

@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
 #include "league/ModelloGirone.h"
+#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
@@ -10,10 +11,6 @@
 #include <QStringList>
 
 namespace corvana {
-
-namespace {
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
-}  // namespace
 
 std::vector<int> PartecipantiTorneo(const Torneo& t) {
     std::vector<int> r;
@@ -30,10 +27,10 @@ std::vector<int> PartecipantiTorneo(const Torneo& t) {
 
 bool CreaGironi(const Torneo& t) {
     Database& db = DbSav();
-    const auto d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(cal())).toString());
+    const auto d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(tabellenazionali::cal())).toString());
     if (!d) return false;
     const int anno = d->anno();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? LIMIT 1").arg(cal()),
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? LIMIT 1").arg(tabellenazionali::cal()),
                    {t.girone(0), QString::number(anno)})
              .isEmpty())
         return false;
@@ -71,7 +68,8 @@ bool CreaGironi(const Torneo& t) {
     }
     const int u = ctx().IdSquadraUtente;
     if (Nazionale(u))
-        db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie LIKE ? AND (Casa = ? OR Ospiti = ?)").arg(cal()),
+        db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie LIKE ? AND (Casa = ? OR Ospiti = ?)")
+                    .arg(tabellenazionali::cal()),
                 {u, QLatin1String(t.prefisso) + u'%', u, u});
     return true;
 }

@@ -4,17 +4,18 @@
 #include "core/Porte.h"
 #include "frame/Ricostruzione.h"
 #include "nationals/FasiNazionali.h"
+#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 
 namespace corvana {
 
 namespace {
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
 
 std::vector<GaraVista> leggiGare(const QString& condizione, const Parametri& p, const QString& ordine) {
     std::vector<GaraVista> r;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY %3").arg(cal(), condizione, ordine), p);
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY %3").arg(tabellenazionali::cal(), condizione, ordine),
+        p);
     while (c.next()) {
         GaraVista g;
         g.gio = c.valore(0).toInt();
@@ -50,8 +51,9 @@ std::vector<NazioneVista> OrdineSorteggio(const Torneo& t) {
     const int G = t.gironi;
     std::vector<std::vector<std::pair<int, int>>> gare(static_cast<size_t>(G));
     for (int g = 0; g < G; ++g) {
-        Cursore c = DbSav().query(
-            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Gio = 1 AND PF = 0 AND Serie = ? ORDER BY rowid").arg(cal()), {t.girone(g)});
+        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Gio = 1 AND PF = 0 AND Serie = ? ORDER BY rowid")
+                                      .arg(tabellenazionali::cal()),
+                                  {t.girone(g)});
         while (c.next()) gare[static_cast<size_t>(g)].emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
     }
     std::vector<NazioneVista> r;
@@ -117,7 +119,7 @@ VistaCalendario VistaIniziale(const Torneo& t) {
     const QString serie = DbSav()
                               .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Serie LIKE ? AND PF <> 0 AND substr(Data, 1, 4) = ? "
                                                      "ORDER BY Data DESC, rowid DESC LIMIT 1")
-                                          .arg(cal()),
+                                          .arg(tabellenazionali::cal()),
                                       {QLatin1String(t.prefisso) + u'%', QString::number(AnnoTorneo())})
                               .toString()
                               .toUpper();

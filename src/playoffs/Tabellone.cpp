@@ -9,7 +9,7 @@ namespace corvana {
 
 namespace {
 
-struct SerieLetta {
+struct SerieTabellone {
     int progr = 0, casa = 0, ospiti = 0, v = 0, p = 0, passa = 0;
     bool conClub(int id) const { return id != 0 && (id == casa || id == ospiti); }
 };
@@ -24,8 +24,8 @@ struct GaraLetta {
 };
 
 // The series of one round in slot order (only slots from `dal` to `al` when given).
-std::vector<SerieLetta> leggiSerie(const QString& codice, int dal = 0, int al = 1 << 30) {
-    std::vector<SerieLetta> r;
+std::vector<SerieTabellone> leggiSerieTabellone(const QString& codice, int dal = 0, int al = 1 << 30) {
+    std::vector<SerieTabellone> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Progr, Casa, Ospiti, V, P, Passa FROM %1 WHERE Serie = ? AND Progr BETWEEN ? AND ? "
                                              "ORDER BY Progr, rowid")
                                   .arg(Tab(QStringLiteral("Playoff_"))),
@@ -40,7 +40,7 @@ std::vector<SerieLetta> leggiSerie(const QString& codice, int dal = 0, int al = 
 QString inizioStagione() { return InizioStagioneConfronto(DbSav()).iso(); }
 
 // This season's games of a series, by date.
-std::vector<GaraLetta> leggiGare(const QString& codice, const SerieLetta& s, const QString& inizio) {
+std::vector<GaraLetta> leggiGare(const QString& codice, const SerieTabellone& s, const QString& inizio) {
     std::vector<GaraLetta> r;
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Casa IN (?, ?) AND Ospiti IN (?, ?) "
@@ -61,31 +61,31 @@ ClubTabellone club(int id) {
     return c;
 }
 
-const SerieLetta* inSlot(const std::vector<SerieLetta>& serie, int progr) {
-    for (const SerieLetta& s : serie)
+const SerieTabellone* inSlot(const std::vector<SerieTabellone>& serie, int progr) {
+    for (const SerieTabellone& s : serie)
         if (s.progr == progr) return &s;
     return nullptr;
 }
 
 // The club of series `s` (round `t`) that came through the series its
 // pairing's first source names: the upper cell of its pair.
-int superiore(const TurnoPlayoff& t, const SerieLetta& s, const std::vector<SerieLetta>& precedenti) {
+int superiore(const TurnoPlayoff& t, const SerieTabellone& s, const std::vector<SerieTabellone>& precedenti) {
     const TurnoPlayoff* prec = TurnoDiCodice(t.precedente);
     for (const CoppiaTurno& c : t.coppie) {
         if (t.base(0) + c.slot != s.progr || !prec) continue;
-        const SerieLetta* da = inSlot(precedenti, prec->base(0) + c.a.n);
+        const SerieTabellone* da = inSlot(precedenti, prec->base(0) + c.a.n);
         if (da && !da->conClub(s.casa) && da->conClub(s.ospiti)) return s.ospiti;
     }
     return s.casa;
 }
 
 // The series' wins, the upper club's first.
-QString vinte(const SerieLetta& s, int upper) {
+QString vinte(const SerieTabellone& s, int upper) {
     return upper == s.casa ? QStringLiteral("%1 - %2").arg(s.v).arg(s.p) : QStringLiteral("%1 - %2").arg(s.p).arg(s.v);
 }
 
 // One series as a row: the host of game 1 first.
-RigaTabellone riga(const QString& codice, const SerieLetta& s, const QString& inizio, int* vintePrimo = nullptr,
+RigaTabellone riga(const QString& codice, const SerieTabellone& s, const QString& inizio, int* vintePrimo = nullptr,
                    int* vinteSecondo = nullptr) {
     RigaTabellone r;
     const std::vector<GaraLetta> gare = leggiGare(codice, s, inizio);
@@ -141,15 +141,16 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello) {
     const TurnoPlayoff& tq = *TurnoDiCodice(pre + QStringLiteral("QP"));
     const TurnoPlayoff& ts = *TurnoDiCodice(pre + QStringLiteral("SP"));
     const TurnoPlayoff& tf = *TurnoDiCodice(pre + QStringLiteral("FP"));
-    const std::vector<SerieLetta> qp = leggiSerie(tq.codice), sp = leggiSerie(ts.codice), fp = leggiSerie(tf.codice);
-    for (const SerieLetta& s : qp) {
+    const std::vector<SerieTabellone> qp = leggiSerieTabellone(tq.codice), sp = leggiSerieTabellone(ts.codice),
+                                      fp = leggiSerieTabellone(tf.codice);
+    for (const SerieTabellone& s : qp) {
         const int k = s.progr - tq.base(0) - 1;
         if (k < 0 || k >= 4) continue;
         v.quarti[static_cast<size_t>(2 * k)] = club(s.casa);
         v.quarti[static_cast<size_t>(2 * k + 1)] = club(s.ospiti);
         v.punteggiQuarti[static_cast<size_t>(k)] = vinte(s, s.casa);
     }
-    for (const SerieLetta& s : sp) {
+    for (const SerieTabellone& s : sp) {
         const int k = s.progr - ts.base(0) - 1;
         if (k < 0 || k >= 2) continue;
         const int su = superiore(ts, s, qp);
@@ -158,7 +159,7 @@ VistaTabelloneA CaricaTabelloneA(const QString& livello) {
         v.punteggiSemifinali[static_cast<size_t>(k)] = vinte(s, su);
     }
     if (!fp.empty()) {
-        const SerieLetta& s = fp.front();
+        const SerieTabellone& s = fp.front();
         const int su = superiore(tf, s, sp);
         v.finale[0] = club(su);
         v.finale[1] = club(su == s.casa ? s.ospiti : s.casa);
@@ -175,7 +176,7 @@ std::array<RigaTabellone, 15> CaricaTabelloneB1() {
     const QString inizio = inizioStagione();
     const auto riempi = [&](const char* codice, int primaRiga, int righe) {
         const TurnoPlayoff& t = *TurnoDiCodice(QLatin1String(codice));
-        for (const SerieLetta& s : leggiSerie(t.codice)) {
+        for (const SerieTabellone& s : leggiSerieTabellone(t.codice)) {
             const int i = primaRiga + s.progr - t.base(0) - 1;
             if (i < primaRiga || i >= primaRiga + righe) continue;
             RigaTabellone& x = r[static_cast<size_t>(i)];
@@ -205,7 +206,7 @@ VistaTabelloneGirone CaricaTabelloneGirone(const QString& girone) {
     for (const auto& [suffisso, primaRiga] : turni) {
         const TurnoPlayoff& t = *TurnoDiCodice(livello + QLatin1String(suffisso));
         const int base = t.base(g);
-        for (const SerieLetta& s : leggiSerie(t.codice, base + 1, base + static_cast<int>(t.coppie.size()))) {
+        for (const SerieTabellone& s : leggiSerieTabellone(t.codice, base + 1, base + static_cast<int>(t.coppie.size()))) {
             const size_t k = static_cast<size_t>(primaRiga + s.progr - base - 1);
             int a = -1, b = -1;
             v.righe[k] = riga(t.codice, s, inizio, &a, &b);
@@ -237,8 +238,8 @@ VistaPlayout CaricaPlayout(const QString& girone) {
     for (int turno = 0; turno < 2; ++turno) {
         const TurnoPlayoff& t = *TurnoDiCodice(livello + (turno == 0 ? QStringLiteral("O1") : QStringLiteral("O2")));
         const int base = t.base(i);
-        const std::vector<SerieLetta> serie = leggiSerie(t.codice, base + 1, base + static_cast<int>(t.coppie.size()));
-        for (const SerieLetta& s : serie) {
+        const std::vector<SerieTabellone> serie = leggiSerieTabellone(t.codice, base + 1, base + static_cast<int>(t.coppie.size()));
+        for (const SerieTabellone& s : serie) {
             SlotPlayout& x = v.slot[static_cast<size_t>(2 * turno + s.progr - base - 1)];
             x.casa = club(s.casa);
             x.ospiti = club(s.ospiti);

@@ -106,12 +106,12 @@ std::vector<int> classifica(const QString& girone) {
     return r;
 }
 
-struct SerieLetta {
+struct SerieTurno {
     int casa = 0, ospiti = 0, passa = 0;
 };
 
-SerieLetta leggiSerie(const QString& codice, int progr) {
-    SerieLetta s;
+SerieTurno leggiSerieTurno(const QString& codice, int progr) {
+    SerieTurno s;
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Casa, Ospiti, Passa FROM %1 WHERE Serie = ? AND Progr = ? ORDER BY rowid LIMIT 1").arg(po()),
                       {codice, progr});
@@ -126,12 +126,12 @@ int risolvi(const TurnoPlayoff& t, int i, const FonteSerie& f, const std::vector
         return f.n >= 1 && f.n <= static_cast<int>(tabella.size()) ? tabella[static_cast<size_t>(f.n - 1)] : 0;
     const TurnoPlayoff* prec = TurnoDiCodice(t.precedente);
     if (!prec) return 0;
-    const auto vincitore = [&](int slot) { return leggiSerie(prec->codice, prec->base(i) + slot).passa; };
+    const auto vincitore = [&](int slot) { return leggiSerieTurno(prec->codice, prec->base(i) + slot).passa; };
     switch (f.tipo) {
     case FonteSerie::Vincitore:
         return vincitore(f.n);
     case FonteSerie::Perdente: {
-        const SerieLetta s = leggiSerie(prec->codice, prec->base(i) + f.n);
+        const SerieTurno s = leggiSerieTurno(prec->codice, prec->base(i) + f.n);
         if (s.passa == 0) return 0;
         return s.passa == s.casa ? s.ospiti : s.casa;
     }

@@ -5,6 +5,7 @@
 #include "core/Letture.h"
 #include "core/SquadreRiservate.h"
 #include "platform/db/Database.h"
+#include "season/TabelleStagione.h"
 #include "stats/FigureStatistiche.h"
 
 #include <QStringList>
@@ -13,8 +14,6 @@
 namespace corvana {
 
 namespace {
-
-QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
 
 // The pools of unattached players and the All-Star squads, from the hidden
 // pool up: no history of their own.
@@ -53,7 +52,8 @@ const TestiContatori& testiContatori() {
 // every selected player; the season end leaves them for the rollover.
 void archivia(const QString& condizione, const Parametri& valori, int fineStagione, int anno) {
     Database& db = DbSav();
-    const QString giocatori = tab("Giocatori_"), coppe = tab("Giocatori_Coppe_"), storico = tab("Giocatori_Storico_");
+    const QString giocatori = tabellestagione::tab("Giocatori_"), coppe = tabellestagione::tab("Giocatori_Coppe_"),
+                  storico = tabellestagione::tab("Giocatori_Storico_");
     const QString suffisso = fineStagione != 0 ? QStringLiteral("_@") : QString();
 
     // Who gets lines, with the running number the league and cup lines share.
@@ -66,7 +66,7 @@ void archivia(const QString& condizione, const Parametri& valori, int fineStagio
                            "SELECT g.Id, COALESCE((SELECT MAX(s.Progr) FROM %1 s WHERE s.Id = g.Id), 0) + 1, g.Squadra, "
                            "IFNULL((SELECT q.Serie FROM %2 q WHERE q.Id = g.Squadra LIMIT 1), '') "
                            "FROM %3 g WHERE %4 AND g.Squadra < ?")
-                .arg(storico, tab("Squadre_"), giocatori, condizione),
+                .arg(storico, tabellestagione::tab("Squadre_"), giocatori, condizione),
             [&] {
                 Parametri p = valori;
                 p.push_back(kPrimaSenzaStorico);
@@ -111,22 +111,23 @@ QString ultimaGara(const QString& condizione, int idSquadra, const Finestra& f) 
 
 // Whether the roll of honour names the club the first winner of `codice` in `anno`.
 bool vincitoreAlbo(const QString& codice, int anno, int idSquadra) {
-    const Valore id =
-        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
-                       {codice, QString::number(anno)});
+    const Valore id = DbSav().scalar(
+        QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tab("Albo_")),
+        {codice, QString::number(anno)});
     return !id.vuoto() && id.toInt() == idSquadra;
 }
 
 // Whether the club went through its series of `codice` (the first in table order).
 bool passaSerie(const QString& codice, int idSquadra) {
-    const Valore passa = DbSav().scalar(
-        QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1").arg(tab("Playoff_")),
-        {codice, idSquadra, idSquadra});
+    const Valore passa =
+        DbSav().scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
+                           .arg(tabellestagione::tab("Playoff_")),
+                       {codice, idSquadra, idSquadra});
     return !passa.vuoto() && passa.toInt() == idSquadra;
 }
 
 void scriviRiga(int idSquadra, int anno, const QString& comp, const QString& piaz) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(tab("Squadre_Storico_")),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(tabellestagione::tab("Squadre_Storico_")),
                  {idSquadra, anno, comp, piaz});
 }
 
@@ -138,11 +139,11 @@ bool lega(const QString& serie) {
 // The post-season row of a league club: how far it went in the play-offs, or
 // whether it stayed up through the play-outs.
 void postStagione(int idSquadra, int anno, const Finestra& f) {
-    const QString primo =
-        DbSav()
-            .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1").arg(tab("Playoff_")),
-                    {idSquadra, idSquadra})
-            .toString();
+    const QString primo = DbSav()
+                              .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1")
+                                          .arg(tabellestagione::tab("Playoff_")),
+                                      {idSquadra, idSquadra})
+                              .toString();
     if (primo.isEmpty()) return;
     if (primo.endsWith(u'P')) {
         const QString ultima = ultimaGara(QStringLiteral("Serie LIKE '%P'"), idSquadra, f);
@@ -158,7 +159,7 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
     if (ultima.endsWith(QLatin1String("O2"))) {
         const Valore passa = DbSav().scalar(
             QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE '__O2' AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                .arg(tab("Playoff_")),
+                .arg(tabellestagione::tab("Playoff_")),
             {idSquadra, idSquadra});
         salva = !passa.vuoto() && passa.toInt() == idSquadra;
     }
@@ -168,13 +169,15 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
 // Whether the season's archive is made: its clubs' rows are written in the
 // same step as its players' lines.
 bool stagioneStoricizzata(int anno) {
-    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(tab("Squadre_Storico_")), {anno}).isEmpty();
+    return !DbSav()
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(tabellestagione::tab("Squadre_Storico_")), {anno})
+                .isEmpty();
 }
 
 void storicizzaSquadra(int idSquadra, int anno, const Finestra& f) {
     const QString serie = LeggiSerieSquadra(idSquadra).toString();
     if (lega(serie)) {
-        const Valore posizione = DbSav().cerca(tab("Squadre_"), idSquadra, QStringLiteral("Posizione"));
+        const Valore posizione = DbSav().cerca(tabellestagione::tab("Squadre_"), idSquadra, QStringLiteral("Posizione"));
         scriviRiga(idSquadra, anno, serie, QString::number(posizione.toLong()));
         postStagione(idSquadra, anno, f);
     } else if (serie.startsWith(QLatin1String("NAZ"))) {
@@ -206,7 +209,7 @@ void StoricizzaGiocatore(int idGiocatore, int fineStagione, int anno) {
 }
 
 void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al) {
-    storicizzaSquadra(idSquadra, anno, {dal, al, tab("Calendario_")});
+    storicizzaSquadra(idSquadra, anno, {dal, al, tabellestagione::tab("Calendario_")});
 }
 
 void StoricizzaStagione(int anno) {
@@ -226,14 +229,14 @@ void StoricizzaStagione(int anno) {
     db.exec(QStringLiteral("DELETE FROM temp.TmpGareStagione"));
     db.exec(QStringLiteral("INSERT INTO temp.TmpGareStagione (Data, Serie, Casa, Ospiti) SELECT Data, Serie, Casa, Ospiti FROM %1 "
                            "WHERE Data BETWEEN ? AND ? ORDER BY rowid")
-                .arg(tab("Calendario_")),
+                .arg(tabellestagione::tab("Calendario_")),
             {f.dal.iso(), f.al.iso()});
     std::vector<std::pair<int, bool>> squadre;
     {
         Cursore c = db.query(
             QStringLiteral("SELECT s.Id, EXISTS (SELECT 1 FROM %2 WHERE Casa = s.Id) OR EXISTS (SELECT 1 FROM %2 WHERE Ospiti = s.Id) "
                            "FROM %1 s ORDER BY s.Id")
-                .arg(tab("Squadre_"), f.gare));
+                .arg(tabellestagione::tab("Squadre_"), f.gare));
         while (c.next()) squadre.emplace_back(c.valore(0).toInt(), c.valore(1).toBool());
     }
     for (const auto& [id, gioca] : squadre) {

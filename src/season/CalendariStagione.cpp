@@ -3,6 +3,7 @@
 #include "core/Contesto.h"
 #include "season/CalendarioGirone.h"
 #include "season/NuovaStagione.h"
+#include "season/TabelleStagione.h"
 
 #include <QStringList>
 #include <vector>
@@ -10,8 +11,6 @@
 namespace corvana {
 
 namespace {
-
-QString squadre() { return Tab(QStringLiteral("Squadre_")); }
 
 struct CoppiaGironi {
     const char* primo;
@@ -22,8 +21,9 @@ const CoppiaGironi kCoppie[] = {{"B1A", "B1B", true}, {"B2A", "B2B", false}, {"B
 
 bool gironeB(const QString& serie) { return serie.startsWith(QLatin1String("B"), Qt::CaseInsensitive); }
 
-int conta(const QString& serie) {
-    return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Serie = ?").arg(squadre()), {serie}).toLong());
+int contaSquadreSerie(const QString& serie) {
+    return static_cast<int>(
+        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Serie = ?").arg(tabellestagione::squadre()), {serie}).toLong());
 }
 
 // What the season's calendars cannot be built from: every league but the B
@@ -32,11 +32,11 @@ QStringList dimensioniErrate() {
     QStringList r;
     for (const Campionato& c : Campionati()) {
         if (gironeB(c.serie)) continue;
-        const int n = conta(c.serie);
+        const int n = contaSquadreSerie(c.serie);
         if (n != c.squadre) r << QStringLiteral("%1 ha %2 squadre invece di %3").arg(c.serie).arg(n).arg(c.squadre);
     }
     for (const CoppiaGironi& k : kCoppie) {
-        const int n = conta(QLatin1String(k.primo)) + conta(QLatin1String(k.secondo));
+        const int n = contaSquadreSerie(QLatin1String(k.primo)) + contaSquadreSerie(QLatin1String(k.secondo));
         if (n != 28)
             r << QStringLiteral("%1 e %2 hanno %3 squadre invece di 28").arg(QLatin1String(k.primo), QLatin1String(k.secondo)).arg(n);
     }
@@ -47,8 +47,9 @@ QStringList dimensioniErrate() {
 void spostaUna(const QString& da, const QString& a, bool retrocessePrima) {
     Database& db = DbSav();
     const QString ordine = retrocessePrima ? QStringLiteral("CASE WHEN Posizione = 99 THEN 0 ELSE 1 END, Id") : QStringLiteral("Id");
-    const Valore id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY %2 LIMIT 1").arg(squadre(), ordine), {da});
-    db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(squadre()), {a, id});
+    const Valore id =
+        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY %2 LIMIT 1").arg(tabellestagione::squadre(), ordine), {da});
+    db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(tabellestagione::squadre()), {a, id});
 }
 
 // Moves every row the step wrote (rowid above `dopo`) into the new season.
@@ -75,7 +76,7 @@ void ridata(int64_t dopo, int anno) {
 void RiequilibraGironiB() {
     for (const CoppiaGironi& k : kCoppie) {
         const QString primo = QLatin1String(k.primo), secondo = QLatin1String(k.secondo);
-        const int n1 = conta(primo), n2 = conta(secondo);
+        const int n1 = contaSquadreSerie(primo), n2 = contaSquadreSerie(secondo);
         if (n1 + n2 != 28)
             throw ErroreDb(QStringLiteral("I gironi %1 e %2 hanno %3 squadre invece di 28: impossibile riportarli a 14 squadre.")
                                .arg(primo, secondo)
@@ -83,8 +84,8 @@ void RiequilibraGironiB() {
     }
     for (const CoppiaGironi& k : kCoppie) {
         const QString primo = QLatin1String(k.primo), secondo = QLatin1String(k.secondo);
-        for (int n = conta(primo); n > 14; --n) spostaUna(primo, secondo, k.retrocessePrima);
-        for (int n = conta(primo); n < 14; ++n) spostaUna(secondo, primo, k.retrocessePrima);
+        for (int n = contaSquadreSerie(primo); n > 14; --n) spostaUna(primo, secondo, k.retrocessePrima);
+        for (int n = contaSquadreSerie(primo); n < 14; ++n) spostaUna(secondo, primo, k.retrocessePrima);
     }
 }
 

@@ -14,14 +14,13 @@
 #include "platform/base/Numeri.h"
 #include "season/CambioSquadra.h"
 #include "season/FineStagione.h"
+#include "season/TabelleStagione.h"
 
 #include <QSet>
 
 namespace corvana {
 
 namespace {
-
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 QString ruoloStaff(const QString& tipo) {
     if (tipo == QLatin1String("GM")) return QStringLiteral("General Manager");
@@ -44,8 +43,9 @@ struct Prestito {
 
 std::vector<Prestito> prestiti(const QString& condizione, const Parametri& p) {
     std::vector<Prestito> r;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Squadra, SqPrestito, Forza, Eta, RO FROM %1 WHERE %2 ORDER BY Id").arg(giocatori(), condizione), p);
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, SqPrestito, Forza, Eta, RO FROM %1 WHERE %2 ORDER BY Id")
+                                  .arg(tabellestagione::giocatori(), condizione),
+                              p);
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toDouble(), c.valore(4).toDouble(),
                      c.valore(5).toInt() == 99});
@@ -74,7 +74,9 @@ void scrivi(const std::function<void()>& f) {
 void avvisoTesseramenti() {
     const int u = ctx().IdSquadraUtente;
     const long long n =
-        DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SqPrestito = ? OR Squadra = ?").arg(giocatori()), {u, u}).toLong();
+        DbSav()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SqPrestito = ? OR Squadra = ?").arg(tabellestagione::giocatori()), {u, u})
+            .toLong();
     if (n <= kMassimoTesserati) return;
     MostraMessaggio(
         QStringLiteral(
@@ -130,11 +132,14 @@ void RiscattiPrestiti() {
                                QStringLiteral(" a ") + euro(importo) + QStringLiteral(", desiderate accettare l'offerta?"));
         if (si) {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {p.id});
+                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()), {p.id});
                 RegistraMovimento(QStringLiteral("Riscatto prestiti"), importo);
             });
         } else {
-            scrivi([&] { db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {u, p.id}); });
+            scrivi([&] {
+                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()),
+                        {u, p.id});
+            });
             MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" rientra in squadra dopo il prestito."),
                             QStringLiteral("Merc"), QStringLiteral("Fine Prestito"));
         }
@@ -159,12 +164,13 @@ void RiscattiPrestiti() {
                                QStringLiteral(", desiderate accettare l'offerta?"));
         if (si) {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {p.id});
+                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()), {p.id});
                 RegistraMovimento(QStringLiteral("Riscatto prestiti"), -importo);
             });
         } else {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(giocatori()), {p.proprietaria, p.id});
+                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()),
+                        {p.proprietaria, p.id});
             });
             MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" lascia la squadra dopo il prestito."),
                             QStringLiteral("Merc"), QStringLiteral("Fine Prestito"));
@@ -174,8 +180,8 @@ void RiscattiPrestiti() {
 
 void ChiudiPrestiti() {
     Database& db = DbSav();
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito WHERE SqPrestito <> 0").arg(giocatori()));
-    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE SqPrestito IS NOT 0").arg(giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito WHERE SqPrestito <> 0").arg(tabellestagione::giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE SqPrestito IS NOT 0").arg(tabellestagione::giocatori()));
 }
 
 const QString& ChiaveGiaInvecchiati() {
@@ -186,34 +192,37 @@ const QString& ChiaveGiaInvecchiati() {
 void ContoRovesciaContratti() {
     Database& db = DbSav();
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra = ?").arg(giocatori()), {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra = ?").arg(tabellestagione::giocatori()), {u});
     // Those who leave the club before the others age (renewals,
     // registration) must not age twice: they are remembered until then.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(Tab(QStringLiteral("Tab_"))), {ChiaveGiaInvecchiati()});
     db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) SELECT ?, CAST(Id AS TEXT) FROM %2 WHERE Squadra = ?")
-                .arg(Tab(QStringLiteral("Tab_")), giocatori()),
+                .arg(Tab(QStringLiteral("Tab_")), tabellestagione::giocatori()),
             {ChiaveGiaInvecchiati(), u});
-    db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(giocatori()), {u});
-    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(giocatori()), {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(tabellestagione::giocatori()), {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(tabellestagione::giocatori()), {u});
 }
 
 std::optional<int> ProssimoRinnovo() {
-    const Valore id =
-        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Durata <= 0 AND Squadra = ? ORDER BY Id LIMIT 1").arg(giocatori()),
-                       {ctx().IdSquadraUtente});
+    const Valore id = DbSav().scalar(
+        QStringLiteral("SELECT Id FROM %1 WHERE Durata <= 0 AND Squadra = ? ORDER BY Id LIMIT 1").arg(tabellestagione::giocatori()),
+        {ctx().IdSquadraUtente});
     if (id.vuoto()) return std::nullopt;
     return id.toInt();
 }
 
 bool DeveRitirarsi(int idGiocatore) {
-    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? AND Eta >= EtaMax").arg(giocatori()), {idGiocatore}).isEmpty();
+    return !DbSav()
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? AND Eta >= EtaMax").arg(tabellestagione::giocatori()), {idGiocatore})
+                .isEmpty();
 }
 
 QString VerificaRitiro(int idGiocatore) {
     Database& db = DbSav();
     const QString cognome = LeggiCognomeGiocatore(idGiocatore).toString();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore}).isEmpty()) return {};
-    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(giocatori()), {kSvincolatiOfferti, idGiocatore});
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(tabellestagione::giocatori()), {idGiocatore}).isEmpty()) return {};
+    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(tabellestagione::giocatori()),
+            {kSvincolatiOfferti, idGiocatore});
     const QString giovane = FirmaGiovanePromessa(idGiocatore, 34);
     return QStringLiteral("Il giocatore ") + cognome +
            QStringLiteral(" abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa ") + giovane;
@@ -221,7 +230,8 @@ QString VerificaRitiro(int idGiocatore) {
 
 ParametriSchermo ParametriRinnovo(int idGiocatore) {
     ParametriSchermo p{{QStringLiteral("id"), idGiocatore}, {QStringLiteral("anni"), 1}};
-    Cursore c = DbSav().query(QStringLiteral("SELECT Eta, Forza, PG, PT, Stipendio FROM %1 WHERE Id = ?").arg(giocatori()), {idGiocatore});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Eta, Forza, PG, PT, Stipendio FROM %1 WHERE Id = ?").arg(tabellestagione::giocatori()),
+                              {idGiocatore});
     if (!c.next()) return p;
     const double stipendio = c.valore(4).toDouble();
     const double r = Rnd();
@@ -243,15 +253,17 @@ ParametriSchermo ParametriRinnovo(int idGiocatore) {
 }
 
 bool TesseramentoNecessario() {
-    return DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {ctx().IdSquadraUtente}).toLong() >
-           kMassimoTesserati;
+    return DbSav()
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(tabellestagione::giocatori()),
+                       {ctx().IdSquadraUtente})
+               .toLong() > kMassimoTesserati;
 }
 
 std::vector<GiocatoreTesserabile> RosaDaTesserare() {
     std::vector<GiocatoreTesserabile> r;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(giocatori()),
-        {ctx().IdSquadraUtente});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id")
+                                  .arg(tabellestagione::giocatori()),
+                              {ctx().IdSquadraUtente});
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toDouble(), c.valore(4).toInt()});
     return r;
@@ -276,7 +288,8 @@ void Tessera(const std::vector<int>& tenuti) {
     }
     for (int id : rosa)
         if (!scelti.contains(id))
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ? AND Squadra = ?").arg(giocatori()), {kSvincolatiOfferti, id, u});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ? AND Squadra = ?").arg(tabellestagione::giocatori()),
+                    {kSvincolatiOfferti, id, u});
 }
 
 QString MessaggioTroppiTesserati() { return QStringLiteral("Attenzione! E' consentito il tesseramento di massimo 18 giocatori!"); }

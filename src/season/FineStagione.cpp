@@ -20,6 +20,7 @@
 #include "season/NuovaStagione.h"
 #include "season/OrdineGiocatori.h"
 #include "season/RiepilogoStagione.h"
+#include "season/TabelleStagione.h"
 #include "squad/Formazione.h"
 
 #include <utility>
@@ -40,8 +41,6 @@ Prova& prova() {
     return p;
 }
 
-QString tabella() { return Tab(QStringLiteral("Tab_")); }
-
 PassoFineStagione successivo(PassoFineStagione p) { return static_cast<PassoFineStagione>(static_cast<int>(p) + 1); }
 
 // The year of the latest played game: the year the season finished in.
@@ -52,8 +51,8 @@ int annoUltimaPartita() {
 
 void scriviMarcatore(int anno, PassoFineStagione p) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tabella()), {kChiave});
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(tabella()),
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tabellestagione::tabella()), {kChiave});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(tabellestagione::tabella()),
             {kChiave, QString::number(anno), QString::number(static_cast<int>(p)), QStringLiteral("Fine stagione")});
 }
 
@@ -157,8 +156,9 @@ bool passoDiCoda(PassoFineStagione p) {
 
 StatoFineStagione LeggiStatoFineStagione() {
     StatoFineStagione s;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tabella()), {kChiave});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tabella()),
+        {kChiave});
     if (!c.next()) return s;
     bool ok1 = false, ok2 = false;
     const int anno = c.valore(0).toString().toInt(&ok1);

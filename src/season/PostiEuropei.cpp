@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "season/OrdineFinale.h"
 #include "season/RigheRiepilogo.h"
+#include "season/TabelleStagione.h"
 
 #include <QStringList>
 
@@ -14,12 +15,11 @@ namespace corvana {
 
 namespace {
 
-QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
-
 void punti(int anno, int squadra, int p) {
     if (squadra == 0) return;
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('RANK', ?, ?, ?)").arg(tab("Tab_")),
-                 {QString::number(anno), QString::number(squadra), QString::number(p)});
+    DbSav().exec(
+        QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('RANK', ?, ?, ?)").arg(tabellestagione::tab("Tab_")),
+        {QString::number(anno), QString::number(squadra), QString::number(p)});
 }
 
 // The losers of the season's latest played games of `serie`, newest first.
@@ -27,20 +27,24 @@ std::vector<int> perdenti(const QString& serie, int anno, int quanti) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 AND Data BETWEEN ? AND ? "
                                              "ORDER BY Data DESC, rowid DESC LIMIT ?")
-                                  .arg(tab("Calendario_")),
+                                  .arg(tabellestagione::tab("Calendario_")),
                               {serie, Data(anno - 1, 8, 1).iso(), Data(anno, 7, 31).iso(), quanti});
     while (c.next()) r.push_back(c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(1).toInt() : c.valore(0).toInt());
     return r;
 }
 
-bool esiste(int squadra) { return squadra != 0 && !DbSav().cerca(tab("Squadre_"), squadra, QStringLiteral("Id")).isEmpty(); }
+bool esiste(int squadra) {
+    return squadra != 0 && !DbSav().cerca(tabellestagione::tab("Squadre_"), squadra, QStringLiteral("Id")).isEmpty();
+}
 
 // The winner of a title of season `anno` when his club exists, else 0.
-int vincitore(const QString& codice, int anno) {
-    const int id = DbSav()
-                       .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tab("Albo_")),
-                               {codice, QString::number(anno)})
-                       .toInt();
+int vincitoreTitolo(const QString& codice, int anno) {
+    const int id =
+        DbSav()
+            .scalar(
+                QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tab("Albo_")),
+                {codice, QString::number(anno)})
+            .toInt();
     return esiste(id) ? id : 0;
 }
 
@@ -50,7 +54,7 @@ int vincitore(const QString& codice, int anno) {
 bool idoneo(int squadra, bool soloLivello) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Comp IN ('A', 'A2') ORDER BY Anno DESC, rowid DESC LIMIT 1")
-            .arg(tab("Squadre_Storico_")),
+            .arg(tabellestagione::tab("Squadre_Storico_")),
         {squadra});
     if (!c.next()) return false;
     if (c.valore(0).toString() != QLatin1String("A")) return false;
@@ -58,16 +62,19 @@ bool idoneo(int squadra, bool soloLivello) {
 }
 
 void iscrivi(int squadra, const QString& compet, int ita) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Compet, Ita, Scelto) VALUES (?, ?, ?, 0)").arg(tab("Coppe_")), {squadra, compet, ita});
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Compet, Ita, Scelto) VALUES (?, ?, ?, 0)").arg(tabellestagione::tab("Coppe_")),
+                 {squadra, compet, ita});
 }
 
-void togliIscrizioni(int squadra) { DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(tab("Coppe_")), {squadra}); }
+void togliIscrizioni(int squadra) {
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(tabellestagione::tab("Coppe_")), {squadra});
+}
 
 void impostaLivello(int squadra, const QString& livello) {
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(tab("Squadre_")), {livello, squadra});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(tabellestagione::tab("Squadre_")), {livello, squadra});
 }
 
-int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
+int contaSql(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
 
 // One club drawn from the clubs of the levels (walked by id); 0 when none.
 int sorteggia(const QStringList& livelli) {
@@ -78,8 +85,8 @@ int sorteggia(const QStringList& livelli) {
         segni << QStringLiteral("?");
         p.push_back(l);
     }
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(tab("Squadre_"), segni.join(u',')), p);
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(tabellestagione::tab("Squadre_"), segni.join(u',')), p);
     while (c.next()) pool.push_back(c.valore(0).toInt());
     if (pool.empty()) return 0;
     return pool[static_cast<size_t>(Casuale(static_cast<int>(pool.size())))];
@@ -88,7 +95,8 @@ int sorteggia(const QStringList& livelli) {
 }  // namespace
 
 int AnnoRanking() {
-    const Valore y = DbSav().scalar(QStringLiteral("SELECT MAX(CAST(Anno AS INTEGER)) FROM %1 WHERE Serie = 'A'").arg(tab("Albo_")));
+    const Valore y =
+        DbSav().scalar(QStringLiteral("SELECT MAX(CAST(Anno AS INTEGER)) FROM %1 WHERE Serie = 'A'").arg(tabellestagione::tab("Albo_")));
     return y.vuoto() ? ctx().AnnoBase : y.toInt();
 }
 
@@ -102,19 +110,20 @@ std::vector<PuntiRanking> ClassificaRanking(int anno) {
                                              "GROUP BY s.Id ORDER BY SUM(Val(t.Descr)) DESC, "
                                              "IFNULL((SELECT MIN(Val(p.Formula)) FROM %1 p WHERE p.Chiave = ? AND p.Valore = ? "
                                              "AND Val(p.Descr) = s.Id), 7), s.Posizione, s.Id")
-                                  .arg(tab("Tab_"), tab("Squadre_")),
+                                  .arg(tabellestagione::tab("Tab_"), tabellestagione::tab("Squadre_")),
                               {anno - 2, anno, kChiavePostoEuropeo, QString::number(anno)});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     return r;
 }
 
 void AssegnaPuntiRanking(int anno) {
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(tab("Tab_")),
-                 {anno - 2, anno});
+    DbSav().exec(
+        QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(tabellestagione::tab("Tab_")),
+        {anno - 2, anno});
     const std::array<int, 4> ordine = LeggiOrdineFinale(anno);
     const int perOrdine[] = {15, 8, 3, 3};
     for (size_t i = 0; i < ordine.size(); ++i) punti(anno, ordine[i], perOrdine[i]);
-    punti(anno, vincitore(QStringLiteral("CI"), anno), 5);
+    punti(anno, vincitoreTitolo(QStringLiteral("CI"), anno), 5);
     for (int id : perdenti(QStringLiteral("CIF"), anno, 1)) punti(anno, id, 3);
     for (int id : perdenti(QStringLiteral("CIS"), anno, 2)) punti(anno, id, 1);
     const std::array<int, 8> regolare = LeggiClassificaRegolare(anno);
@@ -123,7 +132,7 @@ void AssegnaPuntiRanking(int anno) {
 
 void AssegnaPostiEuropei(int anno) {
     CancellaRigheRiepilogo(kChiavePostoEuropeo);
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 1").arg(tab("Coppe_")));
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 1").arg(tabellestagione::tab("Coppe_")));
     const std::vector<PuntiRanking> classifica = ClassificaRanking(anno);
     size_t i = 0;
     // The club under the cursor takes the place; one that may not gives it
@@ -147,7 +156,8 @@ void AssegnaPostiEuropei(int anno) {
 
 void AggiornaSquadreEstere(int anno) {
     Database& db = DbSav();
-    const QString squadre = tab("Squadre_"), coppe = tab("Coppe_"), giocatori = tab("Giocatori_");
+    const QString squadre = tabellestagione::tab("Squadre_"), coppe = tabellestagione::tab("Coppe_"),
+                  giocatori = tabellestagione::tab("Giocatori_");
     // The four weakest of the first cup's level, by their fit line-up.
     std::vector<int> deboli;
     {
@@ -162,9 +172,9 @@ void AggiornaSquadreEstere(int anno) {
     }
 
     // The second cup's winner of the season rises to the first cup.
-    const int entrateEur = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Compet = 'EUR'").arg(coppe));
+    const int entrateEur = contaSql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Compet = 'EUR'").arg(coppe));
     int promozioni = entrateEur == 19 ? 5 : 4;
-    if (const int w = vincitore(QStringLiteral("ULE"), anno); w != 0) {
+    if (const int w = vincitoreTitolo(QStringLiteral("ULE"), anno); w != 0) {
         const QString entrata =
             db.scalar(QStringLiteral("SELECT Compet FROM %1 WHERE Id = ? ORDER BY rowid LIMIT 1").arg(coppe), {w}).toString();
         if (entrata != QLatin1String("EUR")) {
@@ -184,7 +194,7 @@ void AggiornaSquadreEstere(int anno) {
         iscrivi(id, QStringLiteral("EUR"), 0);
     }
     // The second cup's level refilled to 52 from the lowest.
-    const int livelloUle = conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'ULE'").arg(squadre));
+    const int livelloUle = contaSql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = 'ULE'").arg(squadre));
     for (int k = livelloUle; k < 52; ++k) {
         const int id = sorteggia({QStringLiteral("FIBA")});
         if (id == 0) break;
@@ -192,7 +202,7 @@ void AggiornaSquadreEstere(int anno) {
         iscrivi(id, QStringLiteral("ULE"), 0);
     }
     // A field still short of 54: the strongest club of the lowest level enters.
-    if (conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Compet = 'ULE'").arg(coppe)) < 54) {
+    if (contaSql(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Compet = 'ULE'").arg(coppe)) < 54) {
         const Valore id = db.scalar(QStringLiteral("SELECT g.Squadra FROM %1 g JOIN %2 s ON s.Id = g.Squadra WHERE s.Serie = 'FIBA' "
                                                    "GROUP BY g.Squadra ORDER BY AVG(g.Forza) DESC, g.Squadra LIMIT 1")
                                         .arg(giocatori, squadre));

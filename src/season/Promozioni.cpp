@@ -4,19 +4,18 @@
 #include "platform/db/Database.h"
 #include "season/OrdineFinale.h"
 #include "season/RigheRiepilogo.h"
+#include "season/TabelleStagione.h"
 
 namespace corvana {
 
 namespace {
-
-QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
 
 // Writes the club into its new league (marked as come down when
 // `segnata`) and into slot `posto`; a club that does not exist moves nowhere.
 void muovi(int posto, int id, const QString& serie, bool segnata, int anno) {
     if (id == 0) return;
     Database& db = DbSav();
-    const QString squadre = tab("Squadre_");
+    const QString squadre = tabellestagione::tab("Squadre_");
     if (db.cerca(squadre, id, QStringLiteral("Id")).isEmpty()) return;
     if (segnata) db.exec(QStringLiteral("UPDATE %1 SET Serie = ?, Posizione = 99 WHERE Id = ?").arg(squadre), {serie, id});
     else db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(squadre), {serie, id});
@@ -33,14 +32,14 @@ QString girone(const char* livello, int k) { return QLatin1String(livello) + QLa
 std::vector<int> ultimi(const QString& serie, const char* altro, int n) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? %2 ORDER BY Posizione DESC, Id DESC LIMIT ?")
-                                  .arg(tab("Squadre_"), QLatin1String(altro)),
+                                  .arg(tabellestagione::tab("Squadre_"), QLatin1String(altro)),
                               {serie, n});
     while (c.next()) r.push_back(c.valore(0).toInt());
     return r;
 }
 
 // The winner of the first series of `codice` with a bracket number in the range.
-int vincitore(const QString& codice, int da = 0, int a = 1000000) {
+int vincitoreSerie(const QString& codice, int da = 0, int a = 1000000) {
     const std::vector<EsitoSerie> s = EsitiSerie(codice, da, a);
     return s.empty() ? 0 : s.front().vincitore;
 }
@@ -88,19 +87,20 @@ void EseguiPromozioni(int anno) {
     // Up to A: the first of A2 and the winner of its play-off final.
     muovi(kSuA,
           DbSav()
-              .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' AND Posizione = 1 ORDER BY Id LIMIT 1").arg(tab("Squadre_")))
+              .scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'A2' AND Posizione = 1 ORDER BY Id LIMIT 1")
+                          .arg(tabellestagione::tab("Squadre_")))
               .toInt(),
           a, false, anno);
-    muovi(kSuA + 1, vincitore(QStringLiteral("A2FP")), a, false, anno);
+    muovi(kSuA + 1, vincitoreSerie(QStringLiteral("A2FP")), a, false, anno);
     // Up to A2: the winners of the B1 final and of the B1 decider.
-    muovi(kSuA2, vincitore(QStringLiteral("B1FP")), a2, false, anno);
-    muovi(kSuA2 + 1, vincitore(QStringLiteral("B1XP")), a2, false, anno);
+    muovi(kSuA2, vincitoreSerie(QStringLiteral("B1FP")), a2, false, anno);
+    muovi(kSuA2 + 1, vincitoreSerie(QStringLiteral("B1XP")), a2, false, anno);
     // Up to B1: the winner of each B2 group's final, B2A's and B2B's to B1A.
     for (int g = 0; g < 4; ++g)
-        muovi(kSuB1 + g, vincitore(QStringLiteral("B2FP"), 10 * (g + 1), 10 * (g + 1) + 9), girone("B1", g / 2), false, anno);
+        muovi(kSuB1 + g, vincitoreSerie(QStringLiteral("B2FP"), 10 * (g + 1), 10 * (g + 1) + 9), girone("B1", g / 2), false, anno);
     // Up to B2: the winner of each C1 group's final, two groups to each B2 group.
     for (int k = 0; k < 8; ++k)
-        muovi(kSuB2 + k, vincitore(QStringLiteral("C1FP"), 10 * (k + 1), 10 * (k + 1) + 9), girone("B2", k / 2), false, anno);
+        muovi(kSuB2 + k, vincitoreSerie(QStringLiteral("C1FP"), 10 * (k + 1), 10 * (k + 1) + 9), girone("B2", k / 2), false, anno);
     // Down from B2: the losers of each group's two second play-out series, to
     // the two C1 groups whose winners go up to it.
     for (int g = 0; g < 4; ++g) {

@@ -4,6 +4,7 @@
 #include "engine/Partita.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
+#include "squad/TabelleRosa.h"
 
 namespace corvana {
 
@@ -32,11 +33,7 @@ Voce voce(const Cursore& r, int primo) { return voce(r, primo, r.valore(primo + 
 
 }  // namespace copiarosa
 
-using namespace copiarosa;
-
 namespace {
-
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 // The columns of a match sheet that a line-up does not read: those read
 // with every row (the return date, and the MVP counter for the league day's
@@ -49,23 +46,23 @@ const QStringList kColonneScheda{"Cognome", "Nome", "Eta", "cm", "kg", "spec"};
 // match sheet's.
 QString colonneRiga(bool scheda) {
     const QStringList altre = scheda ? kColonneSempre + kColonneScheda : kColonneSempre;
-    return QStringLiteral("rowid, Squadra, %1, %2").arg(colonneVoce(), altre.join(QStringLiteral(", ")));
+    return QStringLiteral("rowid, Squadra, %1, %2").arg(copiarosa::colonneVoce(), altre.join(QStringLiteral(", ")));
 }
 
-Riga riga(const Cursore& r, bool scheda) {
+copiarosa::Riga riga(const Cursore& r, bool scheda) {
     const Valore forza = r.valore(3);
-    Riga g;
+    copiarosa::Riga g;
     const Valore squadra = r.valore(1);
-    const bool club =
-        squadra.tipo() == Valore::Tipo::Intero && squadra.toLong() > kNessunClub && squadra.toLong() <= std::numeric_limits<int>::max();
-    g.squadra = club ? squadra.toInt() : kNessunClub;
+    const bool club = squadra.tipo() == Valore::Tipo::Intero && squadra.toLong() > copiarosa::kNessunClub &&
+                      squadra.toLong() <= std::numeric_limits<int>::max();
+    g.squadra = club ? squadra.toInt() : copiarosa::kNessunClub;
     g.numero = forza.isNumero();
-    g.voce = voce(r, 2, forza);
+    g.voce = copiarosa::voce(r, 2, forza);
     g.voce.rowid = r.valore(0).toLong();
     g.idIntero = r.valore(2).tipo() == Valore::Tipo::Intero;
     g.ruoloNullo = r.valore(4).isNull();
     g.statoNullo = r.valore(6).isNull();
-    DatiScheda& d = g.scheda;
+    copiarosa::DatiScheda& d = g.scheda;
     const Valore forma = r.valore(5);
     d.forma = forma.toDouble();
     d.formaNumero = forma.isNumero();
@@ -85,24 +82,24 @@ Riga riga(const Cursore& r, bool scheda) {
 
 // The rows of the roster table as they are now: those named as written read
 // again, or every row when they cannot all be named or are many.
-Specchio& specchioInMemoria() {
-    static Specchio m;
+copiarosa::Specchio& specchioInMemoria() {
+    static copiarosa::Specchio m;
     return m;
 }
-auto campi(const Specchio& m) {
+auto campi(const copiarosa::Specchio& m) {
     const auto& [db, connessione, tabella, righe, club, perId, nonNumeri, stati, versioneStati, statiLetti] = m;
     return std::tie(db, connessione, tabella, righe, club, perId, nonNumeri, stati, versioneStati, statiLetti);
 }
 const AzzeraStato azzeraSpecchio(
-    "specchio", [] { specchioInMemoria() = Specchio{}; },
+    "specchio", [] { specchioInMemoria() = copiarosa::Specchio{}; },
     [] {
         static const std::unique_ptr<Database> prova = Database::apri(QStringLiteral(":memory:"), QStringLiteral("prova"), true);
-        Specchio& m = specchioInMemoria();
+        copiarosa::Specchio& m = specchioInMemoria();
         m.db = prova.get();
         m.connessione = 9;
         m.tabella = QStringLiteral("Giocatori_7");
-        m.righe[1] = Riga{};
-        m.club[3] = Club{};
+        m.righe[1] = copiarosa::Riga{};
+        m.club[3] = copiarosa::Club{};
         m.perId[1] = 1;
         m.nonNumeri = 1;
         m.stati[3] = QStringLiteral("ITA");
@@ -110,7 +107,7 @@ const AzzeraStato azzeraSpecchio(
         m.statiLetti = true;
     },
     [] {
-        const Specchio nuovo;
+        const copiarosa::Specchio nuovo;
         return ConfrontaParti(
             {"db", "connessione", "tabella", "righe", "club", "perId", "nonNumeri", "stati", "versioneStati", "statiLetti"},
             campi(specchioInMemoria()), campi(nuovo));
@@ -118,7 +115,7 @@ const AzzeraStato azzeraSpecchio(
 
 // The rows written since the last look, read again (all of them when they
 // cannot all be named, the clubs' nationalities then too).
-void aggiornaRighe(Database& db, Specchio& m) {
+void aggiornaRighe(Database& db, copiarosa::Specchio& m) {
     const QString& tabella = m.tabella;
     const Database::RigheScritte scritte = db.righeScritte(tabella, &specchioInMemoria());
     // A row looked up by rowid costs about twice a row of the whole walk. A
@@ -132,7 +129,7 @@ void aggiornaRighe(Database& db, Specchio& m) {
             // The line-up's columns only: the sheets read a club's rest with its next sheet.
             Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(colonneRiga(false), tabella));
             while (r.next()) {
-                const Riga g = riga(r, false);
+                const copiarosa::Riga g = riga(r, false);
                 viste.push_back(g.voce.rowid);
                 m.aggiorna(g.voce.rowid, &g);
             }
@@ -157,7 +154,7 @@ void aggiornaRighe(Database& db, Specchio& m) {
                 Cursore r =
                     db.query(QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)").arg(colonneRiga(true), tabella, segnaposti), p);
                 while (r.next()) {
-                    const Riga g = riga(r, true);
+                    const copiarosa::Riga g = riga(r, true);
                     trovate.push_back(g.voce.rowid);
                     m.aggiorna(g.voce.rowid, &g);
                 }
@@ -171,12 +168,12 @@ void aggiornaRighe(Database& db, Specchio& m) {
 
 }  // namespace
 
-bool Specchio::di(const Database& d, const QString& t) const { return db == &d && connessione == d.numero() && tabella == t; }
+bool copiarosa::Specchio::di(const Database& d, const QString& t) const { return db == &d && connessione == d.numero() && tabella == t; }
 
-Specchio& copiarosa::righeAggiornate(Database& db, const QString& tabella) {
-    Specchio& m = specchioInMemoria();
+copiarosa::Specchio& copiarosa::righeAggiornate(Database& db, const QString& tabella) {
+    copiarosa::Specchio& m = specchioInMemoria();
     if (!m.di(db, tabella)) {
-        m = Specchio{};
+        m = copiarosa::Specchio{};
         m.db = &db;
         m.connessione = db.numero();
         m.tabella = tabella;
@@ -185,8 +182,8 @@ Specchio& copiarosa::righeAggiornate(Database& db, const QString& tabella) {
     return m;
 }
 
-Specchio& copiarosa::specchio(Database& db) {
-    Specchio& m = righeAggiornate(db, giocatori());
+copiarosa::Specchio& copiarosa::specchio(Database& db) {
+    copiarosa::Specchio& m = copiarosa::righeAggiornate(db, tabellerosa::giocatori());
     const QString squadre = Tab(QStringLiteral("Squadre_"));
     const uint64_t versione = db.versioneTabella(squadre);
     if (!m.statiLetti || versione != m.versioneStati) {
@@ -213,13 +210,13 @@ const QStringList& ColonneScrittePartita() {
 
 void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, int64_t rowid, const Valore& forza, const Valore& forma,
                           const Valore& ritorno, const Valore& mvp) {
-    Specchio& m = specchioInMemoria();
+    copiarosa::Specchio& m = specchioInMemoria();
     if (!m.di(db, tabella)) return;
     const auto it = m.righe.find(rowid);
     const auto scritto = [](const Valore& v) { return v.tipo() != Valore::Tipo::Empty; };
     if (it == m.righe.end() || (scritto(forza) && !forza.isNumero()) || (scritto(forma) && !forma.isNumero())) return;
     // As reading it again would find it: the new values, no place given.
-    Riga scritta = it->second;
+    copiarosa::Riga scritta = it->second;
     if (scritto(forza)) {
         scritta.numero = true;
         scritta.voce.forza = forza.toDouble();
@@ -237,8 +234,8 @@ void RigaGiocatoreScritta(Database& db, const QString& tabella, size_t segno, in
 
 namespace {
 // The copy of `tabella` brought up to date, when it holds one of that table.
-Specchio* specchioDi(Database& db, const QString& tabella) {
-    Specchio& m = specchioInMemoria();
+copiarosa::Specchio* specchioDi(Database& db, const QString& tabella) {
+    copiarosa::Specchio& m = specchioInMemoria();
     if (!m.di(db, tabella) || m.righe.empty()) return nullptr;
     aggiornaRighe(db, m);
     return &m;
@@ -247,24 +244,25 @@ Specchio* specchioDi(Database& db, const QString& tabella) {
 // The rows of club `squadra` in the players' Id order, as a match sheet
 // reads them; false when an Id is neither whole nor Null, whose order is
 // the database's.
-bool righeInOrdine(const Specchio& m, int squadra, std::vector<const Riga*>& righe) {
+bool righeInOrdine(const copiarosa::Specchio& m, int squadra, std::vector<const copiarosa::Riga*>& righe) {
     righe.clear();
     const auto club = m.club.constFind(squadra);
     if (club == m.club.cend()) return true;
     const auto altroId = [&m](int64_t rowid) {
-        const Riga& r = m.righe.at(rowid);
+        const copiarosa::Riga& r = m.righe.at(rowid);
         return !r.idIntero && !r.voce.idNullo;
     };
     if (std::any_of(club->righe.begin(), club->righe.end(), altroId)) return false;
     righe.reserve(club->righe.size());
     for (int64_t rowid : club->righe) righe.push_back(&m.righe.at(rowid));
-    std::sort(righe.begin(), righe.end(), [](const Riga* a, const Riga* b) { return primaPerId(a->voce, b->voce); });
+    std::sort(righe.begin(), righe.end(),
+              [](const copiarosa::Riga* a, const copiarosa::Riga* b) { return copiarosa::primaPerId(a->voce, b->voce); });
     return true;
 }
 
 // A row as the choice of who plays reads it (GiocatoriInCampo): its Id,
 // form, place and injury, the rest of the sheet left out.
-GiocatoreScheda giocatoreInCampo(const Riga& r) {
+GiocatoreScheda giocatoreInCampo(const copiarosa::Riga& r) {
     GiocatoreScheda g;
     g.Riga = r.voce.rowid;
     g.Id = r.voce.id;
@@ -276,23 +274,23 @@ GiocatoreScheda giocatoreInCampo(const Riga& r) {
 }  // namespace
 
 bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vector<GiocatoreScheda>& giocatori) {
-    Specchio* copia = specchioDi(db, tabella);
+    copiarosa::Specchio* copia = specchioDi(db, tabella);
     if (!copia) return false;
-    Specchio& m = *copia;
+    copiarosa::Specchio& m = *copia;
     giocatori.clear();
     const auto ignota = [&m](int64_t rowid) { return !m.righe.at(rowid).scheda.nota; };
     if (const auto c = m.club.constFind(squadra); c != m.club.cend() && std::any_of(c->righe.begin(), c->righe.end(), ignota)) {
         Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ?").arg(colonneRiga(true), tabella), {squadra});
         while (r.next()) {
-            const Riga g = riga(r, true);
+            const copiarosa::Riga g = riga(r, true);
             m.aggiorna(g.voce.rowid, &g);
         }
     }
-    std::vector<const Riga*> righe;
+    std::vector<const copiarosa::Riga*> righe;
     if (!righeInOrdine(m, squadra, righe)) return false;
-    for (const Riga* r : righe) {
+    for (const copiarosa::Riga* r : righe) {
         GiocatoreScheda& g = giocatori.emplace_back(giocatoreInCampo(*r));
-        const DatiScheda& d = r->scheda;
+        const copiarosa::DatiScheda& d = r->scheda;
         g.Cognome = d.cognome;
         g.Nome = d.nome;
         g.Forza = r->voce.forza;
@@ -305,25 +303,25 @@ bool GiocatoriScheda(Database& db, const QString& tabella, int squadra, std::vec
     return true;
 }
 
-std::optional<SquadraInCampo> InCampoDallaCopia(const Specchio& copia, int squadra) {
-    std::vector<const Riga*> righe;
+std::optional<SquadraInCampo> InCampoDallaCopia(const copiarosa::Specchio& copia, int squadra) {
+    std::vector<const copiarosa::Riga*> righe;
     if (!righeInOrdine(copia, squadra, righe)) return std::nullopt;
     SquadraScheda sq;
     sq.Id = squadra;
     sq.Giocatori.reserve(righe.size());
-    for (const Riga* r : righe) sq.Giocatori.push_back(giocatoreInCampo(*r));
+    for (const copiarosa::Riga* r : righe) sq.Giocatori.push_back(giocatoreInCampo(*r));
     return InCampoDaScheda(sq);
 }
 
-const Specchio* CopiaRosaAggiornata(Database& db, const QString& tabella) { return specchioDi(db, tabella); }
+const copiarosa::Specchio* CopiaRosaAggiornata(Database& db, const QString& tabella) { return specchioDi(db, tabella); }
 
-std::vector<GiocatoreDelClub> GiocatoriDelClub(const Specchio& copia, int squadra) {
+std::vector<GiocatoreDelClub> GiocatoriDelClub(const copiarosa::Specchio& copia, int squadra) {
     std::vector<GiocatoreDelClub> r;
     const auto club = copia.club.constFind(squadra);
     if (club == copia.club.cend()) return r;
     r.reserve(club->righe.size());
     for (int64_t rowid : club->righe) {
-        const Riga& g = copia.righe.at(rowid);
+        const copiarosa::Riga& g = copia.righe.at(rowid);
         GiocatoreDelClub& c = r.emplace_back();
         c.conId = !g.voce.idNullo;
         if (!g.statoNullo) c.stato = g.voce.stato;
@@ -332,13 +330,13 @@ std::vector<GiocatoreDelClub> GiocatoriDelClub(const Specchio& copia, int squadr
     return r;
 }
 
-size_t RigheDelClub(const Specchio& copia, int squadra) {
+size_t RigheDelClub(const copiarosa::Specchio& copia, int squadra) {
     const auto club = copia.club.constFind(squadra);
     return club == copia.club.cend() ? 0 : club->righe.size();
 }
 
 std::optional<bool> UnaRigaPerGiocatore(Database& db, const QString& tabella, const std::vector<int>& ids) {
-    const Specchio* m = specchioDi(db, tabella);
+    const copiarosa::Specchio* m = specchioDi(db, tabella);
     if (!m) return std::nullopt;
     return std::all_of(ids.begin(), ids.end(), [m](int id) {
         const auto n = m->perId.find(id);

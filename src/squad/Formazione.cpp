@@ -8,6 +8,7 @@
 #include "core/Svincoli.h"
 #include "engine/Partita.h"
 #include "platform/base/Stato.h"
+#include "squad/TabelleRosa.h"
 
 #include <QHash>
 #include <QSet>
@@ -22,8 +23,6 @@
 namespace corvana {
 
 namespace {
-
-using namespace copiarosa;
 
 // Roles each starting place accepts, pass by pass (index 0 = place 1).
 using Ruoli = std::array<QStringList, 5>;
@@ -55,12 +54,12 @@ enum class Esito { Fatto, CuraForma, Genera };
 struct Corsa {
     int squadra;
     QString statoSquadra;
-    std::vector<Voce> voci;          // by strength, strongest first; at most 18
-    std::array<bool, 6> occupato{};  // 1..5
+    std::vector<copiarosa::Voce> voci;  // by strength, strongest first; at most 18
+    std::array<bool, 6> occupato{};     // 1..5
     int titolari = 0;
     int nazionali = 0;
 
-    void assegna(Voce& v, int posto) {
+    void assegna(copiarosa::Voce& v, int posto) {
         v.posiz = posto;
         occupato[static_cast<size_t>(posto)] = true;
         ++titolari;
@@ -68,7 +67,7 @@ struct Corsa {
     }
 
     void passo(const Ruoli& ruoli, const std::array<int, 5>& ordine) {
-        for (Voce& v : voci) {
+        for (copiarosa::Voce& v : voci) {
             if (!v.abile() || v.posiz != 0) continue;
             for (int posto : ordine) {
                 if (!occupato[static_cast<size_t>(posto)] && ruoli[static_cast<size_t>(posto - 1)].contains(v.ruolo)) {
@@ -89,7 +88,7 @@ struct Corsa {
             const Contesto& x = ctx();
             if (!x.SquadraCurata) {
                 if (squadra != x.IdSquadraUtente) return Esito::CuraForma;
-            } else if (voci.size() < kMassimoRosa) {
+            } else if (voci.size() < copiarosa::kMassimoRosa) {
                 return Esito::Genera;
             }
         }
@@ -97,7 +96,7 @@ struct Corsa {
         // Bench and rest: keep six players of the club's nationality in the
         // first twelve whenever the roster has them.
         int prossimo = 6;
-        for (Voce& v : voci) {
+        for (copiarosa::Voce& v : voci) {
             if (!v.abile() || v.posiz != 0) continue;
             if (v.stato == statoSquadra) {
                 if (prossimo <= 12) ++nazionali;
@@ -108,15 +107,15 @@ struct Corsa {
                 v.scartato = true;
             }
         }
-        for (Voce& v : voci)
+        for (copiarosa::Voce& v : voci)
             if (v.scartato) v.posiz = prossimo++;
-        for (Voce& v : voci)
+        for (copiarosa::Voce& v : voci)
             if (!v.abile()) v.posiz = prossimo++;
 
         // A centre playing power forward and a power forward playing centre swap.
-        Voce* ag = nullptr;
-        Voce* ce = nullptr;
-        for (Voce& v : voci) {
+        copiarosa::Voce* ag = nullptr;
+        copiarosa::Voce* ce = nullptr;
+        for (copiarosa::Voce& v : voci) {
             if (v.posiz == 4) ag = &v;
             if (v.posiz == 5) ce = &v;
         }
@@ -128,45 +127,47 @@ struct Corsa {
     // the club ends with his new place. `sql` is the statement of
     // scriviPosto().
     void scrivi(Database& db, const QString& sql) const {
-        for (const Voce& v : voci)
+        for (const copiarosa::Voce& v : voci)
             if (v.scritto != v.posiz) db.exec(sql, {v.posiz, v.id});
     }
 };
 
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
-
 int quanti(int squadra) {
     return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(giocatori()), {squadra}).toLong());
+        DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(tabellerosa::giocatori()), {squadra}).toLong());
 }
 
-QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori()); }
+QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(tabellerosa::giocatori()); }
 
 // The club's strongest 18 players, strongest first (on equal strength in
 // the players' Id order). They are sorted here; a strength that is not a
 // number leaves the order to the database.
-std::vector<Voce> rosa(Database& db, int squadra) {
-    std::vector<Voce> righe;
+std::vector<copiarosa::Voce> rosa(Database& db, int squadra) {
+    std::vector<copiarosa::Voce> righe;
     bool numeri = true;
     {
-        Cursore r = db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(colonneVoce(), giocatori()), {squadra});
+        Cursore r =
+            db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(copiarosa::colonneVoce(), tabellerosa::giocatori()),
+                     {squadra});
         while (numeri && r.next()) {
             const Valore forza = r.valore(2);
             numeri = forza.isNumero();
-            righe.push_back(voce(r, 1, forza));
+            righe.push_back(copiarosa::voce(r, 1, forza));
             righe.back().rowid = r.valore(0).toLong();
         }
     }
     if (!numeri) {
-        std::vector<Voce> voci;
-        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(colonneVoce(), giocatori()),
+        std::vector<copiarosa::Voce> voci;
+        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, Id")
+                                 .arg(copiarosa::colonneVoce(), tabellerosa::giocatori()),
                              {squadra});
-        while (r.next() && voci.size() < kMassimoRosa) voci.push_back(voce(r, 0));
+        while (r.next() && voci.size() < copiarosa::kMassimoRosa) voci.push_back(copiarosa::voce(r, 0));
         return voci;
     }
-    std::sort(righe.begin(), righe.end(),
-              [](const Voce& a, const Voce& b) { return a.forza > b.forza || (a.forza == b.forza && primaPerId(a, b)); });
-    if (righe.size() > kMassimoRosa) righe.resize(kMassimoRosa);
+    std::sort(righe.begin(), righe.end(), [](const copiarosa::Voce& a, const copiarosa::Voce& b) {
+        return a.forza > b.forza || (a.forza == b.forza && copiarosa::primaPerId(a, b));
+    });
+    if (righe.size() > copiarosa::kMassimoRosa) righe.resize(copiarosa::kMassimoRosa);
     return righe;
 }
 
@@ -181,9 +182,9 @@ Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
         c.scrivi(db, scriviPosto());
         return e;
     }
-    db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(giocatori()), {squadra});
+    db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(tabellerosa::giocatori()), {squadra});
     if (e == Esito::CuraForma) {
-        db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(giocatori()), {squadra});
+        db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(tabellerosa::giocatori()), {squadra});
         ctx().SquadraCurata = true;
     } else {
         for (int posto = 1; posto <= 5; ++posto)
@@ -200,9 +201,9 @@ void SvincolaPiuDebole(int squadra) {
     int id = 0;
     QString nome;
     {
-        Cursore c = db.query(
-            QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, Id LIMIT 1").arg(giocatori()),
-            {squadra});
+        Cursore c = db.query(QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, Id LIMIT 1")
+                                 .arg(tabellerosa::giocatori()),
+                             {squadra});
         if (!c.next()) return;
         rowid = c.valore(0);
         id = c.valore(1).toInt();
@@ -211,7 +212,8 @@ void SvincolaPiuDebole(int squadra) {
     // The reserved clubs (national teams, the All-Star squads) only lend
     // their places: nobody is signed or released there.
     if (SquadraRiservata(squadra)) {
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE rowid = ?").arg(giocatori()), {kSvincolatiOfferti, rowid});
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE rowid = ?").arg(tabellerosa::giocatori()),
+                {kSvincolatiOfferti, rowid});
         return;
     }
     SvincolaGiocatore(id, squadra, QStringLiteral("Giocatore svincolato"),
@@ -235,17 +237,18 @@ void ImpostaFormazione(int squadra) {
 
 void ImpostaFormazioni(const std::vector<int>& squadre) {
     Database& db = DbSav();
-    Specchio& m = specchio(db);
+    copiarosa::Specchio& m = copiarosa::specchio(db);
     // A strength that is not a number leaves the order of every roster to
     // the database, read at once before anything is written.
     const bool numeri = m.nonNumeri == 0;
-    QHash<int, std::vector<Voce>> ordinate;
+    QHash<int, std::vector<copiarosa::Voce>> ordinate;
     if (!numeri) {
         for (int squadra : squadre) ordinate[squadra];
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, Id").arg(colonneVoce(), giocatori()));
+        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, Id")
+                                 .arg(copiarosa::colonneVoce(), tabellerosa::giocatori()));
         while (r.next()) {
             const auto rosa = ordinate.find(r.valore(0).toInt());
-            if (rosa != ordinate.end()) rosa->push_back(voce(r, 1));
+            if (rosa != ordinate.end()) rosa->push_back(copiarosa::voce(r, 1));
         }
     }
     Transazione t(db, Transazione::Annidata::Unita);
@@ -259,7 +262,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         if (giocatori == 0 && !fatte.contains(squadra)) continue;  // no players, no line-up
         // A roster to cut, a club seen twice or a run that restarts: the
         // club's own line-up, which reads its roster again.
-        if (giocatori > kMassimoRosa || fatte.contains(squadra)) {
+        if (giocatori > copiarosa::kMassimoRosa || fatte.contains(squadra)) {
             if (club != m.club.end()) club->corrente = false;
             ImpostaFormazione(squadra);
             continue;
@@ -278,12 +281,12 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
             continue;
         }
         // A place written to its own row alone is known without reading it again.
-        for (const Voce& v : c.voci) {
+        for (const copiarosa::Voce& v : c.voci) {
             if (v.scritto == v.posiz) continue;
             const size_t segno = db.righeNominate(m.tabella);
             db.exec(posto, {v.posiz, v.id});
             if (db.ritiraRiga(m.tabella, segno, v.rowid)) {
-                Riga& r = m.righe.at(v.rowid);
+                copiarosa::Riga& r = m.righe.at(v.rowid);
                 r.voce.scritto = v.posiz;
                 r.scheda.posiz = v.posiz;
             }
@@ -293,7 +296,7 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
         if (c.titolari == 5) {
             club->corrente = true;
             club->stato = stato;
-            for (const Voce& v : c.voci) m.righe.at(v.rowid).voce.posiz = v.posiz;
+            for (const copiarosa::Voce& v : c.voci) m.righe.at(v.rowid).voce.posiz = v.posiz;
         }
     }
     t.conferma();

@@ -7,6 +7,7 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
+#include "squad/TabelleRosa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@
 namespace corvana {
 
 namespace {
-
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 // Today in the calendar: the first date with an unplayed game.
 Data oggi() {
@@ -33,7 +32,7 @@ std::vector<Infortunato> CaricaInfortunati() {
                                         "(SELECT Formula FROM %2 T WHERE T.Chiave = 'INFO' AND Val(T.Valore) = Int(G.TIPOINF) "
                                         "ORDER BY T.rowid LIMIT 1) AS Nome "
                                         "FROM %1 G WHERE G.Squadra = ? AND G.DATAINF IS NOT NULL ORDER BY G.Id")
-                             .arg(giocatori(), Tab(QStringLiteral("Tab_"))),
+                             .arg(tabellerosa::giocatori(), Tab(QStringLiteral("Tab_"))),
                          {ctx().IdSquadraUtente});
     while (c.next()) {
         Infortunato i;
@@ -75,7 +74,7 @@ bool AvviaTerapia(int idGiocatore) {
     {
         Cursore c = db.query(QStringLiteral("SELECT TIPOINF, DATAINF FROM %1 WHERE Id = ? AND Squadra = ? AND DATAINF IS NOT NULL "
                                             "AND (TERAPIA IS NULL OR TERAPIA <> 1) LIMIT 1")
-                                 .arg(giocatori()),
+                                 .arg(tabellerosa::giocatori()),
                              {idGiocatore, ctx().IdSquadraUtente});
         if (!c.next()) return false;
         tipo = static_cast<int>(Int(c.valore(0).toDouble()));
@@ -83,7 +82,7 @@ bool AvviaTerapia(int idGiocatore) {
     }
     if (!rientro) return false;
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TERAPIA = 1 WHERE Id = ?").arg(giocatori()),
+    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TERAPIA = 1 WHERE Id = ?").arg(tabellerosa::giocatori()),
             {rientro->piuGiorni(-GiorniTerapia(tipo, staff().StelleFisio)).iso(), idGiocatore});
     RegistraMovimento(QStringLiteral("Terapie Recupero"), -PrezzoTerapia(tipo));
     t.conferma();

@@ -1,16 +1,16 @@
 #include "squad/Numeri.h"
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
+#include "squad/TabelleRosa.h"
 
 namespace corvana {
 
 namespace {
-QString tab() { return Tab(QStringLiteral("Tab_")); }
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 bool numeroLibero(int numero) {
     return DbSav()
-               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(tab()), {QString::number(numero)})
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(tabellerosa::tab()),
+                       {QString::number(numero)})
                .toInt() == 0;
 }
 }  // namespace
@@ -21,7 +21,7 @@ std::vector<PostoNumero> PostiNumeri() {
         QStringLiteral("SELECT G.Id, G.Cognome, G.Nome, G.Ruolo, G.Stato, "
                        "(SELECT Formula FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id ORDER BY T.rowid LIMIT 1) AS Numero "
                        "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT ?")
-            .arg(giocatori(), tab()),
+            .arg(tabellerosa::giocatori(), tabellerosa::tab()),
         {ctx().IdSquadraUtente, UltimoNumeroMaglia - PrimoNumeroMaglia + 1});
     while (q.next())
         r.push_back({q["Id"].toInt(), q["Cognome"].toString() + u' ' + q["Nome"].toString(), q["Ruolo"].toString(), q["Stato"].toString(),
@@ -41,14 +41,15 @@ void PulisciNumeriMaglia() {
     Transazione t(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND NOT EXISTS "
                            "(SELECT Id FROM %2 G WHERE G.Id = Val(%1.Valore) AND G.Squadra IN (?, ?, ?))")
-                .arg(tab(), giocatori()),
+                .arg(tabellerosa::tab(), tabellerosa::giocatori()),
             {ctx().IdSquadraUtente, SelezioneStranieri, SelezioneItaliani});
     t.conferma();
 }
 
 int NumeroMaglia(int idGiocatore) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(tab()), {idGiocatore})
+        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(tabellerosa::tab()),
+                {idGiocatore})
         .toInt();
 }
 
@@ -60,7 +61,7 @@ std::vector<int> GiocatoriSenzaNumero() {
     Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Squadra = ? AND "
                                              "(G.Id IN (SELECT Val(T.Valore) FROM %2 T WHERE T.Chiave = 'NUM')) IS NOT 1 "
                                              "ORDER BY Posiz, Id")
-                                  .arg(giocatori(), tab()),
+                                  .arg(tabellerosa::giocatori(), tabellerosa::tab()),
                               {ctx().IdSquadraUtente});
     while (q.next()) r.push_back(q["Id"].toInt());
     return r;
@@ -78,7 +79,7 @@ int NumeraAutomaticamente() {
     for (int id : senza) {
         for (int n = PrimoNumeroMaglia; n <= UltimoNumeroMaglia; ++n) {
             if (preso[n - PrimoNumeroMaglia]) continue;
-            db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tab()),
+            db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tabellerosa::tab()),
                     {QString::number(id), QString::number(n)});
             preso[n - PrimoNumeroMaglia] = true;
             ++numerati;
@@ -93,8 +94,8 @@ bool AssegnaNumeroMaglia(int idGiocatore, int numero) {
     if (numero < PrimoNumeroMaglia || numero > UltimoNumeroMaglia || !numeroLibero(numero)) return false;
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ?").arg(tab()), {idGiocatore});
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tab()),
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ?").arg(tabellerosa::tab()), {idGiocatore});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tabellerosa::tab()),
             {QString::number(idGiocatore), QString::number(numero)});
     t.conferma();
     return true;

@@ -11,14 +11,13 @@
 #include "platform/db/Database.h"
 #include "squad/Formazione.h"
 #include "squad/Numeri.h"
+#include "squad/TabelleRosa.h"
 
 #include <algorithm>
 
 namespace corvana {
 
 namespace {
-
-QString giocatori() { return Tab(QStringLiteral("Giocatori_")); }
 
 // The grid's order: slot, then the players' Id.
 const char* const kOrdineRosa = " ORDER BY Posiz, Id LIMIT 18";
@@ -50,7 +49,7 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale) {
     {
         Cursore c = DbSav().query(QStringLiteral("SELECT Id, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, spec, Forza, Forma, Eta, cm, kg, "
                                                  "Stipendio, Durata FROM %1 WHERE Squadra = ?")
-                                          .arg(giocatori()) +
+                                          .arg(tabellerosa::giocatori()) +
                                       QLatin1String(kOrdineRosa),
                                   {squadra});
         while (c.next()) {
@@ -164,8 +163,8 @@ std::vector<StatisticheRosa> CaricaStatistiche(int squadra, bool coppa) {
     for (const char* n : {"PG", "PT", "VAL", "MINU", "VOTO", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "PR", "PP", "ST", "RI"})
         colonne += (coppa ? QStringLiteral(", S.") : QStringLiteral(", G.")) + QLatin1String(n);
     const QString fonte =
-        coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(giocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
-              : giocatori() + QStringLiteral(" G");
+        coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(tabellerosa::giocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
+              : tabellerosa::giocatori() + QStringLiteral(" G");
     Cursore c = DbSav().query(
         QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT 18").arg(colonne, fonte),
         {squadra});
@@ -219,7 +218,7 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     };
     std::vector<Posto> ordine;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(giocatori()),
+        Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(tabellerosa::giocatori()),
                              {ctx().IdSquadraUtente});
         while (c.next()) ordine.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
@@ -231,7 +230,7 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     // Each row's player at the row's place: the two swapped, the rest as they
     // stand, no gap left by a player gone and none sharing a place. Only the
     // places that change are written.
-    const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(giocatori());
+    const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(tabellerosa::giocatori());
     for (size_t k = 0; k < ordine.size(); ++k) {
         const int posto = static_cast<int>(k) + 1;
         if (ordine[k].posiz != posto) db.exec(sql, {posto, ordine[k].id});

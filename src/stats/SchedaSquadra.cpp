@@ -76,7 +76,7 @@ std::optional<int> posizioneForza(int id, const QString& codice) {
 
 // Wins and losses since the season began: 1 September of the newest Serie A
 // title's year, or the template season's start.
-QString record(int id) {
+QString recordStagione(int id) {
     const Valore anno = DbSav().scalar(
         QStringLiteral("SELECT Anno FROM %1 WHERE Serie = 'A' ORDER BY Anno DESC LIMIT 1").arg(Tab(QStringLiteral("Albo_"))));
     const Data inizio = anno.vuoto() ? ctx().DataInizio : Data(anno.toInt(), 9, 1);
@@ -140,7 +140,7 @@ RiepilogoSquadra CaricaRiepilogoSquadra(int id) {
                           (pos ? QStringLiteral("Forza Pos. %1").arg(*pos) : QString());
         }
     }
-    r.Record = record(id);
+    r.Record = recordStagione(id);
     r.Mvp = migliore(id, r.Gruppo);
 
     Cursore t =

@@ -73,7 +73,7 @@ QString testoNazio(const QString& formula) {
 
 // The national column of a season closing in `anno`: the tournament of the
 // September before, which opened that season.
-void nazionale(StagioneAllenatore& s, int anno) {
+void colonnaNazionale(StagioneAllenatore& s, int anno) {
     Database& db = DbSav();
     const Valore nazionale =
         db.scalar(QStringLiteral("SELECT Vista FROM %1 WHERE Serie LIKE 'N%' AND substr(Data, 1, 4) = ? AND Vista <> 0 "
@@ -157,7 +157,7 @@ CarrieraAllenatore CaricaCarrieraAllenatore() {
             Cursore p = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_PO' AND Anno = ? ORDER BY rowid").arg(albo), {s.Anno});
             while (p.next())
                 if (const QString t = testoPlayOff(static_cast<int>(p.valore(0).toLong())); !t.isEmpty()) s.PlayOff = t;
-            nazionale(s, anno);
+            colonnaNazionale(s, anno);
             r.Stagioni.push_back(std::move(s));
         }
     }

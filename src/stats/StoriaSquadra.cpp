@@ -20,7 +20,7 @@ const char* kEuropei = "Graphics\\Competizioni\\Blank_Europei.gif";
 QString trofeo(int k) { return QLatin1String(TrofeiSquadra()[static_cast<size_t>(k)].Immagine); }
 
 // The first archive record of the club's season among `condizione`.
-bool record(int id, int anno, const QString& condizione, QString& comp, QString& piaz) {
+bool primoArchivio(int id, int anno, const QString& condizione, QString& comp, QString& piaz) {
     Cursore c = DbSav().query(QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Anno = ? AND Id = ? AND %2 ORDER BY rowid LIMIT 1")
                                   .arg(Tab(QStringLiteral("Squadre_Storico_")), condizione),
                               {anno, id});
@@ -77,7 +77,7 @@ void postStagione(RigaStoria& r, const QString& comp, const QString& piaz, const
 }
 
 // National-team tournament record.
-void nazionale(RigaStoria& r, const QString& comp, const QString& piaz, StoriaSquadra& s) {
+void rigaNazionale(RigaStoria& r, const QString& comp, const QString& piaz, StoriaSquadra& s) {
     r.Serie = QStringLiteral("n.d.");
     r.SenzaLega = true;
     r.StileSerie = {};
@@ -148,15 +148,16 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
         RigaStoria r;
         r.Anno = anno;
         QString comp, piaz, codiceLega;
-        if (!record(id, anno, QStringLiteral("Comp <> 'ND' AND (Comp LIKE 'A%' OR Comp LIKE 'B%' OR Comp LIKE 'C%' OR Comp LIKE 'N%')"),
-                    comp, piaz)) {
+        if (!primoArchivio(id, anno,
+                           QStringLiteral("Comp <> 'ND' AND (Comp LIKE 'A%' OR Comp LIKE 'B%' OR Comp LIKE 'C%' OR Comp LIKE 'N%')"), comp,
+                           piaz)) {
             r.Serie = QStringLiteral("n.d.");
             r.SenzaLega = true;
         } else if (comp.startsWith(u'N')) {
-            nazionale(r, comp, piaz, s);
+            rigaNazionale(r, comp, piaz, s);
         } else {
             lega(r, comp, piaz, codiceLega);
-            if (record(id, anno, QStringLiteral("Comp IN ('OFF', 'OUT')"), comp, piaz)) postStagione(r, comp, piaz, codiceLega);
+            if (primoArchivio(id, anno, QStringLiteral("Comp IN ('OFF', 'OUT')"), comp, piaz)) postStagione(r, comp, piaz, codiceLega);
             // Cups of the season: the league cup and the final four of its
             // closing year, the lower-series cup stored under that year too,
             // and the Supercup of the October that opened it.
@@ -171,7 +172,7 @@ StoriaSquadra CaricaStoriaSquadra(int id) {
                 r.Trofei[static_cast<size_t>(i)] = trofeo(i);
             }
         }
-        if (record(id, anno, QStringLiteral("Comp IN ('UL', 'EU')"), comp, piaz)) europa(r, comp, piaz);
+        if (primoArchivio(id, anno, QStringLiteral("Comp IN ('UL', 'EU')"), comp, piaz)) europa(r, comp, piaz);
         s.Righe.push_back(std::move(r));
     }
     return s;

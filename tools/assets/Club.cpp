@@ -10,8 +10,6 @@
 
 namespace corvana::assets {
 
-using namespace tavolozza;
-
 bool Maglie::carica(const QString& percorso, QString& errore) {
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -62,11 +60,11 @@ ColoriMaglia Maglie::colori(const QString& codice, bool* conosciuto) const {
         if (conosciuto) *conosciuto = false;
         Generatore g(Seme(k));
         c.corpo = QColor::fromHsv(g.intero(0, 359), 150, 120);
-        c.finitura = Carta;
+        c.finitura = tavolozza::Carta;
         return c;
     }
     c.corpo = trovati[0].second;
-    c.finitura = trovati.size() > 1 ? trovati[1].second : (Luminanza(c.corpo) > 0.5 ? Inchiostro : Carta);
+    c.finitura = trovati.size() > 1 ? trovati[1].second : (Luminanza(c.corpo) > 0.5 ? tavolozza::Inchiostro : tavolozza::Carta);
     return c;
 }
 
@@ -86,7 +84,7 @@ bool Bianca(const QColor& c) { return c.hsvSaturationF() < 0.2 && c.valueF() > 0
 
 ColoriMaglia::Kit ColoriMaglia::kit(bool casa, bool numeriScuri) const {
     // The club's colour that holds white digits: the body's, else the trim's.
-    const QColor scuro = ReggeCifreBianche(corpo) ? corpo : ReggeCifreBianche(finitura) ? finitura : Inchiostro;
+    const QColor scuro = ReggeCifreBianche(corpo) ? corpo : ReggeCifreBianche(finitura) ? finitura : tavolozza::Inchiostro;
     Kit k;
     if (casa) {
         // a white club plays at home in its other colour, white on the panels
@@ -95,7 +93,7 @@ ColoriMaglia::Kit ColoriMaglia::kit(bool casa, bool numeriScuri) const {
         k.pannelli = bianca ? corpo : finitura;
         if (!ReggeCifreBianche(k.corpo)) k.numero = scuro;  // a dark panel under the white number
     } else {
-        k.corpo = Carta;
+        k.corpo = tavolozza::Carta;
         k.pannelli = scuro;
         if (!numeriScuri) k.numero = scuro;
     }
@@ -125,7 +123,7 @@ QImage Maglie::disegna(const QString& codice, bool casa, int lato) const {
     maglia.cubicTo(20, 30, 26, 22, 26, 4);
     maglia.closeSubpath();
     // the edge stands out on the light wood and on the dark desk alike
-    p.setPen(QPen(Luminanza(k.corpo) > 0.5 ? Grigio.darker(150) : Mescola(k.corpo, Carta, 0.45), 2.5));
+    p.setPen(QPen(Luminanza(k.corpo) > 0.5 ? tavolozza::Grigio.darker(150) : Mescola(k.corpo, tavolozza::Carta, 0.45), 2.5));
     p.setBrush(k.corpo);
     p.drawPath(maglia);
     p.save();
@@ -200,24 +198,24 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
             p.setClipPath(piastra);
             bandiere.dipingi(p, club.stato, r);
             p.restore();
-            p.setPen(QPen(Oro, 1));
+            p.setPen(QPen(tavolozza::Oro, 1));
             p.setBrush(Qt::NoBrush);
             p.drawPath(piastra);
             return img;
         }
-        const QColor fondo = pseudo ? (SquadraAllStar(club.id) ? Blu : Grigio) : c1;
+        const QColor fondo = pseudo ? (SquadraAllStar(club.id) ? tavolozza::Blu : tavolozza::Grigio) : c1;
         p.setPen(QPen(fondo.darker(160), 1));
         p.setBrush(fondo);
         p.drawPath(piastra);
         p.save();
         p.setClipPath(piastra);
         p.setPen(Qt::NoPen);
-        p.setBrush(pseudo ? Carta : c2);
+        p.setBrush(pseudo ? tavolozza::Carta : c2);
         p.drawPolygon(QPolygonF({{0, 0}, {W * 0.22, 0}, {W * 0.34, H}, {0, H}}));
         p.restore();
         const QString due = pseudo ? (SquadraAllStar(club.id) ? QStringLiteral("AS") : QStringLiteral("SV")) : Sigla(club.squadra).left(2);
-        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? Inchiostro : Carta, H * 0.62, Qt::AlignCenter,
-                      true);
+        TestoAdattato(p, QRectF(W * 0.3, 0, W * 0.7, H), due, Luminanza(fondo) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta, H * 0.62,
+                      Qt::AlignCenter, true);
         return img;
     }
     // The emblem: a shield left of the initials.
@@ -236,15 +234,15 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         p.setClipPath(scudo);
         bandiere.dipingi(p, club.stato, em.adjusted(-em.width() * 0.3, 0, em.width() * 0.3, 0));
         p.restore();
-        p.setPen(QPen(Oro, piccolo ? 1 : 1.5));
+        p.setPen(QPen(tavolozza::Oro, piccolo ? 1 : 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(scudo);
     } else if (pseudo) {
-        p.setPen(QPen(Bordo, 1));
-        p.setBrush(SquadraAllStar(club.id) ? Blu : Grigio);
+        p.setPen(QPen(tavolozza::Bordo, 1));
+        p.setBrush(SquadraAllStar(club.id) ? tavolozza::Blu : tavolozza::Grigio);
         p.drawPath(scudo);
         DisegnaSimbolo(p, SquadraAllStar(club.id) ? QStringLiteral("stella") : QStringLiteral("persona"),
-                       em.adjusted(e * 0.2, e * 0.15, -e * 0.2, -e * 0.25), Carta);
+                       em.adjusted(e * 0.2, e * 0.15, -e * 0.2, -e * 0.25), tavolozza::Carta);
     } else {
         p.setPen(QPen(c1.darker(160), piccolo ? 0.8 : 1.2));
         p.setBrush(c1);
@@ -272,16 +270,16 @@ QImage LogoClub(const DatiClub& club, const ColoriMaglia& colori, const Bandiere
         }
         p.restore();
         const double d = e * 0.42;
-        Pallone(p, QRectF(em.center().x() - d / 2, em.top() + em.height() * 0.22, d, d), Arancio, Inchiostro);
+        Pallone(p, QRectF(em.center().x() - d / 2, em.top() + em.height() * 0.22, d, d), tavolozza::Arancio, tavolozza::Inchiostro);
     }
     // The initials (or the nation code) beside the emblem.
     const QString testo = nazionale
                               ? club.stato.toUpper()
                               : (pseudo ? (SquadraAllStar(club.id) ? QStringLiteral("ALL") : QStringLiteral("SV")) : Sigla(club.squadra));
     const QRectF area(e + 1, 0, W - e - 2, H);
-    QColor fondo = nazionale ? Pannello : c1;
+    QColor fondo = nazionale ? tavolozza::Pannello : c1;
     Piastra(p, area.adjusted(0, H * 0.14, 0, -H * 0.14), fondo, fondo.darker(150), H * 0.15);
-    const QColor inchiostro = Luminanza(fondo) > 0.55 ? Inchiostro : Carta;
+    const QColor inchiostro = Luminanza(fondo) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta;
     TestoAdattato(p, area.adjusted(1, H * 0.14, -1, -H * 0.14), testo, inchiostro, H * 0.55, Qt::AlignCenter, true);
     if (!piccolo && !nazionale && !pseudo) p.fillRect(QRectF(area.left() + 3, H * 0.86 - 2, area.width() - 6, 2), c2);
     return img;

@@ -9,8 +9,6 @@
 
 namespace corvana::assets {
 
-using namespace tavolozza;
-
 namespace {
 
 QColor Param(const Voce& v, const QString& chiave, const QColor& predefinito) {
@@ -80,30 +78,30 @@ QImage Pulsante(const Voce& v, Stato stato) {
     Prepara(p);
     const QString forma = v.valore(QStringLiteral("forma"), QStringLiteral("rett"));
     if (v.valore(QStringLiteral("stato")) == u"spento") stato = Stato::Spento;
-    const QColor accento = Param(v, QStringLiteral("colore"), Arancio);
-    QColor riempi = Pannello, bordo = Bordo, inchiostro = Carta;
+    const QColor accento = Param(v, QStringLiteral("colore"), tavolozza::Arancio);
+    QColor riempi = tavolozza::Pannello, bordo = tavolozza::Bordo, inchiostro = tavolozza::Carta;
     switch (stato) {
     case Stato::Normale:
         if (v.param.contains(QStringLiteral("colore"))) {  // a coloured button keeps its colour
             riempi = accento;
-            inchiostro = Luminanza(accento) > 0.55 ? Inchiostro : Carta;
+            inchiostro = Luminanza(accento) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta;
             bordo = accento.darker(130);
         }
         break;
     case Stato::Sopra:
         riempi = accento;
         bordo = accento.lighter(125);
-        inchiostro = Luminanza(accento) > 0.45 ? Inchiostro : Carta;
+        inchiostro = Luminanza(accento) > 0.45 ? tavolozza::Inchiostro : tavolozza::Carta;
         break;
     case Stato::Premuto:
-        riempi = Notte;
+        riempi = tavolozza::Notte;
         bordo = accento;
         inchiostro = accento.lighter(110);
         break;
     case Stato::Spento:
-        riempi = Pannello.darker(115);
-        bordo = Pannello;
-        inchiostro = Grigio.darker(130);
+        riempi = tavolozza::Pannello.darker(115);
+        bordo = tavolozza::Pannello;
+        inchiostro = tavolozza::Grigio.darker(130);
         break;
     }
     QRectF r(0, 0, s.width(), s.height());
@@ -115,12 +113,12 @@ QImage Pulsante(const Voce& v, Stato stato) {
         p.setBrush(riempi);
         p.drawEllipse(c.adjusted(1, 1, -1, -1));
     } else if (forma == u"nudo") {  // pictogram only, no plate
-        if (stato == Stato::Normale && !v.param.contains(QStringLiteral("colore"))) inchiostro = Carta;
+        if (stato == Stato::Normale && !v.param.contains(QStringLiteral("colore"))) inchiostro = tavolozza::Carta;
         if (stato == Stato::Sopra) inchiostro = accento;
     } else {
         Piastra(p, r, riempi, bordo, forma == u"scheda" ? 1.5 : raggio);
         if (stato == Stato::Normale && forma != u"scheda")  // a thin light edge on top
-            p.fillRect(QRectF(raggio, 1, r.width() - 2 * raggio, 1), Mescola(riempi, Carta, 0.18));
+            p.fillRect(QRectF(raggio, 1, r.width() - 2 * raggio, 1), Mescola(riempi, tavolozza::Carta, 0.18));
         if (forma == u"scheda" && stato != Stato::Premuto) p.fillRect(QRectF(1, r.height() - 3, r.width() - 2, 2), accento);
     }
     QRectF piena(0, 0, s.width(), s.height());
@@ -179,7 +177,7 @@ QImage Icona(const Voce& v) {
     QPainter p(&img);
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
-    const QColor colore = Param(v, QStringLiteral("colore"), Carta);
+    const QColor colore = Param(v, QStringLiteral("colore"), tavolozza::Carta);
     const QColor fondo = Param(v, QStringLiteral("fondo"), QColor());
     QRectF dentro = r;
     if (fondo.isValid()) {
@@ -199,9 +197,9 @@ QImage Distintivo(const Voce& v) {
     QPainter p(&img);
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
-    const QColor fondo = Param(v, QStringLiteral("colore"), Blu);
+    const QColor fondo = Param(v, QStringLiteral("colore"), tavolozza::Blu);
     Piastra(p, r, fondo, fondo.darker(140), std::min(r.width(), r.height()) * 0.25);
-    const QColor testo = Luminanza(fondo) > 0.55 ? Inchiostro : Carta;
+    const QColor testo = Luminanza(fondo) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta;
     if (!v.simbolo.isEmpty() && v.testo.isEmpty()) DisegnaSimbolo(p, v.simbolo, r.adjusted(2, 2, -2, -2), testo);
     else TestoAdattato(p, r.adjusted(0, 0, 0, 0), v.testo, testo, r.height() * 0.7, Qt::AlignCenter, true);
     return img;
@@ -215,12 +213,12 @@ QImage Casella(const Voce& v) {
     const bool tonda = v.valore(QStringLiteral("forma")) == u"tondo";
     const bool segnata = v.valore(QStringLiteral("segno")) == u"si";
     const bool stileV = v.valore(QStringLiteral("stile")) == u"v";
-    p.setPen(QPen(stileV ? Verde : Grigio, 1.2));
-    p.setBrush(Carta);
+    p.setPen(QPen(stileV ? tavolozza::Verde : tavolozza::Grigio, 1.2));
+    p.setBrush(tavolozza::Carta);
     if (tonda) p.drawEllipse(r);
     else p.drawRoundedRect(r, 2, 2);
     if (segnata) {
-        const QColor c = stileV ? Verde : Arancio;
+        const QColor c = stileV ? tavolozza::Verde : tavolozza::Arancio;
         if (tonda) {
             p.setPen(Qt::NoPen);
             p.setBrush(c);
@@ -234,7 +232,7 @@ QImage Casella(const Voce& v) {
 
 QImage Sfondo(const Voce& v) {
     const QSize s = v.dimensione;
-    const QColor base = Param(v, QStringLiteral("tono"), Notte);
+    const QColor base = Param(v, QStringLiteral("tono"), tavolozza::Notte);
     QImage img = NuovaImmagine(s, base);
     QPainter p(&img);
     Prepara(p);
@@ -246,7 +244,7 @@ QImage Sfondo(const Voce& v) {
     const QString motivo = v.valore(QStringLiteral("motivo"));
     const double m = std::min(r.width(), r.height());
     if (motivo == u"campo") {  // faint court lines
-        p.setPen(QPen(Mescola(base, Carta, 0.07), std::max(1.0, m / 160)));
+        p.setPen(QPen(Mescola(base, tavolozza::Carta, 0.07), std::max(1.0, m / 160)));
         p.setBrush(Qt::NoBrush);
         const QRectF c = r.adjusted(r.width() * 0.06, r.height() * 0.1, -r.width() * 0.06, -r.height() * 0.1);
         p.drawRect(c);
@@ -257,7 +255,7 @@ QImage Sfondo(const Voce& v) {
         p.drawArc(QRectF(c.right() - c.height() * 0.45, c.center().y() - c.height() * 0.45, c.height() * 0.9, c.height() * 0.9), 90 * 16,
                   180 * 16);
     } else if (motivo == u"metacampo") {  // half a court seen from above, the basket at the top
-        p.setPen(QPen(Mescola(base, Carta, 0.6), std::max(1.0, m / 110)));
+        p.setPen(QPen(Mescola(base, tavolozza::Carta, 0.6), std::max(1.0, m / 110)));
         p.setBrush(Qt::NoBrush);
         const double metro = std::min(r.width() / 15.4, r.height() / 8.6);  // a court is 15 m wide
         const double cx = r.center().x(), fondo = metro * 0.2;
@@ -276,23 +274,23 @@ QImage Sfondo(const Voce& v) {
     } else if (motivo == u"pallone") {
         const double d = m * 0.5;
         p.setOpacity(0.95);
-        Pallone(p, QRectF(r.width() * 0.5 - d / 2, r.height() * 0.08, d, d), Arancio, Notte);
+        Pallone(p, QRectF(r.width() * 0.5 - d / 2, r.height() * 0.08, d, d), tavolozza::Arancio, tavolozza::Notte);
         p.setOpacity(1);
     } else if (motivo == u"linee") {
-        p.setPen(QPen(Mescola(base, Carta, 0.05), 1));
+        p.setPen(QPen(Mescola(base, tavolozza::Carta, 0.05), 1));
         for (double y = 0; y < r.height(); y += 6) p.drawLine(QPointF(0, y), QPointF(r.width(), y));
     } else if (motivo == u"angolo") {  // a quarter ball in the bottom-right corner
         p.setOpacity(0.16);
-        Pallone(p, QRectF(r.right() - m * 0.55, r.bottom() - m * 0.55, m * 1.1, m * 1.1), Arancio, base);
+        Pallone(p, QRectF(r.right() - m * 0.55, r.bottom() - m * 0.55, m * 1.1, m * 1.1), tavolozza::Arancio, base);
         p.setOpacity(1);
     }
     const int striscia = v.valore(QStringLiteral("striscia"), QStringLiteral("0")).toInt();
     if (striscia > 0) {
-        p.fillRect(QRectF(0, 0, r.width(), striscia), Pannello.lighter(115));
-        p.fillRect(QRectF(0, striscia - 2, r.width(), 2), Arancio);
+        p.fillRect(QRectF(0, 0, r.width(), striscia), tavolozza::Pannello.lighter(115));
+        p.fillRect(QRectF(0, striscia - 2, r.width(), 2), tavolozza::Arancio);
     }
     if (v.valore(QStringLiteral("cornice")) == u"si") {
-        p.setPen(QPen(Bordo, 2));
+        p.setPen(QPen(tavolozza::Bordo, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(1, 1, -1, -1));
     }
@@ -303,10 +301,11 @@ QImage Sfondo(const Voce& v) {
         const QRectF t = conPalla ? QRectF(0, r.height() * 0.62, r.width(), r.height() * 0.2)
                                   : (striscia > 0 ? QRectF(8, 0, r.width() - 16, striscia - 2)
                                                   : QRectF(0, r.height() * 0.04, r.width(), std::min(48.0, r.height() * 0.16)));
-        TestoAdattato(p, t, titolo, Carta, conPalla ? corpo::Titolo * m / 320 : corpo::Grande,
+        TestoAdattato(p, t, titolo, tavolozza::Carta, conPalla ? corpo::Titolo * m / 320 : corpo::Grande,
                       striscia > 0 ? int(Qt::AlignVCenter | Qt::AlignLeft) : int(Qt::AlignCenter));
     }
-    if (!sotto.isEmpty()) TestoAdattato(p, QRectF(0, r.height() * 0.83, r.width(), r.height() * 0.1), sotto, ArancioChiaro, corpo::Medio);
+    if (!sotto.isEmpty())
+        TestoAdattato(p, QRectF(0, r.height() * 0.83, r.width(), r.height() * 0.1), sotto, tavolozza::ArancioChiaro, corpo::Medio);
     return img;
 }
 
@@ -319,7 +318,7 @@ QImage Stelle(const Voce& v) {
     const double lato = std::min(passo, double(v.dimensione.height()));
     for (int i = 0; i < n; ++i)
         DisegnaSimbolo(p, QStringLiteral("stella"), QRectF(i * passo + (passo - lato) / 2, (v.dimensione.height() - lato) / 2, lato, lato),
-                       Param(v, QStringLiteral("colore"), Oro));
+                       Param(v, QStringLiteral("colore"), tavolozza::Oro));
     return img;
 }
 
@@ -329,12 +328,12 @@ QImage Barra(const Voce& v) {
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
     QLinearGradient g(r.topLeft(), r.topRight());
-    g.setColorAt(0, Param(v, QStringLiteral("colore"), Verde));
-    g.setColorAt(1, Param(v, QStringLiteral("colore2"), Oro));
+    g.setColorAt(0, Param(v, QStringLiteral("colore"), tavolozza::Verde));
+    g.setColorAt(1, Param(v, QStringLiteral("colore2"), tavolozza::Oro));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), r.height() / 2.5, r.height() / 2.5);
-    p.setPen(QPen(Mescola(Notte, Qt::transparent, 0.5), 1));
+    p.setPen(QPen(Mescola(tavolozza::Notte, Qt::transparent, 0.5), 1));
     for (double x = r.height(); x < r.width(); x += r.height()) p.drawLine(QPointF(x, 2), QPointF(x, r.height() - 2));
     return img;
 }
@@ -345,12 +344,13 @@ QImage Quarti(const Voce& v) {
     Prepara(p);
     const int accesi = v.valore(QStringLiteral("accesi")).toInt();
     const double w = v.dimensione.width() / 4.0, h = v.dimensione.height();
-    for (int i = 0; i < 4; ++i) Piastra(p, QRectF(i * w + 1, 1, w - 2, h - 2), i < accesi ? Arancio : Pannello, Bordo, 2);
+    for (int i = 0; i < 4; ++i)
+        Piastra(p, QRectF(i * w + 1, 1, w - 2, h - 2), i < accesi ? tavolozza::Arancio : tavolozza::Pannello, tavolozza::Bordo, 2);
     return img;
 }
 
 QImage Tabellone(const Voce& v) {
-    QImage img = NuovaImmagine(v.dimensione, Notte);
+    QImage img = NuovaImmagine(v.dimensione, tavolozza::Notte);
     QPainter p(&img);
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
@@ -362,7 +362,7 @@ QImage Tabellone(const Voce& v) {
     // them, and the picture keeps the cup and the title.
     const double colonna = r.width() / (2 * turni + 1);
     const bool caselle = v.valore(QStringLiteral("caselle"), QStringLiteral("si")) != QLatin1String("no");
-    p.setPen(QPen(Bordo, 2));
+    p.setPen(QPen(tavolozza::Bordo, 2));
     for (int lato = 0; lato < 2 && caselle; ++lato) {
         for (int t = 0; t < turni; ++t) {
             const int caselle = (squadre / 2) >> t;
@@ -370,11 +370,11 @@ QImage Tabellone(const Voce& v) {
             for (int k = 0; k < caselle; ++k) {
                 const double y = 10 + passo * (k + 0.5);
                 const double x = lato == 0 ? t * colonna + 4 : r.width() - (t + 1) * colonna + 4;
-                Piastra(p, QRectF(x, y - 9, colonna - 14, 18), Pannello, Bordo, 3);
+                Piastra(p, QRectF(x, y - 9, colonna - 14, 18), tavolozza::Pannello, tavolozza::Bordo, 3);
                 if (t + 1 < turni || true) {
                     const double x2 = lato == 0 ? x + colonna - 14 : x;
                     const double dx = lato == 0 ? 8 : -8;
-                    p.setPen(QPen(Bordo, 2));
+                    p.setPen(QPen(tavolozza::Bordo, 2));
                     p.drawLine(QPointF(x2, y), QPointF(x2 + dx, y));
                     if (k % 2 == 0 && caselle > 1) p.drawLine(QPointF(x2 + dx, y), QPointF(x2 + dx, y + passo));
                 }
@@ -382,10 +382,11 @@ QImage Tabellone(const Voce& v) {
         }
     }
     const double d = std::min(colonna, r.height() * 0.3);
-    DisegnaSimbolo(p, QStringLiteral("coppa"), QRectF(r.center().x() - d / 2, r.center().y() - d * 0.9, d, d), Oro);
+    DisegnaSimbolo(p, QStringLiteral("coppa"), QRectF(r.center().x() - d / 2, r.center().y() - d * 0.9, d, d), tavolozza::Oro);
     if (caselle)
-        Piastra(p, QRectF(r.center().x() - colonna / 2 + 4, r.center().y() + 6, colonna - 8, 18), Pannello.lighter(120), Arancio, 3);
-    TestoAdattato(p, QRectF(0, r.height() - 20, r.width(), 18), v.valore(QStringLiteral("titolo")), Grigio, corpo::Piccolo);
+        Piastra(p, QRectF(r.center().x() - colonna / 2 + 4, r.center().y() + 6, colonna - 8, 18), tavolozza::Pannello.lighter(120),
+                tavolozza::Arancio, 3);
+    TestoAdattato(p, QRectF(0, r.height() - 20, r.width(), 18), v.valore(QStringLiteral("titolo")), tavolozza::Grigio, corpo::Piccolo);
     return img;
 }
 
@@ -398,8 +399,8 @@ QImage Schede(const Voce& v) {
     const double w = double(v.dimensione.width()) / etichette.size(), h = v.dimensione.height();
     for (int i = 0; i < etichette.size(); ++i) {
         const QRectF c(i * w, 0, w, h);
-        Piastra(p, c.adjusted(0.5, 0, -0.5, 0), i == attiva ? Arancio : Pannello, Bordo, 3);
-        TestoAdattato(p, c.adjusted(3, 0, -3, 0), etichette[i], i == attiva ? Inchiostro : Carta, h * 0.5);
+        Piastra(p, c.adjusted(0.5, 0, -0.5, 0), i == attiva ? tavolozza::Arancio : tavolozza::Pannello, tavolozza::Bordo, 3);
+        TestoAdattato(p, c.adjusted(3, 0, -3, 0), etichette[i], i == attiva ? tavolozza::Inchiostro : tavolozza::Carta, h * 0.5);
     }
     return img;
 }
@@ -415,22 +416,22 @@ QImage Ruota(const Voce& v) {
     const QRectF c(r.center().x() - d / 2, r.center().y() - d / 2 + 3, d, d);
     const double giro = fotogramma * (360.0 / spicchi) / 5.0;  // five frames step one slice
     for (int i = 0; i < spicchi; ++i) {
-        p.setPen(QPen(Notte, 1));
-        p.setBrush(i % 2 ? Arancio : (i % 4 == 0 ? Blu : Carta));
+        p.setPen(QPen(tavolozza::Notte, 1));
+        p.setBrush(i % 2 ? tavolozza::Arancio : (i % 4 == 0 ? tavolozza::Blu : tavolozza::Carta));
         p.drawPie(c, int((giro + i * 360.0 / spicchi) * 16), int(360.0 / spicchi * 16));
     }
-    p.setBrush(Notte);
+    p.setBrush(tavolozza::Notte);
     p.drawEllipse(c.center(), d * 0.12, d * 0.12);
     Pallone(p, QRectF(c.center().x() - d * 0.09, c.center().y() - d * 0.09, d * 0.18, d * 0.18));
     p.setPen(Qt::NoPen);
-    p.setBrush(Rosso);
+    p.setBrush(tavolozza::Rosso);
     p.drawPolygon(QPolygonF({{r.center().x() - 7, 0}, {r.center().x() + 7, 0}, {r.center().x(), 14}}));
     return img;
 }
 
 QImage Arena(const Voce& v) {
     const QSize s = v.dimensione;
-    QImage img = NuovaImmagine(s, Notte);
+    QImage img = NuovaImmagine(s, tavolozza::Notte);
     QPainter p(&img);
     Prepara(p);
     const double W = s.width(), H = s.height();
@@ -438,8 +439,8 @@ QImage Arena(const Voce& v) {
     Generatore g(Seme(v.nome));
     // Roof and lights.
     QLinearGradient cielo(0, 0, 0, H * 0.5);
-    cielo.setColorAt(0, Notte.darker(130));
-    cielo.setColorAt(1, Pannello);
+    cielo.setColorAt(0, tavolozza::Notte.darker(130));
+    cielo.setColorAt(1, tavolozza::Pannello);
     p.fillRect(QRectF(0, 0, W, H), cielo);
     const int luci = 3 + decine / 20;
     for (int i = 0; i < luci; ++i) {
@@ -456,11 +457,12 @@ QImage Arena(const Voce& v) {
     for (int f = 0; f < file; ++f) {
         const double y = cima + f * altezzaFila;
         const double rientro = (file - f) * W * 0.012;
-        p.fillRect(QRectF(rientro, y, W - 2 * rientro, altezzaFila - 1), Mescola(Pannello, Bordo, f % 2 ? 0.3 : 0.6));
+        p.fillRect(QRectF(rientro, y, W - 2 * rientro, altezzaFila - 1), Mescola(tavolozza::Pannello, tavolozza::Bordo, f % 2 ? 0.3 : 0.6));
         const double pieno = 0.35 + 0.6 * decine / 100.0;
         for (double x = rientro + 2; x < W - rientro - 2; x += 4) {
             if (g.unif() > pieno) continue;
-            const QColor tifoso = g.unif() < 0.2 ? Arancio : (g.unif() < 0.5 ? Carta.darker(150) : Grigio.darker(120));
+            const QColor tifoso =
+                g.unif() < 0.2 ? tavolozza::Arancio : (g.unif() < 0.5 ? tavolozza::Carta.darker(150) : tavolozza::Grigio.darker(120));
             p.setPen(Qt::NoPen);
             p.setBrush(tifoso);
             p.drawEllipse(QPointF(x, y + altezzaFila * 0.45), 1.4, 1.4);
@@ -469,9 +471,9 @@ QImage Arena(const Voce& v) {
     // The court in perspective.
     QPolygonF campo({{W * 0.12, H * 0.98}, {W * 0.88, H * 0.98}, {W * 0.74, H * 0.6}, {W * 0.26, H * 0.6}});
     p.setPen(Qt::NoPen);
-    p.setBrush(Parquet);
+    p.setBrush(tavolozza::Parquet);
     p.drawPolygon(campo);
-    p.setPen(QPen(Carta, 1.5));
+    p.setPen(QPen(tavolozza::Carta, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(campo);
     p.drawLine(QPointF(W * 0.19, H * 0.79), QPointF(W * 0.81, H * 0.79));
@@ -479,10 +481,10 @@ QImage Arena(const Voce& v) {
     // Scoreboard: two dark score panels and a ball, no figure (the screen
     // writes the club's own seat count beside the picture).
     const QRectF tabellone(W * 0.42, H * 0.02, W * 0.16, H * 0.1);
-    Piastra(p, tabellone, Notte, Arancio, 2);
+    Piastra(p, tabellone, tavolozza::Notte, tavolozza::Arancio, 2);
     const double lato = tabellone.height() * 0.6;
     for (const double x : {tabellone.left() + tabellone.width() * 0.08, tabellone.right() - tabellone.width() * 0.08 - lato * 1.2})
-        Piastra(p, QRectF(x, tabellone.center().y() - lato / 2, lato * 1.2, lato), Pannello, Bordo, 1.5);
+        Piastra(p, QRectF(x, tabellone.center().y() - lato / 2, lato * 1.2, lato), tavolozza::Pannello, tavolozza::Bordo, 1.5);
     Pallone(p, QRectF(tabellone.center().x() - lato / 2, tabellone.center().y() - lato / 2, lato, lato));
     return img;
 }
@@ -492,12 +494,12 @@ QImage Trofeo(const Voce& v) {
     QPainter p(&img);
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
-    const QColor colore = Param(v, QStringLiteral("colore"), Oro);
+    const QColor colore = Param(v, QStringLiteral("colore"), tavolozza::Oro);
     DisegnaSimbolo(p, QStringLiteral("coppa"), QRectF(r.width() * 0.18, 0, r.width() * 0.64, r.height() * 0.62), colore);
     // The plate under the cup, room for a caption of two short lines.
     const QRectF targa(0.5, r.height() * 0.6, r.width() - 1, r.height() * 0.4 - 0.5);
     Piastra(p, targa, colore.darker(170), colore.darker(120), 3);
-    TestoAdattato(p, targa.adjusted(1, 0, -1, 0), v.testo, Carta, corpo::Piccolo, Qt::AlignCenter, true);
+    TestoAdattato(p, targa.adjusted(1, 0, -1, 0), v.testo, tavolozza::Carta, corpo::Piccolo, Qt::AlignCenter, true);
     return img;
 }
 
@@ -506,14 +508,14 @@ QImage Intestazione(const Voce& v) {
     QPainter p(&img);
     Prepara(p);
     const QRectF r(0, 0, v.dimensione.width(), v.dimensione.height());
-    const QColor colore = Param(v, QStringLiteral("colore"), Blu);
+    const QColor colore = Param(v, QStringLiteral("colore"), tavolozza::Blu);
     Piastra(p, r, colore, colore.darker(140), std::min(r.width(), r.height()) * 0.12);
     if (r.width() <= r.height() * 1.5) {
         DisegnaSimbolo(p, QStringLiteral("podio"), QRectF(r.width() * 0.2, r.height() * 0.08, r.width() * 0.6, r.height() * 0.45),
-                       Mescola(colore, Carta, 0.45));
-        TestoAdattato(p, QRectF(2, r.height() * 0.55, r.width() - 4, r.height() * 0.42), v.testo, Carta, r.height() * 0.3);
+                       Mescola(colore, tavolozza::Carta, 0.45));
+        TestoAdattato(p, QRectF(2, r.height() * 0.55, r.width() - 4, r.height() * 0.42), v.testo, tavolozza::Carta, r.height() * 0.3);
     } else {
-        TestoAdattato(p, r.adjusted(6, 0, -6, 0), v.testo, Carta, r.height() * 0.55);
+        TestoAdattato(p, r.adjusted(6, 0, -6, 0), v.testo, tavolozza::Carta, r.height() * 0.55);
     }
     return img;
 }
@@ -545,8 +547,8 @@ QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, con
         p.setPen(Qt::NoPen);
         p.setBrush(colore);
         p.drawEllipse(c.adjusted(0.5, 0.5, -0.5, -0.5));
-        TestoAdattato(p, c.adjusted(1, 1, -1, -1), sigla.left(2), Luminanza(colore) > 0.55 ? Inchiostro : Carta, d * 0.6, Qt::AlignCenter,
-                      true);
+        TestoAdattato(p, c.adjusted(1, 1, -1, -1), sigla.left(2), Luminanza(colore) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta,
+                      d * 0.6, Qt::AlignCenter, true);
         return img;
     }
     // Shield: a coloured badge with a ball, the initials and a ribbon.
@@ -563,7 +565,7 @@ QImage LogoCompetizione(QSize s, const QString& sigla, const QColor& colore, con
     p.setOpacity(0.9);
     Pallone(p, QRectF(c.center().x() - d * 0.17, c.top() + d * 0.12, d * 0.34, d * 0.34));
     p.setOpacity(1);
-    const QColor scritta = Luminanza(colore) > 0.55 ? Inchiostro : Carta;
+    const QColor scritta = Luminanza(colore) > 0.55 ? tavolozza::Inchiostro : tavolozza::Carta;
     TestoAdattato(p, QRectF(c.left() + d * 0.12, c.top() + d * 0.47, d * 0.76, d * 0.28), sigla, scritta, d * 0.26, Qt::AlignCenter, true);
     Q_UNUSED(titolo);
     return img;

@@ -13,8 +13,6 @@
 
 namespace corvana::assets {
 
-using namespace tavolozza;
-
 namespace {
 
 struct Famiglia {
@@ -35,7 +33,7 @@ QStringList Primi(const QString& radice, const QString& cartella, const QStringL
 // A half court with an action's ball path and the players at the shot.
 QImage DiagrammaAzione(const QString& percorso) {
     QImage img(QSize(170, 180), QImage::Format_RGB32);
-    img.fill(Notte);
+    img.fill(tavolozza::Notte);
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly)) return img;
     const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
@@ -43,25 +41,26 @@ QImage DiagrammaAzione(const QString& percorso) {
     QPainter p(&img);
     Prepara(p);
     auto punto = [](const QJsonArray& a) { return QPointF(10 + a[1].toDouble() * 10, 20 + a[0].toDouble() * 10); };
-    p.fillRect(QRectF(10, 20, 150, 140), Parquet.darker(130));
-    p.setPen(QPen(Carta, 1));
+    p.fillRect(QRectF(10, 20, 150, 140), tavolozza::Parquet.darker(130));
+    p.setPen(QPen(tavolozza::Carta, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(10, 20, 150, 140));
     p.drawRect(QRectF(10 + 5.05 * 10, 20, 4.9 * 10, 5.8 * 10));
     p.drawArc(QRectF(10 + 7.5 * 10 - 67.5, 20 + 12 - 67.5, 135, 135), 180 * 16, 180 * 16);
-    p.setPen(QPen(Arancio, 2));
+    p.setPen(QPen(tavolozza::Arancio, 2));
     p.drawEllipse(QPointF(10 + 75, 20 + 12), 2.5, 2.5);
     QPolygonF via;
     for (const auto& fr : frames) via << punto(fr.toObject().value(QStringLiteral("palla")).toArray());
-    p.setPen(QPen(Arancio, 1.5, Qt::DashLine));
+    p.setPen(QPen(tavolozza::Arancio, 1.5, Qt::DashLine));
     p.drawPolyline(via);
     const QJsonObject meta = frames.isEmpty() ? QJsonObject() : frames[frames.size() / 2].toObject();
-    for (const auto& [chiave, colore] : {std::pair{QStringLiteral("attacco"), Blu}, std::pair{QStringLiteral("difesa"), Carta}}) {
+    for (const auto& [chiave, colore] :
+         {std::pair{QStringLiteral("attacco"), tavolozza::Blu}, std::pair{QStringLiteral("difesa"), tavolozza::Carta}}) {
         p.setPen(Qt::NoPen);
         p.setBrush(colore);
         for (const auto& g : meta.value(chiave).toArray()) p.drawEllipse(punto(g.toArray()), 3.5, 3.5);
     }
-    p.setPen(Carta);
+    p.setPen(tavolozza::Carta);
     p.setFont(Carattere(corpo::Piccolo));
     p.drawText(QRectF(0, 0, 170, 18), Qt::AlignCenter, o.value(QStringLiteral("nome")).toString());
     p.drawText(QRectF(0, 162, 170, 18), Qt::AlignCenter,
@@ -72,14 +71,14 @@ QImage DiagrammaAzione(const QString& percorso) {
 // The waveform of a crowd sound.
 QImage Onda(const QString& percorso) {
     QImage img(QSize(260, 44), QImage::Format_RGB32);
-    img.fill(Notte);
+    img.fill(tavolozza::Notte);
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly)) return img;
     const QByteArray b = f.readAll();
     if (b.size() < 46) return img;
     const qsizetype n = (b.size() - 44) / 2;
     QPainter p(&img);
-    p.setPen(ArancioChiaro);
+    p.setPen(tavolozza::ArancioChiaro);
     for (int x = 0; x < 260; ++x) {
         int lo = 0, hi = 0;
         for (qsizetype i = n * x / 260; i < n * (x + 1) / 260; i += 7) {
@@ -89,7 +88,7 @@ QImage Onda(const QString& percorso) {
         }
         p.drawLine(x, 22 - hi * 20 / 32768, x, 22 - lo * 20 / 32768);
     }
-    p.setPen(Carta);
+    p.setPen(tavolozza::Carta);
     p.setFont(Carattere(corpo::Piccolo));
     p.drawText(QPointF(4, 12), QStringLiteral("%1  %2 s").arg(percorso.section(u'/', -1)).arg(n / 22050.0, 0, 'f', 1));
     return img;
@@ -187,7 +186,7 @@ QImage FoglioProvini(const QString& radice) {
         int y = 12;
         for (const Famiglia& f : famiglie) {
             if (passata == 1) {
-                p.setPen(ArancioChiaro);
+                p.setPen(tavolozza::ArancioChiaro);
                 p.setFont(Carattere(corpo::Medio));
                 p.drawText(QPointF(12, y + 14), f.titolo);
             }
@@ -208,7 +207,7 @@ QImage FoglioProvini(const QString& radice) {
                     riga = 0;
                 }
                 if (passata == 1) {
-                    p.fillRect(QRect(x - 1, y - 1, s.width() + 2, s.height() + 2), Pannello.lighter(110));
+                    p.fillRect(QRect(x - 1, y - 1, s.width() + 2, s.height() + 2), tavolozza::Pannello.lighter(110));
                     p.drawImage(QRect(QPoint(x, y), s), img);
                 }
                 x += s.width() + 8;
@@ -218,7 +217,7 @@ QImage FoglioProvini(const QString& radice) {
         }
         if (passata == 0) {
             foglio = QImage(QSize(larghezza, y + 8), QImage::Format_RGB32);
-            foglio.fill(Notte.darker(120));
+            foglio.fill(tavolozza::Notte.darker(120));
         }
     }
     return foglio;

@@ -20,8 +20,6 @@
 
 namespace corvana::assets {
 
-using namespace tavolozza;
-
 bool Arte::carica(const QString& cartellaDati, QString& errore) {
     const QDir d(cartellaDati);
     return Manifesto::leggi(d.filePath(QStringLiteral("manifesto.txt")), manifesto, errore) &&
@@ -223,9 +221,9 @@ void GeneraDaBase(const Arte& arte, const DatiBase& base, Uscita& out, QStringLi
         if (sigla.startsWith(QStringLiteral("Comp_"), Qt::CaseInsensitive)) sigla = sigla.mid(5);
         note << QStringLiteral("competition logo %1 is not in the manifest; drawn with its file name").arg(logo);
         const QString titolo = base.titoli.value(logo.toLower());
-        out.salvaImmagine(LogoCompetizione(QSize(50, 50), sigla.toUpper(), Grigio, titolo),
+        out.salvaImmagine(LogoCompetizione(QSize(50, 50), sigla.toUpper(), tavolozza::Grigio, titolo),
                           QStringLiteral("Graphics/Competizioni/") + logo);
-        out.salvaImmagine(LogoCompetizione(QSize(16, 16), sigla.toUpper(), Grigio, titolo),
+        out.salvaImmagine(LogoCompetizione(QSize(16, 16), sigla.toUpper(), tavolozza::Grigio, titolo),
                           QStringLiteral("Graphics/Competizioni/") + NomeVariante(logo, QStringLiteral("_mini")));
     }
 }

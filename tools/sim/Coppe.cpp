@@ -1,5 +1,6 @@
 #include "Coppe.h"
 
+#include "LettureSim.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
@@ -12,10 +13,7 @@ namespace corvana::sim {
 
 namespace {
 
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
 QString albo() { return Tab(QStringLiteral("Albo_")); }
-
-int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
 
 // The titles of `codice` won in this career (after the past seasons' copy).
 int titoli(const QString& codice) {

@@ -1,15 +1,12 @@
 #include "Nazionali.h"
 
+#include "LettureSim.h"
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 
 namespace corvana::sim {
-
-namespace {
-int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
-}  // namespace
 
 QString RigaTorneoNazionale() {
     const Torneo* t = UltimoTorneo();

@@ -1,5 +1,6 @@
 #include "Rapporto.h"
 
+#include "LettureSim.h"
 #include "clubupdate/Trattative.h"
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
@@ -18,10 +19,9 @@
 namespace corvana::sim {
 
 namespace {
-QString cal() { return Tab(QStringLiteral("Calendario_")); }
 QString sq() { return Tab(QStringLiteral("Squadre_")); }
 QString gironi() { return QStringLiteral("'") + GironiCampionato().join(QStringLiteral("','")) + u'\''; }
-QString nome(int id) {
+QString nomeSquadra(int id) {
     Cursore q = DbSav().query(QStringLiteral("SELECT Squadra, Citta FROM %1 WHERE Id = ?").arg(sq()), {id});
     return q.next() ? (q["Squadra"].toString() + u' ' + q["Citta"].toString()).trimmed() : QStringLiteral("?");
 }
@@ -295,7 +295,7 @@ QStringList Rapporto() {
     r << QStringLiteral("Prime classificate della stagione regolare:");
     for (const QString& g : GironiCampionato()) {
         const Valore id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Posizione = 1").arg(sq()), {g});
-        r << QStringLiteral("  %1: %2").arg(g, -4).arg(id.isEmpty() ? QStringLiteral("-") : nome(id.toInt()));
+        r << QStringLiteral("  %1: %2").arg(g, -4).arg(id.isEmpty() ? QStringLiteral("-") : nomeSquadra(id.toInt()));
     }
     r << QStringLiteral("Albo d'oro:");
     // Only the titles won in this career: the rows after the past seasons' copy.
@@ -304,7 +304,7 @@ QStringList Rapporto() {
                                 .arg(Tab(QStringLiteral("Albo_"))));
     int titoli = 0;
     while (albo.next()) {
-        r << QStringLiteral("  %1 %2: %3").arg(albo["Serie"].toString(), albo["Anno"].toString(), nome(albo["Id"].toInt()));
+        r << QStringLiteral("  %1 %2: %3").arg(albo["Serie"].toString(), albo["Anno"].toString(), nomeSquadra(albo["Id"].toInt()));
         ++titoli;
     }
     if (titoli == 0) r << QStringLiteral("  (nessun titolo assegnato)");
@@ -320,7 +320,7 @@ QStringList Rapporto() {
     }
     if (articoli == 0) r << QStringLiteral("  (nessun articolo)");
 
-    r << QStringLiteral("Classifica %1 (squadra dell'utente: %2):").arg(serieUtente, nome(ctx().IdSquadraUtente));
+    r << QStringLiteral("Classifica %1 (squadra dell'utente: %2):").arg(serieUtente, nomeSquadra(ctx().IdSquadraUtente));
     Cursore cl = db.query(QStringLiteral("SELECT Id, Vinte + VinteF AS V, Perse + PERSEF AS P, PF + PFF AS F, PS + PSF AS S "
                                          "FROM %1 WHERE Serie = ? ORDER BY Posizione, Id")
                               .arg(sq()),
@@ -329,7 +329,7 @@ QStringList Rapporto() {
     while (cl.next())
         r << QStringLiteral("  %1. %2 %3 V %4 P %5  %6-%7")
                  .arg(++pos, 2)
-                 .arg(nome(cl["Id"].toInt()), -36)
+                 .arg(nomeSquadra(cl["Id"].toInt()), -36)
                  .arg(cl["V"].toInt() * 2, 3)
                  .arg(cl["V"].toInt(), 2)
                  .arg(cl["P"].toInt(), 2)
@@ -401,7 +401,7 @@ QStringList RapportoPlayoff() {
         for (int g = 0; g < t.gironi(); ++g) {
             const auto s = serie(t.codice, t.base(g) + 1);
             const QString chi = t.perGirone ? t.codiceGirone(g) : t.livello;
-            r << QStringLiteral("  %1 %2: %3").arg(t.codice, -4).arg(chi, -3).arg(s.passa ? nome(s.passa) : QStringLiteral("-"));
+            r << QStringLiteral("  %1 %2: %3").arg(t.codice, -4).arg(chi, -3).arg(s.passa ? nomeSquadra(s.passa) : QStringLiteral("-"));
         }
     }
     r << QStringLiteral("Perdenti dei playout (secondo turno):");
@@ -411,7 +411,7 @@ QStringList RapportoPlayoff() {
             QStringList perdenti;
             for (const CoppiaTurno& c : t.coppie) {
                 const auto s = serie(t.codice, t.base(g) + c.slot);
-                perdenti << (s.passa == 0 ? QStringLiteral("-") : nome(s.passa == s.casa ? s.ospiti : s.casa));
+                perdenti << (s.passa == 0 ? QStringLiteral("-") : nomeSquadra(s.passa == s.casa ? s.ospiti : s.casa));
             }
             r << QStringLiteral("  %1: %2").arg(t.codiceGirone(g), perdenti.join(QStringLiteral(", ")));
         }

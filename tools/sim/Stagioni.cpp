@@ -1,5 +1,6 @@
 #include "Stagioni.h"
 
+#include "LettureSim.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "league/Classifica.h"
@@ -13,7 +14,7 @@ namespace corvana::sim {
 namespace {
 
 QString tab(const char* stem) { return Tab(QLatin1String(stem)); }
-QString nome(int id) { return LeggiNomeCompletoSquadra(id).toString().trimmed(); }
+QString nomeCompleto(int id) { return LeggiNomeCompletoSquadra(id).toString().trimmed(); }
 
 // The level of a league code: 1 Serie A to 5 C1; 0 for anything else.
 int livello(const QString& serie) {
@@ -34,8 +35,6 @@ const std::map<QString, int>& dimensioni() {
     }();
     return d;
 }
-
-int conta(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
 
 }  // namespace
 
@@ -60,7 +59,7 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
                      .arg(tab("Albo_")),
                  {QString::number(anno), QString::number(anno - 1)});
     QStringList titoli;
-    while (albo.next()) titoli << QStringLiteral("%1 %2").arg(albo.valore(0).toString(), nome(albo.valore(1).toInt()));
+    while (albo.next()) titoli << QStringLiteral("%1 %2").arg(albo.valore(0).toString(), nomeCompleto(albo.valore(1).toInt()));
     r << QStringLiteral("  Titoli: ") + (titoli.isEmpty() ? QStringLiteral("(nessuno)") : titoli.join(QStringLiteral("; ")));
 
     // Who moved between the levels, by the level they reached.
@@ -71,7 +70,7 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
         const QString ora = sq.valore(1).toString();
         const QString allora = prima.serie.value(id);
         if (allora.isEmpty() || livello(ora) == livello(allora)) continue;
-        const QString riga = QStringLiteral("%1 (%2 -> %3)").arg(nome(id), allora, ora);
+        const QString riga = QStringLiteral("%1 (%2 -> %3)").arg(nomeCompleto(id), allora, ora);
         (livello(ora) < livello(allora) ? promosse : retrocesse) << riga;
     }
     r << QStringLiteral("  Promosse (%1): %2").arg(promosse.size()).arg(promosse.join(QStringLiteral(", ")));
@@ -81,7 +80,7 @@ QStringList RapportoFineStagione(const IstantaneaStagione& prima, int anno) {
         QStringList italiane;
         Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Compet = ? AND Ita = 1 ORDER BY rowid").arg(tab("Coppe_")),
                              {QLatin1String(coppa)});
-        while (c.next()) italiane << nome(c.valore(0).toInt());
+        while (c.next()) italiane << nomeCompleto(c.valore(0).toInt());
         r << QStringLiteral("  Italiane in %1 (%2 squadre in tutto): %3")
                  .arg(QLatin1String(coppa))
                  .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Compet = ?").arg(tab("Coppe_")), {QLatin1String(coppa)}))

@@ -300,7 +300,7 @@ struct Riserva {
 };
 Riserva riserva;
 
-int casuale(void*, void* buffer, int n) {
+int casualeSqlcipher(void*, void* buffer, int n) {
     const std::lock_guard<std::mutex> l(guardia);
     auto* d = static_cast<unsigned char*>(buffer);
     size_t resto = n > 0 ? static_cast<size_t>(n) : 0;
@@ -403,7 +403,7 @@ bool stessiRisultati() {
                      std::memcmp(firmaAttesa.data(), firmaOttenuta.data(), static_cast<size_t>(hmac)) == 0;
         }
     }
-    uguali = uguali && casuale(ctx, in.data(), pagina) == SQLITE_OK;
+    uguali = uguali && casualeSqlcipher(ctx, in.data(), pagina) == SQLITE_OK;
     lasciaContesti(ctx);
     libera();
     return uguali;
@@ -424,7 +424,7 @@ std::string versioneSqlcipher() {
 }
 
 // A fresh copy of a table for SQLCipher, which frees the one it replaces.
-bool registra(const FornitoreSqlcipher& tavola) {
+bool registraFornitore(const FornitoreSqlcipher& tavola) {
     auto* copia = static_cast<FornitoreSqlcipher*>(sqlcipher_malloc(sizeof(FornitoreSqlcipher)));
     if (!copia) return false;
     *copia = tavola;
@@ -433,7 +433,7 @@ bool registra(const FornitoreSqlcipher& tavola) {
 
 FornitoreSqlcipher nostra() {
     FornitoreSqlcipher t = originale;
-    t.random = casuale;
+    t.random = casualeSqlcipher;
     t.hmac = firma;
     t.cipher = cifra;
     t.ctx_free = liberaContesto;
@@ -480,7 +480,7 @@ bool installa() {
                             firme.clear();
                             derivate.clear();
                         }) == 1 &&
-                        stessiRisultati() && registra(nostra());
+                        stessiRisultati() && registraFornitore(nostra());
     annuncia(pronta ? "passi del gioco" : "passi della libreria, i passi del gioco non danno gli stessi risultati");
     return pronta;
 }
@@ -493,7 +493,7 @@ bool PreparaCifratura() {
 }
 
 void CifraturaDellaLibreria(bool libreria) {
-    if (PreparaCifratura()) registra(libreria ? originale : nostra());
+    if (PreparaCifratura()) registraFornitore(libreria ? originale : nostra());
 }
 
 size_t DerivazioniChiave() {

@@ -62,22 +62,22 @@ int64_t interoFloor(double x) { return Int(x); }
 int64_t interoFix(double x) { return Fix(x); }
 int64_t interoPari(double x) { return CLng(x); }
 
-void registra(sqlite3* db, const char* nome, int n, void (*f)(sqlite3_context*, int, sqlite3_value**)) {
+void registraFunzione(sqlite3* db, const char* nome, int n, void (*f)(sqlite3_context*, int, sqlite3_value**)) {
     sqlite3_create_function_v2(db, nome, n, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, f, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
 
 void RegistraFunzioni(sqlite3* db) {
-    registra(db, "Val", 1, fVal);
-    registra(db, "Year", 1, fParteData<0>);
-    registra(db, "Month", 1, fParteData<1>);
-    registra(db, "Day", 1, fParteData<2>);
-    registra(db, "IIf", 3, fIIf);
-    registra(db, "Int", 1, fIntero<interoFloor>);
-    registra(db, "Fix", 1, fIntero<interoFix>);
-    registra(db, "CInt", 1, fIntero<interoPari>);
-    registra(db, "CLng", 1, fIntero<interoPari>);
+    registraFunzione(db, "Val", 1, fVal);
+    registraFunzione(db, "Year", 1, fParteData<0>);
+    registraFunzione(db, "Month", 1, fParteData<1>);
+    registraFunzione(db, "Day", 1, fParteData<2>);
+    registraFunzione(db, "IIf", 3, fIIf);
+    registraFunzione(db, "Int", 1, fIntero<interoFloor>);
+    registraFunzione(db, "Fix", 1, fIntero<interoFix>);
+    registraFunzione(db, "CInt", 1, fIntero<interoPari>);
+    registraFunzione(db, "CLng", 1, fIntero<interoPari>);
 }
 
 }  // namespace corvana

@@ -177,7 +177,7 @@ void* apriLibreria(sqlite3_vfs* vfs, const char* nome) { return vfsSotto(vfs)->x
 void erroreLibreria(sqlite3_vfs* vfs, int n, char* messaggio) { vfsSotto(vfs)->xDlError(vfsSotto(vfs), n, messaggio); }
 void (*simbolo(sqlite3_vfs* vfs, void* libreria, const char* nome))(void) { return vfsSotto(vfs)->xDlSym(vfsSotto(vfs), libreria, nome); }
 void chiudiLibreria(sqlite3_vfs* vfs, void* libreria) { vfsSotto(vfs)->xDlClose(vfsSotto(vfs), libreria); }
-int casuale(sqlite3_vfs* vfs, int n, char* byte) { return vfsSotto(vfs)->xRandomness(vfsSotto(vfs), n, byte); }
+int casualeVfs(sqlite3_vfs* vfs, int n, char* byte) { return vfsSotto(vfs)->xRandomness(vfsSotto(vfs), n, byte); }
 int dormi(sqlite3_vfs* vfs, int microsecondi) { return vfsSotto(vfs)->xSleep(vfsSotto(vfs), microsecondi); }
 int ora(sqlite3_vfs* vfs, double* risposta) { return vfsSotto(vfs)->xCurrentTime(vfsSotto(vfs), risposta); }
 int ultimoErrore(sqlite3_vfs* vfs, int n, char* messaggio) { return vfsSotto(vfs)->xGetLastError(vfsSotto(vfs), n, messaggio); }
@@ -203,7 +203,7 @@ const char* ScrittureRaccolte() {
         vfs.xDlError = erroreLibreria;
         vfs.xDlSym = simbolo;
         vfs.xDlClose = chiudiLibreria;
-        vfs.xRandomness = casuale;
+        vfs.xRandomness = casualeVfs;
         vfs.xSleep = dormi;
         vfs.xCurrentTime = ora;
         vfs.xGetLastError = ultimoErrore;
