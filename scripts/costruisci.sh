@@ -13,6 +13,9 @@ for a in "$@"; do
     *) obiettivi+=(--target "$a") ;;
   esac
 done
+# Each folder's sources compiled a few at a time as one unit
+# (cmake/Corvana.cmake); -DCMAKE_UNITY_BUILD=OFF compiles each alone.
+opzioni=(-DCMAKE_UNITY_BUILD=ON ${opzioni[@]+"${opzioni[@]}"})
 # CI builds with warnings as errors.
 [ "${CI:-}" = "true" ] && opzioni+=(-DCORVANA_WERROR=ON)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release ${opzioni[@]+"${opzioni[@]}"} >/dev/null

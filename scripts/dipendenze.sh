@@ -3,7 +3,7 @@
 set -euo pipefail
 pacchetti=(cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libsqlcipher-dev libssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format universal-ctags)
 mancanti=()
 for p in "${pacchetti[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")

@@ -83,15 +83,15 @@ int AnnoFasiFinali(const QString& modello) {
     return data ? data->anno() : 0;
 }
 
-std::vector<IncontroCoppa> IncontriDelTurno(const QString& serie, int anno, int quanti) {
-    std::vector<IncontroCoppa> r;
+std::vector<IncontroCoppaEuropea> IncontriDelTurno(const QString& serie, int anno, int quanti) {
+    std::vector<IncontroCoppaEuropea> r;
     Database& db = DbSav();
     Cursore c = db.query(
         QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid LIMIT ?")
             .arg(letturecoppeeuropee::cal()),
         {serie, QString::number(anno), quanti});
     while (c.next()) r.push_back({gara(c), {}});
-    for (IncontroCoppa& i : r) {
+    for (IncontroCoppaEuropea& i : r) {
         const int a = i.prima.casa.id, b = i.prima.ospiti.id;
         Cursore altre =
             db.query(QStringLiteral("SELECT Casa, PF, PS FROM %1 WHERE Serie = ?1 AND substr(Data, 1, 4) = ?2 AND Casa IN (?3, ?4) "

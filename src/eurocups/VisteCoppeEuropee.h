@@ -47,13 +47,13 @@ int AnnoFasiFinali(const QString& modello);
 // A knockout tie: its first game, and the scores of the other games between
 // the same two clubs in date order, each with the first game's home club's
 // points first (empty while unplayed).
-struct IncontroCoppa {
+struct IncontroCoppaEuropea {
     GaraCoppa prima;
     std::vector<QString> altre;
 };
 // The first `quanti` ties of round `serie` in year `anno`: its games by date
 // and then as they were written, the first `quanti` being the ties' first games.
-std::vector<IncontroCoppa> IncontriDelTurno(const QString& serie, int anno, int quanti);
+std::vector<IncontroCoppaEuropea> IncontriDelTurno(const QString& serie, int anno, int quanti);
 
 // One club of a draw as it is revealed: its group's letter and the place in
 // the grid it goes to.

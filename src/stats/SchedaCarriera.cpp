@@ -87,28 +87,29 @@ QString percentualeCarriera(const Valore& fatti, double tentati) {
 std::optional<long long> linea(LineaCarriera& l, const Cursore& c, int primo, bool carriera) {
     const auto v = [&](int k) { return c.valore(primo + k).toDouble(); };
     const double pg = v(0);
-    l.Celle[cPG] = QString::number(static_cast<long long>(pg));
+    l.Celle[carriera::cPG] = QString::number(static_cast<long long>(pg));
     if (pg <= 0) return std::nullopt;
-    l.Celle[cPt] = MediaPartita(v(1), pg);
+    l.Celle[carriera::cPt] = MediaPartita(v(1), pg);
     if (carriera) {
-        l.Celle[cT2] = percentualeCarriera(c.valore(primo + 2), v(3));
-        l.Celle[cT3] = percentualeCarriera(c.valore(primo + 4), v(5));
-        l.Celle[cTL] = percentualeCarriera(c.valore(primo + 6), v(7));
+        l.Celle[carriera::cT2] = percentualeCarriera(c.valore(primo + 2), v(3));
+        l.Celle[carriera::cT3] = percentualeCarriera(c.valore(primo + 4), v(5));
+        l.Celle[carriera::cTL] = percentualeCarriera(c.valore(primo + 6), v(7));
     } else {
-        l.Celle[cT2] = percentualeStagione(v(2), v(3));
-        l.Celle[cT3] = percentualeStagione(v(4), v(5));
-        l.Celle[cTL] = percentualeStagione(v(6), v(7));
-        l.Celle[cMVP] = QString::number(static_cast<long long>(v(18)));
+        l.Celle[carriera::cT2] = percentualeStagione(v(2), v(3));
+        l.Celle[carriera::cT3] = percentualeStagione(v(4), v(5));
+        l.Celle[carriera::cTL] = percentualeStagione(v(6), v(7));
+        l.Celle[carriera::cMVP] = QString::number(static_cast<long long>(v(18)));
     }
-    const ColonnaCarriera medie[] = {cA, cPR, cPP, cRI, cFF, cFs, cST, cVALU, cMin, cVOTO};
+    const carriera::ColonnaCarriera medie[] = {carriera::cA,  carriera::cPR, carriera::cPP,   carriera::cRI,  carriera::cFF,
+                                               carriera::cFs, carriera::cST, carriera::cVALU, carriera::cMin, carriera::cVOTO};
     for (int k = 0; k < 10; ++k) l.Celle[medie[k]] = MediaPartita(v(8 + k), pg);
     return std::llround(v(15) / pg * 10.0);
 }
 
 }  // namespace
 
-TabellaCarriera CaricaTabellaCarriera(int id) {
-    TabellaCarriera t;
+TabellaCarrieraGiocatore CaricaTabellaCarriera(int id) {
+    TabellaCarrieraGiocatore t;
     Database& db = DbSav();
     PreparaStoricoGiocatore(id, false);
     std::vector<std::optional<long long>> valutazioni;
@@ -117,7 +118,7 @@ TabellaCarriera CaricaTabellaCarriera(int id) {
             QStringLiteral("SELECT Anno, %1 FROM temp.TmpStoricoGiocatore GROUP BY Anno ORDER BY Anno").arg(QLatin1String(kSomme)));
         while (c.next()) {
             LineaCarriera l;
-            l.Celle[cAnno] = c.valore(0).toString();
+            l.Celle[carriera::cAnno] = c.valore(0).toString();
             valutazioni.push_back(linea(l, c, 1, false));
             t.Stagioni.push_back(std::move(l));
         }
@@ -144,9 +145,11 @@ TabellaCarriera CaricaTabellaCarriera(int id) {
             .arg(Tab(QStringLiteral("Giocatori_Carriera_"))),
         {id});
     h.next();
-    const ColonnaCarriera massimi[] = {cPt, cA, cPR, cPP, cRI, cFF, cFs, cST, cVALU, cMin, cVOTO};
+    const carriera::ColonnaCarriera massimi[] = {carriera::cPt,   carriera::cA,   carriera::cPR,  carriera::cPP,
+                                                 carriera::cRI,   carriera::cFF,  carriera::cFs,  carriera::cST,
+                                                 carriera::cVALU, carriera::cMin, carriera::cVOTO};
     for (int k = 0; k < 11; ++k) t.High.Celle[massimi[k]] = h.valore(k).vuoto() ? QString() : FormatoValore(h.valore(k).toDouble());
-    const ColonnaCarriera coppie[] = {cT2, cT3, cTL};
+    const carriera::ColonnaCarriera coppie[] = {carriera::cT2, carriera::cT3, carriera::cTL};
     for (int k = 0; k < 3; ++k) {
         const Valore fatti = h.valore(11 + 2 * k), tentati = h.valore(12 + 2 * k);
         t.High.Celle[coppie[k]] = (fatti.vuoto() ? QString() : QString::number(fatti.toLong())) + u'/' +

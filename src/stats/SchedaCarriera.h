@@ -40,16 +40,20 @@ struct SchedaCarriera {
 // The player's header and status; Testata.Esiste false without his row.
 SchedaCarriera CaricaSchedaCarriera(int id);
 
-// Columns of the career table, left to right.
+// Columns of the career table, left to right: in a namespace of their own,
+// since the match summary's columns (frame/RiepilogoGara.h) bear some of
+// their names.
+namespace carriera {
 enum ColonnaCarriera { cAnno, cPG, cPt, cT2, cT3, cTL, cA, cPR, cPP, cRI, cFF, cFs, cST, cVALU, cMin, cVOTO, cMVP, NumColonneCarriera };
+}  // namespace carriera
 enum class ColoreStella { Nessuna, Verde, Gialla, Rossa };
 QString ImmagineStella(ColoreStella s);  // "" for none
 
 struct LineaCarriera {
-    std::array<QString, NumColonneCarriera> Celle;
+    std::array<QString, carriera::NumColonneCarriera> Celle;
     ColoreStella Stella = ColoreStella::Nessuna;
 };
-struct TabellaCarriera {
+struct TabellaCarrieraGiocatore {
     std::vector<LineaCarriera> Stagioni;                                  // one per season year, oldest first (this season last)
     LineaCarriera Medie;                                                  // career averages; empty without a game
     LineaCarriera High;                                                   // this season's best single-match figures with the user's club
@@ -59,7 +63,7 @@ struct TabellaCarriera {
 // his career line and this season's highs. Season percentages are rounded
 // ("67%"), the career's cut ("66%"); a season's star compares its valuation
 // with the career's, both to one decimal.
-TabellaCarriera CaricaTabellaCarriera(int id);
+TabellaCarrieraGiocatore CaricaTabellaCarriera(int id);
 
 struct GraficoValutazioni {
     std::vector<double> Punti;  // one per recorded match in order, filled with 0 up to 30

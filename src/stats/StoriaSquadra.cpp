@@ -10,7 +10,7 @@ namespace corvana {
 
 namespace {
 
-const StileTesto kNero{true, 0x000000};
+const StileStoria kNero{true, 0x000000};
 
 // Icons of the national titles, in the places of the first three trophies.
 const char* kOlimpiadi = "Graphics\\Competizioni\\Blank_Olimpiadi.gif";

@@ -9,10 +9,10 @@
 
 namespace corvana {
 
-struct StileTesto {
+struct StileStoria {
     bool Grassetto = false;
     unsigned Colore = 0x000000;  // RGB
-    bool operator==(const StileTesto&) const = default;
+    bool operator==(const StileStoria&) const = default;
 };
 
 constexpr unsigned ColoreRetrocessione = 0xFF0000;
@@ -21,12 +21,12 @@ struct RigaStoria {
     int Anno = 0;            // the season's closing year
     QString Serie;           // "Serie B2 Gir. A", "Serie A", "n.d."
     bool SenzaLega = false;  // no league's record that season (a foreign club's, a national team's): "n.d."
-    StileTesto StileSerie;
+    StileStoria StileSerie;
     QString Pos;   // final league place
     QString Post;  // post-season
-    StileTesto StilePost;
+    StileStoria StilePost;
     QString Fiba;  // European cup or national tournament and the phase reached
-    StileTesto StileFiba;
+    StileStoria StileFiba;
     // Trophy icons in column order (Scudetti, Coppa di Lega, Supercoppa,
     // Final Four, Coppa Serie B, Coppa dei Club Europei, Trofeo Continentale):
     // the picture shown, "" for none. National titles take the first three.

@@ -88,7 +88,7 @@ TEST_F(SchedaCarrieraTest, SeasonsByYearWithCareerLineAndStars) {
     Archivio(f, 2, "COP_@", 2005, 3, 3, {{"PG", 4}, {"VAL", 48}});  // one line per year: 118 in 10
     Archivio(f, 2, "A_@", 2006, 4, 4, {{"PG", 10}, {"VAL", 117}, {"T2", 5}});
     Statistiche(f, 2, {{"PG", 10}, {"VAL", 133}, {"MVP", 2}, {"VOTO", 65}});
-    const TabellaCarriera t = CaricaTabellaCarriera(2);
+    const TabellaCarrieraGiocatore t = CaricaTabellaCarriera(2);
     ASSERT_EQ(t.Stagioni.size(), 5u);
     struct Caso {
         const char* anno;
@@ -101,34 +101,34 @@ TEST_F(SchedaCarrieraTest, SeasonsByYearWithCareerLineAndStars) {
                          {"2006", "11,7", ColoreStella::Rossa},
                          {"2007", "13,3", ColoreStella::Verde}};
     for (size_t k = 0; k < 5; ++k) {
-        EXPECT_EQ(t.Stagioni[k].Celle[cAnno], casi[k].anno);
-        EXPECT_EQ(t.Stagioni[k].Celle[cVALU], casi[k].val) << k;
+        EXPECT_EQ(t.Stagioni[k].Celle[carriera::cAnno], casi[k].anno);
+        EXPECT_EQ(t.Stagioni[k].Celle[carriera::cVALU], casi[k].val) << k;
         EXPECT_EQ(t.Stagioni[k].Stella, casi[k].stella) << k;
     }
-    EXPECT_EQ(t.Medie.Celle[cVALU], "12,3");
-    EXPECT_EQ(t.Medie.Celle[cPG], "50");
+    EXPECT_EQ(t.Medie.Celle[carriera::cVALU], "12,3");
+    EXPECT_EQ(t.Medie.Celle[carriera::cPG], "50");
     // Two threes in three attempts: 67% on the season, 66% on the career.
-    EXPECT_EQ(t.Stagioni[2].Celle[cT3], "67%");
-    EXPECT_EQ(t.Medie.Celle[cT3], "66%");
+    EXPECT_EQ(t.Stagioni[2].Celle[carriera::cT3], "67%");
+    EXPECT_EQ(t.Medie.Celle[carriera::cT3], "66%");
     // Attempts without a basket: 00% on the season, 0% on the career; no attempt: empty.
-    EXPECT_EQ(t.Stagioni[3].Celle[cT2], "00%");
-    EXPECT_EQ(t.Medie.Celle[cT2], "0%");
-    EXPECT_EQ(t.Stagioni[0].Celle[cT2], "");
-    EXPECT_EQ(t.Stagioni[0].Celle[cPt], "10,0");
-    EXPECT_EQ(t.Stagioni[4].Celle[cMVP], "2");
-    EXPECT_EQ(t.Stagioni[4].Celle[cVOTO], "6,5");
-    EXPECT_EQ(t.Medie.Celle[cMVP], "");
+    EXPECT_EQ(t.Stagioni[3].Celle[carriera::cT2], "00%");
+    EXPECT_EQ(t.Medie.Celle[carriera::cT2], "0%");
+    EXPECT_EQ(t.Stagioni[0].Celle[carriera::cT2], "");
+    EXPECT_EQ(t.Stagioni[0].Celle[carriera::cPt], "10,0");
+    EXPECT_EQ(t.Stagioni[4].Celle[carriera::cMVP], "2");
+    EXPECT_EQ(t.Stagioni[4].Celle[carriera::cVOTO], "6,5");
+    EXPECT_EQ(t.Medie.Celle[carriera::cMVP], "");
 }
 
 TEST_F(SchedaCarrieraTest, NoGamesYetShowsTheYearAndNothingElse) {
-    const TabellaCarriera t = CaricaTabellaCarriera(3);
+    const TabellaCarrieraGiocatore t = CaricaTabellaCarriera(3);
     ASSERT_EQ(t.Stagioni.size(), 1u);
-    EXPECT_EQ(t.Stagioni[0].Celle[cAnno], "2007");
-    EXPECT_EQ(t.Stagioni[0].Celle[cPG], "0");
-    EXPECT_EQ(t.Stagioni[0].Celle[cPt], "");
+    EXPECT_EQ(t.Stagioni[0].Celle[carriera::cAnno], "2007");
+    EXPECT_EQ(t.Stagioni[0].Celle[carriera::cPG], "0");
+    EXPECT_EQ(t.Stagioni[0].Celle[carriera::cPt], "");
     EXPECT_EQ(t.Stagioni[0].Stella, ColoreStella::Nessuna);
-    EXPECT_EQ(t.Medie.Celle[cPG], "");
-    EXPECT_EQ(t.High.Celle[cT2], "");
+    EXPECT_EQ(t.Medie.Celle[carriera::cPG], "");
+    EXPECT_EQ(t.High.Celle[carriera::cT2], "");
     EXPECT_EQ(t.TotPres, "0");
     EXPECT_EQ(t.TotPts, "0");
 }
@@ -139,23 +139,23 @@ TEST_F(SchedaCarrieraTest, HighsOfThisSeasonWithTheClub) {
     gara(2, {{"PG", 1}, {"PT", 18}, {"S2", 8}, {"T2", 12}, {"TLT", 2}, {"T3", 1}, {"MINU", 31}});
     gara(2, {{"PG", 1}, {"PT", 1000}, {"VOTO", 8.5}});
     gara(5, {{"PG", 1}, {"PT", 40}, {"TLS", 9}, {"TLT", 9}});  // another player
-    const TabellaCarriera t = CaricaTabellaCarriera(2);
-    EXPECT_EQ(t.High.Celle[cPt], "1000");
-    EXPECT_EQ(t.High.Celle[cT2], "8/12");  // the two maxima may come from different games
-    EXPECT_EQ(t.High.Celle[cT3], "/1");
-    EXPECT_EQ(t.High.Celle[cTL], "/3");
-    EXPECT_EQ(t.High.Celle[cA], "4");
-    EXPECT_EQ(t.High.Celle[cVALU], "-2");  // the other games have no valuation
-    EXPECT_EQ(t.High.Celle[cMin], "31");
-    EXPECT_EQ(t.High.Celle[cVOTO], "8,5");  // a mark with its Italian decimal comma
+    const TabellaCarrieraGiocatore t = CaricaTabellaCarriera(2);
+    EXPECT_EQ(t.High.Celle[carriera::cPt], "1000");
+    EXPECT_EQ(t.High.Celle[carriera::cT2], "8/12");  // the two maxima may come from different games
+    EXPECT_EQ(t.High.Celle[carriera::cT3], "/1");
+    EXPECT_EQ(t.High.Celle[carriera::cTL], "/3");
+    EXPECT_EQ(t.High.Celle[carriera::cA], "4");
+    EXPECT_EQ(t.High.Celle[carriera::cVALU], "-2");  // the other games have no valuation
+    EXPECT_EQ(t.High.Celle[carriera::cMin], "31");
+    EXPECT_EQ(t.High.Celle[carriera::cVOTO], "8,5");  // a mark with its Italian decimal comma
     EXPECT_EQ(t.TotPres, "3");
     EXPECT_EQ(t.TotPts, "1.040");
     // A career line but no game with the club this season: the separators alone, totals 0.
     Statistiche(f, 4, {{"PG", 3}, {"PT", 30}});
-    const TabellaCarriera s = CaricaTabellaCarriera(4);
-    EXPECT_EQ(s.High.Celle[cT2], "/");
-    EXPECT_EQ(s.High.Celle[cT3], "/");
-    EXPECT_EQ(s.High.Celle[cPt], "");
+    const TabellaCarrieraGiocatore s = CaricaTabellaCarriera(4);
+    EXPECT_EQ(s.High.Celle[carriera::cT2], "/");
+    EXPECT_EQ(s.High.Celle[carriera::cT3], "/");
+    EXPECT_EQ(s.High.Celle[carriera::cPt], "");
     EXPECT_EQ(s.TotPres, "0");
     EXPECT_EQ(s.TotPts, "0");
 }

@@ -219,7 +219,7 @@ TEST_F(SchedaSquadraTest, HistoryRowsByArchiveRecord) {
         const char* serie;
         const char* pos;
         const char* post;
-        StileTesto stilePost;
+        StileStoria stilePost;
         const char* fiba;
         std::vector<int> trofei;
     };
@@ -255,9 +255,9 @@ TEST_F(SchedaSquadraTest, HistoryRowsByArchiveRecord) {
         for (size_t t = 0; t < 7; ++t)
             EXPECT_EQ(!r.Trofei[t].isEmpty(), std::find(a.trofei.begin(), a.trofei.end(), static_cast<int>(t)) != a.trofei.end()) << t;
     }
-    EXPECT_EQ(s.Righe[0].StileSerie, (StileTesto{true, 0}));
-    EXPECT_EQ(s.Righe[9].StileFiba, (StileTesto{true, verde}));
-    EXPECT_EQ(s.Righe[7].StileFiba, (StileTesto{true, 0}));
+    EXPECT_EQ(s.Righe[0].StileSerie, (StileStoria{true, 0}));
+    EXPECT_EQ(s.Righe[9].StileFiba, (StileStoria{true, verde}));
+    EXPECT_EQ(s.Righe[7].StileFiba, (StileStoria{true, 0}));
 }
 
 TEST_F(SchedaSquadraTest, HistoryOfANationalTeamCountsItsTitles) {
@@ -274,7 +274,7 @@ TEST_F(SchedaSquadraTest, HistoryOfANationalTeamCountsItsTitles) {
     EXPECT_EQ(s.Righe[0].Serie, "n.d.");
     EXPECT_EQ(s.Righe[1].Fiba, "Europei - Fase 2");
     EXPECT_EQ(s.Righe[2].Fiba, "Mondiali - Campione");
-    EXPECT_EQ(s.Righe[2].StileFiba, (StileTesto{true, ctx().ColoreEvidenza}));
+    EXPECT_EQ(s.Righe[2].StileFiba, (StileStoria{true, ctx().ColoreEvidenza}));
     EXPECT_EQ(s.Righe[2].Trofei[1], "Graphics\\Competizioni\\Blank_Mondiali.gif");
     EXPECT_EQ(s.Righe[4].Trofei[0], "Graphics\\Competizioni\\Blank_Olimpiadi.gif");
     EXPECT_EQ(s.Righe[6].Fiba, "Mondiali - Ottavi di Finale");

@@ -216,7 +216,7 @@ void CoppeEuro::CaricaFinals() {
         MostraBandiera(Flag[k], g.casa.stato);
         MostraBandiera(FlagA[k], g.ospiti.stato);
     };
-    const std::vector<IncontroCoppa> quarti = IncontriDelTurno(QStringLiteral("EUQU"), anno, 4);
+    const std::vector<IncontroCoppaEuropea> quarti = IncontriDelTurno(QStringLiteral("EUQU"), anno, 4);
     for (size_t p = 0; p < quarti.size(); ++p) {
         const size_t k = p + 4;
         squadre(k, quarti[p].prima);
@@ -225,7 +225,7 @@ void CoppeEuro::CaricaFinals() {
         if (quarti[p].altre.size() > 0) lblRisDue[k]->setText(quarti[p].altre[0]);
         if (quarti[p].altre.size() > 1) lblRisTre[k]->setText(quarti[p].altre[1]);
     }
-    const std::vector<IncontroCoppa> semi = IncontriDelTurno(QStringLiteral("EUF2"), anno, 2);
+    const std::vector<IncontroCoppaEuropea> semi = IncontriDelTurno(QStringLiteral("EUF2"), anno, 2);
     for (size_t p = 0; p < semi.size(); ++p) {
         const size_t k = p + 8;
         const GaraCoppa& g = semi[p].prima;
@@ -233,7 +233,7 @@ void CoppeEuro::CaricaFinals() {
         RisSeH[k]->setText(g.giocata() ? QString::number(g.pf) : QString());
         lblRisSe[k]->setText(g.giocata() ? QString::number(g.ps) : QString());
     }
-    const std::vector<IncontroCoppa> finale = IncontriDelTurno(QStringLiteral("EUF1"), anno, 1);
+    const std::vector<IncontroCoppaEuropea> finale = IncontriDelTurno(QStringLiteral("EUF1"), anno, 1);
     if (!finale.empty()) {
         const GaraCoppa& g = finale.front().prima;
         squadre(10, g);

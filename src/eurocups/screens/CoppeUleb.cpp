@@ -211,7 +211,7 @@ void CoppeUleb::CaricaGiornataUleb() {
 void CoppeUleb::turnoDoppio(const QString& serie, int quanti, size_t primaRiga) {
     const int anno = AnnoFasiFinali(QStringLiteral("UL%"));
     if (anno == 0) return;
-    const std::vector<IncontroCoppa> turno = IncontriDelTurno(serie, anno, quanti);
+    const std::vector<IncontroCoppaEuropea> turno = IncontriDelTurno(serie, anno, quanti);
     for (size_t p = 0; p < turno.size(); ++p) {
         const size_t i = primaRiga + p;
         const GaraCoppa& g = turno[p].prima;
@@ -243,7 +243,7 @@ void CoppeUleb::CaricaFinalsUleb() {
         size_t casa, ospiti;
     };
     for (const Turno& t : {Turno{"ULP4", 4, 0, 4}, Turno{"ULP2", 2, 8, 10}, Turno{"ULP1", 1, 12, 13}}) {
-        const std::vector<IncontroCoppa> turno = IncontriDelTurno(QLatin1String(t.serie), anno, t.quanti);
+        const std::vector<IncontroCoppaEuropea> turno = IncontriDelTurno(QLatin1String(t.serie), anno, t.quanti);
         for (size_t p = 0; p < turno.size(); ++p) {
             mostra(t.casa + p, turno[p].prima.casa, turno[p].prima.punteggio());
             // single games: no second score

@@ -60,6 +60,15 @@ void* sqlcipher_malloc(int sz);
 
 namespace corvana {
 
+// The library's contexts' deleters, outside the anonymous namespace since
+// Ricifratura::Stato, which the header declares, holds them.
+struct LiberaCifra {
+    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+struct LiberaMac {
+    void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
+};
+
 namespace {
 
 // This file's state follows the library and the connections, never a career:
@@ -138,13 +147,6 @@ private:
         posto_ = nullptr;
     }
     Posto* posto_ = nullptr;
-};
-
-struct LiberaCifra {
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-struct LiberaMac {
-    void operator()(EVP_MAC_CTX* c) const { EVP_MAC_CTX_free(c); }
 };
 
 // SQLCipher's contexts (one per key of a connection) that used a context

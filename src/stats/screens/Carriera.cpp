@@ -207,9 +207,9 @@ void Carriera::creaGrafico() {
 void Carriera::Carica() {
     Tabella->clearContents();
     const auto riga = [this](int r, const LineaCarriera& l, bool grassetto) {
-        for (int c = 0; c < NumColonneCarriera; ++c) {
-            const int colonna = c == cAnno ? 0 : c + 1;  // the star stands after the year
-            CellaTesto(Tabella, r, colonna, l.Celle[static_cast<size_t>(c)], Qt::AlignCenter, grassetto || c == cAnno);
+        for (int c = 0; c < carriera::NumColonneCarriera; ++c) {
+            const int colonna = c == carriera::cAnno ? 0 : c + 1;  // the star stands after the year
+            CellaTesto(Tabella, r, colonna, l.Celle[static_cast<size_t>(c)], Qt::AlignCenter, grassetto || c == carriera::cAnno);
         }
     };
     for (int r = 0; r < kStagioni; ++r) {

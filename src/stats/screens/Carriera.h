@@ -22,7 +22,7 @@ public:
     void Mostra(int id, const QString& chiamante);
     int id() const { return id_; }
     const SchedaCarriera& scheda() const { return scheda_; }
-    const TabellaCarriera& tabella() const { return tabella_; }
+    const TabellaCarrieraGiocatore& tabella() const { return tabella_; }
     const GraficoValutazioni& grafico() const { return grafico_; }
 
     void CliccaCedibile();
@@ -48,7 +48,7 @@ private:
     int id_ = 0;
     QString chiamante_;
     SchedaCarriera scheda_;
-    TabellaCarriera tabella_;
+    TabellaCarrieraGiocatore tabella_;
     GraficoValutazioni grafico_;
     bool chiuso_ = false;
 };

@@ -817,8 +817,6 @@ TEST_F(GaraTest, AWriteRefusedAtTheFinalWhistleClosesTheWindowAndReachesTheActio
     }
 }
 
-}  // namespace
-
 // The offer of the closing minutes step by step shows at 37:15 beside the
 // pause button: the player resumes the clock where the button always stands.
 TEST_F(GaraTest, TheStepByStepOfferLeavesThePauseButtonWhereItStands) {
@@ -909,3 +907,5 @@ TEST_F(GaraTest, AtEveryBreakTheScreenShowsEachRowsEnergyAndNoBarInAnEmptyRow) {
     EXPECT_EQ(soste, (QStringList{"10:00", "20:00", "30:00"}));
     g.Timer1->stop();
 }
+
+}  // namespace

@@ -313,8 +313,6 @@ TEST(TabellaClassifica, ZonesTitlesAndTheOpeningCode) {
     EXPECT_EQ(r.TestoDiff(), QStringLiteral("-3"));
 }
 
-}  // namespace
-
 TEST_F(GiornataSchermiTest, ResultsWithoutAnyPlayedGameShowAnEmptyList) {
     porte().schermi = &RegistroSchermi::istanza();
     const VistaRisultati v = CaricaRisultati(DbSav(), "A2");
@@ -501,3 +499,5 @@ TEST(GiornataDelGiocatore, Schermate) {
     test::Applicazione();
     SchermateDellaGiornata();
 }
+
+}  // namespace

@@ -300,9 +300,9 @@ TEST_F(StatisticheSchermi, PlayerCardArrows) {
     EXPECT_EQ(schermo("DatiGioc"), nullptr);
 }
 
-}  // namespace
-
 TEST_F(StatisticheSchermi, ThePlayersRoadThroughTheStatistics) {
     frame->AggiornaPannelli();
     test::PercorriStatistiche(*frame);
 }
+
+}  // namespace
