@@ -3,9 +3,11 @@
 # (cmake/Corvana.cmake, corvana_unita), read with universal-ctags on every
 # folder of src/, tools/ and tests/: no two .cpp files of a folder give one
 # name internal linkage (an anonymous namespace, or static at namespace
-# scope) or define one macro, and no .cpp has a using-directive at file scope
+# scope) or define one macro, and none has a using-directive at file scope
 # other than `using namespace corvana;`. Broken, the unit stops on a
 # redefinition or, worse, a call in one file takes the other file's overload.
+# The whole folder is read, not only today's units: a file added to it moves
+# the units' bounds.
 #
 #   Unita.sh SORGENTI        the tree's check
 #   Unita.sh --prova         the check on probes that break each part of it
@@ -21,34 +23,32 @@ controlla() {
   local guasti=0 cartella file
   for cartella in "$@"; do
     local sorgenti=("$cartella"/*.cpp)
-    [ -e "${sorgenti[0]}" ] || continue
-    # name, file, kind, and its scope or "file:" for a file-local one
-    if ((${#sorgenti[@]} > 1)); then
-      local doppi
-      doppi=$("$ctags" --fields=+sKZ --c++-kinds=+d-l-m-p-L --extras=-q --sort=no -f - "${sorgenti[@]}" | awk -F'\t' '
-        # GoogleTest'"'"'s test macros, read as functions, and its printers, which
-        # must bear their names and take each its own type
-        $1 ~ /^__anon/ || $1 ~ /^(TEST|TEST_F|TEST_P|TYPED_TEST|PrintTo)$/ || $1 ~ /^operator/ { next }
-        {
-          tipo = ""; ambito = ""; locale = 0
-          for (i = 4; i <= NF; i++) {
-            if ($i !~ /:/) tipo = $i
-            else if ($i ~ /^scope:/) ambito = substr($i, 7)
-            else if ($i == "file:") locale = 1
-          }
-          if (tipo == "namespace") next
-          interno = (tipo == "macro") || ((ambito == "" || ambito ~ /^namespace:/) && (ambito ~ /__anon/ || locale))
-          if (interno && !(($1, $2) in visto)) { visto[$1, $2] = 1; n[$1]++; dove[$1] = dove[$1] " " $2 }
-        }
-        END { for (nome in n) if (n[nome] > 1) print nome ":" dove[nome] }' | sort)
-      if [ -n "$doppi" ]; then
-        while IFS= read -r riga; do
-          echo "$cartella: due file danno lo stesso nome interno: $riga"
-          guasti=1
-        done <<<"$doppi"
-      fi
-    fi
+    # a file alone in its folder is a unit of its own
     ((${#sorgenti[@]} > 1)) || continue
+    # name, file, kind, and its scope or "file:" for a file-local one
+    local doppi
+    doppi=$("$ctags" --fields=+sKZ --c++-kinds=+d-l-m-p-L --extras=-q --sort=no -f - "${sorgenti[@]}" | awk -F'\t' '
+      # GoogleTest'"'"'s test macros, read as functions, and its printers, which
+      # must bear their names and take each its own type
+      $1 ~ /^__anon/ || $1 ~ /^(TEST|TEST_F|TEST_P|TYPED_TEST|PrintTo)$/ || $1 ~ /^operator/ { next }
+      {
+        tipo = ""; ambito = ""; locale = 0
+        for (i = 4; i <= NF; i++) {
+          if ($i !~ /:/) tipo = $i
+          else if ($i ~ /^scope:/) ambito = substr($i, 7)
+          else if ($i == "file:") locale = 1
+        }
+        if (tipo == "namespace") next
+        interno = (tipo == "macro") || ((ambito == "" || ambito ~ /^namespace:/) && (ambito ~ /__anon/ || locale))
+        if (interno && !(($1, $2) in visto)) { visto[$1, $2] = 1; n[$1]++; dove[$1] = dove[$1] " " $2 }
+      }
+      END { for (nome in n) if (n[nome] > 1) print nome ":" dove[nome] }' | sort)
+    if [ -n "$doppi" ]; then
+      while IFS= read -r riga; do
+        echo "$cartella: due file danno lo stesso nome interno: $riga"
+        guasti=1
+      done <<<"$doppi"
+    fi
     for file in "${sorgenti[@]}"; do
       if grep -nE '^using[[:space:]]+namespace[[:space:]]' "$file" | grep -vE ':using[[:space:]]+namespace[[:space:]]+corvana;' | sed "s|^|$file:|" | grep .; then
         guasti=1
@@ -63,14 +63,14 @@ if [ "${1:-}" = "--prova" ]; then
   trap 'rm -rf "$prova"' EXIT
   esito=0
   # each probe: a folder with two files that break one part of the rule
-  scrivi() { mkdir -p "$prova/$1" && printf '%b' "$3" >"$prova/$1/a.cpp" && printf '%b' "$4" >"$prova/$1/b.cpp"; }
-  scrivi anonimo x 'namespace corvana {\nnamespace {\nint conta(int x) { return x; }\n}\n}\n' \
+  scrivi() { mkdir -p "$prova/$1" && printf '%b' "$2" >"$prova/$1/a.cpp" && printf '%b' "$3" >"$prova/$1/b.cpp"; }
+  scrivi anonimo 'namespace corvana {\nnamespace {\nint conta(int x) { return x; }\n}\n}\n' \
     'namespace corvana {\nnamespace {\nint conta(double x) { return 2; }\n}\n}\n'
-  scrivi statico x 'static const int kRiga = 3;\n' 'namespace corvana {\nstatic int kRiga() { return 4; }\n}\n'
-  scrivi tipo x 'namespace {\nstruct Gara { int a; };\n}\n' 'namespace {\nstruct Gara { double b; };\n}\n'
-  scrivi macro x '#define RIGA 3\n' '#define RIGA 4\n'
-  scrivi direttiva x 'using namespace corvana;\nusing namespace std;\n' 'int b;\n'
-  scrivi pulito x 'namespace corvana {\nnamespace {\nint contaA() { return 1; }\n}\nint Pubblica() { return 2; }\nstruct S { static int f(); };\n}\nusing namespace corvana;\n' \
+  scrivi statico 'namespace corvana {\nstatic const int kRiga = 3;\n}\n' 'namespace corvana {\nstatic int kRiga() { return 4; }\n}\n'
+  scrivi tipo 'namespace {\nstruct Gara { int a; };\n}\n' 'namespace {\nstruct Gara { double b; };\n}\n'
+  scrivi macro '#define RIGA 3\n' '#define RIGA 4\n'
+  scrivi direttiva 'using namespace corvana;\nusing namespace std;\n' 'int b;\n'
+  scrivi pulito 'namespace corvana {\nnamespace {\nint contaA() { return 1; }\n}\nint Pubblica() { return 2; }\nstruct S { static int f(); };\n}\nusing namespace corvana;\n' \
     'namespace corvana {\nnamespace {\nint contaB() { return 1; }\n}\nint Pubblica2();\nint S::f() { return 3; }\n}\nusing namespace corvana;\nvoid g() { using namespace std; }\n'
   for caso in anonimo statico tipo macro direttiva; do
     if controlla "$prova/$caso" >/dev/null; then
