@@ -73,6 +73,12 @@ QString NomeTabella(const QString& stem, int slot);
 // + "_" + short name.
 QString NomeIndice(const QString& indice, const QString& nomeTabella);
 QString Tab(const QString& stem);  // with the loaded career's number
+// The loaded career's tables most sources name.
+inline QString TabGiocatori() { return Tab(QStringLiteral("Giocatori_")); }
+inline QString TabSquadre() { return Tab(QStringLiteral("Squadre_")); }
+inline QString TabCalendario() { return Tab(QStringLiteral("Calendario_")); }
+// The schemes, the training programme, the shirt numbers and the settings.
+inline QString TabImpostazioni() { return Tab(QStringLiteral("Tab_")); }
 
 // The game's 14-character database password.
 QString PasswordGioco();

@@ -36,6 +36,7 @@ constexpr bool SquadraFittizia(int squadra) { return Svincolati(squadra) || Squa
 
 // The national teams: the ids 901 to 989.
 inline constexpr int kPrimaNazionale = 901;
+inline constexpr int kNazionaleItalia = kPrimaNazionale;  // Italy's is the first
 inline constexpr int kUltimaNazionale = 989;
 constexpr bool Nazionale(int squadra) { return squadra >= kPrimaNazionale && squadra <= kUltimaNazionale; }
 

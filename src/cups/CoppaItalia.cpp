@@ -5,7 +5,6 @@
 #include "core/Finanze.h"
 #include "core/Letture.h"
 #include "core/News.h"
-#include "cups/TabelleCoppe.h"
 #include "platform/base/Formato.h"
 
 #include <array>
@@ -30,7 +29,7 @@ int annoUltimaSerieA() {
 
 bool haRigheNellaStagione(const QString& serie, const Data& giorno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Data >= ? AND Data < ? LIMIT 1").arg(tabellecoppe::cal()),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND Data >= ? AND Data < ? LIMIT 1").arg(TabCalendario()),
                         {serie, InizioStagioneDi(giorno).iso(), InizioStagioneDi(giorno).piuAnni(1).iso()})
                 .isEmpty();
 }
@@ -47,7 +46,7 @@ std::vector<GaraCoppaItalia> gareNellAnno(const QString& serie, int anno) {
     std::vector<GaraCoppaItalia> r;
     Cursore q = DbSav().query(QStringLiteral("SELECT Data, Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? "
                                              "ORDER BY Data DESC, rowid")
-                                  .arg(tabellecoppe::cal()),
+                                  .arg(TabCalendario()),
                               {serie, QString::number(anno)});
     while (q.next()) r.push_back({q["Casa"].toInt(), q["Ospiti"].toInt(), q["PF"].toInt(), q["PS"].toInt(), daIso(q["Data"])});
     return r;
@@ -58,7 +57,7 @@ std::vector<int> vincitoriRecenti(const QString& serie, int quanti, const Data& 
     std::vector<int> r;
     Cursore q = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Data >= ? "
                                              "ORDER BY Data DESC, rowid LIMIT ?")
-                                  .arg(tabellecoppe::cal()),
+                                  .arg(TabCalendario()),
                               {serie, InizioStagioneDi(giorno).iso(), quanti});
     while (q.next()) r.push_back(q["PF"].toInt() > q["PS"].toInt() ? q["Casa"].toInt() : q["Ospiti"].toInt());
     return r;
@@ -74,7 +73,7 @@ bool scriviTurno(const QString& serie, const Data& data, const std::vector<std::
         if (c[0] == 0 || c[1] == 0) continue;
         const int vista = c[0] == utente || c[1] == utente ? utente : 0;
         db.exec(QStringLiteral("INSERT INTO %1 (Data, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, 0, 0, 0, 0, ?)")
-                    .arg(tabellecoppe::cal()),
+                    .arg(TabCalendario()),
                 {data.iso(), serie, c[0], c[1], vista});
         scritto = true;
     }

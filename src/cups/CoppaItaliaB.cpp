@@ -2,7 +2,6 @@
 #include "league/ModelloGirone.h"
 
 #include "core/Contesto.h"
-#include "cups/TabelleCoppe.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
 
@@ -43,7 +42,7 @@ struct Stagione {
 Stagione stagioneCoppa() {
     return {AnnoCoppaB(),
             DbSav()
-                .scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1").arg(tabellecoppe::cal()))
+                .scalar(QStringLiteral("SELECT COALESCE(MAX(rowid), 0) FROM %1 WHERE Serie = 'A' AND Gio = 1").arg(TabCalendario()))
                 .toLong()};
 }
 
@@ -51,7 +50,7 @@ std::vector<GaraFaseB> gareFaseB(const QString& serie, int gio, const Stagione& 
     std::vector<GaraFaseB> r;
     QString sql = QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND CAST(strftime('%Y', Data) AS INTEGER) = ? "
                                  "AND rowid > ?")
-                      .arg(tabellecoppe::cal());
+                      .arg(TabCalendario());
     Parametri p{serie, st.anno, static_cast<long long>(st.dopo)};
     if (gio > 0) {
         sql += QStringLiteral(" AND Gio = ?");
@@ -77,7 +76,7 @@ std::vector<int> vincitoriFaseB(const QString& serie, int gio, const Stagione& s
 void scriviGara(const Data& data, int gio, const QString& serie, int casa, int ospiti) {
     DbSav().exec(
         QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
-            .arg(tabellecoppe::cal()),
+            .arg(TabCalendario()),
         {data.iso(), gio, serie, casa, ospiti});
 }
 
@@ -85,7 +84,7 @@ void segnaGareUtente() {
     const int u = ctx().IdSquadraUtente;
     // A game marked already is not written again.
     DbSav().exec(
-        QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(tabellecoppe::cal()),
+        QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF < 1 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(TabCalendario()),
         {u});
 }
 
@@ -101,7 +100,7 @@ bool valide(const std::vector<int>& squadre) {
 }  // namespace
 
 int AnnoCoppaB() {
-    const Valore d = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(tabellecoppe::cal()));
+    const Valore d = DbSav().scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(TabCalendario()));
     const auto data = Data::daIso(d.toString());
     return data ? data->anno() : 0;
 }
@@ -172,9 +171,8 @@ bool CreaGironiCoppaB() {
         db.exec(sql, {serie, Data(anno, 9, 22).iso(), q[4 * g + 3], q[4 * g + 2], q[4 * g + 1], q[4 * g]});
     }
     const int u = ctx().IdSquadraUtente;
-    db.exec(
-        QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(tabellecoppe::cal()),
-        {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Vista = ?1 WHERE PF = 0 AND (Casa = ?1 OR Ospiti = ?1) AND Vista IS NOT ?1").arg(TabCalendario()),
+            {u});
     t.conferma();
     return true;
 }
@@ -192,7 +190,7 @@ std::vector<RigaGironeCoppaB> ClassificaGironeCoppaB(const QString& serie) {
     std::vector<int> ordine;
     Cursore c =
         db.query(QStringLiteral("SELECT Casa, Ospiti, V, P, PF, PS FROM %1 WHERE Serie = ? AND Gio <= 3 AND Data > ? ORDER BY rowid")
-                     .arg(tabellecoppe::cal()),
+                     .arg(TabCalendario()),
                  {serie, inizio.iso()});
     auto conta = [&](int id, int v, int p, int f, int s) {
         if (!righe.count(id)) ordine.push_back(id);

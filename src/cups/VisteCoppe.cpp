@@ -2,7 +2,6 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "cups/TabelleCoppe.h"
 
 namespace corvana {
 
@@ -29,7 +28,7 @@ QString annoSerieATesto() {
 // The games of a round (bound: code, calendar year) in the order they were played and written.
 QString gareAnno() {
     return QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid")
-        .arg(tabellecoppe::cal());
+        .arg(TabCalendario());
 }
 
 }  // namespace
@@ -39,11 +38,11 @@ VistaFinalEight CaricaFinalEight() {
     const QString y = annoSerieATesto();
     const QString qd =
         DbSav()
-            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'CIQ' AND substr(Data, 1, 4) = ?").arg(tabellecoppe::cal()), {y})
+            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'CIQ' AND substr(Data, 1, 4) = ?").arg(TabCalendario()), {y})
             .toString();
     if (qd.isEmpty()) return v;  // only the headings
     riempi(v.quarti, 0, 4,
-           QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'CIQ' AND Data = ? ORDER BY rowid").arg(tabellecoppe::cal()),
+           QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'CIQ' AND Data = ? ORDER BY rowid").arg(TabCalendario()),
            {qd});
     const QString yq = qd.left(4);
     riempi(v.semi, 0, 2, gareAnno(), {QStringLiteral("CIS"), yq});
@@ -75,7 +74,7 @@ ClubCoppaB LeggiClubCoppaB(int id) {
 QString FaseInizialeCoppaB() {
     Cursore q = DbSav().query(QStringLiteral("SELECT Serie, Gio FROM %1 WHERE Serie LIKE 'CB%' AND PF <> 0 AND Data > ? "
                                              "ORDER BY Data DESC, rowid LIMIT 1")
-                                  .arg(tabellecoppe::cal()),
+                                  .arg(TabCalendario()),
                               {InizioStagioneCoppaB().iso()});
     if (!q.next()) return QStringLiteral("CBEL1");
     const QString serie = q.valore(0).toString();
@@ -92,8 +91,7 @@ std::vector<GaraCoppaB> GareCoppaB(const QString& serie, int gio) {
     if (!finale) p = {serie, gio, gio};
     p.push_back(InizioStagioneCoppaB().iso());
     Cursore q = DbSav().query(
-        QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 AND Data > ? ORDER BY Data, rowid").arg(tabellecoppe::cal(), filtro),
-        p);
+        QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE %2 AND Data > ? ORDER BY Data, rowid").arg(TabCalendario(), filtro), p);
     const int u = ctx().IdSquadraUtente;
     while (q.next()) {
         GaraCoppaB g;

@@ -103,7 +103,7 @@ bool finaleEurolega() {
     std::vector<int> vincitori;
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = 'EUF2' AND Data > ? ORDER BY Data DESC, rowid LIMIT 2")
-            .arg(letturecoppeeuropee::cal()),
+            .arg(TabCalendario()),
         {DataInizioStagione().iso()});
     while (c.next()) {
         const int pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
@@ -141,7 +141,7 @@ std::vector<SerieQuarti> ContaSerieQuarti() {
     {
         Cursore c = DbSav().query(
             QStringLiteral("SELECT Casa, Ospiti, PF, PS, rowid FROM %1 WHERE Serie = 'EUQU' AND Data > ? ORDER BY Data, rowid")
-                .arg(letturecoppeeuropee::cal()),
+                .arg(TabCalendario()),
             {DataInizioStagione().iso()});
         while (c.next()) {
             const Valore pf = c.valore(2);
@@ -178,7 +178,7 @@ void AvanzaQuartiEurolega() {
         ++decise;
         // The games the series no longer needs.
         for (const int64_t riga : s.senzaPunti)
-            DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(letturecoppeeuropee::cal()), {static_cast<long long>(riga)});
+            DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(TabCalendario()), {static_cast<long long>(riga)});
     }
     if (decise == 4 && serie.size() == 4) GestisciFaseEurolega(QStringLiteral("Semi"), serie);
 }

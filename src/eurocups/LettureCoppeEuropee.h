@@ -1,16 +1,11 @@
 #pragma once
-// What the European cups' sources read: the loaded career's calendar table,
-// and a date as the calendar stores it.
-#include "core/Contesto.h"
+// A date as the European cups' calendar stores it.
 #include "platform/base/Data.h"
 #include "platform/db/Valore.h"
 
 #include <QString>
 
 namespace corvana::letturecoppeeuropee {
-
-// The loaded career's calendar table.
-inline QString cal() { return Tab(QStringLiteral("Calendario_")); }
 
 // The date of an ISO text ("2007-12-07"); not a date (valida() false) for anything else.
 inline Data daIso(const Valore& v) {

@@ -32,7 +32,7 @@ std::vector<Gara> andate(const QString& serie, int quante) {
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = 1 AND PF <> 0 AND Data > ? "
                                      "ORDER BY Data DESC, rowid LIMIT ?")
-                          .arg(letturecoppeeuropee::cal()),
+                          .arg(TabCalendario()),
                       {serie, DataInizioStagione().iso(), quante});
     while (c.next())
         r.push_back(
@@ -53,7 +53,7 @@ Vincitori decidiDoppio(const QString& serie, int quante) {
     {
         Cursore r = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND Gio = 2 AND PF <> 0 AND Data > ? "
                                                  "ORDER BY Data DESC, rowid")
-                                      .arg(letturecoppeeuropee::cal()),
+                                      .arg(TabCalendario()),
                                   {serie, DataInizioStagione().iso()});
         while (r.next()) ritorni.push_back({r.valore(0).toInt(), r.valore(1).toInt(), r.valore(2).toInt(), r.valore(3).toInt(), Data()});
     }

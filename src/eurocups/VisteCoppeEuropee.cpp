@@ -13,7 +13,7 @@ namespace {
 QString ultimaSerieGiocata(const QString& modello) {
     return DbSav()
         .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE PF <> 0 AND Serie LIKE ? AND Data > ? ORDER BY Data DESC, rowid LIMIT 1")
-                    .arg(letturecoppeeuropee::cal()),
+                    .arg(TabCalendario()),
                 {modello, DataInizioStagione().iso()})
         .toString();
 }
@@ -60,9 +60,8 @@ QString VistaInizialeUleb() {
 }
 
 int GiornataPredefinita(const QString& serie) {
-    const Valore g =
-        DbSav().scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE PF <> 0 AND Serie = ? AND Data > ?").arg(letturecoppeeuropee::cal()),
-                       {serie, DataInizioStagione().iso()});
+    const Valore g = DbSav().scalar(QStringLiteral("SELECT MAX(Gio) FROM %1 WHERE PF <> 0 AND Serie = ? AND Data > ?").arg(TabCalendario()),
+                                    {serie, DataInizioStagione().iso()});
     return g.vuoto() ? 1 : g.toInt();
 }
 
@@ -70,15 +69,14 @@ std::vector<GaraCoppa> GareDellaGiornata(const QString& serie, int gio) {
     std::vector<GaraCoppa> r;
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND Gio = ? AND Data > ? ORDER BY Data, rowid")
-            .arg(letturecoppeeuropee::cal()),
+            .arg(TabCalendario()),
         {serie, gio, DataInizioStagione().iso()});
     while (c.next()) r.push_back(gara(c));
     return r;
 }
 
 int AnnoFasiFinali(const QString& modello) {
-    const Valore d =
-        DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie LIKE ?").arg(letturecoppeeuropee::cal()), {modello});
+    const Valore d = DbSav().scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie LIKE ?").arg(TabCalendario()), {modello});
     const auto data = Data::daIso(d.toString());
     return data ? data->anno() : 0;
 }
@@ -88,7 +86,7 @@ std::vector<IncontroCoppaEuropea> IncontriDelTurno(const QString& serie, int ann
     Database& db = DbSav();
     Cursore c = db.query(
         QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid LIMIT ?")
-            .arg(letturecoppeeuropee::cal()),
+            .arg(TabCalendario()),
         {serie, QString::number(anno), quanti});
     while (c.next()) r.push_back({gara(c), {}});
     for (IncontroCoppaEuropea& i : r) {
@@ -96,7 +94,7 @@ std::vector<IncontroCoppaEuropea> IncontriDelTurno(const QString& serie, int ann
         Cursore altre =
             db.query(QStringLiteral("SELECT Casa, PF, PS FROM %1 WHERE Serie = ?1 AND substr(Data, 1, 4) = ?2 AND Casa IN (?3, ?4) "
                                     "AND Ospiti IN (?3, ?4) AND Data <> ?5 ORDER BY Data, rowid")
-                         .arg(letturecoppeeuropee::cal()),
+                         .arg(TabCalendario()),
                      {serie, QString::number(anno), a, b, i.prima.data});
         while (altre.next()) {
             const int pf = altre.valore(1).toInt(), ps = altre.valore(2).toInt();
@@ -121,7 +119,7 @@ std::vector<PostoSorteggio> OrdineSorteggio(const QString& coppa) {
     for (int g = 0; g < gironi; ++g) {
         Cursore c =
             DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND Gio = 1 AND PF = 0 AND Data > ? ORDER BY rowid")
-                              .arg(letturecoppeeuropee::cal()),
+                              .arg(TabCalendario()),
                           {prefisso + QChar(u'A' + g), DataInizioStagione().iso()});
         while (c.next()) prime[static_cast<size_t>(g)].emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
     }

@@ -9,7 +9,6 @@
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
 #include "market/RispostaOfferta.h"
-#include "market/TabelleMercato.h"
 #include "market/TrattativeInCorso.h"
 #include "platform/base/Formato.h"
 #include "squad/Rosa.h"
@@ -32,7 +31,7 @@ std::vector<RigaContratto> leggiRighe(std::optional<int> soloId) {
     Cursore c =
         DbSav().query(QStringLiteral("SELECT Id, Cognome, Stato, Nascita, Ruolo, Forza, Eta, Stipendio, Durata, EtaMax, RO, SqPrestito "
                                      "FROM %1 WHERE Squadra = ?%2 ORDER BY Posiz, Id")
-                          .arg(tabellemercato::giocatori(), soloId ? QStringLiteral(" AND Id = ?") : QString()),
+                          .arg(TabGiocatori(), soloId ? QStringLiteral(" AND Id = ?") : QString()),
                       p);
     std::vector<RigaContratto> righe;
     while (c.next()) {
@@ -130,7 +129,7 @@ std::vector<RigaPrestito> RighePrestiti() {
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Stato, G.Nascita, G.Squadra, S.Squadra AS NomeSq, S.Citta, "
                                              "G.PG, G.PT, G.VAL, G.MINU, G.VOTO FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra "
                                              "WHERE G.SqPrestito = ? AND G.Squadra <> ? ORDER BY G.Posiz, G.Id")
-                                  .arg(tabellemercato::giocatori(), Tab(QStringLiteral("Squadre_"))),
+                                  .arg(TabGiocatori(), Tab(QStringLiteral("Squadre_"))),
                               {utente, utente});
     std::vector<RigaPrestito> righe;
     while (c.next()) {
@@ -154,10 +153,10 @@ std::vector<RigaPrestito> RighePrestiti() {
 }
 
 double MonteIngaggi() {
-    return StipendioAnnuo(DbSav()
-                              .scalar(QStringLiteral("SELECT SUM(Stipendio) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()),
-                                      {ctx().IdSquadraUtente})
-                              .toDouble());
+    return StipendioAnnuo(
+        DbSav()
+            .scalar(QStringLiteral("SELECT SUM(Stipendio) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente})
+            .toDouble());
 }
 
 // ---- release -------------------------------------------------------------------
@@ -182,9 +181,9 @@ bool TagliaGiocatore(int idGiocatore) {
     SvincolaGiocatore(idGiocatore, utente, QStringLiteral("Taglio giocatore"),
                       QStringLiteral("Il giocatore ") + r->cognome + QStringLiteral(" è stato tagliato."));
     // Released with his penalty paid: fit, and a new contract's three years.
-    db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?")
-                .arg(tabellemercato::giocatori()),
-            {idGiocatore});
+    db.exec(
+        QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3 WHERE Id = ?").arg(TabGiocatori()),
+        {idGiocatore});
     RegistraMovimento(QStringLiteral("Taglio Giocatori"), -(r->stipendioAnnuo * 4 / 10) / 1000);
     t.conferma();
     return true;

@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/SquadreRiservate.h"
-#include "market/TabelleMercato.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
 #include "squad/Rosa.h"
@@ -74,11 +73,11 @@ double prezzo(TipoAffare t, double forza, double eta, const Valore& frazione) {
 std::vector<RigaMercato> elencoGiocatori(const QString& condizioni, Parametri p, const FiltriMercato& filtri, int righe) {
     const QString f = CondizioniFiltri(filtri, Tab(QStringLiteral("Tab_")), p);
     p.push_back(righe);
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM %2 X WHERE X.Squadra = G.Squadra) AS Conteg "
-                       "FROM %2 G JOIN %3 S ON S.Id = G.Squadra WHERE %4%5 ORDER BY G.Forza DESC, G.Id LIMIT ?")
-            .arg(kColonne, tabellemercato::giocatori(), squadre(), condizioni, f.isEmpty() ? QString() : QStringLiteral(" AND ") + f),
-        p);
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT %1, (SELECT COUNT(*) FROM %2 X WHERE X.Squadra = G.Squadra) AS Conteg "
+                                     "FROM %2 G JOIN %3 S ON S.Id = G.Squadra WHERE %4%5 ORDER BY G.Forza DESC, G.Id LIMIT ?")
+                          .arg(kColonne, TabGiocatori(), squadre(), condizioni, f.isEmpty() ? QString() : QStringLiteral(" AND ") + f),
+                      p);
     const Valore frazione = CalcolaFrazioneStagione();
     std::vector<RigaMercato> v;
     while (c.next()) {
@@ -190,7 +189,7 @@ std::vector<RigaMercato> GiocatoriSquadra(int idSquadra) {
                                      "%2.RI AS sRI, %2.T2 AS sT2, %2.S2 AS sS2, %2.T3 AS sT3, %2.S3 AS sS3, %2.TLT AS sTLT, %2.TLS AS sTLS "
                                      "FROM %3 G JOIN %4 S ON S.Id = G.Squadra LEFT JOIN %5 C ON C.Id = G.Id "
                                      "WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id")
-                          .arg(kColonne, s, tabellemercato::giocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
+                          .arg(kColonne, s, TabGiocatori(), squadre(), Tab(QStringLiteral("Giocatori_Coppe_"))),
                       {idSquadra});
     std::vector<RigaMercato> v;
     while (c.next()) {
@@ -248,7 +247,7 @@ std::vector<RigaPropria> RosaPropria() {
     Cursore c = DbSav().query(
         QStringLiteral(
             "SELECT Id, Cognome, Ruolo, Forza, Eta, EtaMax, RO, SqPrestito, Mercato FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id")
-            .arg(tabellemercato::giocatori()),
+            .arg(TabGiocatori()),
         {ctx().IdSquadraUtente});
     std::vector<RigaPropria> v;
     while (c.next()) {
@@ -274,13 +273,12 @@ QString ParametriRosa() {
     Database& db = DbSav();
     const int utente = ctx().IdSquadraUtente;
     const long long italiani =
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ?").arg(tabellemercato::giocatori()), {utente})
-            .toLong();
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Stato = 'ITA' AND Squadra = ?").arg(TabGiocatori()), {utente}).toLong();
     const auto classe = [&](const char* formula) {
         return db
             .scalar(QStringLiteral("SELECT COUNT(G.Id) FROM %1 G JOIN %2 T ON T.Chiave = 'STATI' AND T.Valore = G.Stato "
                                    "WHERE T.Formula = ? AND G.Squadra = ?")
-                        .arg(tabellemercato::giocatori(), Tab(QStringLiteral("Tab_"))),
+                        .arg(TabGiocatori(), Tab(QStringLiteral("Tab_"))),
                     {QLatin1String(formula), utente})
             .toLong();
     };

@@ -11,7 +11,6 @@
 #include "core/Staff.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
-#include "market/TabelleMercato.h"
 #include "market/TrattativeInCorso.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
@@ -41,7 +40,7 @@ bool accetta(double rapporto) {
 // The player leaves the market after a refusal.
 void toglieDalMercato(int id) {
     Transazione t(DbSav());
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Id = ?").arg(tabellemercato::giocatori()), {id});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Id = ?").arg(TabGiocatori()), {id});
     t.conferma();
 }
 
@@ -50,9 +49,7 @@ void firma(const Affare& a, double offertaMigliaia) {
     const int utente = ctx().IdSquadraUtente;
     const int club = LeggiSquadraGiocatore(a.obiettivo).toInt();
     const int posto =
-        static_cast<int>(
-            db.scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()), {club}).toLong()) +
-        1;
+        static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Posiz) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {club}).toLong()) + 1;
     const bool prestito = a.tipo == TipoAffare::Prestito;
 
     Transazione t(db);
@@ -74,7 +71,7 @@ void firma(const Affare& a, double offertaMigliaia) {
         CancellaOfferta(a.scambio);
         db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = CASE WHEN Mercato <> 0 AND SqPrestito = Mercato THEN 0 ELSE SqPrestito END, "
                                "Mercato = 0, Squadra = ?, Posiz = ? WHERE Id = ?")
-                    .arg(tabellemercato::giocatori()),
+                    .arg(TabGiocatori()),
                 {club, posto, a.scambio});
     }
 
@@ -84,16 +81,16 @@ void firma(const Affare& a, double offertaMigliaia) {
         // the lending club stays the owner; the salary follows the strength, never below 0
         db.exec(QStringLiteral("UPDATE %1 SET Stipendio = MAX(0, (Forza - 600) / 19.0 * 1000), SqPrestito = ?, Mercato = 0, Squadra = ?, "
                                "Durata = 0, Posiz = ? WHERE Id = ?")
-                    .arg(tabellemercato::giocatori()),
+                    .arg(TabGiocatori()),
                 {club, utente, posto, a.obiettivo});
         break;
     case TipoAffare::Svincolato:
         // bound to the club for the season
-        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, RO = 99, Squadra = ?, Posiz = ? WHERE Id = ?").arg(tabellemercato::giocatori()),
+        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, RO = 99, Squadra = ?, Posiz = ? WHERE Id = ?").arg(TabGiocatori()),
                 {utente, posto, a.obiettivo});
         break;
     default:
-        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, Squadra = ?, Posiz = ? WHERE Id = ?").arg(tabellemercato::giocatori()),
+        db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0, Squadra = ?, Posiz = ? WHERE Id = ?").arg(TabGiocatori()),
                 {utente, posto, a.obiettivo});
         break;
     }
@@ -175,7 +172,7 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
     const int utente = ctx().IdSquadraUtente;
     Database& db = DbSav();
 
-    if (db.scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(tabellemercato::giocatori()), {a.obiettivo}).toInt() != 0) {
+    if (db.scalar(QStringLiteral("SELECT SqPrestito FROM %1 WHERE Id = ?").arg(TabGiocatori()), {a.obiettivo}).toInt() != 0) {
         messaggio("Il giocatore è attualmente in prestito e non può essere contrattato!", "att", "Mercato");
         return EsitoOfferta::Fermata;
     }
@@ -184,8 +181,7 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
     if (ctx().RispostaMsg != QLatin1String("SI")) return EsitoOfferta::Fermata;
 
     const long long contratti =
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(tabellemercato::giocatori()),
-                  {utente, utente})
+        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ? OR SqPrestito = ?").arg(TabGiocatori()), {utente, utente})
             .toLong();
     if (InTrattativa(a.obiettivo) || (a.scambio != 0 && InTrattativa(a.scambio))) {
         messaggio("Il giocatore è già coinvolto in un'altra trattativa!", "Merc", "Mercato");
@@ -220,11 +216,10 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
     // A club never lets a player go when it would be left with fewer than
     // ten: it turns the offer down as any refused deal.
     const int club = LeggiSquadraGiocatore(a.obiettivo).toInt();
-    const bool cedenteCorto =
-        a.tipo != TipoAffare::Svincolato &&
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()), {club}).toLong() - 1 +
-                (a.scambio != 0 ? 1 : 0) <
-            kMinimoGiocatoriCedente;
+    const bool cedenteCorto = a.tipo != TipoAffare::Svincolato &&
+                              db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {club}).toLong() -
+                                      1 + (a.scambio != 0 ? 1 : 0) <
+                                  kMinimoGiocatoriCedente;
 
     // Money against price, helped by the general manager; a balance of 0
     // weighs as an offer equal to the price.
@@ -239,7 +234,7 @@ EsitoOfferta InviaOfferta(const Affare& dato) {
     }
     if (a.tipo == TipoAffare::Svincolato) {
         const double media =
-            db.scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()), {utente}).toDouble();
+            db.scalar(QStringLiteral("SELECT AVG(Forza) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {utente}).toDouble();
         if (LeggiForzaGiocatore(a.obiettivo).toDouble() > media * (1 + (staff().StelleGM + 3) / 100.0)) {
             toglieDalMercato(a.obiettivo);
             MostraMessaggio(QStringLiteral("Il giocatore ") + a.cognome +

@@ -8,7 +8,6 @@
 #include "core/Nomi.h"
 #include "core/Parametri.h"
 #include "core/SquadreRiservate.h"
-#include "market/TabelleMercato.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 
@@ -47,7 +46,7 @@ void CambiaAnni(TrattativaRinnovo& t, int passo) {
 RispostaRinnovo ProponiAccordo(TrattativaRinnovo& t) {
     if (Rnd() * 1000 < 700) {
         Transazione tr(DbSav());
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Durata = ?, Stipendio = ? WHERE Id = ?").arg(tabellemercato::giocatori()),
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Durata = ?, Stipendio = ? WHERE Id = ?").arg(TabGiocatori()),
                      {t.anni, t.richiesta / 36, t.id});
         tr.conferma();
         return RispostaRinnovo::Accordo;
@@ -71,8 +70,7 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
     double forza = 0;
     Valore cm, kg;
     {
-        Cursore c =
-            db.query(QStringLiteral("SELECT Ruolo, Forza, cm, kg FROM %1 WHERE Id = ?").arg(tabellemercato::giocatori()), {idUscente});
+        Cursore c = db.query(QStringLiteral("SELECT Ruolo, Forza, cm, kg FROM %1 WHERE Id = ?").arg(TabGiocatori()), {idUscente});
         if (!c.next()) return {};
         ruolo = c.valore(0).toString();
         forza = c.valore(1).toDouble();
@@ -80,7 +78,7 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
         kg = c.valore(3);
     }
     const NomeGenerato nome = GeneraNomeCognome(QStringLiteral("ITA"), ctx().IdSquadraUtente);
-    const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(tabellemercato::giocatori())).toLong()) + 1;
+    const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(TabGiocatori())).toLong()) + 1;
     const double forzaGiovane = forza * 0.75;
     const double stipendio = std::max(500.0, (forzaGiovane - 600) / 20 * 1000);
     const int etaMax = static_cast<int>(Rnd() * 5) + etaMaxMinima;
@@ -99,7 +97,7 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
             "INSERT INTO %1 (Id, Squadra, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, Nazionale, Forza, Forma, cm, kg, DATAINF, TIPOINF, "
             "TERAPIA, Anno, Eta, Stipendio, Durata, EtaMax, Giovane, Ritiro, Nascosto, foto%2) "
             "VALUES (?, ?, 0, ?, ?, ?, 'ITA', 'ITA', 'ITA', ?, 100, ?, ?, NULL, 0, 0, 0, 18, ?, 3, ?, 1, 0, 0, ?%3)")
-            .arg(tabellemercato::giocatori(), colonne, valori),
+            .arg(TabGiocatori(), colonne, valori),
         {id, ctx().IdSquadraUtente, nome.cognome, nome.nome, ruolo, forzaGiovane, cm, kg, stipendio, etaMax,
          foto.isEmpty() ? Valore::null() : Valore(foto)});
     return nome.cognome;
@@ -107,11 +105,11 @@ QString FirmaGiovanePromessa(int idUscente, int etaMaxMinima) {
 
 QString InterrompiTrattativa(int idGiocatore) {
     Database& db = DbSav();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(tabellemercato::giocatori()), {idGiocatore}).isEmpty()) return {};
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(TabGiocatori()), {idGiocatore}).isEmpty()) return {};
     Transazione t(db);
     db.exec(QStringLiteral(
                 "UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 3 WHERE Id = ?")
-                .arg(tabellemercato::giocatori()),
+                .arg(TabGiocatori()),
             {kSvincolatiOfferti, idGiocatore});
     const QString nome = FirmaGiovanePromessa(idGiocatore, 33);
     t.conferma();

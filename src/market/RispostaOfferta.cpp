@@ -9,7 +9,6 @@
 #include "core/Offerte.h"
 #include "core/Svincoli.h"
 #include "core/Trasferimenti.h"
-#include "market/TabelleMercato.h"
 #include "market/ValoreGiocatore.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Formato.h"
@@ -28,9 +27,9 @@ bool clubEsistente(int id) {
 
 std::vector<RichiestaAperta> RichiesteAperte() {
     std::vector<RichiestaAperta> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Mercato, SqPrestito FROM %1 WHERE Squadra = ? AND Mercato <> 0 ORDER BY Posiz, Id")
-                                  .arg(tabellemercato::giocatori()),
-                              {ctx().IdSquadraUtente});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Mercato, SqPrestito FROM %1 WHERE Squadra = ? AND Mercato <> 0 ORDER BY Posiz, Id").arg(TabGiocatori()),
+        {ctx().IdSquadraUtente});
     std::vector<RichiestaAperta> tutte;
     while (c.next()) {
         RichiestaAperta a;
@@ -47,8 +46,7 @@ std::vector<RichiestaAperta> RichiesteAperte() {
 double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo) {
     const double memorizzato = LeggiOfferta(idGiocatore);
     if (memorizzato != 0) return static_cast<double>(CLng(memorizzato));
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Forza, Eta, RO FROM %1 WHERE Id = ? LIMIT 1").arg(tabellemercato::giocatori()), {idGiocatore});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Forza, Eta, RO FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {idGiocatore});
     if (!c.next()) return 0;
     const double forza = c.valore(0).toDouble();
     const double eta = c.valore(1).toDouble();
@@ -65,8 +63,7 @@ double ImportoRichiesta(int idGiocatore, TipoRichiesta tipo) {
 }
 
 QString DomandaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo) {
-    const int club =
-        DbSav().scalar(QStringLiteral("SELECT Mercato FROM %1 WHERE Id = ?").arg(tabellemercato::giocatori()), {idGiocatore}).toInt();
+    const int club = DbSav().scalar(QStringLiteral("SELECT Mercato FROM %1 WHERE Id = ?").arg(TabGiocatori()), {idGiocatore}).toInt();
     QString testo = tipo == TipoRichiesta::Vendita ? QStringLiteral("Volete cedere il giocatore ")
                                                    : QStringLiteral("Volete cedere in prestito per una stagione il giocatore ");
     testo += LeggiCognomeGiocatore(idGiocatore).toString() + QStringLiteral(" per la cifra di ") + FormatoNumero(importo * 1000) +
@@ -77,7 +74,7 @@ QString DomandaRichiesta(int idGiocatore, TipoRichiesta tipo, double importo) {
 namespace {
 void rifiuta(int idGiocatore) {
     CancellaOfferta(idGiocatore);
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0, SqPrestito = 0 WHERE Id = ?").arg(tabellemercato::giocatori()), {idGiocatore});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Mercato = 0, SqPrestito = 0 WHERE Id = ?").arg(TabGiocatori()), {idGiocatore});
 }
 }  // namespace
 
@@ -91,8 +88,7 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
     Database& db = DbSav();
     Valore mercato, cognome;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Mercato, Cognome FROM %1 WHERE Id = ? LIMIT 1").arg(tabellemercato::giocatori()),
-                             {idGiocatore});
+        Cursore c = db.query(QStringLiteral("SELECT Mercato, Cognome FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {idGiocatore});
         if (c.next()) {
             mercato = c.valore(0);
             cognome = c.valore(1);
@@ -101,8 +97,7 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
     const int club = mercato.toInt();
     const bool esiste = clubEsistente(club);
     const bool pieno =
-        esiste &&
-        db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(tabellemercato::giocatori()), {club}).toLong() >= 18;
+        esiste && db.scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {club}).toLong() >= 18;
     if (pieno || !esiste) {
         RifiutaRichiesta(idGiocatore);
         if (pieno)
@@ -118,7 +113,7 @@ EsitoRichiesta AccettaRichiesta(int idGiocatore, TipoRichiesta tipo, double impo
     const bool vendita = tipo == TipoRichiesta::Vendita;
     db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0, Forma = 100, DATAINF = NULL, TIPOINF = 0, TERAPIA = 0, Durata = 3, "
                            "Mercato = 0, SqPrestito = ? WHERE Id = ?")
-                .arg(tabellemercato::giocatori()),
+                .arg(TabGiocatori()),
             {club, vendita ? 0 : utente, idGiocatore});
     if (vendita) {
         RegistraMovimento(QStringLiteral("Vendita Giocatori"), importo);

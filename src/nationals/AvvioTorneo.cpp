@@ -7,7 +7,6 @@
 #include "cups/PremiStagione.h"
 #include "nationals/Convocazioni.h"
 #include "nationals/GironiNazionali.h"
-#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "platform/base/Casuale.h"
@@ -33,7 +32,7 @@ int NazioneOfferta(const QString& serieUtente) {
         DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = 'X_A' ORDER BY Val(Anno) DESC, rowid DESC LIMIT 1")
                            .arg(Tab(QStringLiteral("Albo_"))));
     if (posizione.vuoto()) return 0;
-    int offerta = tabellenazionali::kItalia;
+    int offerta = kNazionaleItalia;
     if (posizione.toInt() > 4) {
         std::vector<int> famiglia;
         Cursore c = DbSav().query(

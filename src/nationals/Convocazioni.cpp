@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/SquadreRiservate.h"
-#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "nationals/VisteNazionali.h"
 #include "squad/Formazione.h"
@@ -38,7 +37,7 @@ Filtro filtroNazione(int nazione, const QString& stato, bool severa) {
         f.sql += QStringLiteral(" AND G.Squadra IN (?, ?)");
         f.p.insert(f.p.end(), {kSvincolatiOfferti, kSvincolatiNascosti});
     }
-    if (nazione == tabellenazionali::kItalia) {
+    if (nazione == kNazionaleItalia) {
         if (severa) {
             f.sql += QStringLiteral(" AND (S.Serie = 'A' OR G.Squadra IN (?, ?))");
             f.p.insert(f.p.end(), {kSvincolatiOfferti, kSvincolatiNascosti});
@@ -62,7 +61,7 @@ std::vector<Convocato> leggi(const Filtro& f, const QString& condizione, const P
     p.push_back(quanti);
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND %4 "
                                              "ORDER BY G.Forza DESC, G.Id LIMIT ?")
-                                  .arg(tabellenazionali::giocatori(), squadre(), f.sql, condizione),
+                                  .arg(TabGiocatori(), squadre(), f.sql, condizione),
                               p);
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     return r;
@@ -102,7 +101,7 @@ bool NazioneConConvocabili(int nazione) {
 
 void ScriviConvocati(int nazione, const std::vector<Convocato>& convocati) {
     for (const Convocato& x : convocati)
-        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = ? WHERE Id = ?").arg(tabellenazionali::giocatori()),
+        DbSav().exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = ? WHERE Id = ?").arg(TabGiocatori()),
                      {nazione, x.club, x.giocatore});
 }
 
@@ -146,7 +145,7 @@ std::vector<Disponibile> GiocatoriDisponibili(int nazione, int ruolo, const std:
     p.push_back(quanti);
     Cursore c = DbSav().query(QStringLiteral("SELECT G.Id, G.Cognome, G.Eta, G.Ruolo, G.Forza, G.spec, G.Squadra FROM %1 G "
                                              "LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 ORDER BY G.Forza DESC, G.Id LIMIT ?")
-                                  .arg(tabellenazionali::giocatori(), squadre(), sql),
+                                  .arg(TabGiocatori(), squadre(), sql),
                               p);
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toInt(), c.valore(3).toString(),
@@ -177,7 +176,7 @@ bool ConfermaConvocazioni(const std::vector<Convocato>& convocati) {
         for (int id : ids) p.push_back(id);
         Cursore c =
             DbSav().query(QStringLiteral("SELECT G.Id, G.Squadra FROM %1 G LEFT JOIN %2 S ON S.Id = G.Squadra WHERE %3 AND G.Id IN (%4)")
-                              .arg(tabellenazionali::giocatori(), squadre(), f.sql, Segnaposti(ids.size())),
+                              .arg(TabGiocatori(), squadre(), f.sql, Segnaposti(ids.size())),
                           p);
         while (c.next()) daScrivere.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
@@ -204,9 +203,7 @@ bool ConvocaAutomaticamenteUtente() { return ConfermaConvocazioni(ConvocatiAutom
 bool ConvocazioniInSospeso() {
     const int nazione = ctx().IdSquadraUtente;
     if (!Nazionale(nazione) || SquadraGestita() != nazione) return false;
-    return DbSav()
-        .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Squadra = ? LIMIT 1").arg(tabellenazionali::giocatori()), {nazione})
-        .isEmpty();
+    return DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Squadra = ? LIMIT 1").arg(TabGiocatori()), {nazione}).isEmpty();
 }
 
 }  // namespace corvana

@@ -6,7 +6,6 @@
 #include "league/Classifica.h"
 #include "league/TabellaGirone.h"
 #include "matchday/Giornata.h"
-#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Data.h"
 
@@ -20,7 +19,7 @@ namespace {
 
 bool esisteFase(const QString& serie, int anno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? LIMIT 1").arg(tabellenazionali::cal()),
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? LIMIT 1").arg(TabCalendario()),
                         {serie, QString::number(anno)})
                 .isEmpty();
 }
@@ -28,7 +27,7 @@ bool esisteFase(const QString& serie, int anno) {
 void scriviGara(const Data& data, int gio, const QString& serie, int casa, int ospiti) {
     DbSav().exec(
         QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, 0)")
-            .arg(tabellenazionali::cal()),
+            .arg(TabCalendario()),
         {data.iso(), gio, serie, casa, ospiti});
 }
 
@@ -36,9 +35,8 @@ void scriviGara(const Data& data, int gio, const QString& serie, int casa, int o
 void segnaGareUtente(const QString& serie) {
     const int u = ctx().IdSquadraUtente;
     if (!Nazionale(u)) return;
-    DbSav().exec(
-        QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie = ? AND (Casa = ? OR Ospiti = ?)").arg(tabellenazionali::cal()),
-        {u, serie, u, u});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie = ? AND (Casa = ? OR Ospiti = ?)").arg(TabCalendario()),
+                 {u, serie, u, u});
 }
 
 // The ids of a table's first `quanti` places (fewer when the table is shorter).
@@ -51,9 +49,9 @@ std::vector<int> primi(const std::vector<RigaGirone>& tabella, size_t quanti) {
 // The teams of a group's games of the year, in the order of the games.
 std::vector<int> squadreDelGirone(const QString& serie, int anno) {
     std::vector<int> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid")
-                                  .arg(tabellenazionali::cal()),
-                              {serie, QString::number(anno)});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Data, rowid").arg(TabCalendario()),
+        {serie, QString::number(anno)});
     while (c.next())
         for (int i = 0; i < 2; ++i)
             if (std::find(r.begin(), r.end(), c.valore(i).toInt()) == r.end()) r.push_back(c.valore(i).toInt());
@@ -190,7 +188,7 @@ void CreaTurnoEliminatorio(const QString& precedente) {
     {
         Cursore c = DbSav().query(
             QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? ORDER BY Gio, rowid")
-                .arg(tabellenazionali::cal()),
+                .arg(TabCalendario()),
             {QLatin1String(turno->precedente), QString::number(anno)});
         while (c.next()) vincitori.push_back(c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(0).toInt() : c.valore(1).toInt());
     }

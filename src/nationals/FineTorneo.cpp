@@ -6,7 +6,6 @@
 #include "core/Porte.h"
 #include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
-#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "prematch/Amichevoli.h"
 #include "squad/Formazione.h"
@@ -63,9 +62,8 @@ void ChiudiTorneoNazionali() {
     };
     std::vector<Rientro> rientri;
     {
-        Cursore c = db.query(
-            QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN ? AND ? ORDER BY Id").arg(tabellenazionali::giocatori()),
-            {kPrimaNazionale, kUltimaNazionale});
+        Cursore c = db.query(QStringLiteral("SELECT Id, SqPrestito FROM %1 WHERE Squadra BETWEEN ? AND ? ORDER BY Id").arg(TabGiocatori()),
+                             {kPrimaNazionale, kUltimaNazionale});
         while (c.next()) rientri.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
     std::set<int> club;
@@ -75,12 +73,10 @@ void ChiudiTorneoNazionali() {
     for (const Rientro& r : rientri) {
         ArchiviaStatisticheGiocatore(r.id, -1, anno);
         if (r.club != 0) {
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito, SqPrestito = 0 WHERE Id = ?").arg(tabellenazionali::giocatori()),
-                    {r.id});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito, SqPrestito = 0 WHERE Id = ?").arg(TabGiocatori()), {r.id});
             club.insert(r.club);
         } else {
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id = ?").arg(tabellenazionali::giocatori()),
-                    {kSvincolatiOfferti, r.id});
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE Id = ?").arg(TabGiocatori()), {kSvincolatiOfferti, r.id});
         }
     }
 
@@ -95,7 +91,7 @@ void ChiudiTorneoNazionali() {
     // tournament keep the national team's.
     {
         Cursore c = db.query(QStringLiteral("SELECT DISTINCT S.Id FROM %1 S JOIN %2 G ON S.Id = G.Squadra WHERE S.Id <> ? AND G.Posiz = 0")
-                                 .arg(Tab(QStringLiteral("Squadre_")), tabellenazionali::giocatori()),
+                                 .arg(Tab(QStringLiteral("Squadre_")), TabGiocatori()),
                              {x.IdSquadraUtente});
         while (c.next()) club.insert(c.valore(0).toInt());
     }
@@ -112,7 +108,7 @@ void ChiudiTorneoNazionali() {
         diverso << colonna + QStringLiteral(" IS NOT 0");
     }
     db.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                .arg(tabellenazionali::giocatori(), azzera.join(QStringLiteral(", ")), diverso.join(QStringLiteral(" OR "))));
+                .arg(TabGiocatori(), azzera.join(QStringLiteral(", ")), diverso.join(QStringLiteral(" OR "))));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'SQUADRA'").arg(Tab(QStringLiteral("Tab_"))));
 }
 

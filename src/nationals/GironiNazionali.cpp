@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
 #include "league/ModelloGirone.h"
-#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Data.h"
@@ -27,10 +26,10 @@ std::vector<int> PartecipantiTorneo(const Torneo& t) {
 
 bool CreaGironi(const Torneo& t) {
     Database& db = DbSav();
-    const auto d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(tabellenazionali::cal())).toString());
+    const auto d = Data::daIso(db.scalar(QStringLiteral("SELECT MIN(Data) FROM %1 WHERE PF = 0").arg(TabCalendario())).toString());
     if (!d) return false;
     const int anno = d->anno();
-    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? LIMIT 1").arg(tabellenazionali::cal()),
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Serie = ? AND substr(Data, 1, 4) = ? LIMIT 1").arg(TabCalendario()),
                    {t.girone(0), QString::number(anno)})
              .isEmpty())
         return false;
@@ -68,8 +67,7 @@ bool CreaGironi(const Torneo& t) {
     }
     const int u = ctx().IdSquadraUtente;
     if (Nazionale(u))
-        db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie LIKE ? AND (Casa = ? OR Ospiti = ?)")
-                    .arg(tabellenazionali::cal()),
+        db.exec(QStringLiteral("UPDATE %1 SET Vista = ? WHERE PF = 0 AND Serie LIKE ? AND (Casa = ? OR Ospiti = ?)").arg(TabCalendario()),
                 {u, QLatin1String(t.prefisso) + u'%', u, u});
     return true;
 }

@@ -4,7 +4,6 @@
 #include "core/Porte.h"
 #include "frame/Ricostruzione.h"
 #include "nationals/FasiNazionali.h"
-#include "nationals/TabelleNazionali.h"
 #include "nationals/TorneoNazionale.h"
 
 namespace corvana {
@@ -14,8 +13,7 @@ namespace {
 std::vector<GaraVista> leggiGare(const QString& condizione, const Parametri& p, const QString& ordine) {
     std::vector<GaraVista> r;
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY %3").arg(tabellenazionali::cal(), condizione, ordine),
-        p);
+        QStringLiteral("SELECT Gio, Casa, Ospiti, PF, PS FROM %1 WHERE %2 ORDER BY %3").arg(TabCalendario(), condizione, ordine), p);
     while (c.next()) {
         GaraVista g;
         g.gio = c.valore(0).toInt();
@@ -51,9 +49,9 @@ std::vector<NazioneVista> OrdineSorteggio(const Torneo& t) {
     const int G = t.gironi;
     std::vector<std::vector<std::pair<int, int>>> gare(static_cast<size_t>(G));
     for (int g = 0; g < G; ++g) {
-        Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Gio = 1 AND PF = 0 AND Serie = ? ORDER BY rowid")
-                                      .arg(tabellenazionali::cal()),
-                                  {t.girone(g)});
+        Cursore c = DbSav().query(
+            QStringLiteral("SELECT Casa, Ospiti FROM %1 WHERE Gio = 1 AND PF = 0 AND Serie = ? ORDER BY rowid").arg(TabCalendario()),
+            {t.girone(g)});
         while (c.next()) gare[static_cast<size_t>(g)].emplace_back(c.valore(0).toInt(), c.valore(1).toInt());
     }
     std::vector<NazioneVista> r;
@@ -119,7 +117,7 @@ VistaCalendario VistaIniziale(const Torneo& t) {
     const QString serie = DbSav()
                               .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Serie LIKE ? AND PF <> 0 AND substr(Data, 1, 4) = ? "
                                                      "ORDER BY Data DESC, rowid DESC LIMIT 1")
-                                          .arg(tabellenazionali::cal()),
+                                          .arg(TabCalendario()),
                                       {QLatin1String(t.prefisso) + u'%', QString::number(AnnoTorneo())})
                               .toString()
                               .toUpper();

@@ -5,7 +5,6 @@
 #include "core/Letture.h"
 #include "core/SquadreRiservate.h"
 #include "platform/db/Database.h"
-#include "season/TabelleStagione.h"
 #include "stats/FigureStatistiche.h"
 
 #include <QStringList>
@@ -52,8 +51,8 @@ const TestiContatori& testiContatori() {
 // every selected player; the season end leaves them for the rollover.
 void archivia(const QString& condizione, const Parametri& valori, int fineStagione, int anno) {
     Database& db = DbSav();
-    const QString giocatori = tabellestagione::tab("Giocatori_"), coppe = tabellestagione::tab("Giocatori_Coppe_"),
-                  storico = tabellestagione::tab("Giocatori_Storico_");
+    const QString giocatori = Tab(QStringLiteral("Giocatori_")), coppe = Tab(QStringLiteral("Giocatori_Coppe_")),
+                  storico = Tab(QStringLiteral("Giocatori_Storico_"));
     const QString suffisso = fineStagione != 0 ? QStringLiteral("_@") : QString();
 
     // Who gets lines, with the running number the league and cup lines share.
@@ -66,7 +65,7 @@ void archivia(const QString& condizione, const Parametri& valori, int fineStagio
                            "SELECT g.Id, COALESCE((SELECT MAX(s.Progr) FROM %1 s WHERE s.Id = g.Id), 0) + 1, g.Squadra, "
                            "IFNULL((SELECT q.Serie FROM %2 q WHERE q.Id = g.Squadra LIMIT 1), '') "
                            "FROM %3 g WHERE %4 AND g.Squadra < ?")
-                .arg(storico, tabellestagione::tab("Squadre_"), giocatori, condizione),
+                .arg(storico, Tab(QStringLiteral("Squadre_")), giocatori, condizione),
             [&] {
                 Parametri p = valori;
                 p.push_back(kPrimaSenzaStorico);
@@ -112,7 +111,7 @@ QString ultimaGara(const QString& condizione, int idSquadra, const Finestra& f) 
 // Whether the roll of honour names the club the first winner of `codice` in `anno`.
 bool vincitoreAlbo(const QString& codice, int anno, int idSquadra) {
     const Valore id = DbSav().scalar(
-        QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tab("Albo_")),
+        QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
         {codice, QString::number(anno)});
     return !id.vuoto() && id.toInt() == idSquadra;
 }
@@ -121,13 +120,13 @@ bool vincitoreAlbo(const QString& codice, int anno, int idSquadra) {
 bool passaSerie(const QString& codice, int idSquadra) {
     const Valore passa =
         DbSav().scalar(QStringLiteral("SELECT Passa FROM %1 WHERE Serie = ? AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                           .arg(tabellestagione::tab("Playoff_")),
+                           .arg(Tab(QStringLiteral("Playoff_"))),
                        {codice, idSquadra, idSquadra});
     return !passa.vuoto() && passa.toInt() == idSquadra;
 }
 
 void scriviRiga(int idSquadra, int anno, const QString& comp, const QString& piaz) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(tabellestagione::tab("Squadre_Storico_")),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Anno, Comp, piaz) VALUES (?, ?, ?, ?)").arg(Tab(QStringLiteral("Squadre_Storico_"))),
                  {idSquadra, anno, comp, piaz});
 }
 
@@ -141,7 +140,7 @@ bool lega(const QString& serie) {
 void postStagione(int idSquadra, int anno, const Finestra& f) {
     const QString primo = DbSav()
                               .scalar(QStringLiteral("SELECT Serie FROM %1 WHERE Casa = ? OR Ospiti = ? ORDER BY rowid LIMIT 1")
-                                          .arg(tabellestagione::tab("Playoff_")),
+                                          .arg(Tab(QStringLiteral("Playoff_"))),
                                       {idSquadra, idSquadra})
                               .toString();
     if (primo.isEmpty()) return;
@@ -159,7 +158,7 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
     if (ultima.endsWith(QLatin1String("O2"))) {
         const Valore passa = DbSav().scalar(
             QStringLiteral("SELECT Passa FROM %1 WHERE Serie LIKE '__O2' AND (Casa = ? OR Ospiti = ?) ORDER BY rowid LIMIT 1")
-                .arg(tabellestagione::tab("Playoff_")),
+                .arg(Tab(QStringLiteral("Playoff_"))),
             {idSquadra, idSquadra});
         salva = !passa.vuoto() && passa.toInt() == idSquadra;
     }
@@ -170,14 +169,14 @@ void postStagione(int idSquadra, int anno, const Finestra& f) {
 // same step as its players' lines.
 bool stagioneStoricizzata(int anno) {
     return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(tabellestagione::tab("Squadre_Storico_")), {anno})
+                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Anno = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_Storico_"))), {anno})
                 .isEmpty();
 }
 
 void storicizzaSquadra(int idSquadra, int anno, const Finestra& f) {
     const QString serie = LeggiSerieSquadra(idSquadra).toString();
     if (lega(serie)) {
-        const Valore posizione = DbSav().cerca(tabellestagione::tab("Squadre_"), idSquadra, QStringLiteral("Posizione"));
+        const Valore posizione = DbSav().cerca(Tab(QStringLiteral("Squadre_")), idSquadra, QStringLiteral("Posizione"));
         scriviRiga(idSquadra, anno, serie, QString::number(posizione.toLong()));
         postStagione(idSquadra, anno, f);
     } else if (serie.startsWith(QLatin1String("NAZ"))) {
@@ -209,7 +208,7 @@ void StoricizzaGiocatore(int idGiocatore, int fineStagione, int anno) {
 }
 
 void StoricizzaSquadra(int idSquadra, int anno, const Data& dal, const Data& al) {
-    storicizzaSquadra(idSquadra, anno, {dal, al, tabellestagione::tab("Calendario_")});
+    storicizzaSquadra(idSquadra, anno, {dal, al, Tab(QStringLiteral("Calendario_"))});
 }
 
 void StoricizzaStagione(int anno) {
@@ -229,14 +228,14 @@ void StoricizzaStagione(int anno) {
     db.exec(QStringLiteral("DELETE FROM temp.TmpGareStagione"));
     db.exec(QStringLiteral("INSERT INTO temp.TmpGareStagione (Data, Serie, Casa, Ospiti) SELECT Data, Serie, Casa, Ospiti FROM %1 "
                            "WHERE Data BETWEEN ? AND ? ORDER BY rowid")
-                .arg(tabellestagione::tab("Calendario_")),
+                .arg(Tab(QStringLiteral("Calendario_"))),
             {f.dal.iso(), f.al.iso()});
     std::vector<std::pair<int, bool>> squadre;
     {
         Cursore c = db.query(
             QStringLiteral("SELECT s.Id, EXISTS (SELECT 1 FROM %2 WHERE Casa = s.Id) OR EXISTS (SELECT 1 FROM %2 WHERE Ospiti = s.Id) "
                            "FROM %1 s ORDER BY s.Id")
-                .arg(tabellestagione::tab("Squadre_"), f.gare));
+                .arg(Tab(QStringLiteral("Squadre_")), f.gare));
         while (c.next()) squadre.emplace_back(c.valore(0).toInt(), c.valore(1).toBool());
     }
     for (const auto& [id, gioca] : squadre) {

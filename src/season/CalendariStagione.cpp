@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "season/CalendarioGirone.h"
 #include "season/NuovaStagione.h"
-#include "season/TabelleStagione.h"
 
 #include <QStringList>
 #include <vector>
@@ -22,8 +21,7 @@ const CoppiaGironi kCoppie[] = {{"B1A", "B1B", true}, {"B2A", "B2B", false}, {"B
 bool gironeB(const QString& serie) { return serie.startsWith(QLatin1String("B"), Qt::CaseInsensitive); }
 
 int contaSquadreSerie(const QString& serie) {
-    return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Serie = ?").arg(tabellestagione::squadre()), {serie}).toLong());
+    return static_cast<int>(DbSav().scalar(QStringLiteral("SELECT COUNT(Id) FROM %1 WHERE Serie = ?").arg(TabSquadre()), {serie}).toLong());
 }
 
 // What the season's calendars cannot be built from: every league but the B
@@ -47,9 +45,8 @@ QStringList dimensioniErrate() {
 void spostaUna(const QString& da, const QString& a, bool retrocessePrima) {
     Database& db = DbSav();
     const QString ordine = retrocessePrima ? QStringLiteral("CASE WHEN Posizione = 99 THEN 0 ELSE 1 END, Id") : QStringLiteral("Id");
-    const Valore id =
-        db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY %2 LIMIT 1").arg(tabellestagione::squadre(), ordine), {da});
-    db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(tabellestagione::squadre()), {a, id});
+    const Valore id = db.scalar(QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? ORDER BY %2 LIMIT 1").arg(TabSquadre(), ordine), {da});
+    db.exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(TabSquadre()), {a, id});
 }
 
 // Moves every row the step wrote (rowid above `dopo`) into the new season.

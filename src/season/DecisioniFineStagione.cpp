@@ -14,7 +14,6 @@
 #include "platform/base/Numeri.h"
 #include "season/CambioSquadra.h"
 #include "season/FineStagione.h"
-#include "season/TabelleStagione.h"
 
 #include <QSet>
 
@@ -43,9 +42,8 @@ struct Prestito {
 
 std::vector<Prestito> prestiti(const QString& condizione, const Parametri& p) {
     std::vector<Prestito> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Squadra, SqPrestito, Forza, Eta, RO FROM %1 WHERE %2 ORDER BY Id")
-                                  .arg(tabellestagione::giocatori(), condizione),
-                              p);
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Squadra, SqPrestito, Forza, Eta, RO FROM %1 WHERE %2 ORDER BY Id").arg(TabGiocatori(), condizione), p);
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toInt(), c.valore(2).toInt(), c.valore(3).toDouble(), c.valore(4).toDouble(),
                      c.valore(5).toInt() == 99});
@@ -74,9 +72,7 @@ void scrivi(const std::function<void()>& f) {
 void avvisoTesseramenti() {
     const int u = ctx().IdSquadraUtente;
     const long long n =
-        DbSav()
-            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SqPrestito = ? OR Squadra = ?").arg(tabellestagione::giocatori()), {u, u})
-            .toLong();
+        DbSav().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SqPrestito = ? OR Squadra = ?").arg(TabGiocatori()), {u, u}).toLong();
     if (n <= kMassimoTesserati) return;
     MostraMessaggio(
         QStringLiteral(
@@ -132,13 +128,12 @@ void RiscattiPrestiti() {
                                QStringLiteral(" a ") + euro(importo) + QStringLiteral(", desiderate accettare l'offerta?"));
         if (si) {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()), {p.id});
+                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(TabGiocatori()), {p.id});
                 RegistraMovimento(QStringLiteral("Riscatto prestiti"), importo);
             });
         } else {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()),
-                        {u, p.id});
+                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(TabGiocatori()), {u, p.id});
             });
             MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" rientra in squadra dopo il prestito."),
                             QStringLiteral("Merc"), QStringLiteral("Fine Prestito"));
@@ -164,12 +159,12 @@ void RiscattiPrestiti() {
                                QStringLiteral(", desiderate accettare l'offerta?"));
         if (si) {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()), {p.id});
+                db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE Id = ?").arg(TabGiocatori()), {p.id});
                 RegistraMovimento(QStringLiteral("Riscatto prestiti"), -importo);
             });
         } else {
             scrivi([&] {
-                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(tabellestagione::giocatori()),
+                db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, SqPrestito = 0 WHERE Id = ?").arg(TabGiocatori()),
                         {p.proprietaria, p.id});
             });
             MostraMessaggio(QStringLiteral("Il giocatore ") + nome + QStringLiteral(" lascia la squadra dopo il prestito."),
@@ -180,8 +175,8 @@ void RiscattiPrestiti() {
 
 void ChiudiPrestiti() {
     Database& db = DbSav();
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito WHERE SqPrestito <> 0").arg(tabellestagione::giocatori()));
-    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE SqPrestito IS NOT 0").arg(tabellestagione::giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = SqPrestito WHERE SqPrestito <> 0").arg(TabGiocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET SqPrestito = 0 WHERE SqPrestito IS NOT 0").arg(TabGiocatori()));
 }
 
 const QString& ChiaveGiaInvecchiati() {
@@ -192,37 +187,34 @@ const QString& ChiaveGiaInvecchiati() {
 void ContoRovesciaContratti() {
     Database& db = DbSav();
     const int u = ctx().IdSquadraUtente;
-    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra = ?").arg(tabellestagione::giocatori()), {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Eta = Eta + 1 WHERE Squadra = ?").arg(TabGiocatori()), {u});
     // Those who leave the club before the others age (renewals,
     // registration) must not age twice: they are remembered until then.
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(Tab(QStringLiteral("Tab_"))), {ChiaveGiaInvecchiati()});
     db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore) SELECT ?, CAST(Id AS TEXT) FROM %2 WHERE Squadra = ?")
-                .arg(Tab(QStringLiteral("Tab_")), tabellestagione::giocatori()),
+                .arg(Tab(QStringLiteral("Tab_")), TabGiocatori()),
             {ChiaveGiaInvecchiati(), u});
-    db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(tabellestagione::giocatori()), {u});
-    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(tabellestagione::giocatori()), {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Durata = Durata - 1 WHERE Squadra = ?").arg(TabGiocatori()), {u});
+    db.exec(QStringLiteral("UPDATE %1 SET Cedibile = 0 WHERE Squadra = ?").arg(TabGiocatori()), {u});
 }
 
 std::optional<int> ProssimoRinnovo() {
-    const Valore id = DbSav().scalar(
-        QStringLiteral("SELECT Id FROM %1 WHERE Durata <= 0 AND Squadra = ? ORDER BY Id LIMIT 1").arg(tabellestagione::giocatori()),
-        {ctx().IdSquadraUtente});
+    const Valore id =
+        DbSav().scalar(QStringLiteral("SELECT Id FROM %1 WHERE Durata <= 0 AND Squadra = ? ORDER BY Id LIMIT 1").arg(TabGiocatori()),
+                       {ctx().IdSquadraUtente});
     if (id.vuoto()) return std::nullopt;
     return id.toInt();
 }
 
 bool DeveRitirarsi(int idGiocatore) {
-    return !DbSav()
-                .scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? AND Eta >= EtaMax").arg(tabellestagione::giocatori()), {idGiocatore})
-                .isEmpty();
+    return !DbSav().scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ? AND Eta >= EtaMax").arg(TabGiocatori()), {idGiocatore}).isEmpty();
 }
 
 QString VerificaRitiro(int idGiocatore) {
     Database& db = DbSav();
     const QString cognome = LeggiCognomeGiocatore(idGiocatore).toString();
-    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(tabellestagione::giocatori()), {idGiocatore}).isEmpty()) return {};
-    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(tabellestagione::giocatori()),
-            {kSvincolatiOfferti, idGiocatore});
+    if (db.scalar(QStringLiteral("SELECT 1 FROM %1 WHERE Id = ?").arg(TabGiocatori()), {idGiocatore}).isEmpty()) return {};
+    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(TabGiocatori()), {kSvincolatiOfferti, idGiocatore});
     const QString giovane = FirmaGiovanePromessa(idGiocatore, 34);
     return QStringLiteral("Il giocatore ") + cognome +
            QStringLiteral(" abbandona l'attività cestistica.\r\nAvete messo sotto contratto la giovane promessa ") + giovane;
@@ -230,8 +222,8 @@ QString VerificaRitiro(int idGiocatore) {
 
 ParametriSchermo ParametriRinnovo(int idGiocatore) {
     ParametriSchermo p{{QStringLiteral("id"), idGiocatore}, {QStringLiteral("anni"), 1}};
-    Cursore c = DbSav().query(QStringLiteral("SELECT Eta, Forza, PG, PT, Stipendio FROM %1 WHERE Id = ?").arg(tabellestagione::giocatori()),
-                              {idGiocatore});
+    Cursore c =
+        DbSav().query(QStringLiteral("SELECT Eta, Forza, PG, PT, Stipendio FROM %1 WHERE Id = ?").arg(TabGiocatori()), {idGiocatore});
     if (!c.next()) return p;
     const double stipendio = c.valore(4).toDouble();
     const double r = Rnd();
@@ -254,16 +246,15 @@ ParametriSchermo ParametriRinnovo(int idGiocatore) {
 
 bool TesseramentoNecessario() {
     return DbSav()
-               .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(tabellestagione::giocatori()),
-                       {ctx().IdSquadraUtente})
+               .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {ctx().IdSquadraUtente})
                .toLong() > kMassimoTesserati;
 }
 
 std::vector<GiocatoreTesserabile> RosaDaTesserare() {
     std::vector<GiocatoreTesserabile> r;
-    Cursore c = DbSav().query(QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id")
-                                  .arg(tabellestagione::giocatori()),
-                              {ctx().IdSquadraUtente});
+    Cursore c = DbSav().query(
+        QStringLiteral("SELECT Id, Cognome, Ruolo, Forza, Eta FROM %1 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(TabGiocatori()),
+        {ctx().IdSquadraUtente});
     while (c.next())
         r.push_back({c.valore(0).toInt(), c.valore(1).toString(), c.valore(2).toString(), c.valore(3).toDouble(), c.valore(4).toInt()});
     return r;
@@ -288,7 +279,7 @@ void Tessera(const std::vector<int>& tenuti) {
     }
     for (int id : rosa)
         if (!scelti.contains(id))
-            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ? AND Squadra = ?").arg(tabellestagione::giocatori()),
+            db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Id = ? AND Squadra = ?").arg(TabGiocatori()),
                     {kSvincolatiOfferti, id, u});
 }
 

@@ -20,7 +20,6 @@
 #include "season/NuovaStagione.h"
 #include "season/OrdineGiocatori.h"
 #include "season/RiepilogoStagione.h"
-#include "season/TabelleStagione.h"
 #include "squad/Formazione.h"
 
 #include <utility>
@@ -51,8 +50,8 @@ int annoUltimaPartita() {
 
 void scriviMarcatore(int anno, PassoFineStagione p) {
     Database& db = DbSav();
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tabellestagione::tabella()), {kChiave});
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(tabellestagione::tabella()),
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(TabImpostazioni()), {kChiave});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES (?, ?, ?, ?)").arg(TabImpostazioni()),
             {kChiave, QString::number(anno), QString::number(static_cast<int>(p)), QStringLiteral("Fine stagione")});
 }
 
@@ -157,8 +156,7 @@ bool passoDiCoda(PassoFineStagione p) {
 StatoFineStagione LeggiStatoFineStagione() {
     StatoFineStagione s;
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tabella()),
-        {kChiave});
+        QStringLiteral("SELECT Valore, Formula FROM %1 WHERE Chiave = ? ORDER BY rowid LIMIT 1").arg(TabImpostazioni()), {kChiave});
     if (!c.next()) return s;
     bool ok1 = false, ok2 = false;
     const int anno = c.valore(0).toString().toInt(&ok1);

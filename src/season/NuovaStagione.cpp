@@ -17,7 +17,6 @@
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
 #include "season/DecisioniFineStagione.h"
-#include "season/TabelleStagione.h"
 #include "squad/Formazione.h"
 
 #include <QStringList>
@@ -61,7 +60,7 @@ void completaRose(const std::map<int, int>& rose) {
         const QStringList& gironi = GironiCampionato();
         Cursore c = db.query(QStringLiteral("SELECT S.Id, S.Serie, (SELECT count(*) FROM %1 G WHERE G.Squadra = S.Id) FROM %2 S "
                                             "WHERE S.Serie IN (%3) AND S.Id <> ? ORDER BY S.Id")
-                                 .arg(tabellestagione::giocatori(), tabellestagione::squadre(), SerieMercato()),
+                                 .arg(TabGiocatori(), TabSquadre(), SerieMercato()),
                              {ctx().IdSquadraUtente});
         while (c.next()) {
             const int club = c.valore(0).toInt();
@@ -105,7 +104,7 @@ int vincitoreAlboStagione(const QString& codice, int anno) {
     return DbSav()
         .scalar(QStringLiteral("SELECT A.Id FROM %1 A JOIN %2 S ON S.Id = A.Id WHERE A.Serie = ? AND CAST(A.Anno AS INTEGER) = ? "
                                "ORDER BY A.rowid LIMIT 1")
-                    .arg(Tab(QStringLiteral("Albo_")), tabellestagione::squadre()),
+                    .arg(Tab(QStringLiteral("Albo_")), TabSquadre()),
                 {codice, anno})
         .toInt();
 }
@@ -123,8 +122,7 @@ struct Ritirato {
     QString nascita;
 };
 std::optional<Ritirato> leggiRitirato(int id) {
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? LIMIT 1").arg(tabellestagione::giocatori()), {id});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Squadra, Forza, Nascita FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {id});
     if (!c.next()) return std::nullopt;
     return Ritirato{c.valore(0).toInt(), c.valore(1).toDouble(), c.valore(2).toString()};
 }
@@ -145,7 +143,7 @@ void PulisciStagioneFinita(int) {
 void AssegnaSpecialita(int anno) {
     Database& db = DbSav();
     // Only the rows holding letters: the retired players' have none, season after season.
-    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL WHERE Spec IS NOT NULL").arg(tabellestagione::giocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Spec = NULL WHERE Spec IS NOT NULL").arg(TabGiocatori()));
     std::vector<std::pair<int, QString>> lettere;
     {
         Cursore c = db.query(QStringLiteral("SELECT Id, SUM(PT), SUM(A), SUM(RI), SUM(PR), SUM(S3), SUM(T3), SUM(PG), SUM(ST) FROM %1 "
@@ -159,16 +157,15 @@ void AssegnaSpecialita(int anno) {
             if (!s.isEmpty()) lettere.emplace_back(c.valore(0).toInt(), s);
         }
     }
-    for (const auto& [id, s] : lettere)
-        db.exec(QStringLiteral("UPDATE %1 SET Spec = ? WHERE Id = ?").arg(tabellestagione::giocatori()), {s, id});
+    for (const auto& [id, s] : lettere) db.exec(QStringLiteral("UPDATE %1 SET Spec = ? WHERE Id = ?").arg(TabGiocatori()), {s, id});
 }
 
 void AzzeraSquadre() {
     Database& db = DbSav();
     db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0, "
                            "Entrate = 0, Uscite = 0")
-                .arg(tabellestagione::squadre()));
-    db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Soldi < 2500").arg(tabellestagione::squadre()));
+                .arg(TabSquadre()));
+    db.exec(QStringLiteral("UPDATE %1 SET Soldi = Soldi + 1000 WHERE Soldi < 2500").arg(TabSquadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Campionato = 0, Coppe = 0, PlayOff = 0, ITALIA = 0, Scelto = 0").arg(Tab(QStringLiteral("TV_"))));
     for (const char* t : {"Finanze_", "Merch_", "Sponsor_", "Tecnico_"})
         db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QLatin1String(t))));
@@ -214,12 +211,12 @@ void MercatoEstivo(int anno) {
     PortaProg().inizio(kFinestra, QString());
     barra(20);
 
-    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(tabellestagione::giocatori()));
-    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Squadra = ? AND Ritiro = 0").arg(tabellestagione::giocatori()),
+    db.exec(QStringLiteral("UPDATE %1 SET Mercato = 0 WHERE Mercato IS NOT 0").arg(TabGiocatori()));
+    db.exec(QStringLiteral("UPDATE %1 SET Squadra = ? WHERE Squadra = ? AND Ritiro = 0").arg(TabGiocatori()),
             {kSvincolatiNascosti, kSvincolatiOfferti});
     std::vector<int> club;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(tabellestagione::squadre()));
+        Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 ORDER BY rowid").arg(TabSquadre()));
         while (c.next()) club.push_back(c.valore(0).toInt());
     }
     for (int id : club) {
@@ -231,7 +228,7 @@ void MercatoEstivo(int anno) {
     {
         Cursore c = db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra <> ?1 AND (SqPrestito = 0 OR SqPrestito IS NULL) "
                                             "AND (Nascosto = 0 OR Nascosto IS NULL) AND (Ritiro = 0 OR Ritiro IS NULL) ORDER BY Id")
-                                 .arg(tabellestagione::giocatori()),
+                                 .arg(TabGiocatori()),
                              {u});
         while (c.next()) elenco.push_back(c.valore(0).toInt());
     }
@@ -244,15 +241,14 @@ void MercatoEstivo(int anno) {
             for (size_t i = 0; i < n; ++i) {
                 if (i % 500 == 499) barra(20 + static_cast<int>(66 * i / n));
                 const int id = elenco[i];
-                const Valore squadra =
-                    db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(tabellestagione::giocatori()), {id});
+                const Valore squadra = db.scalar(QStringLiteral("SELECT Squadra FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori()), {id});
                 if (squadra.vuoto()) continue;
                 const float r = static_cast<float>(1000 * Rnd());
                 const float soglia = squadra.toInt() == kSvincolatiOfferti    ? 950.0f
                                      : squadra.toInt() == kSvincolatiNascosti ? 900.0f
                                                                               : 820.0f;
                 // A player just listed never moves in the same pass.
-                if (r < 60) db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(tabellestagione::giocatori()), {id});
+                if (r < 60) db.exec(QStringLiteral("UPDATE %1 SET Mercato = 1 WHERE Id = ?").arg(TabGiocatori()), {id});
                 if (r > soglia && squadra.toInt() != u) TrasferimentoDiMercato(id);
             }
             barra(86);
@@ -280,7 +276,7 @@ void InvecchiaERitira() {
     const QString tab = Tab(QStringLiteral("Tab_"));
     db.exec(QStringLiteral(
                 "UPDATE %1 SET Eta = Eta + 1 WHERE Squadra <> ? AND Id NOT IN (SELECT CAST(Valore AS INTEGER) FROM %2 WHERE Chiave = ?)")
-                .arg(tabellestagione::giocatori(), tab),
+                .arg(TabGiocatori(), tab),
             {u, ChiaveGiaInvecchiati()});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = ?").arg(tab), {ChiaveGiaInvecchiati()});
     const bool sostituisci = rigenerazioneSpenta();
@@ -292,9 +288,9 @@ void InvecchiaERitira() {
     };
     std::vector<Riga> elenco;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra, Nascosto FROM %1 WHERE Squadra <> ? ORDER BY Id")
-                                 .arg(tabellestagione::giocatori()),
-                             {u});
+        Cursore c = db.query(
+            QStringLiteral("SELECT Id, Ritiro, Eta, EtaMax, Squadra, Nascosto FROM %1 WHERE Squadra <> ? ORDER BY Id").arg(TabGiocatori()),
+            {u});
         while (c.next()) {
             const Valore eta = c.valore(2), etaMax = c.valore(3), squadra = c.valore(4);
             const bool inAttivita = c.valore(1).toInt() != 1;
@@ -319,7 +315,7 @@ void InvecchiaERitira() {
         // kept for a youth or for his younger self, and a pool refilled with
         // youths would only grow by every newcomer the clubs make up.
         if (elenco[i].svincolato)
-            db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(tabellestagione::giocatori()),
+            db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(TabGiocatori()),
                     {kSvincolatiOfferti, elenco[i].id});
         else if (sostituisci) SostituisciConGiovane(elenco[i].id);
         else RigeneraGiocatore(elenco[i].id);
@@ -330,15 +326,14 @@ void SostituisciConGiovane(int idGiocatore) {
     Database& db = DbSav();
     const std::optional<Ritirato> v = leggiRitirato(idGiocatore);
     if (!v) return;
-    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(tabellestagione::giocatori()),
-            {kSvincolatiOfferti, idGiocatore});
+    db.exec(QStringLiteral("UPDATE %1 SET Ritiro = 1, Squadra = ? WHERE Id = ?").arg(TabGiocatori()), {kSvincolatiOfferti, idGiocatore});
 
     // The youth starts as a copy of the row he replaces.
-    const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(tabellestagione::giocatori())).toLong()) + 1;
+    const int id = static_cast<int>(db.scalar(QStringLiteral("SELECT MAX(Id) FROM %1").arg(TabGiocatori())).toLong()) + 1;
     QStringList colonne = TabellaCarriera(QStringLiteral("Giocatori_"))->nomiColonne();
     colonne.removeIf([](const QString& c) { return c.compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0; });
     const QString elenco = colonne.join(u',');
-    db.exec(QStringLiteral("INSERT INTO %1 (Id, %2) SELECT ?, %2 FROM %1 WHERE Id = ? LIMIT 1").arg(tabellestagione::giocatori(), elenco),
+    db.exec(QStringLiteral("INSERT INTO %1 (Id, %2) SELECT ?, %2 FROM %1 WHERE Id = ? LIMIT 1").arg(TabGiocatori(), elenco),
             {id, idGiocatore});
 
     const double forza = 0.8 * v->forza;
@@ -349,7 +344,7 @@ void SostituisciConGiovane(int idGiocatore) {
     const NomeGenerato nome = GeneraNomeCognome(v->nascita, v->squadra);
     db.exec(QStringLiteral("UPDATE %1 SET Forza = ?, Stipendio = ?, Cognome = ?, Nome = ?, Posiz = 0, Forma = 100, DATAINF = NULL, "
                            "TERAPIA = 0, TIPOINF = 0, Durata = 0, Ritiro = 0, Squadra = ?, foto = ?, Eta = 18, Giovane = 1 WHERE Id = ?")
-                .arg(tabellestagione::giocatori()),
+                .arg(TabGiocatori()),
             {forza, stipendio, nome.cognome, nome.nome, v->squadra, foto.isEmpty() ? Valore::null() : Valore(foto), id});
     ImpostaFormazione(v->squadra);
 }
@@ -361,7 +356,7 @@ void RigeneraGiocatore(int idGiocatore) {
     db.exec(
         QStringLiteral("UPDATE %1 SET Posiz = 0, Forma = 100, Forza = Forza * 0.8, DATAINF = NULL, TERAPIA = 0, TIPOINF = 0, Durata = 0, "
                        "Eta = 18, Giovane = 1 WHERE Id = ?")
-            .arg(tabellestagione::giocatori()),
+            .arg(TabGiocatori()),
         {idGiocatore});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Giocatori_Storico_"))), {idGiocatore});
     ImpostaFormazione(v->squadra);
@@ -369,7 +364,7 @@ void RigeneraGiocatore(int idGiocatore) {
 
 void AzzeramentiNuovaStagione() {
     Database& db = DbSav();
-    const QString g = tabellestagione::giocatori();
+    const QString g = TabGiocatori();
     // Each reset writes only the rows it changes: a row already so (every
     // retired player's, season after season) is left as it is.
     QStringList zeri{QStringLiteral("RO")};
@@ -383,7 +378,7 @@ void AzzeramentiNuovaStagione() {
 
     // The yearly strength changes, each seeing the ones before.
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 5 WHERE Squadra IN (SELECT Id FROM %2 WHERE Serie NOT IN ('A', 'A2'))")
-                .arg(g, tabellestagione::squadre()));
+                .arg(g, TabSquadre()));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 2 WHERE Forza < 800").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza + 15 WHERE Giovane = 1 AND Eta < 23").arg(g));
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 40 WHERE Forza > 950 AND Nascosto <> 1").arg(g));
@@ -396,7 +391,7 @@ void AzzeramentiNuovaStagione() {
     db.exec(QStringLiteral("UPDATE %1 SET Forza = Forza - 8 * (Eta - 30) WHERE Eta > 30").arg(g));
 
     db.exec(QStringLiteral("UPDATE %1 SET Posizione = 0, Vinte = 0, Perse = 0, PF = 0, PS = 0, VinteF = 0, PERSEF = 0, PFF = 0, PSF = 0")
-                .arg(tabellestagione::squadre()));
+                .arg(TabSquadre()));
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave IN ('ALLENA', 'SCHEMA')").arg(Tab(QStringLiteral("Tab_"))));
     CreaSchemi();
     db.exec(QStringLiteral("DELETE FROM %1").arg(Tab(QStringLiteral("Giocatori_Coppe_"))));

@@ -7,7 +7,6 @@
 #include "platform/db/Database.h"
 #include "season/OrdineFinale.h"
 #include "season/RigheRiepilogo.h"
-#include "season/TabelleStagione.h"
 
 #include <QStringList>
 
@@ -18,7 +17,7 @@ namespace {
 void punti(int anno, int squadra, int p) {
     if (squadra == 0) return;
     DbSav().exec(
-        QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('RANK', ?, ?, ?)").arg(tabellestagione::tab("Tab_")),
+        QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula, Descr) VALUES ('RANK', ?, ?, ?)").arg(Tab(QStringLiteral("Tab_"))),
         {QString::number(anno), QString::number(squadra), QString::number(p)});
 }
 
@@ -27,14 +26,14 @@ std::vector<int> perdenti(const QString& serie, int anno, int quanti) {
     std::vector<int> r;
     Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS FROM %1 WHERE Serie = ? AND PF <> 0 AND Data BETWEEN ? AND ? "
                                              "ORDER BY Data DESC, rowid DESC LIMIT ?")
-                                  .arg(tabellestagione::tab("Calendario_")),
+                                  .arg(Tab(QStringLiteral("Calendario_"))),
                               {serie, Data(anno - 1, 8, 1).iso(), Data(anno, 7, 31).iso(), quanti});
     while (c.next()) r.push_back(c.valore(2).toDouble() > c.valore(3).toDouble() ? c.valore(1).toInt() : c.valore(0).toInt());
     return r;
 }
 
 bool esiste(int squadra) {
-    return squadra != 0 && !DbSav().cerca(tabellestagione::tab("Squadre_"), squadra, QStringLiteral("Id")).isEmpty();
+    return squadra != 0 && !DbSav().cerca(Tab(QStringLiteral("Squadre_")), squadra, QStringLiteral("Id")).isEmpty();
 }
 
 // The winner of a title of season `anno` when his club exists, else 0.
@@ -42,7 +41,7 @@ int vincitoreTitolo(const QString& codice, int anno) {
     const int id =
         DbSav()
             .scalar(
-                QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tab("Albo_")),
+                QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
                 {codice, QString::number(anno)})
             .toInt();
     return esiste(id) ? id : 0;
@@ -54,7 +53,7 @@ int vincitoreTitolo(const QString& codice, int anno) {
 bool idoneo(int squadra, bool soloLivello) {
     Cursore c = DbSav().query(
         QStringLiteral("SELECT Comp, piaz FROM %1 WHERE Id = ? AND Comp IN ('A', 'A2') ORDER BY Anno DESC, rowid DESC LIMIT 1")
-            .arg(tabellestagione::tab("Squadre_Storico_")),
+            .arg(Tab(QStringLiteral("Squadre_Storico_"))),
         {squadra});
     if (!c.next()) return false;
     if (c.valore(0).toString() != QLatin1String("A")) return false;
@@ -62,16 +61,16 @@ bool idoneo(int squadra, bool soloLivello) {
 }
 
 void iscrivi(int squadra, const QString& compet, int ita) {
-    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Compet, Ita, Scelto) VALUES (?, ?, ?, 0)").arg(tabellestagione::tab("Coppe_")),
+    DbSav().exec(QStringLiteral("INSERT INTO %1 (Id, Compet, Ita, Scelto) VALUES (?, ?, ?, 0)").arg(Tab(QStringLiteral("Coppe_"))),
                  {squadra, compet, ita});
 }
 
 void togliIscrizioni(int squadra) {
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(tabellestagione::tab("Coppe_")), {squadra});
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Coppe_"))), {squadra});
 }
 
 void impostaLivello(int squadra, const QString& livello) {
-    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(tabellestagione::tab("Squadre_")), {livello, squadra});
+    DbSav().exec(QStringLiteral("UPDATE %1 SET Serie = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {livello, squadra});
 }
 
 int contaSql(const QString& sql, const Parametri& p = {}) { return DbSav().scalar(sql, p).toInt(); }
@@ -86,7 +85,7 @@ int sorteggia(const QStringList& livelli) {
         p.push_back(l);
     }
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(tabellestagione::tab("Squadre_"), segni.join(u',')), p);
+        QStringLiteral("SELECT Id FROM %1 WHERE Serie IN (%2) ORDER BY Id").arg(Tab(QStringLiteral("Squadre_")), segni.join(u',')), p);
     while (c.next()) pool.push_back(c.valore(0).toInt());
     if (pool.empty()) return 0;
     return pool[static_cast<size_t>(Casuale(static_cast<int>(pool.size())))];
@@ -96,7 +95,7 @@ int sorteggia(const QStringList& livelli) {
 
 int AnnoRanking() {
     const Valore y =
-        DbSav().scalar(QStringLiteral("SELECT MAX(CAST(Anno AS INTEGER)) FROM %1 WHERE Serie = 'A'").arg(tabellestagione::tab("Albo_")));
+        DbSav().scalar(QStringLiteral("SELECT MAX(CAST(Anno AS INTEGER)) FROM %1 WHERE Serie = 'A'").arg(Tab(QStringLiteral("Albo_"))));
     return y.vuoto() ? ctx().AnnoBase : y.toInt();
 }
 
@@ -110,7 +109,7 @@ std::vector<PuntiRanking> ClassificaRanking(int anno) {
                                              "GROUP BY s.Id ORDER BY SUM(Val(t.Descr)) DESC, "
                                              "IFNULL((SELECT MIN(Val(p.Formula)) FROM %1 p WHERE p.Chiave = ? AND p.Valore = ? "
                                              "AND Val(p.Descr) = s.Id), 7), s.Posizione, s.Id")
-                                  .arg(tabellestagione::tab("Tab_"), tabellestagione::tab("Squadre_")),
+                                  .arg(Tab(QStringLiteral("Tab_")), Tab(QStringLiteral("Squadre_"))),
                               {anno - 2, anno, kChiavePostoEuropeo, QString::number(anno)});
     while (c.next()) r.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     return r;
@@ -118,7 +117,7 @@ std::vector<PuntiRanking> ClassificaRanking(int anno) {
 
 void AssegnaPuntiRanking(int anno) {
     DbSav().exec(
-        QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(tabellestagione::tab("Tab_")),
+        QStringLiteral("DELETE FROM %1 WHERE Chiave = 'RANK' AND (Val(Valore) < ? OR Val(Valore) = ?)").arg(Tab(QStringLiteral("Tab_"))),
         {anno - 2, anno});
     const std::array<int, 4> ordine = LeggiOrdineFinale(anno);
     const int perOrdine[] = {15, 8, 3, 3};
@@ -132,7 +131,7 @@ void AssegnaPuntiRanking(int anno) {
 
 void AssegnaPostiEuropei(int anno) {
     CancellaRigheRiepilogo(kChiavePostoEuropeo);
-    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 1").arg(tabellestagione::tab("Coppe_")));
+    DbSav().exec(QStringLiteral("DELETE FROM %1 WHERE Ita = 1").arg(Tab(QStringLiteral("Coppe_"))));
     const std::vector<PuntiRanking> classifica = ClassificaRanking(anno);
     size_t i = 0;
     // The club under the cursor takes the place; one that may not gives it
@@ -156,8 +155,8 @@ void AssegnaPostiEuropei(int anno) {
 
 void AggiornaSquadreEstere(int anno) {
     Database& db = DbSav();
-    const QString squadre = tabellestagione::tab("Squadre_"), coppe = tabellestagione::tab("Coppe_"),
-                  giocatori = tabellestagione::tab("Giocatori_");
+    const QString squadre = Tab(QStringLiteral("Squadre_")), coppe = Tab(QStringLiteral("Coppe_")),
+                  giocatori = Tab(QStringLiteral("Giocatori_"));
     // The four weakest of the first cup's level, by their fit line-up.
     std::vector<int> deboli;
     {

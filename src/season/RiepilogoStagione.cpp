@@ -10,7 +10,6 @@
 #include "platform/db/Database.h"
 #include "season/OrdineFinale.h"
 #include "season/PostiEuropei.h"
-#include "season/TabelleStagione.h"
 
 #include <cmath>
 
@@ -22,7 +21,7 @@ SquadraRiepilogo squadra(int id) {
     SquadraRiepilogo s;
     if (id == 0) return s;
     Cursore c = DbSav().query(
-        QStringLiteral("SELECT Squadra, Citta, Logo, Stato FROM %1 WHERE Id = ? LIMIT 1").arg(tabellestagione::tab("Squadre_")), {id});
+        QStringLiteral("SELECT Squadra, Citta, Logo, Stato FROM %1 WHERE Id = ? LIMIT 1").arg(Tab(QStringLiteral("Squadre_"))), {id});
     if (!c.next()) return s;
     s.id = id;
     s.nome = c.valore(0).toString();
@@ -36,7 +35,7 @@ SquadraRiepilogo squadra(int id) {
 int titoli(const QString& codice, int id, int anno) {
     return DbSav()
         .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Serie = ? AND Id = ? AND CAST(Anno AS INTEGER) <= ?")
-                    .arg(tabellestagione::tab("Albo_")),
+                    .arg(Tab(QStringLiteral("Albo_"))),
                 {codice, id, anno})
         .toInt();
 }
@@ -77,11 +76,11 @@ void PassoPremiSponsor(int anno) {
     const int utente = ctx().IdSquadraUtente;
     // The place after the promotions: 99 for a club just come down.
     const int posizione =
-        db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(tabellestagione::tab("Squadre_")), {utente}).toInt();
+        db.scalar(QStringLiteral("SELECT Posizione FROM %1 WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {utente}).toInt();
     premio(QStringLiteral("Sponsorizzazioni"), PremioPosizioneSponsor(posizione), "come da contratto stipulato");
     if (LeggiOrdineFinale(anno)[0] == utente) {
         const double titolo =
-            db.scalar(QStringLiteral("SELECT SUM(play_inc) FROM %1 WHERE Scelto = 1").arg(tabellestagione::tab("Sponsor_"))).toDouble();
+            db.scalar(QStringLiteral("SELECT SUM(play_inc) FROM %1 WHERE Scelto = 1").arg(Tab(QStringLiteral("Sponsor_")))).toDouble();
         premio(QStringLiteral("Premi Sponsor"), titolo, "per la vittoria in Campionato");
     }
 }
@@ -111,7 +110,7 @@ RiepilogoStagione LeggiRiepilogoStagione(int anno) {
         o.codice = QLatin1String(onori[i]);
         o.anno = anno - ScartoAnnoAlbo(o.codice);
         const Valore id = DbSav().scalar(
-            QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(tabellestagione::tab("Albo_")),
+            QStringLiteral("SELECT Id FROM %1 WHERE Serie = ? AND Anno = ? ORDER BY rowid LIMIT 1").arg(Tab(QStringLiteral("Albo_"))),
             {o.codice, QString::number(o.anno)});
         if (id.vuoto()) continue;
         o.squadra = squadra(id.toInt());

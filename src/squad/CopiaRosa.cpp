@@ -4,7 +4,6 @@
 #include "engine/Partita.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
-#include "squad/TabelleRosa.h"
 
 namespace corvana {
 
@@ -183,7 +182,7 @@ copiarosa::Specchio& copiarosa::righeAggiornate(Database& db, const QString& tab
 }
 
 copiarosa::Specchio& copiarosa::specchio(Database& db) {
-    copiarosa::Specchio& m = copiarosa::righeAggiornate(db, tabellerosa::giocatori());
+    copiarosa::Specchio& m = copiarosa::righeAggiornate(db, TabGiocatori());
     const QString squadre = Tab(QStringLiteral("Squadre_"));
     const uint64_t versione = db.versioneTabella(squadre);
     if (!m.statiLetti || versione != m.versioneStati) {

@@ -8,7 +8,6 @@
 #include "core/Svincoli.h"
 #include "engine/Partita.h"
 #include "platform/base/Stato.h"
-#include "squad/TabelleRosa.h"
 
 #include <QHash>
 #include <QSet>
@@ -134,10 +133,10 @@ struct Corsa {
 
 int quanti(int squadra) {
     return static_cast<int>(
-        DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(tabellerosa::giocatori()), {squadra}).toLong());
+        DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra = ?").arg(TabGiocatori()), {squadra}).toLong());
 }
 
-QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(tabellerosa::giocatori()); }
+QString scriviPosto() { return QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(TabGiocatori()); }
 
 // The club's strongest 18 players, strongest first (on equal strength in
 // the players' Id order). They are sorted here; a strength that is not a
@@ -147,8 +146,7 @@ std::vector<copiarosa::Voce> rosa(Database& db, int squadra) {
     bool numeri = true;
     {
         Cursore r =
-            db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(copiarosa::colonneVoce(), tabellerosa::giocatori()),
-                     {squadra});
+            db.query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE Squadra = ?").arg(copiarosa::colonneVoce(), TabGiocatori()), {squadra});
         while (numeri && r.next()) {
             const Valore forza = r.valore(2);
             numeri = forza.isNumero();
@@ -158,9 +156,9 @@ std::vector<copiarosa::Voce> rosa(Database& db, int squadra) {
     }
     if (!numeri) {
         std::vector<copiarosa::Voce> voci;
-        Cursore r = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, Id")
-                                 .arg(copiarosa::colonneVoce(), tabellerosa::giocatori()),
-                             {squadra});
+        Cursore r = db.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE Squadra = ? ORDER BY Forza DESC, Id").arg(copiarosa::colonneVoce(), TabGiocatori()),
+            {squadra});
         while (r.next() && voci.size() < copiarosa::kMassimoRosa) voci.push_back(copiarosa::voce(r, 0));
         return voci;
     }
@@ -182,9 +180,9 @@ Esito corsa(int squadra, const QString& statoSquadra, bool ultima) {
         c.scrivi(db, scriviPosto());
         return e;
     }
-    db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(tabellerosa::giocatori()), {squadra});
+    db.exec(QStringLiteral("UPDATE %1 SET Posiz = 0 WHERE Squadra = ?").arg(TabGiocatori()), {squadra});
     if (e == Esito::CuraForma) {
-        db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(tabellerosa::giocatori()), {squadra});
+        db.exec(QStringLiteral("UPDATE %1 SET Forma = 100, DATAINF = NULL WHERE Squadra = ?").arg(TabGiocatori()), {squadra});
         ctx().SquadraCurata = true;
     } else {
         for (int posto = 1; posto <= 5; ++posto)
@@ -201,9 +199,9 @@ void SvincolaPiuDebole(int squadra) {
     int id = 0;
     QString nome;
     {
-        Cursore c = db.query(QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, Id LIMIT 1")
-                                 .arg(tabellerosa::giocatori()),
-                             {squadra});
+        Cursore c = db.query(
+            QStringLiteral("SELECT rowid, Id, Cognome, Nome FROM %1 WHERE Squadra = ? ORDER BY Forza ASC, Id LIMIT 1").arg(TabGiocatori()),
+            {squadra});
         if (!c.next()) return;
         rowid = c.valore(0);
         id = c.valore(1).toInt();
@@ -212,8 +210,7 @@ void SvincolaPiuDebole(int squadra) {
     // The reserved clubs (national teams, the All-Star squads) only lend
     // their places: nobody is signed or released there.
     if (SquadraRiservata(squadra)) {
-        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE rowid = ?").arg(tabellerosa::giocatori()),
-                {kSvincolatiOfferti, rowid});
+        db.exec(QStringLiteral("UPDATE %1 SET Squadra = ?, Posiz = 0 WHERE rowid = ?").arg(TabGiocatori()), {kSvincolatiOfferti, rowid});
         return;
     }
     SvincolaGiocatore(id, squadra, QStringLiteral("Giocatore svincolato"),
@@ -244,8 +241,8 @@ void ImpostaFormazioni(const std::vector<int>& squadre) {
     QHash<int, std::vector<copiarosa::Voce>> ordinate;
     if (!numeri) {
         for (int squadra : squadre) ordinate[squadra];
-        Cursore r = db.query(QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, Id")
-                                 .arg(copiarosa::colonneVoce(), tabellerosa::giocatori()));
+        Cursore r = db.query(
+            QStringLiteral("SELECT Squadra, %1 FROM %2 ORDER BY Squadra, Forza DESC, Id").arg(copiarosa::colonneVoce(), TabGiocatori()));
         while (r.next()) {
             const auto rosa = ordinate.find(r.valore(0).toInt());
             if (rosa != ordinate.end()) rosa->push_back(copiarosa::voce(r, 1));

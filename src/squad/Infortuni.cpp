@@ -7,7 +7,6 @@
 #include "platform/base/Formato.h"
 #include "platform/base/Numeri.h"
 #include "platform/db/Database.h"
-#include "squad/TabelleRosa.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +31,7 @@ std::vector<Infortunato> CaricaInfortunati() {
                                         "(SELECT Formula FROM %2 T WHERE T.Chiave = 'INFO' AND Val(T.Valore) = Int(G.TIPOINF) "
                                         "ORDER BY T.rowid LIMIT 1) AS Nome "
                                         "FROM %1 G WHERE G.Squadra = ? AND G.DATAINF IS NOT NULL ORDER BY G.Id")
-                             .arg(tabellerosa::giocatori(), Tab(QStringLiteral("Tab_"))),
+                             .arg(TabGiocatori(), Tab(QStringLiteral("Tab_"))),
                          {ctx().IdSquadraUtente});
     while (c.next()) {
         Infortunato i;
@@ -74,7 +73,7 @@ bool AvviaTerapia(int idGiocatore) {
     {
         Cursore c = db.query(QStringLiteral("SELECT TIPOINF, DATAINF FROM %1 WHERE Id = ? AND Squadra = ? AND DATAINF IS NOT NULL "
                                             "AND (TERAPIA IS NULL OR TERAPIA <> 1) LIMIT 1")
-                                 .arg(tabellerosa::giocatori()),
+                                 .arg(TabGiocatori()),
                              {idGiocatore, ctx().IdSquadraUtente});
         if (!c.next()) return false;
         tipo = static_cast<int>(Int(c.valore(0).toDouble()));
@@ -82,7 +81,7 @@ bool AvviaTerapia(int idGiocatore) {
     }
     if (!rientro) return false;
     Transazione t(db);
-    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TERAPIA = 1 WHERE Id = ?").arg(tabellerosa::giocatori()),
+    db.exec(QStringLiteral("UPDATE %1 SET DATAINF = ?, TERAPIA = 1 WHERE Id = ?").arg(TabGiocatori()),
             {rientro->piuGiorni(-GiorniTerapia(tipo, staff().StelleFisio)).iso(), idGiocatore});
     RegistraMovimento(QStringLiteral("Terapie Recupero"), -PrezzoTerapia(tipo));
     t.conferma();

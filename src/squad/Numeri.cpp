@@ -1,7 +1,6 @@
 #include "squad/Numeri.h"
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
-#include "squad/TabelleRosa.h"
 
 namespace corvana {
 
@@ -9,7 +8,7 @@ namespace {
 
 bool numeroLibero(int numero) {
     return DbSav()
-               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(tabellerosa::tab()),
+               .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'NUM' AND Formula = ?").arg(TabImpostazioni()),
                        {QString::number(numero)})
                .toInt() == 0;
 }
@@ -21,7 +20,7 @@ std::vector<PostoNumero> PostiNumeri() {
         QStringLiteral("SELECT G.Id, G.Cognome, G.Nome, G.Ruolo, G.Stato, "
                        "(SELECT Formula FROM %2 T WHERE T.Chiave = 'NUM' AND Val(T.Valore) = G.Id ORDER BY T.rowid LIMIT 1) AS Numero "
                        "FROM %1 G WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT ?")
-            .arg(tabellerosa::giocatori(), tabellerosa::tab()),
+            .arg(TabGiocatori(), TabImpostazioni()),
         {ctx().IdSquadraUtente, UltimoNumeroMaglia - PrimoNumeroMaglia + 1});
     while (q.next())
         r.push_back({q["Id"].toInt(), q["Cognome"].toString() + u' ' + q["Nome"].toString(), q["Ruolo"].toString(), q["Stato"].toString(),
@@ -41,14 +40,14 @@ void PulisciNumeriMaglia() {
     Transazione t(db);
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND NOT EXISTS "
                            "(SELECT Id FROM %2 G WHERE G.Id = Val(%1.Valore) AND G.Squadra IN (?, ?, ?))")
-                .arg(tabellerosa::tab(), tabellerosa::giocatori()),
+                .arg(TabImpostazioni(), TabGiocatori()),
             {ctx().IdSquadraUtente, SelezioneStranieri, SelezioneItaliani});
     t.conferma();
 }
 
 int NumeroMaglia(int idGiocatore) {
     return DbSav()
-        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(tabellerosa::tab()),
+        .scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ? ORDER BY rowid").arg(TabImpostazioni()),
                 {idGiocatore})
         .toInt();
 }
@@ -61,7 +60,7 @@ std::vector<int> GiocatoriSenzaNumero() {
     Cursore q = DbSav().query(QStringLiteral("SELECT Id FROM %1 G WHERE Squadra = ? AND "
                                              "(G.Id IN (SELECT Val(T.Valore) FROM %2 T WHERE T.Chiave = 'NUM')) IS NOT 1 "
                                              "ORDER BY Posiz, Id")
-                                  .arg(tabellerosa::giocatori(), tabellerosa::tab()),
+                                  .arg(TabGiocatori(), TabImpostazioni()),
                               {ctx().IdSquadraUtente});
     while (q.next()) r.push_back(q["Id"].toInt());
     return r;
@@ -79,7 +78,7 @@ int NumeraAutomaticamente() {
     for (int id : senza) {
         for (int n = PrimoNumeroMaglia; n <= UltimoNumeroMaglia; ++n) {
             if (preso[n - PrimoNumeroMaglia]) continue;
-            db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tabellerosa::tab()),
+            db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(TabImpostazioni()),
                     {QString::number(id), QString::number(n)});
             preso[n - PrimoNumeroMaglia] = true;
             ++numerati;
@@ -94,8 +93,8 @@ bool AssegnaNumeroMaglia(int idGiocatore, int numero) {
     if (numero < PrimoNumeroMaglia || numero > UltimoNumeroMaglia || !numeroLibero(numero)) return false;
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ?").arg(tabellerosa::tab()), {idGiocatore});
-    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(tabellerosa::tab()),
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND Val(Valore) = ?").arg(TabImpostazioni()), {idGiocatore});
+    db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('NUM', ?, ?)").arg(TabImpostazioni()),
             {QString::number(idGiocatore), QString::number(numero)});
     t.conferma();
     return true;

@@ -3,7 +3,6 @@
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
 #include "platform/db/Database.h"
-#include "squad/TabelleRosa.h"
 
 #include <algorithm>
 
@@ -22,8 +21,7 @@ QString NomeSchema(int id) {
 
 std::array<std::optional<double>, NumeroSchemi> LivelliSchemi() {
     std::array<std::optional<double>, NumeroSchemi> r;
-    Cursore c =
-        DbSav().query(QStringLiteral("SELECT Valore, Descr FROM %1 WHERE Chiave = 'SCHEMA' ORDER BY rowid").arg(tabellerosa::tab()));
+    Cursore c = DbSav().query(QStringLiteral("SELECT Valore, Descr FROM %1 WHERE Chiave = 'SCHEMA' ORDER BY rowid").arg(TabImpostazioni()));
     while (c.next()) {
         const QString v = c.valore(0).toString();
         bool ok = false;
@@ -37,7 +35,7 @@ std::array<std::optional<double>, NumeroSchemi> LivelliSchemi() {
 std::vector<int> CaricaSettimana() {
     std::vector<int> r;
     Cursore c =
-        DbSav().query(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'ALLENA' ORDER BY Val(Valore), rowid").arg(tabellerosa::tab()));
+        DbSav().query(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'ALLENA' ORDER BY Val(Valore), rowid").arg(TabImpostazioni()));
     while (c.next() && static_cast<int>(r.size()) < GiorniProgramma) {
         bool ok = false;
         const int id = c.valore(0).toString().trimmed().toInt(&ok);
@@ -50,7 +48,7 @@ bool SalvaSettimana(const std::vector<int>& schemi) {
     if (static_cast<int>(schemi.size()) > GiorniProgramma || !std::all_of(schemi.begin(), schemi.end(), schemaValido)) return false;
     Database& db = DbSav();
     Transazione t(db);
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ALLENA'").arg(tabellerosa::tab()));
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'ALLENA'").arg(TabImpostazioni()));
     for (size_t d = 0; d < schemi.size(); ++d)
         AggiungiImpostazione(QStringLiteral("ALLENA"), QString::number(d + 1), QString::number(schemi[d]));
     t.conferma();

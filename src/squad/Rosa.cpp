@@ -11,7 +11,6 @@
 #include "platform/db/Database.h"
 #include "squad/Formazione.h"
 #include "squad/Numeri.h"
-#include "squad/TabelleRosa.h"
 
 #include <algorithm>
 
@@ -49,7 +48,7 @@ std::vector<GiocatoreRosa> CaricaRosa(int squadra, bool conMorale) {
     {
         Cursore c = DbSav().query(QStringLiteral("SELECT Id, Posiz, Cognome, Nome, Ruolo, Stato, Nascita, spec, Forza, Forma, Eta, cm, kg, "
                                                  "Stipendio, Durata FROM %1 WHERE Squadra = ?")
-                                          .arg(tabellerosa::giocatori()) +
+                                          .arg(TabGiocatori()) +
                                       QLatin1String(kOrdineRosa),
                                   {squadra});
         while (c.next()) {
@@ -163,8 +162,8 @@ std::vector<StatisticheRosa> CaricaStatistiche(int squadra, bool coppa) {
     for (const char* n : {"PG", "PT", "VAL", "MINU", "VOTO", "T2", "S2", "T3", "S3", "TLT", "TLS", "A", "PR", "PP", "ST", "RI"})
         colonne += (coppa ? QStringLiteral(", S.") : QStringLiteral(", G.")) + QLatin1String(n);
     const QString fonte =
-        coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(tabellerosa::giocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
-              : tabellerosa::giocatori() + QStringLiteral(" G");
+        coppa ? QStringLiteral("%1 G LEFT JOIN %2 S ON S.Id = G.Id").arg(TabGiocatori(), Tab(QStringLiteral("Giocatori_Coppe_")))
+              : TabGiocatori() + QStringLiteral(" G");
     Cursore c = DbSav().query(
         QStringLiteral("SELECT G.Id, G.DATAINF%1 FROM %2 WHERE G.Squadra = ? ORDER BY G.Posiz, G.Id LIMIT 18").arg(colonne, fonte),
         {squadra});
@@ -218,7 +217,7 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     };
     std::vector<Posto> ordine;
     {
-        Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(tabellerosa::giocatori()),
+        Cursore c = db.query(QStringLiteral("SELECT Id, Posiz FROM %1 WHERE Squadra = ? ORDER BY Posiz, Id").arg(TabGiocatori()),
                              {ctx().IdSquadraUtente});
         while (c.next()) ordine.push_back({c.valore(0).toInt(), c.valore(1).toInt()});
     }
@@ -230,7 +229,7 @@ bool ScambiaGiocatori(int idA, int rigaA, int idB, int rigaB) {
     // Each row's player at the row's place: the two swapped, the rest as they
     // stand, no gap left by a player gone and none sharing a place. Only the
     // places that change are written.
-    const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(tabellerosa::giocatori());
+    const QString sql = QStringLiteral("UPDATE %1 SET Posiz = ? WHERE Id = ?").arg(TabGiocatori());
     for (size_t k = 0; k < ordine.size(); ++k) {
         const int posto = static_cast<int>(k) + 1;
         if (ordine[k].posiz != posto) db.exec(sql, {posto, ordine[k].id});

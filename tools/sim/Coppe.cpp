@@ -78,7 +78,7 @@ const QString kUltimaStagione = QStringLiteral("Serie LIKE ?1 AND Year(Data) - I
                                                "(SELECT Year(MAX(Data)) - IIf(Month(MAX(Data)) < 8, 1, 0) FROM %1 WHERE Serie LIKE ?1)");
 
 int righe(const QString& modello) {
-    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(cal(), kUltimaStagione.arg(cal())), {modello});
+    return conta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(TabCalendario(), kUltimaStagione.arg(TabCalendario())), {modello});
 }
 
 // A best-of-three round of four series: each series two or three games
@@ -88,9 +88,9 @@ QString controllaSerieAlMeglioDiTre(const QString& serie) {
         int a = 0, b = 0, vinteA = 0, vinteB = 0, giocate = 0;
     };
     std::vector<Confronto> confronti;
-    Cursore c = DbSav().query(
-        QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE %2 ORDER BY Data, rowid").arg(cal(), kUltimaStagione.arg(cal())),
-        {serie});
+    Cursore c = DbSav().query(QStringLiteral("SELECT Casa, Ospiti, PF, PS, Data FROM %1 WHERE %2 ORDER BY Data, rowid")
+                                  .arg(TabCalendario(), kUltimaStagione.arg(TabCalendario())),
+                              {serie});
     while (c.next()) {
         const int casa = c.valore(0).toInt(), ospiti = c.valore(1).toInt(), pf = c.valore(2).toInt(), ps = c.valore(3).toInt();
         Confronto* x = nullptr;
@@ -121,7 +121,7 @@ QString controllaSerieAlMeglioDiTre(const QString& serie) {
 std::optional<Data> dataFinale(const Coppa& c) {
     return Data::daIso(
         DbSav()
-            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(cal()), {QLatin1String(c.turni.back().first)})
+            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = ?").arg(TabCalendario()), {QLatin1String(c.turni.back().first)})
             .toString());
 }
 
@@ -129,10 +129,11 @@ std::optional<Data> dataFinale(const Coppa& c) {
 // holds `giorno` (seasons run from August), played or not; none without one.
 std::optional<Data> ultimaGiornataSerieA(const Data& giorno) {
     const int anno = giorno.anno() - (giorno.mese() < 8 ? 1 : 0);
-    return Data::daIso(DbSav()
-                           .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND Data >= ? AND Data < ?").arg(cal()),
-                                   {Data(anno, 8, 1).iso(), Data(anno + 1, 8, 1).iso()})
-                           .toString());
+    return Data::daIso(
+        DbSav()
+            .scalar(QStringLiteral("SELECT MAX(Data) FROM %1 WHERE Serie = 'A' AND Data >= ? AND Data < ?").arg(TabCalendario()),
+                    {Data(anno, 8, 1).iso(), Data(anno + 1, 8, 1).iso()})
+            .toString());
 }
 
 }  // namespace
@@ -155,8 +156,8 @@ QStringList RapportoCoppe() {
                  .arg(popup(QLatin1String(c.codice)));
     }
     r << QStringLiteral("All Star Game: %1 giocate, %2 da giocare")
-             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF <> 0").arg(cal())))
-             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(cal())));
+             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF <> 0").arg(TabCalendario())))
+             .arg(conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(TabCalendario())));
     return r;
 }
 
@@ -169,14 +170,14 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
             r << m.testo;
     // Each club in one group of a phase, in the phase's latest season: 24, 16 and 54 clubs.
     for (const auto& [fase, n] : {std::pair{"EU1%", 24}, std::pair{"EU2%", 16}, std::pair{"UL1%", 54}}) {
-        const QString stagione = kUltimaStagione.arg(cal());
+        const QString stagione = kUltimaStagione.arg(TabCalendario());
         const int squadre = conta(QStringLiteral("SELECT count(DISTINCT Club) FROM (SELECT Casa AS Club FROM %1 WHERE %2 "
                                                  "UNION ALL SELECT Ospiti FROM %1 WHERE %2)")
-                                      .arg(cal(), stagione),
+                                      .arg(TabCalendario(), stagione),
                                   {QLatin1String(fase)});
         const int posti =
             conta(QStringLiteral("SELECT count(*) FROM (SELECT Serie, Casa FROM %1 WHERE %2 UNION SELECT Serie, Ospiti FROM %1 WHERE %2)")
-                      .arg(cal(), stagione),
+                      .arg(TabCalendario(), stagione),
                   {QLatin1String(fase)});
         if (squadre != 0 && (squadre != n || posti != n))
             r << QStringLiteral("%1: %2 squadre in %3 posti di girone invece di %4")
@@ -195,7 +196,7 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
         if (finale && ultimaInCalendario && !(*finale < *ultimaInCalendario))
             r << QStringLiteral("%1: finale il %2, dopo l'ultima giornata di Serie A").arg(QLatin1String(c.nome), finale->testo());
         if (stagioneRegolareFinita && ultimaA &&
-            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > ? AND Data < ?").arg(cal()),
+            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0 AND Data > ? AND Data < ?").arg(TabCalendario()),
                   {QLatin1String(c.turni.back().first), ultimaA->piuMesi(-12).iso(), ultimaA->iso()}) != 1)
             r << QStringLiteral("%1: nessuna finale giocata nella stagione").arg(QLatin1String(c.nome));
         // Each round once a season, complete, or not at all: the rows of the
@@ -212,8 +213,8 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
             QStringLiteral("SELECT count(*) FROM (SELECT Anno FROM %1 WHERE Serie = ? GROUP BY Anno HAVING count(*) > 1)").arg(albo()),
             {QLatin1String(c.codice)});
         if (doppi > 0) r << QStringLiteral("%1: titolo assegnato due volte in un anno").arg(QLatin1String(c.codice));
-        const int giocata =
-            conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0").arg(cal()), {QLatin1String(c.turni.back().first)});
+        const int giocata = conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = ? AND PF <> 0").arg(TabCalendario()),
+                                  {QLatin1String(c.turni.back().first)});
         if (giocata != titoli(QLatin1String(c.codice)))
             r << QStringLiteral("%1: %2 finali giocate, %3 titoli")
                      .arg(QLatin1String(c.codice))
@@ -223,7 +224,7 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
         if (popup(QLatin1String(c.codice)) != nuovi)
             r << QStringLiteral("%1: %2 titoli, %3 annunci").arg(QLatin1String(c.codice)).arg(nuovi).arg(popup(QLatin1String(c.codice)));
     }
-    if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(cal())) == 0) {
+    if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Serie = 'STAR' AND PF = 0").arg(TabCalendario())) == 0) {
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STAR'").arg(Tab(QStringLiteral("Tab_")))) > 0)
             r << QStringLiteral("All Star Game giocato con righe STAR rimaste");
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (?, ?)").arg(Tab(QStringLiteral("Giocatori_"))),

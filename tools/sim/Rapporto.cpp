@@ -67,7 +67,7 @@ void OsservaPartite() {
     };
 }
 
-int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(cal())).toInt(); }
+int PartiteGiocate() { return DbSav().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PF <> 0").arg(TabCalendario())).toInt(); }
 
 Cassa LeggiCassa() {
     Database& db = DbSav();
@@ -97,12 +97,13 @@ QStringList Anomalie() {
         QStringLiteral(
             "SELECT Data, Id, count(*) AS n FROM (SELECT Data, Casa AS Id FROM %1 WHERE Data >= ?1 UNION ALL SELECT Data, Ospiti FROM %1 WHERE Data >= ?1) "
             "GROUP BY Data, Id HAVING count(*) > 1 ORDER BY Data, Id")
-            .arg(cal()),
+            .arg(TabCalendario()),
         {oggi.valida() ? oggi.piuMesi(-13).iso() : QString()});
     while (doppie.next()) r << QStringLiteral("club %1 due volte il %2").arg(doppie["Id"].toInt()).arg(doppie["Data"].toString());
     if (oggi.valida()) {
         Cursore arretrate = db.query(
-            QStringLiteral("SELECT Data, Serie, Casa, Ospiti FROM %1 WHERE PF = 0 AND Data < ? ORDER BY Data").arg(cal()), {oggi.iso()});
+            QStringLiteral("SELECT Data, Serie, Casa, Ospiti FROM %1 WHERE PF = 0 AND Data < ? ORDER BY Data").arg(TabCalendario()),
+            {oggi.iso()});
         while (arretrate.next())
             r << QStringLiteral("partita non giocata prima della data corrente: %1 %2 %3-%4")
                      .arg(arretrate["Data"].toString(), arretrate["Serie"].toString())
@@ -431,7 +432,7 @@ QStringList AnomaliePlayoff(bool stagioneFinita) {
     Cursore avanzi = db.query(QStringLiteral("SELECT S.Serie, S.Progr, count(*) AS n FROM %1 S JOIN %2 C ON C.Serie = S.Serie "
                                              "AND C.Casa IN (S.Casa, S.Ospiti) AND C.Ospiti IN (S.Casa, S.Ospiti) "
                                              "WHERE S.Passa <> 0 AND C.PF = 0 GROUP BY S.Serie, S.Progr ORDER BY S.Serie, S.Progr")
-                                  .arg(po, cal()));
+                                  .arg(po, TabCalendario()));
     while (avanzi.next())
         r << QStringLiteral("serie decisa con %1 partite ancora da giocare: %2 posto %3")
                  .arg(avanzi["n"].toInt())
