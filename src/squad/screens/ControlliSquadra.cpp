@@ -2,7 +2,6 @@
 
 #include "core/Contesto.h"
 #include "core/Letture.h"
-#include "frame/screens/Schermi.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
@@ -80,8 +79,6 @@ void ColoreTesto(QLabel* l, const QColor& c) {
     p.setColor(QPalette::WindowText, c);
     l->setPalette(p);
 }
-
-bool EseguiAzioneSquadra(const std::function<void()>& f, const QWidget* schermo) { return EseguiAzione(f, TitoloDelloSchermo(schermo)); }
 
 QColor ColoreTestoNormale() { return QColor(236, 240, 245); }
 QColor ColoreTestoEvidenza() { return QColor::fromRgb(ctx().ColoreEvidenza); }

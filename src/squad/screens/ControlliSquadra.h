@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
-#include <functional>
 
 class QLabel;
 class QWidget;
@@ -30,9 +29,6 @@ void ImpostaSpecialita(Immagine* icona, const QString& lettera);
 void ImpostaMorale(Immagine* icona, const QString& tendenza);
 // The text colour of a label.
 void ColoreTesto(QLabel* l, const QColor& c);
-// A click's action `f`, run through EseguiAzione under the title of the
-// screen `schermo` belongs to.
-bool EseguiAzioneSquadra(const std::function<void()>& f, const QWidget* schermo);
 
 // The screens' colours on their dark backgrounds: ordinary text and the
 // highlight of a selected player.

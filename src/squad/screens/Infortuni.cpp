@@ -41,7 +41,7 @@ Infortuni::Infortuni(QWidget* parent) : QWidget(parent) {
 }
 
 void Infortuni::Carica() {
-    EseguiAzioneSquadra([this] { infortunati_ = CaricaInfortunati(); }, this);
+    EseguiAzione([this] { infortunati_ = CaricaInfortunati(); }, TitoloDelloSchermo(this));
     // Every injured player has his row: the list grows and scrolls.
     righe_ = new QWidget;
     righe_->resize(Elenco->viewport()->width(), Tw(kAltezzaRiga * std::max<int>(5, static_cast<int>(infortunati_.size()))));
@@ -84,7 +84,7 @@ void Infortuni::Terapia(int riga) {
     MsgTerapia d(DomandaTerapia(i.cognome, i.tipo), this);
     d.exec();
     if (!d.EsitoDialogo) return;
-    EseguiAzioneSquadra([&] { AvviaTerapia(i.id); }, this);
+    EseguiAzione([&] { AvviaTerapia(i.id); }, TitoloDelloSchermo(this));
     Carica();
 }
 

@@ -109,12 +109,12 @@ Numeri::Numeri(QWidget* parent) : QWidget(parent) {
     Collega(SSCommand1, &Immagine::cliccato, this, &Numeri::NumeraTutti);
     Collega(SSCommand10, &Immagine::cliccato, this, &Numeri::Continua);
     CentraForm(this);
-    EseguiAzioneSquadra(PulisciNumeriMaglia, this);
+    EseguiAzione(PulisciNumeriMaglia, TitoloDelloSchermo(this));
     Carica();
 }
 
 void Numeri::Carica() {
-    EseguiAzioneSquadra([this] { posti_ = PostiNumeri(); }, this);
+    EseguiAzione([this] { posti_ = PostiNumeri(); }, TitoloDelloSchermo(this));
     for (int i = 0; i < 18; ++i) {
         Posto& p = Posti[static_cast<size_t>(i)];
         const bool pieno = i < static_cast<int>(posti_.size());
@@ -133,7 +133,7 @@ void Numeri::Carica() {
 void Numeri::NumeraTutti() {
     SSCommand1->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\Ordina_Over.gif"));
     SSCommand1->repaint();
-    EseguiAzioneSquadra([] { NumeraAutomaticamente(); }, this);
+    EseguiAzione([] { NumeraAutomaticamente(); }, TitoloDelloSchermo(this));
     Carica();
     SSCommand1->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\Ordina.gif"));
 }
@@ -172,7 +172,7 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, const QString
     SfondoSchermo(this, QStringLiteral("Graphics\\Form\\AssegnaNumero.gif"));
     Giocatore = Etichetta(this, QStringLiteral("Giocatore_0"), 360, 540, 8000, 300, nome);
     std::vector<int> liberi;
-    EseguiAzioneSquadra([&] { liberi = NumeriLiberi(); }, this);
+    EseguiAzione([&] { liberi = NumeriLiberi(); }, TitoloDelloSchermo(this));
     const QFont numeri = carattereNumeri();
     for (int i = 0; i < 18; ++i) {
         const int numero = PrimoNumeroMaglia + i;
@@ -193,7 +193,7 @@ AssegnaNumero::AssegnaNumero(int idGiocatore, const QString& nome, const QString
 
 void AssegnaNumero::Scegli(int numero) {
     bool fatto = false;
-    if (!EseguiAzioneSquadra([&] { fatto = AssegnaNumeroMaglia(idGiocatore_, numero); }, this)) return;
+    if (!EseguiAzione([&] { fatto = AssegnaNumeroMaglia(idGiocatore_, numero); }, TitoloDelloSchermo(this))) return;
     if (!fatto) return;
     close();
     Q_EMIT chiuso();

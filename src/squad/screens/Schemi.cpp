@@ -34,7 +34,7 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
     titolo(this, "Label4", 360, 4440, 4000, QStringLiteral("Altro"));
     titolo(this, "Label2", 5880, 600, 4600, QStringLiteral("Programma Settimanale di Allenamento"));
     std::array<std::optional<double>, NumeroSchemi> livelli;
-    EseguiAzioneSquadra([&] { livelli = LivelliSchemi(); }, this);
+    EseguiAzione([&] { livelli = LivelliSchemi(); }, TitoloDelloSchermo(this));
     for (int s = 0; s < NumeroSchemi; ++s) {
         const size_t k = static_cast<size_t>(s);
         const int top = s < 5 ? 960 + 300 * s : (s < 10 ? 2880 + 300 * (s - 5) : 4800);
@@ -79,12 +79,12 @@ Schemi::Schemi(QWidget* parent) : QWidget(parent) {
     CentraForm(this);
     CaricaSettimana();
     bool disponibile = false;
-    EseguiAzioneSquadra([&] { disponibile = RitiroDisponibile(); }, this);
+    EseguiAzione([&] { disponibile = RitiroDisponibile(); }, TitoloDelloSchermo(this));
     cmdAllenamenti->setVisible(disponibile);
 }
 
 void Schemi::CaricaSettimana() {
-    EseguiAzioneSquadra([this] { giorni_ = corvana::CaricaSettimana(); }, this);
+    EseguiAzione([this] { giorni_ = corvana::CaricaSettimana(); }, TitoloDelloSchermo(this));
     mostraGiorni();
 }
 
@@ -125,7 +125,7 @@ void Schemi::Allenamenti() {
 
 void Schemi::tornaDalRitiro() {
     bool disponibile = false;
-    EseguiAzioneSquadra([&] { disponibile = RitiroDisponibile(); }, this);
+    EseguiAzione([&] { disponibile = RitiroDisponibile(); }, TitoloDelloSchermo(this));
     cmdAllenamenti->setVisible(disponibile);
     show();
     raise();
@@ -134,7 +134,7 @@ void Schemi::tornaDalRitiro() {
 void Schemi::Continua() {
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
-    if (!EseguiAzioneSquadra([this] { SalvaSettimana(giorni_); }, this)) {
+    if (!EseguiAzione([this] { SalvaSettimana(giorni_); }, TitoloDelloSchermo(this))) {
         SSCommand10->impostaNormale(QStringLiteral("GRAPHICS\\BUTTON\\continua_big.gif"));
         return;
     }
@@ -183,7 +183,7 @@ void Allenamenti::Continua() {
     std::array<bool, NumeroCentri> scelti{};
     for (size_t i = 0; i < scelti.size(); ++i) scelti[i] = chkScelto[i]->tag() == QLatin1String("1");
     EsitoRitiro esito = EsitoRitiro::Nessuno;
-    if (!EseguiAzioneSquadra([&] { esito = ConfermaRitiro(scelti); }, this) || esito == EsitoRitiro::Rifiutato) return;
+    if (!EseguiAzione([&] { esito = ConfermaRitiro(scelti); }, TitoloDelloSchermo(this)) || esito == EsitoRitiro::Rifiutato) return;
     SSCommand10->impostaImmagine(QStringLiteral("GRAPHICS\\BUTTON\\continua_big_over.gif"));
     SSCommand10->repaint();
     close();
