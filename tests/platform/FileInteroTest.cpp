@@ -4,15 +4,21 @@
 // full; and on a disk that takes the bytes but refuses them at the sync or
 // at the closing, or refuses any other step. The file there before stays
 // byte for byte, nothing is left beside it, and the failure says why; with
-// room again the file is written whole. A writer killed at any of its steps
-// leaves the file whole; what it leaves beside it the next write of that
-// file removes, and nothing else, not a file of the same kind of name that
-// the writer did not leave there; on every kind of disk, as far as the disk
-// lets it.
+// room again the file is written whole. The file written has the old
+// file's permissions, or the umask's; the kernel sees the new file synced,
+// then its folder. A writer killed at any of its steps leaves the file
+// whole; what it leaves beside it the next write of that file removes, and
+// nothing else, not a file of the same kind of name that the writer did not
+// leave there (on a disk without marks, one whose name its inode and birth
+// time do not give), nor the files another program makes, meanwhile, under
+// the names the writer was to take; on every kind of disk, as far as the
+// disk lets it.
 #include "platform/files/FileIntero.h"
+#include "support/ChiamateFiltrate.h"
 #include "support/DiscoPieno.h"
 #include "support/Processi.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +36,7 @@
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace corvana;
 
@@ -89,10 +96,12 @@ const char* Nome(PassoFile p) {
 
 // The disks a writer meets, by what they keep of what it needs: unnamed
 // files and user extended attributes (the test's own folder), no attributes
-// (a memory disk, ramfs, mounted for a child process), no unnamed files (the
-// test's own folder, which refuses them as such a disk does, through the
-// writer's seam), neither.
-enum class Disco { Ogni, SenzaSegni, SenzaFileSenzaNome, SenzaNessuno };
+// (a memory disk, ramfs, mounted for a child process, which keeps no birth
+// times either), no attributes but birth times (the test's own folder in a
+// child process whose attribute calls the kernel refuses, as such a disk
+// does: ChiamateFiltrate.h), no unnamed files (the test's own folder, which
+// refuses them as such a disk does, through the writer's seam), neither.
+enum class Disco { Ogni, SenzaSegni, SenzaSegniConNascite, SenzaFileSenzaNome, SenzaNessuno };
 
 std::string Nome(Disco d) {
     switch (d) {
@@ -100,6 +109,8 @@ std::string Nome(Disco d) {
         return "Ogni";
     case Disco::SenzaSegni:
         return "SenzaSegni";
+    case Disco::SenzaSegniConNascite:
+        return "SenzaSegniConNascite";
     case Disco::SenzaFileSenzaNome:
         return "SenzaFileSenzaNome";
     case Disco::SenzaNessuno:
@@ -108,7 +119,7 @@ std::string Nome(Disco d) {
     return "?";
 }
 
-bool senzaSegni(Disco d) { return d == Disco::SenzaSegni || d == Disco::SenzaNessuno; }
+bool senzaSegni(Disco d) { return d == Disco::SenzaSegni || d == Disco::SenzaSegniConNascite || d == Disco::SenzaNessuno; }
 bool senzaFileSenzaNome(Disco d) { return d == Disco::SenzaFileSenzaNome || d == Disco::SenzaNessuno; }
 
 // What a writer on `disco` is told at each step, after `prima` (a test's own
@@ -120,17 +131,22 @@ ChiamateDisco sul(Disco disco, std::function<void(PassoFile)> prima = {}) {
     }};
 }
 
+// What a child process says where the system lets it set no filter.
+const QString kNessunFiltro = QStringLiteral("nessun filtro");
+
 // `f`, run on `disco` in the folder `cartella`: for a disk without
 // attributes, in a child process that has a memory disk of that kind
-// mounted there.
+// mounted there, or whose attribute calls the kernel refuses.
 QString eseguitoSulDisco(Disco disco, const QString& cartella, const std::function<QString()>& f) {
+    if (disco == Disco::SenzaSegniConNascite) return test::InUnFiglio([&] { return test::RifiutaGliAttributi() ? f() : kNessunFiltro; });
     return senzaSegni(disco) ? test::SuDiscoDelTipo(cartella, "ramfs", f) : f();
 }
 
 // What the disk of the folder `cartella` keeps of what the writer needs to
-// tell its leftovers: unnamed files, user extended attributes, locks.
+// tell its leftovers: unnamed files, user extended attributes, locks, birth
+// times.
 struct Tiene {
-    bool senzaNome = false, segni = false, blocchi = false;
+    bool senzaNome = false, segni = false, blocchi = false, nascite = false;
 };
 Tiene tieneIlDisco(const QString& cartella) {
     Tiene t;
@@ -143,6 +159,8 @@ Tiene tieneIlDisco(const QString& cartella) {
     if (p < 0) return t;
     t.segni = ::fsetxattr(p, "user.corvana.prova", "s", 1, 0) == 0;
     t.blocchi = ::flock(p, LOCK_EX | LOCK_NB) == 0;
+    struct statx x {};
+    t.nascite = ::statx(p, "", AT_EMPTY_PATH, STATX_BTIME, &x) == 0 && (x.stx_mask & STATX_BTIME);
     ::close(p);
     ::unlink(prova.constData());
     return t;
@@ -154,9 +172,51 @@ QString nonPuo(Disco disco, const QString& cartella) {
     if (!t.blocchi) return QStringLiteral("the disk keeps no locks");
     if (!t.senzaNome) return QStringLiteral("the disk keeps no unnamed files (O_TMPFILE)");
     if (t.segni == senzaSegni(disco))
-        return t.segni ? QStringLiteral("the memory disk keeps user extended attributes")
+        return t.segni ? QStringLiteral("the disk meant to keep no user extended attributes keeps them")
                        : QStringLiteral("the test's folder keeps no user extended attributes");
+    if (disco == Disco::SenzaSegniConNascite && !t.nascite) return QStringLiteral("the test's folder keeps no birth times");
     return {};
+}
+
+// The proof of the file open on `fd` as a writer draws it: its inode, and
+// its birth time where the disk keeps one. The test draws it, and the names
+// it gives, on its own, as the header states them: taken from the writer,
+// they would follow whatever the writer draws.
+QByteArray SegnoDi(int fd) {
+    struct statx s {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &s) != 0) return {};
+    QByteArray segno = QByteArray::number(static_cast<qulonglong>(s.stx_ino));
+    if (s.stx_mask & STATX_BTIME)
+        segno += ' ' + QByteArray::number(static_cast<qlonglong>(s.stx_btime.tv_sec)) + '.' + QByteArray::number(s.stx_btime.tv_nsec);
+    return segno;
+}
+
+// The `prova`-th (from 0) new name a writer of the file `file` gives its
+// unnamed new file whose proof is `segno`: the file's name, a dot and six
+// hexadecimal digits, the first of the SHA-256 of the file's name, the
+// proof and the try, a slash between each.
+QString NomeDalSegno(const QString& file, const QByteArray& segno, int prova) {
+    const QByteArray impronta =
+        QCryptographicHash::hash(QFile::encodeName(file) + '/' + segno + '/' + QByteArray::number(prova), QCryptographicHash::Sha256);
+    return file + u'.' + QString::fromLatin1(impronta.left(3).toHex());
+}
+
+// This process's descriptors open on a file for which `su` holds (of what
+// fstat says of it).
+std::vector<int> Descrittori(const std::function<bool(const struct stat&)>& su) {
+    std::vector<int> fd;
+    for (const QString& voce : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        struct stat s {};
+        if (::fstat(voce.toInt(), &s) == 0 && su(s)) fd.push_back(voce.toInt());
+    }
+    return fd;
+}
+
+// What stat says of the file at `percorso` (zeros where it says nothing).
+struct stat statDi(const QString& percorso) {
+    struct stat s {};
+    ::stat(QFile::encodeName(percorso).constData(), &s);
+    return s;
 }
 
 // The leftover of a writer of `percorso` on `disco` killed between its new
@@ -265,6 +325,40 @@ TEST(FileIntero, AnUnconfirmedFileIsDroppedAndALinksFileIsWrittenWithItsPermissi
     EXPECT_EQ(elenco(d.path()), QStringList({QStringLiteral("link.vrn"), QStringLiteral("pref.vrn")}));
 }
 
+// The permissions of the file written: where there was no file, those the
+// process's umask gives any file it makes (0666 less the umask); where there
+// was one, the old file's, whatever the umask; whether the new file is made
+// unnamed or with a name.
+TEST(FileIntero, ANewFileHasThePermissionsTheUmaskGivesAndAReplacedOneKeepsTheOldOnes) {
+    struct Caso {
+        int prima;  // the old file's permissions; -1, no file
+        mode_t umask;
+        mode_t dopo;
+    };
+    const Caso casi[] = {{-1, 022, 0644}, {-1, 027, 0640}, {-1, 0, 0666}, {0640, 022, 0640}, {0755, 077, 0755}, {0604, 022, 0604}};
+    for (const Disco disco : {Disco::Ogni, Disco::SenzaFileSenzaNome})
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(Nome(disco) + ", before " + std::to_string(c.prima) + ", umask " + std::to_string(c.umask));
+            QTemporaryDir d;
+            const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+            if (c.prima >= 0) {
+                ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+                ASSERT_EQ(::chmod(QFile::encodeName(percorso).constData(), static_cast<mode_t>(c.prima)), 0);
+            }
+            const mode_t umask = ::umask(c.umask);
+            EsitoFile e;
+            {
+                FileIntero f(percorso, sul(disco));
+                f.scrivi(kPiccolo);
+                e = f.conferma();
+            }
+            ::umask(umask);
+            EXPECT_TRUE(e) << e.errore();
+            EXPECT_EQ(leggi(percorso), kPiccolo);
+            EXPECT_EQ(statDi(percorso).st_mode & 07777, c.dopo);
+        }
+}
+
 // A step of the writer's that a disk on `disco` refuses with `errore`, the
 // file there before or not: how the write ended, whether the writer asked
 // for that step at all, and what it left, the file and the folder, each
@@ -369,6 +463,49 @@ TEST(FileIntero, EveryOtherStepTheDiskRefusesIsToldOrDoneWithout) {
         {{Ogni, PassoFile::SincronizzaCartella, EIO, true}, 0, ""},
     };
     for (const Caso& c : casi) ControllaRifiuto(c.rifiutato, c.esito, c.motivo);
+}
+
+// The writer syncs its new file, whole, before the file has a name, and the
+// folder once the file has it, on every kind of disk, the file there before
+// or not: the kernel sees each call, and on what (in a child process, once
+// the step begins, a filter kills the writer as it syncs the new file's
+// descriptors, or the folder's, and nothing else).
+TEST(FileIntero, TheWriterSyncsTheNewFileAndThenItsFolder) {
+    for (const PassoFile passo : {PassoFile::Sincronizza, PassoFile::SincronizzaCartella})
+        for (const Disco disco : {Disco::Ogni, Disco::SenzaFileSenzaNome})
+            for (const bool vecchio : {true, false}) {
+                SCOPED_TRACE(std::string(Nome(passo)) + ", " + Nome(disco) + (vecchio ? ", a file before" : ", no file before"));
+                QTemporaryDir d;
+                const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+                if (vecchio) {
+                    ASSERT_TRUE(ScriviFileIntero(percorso, kVecchio));
+                }
+                const struct stat cartella = statDi(d.path());
+                // the new file (of the bytes written, on the folder's disk), or the folder
+                const auto sincronizzato = [&](const struct stat& s) {
+                    return passo == PassoFile::Sincronizza
+                               ? S_ISREG(s.st_mode) && s.st_dev == cartella.st_dev && s.st_size == kGrande.size()
+                               : S_ISDIR(s.st_mode) && s.st_dev == cartella.st_dev && s.st_ino == cartella.st_ino;
+                };
+                const test::FiglioFinito r = test::InUnFiglioCheScrive([&](int tubo) {
+                    FileIntero f(percorso, sul(disco, [&](PassoFile p) {
+                                     const QByteArray nome = QByteArray(Nome(p)) + ' ';
+                                     if (::write(tubo, nome.constData(), static_cast<size_t>(nome.size())) < 0) ::_exit(3);
+                                     if (p != passo) return;
+                                     if (!test::UccisoAlSyncDi(Descrittori(sincronizzato))) {
+                                         if (::write(tubo, "!", 1) < 0) ::_exit(3);
+                                         ::_exit(4);
+                                     }
+                                 }));
+                    f.scrivi(kGrande);
+                    f.conferma();
+                });
+                const QString passi = QString::fromLatin1(r.scritto);
+                if (passi.endsWith(u'!')) GTEST_SKIP() << "the system lets no test filter a process's calls";
+                const bool uccisoAlSync = WIFSIGNALED(r.stato) && WTERMSIG(r.stato) == SIGSYS;
+                EXPECT_TRUE(uccisoAlSync) << "status " << r.stato << ", steps: " << passi.toStdString();
+                EXPECT_TRUE(passi.endsWith(QString::fromLatin1(Nome(passo)) + u' ')) << passi.toStdString();
+            }
 }
 
 // A writer killed between its new file's name and the file's, as a crash
@@ -635,11 +772,8 @@ TEST(FileIntero, TheNextWriteRemovesTheLeftoverOfTheWriterBeforeThisOne) {
         QFile f(lasciato);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::NewOnly) && f.write(kGrande) == kGrande.size());
         ASSERT_TRUE(f.flush());
-        struct statx s {};
-        ASSERT_EQ(::statx(f.handle(), "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &s), 0);
-        QByteArray segno = QByteArray::number(static_cast<qulonglong>(s.stx_ino));
-        if (s.stx_mask & STATX_BTIME)
-            segno += ' ' + QByteArray::number(static_cast<qlonglong>(s.stx_btime.tv_sec)) + '.' + QByteArray::number(s.stx_btime.tv_nsec);
+        const QByteArray segno = SegnoDi(f.handle());
+        ASSERT_FALSE(segno.isEmpty());
         ASSERT_EQ(::fsetxattr(f.handle(), "user.corvana.nuovo", segno.constData(), static_cast<size_t>(segno.size()), 0), 0);
     }
     ASSERT_TRUE(QFile::copy(lasciato, copia));
@@ -649,6 +783,171 @@ TEST(FileIntero, TheNextWriteRemovesTheLeftoverOfTheWriterBeforeThisOne) {
     EXPECT_EQ(elenco(d.path()), QStringList({QStringLiteral("pref.vrn"), QStringLiteral("pref.vrn.c0b1a0")}));
     EXPECT_EQ(leggi(copia), kGrande);
 }
+
+// On a disk that keeps birth times but no extended attributes, a new file
+// proves itself a writer's by its name alone, whose digits come of its inode
+// and its birth time: a file of the writer's kind of name whose digits are
+// those its own inode and birth time give (for each of the names a writer
+// may give its new file) is a leftover, and goes with the next write; one
+// whose digits its inode alone gives stays, as the file of another's stays
+// that has the inode a writer's new file had before it went (a disk gives a
+// freed inode to a later file, never its birth time).
+TEST(FileIntero, WithoutMarksAFileIsALeftoverOnlyWhereItsNameIsDrawnFromItsInodeAndItsBirthTime) {
+    const auto nomeDa = [](int prova, bool nascita) {
+        return QStringLiteral("nome %1 dall'inode%2").arg(prova).arg(nascita ? QStringLiteral(" e dalla nascita") : QString());
+    };
+    QTemporaryDir d;
+    const QString r = eseguitoSulDisco(Disco::SenzaSegniConNascite, d.path(), [&]() -> QString {
+        const QString manca = nonPuo(Disco::SenzaSegniConNascite, d.path());
+        if (!manca.isEmpty()) return QStringLiteral("salta: ") + manca;
+        const QString percorso = d.filePath(QStringLiteral("pref.vrn"));
+        if (!ScriviFileIntero(percorso, kVecchio)) return QStringLiteral("il file di prima non scritto");
+        QMap<QString, std::pair<int, bool>> file;  // each file by its name: the try and whether its birth time gave the name
+        for (int prova = 0; prova < 4; ++prova)
+            for (const bool nascita : {true, false}) {
+                const QString fatto = d.filePath(QStringLiteral("fatto"));
+                QFile f(fatto);
+                if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || f.write(kPiccolo) != kPiccolo.size())
+                    return QStringLiteral("file non scritto");
+                QByteArray segno = SegnoDi(f.handle());
+                if (!nascita) segno.truncate(segno.indexOf(' '));
+                f.close();
+                const QString nome = NomeDalSegno(QStringLiteral("pref.vrn"), segno, prova);
+                if (::rename(QFile::encodeName(fatto).constData(), QFile::encodeName(d.filePath(nome)).constData()) != 0)
+                    return QStringLiteral("file non rinominato");
+                file.insert(nome, {prova, nascita});
+            }
+        if (!ScriviFileIntero(percorso, kPiccolo)) return QStringLiteral("file non scritto");
+        QStringList righe;
+        for (auto it = file.cbegin(); it != file.cend(); ++it) {
+            const bool resta = leggi(d.filePath(it.key())) == kPiccolo;
+            righe << nomeDa(it.value().first, it.value().second) + (resta ? QStringLiteral(": resta") : QStringLiteral(": tolto"));
+        }
+        righe.sort();
+        return righe.join(u'\n');
+    });
+    if (r == kNessunFiltro) GTEST_SKIP() << "the system lets no test refuse a process its extended attributes";
+    if (r.startsWith(QLatin1String("salta: "))) GTEST_SKIP() << r.mid(7).toStdString();
+    QStringList attese;
+    for (int prova = 0; prova < 4; ++prova)
+        for (const bool nascita : {true, false})
+            attese << nomeDa(prova, nascita) + (nascita ? QStringLiteral(": tolto") : QStringLiteral(": resta"));
+    attese.sort();
+    EXPECT_EQ(r, attese.join(u'\n'));
+}
+
+class NomePreso : public ::testing::TestWithParam<Disco> {};
+void PrintTo(Disco d, std::ostream* os) { *os << Nome(d); }
+
+// Names another program takes while the writer writes, as the writer is
+// about to name its new file: the file's own, where there was no file (a
+// file made meanwhile), and the first of the new file's own names (the one
+// its inode and birth time give). The writer takes the next name of its
+// own (marked anew, where the disk keeps marks) and from it the file's, as
+// it takes any file's place; the other program's files stay byte for byte.
+// A writer killed once its new file has that name leaves the new file,
+// which the next write removes, and nothing else: on each kind of disk
+// where the new file is made unnamed.
+TEST_P(NomePreso, ANameTakenWhileTheWriterWritesStaysItsOwnersAndTheWriterTakesTheNext) {
+    const QByteArray kAltrui("di un altro programma\n");
+    struct Caso {
+        const char* nome;
+        bool vecchio;         // a file there before
+        bool compare;         // a file made meanwhile
+        bool presoIlNome;     // the new file's first name taken
+        int nomi;             // the names the writer tries to give its new file
+        const char* scritto;  // once written: the file, then what the other files hold
+        const char* ucciso;   // once its writer was killed, then after the next write
+    };
+    const Caso casi[] = {
+        {"its first name taken", true, false, true, 2, "nuovo | altrui", "vecchio | altrui nuovo; poi piccolo | altrui"},
+        {"a file made meanwhile", false, true, false, 2, "nuovo | ", "altrui | nuovo; poi piccolo | "},
+        {"a file made meanwhile, its first name taken", false, true, true, 3, "nuovo | altrui",
+         "altrui | altrui nuovo; poi piccolo | altrui"},
+    };
+    const Disco disco = GetParam();
+    QTemporaryDir d;
+    const QString r = eseguitoSulDisco(disco, d.path(), [&]() -> QString {
+        const QString manca = nonPuo(disco, d.path());
+        if (!manca.isEmpty()) return QStringLiteral("salta: ") + manca;
+        QStringList righe;
+        for (const Caso& c : casi)
+            for (const bool ucciso : {false, true}) {
+                const QString dir = d.path() + QStringLiteral("/caso") + QString::number(righe.size());
+                QDir().mkpath(dir);
+                const QString percorso = dir + QStringLiteral("/pref.vrn");
+                const struct stat cartella = statDi(dir);
+                // the file's bytes, then the other files', by their names
+                const auto contenuto = [&] {
+                    const auto cosa = [&](const QByteArray& b) {
+                        return b == kVecchio   ? QStringLiteral("vecchio")
+                               : b == kGrande  ? QStringLiteral("nuovo")
+                               : b == kPiccolo ? QStringLiteral("piccolo")
+                               : b == kAltrui  ? QStringLiteral("altrui")
+                                               : QStringLiteral("guasto");
+                    };
+                    QStringList altri;
+                    for (const QString& f : elenco(dir))
+                        if (f != QLatin1String("pref.vrn")) altri << cosa(leggi(dir + u'/' + f));
+                    altri.sort();
+                    return (QFile::exists(percorso) ? cosa(leggi(percorso)) : QStringLiteral("nessuno")) + QStringLiteral(" | ") +
+                           altri.join(u' ');
+                };
+                const auto scrivi = [&](const QByteArray& byte, const std::function<void(PassoFile)>& prima) {
+                    FileIntero f(percorso, sul(disco, prima));
+                    f.scrivi(byte);
+                    return f.conferma();
+                };
+                if (c.vecchio && !scrivi(kVecchio, {})) return QStringLiteral("il file di prima non scritto");
+                // the other program, as the writer is about to name its new file
+                int nomi = 0;
+                const auto altrui = [&](PassoFile p) {
+                    if (p != PassoFile::Nomina || nomi++ > 0) return;
+                    const auto scriviAltrui = [&](const QString& file) {
+                        QFile f(file);
+                        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) f.write(kAltrui);
+                    };
+                    if (c.compare) scriviAltrui(percorso);
+                    const std::vector<int> senzaNome = Descrittori(
+                        [&](const struct stat& s) { return S_ISREG(s.st_mode) && s.st_nlink == 0 && s.st_dev == cartella.st_dev; });
+                    if (c.presoIlNome && !senzaNome.empty())
+                        scriviAltrui(dir + u'/' + NomeDalSegno(QStringLiteral("pref.vrn"), SegnoDi(senzaNome[0]), 0));
+                };
+                QString riga = QString::fromLatin1(c.nome) + (ucciso ? QStringLiteral(", ucciso: ") : QStringLiteral(": "));
+                if (!ucciso) {
+                    const EsitoFile e = scrivi(kGrande, altrui);
+                    riga += QStringLiteral("%1 nomi, ").arg(nomi) + (e ? contenuto() : e.motivo());
+                } else {
+                    const test::FiglioFinito f = test::InUnFiglioCheScrive([&](int) {
+                        scrivi(kGrande, [&](PassoFile p) {
+                            altrui(p);
+                            if (p == PassoFile::Rinomina) ::raise(SIGKILL);
+                        });
+                    });
+                    if (!WIFSIGNALED(f.stato) || WTERMSIG(f.stato) != SIGKILL) {
+                        riga += QStringLiteral("non ucciso");
+                    } else {
+                        riga += contenuto() + QStringLiteral("; poi ");
+                        const EsitoFile e = scrivi(kPiccolo, {});
+                        riga += e ? contenuto() : e.motivo();
+                    }
+                }
+                righe << riga;
+            }
+        return righe.join(u'\n');
+    });
+    if (r == test::kNessunDiscoMontato) GTEST_SKIP() << "the system lets no test mount a disk without extended attributes";
+    if (r == kNessunFiltro) GTEST_SKIP() << "the system lets no test refuse a process its extended attributes";
+    if (r.startsWith(QLatin1String("salta: "))) GTEST_SKIP() << r.mid(7).toStdString();
+    QStringList attese;
+    for (const Caso& c : casi)
+        attese << QString::fromLatin1(c.nome) + QStringLiteral(": %1 nomi, ").arg(c.nomi) + QString::fromLatin1(c.scritto)
+               << QString::fromLatin1(c.nome) + QStringLiteral(", ucciso: ") + QString::fromLatin1(c.ucciso);
+    EXPECT_EQ(r, attese.join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dischi, NomePreso, ::testing::Values(Disco::Ogni, Disco::SenzaSegni, Disco::SenzaSegniConNascite),
+                         [](const ::testing::TestParamInfo<Disco>& i) { return Nome(i.param); });
 
 // Without /proc an unnamed file cannot be given a name: the writer makes its
 // new file with its name, as on a disk that keeps no unnamed files, and the
@@ -702,7 +1001,8 @@ std::vector<Riga> Tabella(const Caso& c) {
     const Dopo prima = c.vecchio ? Vecchio : Nessuno;
     switch (c.disco) {
     case Disco::Ogni:
-    case Disco::SenzaSegni: {
+    case Disco::SenzaSegni:
+    case Disco::SenzaSegniConNascite: {
         // the new file unnamed until it is whole; beside a file, it takes a
         // name of its own first
         std::vector<Riga> r{{P::Sgombra, prima, 1},     {P::CreaSenzaNome, prima, 0}, {P::Blocca, prima, 0},
@@ -826,13 +1126,15 @@ TEST_P(ScrittoreUcciso, KilledAtEachStepItLeavesTheFileWholeAndTheNextWriteNothi
         return righe.join(u'\n');
     });
     if (r == test::kNessunDiscoMontato) GTEST_SKIP() << "the system lets no test mount a disk without extended attributes";
+    if (r == kNessunFiltro) GTEST_SKIP() << "the system lets no test refuse a process its extended attributes";
     if (r.startsWith(QLatin1String("salta: "))) GTEST_SKIP() << r.mid(7).toStdString();
     EXPECT_EQ(r, Attese(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dischi, ScrittoreUcciso,
                          ::testing::Values(Caso{Disco::Ogni, true}, Caso{Disco::Ogni, false}, Caso{Disco::SenzaSegni, true},
-                                           Caso{Disco::SenzaSegni, false}, Caso{Disco::SenzaFileSenzaNome, true},
+                                           Caso{Disco::SenzaSegni, false}, Caso{Disco::SenzaSegniConNascite, true},
+                                           Caso{Disco::SenzaSegniConNascite, false}, Caso{Disco::SenzaFileSenzaNome, true},
                                            Caso{Disco::SenzaFileSenzaNome, false}, Caso{Disco::SenzaNessuno, true},
                                            Caso{Disco::SenzaNessuno, false}),
                          [](const ::testing::TestParamInfo<Caso>& i) { return Nome(i.param); });

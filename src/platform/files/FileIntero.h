@@ -7,7 +7,9 @@
 // in one step, after which the folder is synced. Whatever fails on the way,
 // the new file goes and the file is left as it was, byte for byte (a file
 // that was not there is not made). A link is followed: its target is the
-// file written.
+// file written. The file written keeps the permissions of the file it takes
+// the place of; where there was none, it has those the umask gives any new
+// file.
 //
 // The new file has no name while it is written (Linux's O_TMPFILE, the way
 // Qt's own QSaveFile writes): a writer that dies there (a crash, a kill, a
@@ -45,8 +47,9 @@
 // - a disk that keeps no locks cannot tell a dead writer's new file from a
 //   live one's: a killed writer's new file stays there too;
 // - on a disk without user extended attributes, a file of another's whose
-//   digits happen to be those its own inode gives (about one chance in four
-//   million) is taken for a leftover.
+//   digits happen to be those its own inode and birth time give (about one
+//   chance in four million) is taken for a leftover; on one that keeps no
+//   birth times either, the inode alone gives the digits.
 // The write itself holds on every disk; the player has nothing to do about
 // a leftover, and is told nothing of it.
 #include <QByteArrayView>
