@@ -135,15 +135,20 @@ TEST_F(GiornataClub, FormOnLeagueDaysOnly) {
     for (int id : {101, 107}) EXPECT_EQ(Campo(fx, "MVP", id), Valore(0)) << id;  // no MVP counter left empty
 }
 
-// Two league days on one connection, a sale, a cut, an injury and a signing
+// Two league days on one connection, a signing, a sale, a cut and an injury
 // between them. The second day's form rules, which take from the line-ups'
 // copy of the roster who each club fields and who may rest, rest whom the
 // table says (each club's twelve as a match sheet of its rows gives them;
 // nothing else raises a form on this day), and the whole day is the same day,
 // rolled back, played again with the copy made anew. Each event moves a
-// player in or out of a club's twelve: clubs 30 (the seller, then the injury)
-// and 32 (the signing) field twelve of their thirteen, the user's club twelve
-// of its fourteen, and every player is below full form.
+// player in or out of a club's twelve, and so changes who rests as the table
+// says it (checked after each): the signing and the sale take clubs 32 and 31
+// from thirteen players to fourteen and club 30 from fourteen to thirteen,
+// the cut the user's club from fourteen to thirteen, the injury one of club
+// 30's thirteen; every player is below full form. The market reads the copy
+// after its own writes (the signing) or before them (the sale), the cut and
+// the injury not at all: the three events after the signing reach the second
+// day only through the copy its form rules bring up to date themselves.
 TEST_F(GiornataClub, TheSecondLeagueDaysFormRulesAnswerAsTheTableAfterASaleACutAnInjuryAndASigning) {
     RipristinaCollegamenti();  // the game's own line-ups
     SquadraConGiocatori(fx, 30, "A", 300, 14, 7, 800);
@@ -158,38 +163,19 @@ TEST_F(GiornataClub, TheSecondLeagueDaysFormRulesAnswerAsTheTableAfterASaleACutA
         return fx.valore(QStringLiteral("SELECT Id FROM %1 WHERE Squadra = ? AND Posiz = ?").arg(giocatori()), {club, posiz}).toInt();
     };
 
-    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"A", 3}}));
-
-    // Each one of his club's twelve as the club stands at the time.
-    const int venduto = alPosto(30, 1);
-    {
-        Estrazioni e({0.0});  // the first club of his level
-        ASSERT_TRUE(TrasferimentoDiMercato(venduto));
-    }
-    const int tagliato = alPosto(FixtureCarriera::kSquadraUtente, 2);
-    ASSERT_TRUE(TagliaGiocatore(tagliato));
-    const int infortunato = alPosto(30, 3);
-    {
-        Estrazioni e({0.5, 0.9});  // a draw of 991: injured
-        FormaEInfortunio(infortunato, true, false);
-    }
-    ASSERT_EQ(IngaggiaSvincolati({{32, 14}}), 1);
-    ASSERT_EQ(Campo(fx, "Squadra", venduto).toInt(), 31);
-    ASSERT_EQ(Campo(fx, "Squadra", tagliato).toInt(), kSvincolatiOfferti);
-    ASSERT_FALSE(Campo(fx, "DATAINF", infortunato).isNull());
-    ASSERT_EQ(Campo(fx, "Squadra", 360).toInt(), 32);
-
-    // Who rests on the second day as the table says: the fit players below
-    // full form whom their club does not field (its twelve as a match sheet
-    // of the table's rows gives them, InCampoDaScheda), a pool fielding nobody.
+    // Who rests as the table says now: the fit players below full form whom
+    // their club does not field (its twelve as a match sheet of the table's
+    // rows gives them, InCampoDaScheda), a pool fielding nobody; and each
+    // player's form.
     struct RigaPrima {
         int id, squadra;
         double forma;
         bool sano;
     };
     std::vector<RigaPrima> prima;
-    std::map<int, SquadraScheda> schede;
-    {
+    const auto riposoDallaTabella = [&] {
+        prima.clear();
+        std::map<int, SquadraScheda> schede;
         Cursore c = fx.sav().query(
             QStringLiteral("SELECT Id, Squadra, Forma, DATAINF, Posiz FROM %1 ORDER BY Squadra, Id, rowid").arg(giocatori()));
         while (c.next()) {
@@ -201,12 +187,45 @@ TEST_F(GiornataClub, TheSecondLeagueDaysFormRulesAnswerAsTheTableAfterASaleACutA
             s.Infortunato = !g.sano;
             s.Posiz = c.valore(4).toInt();
         }
+        std::set<int> r;
+        for (const RigaPrima& g : prima)
+            if (g.sano && g.forma < 100 && (Svincolati(g.squadra) || !InCampoDaScheda(schede.at(g.squadra)).Schierato(g.id)))
+                r.insert(g.id);
+        return r;
+    };
+
+    ElaboraGiornata(gioca(QStringLiteral("2007-10-16"), {{"A", 3}}));
+
+    // Each event as the club stands at the time, each changing who rests: a
+    // copy that missed any of them answers otherwise.
+    std::set<int> riposo = riposoDallaTabella();
+    const auto cambia = [&](const char* evento) {
+        const std::set<int> dopo = riposoDallaTabella();
+        EXPECT_NE(dopo, riposo) << evento << " changes who rests";
+        riposo = dopo;
+    };
+    ASSERT_EQ(IngaggiaSvincolati({{32, 14}}), 1);
+    ASSERT_EQ(Campo(fx, "Squadra", 360).toInt(), 32);
+    cambia("the signing");
+    const int venduto = alPosto(30, 1);
+    {
+        Estrazioni e({0.0});  // the first club of his level
+        ASSERT_TRUE(TrasferimentoDiMercato(venduto));
     }
-    std::set<int> riposoDallaTabella;
-    for (const RigaPrima& g : prima)
-        if (g.sano && g.forma < 100 && (Svincolati(g.squadra) || !InCampoDaScheda(schede.at(g.squadra)).Schierato(g.id)))
-            riposoDallaTabella.insert(g.id);
-    ASSERT_FALSE(riposoDallaTabella.empty());
+    ASSERT_EQ(Campo(fx, "Squadra", venduto).toInt(), 31);
+    cambia("the sale");
+    const int tagliato = alPosto(FixtureCarriera::kSquadraUtente, 2);
+    ASSERT_TRUE(TagliaGiocatore(tagliato));
+    ASSERT_EQ(Campo(fx, "Squadra", tagliato).toInt(), kSvincolatiOfferti);
+    cambia("the cut");
+    const int infortunato = alPosto(30, 3);
+    {
+        Estrazioni e({0.5, 0.9});  // a draw of 991: injured
+        FormaEInfortunio(infortunato, true, false);
+    }
+    ASSERT_FALSE(Campo(fx, "DATAINF", infortunato).isNull());
+    cambia("the injury");
+    ASSERT_FALSE(riposo.empty());
 
     // The second day, with the copy the first day left and the events since.
     const GiornoGiocato secondo = gioca(QStringLiteral("2007-10-17"), {{"A", 4}});
@@ -236,7 +255,7 @@ TEST_F(GiornataClub, TheSecondLeagueDaysFormRulesAnswerAsTheTableAfterASaleACutA
         Transazione annullata(fx.sav());
         conLaCopia = giocaIlSecondo();
     }
-    EXPECT_EQ(conLaCopia.riposati, riposoDallaTabella);
+    EXPECT_EQ(conLaCopia.riposati, riposo);
 
     // The whole day is the same day played again with the copy made anew.
     carriera.ripristina();
