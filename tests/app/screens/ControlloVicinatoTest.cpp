@@ -3,16 +3,19 @@
 // the fault and without it: a text less than a blank of its font from a
 // frame's border, a picture, a line of the picture it is written on, the
 // edge of a plate, its own frame or another caption's glyphs is found,
-// naming both; the same screen with the thing a blank and more away is
-// clean. Each screen
+// naming both (a picture of the game's by its name); the same screen with the
+// thing a blank and more away is clean. Each screen
 // also holds neighbours that must not count, with the fault and without it:
 // a transparent control and a container that paints nothing right beside the
 // text, a hidden picture over it, the fill of the panel or the picture the
 // caption is written on, a picture's transparent margin, a picture on the
 // line under the text, the caption's shadow; and on the court, a line hidden
 // under the shirt painted over it, and the shirt its number is written on.
+#include "platform/files/Percorsi.h"
+#include "platform/ui/Immagine.h"
 #include "support/Impaginazione.h"
 #include "support/SchermoDiProva.h"
+#include "support/Supporto.h"
 
 #include <QFrame>
 #include <QImage>
@@ -119,6 +122,31 @@ const VicinoDaControllare kVicini[] = {
          // or a blank and more after it
          QLabel* c = Didascalia(s, "Nome", QStringLiteral("Gudmundsson "), 20, 40);
          Figura(s, "Bandiera", QRect(Fine(c) - 3 + (difetto ? 0 : Bianco(c) + 2), 40, 24, 16), Qt::darkGreen, 3)->stackUnder(c);
+         NonContano(s, c);
+     }},
+    {"ScrittaControUnaBandieraDelGioco", "less than a blank from Bandiera \"Graphics\\Flags\\ITA.ico\"",
+     [](QWidget* s, bool difetto) {
+         // a name, then a flag as the game's screens show one, its picture control
+         // (Immagine) with the game's picture at its own size, its ink against the
+         // name's last letter, or a blank and more after it
+         QLabel* c = Didascalia(s, "Nome", QStringLiteral("Bianchi"), 20, 40);
+         // the built game's pictures, as the screens' tests show them (DeskDiProva)
+         if (!test::CartellaGiocoDelTest()) ImpostaPercorsoGioco(test::CartellaGiocoCostruita());
+         auto* bandiera = new Immagine(s);
+         bandiera->setObjectName(QStringLiteral("Bandiera"));
+         bandiera->impostaImmagine(QStringLiteral("Graphics\\Flags\\ITA.ico"));
+         ASSERT_FALSE(bandiera->pixmap().isNull());
+         const QImage figura = bandiera->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+         bandiera->setGeometry(QRect(QPoint(0, 40), figura.size()));
+         // its transparent columns on the left, where its ink begins
+         int margine = 0;
+         const auto vuota = [&figura](int x) {
+             for (int y = 0; y < figura.height(); ++y)
+                 if (qAlpha(figura.pixel(x, y)) > 64) return false;
+             return true;
+         };
+         while (margine < figura.width() && vuota(margine)) ++margine;
+         bandiera->move(Fine(c) - margine + (difetto ? 0 : Bianco(c) + 2), 40);
          NonContano(s, c);
      }},
     {"ScrittaControUnAltraScritta", "less than a blank from Punti",
