@@ -34,10 +34,14 @@ constexpr bool SquadraAllStar(int squadra) { return squadra == SelezioneStranier
 // their own.
 constexpr bool SquadraFittizia(int squadra) { return Svincolati(squadra) || SquadraAllStar(squadra); }
 
-// The national teams: the ids 901 to 989.
+// The national teams: the ids 901 to 926, the first and the last national
+// team of the base (Base.TheNationalTeamsRunFromTheBasesFirstToItsLastAndNoClubIsOne
+// holds both ends). The base's sources are refused for a national team
+// outside them (tools/basedata): a new one takes the next id, and this range
+// grows to hold it.
 inline constexpr int kPrimaNazionale = 901;
 inline constexpr int kNazionaleItalia = kPrimaNazionale;  // Italy's is the first
-inline constexpr int kUltimaNazionale = 989;
+inline constexpr int kUltimaNazionale = 926;
 constexpr bool Nazionale(int squadra) { return squadra >= kPrimaNazionale && squadra <= kUltimaNazionale; }
 
 }  // namespace corvana

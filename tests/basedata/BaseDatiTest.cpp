@@ -3,6 +3,7 @@
 // competitions, settings rows, honours and European entries.
 #include "BaseAperta.h"
 
+#include "core/SquadreRiservate.h"
 #include "platform/base/Data.h"
 
 #include <QDir>
@@ -129,13 +130,10 @@ TEST_F(Base, ClubPerLivelloEIdFissi) {
                      "AND Id >= 900"),
               0);
 
-    // Ids: clubs below 900 and never a flag value; national teams 901-989.
+    // Ids: clubs below 900 and never a flag value; the national teams' own
+    // (TheNationalTeamsRunFromTheBasesFirstToItsLastAndNoClubIsOne).
     EXPECT_EQ(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Id IN (0, 1, 2, 99) OR Id BETWEEN 990 AND 994 OR Id = 996"), 0);
     EXPECT_EQ(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Id < 900 AND Serie LIKE 'NAZ%'"), 0);
-    EXPECT_EQ(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989 AND "
-                     "Serie NOT IN ('NAZ_EU_HI','NAZ_EU_AL','NAZ_WO_HI','NAZ_WO_AL')"),
-              0);
-    EXPECT_EQ(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Serie LIKE 'NAZ%' AND Id NOT BETWEEN 901 AND 989"), 0);
     EXPECT_GE(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Serie LIKE 'NAZ_EU%'"), 16);
     EXPECT_GE(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Serie LIKE 'NAZ%'"), 24);
     EXPECT_GE(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Serie = 'NAZ_EU_AL'"), 1);
@@ -147,6 +145,27 @@ TEST_F(Base, ClubPerLivelloEIdFissi) {
         EXPECT_FALSE(s.startsWith('A') || s.startsWith('B') || s.startsWith('C') || s.startsWith('X')) << s.toStdString();
     }
     EXPECT_EQ(numero("SELECT COUNT(*) FROM SQUADRE_BASE WHERE Id IN (995, 999) AND Serie = 'DALT'"), 0);
+}
+
+// The national teams' range (core/SquadreRiservate.h) is the base's own:
+// every national team of the base is one by its id and no other row is, and
+// the lowest and the highest national team's ids are the range's two ends.
+TEST_F(Base, TheNationalTeamsRunFromTheBasesFirstToItsLastAndNoClubIsOne) {
+    const QStringList serieNazionali{"NAZ_EU_HI", "NAZ_EU_AL", "NAZ_WO_HI", "NAZ_WO_AL"};
+    std::vector<int> nazionali;
+    for (const QStringList& r : righe("SELECT Id, Serie FROM SQUADRE_BASE ORDER BY Id")) {
+        const int id = r[0].toInt();
+        const bool nazionale = r[1].startsWith(QLatin1String("NAZ"));
+        EXPECT_EQ(Nazionale(id), nazionale) << id << ' ' << r[1].toStdString();
+        if (nazionale) {
+            EXPECT_TRUE(serieNazionali.contains(r[1])) << id << ' ' << r[1].toStdString();
+            nazionali.push_back(id);
+        }
+    }
+    ASSERT_FALSE(nazionali.empty());
+    EXPECT_EQ(nazionali.front(), kPrimaNazionale);
+    EXPECT_EQ(nazionali.back(), kUltimaNazionale);
+    EXPECT_EQ(db().cerca("SQUADRE_BASE", kNazionaleItalia, "Stato").toString(), "ITA");
 }
 
 TEST_F(Base, OgniRigaDiClubECompleta) {
@@ -265,7 +284,7 @@ TEST_F(Base, RoseComplete_ELaFormazioneAutomaticaRitrovaIPostiSalvati) {
         if (ConRosa(it.value())) {
             EXPECT_GE(n, 12u) << id;
             EXPECT_LE(n, 18u) << id;
-        } else if ((id >= 901 && id <= 989) || id == 997 || id == 998) {
+        } else if (Nazionale(id) || id == 997 || id == 998) {
             EXPECT_EQ(n, 0u) << "club " << id << " must hold no player";
         }
     }
@@ -399,7 +418,8 @@ TEST_F(Base, CampiDiOgniGiocatore) {
 TEST_F(Base, OgniNazionalePuoConvocareEdEsisteLAllStar) {
     const auto serie = SerieDeiClub();
     const auto giocatori = righe("SELECT Squadra, Ruolo, Nazionale, Ritiro FROM GIOCATORI_BASE");
-    for (const QStringList& naz : righe("SELECT Id, Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")) {
+    for (const QStringList& naz :
+         righe("SELECT Id, Stato FROM SQUADRE_BASE WHERE Id BETWEEN ? AND ?", {kPrimaNazionale, kUltimaNazionale})) {
         const int id = naz[0].toInt();
         int tot = 0, piccoli = 0, grandi = 0;
         for (const QStringList& g : giocatori) {
@@ -467,7 +487,8 @@ TEST_F(Base, OgniClubENazionaleSchieraCognomiDistinti) {
 
     const auto svincolato = [](int squadra) { return squadra == 995 || squadra == 999; };
     std::map<QString, QStringList> liste, dodici;
-    for (const QStringList& naz : righe("SELECT Id, Stato FROM SQUADRE_BASE WHERE Id BETWEEN 901 AND 989")) {
+    for (const QStringList& naz :
+         righe("SELECT Id, Stato FROM SQUADRE_BASE WHERE Id BETWEEN ? AND ?", {kPrimaNazionale, kUltimaNazionale})) {
         const int id = naz[0].toInt();
         std::vector<const G*> lista, computer;
         for (const G& g : giocatori) {
@@ -611,7 +632,9 @@ TEST_F(Base, AlboDelleStagioniPassate) {
     EXPECT_EQ(numero("SELECT COUNT(*) FROM ALBO_BASE WHERE Anno > '2007'"), 0);
     EXPECT_EQ(numero("SELECT COUNT(*) FROM ALBO_BASE WHERE Serie LIKE 'X\\_%' ESCAPE '\\' OR Serie = 'FEC' OR Player <> 0"), 0);
     EXPECT_EQ(numero("SELECT COUNT(*) FROM (SELECT 1 FROM ALBO_BASE GROUP BY Serie, Anno HAVING COUNT(*) > 1)"), 0);
-    EXPECT_EQ(numero("SELECT COUNT(*) FROM ALBO_BASE WHERE Serie IN ('NAEU','NAMO','NAOL') AND Id NOT BETWEEN 901 AND 989"), 0);
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM ALBO_BASE WHERE Serie IN ('NAEU','NAMO','NAOL') AND Id NOT BETWEEN ? AND ?",
+                     {kPrimaNazionale, kUltimaNazionale}),
+              0);
     EXPECT_EQ(numero("SELECT COUNT(*) FROM ALBO_BASE WHERE Serie NOT IN ('A','CI','SUP','F4','CB','EUR','ULE','NAEU','NAMO','NAOL')"), 0);
 }
 

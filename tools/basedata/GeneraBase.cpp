@@ -224,7 +224,8 @@ void Generatore::leggiSquadre() {
         if (coppie.contains(coppia)) t.errore(r, "squadra e città ripetute: " + s.nome + " " + s.citta);
         coppie.insert(coppia);
         const bool naz = s.serie.startsWith("NAZ");
-        if (naz != Nazionale(s.id)) t.errore(r, "solo le nazionali (901-989) hanno una serie NAZ");
+        if (naz != Nazionale(s.id))
+            t.errore(r, QStringLiteral("solo le nazionali (%1-%2) hanno una serie NAZ").arg(kPrimaNazionale).arg(kUltimaNazionale));
         const QString liv = livello(s.serie);
         if (!SquadraRiservata(s.id) && liv.isEmpty()) t.errore(r, "serie sconosciuta per un club: " + s.serie);
         if (!liv.isEmpty()) {
