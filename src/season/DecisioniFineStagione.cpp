@@ -292,7 +292,7 @@ void ConcludiTesseramento(const std::vector<int>& tenuti) {
 bool DecisioneAttesa(PassoFineStagione passo) {
     try {
         const StatoFineStagione s = LeggiStatoFineStagione();
-        return s.inCorso() && static_cast<int>(s.fatto) + 1 == static_cast<int>(passo);
+        return s.inCorso() && PassoDopo(s.fatto) == passo;
     } catch (const ErroreDb&) {
         // Not known to be written: its screen's Continue runs the step again
         // only if it is still due (ConcludiPasso reads the stage first).

@@ -40,8 +40,6 @@ Prova& prova() {
     return p;
 }
 
-PassoFineStagione successivo(PassoFineStagione p) { return static_cast<PassoFineStagione>(static_cast<int>(p) + 1); }
-
 // The year of the latest played game: the year the season finished in.
 int annoUltimaPartita() {
     const Data data = UltimaDataGiocata();
@@ -160,13 +158,13 @@ StatoFineStagione LeggiStatoFineStagione() {
     if (!c.next()) return s;
     bool ok1 = false, ok2 = false;
     const int anno = c.valore(0).toString().toInt(&ok1);
-    const int passo = c.valore(1).toString().toInt(&ok2);
-    if (!ok1 || !ok2 || passo < 0 || passo > static_cast<int>(PassoFineStagione::Premi))
+    const std::optional<PassoFineStagione> passo = PassoDelNumero(c.valore(1).toString().toInt(&ok2));
+    if (!ok1 || !ok2 || !passo)
         throw ErroreDb(QStringLiteral("Lo stato della fine stagione è illeggibile (anno \"%1\", passo \"%2\").")
                            .arg(c.valore(0).toString(), c.valore(1).toString()));
     s.esiste = true;
     s.anno = anno;
-    s.fatto = static_cast<PassoFineStagione>(passo);
+    s.fatto = *passo;
     return s;
 }
 
@@ -201,7 +199,7 @@ void prosegui() {
         x.StagioneFinita = true;
         statoFrame().ContinuaFinoAllaFine = false;
         const int Y = s.anno;
-        const PassoFineStagione p = successivo(s.fatto);
+        const PassoFineStagione p = PassoDopo(s.fatto);
         if (passoDiCoda(p) && !premiInCorso) {
             // The awards screen is the progress window of the rollover's tail.
             premiInCorso = true;
@@ -339,13 +337,13 @@ void RiprendiFineStagioneFermata() {
 
 void ConcludiPasso(PassoFineStagione passo, const std::function<void()>& azione) {
     const StatoFineStagione s = LeggiStatoFineStagione();
-    if (s.inCorso() && successivo(s.fatto) == passo) esegui(passo, s.anno, azione);
+    if (s.inCorso() && PassoDopo(s.fatto) == passo) esegui(passo, s.anno, azione);
     ProseguiFineStagione();
 }
 
 void ContinuaDopoPremi() {
     const StatoFineStagione s = LeggiStatoFineStagione();
-    if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return ContinuaPremiAnnuali();
+    if (!s.inCorso() || PassoDopo(s.fatto) != PassoFineStagione::Premi) return ContinuaPremiAnnuali();
     premiContinuati = {ctx().SlotCarriera, s.anno};
     // Stopped, the summer's start is taken up as a step is, its draws put
     // back by the action that ran it (the awards' Continue, or the
@@ -356,7 +354,7 @@ void ContinuaDopoPremi() {
 
 void ConcludiFineStagione() {
     const StatoFineStagione s = LeggiStatoFineStagione();
-    if (!s.inCorso() || successivo(s.fatto) != PassoFineStagione::Premi) return;
+    if (!s.inCorso() || PassoDopo(s.fatto) != PassoFineStagione::Premi) return;
     if (prova().passo == PassoFineStagione::Premi && prova().guasto) prova().guasto();
     scriviMarcatore(s.anno, PassoFineStagione::Premi);
     if (prova().osservatore) prova().osservatore(PassoFineStagione::Premi);

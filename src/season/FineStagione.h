@@ -7,10 +7,10 @@
 //
 // It is a chain of steps. Each step is one transaction that also writes the
 // stage marker (the `Tab_` row 'FINESTAGIONE': Valore the season's year Y,
-// Formula the last step done), so a crash or a quit resumes at the next step
-// and a step the marker shows done is never run again. Y is fixed by the
-// first step and stored; it is never read again from a calendar that already
-// holds the new season.
+// Formula the number of the last step done), so a crash or a quit resumes at
+// the next step and a step the marker shows done is never run again. Y is
+// fixed by the first step and stored; it is never read again from a calendar
+// that already holds the new season.
 //
 // Some steps wait for the person: the summary, the change of club, each
 // renewal, the registration and the awards each show their screen; the
@@ -18,10 +18,20 @@
 // Each decision on those screens is its own action and transaction. Headless
 // the autopilot answers for the person and the chain runs to its end.
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
 
 namespace corvana {
 
+// A step of the chain, named by the number the marker stores. A number is
+// never given to another step nor changed, so that a career saved mid-way
+// reads the step it stopped after as it was: a new step takes the next
+// number after the highest and its place in the chain's order
+// (kPassiFineStagione), which alone says what runs next.
+// PassiFineStagione.EachStepKeepsTheNumberCareersStoreAndItsPlaceInTheChain
+// pins the numbers and the order.
 enum class PassoFineStagione : int {
     Nessuno = 0,
     // The summary: computed once, then shown from the stored rows.
@@ -48,6 +58,43 @@ enum class PassoFineStagione : int {
     Azzeramenti = 20,    // statistics, strengths, standings, training, schemes, reminders
     Premi = 21,          // waits: the awards, then the summer's start (tournament or friendlies)
 };
+
+// The steps in the order the chain runs them, Nessuno (none done) before the
+// first; the awards end it.
+inline constexpr std::array kPassiFineStagione{
+    PassoFineStagione::Archivio,     PassoFineStagione::PremiOrdine,   PassoFineStagione::Promozioni, PassoFineStagione::Onori,
+    PassoFineStagione::PostiEuropei, PassoFineStagione::PremiSponsor,  PassoFineStagione::Riepilogo,  PassoFineStagione::Pulizia,
+    PassoFineStagione::Calendari,    PassoFineStagione::Squadre,       PassoFineStagione::Staff,      PassoFineStagione::CambioSquadra,
+    PassoFineStagione::Prestiti,     PassoFineStagione::ContoRovescia, PassoFineStagione::Rinnovi,    PassoFineStagione::Tesseramento,
+    PassoFineStagione::Formazione,   PassoFineStagione::MercatoEstivo, PassoFineStagione::Ritiri,     PassoFineStagione::Azzeramenti,
+    PassoFineStagione::Premi,
+};
+
+// The step the chain runs after `fatto`: the first after Nessuno, Nessuno
+// after the last (or after a step not in the chain).
+constexpr PassoFineStagione PassoDopo(PassoFineStagione fatto) {
+    if (fatto == PassoFineStagione::Nessuno) return kPassiFineStagione.front();
+    for (size_t i = 0; i + 1 < kPassiFineStagione.size(); ++i)
+        if (kPassiFineStagione[i] == fatto) return kPassiFineStagione[i + 1];
+    return PassoFineStagione::Nessuno;
+}
+
+// The step the chain runs before `passo`: Nessuno before the first (or
+// before a step not in the chain).
+constexpr PassoFineStagione PassoPrima(PassoFineStagione passo) {
+    for (size_t i = 1; i < kPassiFineStagione.size(); ++i)
+        if (kPassiFineStagione[i] == passo) return kPassiFineStagione[i - 1];
+    return PassoFineStagione::Nessuno;
+}
+
+// The step whose number the marker stores, `numero`: Nessuno for 0, none
+// when no step of the chain has it.
+constexpr std::optional<PassoFineStagione> PassoDelNumero(int numero) {
+    if (numero == static_cast<int>(PassoFineStagione::Nessuno)) return PassoFineStagione::Nessuno;
+    for (const PassoFineStagione p : kPassiFineStagione)
+        if (static_cast<int>(p) == numero) return p;
+    return std::nullopt;
+}
 
 // The stage marker as stored.
 struct StatoFineStagione {

@@ -376,10 +376,10 @@ TEST_F(NuoviCalendari, LaCatenaRiprendeOgniPassoDelRinnovoDopoUnErrore) {
     for (PassoFineStagione p : passi) {
         ImpostaGuastoFineStagione(p, [] { throw ErroreDb(QStringLiteral("Guasto di prova")); });
         ImpostaOsservatoreFineStagione([&](PassoFineStagione fatto) {
-            if (static_cast<int>(fatto) + 1 == static_cast<int>(p)) prima = impronta();
+            if (PassoDopo(fatto) == p) prima = impronta();
         });
         EXPECT_THROW(ProseguiFineStagione(), ErroreDb) << static_cast<int>(p);
-        EXPECT_EQ(static_cast<int>(LeggiStatoFineStagione().fatto) + 1, static_cast<int>(p));
+        EXPECT_EQ(PassoDopo(LeggiStatoFineStagione().fatto), p);
         EXPECT_EQ(test::TabelleDiverse(impronta(), prima), "") << static_cast<int>(p);
     }
     ImpostaGuastoFineStagione(PassoFineStagione::Nessuno, {});

@@ -618,7 +618,7 @@ TEST_P(DecisioniCatena, AStopInsideAStepResumesThere) {
     const PassoFineStagione passo = GetParam();
     fermaA(passo);
     EXPECT_THROW(ProseguiFineStagione(), Fermata);
-    EXPECT_EQ(static_cast<int>(fatto()), static_cast<int>(passo) - 1);
+    EXPECT_EQ(fatto(), PassoPrima(passo));
     EXPECT_EQ(ctx().IdSquadraUtente, 3);
     finoAlTesseramento();
     verificaFine();

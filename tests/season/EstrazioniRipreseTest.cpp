@@ -189,8 +189,8 @@ TEST_P(EstrazioniRiprese, ARefusedWriteRetriedEndsAsWithoutTheRefusal) {
 
 std::vector<Caso> Casi() {
     std::vector<Caso> r;
-    for (int k = 1; k <= static_cast<int>(PassoFineStagione::Premi); ++k)
-        for (const StradaEstiva e : {StradaEstiva::Torneo, StradaEstiva::Amichevoli}) r.push_back({e, static_cast<PassoFineStagione>(k)});
+    for (const PassoFineStagione p : kPassiFineStagione)
+        for (const StradaEstiva e : {StradaEstiva::Torneo, StradaEstiva::Amichevoli}) r.push_back({e, p});
     // The youth who takes a retired player's place, and a renewal's answer
     // or the release that ends its talks.
     r.push_back({.estate = StradaEstiva::Torneo, .rifiuto = "INSERT", .ritiri = true, .nome = "Ritiro"});

@@ -23,7 +23,12 @@ using namespace corvana;
 
 namespace {
 
-constexpr int kPassi = static_cast<int>(PassoFineStagione::Premi);
+// The chain's steps by the numbers the marker stores, in the chain's order.
+std::vector<int> NumeriDeiPassi() {
+    std::vector<int> r;
+    for (const PassoFineStagione p : kPassiFineStagione) r.push_back(static_cast<int>(p));
+    return r;
+}
 // A case of the chain's steps named by the step's number, as it is stored.
 std::string NomePasso(const ::testing::TestParamInfo<int>& i) { return "Passo" + std::to_string(i.param); }
 
@@ -95,9 +100,7 @@ protected:
 TEST_F(FineStagioneGiocata, EveryStepOnceInOrderThenTakingItUpAgainChangesNothing) {
     ASSERT_TRUE(FineStagioneDovuta());
     ASSERT_EQ(CaricaCarriera(slot), EsitoCaricamento::Caricata);
-    std::vector<int> attesi;
-    for (int k = 1; k <= kPassi; ++k) attesi.push_back(k);
-    EXPECT_EQ(passi, attesi);
+    EXPECT_EQ(passi, NumeriDeiPassi());
     const StatoFineStagione s = LeggiStatoFineStagione();
     EXPECT_EQ(s.anno, 2008);
     EXPECT_FALSE(s.inCorso());
@@ -160,8 +163,8 @@ TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
     ASSERT_FALSE(autopilota().messaggi().isEmpty());
     EXPECT_TRUE(autopilota().messaggi().back().testo.contains(QStringLiteral("guasto di prova")));
     const StatoFineStagione fermo = LeggiStatoFineStagione();
-    EXPECT_EQ(static_cast<int>(fermo.fatto), GetParam() - 1);
-    EXPECT_EQ(fermo.esiste, GetParam() > 1);
+    EXPECT_EQ(fermo.fatto, PassoPrima(passo));
+    EXPECT_EQ(fermo.esiste, passo != kPassiFineStagione.front());
     EXPECT_TRUE(FineStagioneDaCompletare());
 
     // The next advance takes the season end up where it stopped.
@@ -170,13 +173,13 @@ TEST_P(RipresaDopoUnErrore, TheStepRollsBackWholeAndTheChainResumesThere) {
     EXPECT_EQ(ProseguiGiornata(), EsitoProsegui::Fermato);
     ASSERT_FALSE(passi.empty());
     EXPECT_EQ(passi.front(), GetParam());
-    EXPECT_EQ(passi.back(), kPassi);
+    EXPECT_EQ(passi.back(), static_cast<int>(kPassiFineStagione.back()));
     EXPECT_FALSE(FineStagioneDaCompletare());
     EXPECT_GT(test::GiocaTorneo(), 0);
     EXPECT_EQ(controlli(2008).join(u'\n').toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::Range(1, kPassi + 1), NomePasso);
+INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnErrore, ::testing::ValuesIn(NumeriDeiPassi()), NomePasso);
 
 // The played season's end, stopped inside `fermo` (none: run whole) and
 // taken up again by the next advance: its tables as it leaves them.
@@ -228,6 +231,6 @@ TEST_P(RipresaDopoUnaUccisione, AKilledSeasonEndResumesAtLoadAndEndsWhole) {
     EXPECT_TRUE(uscita.contains(QStringLiteral("Stagioni concluse: 1"))) << uscita.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnaUccisione, ::testing::Range(1, kPassi + 1), NomePasso);
+INSTANTIATE_TEST_SUITE_P(Passi, RipresaDopoUnaUccisione, ::testing::ValuesIn(NumeriDeiPassi()), NomePasso);
 
 }  // namespace

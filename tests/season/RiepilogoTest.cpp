@@ -210,7 +210,7 @@ TEST(FineStagioneRipresa, UnoStopInOgniPassoRiprendeDaLi) {
         ImpostaGuastoFineStagione(p, [] { throw ErroreDb(QStringLiteral("guasto")); });
         EXPECT_THROW(ProseguiFineStagione(), ErroreDb);
         const StatoFineStagione stato = LeggiStatoFineStagione();
-        EXPECT_EQ(static_cast<int>(stato.fatto), static_cast<int>(p) - 1);
+        EXPECT_EQ(stato.fatto, PassoPrima(p));
         ImpostaGuastoFineStagione(P::Nessuno, {});
         ProseguiFineStagione();
         EXPECT_EQ(LeggiStatoFineStagione().fatto, P::PremiSponsor);

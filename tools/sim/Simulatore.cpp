@@ -128,7 +128,8 @@ int leggiArgomenti(const QCoreApplication& app, Opzioni& o) {
                        "che avrebbe dato una corsa sola senza interruzioni."));
     const QCommandLineOption uccidi(
         QStringLiteral("kill-at-step"),
-        QStringLiteral("Termina il processo dentro il passo N (1-21) della fine stagione, prima del suo salvataggio."),
+        QStringLiteral("Termina il processo dentro il passo della fine stagione di numero N (il numero che la carriera ne salva, da 1), "
+                       "prima del suo salvataggio."),
         QStringLiteral("N"));
     const QCommandLineOption conserva(QStringLiteral("keep"), QStringLiteral("Lascia qui il database della carriera."),
                                       QStringLiteral("DIR"));
@@ -198,8 +199,9 @@ int leggiArgomenti(const QCoreApplication& app, Opzioni& o) {
     }
     if (parser.isSet(uccidi)) {
         o.uccidiAlPasso = parser.value(uccidi).toInt(&ok);
-        if (!ok || o.uccidiAlPasso < 1 || o.uccidiAlPasso > static_cast<int>(PassoFineStagione::Premi)) {
-            std::fputs("--kill-at-step vuole un passo da 1 a 21\n", stderr);
+        const std::optional<PassoFineStagione> passo = PassoDelNumero(o.uccidiAlPasso);
+        if (!ok || !passo || *passo == PassoFineStagione::Nessuno) {
+            std::fputs("--kill-at-step vuole il numero di un passo della fine stagione\n", stderr);
             return 2;
         }
     }

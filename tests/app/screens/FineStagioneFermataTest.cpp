@@ -317,7 +317,7 @@ class FineStagioneFermataInCoda : public FineStagioneFermataCaricata, public ::t
 TEST_P(FineStagioneFermataInCoda, TheAwardsWindowGivesWayToTheBarAndComesBackInProgress) {
     const PassoFineStagione passo = GetParam();
     Pieno pieno;
-    pieno.dopo = static_cast<PassoFineStagione>(static_cast<int>(passo) - 1);
+    pieno.dopo = PassoPrima(passo);
     pieno.ancoraPieno = 1;
     pieno.foto = QStringLiteral("premi_%1").arg(static_cast<int>(passo));
     const EsitoFermata fermata = PercorriFermata(Strada::Caricata, 0, pieno);
@@ -328,8 +328,8 @@ TEST_P(FineStagioneFermataInCoda, TheAwardsWindowGivesWayToTheBarAndComesBackInP
     EXPECT_EQ(fermata.clicSoloAlto, 2);
     EXPECT_EQ(fermata.soloAlto, QStringList({kBarraFermata, kBarraFermata}));
     QStringList inCorso;
-    for (int p = static_cast<int>(passo); p <= static_cast<int>(PassoFineStagione::Azzeramenti); ++p)
-        inCorso << QStringLiteral("%1: in corso, disco verde").arg(p);
+    for (PassoFineStagione p = passo; p != PassoFineStagione::Premi; p = PassoDopo(p))
+        inCorso << QStringLiteral("%1: in corso, disco verde").arg(static_cast<int>(p));
     EXPECT_EQ(fermata.premiInRipresa, inCorso);
     EXPECT_TRUE(RipresaSenzaRigaRossa(fermata));
     EXPECT_TRUE(fermata.nuovaStagione);
