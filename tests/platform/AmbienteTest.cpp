@@ -10,9 +10,12 @@
 // shuffled order; and, on a program whose tests leave state behind or hang
 // on purpose, run under CTest (tests/support/ambiente/prova), a leak fails
 // the test that meets it, by that test's name, in the orders where it meets
-// it, and the seed of the order repeats it. CTest runs here in folders of
-// these tests' own, so that its records of the run these tests are in stay
-// whole; and two CTest runs at once each read their own outcomes.
+// it, and the seed of the order repeats it; a skip is a skip in CTest's
+// summary, with its reason, however the test ran, and CI's run is red for
+// a skip its list does not name. CTest runs here in folders of these tests'
+// own, so that its records of the run these tests are in stay whole; two
+// CTest runs at once each read their own outcomes, and the next run removes
+// those of a run over.
 #include "support/Supporto.h"
 
 #include <QDir>
@@ -79,10 +82,12 @@ TEST(AmbienteDeiTest, ACaseNamedByItsIndexOrPrintingItsParameterAsBytesFailsTheW
 // folder whose own run may be the one they are in.
 class CartellaPropria {
 public:
-    explicit CartellaPropria(const QString& cartella) {
+    explicit CartellaPropria(const QString& cartella) : CartellaPropria("subdirs([==[" + cartella.toUtf8() + "]==])\n") {}
+    // Or holding the tests `descritti` describes, in CTest's own language.
+    explicit CartellaPropria(const QByteArray& descritti) {
         QFile f(dir_.filePath(QStringLiteral("CTestTestfile.cmake")));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << dir_.path().toStdString();
-        f.write("subdirs([==[" + cartella.toUtf8() + "]==])\n");
+        f.write(descritti);
     }
     QString percorso() const { return dir_.path(); }
 
@@ -90,9 +95,10 @@ private:
     QTemporaryDir dir_;
 };
 
-// Every test CTest runs in this build, as CTest describes it.
-QJsonArray TestDiCTest() {
-    const CartellaPropria propria(QStringLiteral(CORVANA_COSTRUZIONE));
+// Every test CTest runs in this build (or in CTest folder `cartella`), as
+// CTest describes it.
+QJsonArray TestDiCTest(const QString& cartella = QStringLiteral(CORVANA_COSTRUZIONE)) {
+    const CartellaPropria propria(cartella);
     QProcess p;
     p.start(QStringLiteral(CORVANA_CTEST), {QStringLiteral("--test-dir"), propria.percorso(), QStringLiteral("--show-only=json-v1")});
     // only a hang reaches it
@@ -252,16 +258,21 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
 const QString kIntero = QStringLiteral("ProgrammaIntero.corvana_prova_stato");
 const QString kLascia = QStringLiteral("Stato.LasciaUnSegno"), kNonTrova = QStringLiteral("Stato.NonTrovaSegni"),
               kTrova = QStringLiteral("Stato.TrovaIlSegno"), kFerma = QStringLiteral("Stato.SiFermaSeRichiesto"),
-              kDopo = QStringLiteral("Stato.DopoLaFermata"), kAttende = QStringLiteral("Stato.AttendeSeRichiesto");
+              kDopo = QStringLiteral("Stato.DopoLaFermata"), kAttende = QStringLiteral("Stato.AttendeSeRichiesto"),
+              kSalta = QStringLiteral("Stato.SaltaSeRichiesto");
 
-// A CTest run of it: the tests that failed, each with how (CTest's
-// summary), what each test printed (CTest's log), and the order its whole
-// run ran them in.
+// A CTest run: its status; the tests that failed, and those that skipped,
+// each with how (CTest's summary); what each test printed (CTest's log);
+// the order the probe's whole run ran them in; and, run as ./test runs
+// CTest (tests/support/ambiente/Corsa.sh), the skips its end names, each
+// with its reason, and those among them CI does not let through.
 struct CorsaCTest {
-    QMap<QString, QString> falliti;
+    int codice = -1;
+    QMap<QString, QString> falliti, saltati;
     QMap<QString, QString> uscite;
     QString tutto;
     QStringList ordine;
+    QMap<QString, QString> motivi, vietati;
 };
 
 // The tests a program's output says it began, in order.
@@ -272,58 +283,90 @@ QStringList Iniziati(const QString& uscita) {
     return r;
 }
 
+// The list under the line of `righe` that `titolo` matches, while `voce`
+// matches its lines: each line's two parts.
+QMap<QString, QString> ListaSotto(const QStringList& righe, const QRegularExpression& titolo, const QRegularExpression& voce) {
+    QMap<QString, QString> r;
+    qsizetype i = 0;
+    while (i < righe.size() && !titolo.match(righe[i]).hasMatch()) ++i;
+    for (++i; i < righe.size(); ++i) {
+        const auto m = voce.match(righe[i]);
+        if (!m.hasMatch()) break;
+        r.insert(m.captured(1), m.captured(2));
+    }
+    return r;
+}
+
+// Begins CTest on the folder `cartella` with `argomenti`, two tests at a
+// time, in the environment `env`: as ./test runs it (Corsa.sh) where
+// `comeTest`.
+void AvviaCTest(QProcess& p, const QString& cartella, const QStringList& argomenti, const QProcessEnvironment& env, bool comeTest) {
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    if (comeTest)
+        p.start(QStringLiteral(CORVANA_SORGENTI "/tests/support/ambiente/Corsa.sh"),
+                QStringList{cartella, QStringLiteral("-j2")} + argomenti);
+    else p.start(QStringLiteral(CORVANA_CTEST), QStringList{QStringLiteral("--test-dir"), cartella, QStringLiteral("-j2")} + argomenti);
+    EXPECT_TRUE(p.waitForStarted()) << p.errorString().toStdString();
+}
+
+// Waits for the CTest run AvviaCTest began on `cartella`, and reads it.
+CorsaCTest FinisciCTest(QProcess& p, const QString& cartella) {
+    // only a hang reaches it
+    EXPECT_TRUE(p.waitForFinished(300000));
+    CorsaCTest r;
+    r.codice = p.exitCode();
+    r.tutto = QString::fromUtf8(p.readAll());
+    const QStringList righe = r.tutto.split(u'\n');
+    static const QRegularExpression inCTest(QStringLiteral(R"(^\s*\d+ - (\S+) \((.+)\)$)")), inCorsa(QStringLiteral("^  (\\S+): (.*)$"));
+    r.falliti = ListaSotto(righe, QRegularExpression(QStringLiteral("^The following tests FAILED:$")), inCTest);
+    r.saltati = ListaSotto(righe, QRegularExpression(QStringLiteral("^The following tests did not run:$")), inCTest);
+    r.motivi = ListaSotto(righe, QRegularExpression(QStringLiteral("^\\d+ tests? skipped, each with its reason:$")), inCorsa);
+    r.vietati = ListaSotto(righe, QRegularExpression(QStringLiteral("^CI lets no test skip but .*; these skipped otherwise:$")), inCorsa);
+    QFile log(cartella + QStringLiteral("/Testing/Temporary/LastTest.log"));
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    static const QRegularExpression inizio(QStringLiteral(R"(^\d+/\d+ Test: (.+)$)"));
+    QString test;
+    for (const QString& riga : QString::fromUtf8(log.readAll()).split(u'\n')) {
+        const auto m = inizio.match(riga);
+        if (m.hasMatch()) test = m.captured(1);
+        else if (riga == QStringLiteral("<end of output>")) test.clear();
+        else if (!test.isEmpty()) r.uscite[test] += riga + u'\n';
+    }
+    r.ordine = Iniziati(r.uscite.value(kIntero));
+    return r;
+}
+
 // CTest on the probe's folder, with `argomenti`, the order's seed `seme`
-// (none: CTest's run draws its own) and `ambiente` added to its environment;
-// begun by avvia, waited for by finisci.
+// (none: CTest's run draws its own) and `ambiente` added to its environment,
+// as ./test runs it where `comeTest`; begun by avvia, waited for by finisci.
 class CTestSullaProva {
 public:
-    void avvia(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}) {
+    void avvia(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}, bool comeTest = false) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("GTEST_RANDOM_SEED"));
         if (!seme.isEmpty()) env.insert(QStringLiteral("GTEST_RANDOM_SEED"), seme);
         for (const QString& voce : ambiente) env.insert(voce.section(u'=', 0, 0), voce.section(u'=', 1));
-        p_.setProcessEnvironment(env);
-        p_.setProcessChannelMode(QProcess::MergedChannels);
-        p_.start(QStringLiteral(CORVANA_CTEST),
-                 QStringList{QStringLiteral("--test-dir"), propria_.percorso(), QStringLiteral("-j2")} + argomenti);
+        AvviaCTest(p_, propria_.percorso(), argomenti, env, comeTest);
     }
 
-    CorsaCTest finisci() {
-        // only a hang reaches it
-        EXPECT_TRUE(p_.waitForFinished(300000));
-        CorsaCTest r;
-        r.tutto = QString::fromUtf8(p_.readAll());
-        static const QRegularExpression fallito(QStringLiteral(R"(^\s*\d+ - (\S+) \((.+)\)$)"));
-        for (const QString& riga : r.tutto.section(QStringLiteral("The following tests FAILED:"), 1).split(u'\n')) {
-            const auto m = fallito.match(riga);
-            if (m.hasMatch()) r.falliti.insert(m.captured(1), m.captured(2));
-        }
-        QFile log(propria_.percorso() + QStringLiteral("/Testing/Temporary/LastTest.log"));
-        EXPECT_TRUE(log.open(QIODevice::ReadOnly));
-        static const QRegularExpression inizio(QStringLiteral(R"(^\d+/\d+ Test: (.+)$)"));
-        QString test;
-        for (const QString& riga : QString::fromUtf8(log.readAll()).split(u'\n')) {
-            const auto m = inizio.match(riga);
-            if (m.hasMatch()) test = m.captured(1);
-            else if (riga == QStringLiteral("<end of output>")) test.clear();
-            else if (!test.isEmpty()) r.uscite[test] += riga + u'\n';
-        }
-        r.ordine = Iniziati(r.uscite.value(kIntero));
-        return r;
-    }
+    CorsaCTest finisci() { return FinisciCTest(p_, propria_.percorso()); }
 
-    CorsaCTest corri(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}) {
-        avvia(argomenti, seme, ambiente);
+    CorsaCTest corri(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}, bool comeTest = false) {
+        avvia(argomenti, seme, ambiente, comeTest);
         return finisci();
     }
+
+    // CTest's process, while it runs (without comeTest).
+    qint64 pid() const { return p_.processId(); }
 
 private:
     const CartellaPropria propria_{QStringLiteral(CORVANA_PROVA_STATO)};
     QProcess p_;
 };
 
-CorsaCTest CTestSulla(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}) {
-    return CTestSullaProva().corri(argomenti, seme, ambiente);
+CorsaCTest CTestSulla(const QStringList& argomenti, const QString& seme, const QStringList& ambiente = {}, bool comeTest = false) {
+    return CTestSullaProva().corri(argomenti, seme, ambiente, comeTest);
 }
 
 // What a test printed, or failed with, for a failure.
@@ -357,11 +400,11 @@ QString SegnoPrima() { return SemeDove({kLascia, kTrova, kNonTrova, kFerma, kDop
 QString SegnoDopo() { return SemeDove({kTrova, kNonTrova, kLascia}); }
 
 // Stato.LasciaUnSegno leaves a mark that Stato.NonTrovaSegni, run after it,
-// fails on: that test fails under CTest by its own name, saying what is
-// known (it passes alone; state left by a test before it there, or a
-// failure that comes and goes) and how to run the whole run again in its
-// order, as the whole run does; the whole run fails as well; the tests that
-// passed there pass on what it wrote, without running again.
+// fails on: that test fails under CTest by its own name, saying only what is
+// known (it passes alone; it did not pass in the whole run, after how many
+// tests) and how to run the whole run again in its order, as the whole run
+// does; the whole run fails as well; the tests that passed there pass on
+// what it wrote, without running again.
 TEST(AmbienteDeiTest, ATestThatMeetsStateAnotherLeftBehindFailsByItsOwnName) {
     const QString seme = SegnoPrima();
     const CorsaCTest c = CTestSulla({}, seme);
@@ -369,18 +412,21 @@ TEST(AmbienteDeiTest, ATestThatMeetsStateAnotherLeftBehindFailsByItsOwnName) {
     EXPECT_EQ(c.falliti, attesi) << Stampato(c);
     const QString ripeti = QStringLiteral("GTEST_RANDOM_SEED=%1 ctest --test-dir %2 -R '^ProgrammaIntero\\.corvana_prova_stato$'")
                                .arg(seme, QStringLiteral(CORVANA_PROVA_STATO));
-    const QString solo = c.uscite.value(kNonTrova);
     const int prima = c.ordine.indexOf(kNonTrova);
     ASSERT_GT(prima, 0) << Stampato(c);
-    for (const QString& detto :
-         {QStringLiteral("this test passes alone, but did not pass in %1, where %2 of its tests ran before it").arg(kIntero).arg(prima),
-          QStringLiteral("one of them left behind state that this test meets, or its failure comes and goes"),
-          QStringLiteral("its tests ran in the order of seed ") + seme, ripeti})
-        EXPECT_TRUE(solo.contains(detto)) << detto.toStdString() << '\n' << Stampato(c);
+    // the whole of what it says, and no guess at the cause
+    const QString detto =
+        QStringLiteral("this test passes alone, but did not pass in %1, where %2 of its tests ran before it. That run's output "
+                       "shows how it failed; its tests ran in the order of seed %3, and this runs them again in that order: ")
+            .arg(kIntero)
+            .arg(prima)
+            .arg(seme) +
+        ripeti + QStringLiteral(" --output-on-failure");
+    EXPECT_TRUE(c.uscite.value(kNonTrova).split(u'\n').contains(detto)) << detto.toStdString() << '\n' << Stampato(c);
     EXPECT_TRUE(c.uscite.value(kIntero).contains(QStringLiteral("[ REPEAT   ] these tests ran in the order of seed ") + seme +
                                                  QStringLiteral("; to run them again in that order: ") + ripeti))
         << Stampato(c);
-    for (const QString& t : {kLascia, kTrova, kFerma, kDopo, kAttende, QStringLiteral("Stato.FallisceSeRichiesto")})
+    for (const QString& t : {kLascia, kTrova, kFerma, kDopo, kAttende, kSalta, QStringLiteral("Stato.FallisceSeRichiesto")})
         EXPECT_TRUE(c.uscite.value(t).contains(t + QStringLiteral(" passed in ") + kIntero)) << t.toStdString() << ' ' << Stampato(c);
 }
 
@@ -429,6 +475,33 @@ TEST(AmbienteDeiTest, ATestRunWithoutItsWholeRunReadsNoOutcomeOfAnEarlierCTestRu
     EXPECT_EQ(rotto.falliti, attesi) << Stampato(rotto);
     EXPECT_TRUE(rotto.uscite.value(QStringLiteral("Stato.FallisceSeRichiesto")).contains(QStringLiteral("asked to fail")))
         << Stampato(rotto);
+}
+
+// A test that skips itself is a skip in CTest's summary, with the reason it
+// gave, however it ran: in its program's whole run, whose outcome its entry
+// reads without running it again, or alone; and the run's end, as ./test
+// runs CTest, names it with that reason.
+TEST(AmbienteDeiTest, ATestThatSkipsItselfIsToldSkippedWithItsReasonWhereverItRan) {
+    // an order where the probe's other tests pass
+    const QString seme = SemeDove({kNonTrova, kLascia, kTrova});
+    struct Caso {
+        const char* come;
+        QString regola;
+        bool letto;
+    };
+    for (const Caso& caso :
+         {Caso{"in its program's whole run", QStringLiteral("^(ProgrammaIntero\\.corvana_prova_stato|Stato\\.SaltaSeRichiesto)$"), true},
+          Caso{"alone", QStringLiteral("^Stato\\.SaltaSeRichiesto$"), false}}) {
+        SCOPED_TRACE(caso.come);
+        const CorsaCTest c = CTestSulla({QStringLiteral("-R"), caso.regola}, seme, {QStringLiteral("CORVANA_PROVA_SALTA=1")}, true);
+        EXPECT_EQ(c.codice, 0) << Stampato(c);
+        EXPECT_TRUE(c.falliti.isEmpty()) << Stampato(c);
+        EXPECT_EQ(c.saltati, (QMap<QString, QString>{{kSalta, QStringLiteral("Skipped")}})) << Stampato(c);
+        EXPECT_EQ(c.motivi, (QMap<QString, QString>{{kSalta, QStringLiteral("asked to skip")}})) << Stampato(c);
+        const QString solo = c.uscite.value(kSalta);
+        EXPECT_EQ(solo.contains(kSalta + QStringLiteral(" skipped in ") + kIntero), caso.letto) << Stampato(c);
+        EXPECT_EQ(solo.contains(QStringLiteral("[ RUN      ] ") + kSalta), !caso.letto) << Stampato(c);
+    }
 }
 
 // A test that hangs in the whole run stops that run at the test's own
@@ -506,9 +579,135 @@ TEST(AmbienteDeiTest, TwoCTestRunsAtOnceEachReadTheOutcomesOfItsOwnWholeRun) {
         SCOPED_TRACE(c == &c1 ? "the run begun first" : "the run begun beside it");
         EXPECT_EQ(c->falliti, attesi) << Stampato(*c);
         EXPECT_TRUE(c->uscite.value(kNonTrova).contains(QStringLiteral("did not pass in ") + kIntero)) << Stampato(*c);
-        for (const QString& t : {kLascia, kTrova, kFerma, kDopo, kAttende})
+        for (const QString& t : {kLascia, kTrova, kFerma, kDopo, kAttende, kSalta})
             EXPECT_TRUE(c->uscite.value(t).contains(t + QStringLiteral(" passed in ") + kIntero)) << t.toStdString() << ' ' << Stampato(*c);
     }
+}
+
+// The outcomes a whole run writes for its CTest run stay while that run
+// goes on, and once it is over until the next CTest run of the folder
+// removes them as its own whole run begins: they do not pile up run after
+// run, and a run going on beside another reads its own.
+TEST(AmbienteDeiTest, TheOutcomesOfACTestRunOverAreRemovedByTheNextAndThoseOfARunGoingOnAreKept) {
+    // where the probe's whole run writes them: <part>.<boot>-<CTest's process>-<its start>
+    QFileInfo parte;
+    for (const QJsonValue& v : TestDiCTest(QStringLiteral(CORVANA_PROVA_STATO)))
+        if (v.toObject().value(QStringLiteral("name")).toString() == kIntero)
+            for (const QJsonValue& e : Proprieta(v.toObject(), QStringLiteral("ENVIRONMENT")).toArray())
+                if (e.toString().startsWith(QStringLiteral("CORVANA_ESITI="))) parte.setFile(e.toString().section(u'=', 1));
+    ASSERT_FALSE(parte.fileName().isEmpty());
+    QFile boot(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    ASSERT_TRUE(boot.open(QIODevice::ReadOnly));
+    const QString avvio = QString::fromLatin1(boot.readAll()).trimmed();
+    const auto di = [&](qint64 ctest) {
+        return QDir(parte.path())
+            .entryList({parte.fileName() + u'.' + avvio + u'-' + QString::number(ctest) + QStringLiteral("-*")}, QDir::Files);
+    };
+    CTestSullaProva finita;
+    finita.avvia({}, {});
+    const qint64 pidFinita = finita.pid();
+    const CorsaCTest f = finita.finisci();
+    ASSERT_EQ(di(pidFinita).size(), 1) << "the run over left no outcomes\n" << Stampato(f);
+    Presa presaDopo, presaAccanto;
+    CTestSullaProva dopo, accanto;
+    dopo.avvia({}, {}, {QStringLiteral("CORVANA_PROVA_ATTENDI=") + presaDopo.percorso()});
+    ASSERT_TRUE(presaDopo.arrivata()) << Stampato(dopo.finisci());
+    EXPECT_EQ(di(pidFinita), QStringList()) << "the outcomes of the run over, after the next one's whole run began";
+    accanto.avvia({}, {}, {QStringLiteral("CORVANA_PROVA_ATTENDI=") + presaAccanto.percorso()});
+    const bool insieme = presaAccanto.arrivata();
+    const QStringList dopoMentre = di(dopo.pid()), accantoMentre = di(accanto.pid());
+    presaAccanto.lascia();
+    presaDopo.lascia();
+    const CorsaCTest c1 = dopo.finisci(), c2 = accanto.finisci();
+    ASSERT_TRUE(insieme) << Stampato(c2);
+    EXPECT_EQ(dopoMentre.size(), 1) << "the outcomes of the run going on, after a whole run began beside it\n" << Stampato(c1);
+    EXPECT_EQ(accantoMentre.size(), 1) << Stampato(c2);
+}
+
+// A word of CTest's language that holds `testo` as it is.
+QByteArray Parola(const QString& testo) { return "[==[" + testo.toUtf8() + "]==]"; }
+
+// CI's run (.ci/run: ./test, with the list of the skips it lets through,
+// .ci/salti-ammessi) is red for a test that skips itself unless that list
+// names it with the reason it skips for: the format check, skipped with a
+// clang-format of another version where the right one should be, makes it
+// red, naming each check with its reason; the tests the list names, run as
+// this build's CTest runs them, each skip for the reason the list gives,
+// and leave it green.
+TEST(AmbienteDeiTest, CIsRunIsRedForASkipItsListDoesNotNameWithItsReason) {
+    const QString lista = QStringLiteral(CORVANA_SORGENTI "/.ci/salti-ammessi");
+    QFile f(lista);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lista.toStdString();
+    QMap<QString, QString> ammessi;
+    for (const QString& riga : QString::fromUtf8(f.readAll()).split(u'\n'))
+        if (!riga.isEmpty() && !riga.startsWith(u'#'))
+            ammessi.insert(riga.section(QStringLiteral(": "), 0, 0), riga.section(QStringLiteral(": "), 1));
+    ASSERT_FALSE(ammessi.isEmpty());
+    const QStringList stile{QStringLiteral("StileDelCodice.EveryCppFileOfTheTreeIsAsClangFormatWritesIt"),
+                            QStringLiteral("StileDelCodice.TheCheckRefusesAFileWrittenBadlyFormattedAndPassesItFormatted")};
+    QTemporaryDir altro;
+    const QString clangFormat = altro.filePath(QStringLiteral("clang-format"));
+    {
+        QFile cf(clangFormat);
+        ASSERT_TRUE(cf.open(QIODevice::WriteOnly));
+        cf.write("#!/bin/sh\necho 'Debian clang-format version 19.1.7'\n");
+        cf.setPermissions(cf.permissions() | QFileDevice::ExeOwner);
+    }
+    // those tests, as this build's CTest describes them, in a folder of the
+    // test's own: the format checks given that clang-format
+    QByteArray descritti;
+    QStringList trovati, attesi = ammessi.keys() + stile;
+    for (const QJsonValue& v : TestDiCTest()) {
+        const QJsonObject t = v.toObject();
+        const QString nome = t.value(QStringLiteral("name")).toString();
+        if (!attesi.contains(nome)) continue;
+        trovati << nome;
+        descritti += "add_test(" + Parola(nome);
+        const QJsonArray comando = t.value(QStringLiteral("command")).toArray();
+        for (qsizetype i = 0; i < comando.size(); ++i)
+            descritti += ' ' + Parola(i == 1 && stile.contains(nome) ? clangFormat : comando[i].toString());
+        descritti += ")\n";
+        for (const QJsonValue& p : t.value(QStringLiteral("properties")).toArray()) {
+            const QString proprieta = p.toObject().value(QStringLiteral("name")).toString();
+            const QJsonValue valore = p.toObject().value(QStringLiteral("value"));
+            if (proprieta == QStringLiteral("DEPENDS")) continue;
+            QStringList voci;
+            for (const QJsonValue& voce : valore.isArray() ? valore.toArray() : QJsonArray{valore}) voci << voce.toVariant().toString();
+            descritti +=
+                "set_tests_properties(" + Parola(nome) + " PROPERTIES " + proprieta.toUtf8() + ' ' + Parola(voci.join(u';')) + ")\n";
+        }
+    }
+    trovati.sort();
+    attesi.sort();
+    ASSERT_EQ(trovati, attesi) << "the list names tests this build's CTest does not run";
+    const CartellaPropria propria(descritti);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("CORVANA_SCHERMATE"));
+    env.insert(QStringLiteral("CORVANA_SALTI_AMMESSI"), lista);
+    const auto corri = [&](const QStringList& argomenti) {
+        QProcess p;
+        AvviaCTest(p, propria.percorso(), argomenti, env, true);
+        return FinisciCTest(p, propria.percorso());
+    };
+
+    const CorsaCTest rossa = corri({});
+    EXPECT_EQ(rossa.codice, 1) << Stampato(rossa);
+    EXPECT_TRUE(rossa.falliti.isEmpty()) << Stampato(rossa);
+    EXPECT_EQ(rossa.saltati.keys(), attesi) << Stampato(rossa);
+    QMap<QString, QString> motivi = ammessi;
+    for (const QString& s : stile) {
+        EXPECT_TRUE(rossa.motivi.value(s).startsWith(QStringLiteral("Controllo dello stile saltato: serve clang-format 14")))
+            << Stampato(rossa);
+        motivi.insert(s, rossa.motivi.value(s));
+    }
+    EXPECT_EQ(rossa.motivi, motivi) << Stampato(rossa);
+    EXPECT_EQ(rossa.vietati.keys(), stile) << Stampato(rossa);
+
+    const CorsaCTest verde = corri({QStringLiteral("-E"), QStringLiteral("^StileDelCodice\\.")});
+    EXPECT_EQ(verde.codice, 0) << Stampato(verde);
+    EXPECT_EQ(verde.saltati.keys(), ammessi.keys()) << Stampato(verde);
+    EXPECT_EQ(verde.motivi, ammessi) << Stampato(verde);
+    EXPECT_TRUE(verde.vietati.isEmpty()) << Stampato(verde);
 }
 
 // CTest's record of the run these tests are in, in this build's folder,

@@ -124,7 +124,11 @@ inline int Scorri(QTimer* timer, int massimo = 500) {
     return scatti;
 }
 
+// Screenshots for a person to look at are made only on request, into the
+// folder CORVANA_SCHERMATE names; a test that only makes them skips
+// otherwise, saying so.
 inline bool SchermateRichieste() { return !qEnvironmentVariableIsEmpty("CORVANA_SCHERMATE"); }
+inline constexpr char kSchermateNonRichieste[] = "screenshots are made only on request: set CORVANA_SCHERMATE to their folder";
 inline void SalvaSchermata(QWidget* w, const QString& nome) {
     const QString cartella = qEnvironmentVariable("CORVANA_SCHERMATE");
     QDir().mkpath(cartella);

@@ -26,7 +26,7 @@ namespace {
 void Schermate();
 
 TEST(SchermateSocieta, DopoVentiGiorni) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::Applicazione();
     Schermate();
 }

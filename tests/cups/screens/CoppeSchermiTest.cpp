@@ -337,7 +337,7 @@ TEST(SchermiCoppeDalDesk, TheSubmenuOpensEachCupScreenAndContinueGivesTheDeskBac
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
 // under a display.
 TEST_F(SchermoCoppaB, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     f.cartella().copiaGrafica();
     auto* b = apri<CoppaItaliaB>("CoppaItaliaB");
     test::SalvaSchermata(b, QStringLiteral("CoppaItaliaB_girone.png"));

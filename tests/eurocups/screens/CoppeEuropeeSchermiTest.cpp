@@ -594,7 +594,7 @@ TEST(SchermiCoppeEuropeeDalDesk, TheSubmenuOpensBothCupScreensOnAViewAndContinue
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
 // under a display.
 TEST_F(SchermiCoppeEuropee, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     // the groups drawn, the user in the first cup's group B
     t.f.partita("2007-10-28", "A", 3, 4, 0, 0, {{"Gio", 4}});
     ASSERT_TRUE(GestisciFaseEurolega(QStringLiteral("Gir")));

@@ -495,7 +495,7 @@ void SchermateDellaGiornata() {
 }
 
 TEST(GiornataDelGiocatore, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::Applicazione();
     SchermateDellaGiornata();
 }

@@ -37,7 +37,7 @@ void salva(QWidget* w, const QString& nome) {
 void Schermate();
 
 TEST(SchermateLega, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::Applicazione();
     Schermate();
 }

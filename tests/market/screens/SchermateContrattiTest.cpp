@@ -19,7 +19,7 @@
 using namespace corvana;
 
 TEST(SchermateContratti, LeTreFirmeEUnOfferta) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::CartellaGioco cartella(true);
     cartella.copiaGrafica();
     test::DeskDiProva desk;

@@ -16,7 +16,7 @@
 using namespace corvana;
 
 TEST(SchermateMercato, MercatoRicercaTrasferimentiRinnovo) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::CartellaGioco cartella(true);
     cartella.copiaGrafica();
     test::DeskDiProva desk;

@@ -690,7 +690,7 @@ TEST_F(SchermiNazionali, TheNationalSquadsCourtNumbersNoShirtAndItsListKeepsItsC
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
 // under a display.
 TEST_F(SchermiNazionali, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::OpzioniTorneo o;
     o.italia = true;
     ASSERT_GT(avvia(o), 0);
@@ -728,7 +728,7 @@ TEST_F(SchermiNazionali, Schermate) {
 }
 
 TEST_F(SchermiNazionali, SchermateMondiali) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::OpzioniTorneo o;
     o.formula = QStringLiteral("MOND");
     inizia(o);

@@ -346,7 +346,7 @@ TEST_F(Tabelloni, DalSottomenuAiTabelloni) {
 // Pictures for a person to look at: set CORVANA_SCHERMATE to a folder and run
 // under a display.
 TEST_F(Tabelloni, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     t.f.cartella().copiaGrafica();
     AvanzaPlayoffA();
     CreaQuartiPlayoff();

@@ -23,7 +23,7 @@ namespace corvana::test {
 namespace {
 
 TEST(SchermateDecisioni, CambiaSquadraEConvocazioniRoster) {
-    if (!SchermateRichieste()) GTEST_SKIP();
+    if (!SchermateRichieste()) GTEST_SKIP() << kSchermateNonRichieste;
     FixtureCarriera::Opzioni o;
     o.baseCostruita = true;
     FixtureCarriera fx(o);

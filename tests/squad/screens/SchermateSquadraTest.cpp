@@ -24,7 +24,7 @@ namespace {
 void Schermate();
 
 TEST(SchermateSquadra, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::Applicazione();
     Schermate();
 }

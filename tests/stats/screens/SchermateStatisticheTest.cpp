@@ -28,7 +28,7 @@ namespace {
 void SchermateStatistiche();
 
 TEST(SchermateStatistiche, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::Applicazione();
     SchermateStatistiche();
 }

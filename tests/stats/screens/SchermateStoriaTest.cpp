@@ -24,7 +24,7 @@ namespace {
 void SchermateStoria();
 
 TEST(SchermateStoria, Schermate) {
-    if (!test::SchermateRichieste()) GTEST_SKIP();
+    if (!test::SchermateRichieste()) GTEST_SKIP() << test::kSchermateNonRichieste;
     test::Applicazione();
     SchermateStoria();
 }

@@ -4,16 +4,19 @@
 # reads how the test went in its program's whole run of this same CTest run
 # (ProgrammaIntero.<program>[/<part>], whose outcomes ProgrammaIntero.cpp
 # writes, <part>.<stamp of the CTest run> in the folder), and runs it alone
-# only where it did not pass there:
+# only where it neither passed nor skipped there:
 #  - passed there: passes, at the cost of a grep;
+#  - skipped there: prints the reason it gave there and GoogleTest's own
+#    "[  SKIPPED ]" line, which GoogleTest's module makes a skip of the
+#    entry (SKIP_REGULAR_EXPRESSION), as when the test skips alone;
 #  - never reached there (the whole run is not part of this CTest run, or it
 #    stopped or died before the test, or its time ran out in it): runs
 #    alone, the shell replaced by the program, under the entry's timeout;
 #  - failed or hung there, or the run died in it: runs alone as well, and
 #    if it passes alone it fails all the same, saying what is known (it
-#    passes alone; state a test before it there left behind, or a failure
-#    that comes and goes) and how to run the whole run again in its order,
-#    which ProgrammaIntero.cpp reads from the outcomes the run wrote.
+#    passes alone; it did not pass there, after how many tests) and how to
+#    run the whole run again in its order, which ProgrammaIntero.cpp reads
+#    from the outcomes the run wrote.
 # Any other command (GoogleTest's listing) runs the program as it stands.
 set -u
 esiti=$1 intero=$2
@@ -35,7 +38,7 @@ timbro() {
 
 righe=
 if timbro 2>/dev/null; then
-    righe=$(grep -HxF -e "in $test" -e "ok $test" -e "ko $test" -e "via $test" "$esiti"/*."$timbro" 2>/dev/null)
+    righe=$(grep -HxF -e "in $test" -e "ok $test" -e "salta $test" -e "ko $test" -e "via $test" "$esiti"/*."$timbro" 2>/dev/null)
 fi
 file=${righe%%:*}
 parte=${file##*/}
@@ -44,6 +47,12 @@ parte=${parte%%.*}
 case $righe in
 *":ok $test"*)
     echo "$test passed in $intero, the program run whole in this CTest run: see its output there"
+    exit 0
+    ;;
+*":salta $test"*)
+    echo "$test skipped in $intero, the program run whole in this CTest run, saying:"
+    motivo="motivo $test " awk 'index($0, ENVIRON["motivo"]) == 1 { print substr($0, length(ENVIRON["motivo"]) + 1) }' "$file"
+    echo "[  SKIPPED ] $test"
     exit 0
     ;;
 *":via $test"*)

@@ -1,14 +1,14 @@
 // Joins every test binary. Run whole under CTest (ProgrammaIntero.<program>,
 // tests/ProgrammaDiTest.cmake.in), in GoogleTest's shuffled order of the
 // CTest run's seed, the program writes the seed and each test's outcome to a
-// file of this CTest run as the test starts and ends, which the test's own
-// CTest entry reads (Lettore.sh) instead of running the test again; and it
-// stops at a test that outlives its own timeout, or when the whole run's
-// time runs out, naming the test. A red run says how to run it again in the
-// same order. Run alone by its entry after it did not pass in the whole
-// run, a test that passes fails all the same, saying what is known: it
-// passes alone, and either a test run before it there left behind state
-// that it meets, or its failure comes and goes.
+// file of this CTest run as the test starts and ends (a skip with the
+// reason it gave), which the test's own CTest entry reads (Lettore.sh)
+// instead of running the test again; and it stops at a test that outlives
+// its own timeout, or when the whole run's time runs out, naming the test.
+// A red run says how to run it again in the same order. Run alone by its
+// entry after it did not pass in the whole run, a test that passes fails
+// all the same, saying what is known: it passes alone, it did not pass in
+// that run, how many tests ran before it there, and how to repeat the run.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -140,7 +140,9 @@ public:
 
     void OnTestEnd(const ::testing::TestInfo& t) override {
         std::lock_guard l(m_);
-        Scrivi(t.result()->Failed() ? "ko" : "ok", test_);
+        if (t.result()->Failed()) Scrivi("ko", test_);
+        else if (t.result()->Skipped()) Salta(*t.result());
+        else Scrivi("ok", test_);
         test_.clear();
         Arma("after " + Nome(t) + " ended");
     }
@@ -181,6 +183,22 @@ private:
         if (fd_ < 0) return;
         const std::string riga = std::string(esito) + ' ' + test + '\n';
         [[maybe_unused]] const auto scritti = write(fd_, riga.data(), riga.size());
+    }
+
+    // A skip: the reason it gave, as GoogleTest prints it ("<file>:<line>:
+    // Skipped" and the message), each line written as "motivo <test> <line>"
+    // for the test's entry to print, then "salta <test>". Under the lock.
+    void Salta(const ::testing::TestResult& r) {
+        std::string motivo;
+        for (int i = 0; i < r.total_part_count(); ++i) {
+            const ::testing::TestPartResult& p = r.GetTestPartResult(i);
+            if (!p.skipped()) continue;
+            motivo += std::string(p.file_name() ? p.file_name() : "unknown file") +
+                      (p.line_number() >= 0 ? ':' + std::to_string(p.line_number()) : std::string()) + ": Skipped\n" + p.message() + '\n';
+        }
+        std::istringstream righe(motivo);
+        for (std::string riga; std::getline(righe, riga);) Scrivi("motivo", test_ + ' ' + riga);
+        Scrivi("salta", test_);
     }
 
     void Arma(std::string fase) {
@@ -228,29 +246,30 @@ private:
 };
 
 // A test run alone by its CTest entry after it did not pass in the whole
-// run. What is known is that it passes alone, and what that run wrote: the
-// seed of its order, and the tests that began before this one.
+// run. What is known is how it went alone, and what that run wrote: the
+// seed of its order, and the tests that began before this one; not why it
+// failed there (a test before it, another program beside it, or what an
+// earlier run left may each be the cause, or none).
 class PassaDaSolo : public ::testing::Environment {
 public:
     void TearDown() override {
         const ::testing::UnitTest& u = *::testing::UnitTest::GetInstance();
         if (u.test_to_run_count() == 0 || !u.Passed()) return;
-        std::string test;
-        for (int s = 0; s < u.total_test_suite_count() && test.empty(); ++s)
-            for (int t = 0; t < u.GetTestSuite(s)->total_test_count() && test.empty(); ++t)
-                if (u.GetTestSuite(s)->GetTestInfo(t)->should_run()) test = Nome(*u.GetTestSuite(s)->GetTestInfo(t));
+        const ::testing::TestInfo* test = nullptr;
+        for (int s = 0; s < u.total_test_suite_count() && !test; ++s)
+            for (int t = 0; t < u.GetTestSuite(s)->total_test_count() && !test; ++t)
+                if (u.GetTestSuite(s)->GetTestInfo(t)->should_run()) test = u.GetTestSuite(s)->GetTestInfo(t);
+        if (!test) return;
         std::string seme, riga;
         int prima = 0;
-        for (std::ifstream letti(esitiFallito); std::getline(letti, riga) && riga != "in " + test;) {
+        for (std::ifstream letti(esitiFallito); std::getline(letti, riga) && riga != "in " + Nome(*test);) {
             if (riga.rfind("seme ", 0) == 0) seme = riga.substr(5);
             if (riga.rfind("in ", 0) == 0) ++prima;
         }
         std::ostringstream d;
-        d << "this test passes alone, but did not pass in " << fallitoIn;
-        if (prima == 0) d << ", where it ran first: its failure there comes and goes";
-        else
-            d << ", where " << prima << " of its tests ran before it"
-              << ": one of them left behind state that this test meets, or its failure comes and goes";
+        d << "this test " << (test->result()->Skipped() ? "skips" : "passes") << " alone, but did not pass in " << fallitoIn << ", where ";
+        if (prima == 0) d << "it ran first";
+        else d << prima << " of its tests ran before it";
         d << ". That run's output shows how it failed";
         if (!seme.empty())
             d << "; its tests ran in the order of seed " << seme

@@ -1,8 +1,8 @@
 // A test program built as every other is (tests/CMakeLists.txt), under CTest
 // as every other is but in a CTest folder of its own: one of its tests
 // leaves state behind that another fails on when it runs after it, and
-// that a third passes only after it; others fail, hang or wait when the
-// environment asks them to. AmbienteDeiTest runs CTest on it, with seeds
+// that a third passes only after it; others fail, skip, hang or wait when
+// the environment asks them to. AmbienteDeiTest runs CTest on it, with seeds
 // that put them in the orders it needs: the test that meets the state, or
 // misses it, fails by its own name, a hang in the whole run stops there,
 // named, at the test's own timeout, and a whole run held in its middle lets
@@ -28,6 +28,10 @@ TEST(Stato, NonTrovaSegni) { EXPECT_FALSE(segno) << "a test run before this one 
 TEST(Stato, TrovaIlSegno) { EXPECT_TRUE(segno) << "no test run before this one left its mark"; }
 
 TEST(Stato, FallisceSeRichiesto) { EXPECT_EQ(std::getenv("CORVANA_PROVA_FALLISCI"), nullptr) << "asked to fail"; }
+
+TEST(Stato, SaltaSeRichiesto) {
+    if (std::getenv("CORVANA_PROVA_SALTA")) GTEST_SKIP() << "asked to skip";
+}
 
 // Until its program is stopped: it waits for a signal, and the one that
 // comes is the watchdog's.
