@@ -369,12 +369,16 @@ CorsaCTest CTestSulla(const QStringList& argomenti, const QString& seme, const Q
     return CTestSullaProva().corri(argomenti, seme, ambiente, comeTest);
 }
 
-// What a test printed, or failed with, for a failure.
+// What a test printed, or failed with, for a failure; GoogleTest's skip
+// line quoted as "[  SKIPPED  ]": CTest takes the line for a skip of the
+// entry wherever it finds it in the output (GoogleTest's module gives each
+// test that SKIP_REGULAR_EXPRESSION, which no property takes back, and it
+// wins over a failure), and a failure quoting it would be told skipped.
 std::string Stampato(const CorsaCTest& c) {
-    std::string r = c.tutto.toStdString();
+    QString r = c.tutto;
     for (auto it = c.uscite.cbegin(); it != c.uscite.cend(); ++it)
-        r += "\n--- " + it.key().toStdString() + ":\n" + it.value().toStdString();
-    return r;
+        r += QStringLiteral("\n--- ") + it.key() + QStringLiteral(":\n") + it.value();
+    return r.replace(QStringLiteral("[  SKIPPED ]"), QStringLiteral("[  SKIPPED  ]")).toStdString();
 }
 
 // A seed whose shuffle runs `ordine`, tests of the probe, in that order,
@@ -633,7 +637,9 @@ QByteArray Parola(const QString& testo) { return "[==[" + testo.toUtf8() + "]==]
 // clang-format of another version where the right one should be, makes it
 // red, naming each check with its reason; the tests the list names, run as
 // this build's CTest runs them, each skip for the reason the list gives,
-// and leave it green.
+// and leave it green. A test that itself runs CTest as ./test does (the
+// runner's tests) runs it without CI's list: on the probe, whose skip the
+// list does not name, it passes.
 TEST(AmbienteDeiTest, CIsRunIsRedForASkipItsListDoesNotNameWithItsReason) {
     const QString lista = QStringLiteral(CORVANA_SORGENTI "/.ci/salti-ammessi");
     QFile f(lista);
@@ -680,6 +686,10 @@ TEST(AmbienteDeiTest, CIsRunIsRedForASkipItsListDoesNotNameWithItsReason) {
     trovati.sort();
     attesi.sort();
     ASSERT_EQ(trovati, attesi) << "the list names tests this build's CTest does not run";
+    const CartellaPropria prova(QStringLiteral(CORVANA_PROVA_STATO));
+    descritti += "add_test(CorsaAnnidata " + Parola(QStringLiteral(CORVANA_SORGENTI "/tests/support/ambiente/Corsa.sh")) + ' ' +
+                 Parola(prova.percorso()) + " -R " + Parola(QStringLiteral("^Stato\\.SaltaSeRichiesto$")) +
+                 ")\nset_tests_properties(CorsaAnnidata PROPERTIES TIMEOUT 60 ENVIRONMENT CORVANA_PROVA_SALTA=1)\n";
     const CartellaPropria propria(descritti);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("CORVANA_SCHERMATE"));

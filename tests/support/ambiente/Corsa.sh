@@ -16,6 +16,10 @@
 set -uo pipefail
 cartella=$1
 shift
+# CI's list is for this run's end, not for the tests: one that runs CTest
+# itself runs it without the list
+ammessi=${CORVANA_SALTI_AMMESSI:-}
+unset CORVANA_SALTI_AMMESSI
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
 ctest --test-dir "$cartella" --output-junit "$registro" "$@"
@@ -64,15 +68,15 @@ if grep -q '^.<testcase ' "$registro"; then
   fi
 fi
 
-if [ -n "${CORVANA_SALTI_AMMESSI:-}" ]; then
-  if [ ! -r "$CORVANA_SALTI_AMMESSI" ]; then
-    echo "No list of the skips CI lets through at $CORVANA_SALTI_AMMESSI." >&2
+if [ -n "$ammessi" ]; then
+  if [ ! -r "$ammessi" ]; then
+    echo "No list of the skips CI lets through at $ammessi." >&2
     exit 2
   fi
-  vietati=$(grep -vxF -f <(grep -v -e '^#' -e '^$' "$CORVANA_SALTI_AMMESSI") <<<"$elenco")
+  vietati=$(grep -vxF -f <(grep -v -e '^#' -e '^$' "$ammessi") <<<"$elenco")
   if [ -n "$vietati" ]; then
     echo
-    echo "CI lets no test skip but those $CORVANA_SALTI_AMMESSI names, each with its reason; these skipped otherwise:"
+    echo "CI lets no test skip but those $ammessi names, each with its reason; these skipped otherwise:"
     sed 's/^/  /' <<<"$vietati"
     [ "$esito" -ne 0 ] || esito=1
   fi
