@@ -177,6 +177,12 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
         QString programma, esiti, tempo;
         QStringList filtri;  // none: all
         bool mescolato;
+        QStringList esclusi = {};  // GoogleTest's patterns after the filter's '-': what it leaves out
+        bool corre(const QString& test) const {
+            for (const QString& e : esclusi)
+                if (QRegularExpression(QRegularExpression::wildcardToRegularExpression(e)).match(test).hasMatch()) return false;
+            return filtri.isEmpty() || filtri.contains(test);
+        }
     };
     struct Test {
         QString nome, lettore, cartella, programma, filtro, tempo;
@@ -188,9 +194,13 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
         const QJsonObject o = v.toObject();
         QStringList comando;
         for (const QJsonValue& a : o.value(QStringLiteral("command")).toArray()) comando << a.toString();
-        QStringList filtri;
+        QStringList filtri, esclusi;
         for (const QString& a : comando)
-            if (a.startsWith(filtro)) filtri << a.mid(filtro.size()).split(u':', Qt::SkipEmptyParts);
+            if (a.startsWith(filtro)) {
+                const QString f = a.mid(filtro.size());
+                filtri << f.section(u'-', 0, 0).split(u':', Qt::SkipEmptyParts);
+                if (f.contains(u'-')) esclusi << f.section(u'-', 1).split(u':', Qt::SkipEmptyParts);
+            }
         if (comando.contains(QStringLiteral("--gtest_also_run_disabled_tests"))) {
             Test t{o.value(QStringLiteral("name")).toString(),
                    comando.value(0),
@@ -202,7 +212,7 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
             for (const QJsonValue& d : Proprieta(o, QStringLiteral("DEPENDS")).toArray()) t.dopo << d.toString();
             unoAUno << t;
         } else if (comando.value(0).contains(QStringLiteral("/test_"))) {
-            Intero i{comando.first(), {}, {}, filtri, comando.contains(QStringLiteral("--gtest_shuffle"))};
+            Intero i{comando.first(), {}, {}, filtri, comando.contains(QStringLiteral("--gtest_shuffle")), esclusi};
             for (const QJsonValue& e : Proprieta(o, QStringLiteral("ENVIRONMENT")).toArray()) {
                 const QString voce = e.toString();
                 if (voce.startsWith(QStringLiteral("CORVANA_ESITI="))) i.esiti = voce.section(u'=', 1);
@@ -222,8 +232,7 @@ TEST(AmbienteDeiTest, EveryTestProgramAlsoRunsWholeUnderCTest) {
             continue;
         }
         const Intero& i = interi[t.dopo.first()];
-        if (i.programma != t.programma || !(i.filtri.isEmpty() || i.filtri.contains(t.filtro)))
-            fuoriDalSuo << t.nome + QStringLiteral(" after ") + t.dopo.first();
+        if (i.programma != t.programma || !i.corre(t.filtro)) fuoriDalSuo << t.nome + QStringLiteral(" after ") + t.dopo.first();
         if (i.esiti.isEmpty() || !i.esiti.startsWith(t.cartella + u'/'))
             altroveLetti << t.nome + QStringLiteral(" reads ") + t.cartella + QStringLiteral(", ") + t.dopo.first() +
                                 QStringLiteral(" writes ") + i.esiti;
