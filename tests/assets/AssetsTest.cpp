@@ -682,19 +682,24 @@ QStringList CodiciMaglia() {
 }  // namespace
 
 TEST(AssetsMaglie, IlNumeroSiLeggeSuOgniMaglia) {
-    // Contrast of the digits with the chest, where the number is painted: the
-    // squad's court paints white numbers on the home kit of every club, the
-    // shirt numbers screen white ones on the away kit, dark ones on the
-    // yellow club's.
+    // Contrast of the digits with the chest, where the number is painted:
+    // the shirt numbers screen paints white ones on the away kit, dark ones
+    // on the yellow club's. The squad's court paints on the home kit white
+    // or black ones, whichever stands out more from its chest (one of the
+    // two always does at 4.5:1): the chest it writes on is plain, the
+    // body's colour from side panel to side panel and from below the
+    // armholes to the hem, no panel of another colour under the number for
+    // its figures to run past.
     Maglie maglie;
     QString errore;
     ASSERT_TRUE(maglie.carica(Dati() + QStringLiteral("/maglie.txt"), errore)) << errore.toStdString();
     for (const QString& codice : CodiciMaglia()) {
-        for (bool casa : {true, false}) {
-            const QColor petto = maglie.disegna(codice, casa, 32).pixelColor(16, 18);
-            const QColor cifre = !casa && NumeriScuri(codice) ? Qt::black : Qt::white;
-            EXPECT_GE(test::Contrasto(petto, cifre), 3.0) << codice.toStdString() << (casa ? " home" : " away");
-        }
+        const QImage casa = maglie.disegna(codice, true, 32);
+        for (const QPoint& p : {QPoint(8, 12), QPoint(23, 12), QPoint(8, 26), QPoint(23, 26)})
+            EXPECT_EQ(casa.pixelColor(p).name(), casa.pixelColor(16, 18).name())
+                << codice.toStdString() << " home, at " << p.x() << "," << p.y();
+        const QColor petto = maglie.disegna(codice, false, 32).pixelColor(16, 18);
+        EXPECT_GE(test::Contrasto(petto, NumeriScuri(codice) ? Qt::black : Qt::white), 3.0) << codice.toStdString() << " away";
     }
 }
 

@@ -3,7 +3,9 @@
 // game's own (offscreen platform, its windows behaving as the game's), a
 // desk to open screens on (with the built game's pictures), and the ports
 // wired as in the game except messages, which the autopilot records; the
-// frame waits for the summary of the user's match as in the game.
+// frame waits for the summary of the user's match as in the game. And how a
+// caption reads as drawn: its colours (ScrittaDisegnata) and its ink
+// measured on the screen's pixels (MisuraInchiostro).
 #include "app/Applicazione.h"
 #include "core/Autopilota.h"
 #include "frame/Ricostruzione.h"
@@ -290,6 +292,44 @@ inline ColoriScritta IstruzioneDisegnata() {
     fondo.resize(320, 60);
     QLabel* l = IstruzioneSchermo(&fondo, QStringLiteral("Premere qui"), QRect(10, 10, 300, 40));
     return ScrittaDisegnata(&fondo, l);
+}
+
+// The ink of the caption `l` as the screen `s` draws it, measured on the
+// screen's pixels over the caption's place, drawn with its text and
+// without: the ink, the pixels that stand out from what lies under them
+// (a contrast of 1.5 and more, the text's own edges where it fades into
+// the ground left out); its box (in the screen's coordinates; empty: no
+// ink); and how it reads there, its strongest pixel (the one that stands
+// out most from what lies under it) against the colour under its box that
+// stands out least from it.
+struct InchiostroMisurato {
+    QRect box;
+    QColor inchiostro, fondo;
+    double contrasto() const { return box.isEmpty() ? 0 : Contrasto(inchiostro, fondo); }
+};
+
+inline InchiostroMisurato MisuraInchiostro(QLabel* l, QWidget* s) {
+    const QRect posto(l->mapTo(s, QPoint(0, 0)), l->size());
+    const QImage con = s->grab(posto).toImage().convertToFormat(QImage::Format_RGB32);
+    const QString testo = l->text();
+    l->setText(QString());
+    const QImage senza = s->grab(posto).toImage().convertToFormat(QImage::Format_RGB32);
+    l->setText(testo);
+    InchiostroMisurato m;
+    double forte = 0;
+    for (int y = 0; y < con.height(); ++y)
+        for (int x = 0; x < con.width(); ++x) {
+            const double k = Contrasto(con.pixelColor(x, y), senza.pixelColor(x, y));
+            if (k < 1.5) continue;
+            m.box |= QRect(x, y, 1, 1);
+            if (k > forte) forte = k, m.inchiostro = con.pixelColor(x, y);
+        }
+    double debole = 1e9;
+    for (int y = m.box.top(); y <= m.box.bottom(); ++y)
+        for (int x = m.box.left(); x <= m.box.right(); ++x)
+            if (const double k = Contrasto(m.inchiostro, senza.pixelColor(x, y)); k < debole) debole = k, m.fondo = senza.pixelColor(x, y);
+    m.box.translate(posto.topLeft());
+    return m;
 }
 
 class DeskDiProva {

@@ -87,11 +87,12 @@ ColoriMaglia::Kit ColoriMaglia::kit(bool casa, bool numeriScuri) const {
     const QColor scuro = ReggeCifreBianche(corpo) ? corpo : ReggeCifreBianche(finitura) ? finitura : tavolozza::Inchiostro;
     Kit k;
     if (casa) {
-        // a white club plays at home in its other colour, white on the panels
+        // a white club plays at home in its other colour, white on the
+        // panels; the chest plain, the court's number written on it in the
+        // ink that reads best there
         const bool bianca = Bianca(corpo);
         k.corpo = bianca ? scuro : corpo;
         k.pannelli = bianca ? corpo : finitura;
-        if (!ReggeCifreBianche(k.corpo)) k.numero = scuro;  // a dark panel under the white number
     } else {
         k.corpo = tavolozza::Carta;
         k.pannelli = scuro;

@@ -14,9 +14,12 @@ namespace corvana::assets {
 struct ColoriMaglia {
     QColor corpo, finitura, extra;
     // A kit as drawn. Home: the body in the club's colour (a white club's in
-    // its other colour), the panels in the second. Away: a white body, the
-    // panels in the club's dark colour. So no home kit meets an away kit of
-    // its colour, whichever clubs meet.
+    // its other colour), the panels in the second, the chest plain (the
+    // squad's court writes its number there in white or black, whichever
+    // reads better). Away: a white body, the panels in the club's dark
+    // colour, a panel of it under the white number the shirt numbers screen
+    // writes. So no home kit meets an away kit of its colour, whichever
+    // clubs meet.
     struct Kit {
         QColor corpo, pannelli;
         QColor numero;  // the panel under a white number; invalid: none needed

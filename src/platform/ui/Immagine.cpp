@@ -294,6 +294,44 @@ void TestoAccorciato(QLabel* l, const QString& testo, const QString& coda) {
     l->setToolTip(entra ? QString() : intero);
 }
 
+namespace {
+
+// The picture of `figura` as drawn under the box `r` of `padre` (in its
+// coordinates), as large as the box: transparent where `figura` draws
+// nothing.
+QImage FiguraSotto(const Immagine* figura, const QWidget* padre, const QRect& r) {
+    QImage sotto(r.size(), QImage::Format_ARGB32);
+    sotto.fill(Qt::transparent);
+    QImage img = figura->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull() || r.isEmpty()) return sotto;
+    const QRect spazio = figura->contentsRect();
+    QRect disegno = QStyle::alignedRect(figura->layoutDirection(), figura->alignment(), img.size(), spazio);
+    if (figura->hasScaledContents()) {
+        img = img.scaled(spazio.size());
+        disegno = spazio;
+    }
+    const QPoint inizio = figura->mapFrom(figura->window(), padre->mapTo(figura->window(), r.topLeft())) - disegno.topLeft();
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x)
+            if (img.valid(inizio + QPoint(x, y))) sotto.setPixel(x, y, img.pixel(inizio + QPoint(x, y)));
+    return sotto;
+}
+
+// The colour most of the opaque pixels of `img` show; invalid with none.
+QColor ColorePrevalente(const QImage& img) {
+    std::map<QRgb, int> colori;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (const QRgb c = img.pixel(x, y); qAlpha(c) == 255) ++colori[c];
+    if (colori.empty()) return {};
+    return QColor::fromRgb(
+        std::max_element(colori.cbegin(), colori.cend(), [](const auto& a, const auto& b) { return a.second < b.second; })->first);
+}
+
+}  // namespace
+
+QColor ColoreSotto(const Immagine* figura, const QWidget* padre, const QRect& r) { return ColorePrevalente(FiguraSotto(figura, padre, r)); }
+
 void ScrittaSullaFigura(QLabel* l, const QString& testo, const QRect& posto, const Immagine* figura) {
     const QFontMetrics fm(l->font());
     const int bianco = fm.horizontalAdvance(u' ');
@@ -305,27 +343,15 @@ void ScrittaSullaFigura(QLabel* l, const QString& testo, const QRect& posto, con
     // The plate: the picture as drawn under it, whatever stands out there
     // from the colour it shows most (a line across it) painted over in
     // that colour; so its gradient runs on under the name unbroken.
-    QImage img = figura->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    if (img.isNull() || largo == 0) return;
-    const QRect spazio = figura->contentsRect();
-    QRect disegno = QStyle::alignedRect(figura->layoutDirection(), figura->alignment(), img.size(), spazio);
-    if (figura->hasScaledContents()) {
-        img = img.scaled(spazio.size());
-        disegno = spazio;
-    }
-    const QPoint inizio = figura->mapFrom(figura->window(), l->parentWidget()->mapTo(figura->window(), l->pos())) - disegno.topLeft();
-    std::map<QRgb, int> colori;
-    for (int y = 0; y < l->height(); ++y)
-        for (int x = 0; x < l->width(); ++x)
-            if (img.valid(inizio + QPoint(x, y))) ++colori[img.pixel(inizio + QPoint(x, y))];
-    if (colori.empty()) return;
-    const QRgb fondo =
-        std::max_element(colori.cbegin(), colori.cend(), [](const auto& a, const auto& b) { return a.second < b.second; })->first;
+    if (largo == 0) return;
+    const QImage img = FiguraSotto(figura, l->parentWidget(), l->geometry());
+    const QColor prevalente = ColorePrevalente(img);
+    if (!prevalente.isValid()) return;
+    const QRgb fondo = prevalente.rgb();
     QImage piastra(l->size(), QImage::Format_RGB32);
     for (int y = 0; y < piastra.height(); ++y)
         for (int x = 0; x < piastra.width(); ++x) {
-            const QPoint p = inizio + QPoint(x, y);
-            const QRgb c = img.valid(p) ? img.pixel(p) : fondo;
+            const QRgb c = qAlpha(img.pixel(x, y)) == 255 ? img.pixel(x, y) : fondo;
             const int scarto = std::abs(qRed(c) - qRed(fondo)) + std::abs(qGreen(c) - qGreen(fondo)) + std::abs(qBlue(c) - qBlue(fondo));
             piastra.setPixel(x, y, scarto > 48 ? fondo : c);
         }

@@ -5,6 +5,7 @@
 // A missing picture leaves an empty place and is logged once.
 #include "platform/ui/Bordo.h"
 
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
 
@@ -128,6 +129,10 @@ void TestoAccorciato(QLabel* l, const QString& testo, const QString& coda = {});
 // picture shows most under the place: no line of the picture runs under
 // the text or against its ends. An empty text leaves no plate.
 void ScrittaSullaFigura(QLabel* l, const QString& testo, const QRect& posto, const Immagine* figura);
+
+// The colour the picture of `figura` shows most as drawn under the box `r`
+// of `padre` (in its coordinates); invalid where it draws nothing there.
+QColor ColoreSotto(const Immagine* figura, const QWidget* padre, const QRect& r);
 
 // A named picture button on `padre`, its normal picture under Graphics/Button.
 PulsanteImmagine* NuovoPulsante(QWidget* padre, const char* nome, const char* immagine, const QRect& r);

@@ -5,6 +5,8 @@
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace corvana {
@@ -12,6 +14,18 @@ namespace corvana {
 QFont CarattereSquadra() {
     QFont f(QStringLiteral("Tahoma"));
     f.setPixelSize(11);
+    return f;
+}
+
+QFont CarattereNumeriMaglia(QFont f, const QSize& stanza) {
+    const QSize dentro = stanza - QSize(2, 2);
+    for (int pixel = QFontInfo(f).pixelSize(); pixel >= 7; --pixel) {
+        f.setPixelSize(pixel);
+        const QFontMetrics fm(f);
+        QSize segno;
+        for (int n = 10; n <= 99; ++n) segno = segno.expandedTo(fm.tightBoundingRect(QString::number(n)).size());
+        if (segno.width() <= dentro.width() && segno.height() <= dentro.height()) break;
+    }
     return f;
 }
 

@@ -3,6 +3,7 @@
 // flags, speciality and bar pictures.
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -14,6 +15,10 @@ class Immagine;
 
 // The screens' small type.
 QFont CarattereSquadra();
+// `f` at the largest pixel size, from its own down to 7, at which every
+// two-figure number fits `stanza` (in pixels) with a pixel free all round:
+// a shirt's number, whatever font the system gives for the family asked.
+QFont CarattereNumeriMaglia(QFont f, const QSize& stanza);
 // A label at a twips rectangle, in the screens' small type.
 QLabel* Etichetta(QWidget* padre, const QString& nome, int left, int top, int width, int height = 240, const QString& testo = {});
 // A picture at a twips rectangle.

@@ -11,8 +11,6 @@
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <functional>
@@ -44,19 +42,8 @@ QRect pannelloNumero() {
 
 // The type of the shirts' numbers: the designed Comic Sans MS, bold, at 10
 // points, or smaller where the font the system gives for that family writes
-// a two-digit number past the number panel (a pixel kept free around it).
-QFont carattereNumeri() {
-    QFont f(QStringLiteral("Comic Sans MS"), 10, QFont::Bold);
-    const QSize stanza = pannelloNumero().size() - QSize(2, 2);
-    for (int pixel = QFontInfo(f).pixelSize(); pixel >= 7; --pixel) {
-        f.setPixelSize(pixel);
-        const QFontMetrics fm(f);
-        QSize segno;
-        for (int n = 10; n <= 99; ++n) segno = segno.expandedTo(fm.tightBoundingRect(QString::number(n)).size());
-        if (segno.width() <= stanza.width() && segno.height() <= stanza.height()) break;
-    }
-    return f;
-}
+// a two-digit number past the number panel.
+QFont carattereNumeri() { return CarattereNumeriMaglia(QFont(QStringLiteral("Comic Sans MS"), 10, QFont::Bold), pannelloNumero().size()); }
 
 // A jersey with its number on it, in the type `carattere`, centred on the
 // number panel; the whole caption's box is the number's to click.

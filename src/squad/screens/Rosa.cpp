@@ -8,10 +8,12 @@
 #include "platform/base/Formato.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Bordo.h"
+#include "platform/ui/Carattere.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
 #include "squad/screens/ControlliSquadra.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
 #include <functional>
@@ -65,15 +67,30 @@ constexpr Colonna kStat[13] = {{0, 360, "PG"},    {360, 480, "Pts"}, {840, 480, 
                                {2280, 600, "%2"}, {2880, 600, "%3"}, {3480, 600, "%tl"}, {4080, 360, "As"},  {4440, 360, "Pr"},
                                {4800, 360, "Pp"}, {5160, 360, "St"}, {5520, 495, "Ri"}};
 
-// The five places on the court (twips inside the court panel).
+// The five places on the court (twips inside the court panel): the shirt,
+// the name and the strength bar under it, the flags over it, the two
+// specialities beside it.
 struct PostoCampo5 {
-    int jl, jt, nl, nt, nw, ml, mt, bl, bt, fl, ft, f2l, il, it, i2l, i2t;
+    int jl, jt, mt, bl, bt, fl, ft, f2l, il, it, i2l, i2t;
 };
-constexpr PostoCampo5 kPosti[5] = {{4440, 2400, 4260, 2460, 735, 4350, 2780, 4095, 3000, 4335, 2160, 4575, 4800, 2520, 4800, 2280},
-                                   {2520, 2040, 2340, 2100, 735, 2430, 2420, 2175, 2640, 2415, 1800, 2655, 2880, 2160, 2880, 1920},
-                                   {4800, 840, 4620, 910, 735, 4710, 1220, 4455, 1440, 4700, 600, 4940, 5160, 960, 5160, 720},
-                                   {3480, 600, 3293, 660, 735, 3390, 980, 3128, 1200, 3410, 360, 3630, 3840, 720, 3840, 480},
-                                   {1920, 960, 1800, 1020, 615, 1830, 1340, 1575, 1560, 1845, 720, 2070, 2280, 1080, 2280, 840}};
+constexpr PostoCampo5 kPosti[5] = {{4380, 2340, 2840, 4095, 3060, 4335, 2100, 4575, 4860, 2520, 4860, 2280},
+                                   {2460, 1980, 2480, 2175, 2700, 2415, 1740, 2655, 2940, 2160, 2940, 1920},
+                                   {4740, 780, 1280, 4455, 1500, 4700, 540, 4940, 5220, 960, 5220, 720},
+                                   {3420, 540, 1040, 3128, 1260, 3410, 300, 3630, 3900, 720, 3900, 480},
+                                   {1860, 900, 1400, 1575, 1620, 1845, 660, 2070, 2340, 1080, 2340, 840}};
+// The shirts at their picture's own size (32 pixels): a number on a smaller
+// one is too small to read at a glance.
+constexpr int kMagliaCampo = 480;
+
+// The shirt picture's plain chest, where its number stands, in the
+// picture's pixels (as tools/assets draws it): between its side panels, a
+// fifth of its width in from either side, and from below its armholes, a
+// third of its height down, to its hem at nine tenths; its whole pixels.
+QRect PettoMaglia(const QRect& maglia) {
+    const int lato = maglia.width();
+    return QRect(QPoint((lato * 20 + 99) / 100, (lato * 34 + 99) / 100), QPoint(lato * 80 / 100 - 1, lato * 90 / 100 - 1))
+        .translated(maglia.topLeft());
+}
 
 const char* const kSezioni[4] = {"Informazioni Principali", "Statistiche Campionato", "Statistiche Coppa", "Disposizione in campo"};
 const char* const kTitoliSezione[4] = {"Disposizione di Gioco", "Statistiche Campionato", "Statistiche Coppa", "Disposizione in campo"};
@@ -182,6 +199,7 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     for (Posto& p : Posti)
         if (!maglia.vuoto())
             p.JerseyHome->impostaImmagine(QStringLiteral("GRAPHICS\\JERSEY\\") + maglia.toString() + QStringLiteral("_H.ICO"));
+    inchiostroNumeri();
     lblCoach->setText(LeggiAllenatoreSquadra(vista_.squadra).toString());
     TitoloCampo->setText(LeggiNomeCompletoSquadra(vista_.squadra).toString());
     if (propria) {
@@ -246,7 +264,7 @@ void Rosa::creaRiga(int r) {
 // width.
 constexpr int kLarghezzaCampo = 5785, kNomeCampo = 1700, kStaccoStelle = 60;
 constexpr int MetaNomeCampo(const PostoCampo5& p) {
-    const int centro = p.jl + 180;
+    const int centro = p.jl + kMagliaCampo / 2;
     int meta = std::min({kNomeCampo / 2, centro, kLarghezzaCampo - centro});
     for (const PostoCampo5& q : kPosti) {
         if (&q == &p || q.bt + 195 <= p.mt || p.mt + 240 <= q.bt) continue;  // another line
@@ -259,7 +277,7 @@ constexpr int MetaNomeCampo(const PostoCampo5& p) {
 // Its widest place (the plate under it hugs the name itself).
 QRect PostoNomeCampo(const PostoCampo5& p) {
     const int meta = MetaNomeCampo(p);
-    return TwRect(p.jl + 180 - meta, p.mt, 2 * meta, 240);
+    return TwRect(p.jl + kMagliaCampo / 2 - meta, p.mt, 2 * meta, 240);
 }
 
 void Rosa::creaCampo() {
@@ -273,14 +291,23 @@ void Rosa::creaCampo() {
         const PostoCampo5& c = kPosti[k];
         Posto& p = Posti[static_cast<size_t>(k)];
         const QString n = QString::number(k + 1);
-        p.JerseyHome = Figura(pnlCampo, QStringLiteral("JerseyHome_") + n, c.jl, c.jt, 360, 360);
-        p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, c.nl, c.nt, c.nw, 240);
-        p.Numero->setAlignment(Qt::AlignCenter);
-        // Narrowed, as the face it asks for is: a two-digit number stands a
-        // blank inside the shirt's sides, where the court's lines show.
-        QFont numero(QStringLiteral("Comic Sans MS"), 7, QFont::Bold);
+        p.JerseyHome = Figura(pnlCampo, QStringLiteral("JerseyHome_") + n, c.jl, c.jt, kMagliaCampo, kMagliaCampo);
+        // The number on the chest, bold and narrowed, as large as two
+        // figures fit there; the middle of its figures (not of its line,
+        // whose ascent and descent stand unequal about them) on the
+        // chest's. Its ink follows the shirt's colour (inchiostroNumeri).
+        const QRect petto = PettoMaglia(p.JerseyHome->geometry());
+        QFont numero = CarattereSquadra();
+        numero.setBold(true);
         numero.setStretch(QFont::Condensed);
+        numero.setPixelSize(petto.height());
+        numero = CarattereNumeriMaglia(numero, petto.size());
+        const QFontMetrics fm(numero);
+        const int centroCifre = fm.ascent() + fm.tightBoundingRect(QStringLiteral("0123456789")).center().y();  // below the line's top
+        p.Numero = Etichetta(pnlCampo, QStringLiteral("Numero_") + n, 0, 0, 0, 0);
         p.Numero->setFont(numero);
+        p.Numero->setGeometry(petto.left(), petto.center().y() - centroCifre, petto.width(), fm.height());
+        p.Numero->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // a long name cut at its end (whole in its tooltip), on a plate of
         // the court's colour (ScrittaSullaFigura)
         p.NomeH = Etichetta(pnlCampo, QStringLiteral("NomeH_") + n, 0, c.mt, 0, 240);
@@ -347,6 +374,16 @@ void Rosa::creaTattica() {
         Etichetta(BoxTattica, QStringLiteral("lblOption%1").arg(i + 1), pos[i][0] + 240 + kDopoLaCasella, pos[i][1] - dy, 1560, 240,
                   QLatin1String(testi[i]));
         Option[static_cast<size_t>(i)] = o;
+    }
+}
+
+// Each number in white or black, whichever reads better on the colour its
+// shirt's chest shows most: every club's colours hold one of them at 4.5:1
+// and more. Without a shirt's picture, the screen's own.
+void Rosa::inchiostroNumeri() {
+    for (Posto& p : Posti) {
+        const QColor petto = ColoreSotto(p.JerseyHome, pnlCampo, PettoMaglia(p.JerseyHome->geometry()));
+        ColoreTesto(p.Numero, petto.isValid() ? InchiostroLeggibile(petto) : ColoreTestoNormale());
     }
 }
 

@@ -128,6 +128,7 @@ private:
     void creaRiga(int r);
     void creaCampo();
     void creaTattica();
+    void inchiostroNumeri();
     void mostraRiga(int r);
     void mostraSelezione();
     void mostraTattica();

@@ -1,10 +1,12 @@
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "core/SquadreRiservate.h"
 #include "frame/screens/Gironi.h"
 #include "frame/screens/MsgBoxxo.h"
 #include "platform/ui/Immagine.h"
 #include "platform/ui/Twips.h"
+#include "squad/Numeri.h"
 #include "squad/screens/Rosa.h"
 #include "squad/screens/SchermiSquadra.h"
 #include "support/AppSchermi.h"
@@ -12,9 +14,11 @@
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
 #include "support/Modali.h"
+#include "support/NumeriSulCampo.h"
 #include "support/PercorsoSquadra.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -311,6 +315,52 @@ TEST_F(RosaSchermo, TheCourtsNamesStandClearOfTheWidestStarsBesideThem) {
     }
     const QStringList difetti = test::DifettiImpaginazione(r);
     EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+}
+
+// The court in the shirt of each club and national team of the base (the
+// pools of free players and the All-Star selections never stand on it),
+// its five numbered 4, 17, 18, 20 and 21, as a C1 club's five were when
+// their numbers could be read only on the screen enlarged: each number is
+// read at a glance (support/NumeriSulCampo.h), its figures tall enough and
+// its ink, white or black, standing out from the shirt's colour.
+TEST(NumeriSulCampo, EveryClubsShirtCarriesNumbersReadAtAGlance) {
+    if (!QFileInfo::exists(test::CartellaGiocoCostruita() + QStringLiteral("DATA/BASE.vrn")))
+        GTEST_SKIP() << "the base database is not built";
+    FixtureCarriera f([] {
+        FixtureCarriera::Opzioni o;
+        o.baseCostruita = true;
+        return o;
+    }());
+    test::CollegaGrafica(f.cartella());
+    test::DeskDiProva desk;
+    RegistraSchermiSquadra();
+    const int utente = ctx().IdSquadraUtente;
+    const CampoRosa campo = CaricaQuintetto(utente);
+    const int numeri[5] = {4, 17, 18, 20, 21};
+    for (size_t k = 0; k < 5; ++k) {
+        ASSERT_TRUE(campo.quintetto[k].occupato) << k;
+        ASSERT_TRUE(AssegnaNumeroMaglia(campo.quintetto[k].id, numeri[k])) << k;
+    }
+    QStringList maglie;
+    for (Cursore c = f.sav().query(QStringLiteral("SELECT Id, Maglia FROM base.SQUADRE_BASE")); c.next();)
+        if (!SquadraFittizia(c.valore(0).toInt()) && !maglie.contains(c.valore(1).toString())) maglie << c.valore(1).toString();
+    ASSERT_GE(maglie.size(), 20);
+    test::MisureNumeri misure;
+    for (const QString& maglia : maglie) {
+        SCOPED_TRACE(maglia.toStdString());
+        f.sav().exec(QStringLiteral("UPDATE %1 SET Maglia = ? WHERE Id = ?").arg(f.tab("Squadre_")), {maglia, utente});
+        ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), 0}});
+        auto* r = qobject_cast<Rosa*>(desk.schermo(QStringLiteral("Rosa")));
+        ASSERT_NE(r, nullptr);
+        ASSERT_FALSE(r->Posti[0].JerseyHome->pixmap().isNull());
+        const int prima = misure.numeri;
+        const QStringList difetti = test::NumeriIlleggibili(r, &misure);
+        EXPECT_TRUE(difetti.isEmpty()) << difetti.join(u'\n').toStdString();
+        EXPECT_EQ(misure.numeri - prima, 5);
+        delete r;
+    }
+    RecordProperty("altezzaCifre", misure.altezza);
+    RecordProperty("contrastoMinimo", QString::number(misure.contrasto, 'f', 2).toStdString());
 }
 
 TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {

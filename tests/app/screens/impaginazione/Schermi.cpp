@@ -26,6 +26,7 @@
 #include "stats/screens/Migliori.h"
 #include "support/AppSchermi.h"
 #include "support/Impaginazione.h"
+#include "support/NumeriSulCampo.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -90,6 +91,16 @@ QStringList LuoghiPiuLarghi(QWidget* s) {
             d << QStringLiteral("friendly %1 played at \"%2\", not in the base's widest town \"%3\"")
                      .arg(r)
                      .arg(a->Luogo(r), CittaPiuLarga());
+    return d;
+}
+
+// The squad screen's court: each shirt's number read at a glance
+// (support/NumeriSulCampo.h), and some measured there.
+QStringList NumeriDelCampo(QWidget* s) {
+    auto* r = static_cast<Rosa*>(s);
+    test::MisureNumeri misure;
+    QStringList d = test::NumeriIlleggibili(r, &misure);
+    if (r->pnlCampo->isVisibleTo(r) && misure.numeri == 0) d << QStringLiteral("no shirt's number on the court to read");
     return d;
 }
 
@@ -173,7 +184,11 @@ const std::vector<SchermoDaLeggere>& Schermi() {
     using F = Quando;
     static const std::vector<SchermoDaLeggere> s{
         // the squad
-        {"Rosa", F::FineStagione, {{"ModoRosa", 0}}},
+        [] {
+            SchermoDaLeggere r{"Rosa", F::FineStagione, {{"ModoRosa", 0}}};
+            r.controlli = NumeriDelCampo;
+            return r;
+        }(),
         {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[0]); }, "Rosa/Informazioni"},
         {"Rosa", F::FineStagione, {{"ModoRosa", 0}}, [](QWidget* r) { Clic(static_cast<Rosa*>(r)->Sezioni[1]); }, "Rosa/Statistiche"},
         {"Numeri", F::FineStagione},
