@@ -45,6 +45,18 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
     MostraMessaggio(mostrato, QStringLiteral("att"), titolo);
 }
 
+QString TestoNullaModificato() { return QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1"); }
+
+ErroreDb ErroreDelGioco(const char* cosa) {
+    return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
+}
+
+void MostraFallimento(const std::exception& e, const QString& titolo, bool scrittaInParte) {
+    const QString testo = scrittaInParte ? QStringLiteral("%1") : TestoNullaModificato();
+    if (dynamic_cast<const ErroreDb*>(&e)) MostraErrore(testo, e, titolo);
+    else MostraErrore(testo, ErroreDelGioco(e.what()), titolo);
+}
+
 QString TestoFineStagioneFermata() {
     const QString& ripresa = porte().ripresaFineStagione;
     return QStringLiteral("La chiusura della stagione si è interrotta: %1\n") +

@@ -9,6 +9,8 @@
 
 namespace corvana {
 
+class ErroreDb;
+
 void MostraMessaggio(const QString& testo, const QString& tipo, const QString& titolo);
 
 // An error that stopped an action, shown to the player ("att"): `testo` with
@@ -22,6 +24,19 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
 // engine's words and statement of a database error that came from the
 // engine: for a fault of the disk only when `delDisco` asks for them.
 QString ConDettaglioDelMotore(const QString& testo, const std::exception& e, bool delDisco);
+
+// A failure, as every end of one tells it: a button's runner (EseguiAzione),
+// a screen's making (RegistroSchermi::crea). The player reads that nothing was
+// changed, and why (TestoNullaModificato); the reason alone when part of
+// the work was written before it failed (`scrittaInParte`). The reason is a
+// database error in the game's words (a full disk told as a full disk), any
+// other error as the game's own fault (ErroreDelGioco).
+void MostraFallimento(const std::exception& e, const QString& titolo, bool scrittaInParte = false);
+// The words of a failure that changed nothing, with "%1" where the reason goes.
+QString TestoNullaModificato();
+// An error that is no database error, as the player reads it: the game's own
+// fault, its words kept for whoever reports it.
+ErroreDb ErroreDelGioco(const char* cosa);
 
 // The title a stopped season end is told under: its own, whatever click
 // ran the step that stopped.

@@ -62,14 +62,6 @@ private:
     unsigned long fermate_;
 };
 
-const QString kNullaModificato = QStringLiteral("Operazione non riuscita, nulla è stato modificato: %1");
-
-// A failure that is no database error as the player reads it: the game's own
-// fault, its words kept for whoever reports it.
-ErroreDb ErroreDelGioco(const char* cosa) {
-    return ErroreDb(QStringLiteral("Errore interno del gioco (%1).").arg(QString::fromUtf8(cosa)));
-}
-
 EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QString& titolo, AzioneAperta& aperta) {
     RipristinaEstrazioni();
     const EsitoAzione esito = ConfermeCarriera() != conferme ? EsitoAzione::ScrittaInParte : EsitoAzione::NullaScritto;
@@ -89,9 +81,8 @@ EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QStri
     }
     // Part of the click stays written (a day committed, then what shows
     // it failed): the reason alone, which says nothing saved was lost.
-    else if (esito == EsitoAzione::ScrittaInParte)
-        MostraErrore(QStringLiteral("%1"), e, titolo);
-    else MostraErrore(kNullaModificato, e, titolo);
+    else
+        MostraFallimento(e, titolo, esito == EsitoAzione::ScrittaInParte);
     return esito;
 }
 
@@ -104,7 +95,7 @@ bool Fatto(const std::function<void()>& fai, const QString& titolo) {
     const TentativoRaccolto tentativo;
     const auto rifiutato = [&titolo](const std::exception& e) {
         RipristinaEstrazioni();
-        MostraErrore(kNullaModificato, e, titolo);
+        MostraFallimento(e, titolo);
         return false;
     };
     try {
