@@ -1,7 +1,7 @@
 #pragma once
-// The heading the player reads on a screen, found as he finds it, and the
+// The heading the player reads on a screen, found as he finds it, the
 // screens the architecture page lets tell their failures under another
-// title. A screen's heading is, in this order:
+// title, and those whose heading is read from the career. A screen's heading is, in this order:
 // - the title its background picture draws in its title band (the
 //   manifest's `sfondo … titolo=`; the background: a picture from the
 //   screen's top left corner across its whole width);
@@ -120,6 +120,14 @@ inline const TitoloSenzaIntestazione* SenzaIntestazione(const QString& nome) {
     for (const TitoloSenzaIntestazione& t : TitoliSenzaIntestazione())
         if (nome == QLatin1String(t.nome)) return &t;
     return nullptr;
+}
+
+// Whether the heading of the screen `nome` names what it reads from the
+// career, not the view asked for: what fails before it is made, and so
+// before it has read its heading, is told under its registered title.
+inline bool IntestazioneDellaCarriera(const QString& nome) {
+    // the calendar's heading is the round it shows
+    return nome == QLatin1String("Calendario");
 }
 
 }  // namespace corvana::test

@@ -18,7 +18,10 @@
 // What the player is told comes in the game's own message box (the game's
 // message port, which the sweep wires): the sweep reads each box as the
 // player reads it (its title and text) and answers it with its buttons, a
-// question with yes, as the autopilot would. What it made and met is the
+// question with yes, as the autopilot would; and where it was told: at a
+// handler's edge, at a runner, or by a screen that failed before it was
+// made, whose view it makes afresh, once the gesture is over, to read the
+// heading that view shows. What it made and met is the
 // sweep's account (Resoconto): every box and where the player was, the
 // gestures by kind, those made again with the reads working, the windows
 // reached at each depth, and the statements the refusal refused; the
@@ -89,16 +92,22 @@ public:
         if (rifiutate_ == Rifiutate::Letture) {
             scritture_.reset();
             if (!letture_) letture_.emplace(connessioni_, &contate_);
-        } else if (!scritture_) {
+        } else if (!scritture_ || !scrittureContate_) {
+            scritture_.reset();
             scritture_.emplace(connessioni_, &contate_);
+            scrittureContate_ = true;
         }
     }
-    // The reads working again for a moment, every write still refused: the
-    // way on that a gesture the refused reads stopped opens (a tab's rows,
-    // its filters), taken without writing.
+    // The reads working again for a moment, every write still refused, and
+    // not counted as this sweep's: the way on that a gesture the refused
+    // reads stopped opens (a tab's rows, its filters), taken without
+    // writing; a view made afresh for its heading.
     void soloScritture() {
         letture_.reset();
-        if (!scritture_) scritture_.emplace(connessioni_);
+        if (scritture_ && !scrittureContate_) return;
+        scritture_.reset();
+        scritture_.emplace(connessioni_);
+        scrittureContate_ = false;
     }
     bool letture() const { return rifiutate_ == Rifiutate::Letture; }
     void spegni() {
@@ -114,7 +123,30 @@ private:
     int contate_ = 0;
     std::optional<LettureRifiutate> letture_;
     std::optional<ScrittureRifiutate> scritture_;
+    bool scrittureContate_ = false;
 };
+
+// Where a failure told ended, as the sweep sees it: at a handler's edge (the
+// application object told it, no action waiting for it: the test's own
+// application object, AppSchermi.h, counts what it tells); at a runner, told
+// at the level of a runner's action (PassoDiUnAzione: its runner, or one of
+// its steps in words of its own, not a handler called while it waits); or
+// elsewhere (a screen's making, a screen's or the desk's own notice, the
+// season end's stop in its own words).
+enum class Fine { Bordo, Azione, Altrove };
+
+// A view of a screen asked for: its name and parameters.
+struct Vista {
+    QString nome;
+    ParametriSchermo parametri;
+};
+
+// A view as the sweep names it: "Rosa ModoRosa=1".
+inline QString NomeDellaVista(const Vista& v) {
+    QStringList parti{v.nome};
+    for (auto it = v.parametri.cbegin(); it != v.parametri.cend(); ++it) parti << it.key() + u'=' + it.value().toString();
+    return parti.join(u' ');
+}
 
 // A box the player was shown, read as he reads it, and where he was.
 struct Detto {
@@ -132,14 +164,21 @@ struct Detto {
     // own (kTitoloFineStagione).
     QString atteso;
     // Where `atteso` is the registry's title of a screen: the heading that
-    // screen showed as the box was told (IntestazioneMostrata), unless the
-    // architecture page names it among those told under another title
-    // (TitoliSenzaIntestazione); empty otherwise, or when it showed none.
+    // screen showed as the box was told (IntestazioneMostrata), or, for one
+    // that failed before it was made, the heading the view asked for shows
+    // when made afresh with the reads working (none when it cannot be made
+    // so); unless the architecture page names it among those told under
+    // another title (TitoliSenzaIntestazione); empty otherwise, or when it
+    // showed none.
     QString intestazione;
     bool guasto;  // a failure told: the refused statement's error, in the game's words
     // told by the desk's own work (its rebuild after a screen's way out, as
     // its stamp of the time, written at most once a second), not the screen's
     bool dellaScrivania;
+    Fine fine;
+    // the view of a screen that failed before it was made, whose heading is
+    // read once the gesture is over
+    std::optional<Vista> vista = std::nullopt;
 };
 
 // The game's words for the errors the refusals give: a refused read (the
@@ -150,6 +189,21 @@ inline bool DiceUnGuasto(const QString& testo) {
                                     ErroreDb::delMotore(SQLITE_READONLY, {}, {}).perGiocatore()};
     for (const QString& p : parole)
         if (testo.contains(p)) return true;
+    return false;
+}
+
+// Whether `testo` is `modello` (a text of the game's with "%1" where an
+// error goes), with an error in its place.
+inline bool DiceConUnErrore(const QString& modello, const QString& testo) {
+    const QStringList parti = modello.split(QStringLiteral("%1"));
+    return parti.size() == 2 && testo.size() > parti[0].size() + parti[1].size() && testo.startsWith(parti[0]) && testo.endsWith(parti[1]);
+}
+
+// Whether `testo` is a refused statement's error alone, in the game's words:
+// a failure told with nothing said of what it changed.
+inline bool SoloIlGuasto(const QString& testo) {
+    for (const int codice : {SQLITE_AUTH, SQLITE_ERROR, SQLITE_READONLY})
+        if (testo == ErroreDb::delMotore(codice, {}, {}).perGiocatore()) return true;
     return false;
 }
 
@@ -187,7 +241,14 @@ struct Finestra {
 // - every failure told (by a handler's edge, a runner, a screen's notice)
 //   is under the title of the screen it belongs to, as the registry gives
 //   it (Detto::atteso), which is the heading that screen shows then
-//   (Detto::intestazione), whatever view it shows;
+//   (Detto::intestazione), whatever view it shows, and for a screen that
+//   failed before it was made, the heading of the view asked for;
+// - a failure told at a handler's edge reads as the one sentence of a
+//   failure that changed nothing (TestoNullaModificato), as a runner tells
+//   it; and none told at a runner reads as the refused statement's error
+//   alone (the runner's words for a click that wrote part of its work,
+//   which no sweep makes: it tells the one sentence, the season end's stop
+//   its own words, a step of its action its own notice);
 // - the refusal bit: it refused statements, or failed what the player did
 //   (what the views of the read refusal fail is not counted: see
 //   TabelleRifiutate), the desk's own work apart; and where
@@ -200,18 +261,34 @@ struct Finestra {
 //   no more; Enter only where one takes the focus);
 // - with the reads refused, every gesture that told a failure, its control
 //   still there, was made again with the reads working;
-// - it reached `finestre`, each at its depth.
-inline void ControllaSpazzata(const Resoconto& r, const char* nienteDaRifiutare, const std::vector<Finestra>& finestre) {
+// - it reached `finestre`, each at its depth, and met each of `viste`
+//   (NomeDellaVista) failing before it was made.
+inline void ControllaSpazzata(const Resoconto& r, const char* nienteDaRifiutare, const std::vector<Finestra>& finestre,
+                              const QStringList& viste = {}) {
     ASSERT_TRUE(r.aperto) << "the screen could not be opened";
     int guasti = 0;
+    QSet<QString> fallite;
     for (const Detto& d : r.detti) {
         if (!d.guasto) continue;
         guasti += !d.dellaScrivania;
-        EXPECT_EQ(d.titolo, d.atteso) << d.dove.toStdString() << (d.sulloSchermo ? "" : " (in " + d.finestra.toStdString() + ")")
-                                      << " told " << d.testo.toStdString();
+        const std::string dove = d.dove.toStdString() + (d.sulloSchermo ? "" : " (in " + d.finestra.toStdString() + ")");
+        EXPECT_EQ(d.titolo, d.atteso) << dove << " told " << d.testo.toStdString();
+        if (d.vista) fallite << NomeDellaVista(*d.vista);
         if (!d.intestazione.isEmpty()) {
             EXPECT_EQ(d.atteso, d.intestazione)
-                << d.dove.toStdString() << " told " << d.testo.toStdString() << " under a title its screen's heading did not show";
+                << dove << " told " << d.testo.toStdString() << " under a title "
+                << (d.vista ? "the heading of the view asked for (" + NomeDellaVista(*d.vista).toStdString() + ") does not show"
+                            : "its screen's heading did not show");
+        }
+        if (d.fine == Fine::Bordo) {
+            EXPECT_TRUE(DiceConUnErrore(TestoNullaModificato(), d.testo))
+                << dove << " told at a handler's edge, under " << d.titolo.toStdString() << ", " << d.testo.toStdString()
+                << ": not the one sentence of a failure that changed nothing";
+        }
+        if (d.fine == Fine::Azione) {
+            EXPECT_FALSE(SoloIlGuasto(d.testo))
+                << dove << " told at a runner, under " << d.titolo.toStdString() << ", " << d.testo.toStdString()
+                << " alone: not the one sentence of a failure that changed nothing";
         }
     }
     if (nienteDaRifiutare) {
@@ -233,6 +310,10 @@ inline void ControllaSpazzata(const Resoconto& r, const char* nienteDaRifiutare,
             << "the sweep did not reach " << f.nome << " at depth " << f.profondita
             << " (there: " << QStringList(r.finestre[static_cast<size_t>(f.profondita)].values()).join(QStringLiteral(", ")).toStdString()
             << ")";
+    }
+    for (const QString& v : viste) {
+        EXPECT_TRUE(fallite.contains(v)) << "the sweep did not meet " << v.toStdString() << " failing before it was made (it met: "
+                                         << QStringList(fallite.values()).join(QStringLiteral(", ")).toStdString() << ")";
     }
 }
 
@@ -284,13 +365,17 @@ public:
         const bool rifacimento = !scrivania_ && nome == QLatin1String("AggiornaPannelli") && !dellaScrivania();
         const int prima = rifiuti_.rifiutate();
         inApertura_ << nome;
+        parametri_ << p;
         const auto fine = qScopeGuard([&] {
             inApertura_.removeLast();
+            parametri_.removeLast();
             if (rifacimento) rifiutateDellaScrivania_ += rifiuti_.rifiutate() - prima;
         });
         RegistroSchermi::istanza().apri(nome, p);
     }
     const QStringList& inApertura() const { return inApertura_; }
+    // the parameters each of those was asked for with
+    const QList<ParametriSchermo>& parametri() const { return parametri_; }
     // Whether the desk is being rebuilt after a screen's way out.
     bool dellaScrivania() const { return !scrivania_ && inApertura_.contains(QLatin1String("AggiornaPannelli")); }
     int rifiutateDellaScrivania() const { return rifiutateDellaScrivania_; }
@@ -299,6 +384,7 @@ private:
     const Rifiuti& rifiuti_;
     const bool scrivania_;
     QStringList inApertura_;
+    QList<ParametriSchermo> parametri_;
     int rifiutateDellaScrivania_ = 0;
 };
 
@@ -315,6 +401,7 @@ public:
           frame_(frame),
           porta_(rifiuti, nome_ == kScrivania) {
         for (const QString& c : esclusi) esclusi_ << c;
+        bordiDetti_ = ErroriDeiGestoriAttesi::titoli().size();
         if (!AdessoImpostato())
             ADD_FAILURE() << "the sweep of " << nome_.toStdString() << " on the system's clock: the test sets the game's";
         QObject::connect(&sentinella_, &QTimer::timeout, [this] { modale(); });
@@ -370,6 +457,7 @@ public:
             }
         }
         sentinella_.stop();
+        leggiViste(0);
         EXPECT_TRUE(finito || !aperto || resoconto_.chiuso)
             << nome_.toStdString() << " closed more than " << kRiaperture << " times before every control was touched";
         resoconto_.aperto = aperto || modaleSchermo_;
@@ -394,12 +482,7 @@ private:
 
     // Whether `box` tells a stopped season end: the stop's own words, with
     // the error in their place.
-    static bool DiceLaFermata(const MsgBoxxo* box) {
-        const QStringList parti = TestoFineStagioneFermata().split(QStringLiteral("%1"));
-        const QString testo = box->msg->text();
-        return parti.size() == 2 && testo.size() > parti[0].size() + parti[1].size() && testo.startsWith(parti[0]) &&
-               testo.endsWith(parti[1]);
-    }
+    static bool DiceLaFermata(const MsgBoxxo* box) { return DiceConUnErrore(TestoFineStagioneFermata(), box->msg->text()); }
 
     // The screen opened by name (the desk: its bars made again), with
     // nothing refused; its tables as they are then. Null when it is not on
@@ -547,6 +630,7 @@ private:
                 fineDelPassaggio();
                 nuoveFinestre(finestre, profondita);
             }
+            leggiViste(dettiPrima);
             dove_ = dove;
             finestra_ = inFinestra;
             bersaglio_ = suChi;
@@ -647,6 +731,35 @@ private:
         }
     }
 
+    // The heading of each view asked for that failed before it was made,
+    // among the boxes told from `dal` on (Detto::intestazione).
+    void leggiViste(size_t dal) {
+        for (size_t k = dal; k < resoconto_.detti.size(); ++k)
+            if (Detto& d = resoconto_.detti[k]; d.vista && d.intestazione.isEmpty()) d.intestazione = intestazioneDellaVista(*d.vista);
+    }
+
+    // The heading the view `v` shows, made afresh by the registry with the
+    // reads working and every write refused, then closed: once a sweep for
+    // each view. None when it cannot be made so (it tells something as it
+    // is made: its opening writes), or is done before it returns (a modal
+    // window, closed unswept).
+    QString intestazioneDellaVista(const Vista& v) {
+        const QString chiave = NomeDellaVista(v);
+        if (const auto it = intestazioniDelleViste_.constFind(chiave); it != intestazioniDelleViste_.constEnd()) return *it;
+        const QList<QWidget*> prima = Finestre();
+        rifiuti_.soloScritture();
+        rilettura_ = true;
+        rilettaConAvvisi_ = false;
+        const QPointer<QWidget> w = RegistroSchermi::istanza().crea(v.nome, v.parametri);
+        const QString intestazione = w && !rilettaConAvvisi_ ? IntestazioneMostrata(w) : QString();
+        if (w && !prima.contains(w)) w->close();
+        Elabora();
+        rilettura_ = false;
+        rifiuti_.attiva();
+        intestazioniDelleViste_.insert(chiave, intestazione);
+        return intestazione;
+    }
+
     // The passage with the reads working ends where what it opened is swept.
     void fineDelPassaggio() {
         if (!passaggio_) return;
@@ -662,32 +775,45 @@ private:
         // refused): the box that tells, in the stop's words, a stop the
         // sweep made since the last one told, once
         const bool fermata = FineStagioneFermata() && fermataNuova_ && DiceLaFermata(box);
-        if (fermata) fermataNuova_ = false;
-        QWidget* schermo = nullptr;
-        const QString titolo = fermata ? QLatin1String(kTitoloFineStagione) : atteso(&schermo);
-        const QString intestazione = schermo && !SenzaIntestazione(schermo->objectName()) ? IntestazioneMostrata(schermo) : QString();
-        resoconto_.detti.push_back({dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(), titolo, intestazione,
-                                    DiceUnGuasto(box->msg->text()), porta_.dellaScrivania()});
+        // told at a handler's edge: the application object told one more
+        const bool dalBordo = std::exchange(bordiDetti_, ErroriDeiGestoriAttesi::titoli().size()) != bordiDetti_;
+        // a view made afresh for its heading: what it tells is not the player's
+        if (rilettura_) {
+            rilettaConAvvisi_ = true;
+        } else {
+            if (fermata) fermataNuova_ = false;
+            QWidget* schermo = nullptr;
+            std::optional<Vista> vista;
+            const QString titolo = fermata ? QLatin1String(kTitoloFineStagione) : atteso(&schermo, &vista);
+            const QString intestazione = schermo && !SenzaIntestazione(schermo->objectName()) ? IntestazioneMostrata(schermo) : QString();
+            const Fine fine = dalBordo ? Fine::Bordo : PassoDiUnAzione() && !DiceLaFermata(box) ? Fine::Azione : Fine::Altrove;
+            resoconto_.detti.push_back(
+                {dove_, finestra_, finestra_.isEmpty(), box->Titolo->text(), box->msg->text(), titolo, intestazione,
+                 DiceUnGuasto(box->msg->text()), porta_.dellaScrivania(), fine,
+                 vista && !SenzaIntestazione(vista->nome) && !IntestazioneDellaCarriera(vista->nome) ? vista : std::nullopt});
+        }
         dalGiocatore(box->cmdYes->isVisible() ? box->cmdYes : box->Command1,
                      [](QWidget* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); });
     }
 
     // The title what is told now belongs under (Detto::atteso); in
     // `schermo`, the screen of the registry whose title it is, when it is
-    // one and made.
-    QString atteso(QWidget** schermo) const {
+    // one and made; in `vista`, the view asked for of one being opened and
+    // not made yet.
+    QString atteso(QWidget** schermo, std::optional<Vista>* vista) const {
         const RegistroSchermi& r = RegistroSchermi::istanza();
         const auto di = [&](const QString& nome, QWidget* w) {
             *schermo = w;
             return r.titolo(nome, w);
         };
         const QStringList& inApertura = porta_.inApertura();
-        for (auto n = inApertura.crbegin(); n != inApertura.crend(); ++n) {
-            if (*n == QLatin1String("AggiornaPannelli")) return kTitoloScrivania;
-            if (!r.esiste(*n)) continue;
+        for (qsizetype n = inApertura.size() - 1; n >= 0; --n) {
+            if (inApertura[n] == QLatin1String("AggiornaPannelli")) return kTitoloScrivania;
+            if (!r.esiste(inApertura[n])) continue;
             // the screen made by now, if it is (its heading as it reads)
-            const QList<QWidget*> fatti = frame_.desk()->findChildren<QWidget*>(*n, Qt::FindDirectChildrenOnly);
-            return di(*n, fatti.isEmpty() ? nullptr : fatti.back());
+            const QList<QWidget*> fatti = frame_.desk()->findChildren<QWidget*>(inApertura[n], Qt::FindDirectChildrenOnly);
+            if (fatti.isEmpty()) *vista = Vista{inApertura[n], porta_.parametri()[n]};
+            return di(inApertura[n], fatti.isEmpty() ? nullptr : fatti.back());
         }
         for (QWidget* w = bersaglio_; w; w = w->parentWidget()) {
             if (w->parentWidget() == frame_.desk() && r.esiste(w->objectName())) return di(w->objectName(), w);
@@ -717,7 +843,9 @@ private:
             riquadro(box);
         } else {
             fineDelPassaggio();
-            if (auto* menu = qobject_cast<QMenu*>(m)) {
+            if (rilettura_) {
+                // a view made afresh for its heading that is a modal window: closed unswept
+            } else if (auto* menu = qobject_cast<QMenu*>(m)) {
                 // the player's choice: its first entry
                 for (QAction* a : menu->actions())
                     if (a->isEnabled() && !a->isSeparator()) {
@@ -771,7 +899,11 @@ private:
     bool inApertura_ = false;
     bool musica_ = false;
     bool modaleSchermo_ = false;
-    bool passaggio_ = false;  // the gesture again, the reads working: it opens the way on
+    bool passaggio_ = false;         // the gesture again, the reads working: it opens the way on
+    bool rilettura_ = false;         // a view made afresh for its heading (intestazioneDellaVista)
+    bool rilettaConAvvisi_ = false;  // and a box told as it was made
+    QHash<QString, QString> intestazioniDelleViste_;
+    qsizetype bordiDetti_ = 0;  // the failures the application object told at a handler's edge so far
     // the season end seen not stopped since the last stop told (vediFermata)
     bool fermataNuova_ = false;
 };

@@ -9,12 +9,15 @@
 // Qt's frames (nothing reaches the application object's last catch), the
 // career's tables are as they were, and every failure told, by a handler's
 // edge, a runner or a screen's own notice, is under the title the registry
-// gives the screen it belongs to (the desk's on the desk), never another
-// screen's, a window's own or the game's for want of one. And the sweep
-// holds what it reached, with floors a weaker sweep falls under
-// (ControllaSpazzata): the refusal bit, every kind of gesture was made,
-// every gesture a refused read stopped was made again with the reads
-// working, and the windows of its row were reached at their depth.
+// gives the screen it belongs to (the desk's on the desk; for a screen that
+// failed before it was made, the heading of the view asked for), never
+// another screen's, a window's own or the game's for want of one; one told
+// at a handler's edge or a runner reads as the one sentence of a failure
+// that changed nothing. And the sweep holds what it reached, with floors a
+// weaker sweep falls under (ControllaSpazzata): the refusal bit, every kind
+// of gesture was made, every gesture a refused read stopped was made again
+// with the reads working, the windows of its row were reached at their
+// depth, and the views of its row were met failing before they were made.
 //
 // To add a screen: one row in kSchermi, with the parameters it is opened
 // with; a screen the sweep cannot open on this career says why in its row,
@@ -68,6 +71,9 @@ struct SchermoDaSpazzare {
     // once it is open
     const char* senzaLetture = nullptr;
     const char* senzaScritture = nullptr;
+    // the views its controls ask for that the sweep meets failing before
+    // they are made, its reads refused (NomeDellaVista)
+    QStringList visteFallite = {};
 };
 
 using schermi::kNienteDaLeggere;
@@ -239,7 +245,9 @@ const std::vector<SchermoDaSpazzare> kSchermi{
     {"SorteggioOlimpiadi"},
     {"CalendarioOlimpiadi"},
     {"SottoMenuNaz", {{"Left", 0}, {"Top", 0}}},
-    {"SottoMenu2Naz", {{"Left", 0}, {"Top", 0}}, nullptr, {}, nullptr, {{1, "Rosa"}, {2, "Contratti"}}},
+    // on the career's match day: the opponent's squad too
+    {"SottoMenu2Naz", {{"Left", 0}, {"Top", 0}}, nullptr, {}, nullptr, {{1, "Rosa"}, {2, "Contratti"}}, nullptr, nullptr,
+     {"Rosa ModoRosa=0", "Rosa ModoRosa=1"}},
     // the game's own pages
     {"Menu", {}, nullptr, {{"Menu/SSCommand8", "the menu's exit: it ends the game"}}, nullptr, {{1, "Continua"}, {2, "Nuovo"}}},
     {"Modalita"},
@@ -308,7 +316,8 @@ protected:
         }
         // what reads work for it opens, the sweep reaches
         ControllaSpazzata(r, rifiutate == Rifiutate::Letture ? s.senzaLetture : s.senzaScritture,
-                          rifiutate == Rifiutate::Scritture ? s.finestre : std::vector<Finestra>{});
+                          rifiutate == Rifiutate::Scritture ? s.finestre : std::vector<Finestra>{},
+                          rifiutate == Rifiutate::Letture ? s.visteFallite : QStringList{});
     }
 };
 
