@@ -11,7 +11,8 @@ namespace corvana {
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     ImpostaCondottaFinestre(*this);
     // what a handler's edge catches with no action waiting is told here
-    ImpostaAvvisoErrori([this](const std::exception& e, const QString& titolo) { erroreNonCatturato(e, titolo); });
+    ImpostaAvvisoErrori(
+        [this](const std::exception& e, const QString& titolo, bool scrittaInParte) { erroreNonCatturato(e, titolo, scrittaInParte); });
 }
 
 Applicazione::~Applicazione() { ImpostaAvvisoErrori(nullptr); }
@@ -49,10 +50,10 @@ void Applicazione::erroreOltreIlBordo(const std::exception_ptr& errore) {
     }
 }
 
-void Applicazione::erroreNonCatturato(const std::exception& e, const QString& titolo) {
-    // The action's transaction has rolled back; the game goes on (the
-    // message logs the error's whole text).
-    MostraErrore(QStringLiteral("%1"), e, titolo.isEmpty() ? QStringLiteral("Corvana") : titolo);
+void Applicazione::erroreNonCatturato(const std::exception& e, const QString& titolo, bool scrittaInParte) {
+    // What the handler began has rolled back; the game goes on (the message
+    // logs the error's whole text). Told as a runner tells its failure.
+    MostraFallimento(e, titolo.isEmpty() ? QStringLiteral("Corvana") : titolo, scrittaInParte);
 }
 
 }  // namespace corvana

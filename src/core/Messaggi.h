@@ -26,7 +26,8 @@ void MostraErrore(const QString& testo, const std::exception& e, const QString& 
 QString ConDettaglioDelMotore(const QString& testo, const std::exception& e, bool delDisco);
 
 // A failure, as every end of one tells it: a button's runner (EseguiAzione),
-// a screen's making (RegistroSchermi::crea). The player reads that nothing was
+// a screen's making (RegistroSchermi::crea), a handler's edge (AlBordo,
+// through the application object). The player reads that nothing was
 // changed, and why (TestoNullaModificato); the reason alone when part of
 // the work was written before it failed (`scrittaInParte`). The reason is a
 // database error in the game's words (a full disk told as a full disk), any

@@ -86,10 +86,10 @@ protected:
         }
         corvana::Applicazione::erroreOltreIlBordo(errore);
     }
-    void erroreNonCatturato(const std::exception& e, const QString& titolo) override {
+    void erroreNonCatturato(const std::exception& e, const QString& titolo, bool scrittaInParte) override {
         if (ErroriDeiGestoriAttesi::attivi()) ErroriDeiGestoriAttesi::titoli() << titolo;
         else if (!ErroriInterniAttesi::attivi()) ADD_FAILURE() << "an error no screen caught, out of a handler: " << e.what();
-        corvana::Applicazione::erroreNonCatturato(e, titolo);
+        corvana::Applicazione::erroreNonCatturato(e, titolo, scrittaInParte);
     }
 };
 

@@ -78,11 +78,11 @@ EsitoAzione Fallita(const std::exception& e, unsigned long conferme, const QStri
     if (fermata) {
         MostraFineStagioneFermata(e);
         aperta.fermataDetta();
-    }
-    // Part of the click stays written (a day committed, then what shows
-    // it failed): the reason alone, which says nothing saved was lost.
-    else
+    } else {
+        // Part of the click stays written (a day committed, then what shows
+        // it failed): the reason alone, which says nothing saved was lost.
         MostraFallimento(e, titolo, esito == EsitoAzione::ScrittaInParte);
+    }
     return esito;
 }
 
@@ -130,6 +130,7 @@ const AzzeraStato RegistroSchermi::azzeramento_(
         r.fabbriche_.clear();
         r.titoli_.clear();
         r.intestazioni_.clear();
+        r.viste_.clear();
         r.aggiornaPannelli_ = nullptr;
         r.uniche_.clear();
         r.chiavi_.clear();
@@ -139,14 +140,15 @@ const AzzeraStato RegistroSchermi::azzeramento_(
         r.registraUnica(QStringLiteral("ProvaAzzeramento"), QStringLiteral("Prova"), {QStringLiteral("Modo")},
                         [](QWidget*, const ParametriSchermo&) -> QWidget* { return nullptr; });
         r.intestazioni_.insert(QStringLiteral("ProvaAzzeramento"), [](const QWidget*) -> const QLabel* { return nullptr; });
+        r.viste_.insert(QStringLiteral("ProvaAzzeramento"), [](const ParametriSchermo&) { return QStringLiteral("Prova"); });
         r.impostaAggiornaPannelli([] {});
     },
     [] {
         const auto campi = [](const RegistroSchermi& r) {
-            return std::tie(r.fabbriche_, r.titoli_, r.intestazioni_, r.aggiornaPannelli_, r.uniche_, r.chiavi_);
+            return std::tie(r.fabbriche_, r.titoli_, r.intestazioni_, r.viste_, r.aggiornaPannelli_, r.uniche_, r.chiavi_);
         };
         const RegistroSchermi nuovo;
-        return ConfrontaParti({"fabbriche", "titoli", "intestazioni", "aggiornaPannelli", "uniche", "chiavi"}, campi(istanza()),
+        return ConfrontaParti({"fabbriche", "titoli", "intestazioni", "viste", "aggiornaPannelli", "uniche", "chiavi"}, campi(istanza()),
                               campi(nuovo));
     });
 
@@ -175,16 +177,18 @@ QWidget* RegistroSchermi::crea(const QString& nome, const ParametriSchermo& p, b
     const QByteArray cosa = (QStringLiteral("lo schermo ") + nome).toUtf8();
     const SoloVista vista(cosa.constData());
     QWidget* w = nullptr;
-    inCreazione_ << nome;
+    // what fails before its heading reads is told under the view asked for
+    const QString titoloDellaVista = titolo(nome, p);
+    inCreazione_.append({nome, titoloDellaVista});
     const auto creato = qScopeGuard([this] { inCreazione_.removeLast(); });
-    if (!Fatto([&] { w = (*it)(desk_, p); }, titoli_.value(nome))) {
+    if (!Fatto([&] { w = (*it)(desk_, p); }, titoloDellaVista)) {
         rifiutata = true;
         return nullptr;
     }
     if (w) {
         w->setObjectName(nome);
         const auto intestazione = intestazioni_.constFind(nome);
-        ImpostaTitolo(w, titoli_.value(nome), intestazione != intestazioni_.constEnd() ? (*intestazione)(w) : nullptr);
+        ImpostaTitolo(w, titoloDellaVista, intestazione != intestazioni_.constEnd() ? (*intestazione)(w) : nullptr);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->show();
         w->raise();
@@ -196,6 +200,14 @@ QString RegistroSchermi::titolo(const QString& nome, const QWidget* schermo) con
     if (const auto i = intestazioni_.constFind(nome); schermo && i != intestazioni_.constEnd())
         if (const QLabel* l = (*i)(schermo))
             if (QString h = TestoIntestazione(*l); !h.isEmpty()) return h;
+    for (auto c = inCreazione_.crbegin(); c != inCreazione_.crend(); ++c)
+        if (c->nome == nome) return c->titolo;
+    return titoli_.value(nome);
+}
+
+QString RegistroSchermi::titolo(const QString& nome, const ParametriSchermo& p) const {
+    if (const auto v = viste_.constFind(nome); v != viste_.constEnd())
+        if (QString t = (*v)(p); !t.isEmpty()) return t;
     return titoli_.value(nome);
 }
 

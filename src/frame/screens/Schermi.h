@@ -64,23 +64,32 @@ public:
     // screen: the user's squad or the opponent's): once made, its title is
     // what its heading, the label `intestazione` of its class (a caption,
     // or a picture with its words), shows (its
-    // words: TestoIntestazione), the registered one while that shows
-    // nothing (its making failed, an empty heading). The heading is read
-    // only from a widget of that class: another with the screen's name has
-    // none.
+    // words: TestoIntestazione), the title of the view asked for while that
+    // shows nothing (an empty heading, or one not made yet). The heading is
+    // read only from a widget of that class: another with the screen's name
+    // has none. `vista`, when given, is the heading of the view its
+    // parameters ask for (the squad screen's "ModoRosa": the user's squad or
+    // the opponent's), read from them alone: what fails before that view is
+    // made, or as it is made, is told under it; without it, under the
+    // registered title.
+    using Vista = std::function<QString(const ParametriSchermo&)>;
     template <class Schermo, class Etichetta>
-    void registraIntestazione(const QString& nome, Etichetta* Schermo::*intestazione) {
+    void registraIntestazione(const QString& nome, Etichetta* Schermo::*intestazione, Vista vista = nullptr) {
         intestazioni_.insert(nome, [intestazione](const QWidget* w) -> const QLabel* {
             const auto* schermo = qobject_cast<const Schermo*>(w);
             return schermo ? schermo->*intestazione : nullptr;
         });
+        if (vista) viste_.insert(nome, std::move(vista));
     }
     // The title of the screen `nome`; of the screen made, `schermo`, as its
-    // heading reads now.
+    // heading reads now; of one being made, or not made yet, as the view
+    // asked for.
     QString titolo(const QString& nome, const QWidget* schermo = nullptr) const;
+    // The title of the view of `nome` its parameters `p` ask for.
+    QString titolo(const QString& nome, const ParametriSchermo& p) const;
     bool esiste(const QString& nome) const { return fabbriche_.contains(nome); }
     // The screen whose factory runs now (the innermost), or an empty name.
-    QString inCreazione() const { return inCreazione_.isEmpty() ? QString() : inCreazione_.back(); }
+    QString inCreazione() const { return inCreazione_.isEmpty() ? QString() : inCreazione_.back().nome; }
     QStringList nomi() const { return fabbriche_.keys(); }
     // The desk's rebuild, which screens and logic ask for by the name
     // "AggiornaPannelli" where a next screen would go: an action of the
@@ -93,7 +102,8 @@ public:
     // (its opening, any action through the runner; DelGioco). Its making is
     // a piece of work of its own: when it fails, no screen is made, its draws
     // go back, and the opening is refused (ApriSchermo answers false), told
-    // under the screen's title as a runner tells a failure; but the game
+    // as a runner tells a failure (MostraFallimento) under the title of the
+    // view asked for (titolo(nome, p)); but the game
     // ending passes through, and so does a failure SQLite answered by
     // ending the open transaction (the day fails whole), or one of a screen
     // made as a step of a runner's action (not from a handler called while
@@ -132,6 +142,7 @@ private:
     QHash<QString, QString> titoli_;
     using Intestazione = std::function<const QLabel*(const QWidget* schermo)>;
     QHash<QString, Intestazione> intestazioni_;
+    QHash<QString, Vista> viste_;
     std::function<void()> aggiornaPannelli_;
     QSet<QString> uniche_;
     QHash<QString, QStringList> chiavi_;
@@ -142,7 +153,11 @@ private:
     // tell. Each set for one scope and put back after it: nothing to reset.
     bool* richiesta_ = nullptr;
     bool* rifiutata_ = nullptr;
-    QStringList inCreazione_;
+    // The screens being made, innermost last, each with the title of its view.
+    struct InCreazione {
+        QString nome, titolo;
+    };
+    QList<InCreazione> inCreazione_;
     static const AzzeraStato azzeramento_;
 };
 
@@ -151,9 +166,10 @@ private:
 // that screen is told under, its runner's and its edge's, and every notice
 // of its that has no title of its own in the game's texts. Read from its
 // window (TitoloDi); while the registry still makes it, from the registry,
-// by the screen's name or as the screen it is making. A screen stands on
-// the desk, or is a window of its own: a widget inside one that has the
-// name of a screen (the club card's "Rosa") is not that screen.
+// by the screen's name or as the screen it is making: the view asked for.
+// A screen stands on the desk, or is a window of its own: a widget inside
+// one that has the name of a screen (the club card's "Rosa") is not that
+// screen.
 QString TitoloDelloSchermo(const QWidget* parte);
 
 // Opens a screen by name through the screen port. False when the screen

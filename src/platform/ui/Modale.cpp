@@ -3,6 +3,7 @@
 #include "platform/base/Diagnostica.h"
 #include "platform/base/Interruzione.h"
 #include "platform/base/Stato.h"
+#include "platform/db/Conferme.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -49,13 +50,13 @@ std::exception_ptr Attendi(const std::function<void()>& fine, const std::functio
 }
 
 // Wiring, set once by the application object.
-std::function<void(const std::exception&, const QString&)>& avvisoErrori() {
-    static std::function<void(const std::exception&, const QString&)> a;
+AvvisoErrori& avvisoErrori() {
+    static AvvisoErrori a;
     return a;
 }
 
-void Avvisa(const std::exception& e, const QObject* dove) {
-    if (avvisoErrori()) avvisoErrori()(e, TitoloDi(dove));
+void Avvisa(const std::exception& e, const QObject* dove, bool scrittaInParte) {
+    if (avvisoErrori()) avvisoErrori()(e, TitoloDi(dove), scrittaInParte);
     else qCCritical(logDatabase).noquote() << "Errore di un gestore non riportato:" << QString::fromUtf8(e.what());
 }
 
@@ -127,16 +128,19 @@ void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept
     // Outside the game's own work a handler only shows.
     std::optional<SoloVista> vista;
     if (!LavoroDelGiocoInCorso()) vista.emplace(NomeDelGestore(dove));
+    // what the handler had written for good before it failed (an action of
+    // its own that worked, then a read after it)
+    const unsigned long conferme = ConfermeCarriera();
     try {
         gestore();
     } catch (...) {
-        ErroreDiUnGestore(std::current_exception(), dove);
+        ErroreDiUnGestore(std::current_exception(), dove, ConfermeCarriera() != conferme);
     }
 }
 
 int BordiAperti() { return bordi; }
 
-void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove) noexcept {
+void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove, bool scrittaInParte) noexcept {
     try {
         try {
             std::rethrow_exception(errore);
@@ -149,16 +153,16 @@ void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove) noexcept 
             }
             // The action waiting fails with it: its wait ends, and its
             // runner rolls it back and tells it.
-            if (!RiportaAllAzione(errore)) Avvisa(e, dove);
+            if (!RiportaAllAzione(errore)) Avvisa(e, dove, scrittaInParte);
         } catch (...) {
-            if (!uscita && !RiportaAllAzione(errore)) Avvisa(std::runtime_error("eccezione sconosciuta"), dove);
+            if (!uscita && !RiportaAllAzione(errore)) Avvisa(std::runtime_error("eccezione sconosciuta"), dove, scrittaInParte);
         }
     } catch (...) {
         // telling it failed too: nothing more can be said
     }
 }
 
-void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString&)> avviso) { avvisoErrori() = std::move(avviso); }
+void ImpostaAvvisoErrori(AvvisoErrori avviso) { avvisoErrori() = std::move(avviso); }
 
 void ImpostaTitolo(QObject* finestra, const QString& titolo, const QLabel* intestazione) {
     finestra->setProperty(kTitolo, titolo);

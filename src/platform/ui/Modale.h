@@ -46,12 +46,14 @@ bool RiportaAllAzione(std::exception_ptr errore);
 // undone when one does. The error fails the action waiting now
 // (RiportaAllAzione); with none waiting it is told as the application says
 // (ImpostaAvvisoErrori), under the title of the window of `dove` (the
-// handler's object: TitoloDi); while the game ends it is only logged, and
-// the game ending itself (Interruzione) passes in silence, every wait giving
-// up on its own. Outside the game's own work (a runner's action, a step of
-// the live match's engine, DelGioco) a handler only shows: the guard of the
-// game's generator (SoloVista) stands over it. The game's handlers reach it
-// through Bordo.h, which connects and overrides them behind it.
+// handler's object: TitoloDi), saying whether the handler had written part
+// of its work for good (a commit of the career's) when it failed; while the
+// game ends it is only logged, and the game ending itself (Interruzione)
+// passes in silence, every wait giving up on its own. Outside the game's
+// own work (a runner's action, a step of the live match's engine, DelGioco)
+// a handler only shows: the guard of the game's generator (SoloVista)
+// stands over it. The game's handlers reach it through Bordo.h, which
+// connects and overrides them behind it.
 void AlBordo(const QObject* dove, const std::function<void()>& gestore) noexcept;
 // How many handlers' edges the running code is inside: a runner tells its
 // own action's steps from a handler called while it waits.
@@ -59,14 +61,18 @@ int BordiAperti();
 
 // Where an error out of a handler goes, as AlBordo says: for AlBordo and for
 // the application object's last catch (an error that passed a handler with
-// no edge), with the object whose window's title it is told under.
-void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove = nullptr) noexcept;
+// no edge), with the object whose window's title it is told under and
+// whether the handler wrote part of its work for good before it failed.
+void ErroreDiUnGestore(std::exception_ptr errore, const QObject* dove = nullptr, bool scrittaInParte = false) noexcept;
 
 // How an error out of a handler is told when no action waits for it: the
 // application object's message box, under `titolo` (empty when the handler
-// belongs to no window with a title). Unset, it is logged as a critical
-// fault. It is wiring, set once at start: no reset.
-void ImpostaAvvisoErrori(std::function<void(const std::exception&, const QString& titolo)> avviso);
+// belongs to no window with a title), in the words the layer above gives
+// every failure (a runner's, a screen's making), which say whether anything
+// was written (`scrittaInParte`). Unset, it is logged as a critical fault.
+// It is wiring, set once at start: no reset.
+using AvvisoErrori = std::function<void(const std::exception&, const QString& titolo, bool scrittaInParte)>;
+void ImpostaAvvisoErrori(AvvisoErrori avviso);
 
 // The title of a window of the game's (a screen, as the registry makes it):
 // what fails in a handler of any part of it, a dialog it opened over itself

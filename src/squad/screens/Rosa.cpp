@@ -121,8 +121,7 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     vista_ = ScegliVistaRosa(modoRosa);
     const bool propria = !vista_.avversaria;
 
-    Titolo = TitoloSchermo(this, vista_.avversaria ? QStringLiteral("Squadra Avversaria") : QStringLiteral("Gestione Squadra"),
-                           TwRect(360, 90, 6000, 300));
+    Titolo = TitoloSchermo(this, Intestazione(vista_.avversaria), TwRect(360, 90, 6000, 300));
 
     // Headers of the three groups: the group on the left, the column titles
     // of the right-hand block over their columns; each group's columns in
@@ -209,6 +208,10 @@ Rosa::Rosa(int modoRosa, QWidget* parent) : QWidget(parent) {
     MostraSezione(Campo);
     CaricaGiocatori();
     CentraForm(this);
+}
+
+QString Rosa::Intestazione(bool avversaria) {
+    return avversaria ? QStringLiteral("Squadra Avversaria") : QStringLiteral("Gestione Squadra");
 }
 
 void Rosa::creaRiga(int r) {

@@ -31,6 +31,9 @@ class Rosa : public QWidget {
     Q_OBJECT
 public:
     explicit Rosa(int modoRosa, QWidget* parent = nullptr);
+    // Its heading: the user's squad's, or the opponent's view's; the title a
+    // failure of that view is told under, before it is made too.
+    static QString Intestazione(bool avversaria);
 
     enum Sezione { Disposizione = 0, Campionato = 1, Coppa = 2, Campo = 3 };
 

@@ -1,5 +1,5 @@
 // The game's application object: an error no screen caught becomes the
-// game's message and the game goes on; the game asked to end while a modal
+// game's message, as a runner tells a failure, and the game goes on; the game asked to end while a modal
 // window waits abandons the action that opened it and ends cleanly; its
 // tooltips read dark on their plate and its window comes back in front
 // after a dialog.
@@ -8,6 +8,7 @@
 // child process of this test program.
 #include "app/Applicazione.h"
 #include "core/Autopilota.h"
+#include "core/Messaggi.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Modale.h"
 #include "support/Suggerimenti.h"
@@ -110,10 +111,13 @@ std::pair<QString, QString> Figlio(const char* nome) {
 
 TEST(Applicazione, AnUncaughtErrorIsShownAndAnEndingGameAbandonsTheWaitingAction) {
     const auto [uscita, errori] = Figlio("Esegue");
-    for (const char* riga : {"codice 0", "dopo l'errore 1", "risposta data 0", "uscita richiesta 1", "messaggio guasto di prova"})
-        EXPECT_TRUE(uscita.contains(QLatin1String(riga))) << riga << "\n" << uscita.toStdString();
+    // told as a runner tells a failure that changed nothing
+    const QString detto = TestoNullaModificato().arg(QStringLiteral("guasto di prova"));
+    for (const QString& riga : {QStringLiteral("codice 0"), QStringLiteral("dopo l'errore 1"), QStringLiteral("risposta data 0"),
+                                QStringLiteral("uscita richiesta 1"), QStringLiteral("messaggio ") + detto})
+        EXPECT_TRUE(uscita.contains(riga)) << riga.toStdString() << "\n" << uscita.toStdString();
     // The error also goes to the log, on stderr for a game started from a terminal.
-    EXPECT_TRUE(errori.contains(QStringLiteral("corvana.database: guasto di prova"))) << errori.toStdString();
+    EXPECT_TRUE(errori.contains(QStringLiteral("corvana.database: ") + detto)) << errori.toStdString();
 }
 
 // The game's own application object makes its windows behave (see

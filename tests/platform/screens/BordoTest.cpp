@@ -4,11 +4,13 @@
 // press, a key, the wheel, a close, a context menu, what its filter sees).
 // Each that fails with no action waiting stops at its edge (nothing reaches
 // Qt's frames, nor the application object's last catch) and is told in the
-// game's message box under the title of the window it belongs to; and a
+// game's message box under the title of the window it belongs to, as a
+// runner tells a failure that changed nothing; and a
 // handler takes the first of the signal's values it asks for, as Qt's own
 // slots do.
 #include "platform/ui/Bordo.h"
 #include "core/Autopilota.h"
+#include "core/Messaggi.h"
 #include "platform/db/Database.h"
 #include "support/AppSchermi.h"
 
@@ -154,7 +156,7 @@ TEST_P(Bordo, AHandlerThatFailsWithNoActionWaitingIsToldUnderItsWindowsTitle) {
     }
     QStringList detti;
     for (const MessaggioRegistrato& m : autopilota().messaggi()) detti << m.titolo + QStringLiteral(": ") + m.testo;
-    EXPECT_EQ(detti, QStringList{kTitolo + QStringLiteral(": ") + kGuasto});
+    EXPECT_EQ(detti, QStringList{kTitolo + QStringLiteral(": ") + TestoNullaModificato().arg(kGuasto)});
     autopilota().svuota();
 }
 

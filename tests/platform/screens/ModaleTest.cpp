@@ -8,9 +8,12 @@
 // application object shows the error, and a screen test that meets it
 // unexpected fails. An error that passed a handler with no edge is caught
 // last by the application object and goes the same way, and fails a screen
-// test that did not expect it.
+// test that did not expect it. The application object tells it as a runner
+// tells a failure.
 #include "platform/ui/Modale.h"
 #include "core/Autopilota.h"
+#include "core/Messaggi.h"
+#include "platform/PasswordDiProva.h"
 #include "platform/db/Database.h"
 #include "support/AgganciDiProva.h"
 #include "support/AppSchermi.h"
@@ -18,12 +21,15 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <sqlcipher/sqlite3.h>
+#include <stdexcept>
 #include <string>
 
 using namespace corvana;
@@ -209,7 +215,7 @@ TEST(Modale, AnErrorNoActionWaitsForIsShownAndFailsTheScreenTestThatDidNotExpect
         },
         "guasto di prova");
     ASSERT_EQ(autopilota().messaggi().size(), 1);
-    EXPECT_EQ(autopilota().messaggi()[0].testo, QStringLiteral("guasto di prova"));
+    EXPECT_EQ(autopilota().messaggi()[0].testo, TestoNullaModificato().arg(QStringLiteral("guasto di prova")));
     {
         const test::ErroriInterniAttesi attesi;
         QTimer::singleShot(0, [] { AlBordo(nullptr, [] { throw ErroreDb(QStringLiteral("guasto atteso")); }); });
@@ -218,8 +224,55 @@ TEST(Modale, AnErrorNoActionWaitsForIsShownAndFailsTheScreenTestThatDidNotExpect
         test::Elabora();
     }
     ASSERT_EQ(autopilota().messaggi().size(), 3);
-    EXPECT_EQ(autopilota().messaggi()[1].testo, QStringLiteral("guasto atteso"));
-    EXPECT_EQ(autopilota().messaggi()[2].testo, QStringLiteral("guasto senza bordo"));
+    EXPECT_EQ(autopilota().messaggi()[1].testo, TestoNullaModificato().arg(QStringLiteral("guasto atteso")));
+    EXPECT_EQ(autopilota().messaggi()[2].testo, TestoNullaModificato().arg(QStringLiteral("guasto senza bordo")));
+    autopilota().svuota();
+}
+
+// An error out of a handler with no action waiting is told in the words a
+// runner tells its failure with: nothing was changed, and why, any error
+// but a database one as the game's own fault, a full disk as a full disk;
+// the reason alone when the handler had committed part of its work (an
+// action of its own that worked) before it failed.
+TEST(Modale, AnErrorNoActionWaitsForIsToldAsARunnerTellsItsFailure) {
+    test::Applicazione();
+    QTemporaryDir cartella;
+    const auto db = Database::apri(cartella.filePath(QStringLiteral("prova.sav")), test::kPassword, true);
+    db->exec(QStringLiteral("CREATE TABLE Prova (Id INTEGER)"));
+    const ErroreDb discoPieno = ErroreDb::delMotore(SQLITE_FULL, QStringLiteral("database or disk is full"), QStringLiteral("INSERT"));
+    const struct {
+        const char* nome;
+        std::function<void()> gestore;
+        QString detto;
+    } casi[] = {
+        {"a database error", [] { throw ErroreDb(QStringLiteral("guasto di prova")); },
+         TestoNullaModificato().arg(QStringLiteral("guasto di prova"))},
+        {"a full disk", [&discoPieno] { throw discoPieno; }, TestoNullaModificato().arg(discoPieno.perGiocatore())},
+        {"the game's own fault", [] { throw std::logic_error("assegnazioni fuori ordine"); },
+         TestoNullaModificato().arg(QStringLiteral("Errore interno del gioco (assegnazioni fuori ordine)."))},
+        {"an error of no kind", [] { throw 7; },
+         TestoNullaModificato().arg(QStringLiteral("Errore interno del gioco (eccezione sconosciuta)."))},
+        {"after a write of its own",
+         [&db] {
+             Transazione t(*db);
+             db->exec(QStringLiteral("INSERT INTO Prova (Id) VALUES (1)"));
+             t.conferma();
+             throw ErroreDb(QStringLiteral("lettura dopo la scrittura"));
+         },
+         QStringLiteral("lettura dopo la scrittura")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        autopilota().svuota();
+        {
+            const test::ErroriDeiGestoriAttesi attesi;
+            QTimer::singleShot(0, [&c] { AlBordo(nullptr, c.gestore); });
+            test::Elabora();
+        }
+        ASSERT_EQ(autopilota().messaggi().size(), 1);
+        EXPECT_EQ(autopilota().messaggi()[0].testo, c.detto);
+        EXPECT_EQ(autopilota().messaggi()[0].titolo, QStringLiteral("Corvana"));
+    }
     autopilota().svuota();
 }
 

@@ -13,6 +13,7 @@
 #include "support/Figure.h"
 #include "support/FixtureCarriera.h"
 #include "support/Impaginazione.h"
+#include "support/LetturaRifiutata.h"
 #include "support/Modali.h"
 #include "support/NumeriSulCampo.h"
 #include "support/PercorsoSquadra.h"
@@ -361,6 +362,37 @@ TEST(NumeriSulCampo, EveryClubsShirtCarriesNumbersReadAtAGlance) {
     }
     RecordProperty("altezzaCifre", misure.altezza);
     RecordProperty("contrastoMinimo", QString::number(misure.contrasto, 'f', 2).toStdString());
+}
+
+// A view that cannot be made (its club's name, or the day's match that
+// names the opponent, refused) is not: the player reads why under the
+// heading of the view he asked for, his own squad's or the opponent's, as
+// the made view heads it.
+TEST_F(RosaSchermo, AViewThatCannotBeMadeIsRefusedUnderItsOwnHeading) {
+    const struct {
+        int modo;
+        const char* rifiutata;
+        const char* intestazione;
+    } casi[] = {{0, "Squadre_7", "Gestione Squadra"}, {1, "Calendario_7", "Squadra Avversaria"}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.rifiutata);
+        SCOPED_TRACE(c.intestazione);
+        Rosa* r = apri(c.modo);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->Titolo->text(), c.intestazione);
+        r->close();
+        test::Elabora();
+        autopilota().svuota();
+        test::RifiutaLettura(f.sav(), QLatin1String(c.rifiutata));
+        EXPECT_FALSE(ApriSchermo(QStringLiteral("Rosa"), {{QStringLiteral("ModoRosa"), c.modo}}));
+        test::AmmettiLettura(f.sav(), QLatin1String(c.rifiutata));
+        EXPECT_EQ(desk.schermo(QStringLiteral("Rosa")), nullptr);
+        ASSERT_EQ(autopilota().messaggi().size(), 1);
+        EXPECT_EQ(autopilota().messaggi()[0].titolo, c.intestazione);
+        EXPECT_TRUE(autopilota().messaggi()[0].testo.startsWith(QStringLiteral("Operazione non riuscita, nulla è stato modificato: ")))
+            << autopilota().messaggi()[0].testo.toStdString();
+    }
+    autopilota().svuota();
 }
 
 TEST_F(RosaSchermo, OpponentViewAtHomeAndAway) {
