@@ -26,9 +26,9 @@ const QString& ElencoSvincolati();
 // The All-Star game's two selections, 997 the foreigners (who play for no
 // country of their own) and 998 the Italians: they only borrow players for
 // their game.
-inline constexpr int SelezioneStranieri = 997;
-inline constexpr int SelezioneItaliani = 998;
-constexpr bool SquadraAllStar(int squadra) { return squadra == SelezioneStranieri || squadra == SelezioneItaliani; }
+inline constexpr int kSelezioneStranieri = 997;
+inline constexpr int kSelezioneItaliani = 998;
+constexpr bool SquadraAllStar(int squadra) { return squadra == kSelezioneStranieri || squadra == kSelezioneItaliani; }
 
 // The pools and the selections, which have no line-up, market or card of
 // their own.
@@ -41,6 +41,10 @@ constexpr bool SquadraFittizia(int squadra) { return Svincolati(squadra) || Squa
 // grows to hold it.
 inline constexpr int kPrimaNazionale = 901;
 inline constexpr int kNazionaleItalia = kPrimaNazionale;  // Italy's is the first
+// The national team that calls up only the unattached players, of the pools
+// kSvincolatiOfferti and kSvincolatiNascosti (the base gives it the United
+// States, and the hidden pool a group of Americans for it).
+inline constexpr int kNazionaleDegliSvincolati = 902;
 inline constexpr int kUltimaNazionale = 926;
 constexpr bool Nazionale(int squadra) { return squadra >= kPrimaNazionale && squadra <= kUltimaNazionale; }
 

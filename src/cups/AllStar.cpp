@@ -42,7 +42,7 @@ std::array<Convocato, 12> selezione(bool italiani, int verso) {
                                                 "AND g.PG > 8 AND g.Forma <> 0 AND s.Serie = 'A' AND g.Squadra NOT IN (?, ?) AND %4 "
                                                 "ORDER BY 1.0 * g.VAL / g.PG DESC, g.Id LIMIT ?")
                                      .arg(giocatori(), Tab(QStringLiteral("Squadre_")), FiltroRuolo(gruppo), nazionalita),
-                                 {SelezioneStranieri, SelezioneItaliani, quota});
+                                 {kSelezioneStranieri, kSelezioneItaliani, quota});
             while (q.next()) scelti.push_back({q.valore(0).toInt(), q.valore(1).toInt()});
         }
         for (size_t i = 0; i < scelti.size(); ++i) {
@@ -71,7 +71,7 @@ bool ConvocaAllStar() {
 
     std::vector<Convocato> tutti;
     for (const bool italiani : {true, false})
-        for (const Convocato& x : selezione(italiani, italiani ? SelezioneItaliani : SelezioneStranieri))
+        for (const Convocato& x : selezione(italiani, italiani ? kSelezioneItaliani : kSelezioneStranieri))
             if (x.id != 0) tutti.push_back(x);
 
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
@@ -89,14 +89,14 @@ bool ConvocaAllStar() {
     db.exec(
         QStringLiteral("INSERT INTO %1 (Data, Gio, Serie, Casa, Ospiti, V, P, PF, PS, Vista) VALUES (?, 1, 'STAR', ?, ?, 0, 0, 0, 0, ?)")
             .arg(Tab(QStringLiteral("Calendario_"))),
-        {Data(ultima.anno(), 12, 11).iso(), SelezioneStranieri, SelezioneItaliani, utenteInA ? c.IdSquadraUtente : 0});
+        {Data(ultima.anno(), 12, 11).iso(), kSelezioneStranieri, kSelezioneItaliani, utenteInA ? c.IdSquadraUtente : 0});
     if (utenteInA) {
         db.exec(QStringLiteral("INSERT INTO %1 (Chiave, Valore, Formula) VALUES ('STAR', 'COACH', ?)").arg(impostazioni()),
-                {LeggiAllenatoreSquadra(SelezioneStranieri).toString()});
+                {LeggiAllenatoreSquadra(kSelezioneStranieri).toString()});
         db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))),
-                {c.NomeAllenatore, SelezioneStranieri});
+                {c.NomeAllenatore, kSelezioneStranieri});
     }
-    for (const int s : {SelezioneStranieri, SelezioneItaliani}) {
+    for (const int s : {kSelezioneStranieri, kSelezioneItaliani}) {
         c.SquadraCurata = false;
         ImpostaFormazione(s);
     }
@@ -115,8 +115,8 @@ ParametriSchermo ParametriRisultatoAllStar(const std::vector<std::pair<int, int>
                                  {QStringLiteral("Forza"), g.forza}});
     }
     return {{QStringLiteral("Giocatori"), righe},
-            {QStringLiteral("Coach998"), LeggiAllenatoreSquadra(SelezioneItaliani).toString()},
-            {QStringLiteral("Coach997"), LeggiAllenatoreSquadra(SelezioneStranieri).toString()}};
+            {QStringLiteral("Coach998"), LeggiAllenatoreSquadra(kSelezioneItaliani).toString()},
+            {QStringLiteral("Coach997"), LeggiAllenatoreSquadra(kSelezioneStranieri).toString()}};
 }
 
 void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
@@ -140,9 +140,9 @@ void ChiudiAllStar(const std::vector<std::pair<int, int>>& giocatori) {
     const Valore coach =
         db.scalar(QStringLiteral("SELECT Formula FROM %1 WHERE Chiave = 'STAR' AND Valore = 'COACH' LIMIT 1").arg(impostazioni()));
     if (!coach.isEmpty())
-        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, SelezioneStranieri});
+        db.exec(QStringLiteral("UPDATE %1 SET Coach = ? WHERE Id = ?").arg(Tab(QStringLiteral("Squadre_"))), {coach, kSelezioneStranieri});
     // Players the line-up made up for a short selection have no club to go back to.
-    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(g), {SelezioneStranieri, SelezioneItaliani});
+    db.exec(QStringLiteral("DELETE FROM %1 WHERE Squadra IN (?, ?)").arg(g), {kSelezioneStranieri, kSelezioneItaliani});
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'STAR'").arg(impostazioni()));
     ctx().SquadraCurata = false;
     ImpostaFormazione(ctx().IdSquadraUtente);

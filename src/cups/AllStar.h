@@ -6,7 +6,7 @@
 // 11 December, and the user coaches 997 when his club plays in Serie A. The
 // settings rows 'STAR' record where every player came from; after the game
 // everyone goes home. The selections' ids are among the reserved clubs
-// (SelezioneStranieri, SelezioneItaliani: core/SquadreRiservate.h).
+// (kSelezioneStranieri, kSelezioneItaliani: core/SquadreRiservate.h).
 #include "core/Porte.h"
 
 #include <utility>

@@ -347,7 +347,7 @@ void Partita::Prepara(const SchedaPartita& s) {
 
     if (IdSquadraUtente == IdCasa) SquadraScelta = 1;
     else if (IdSquadraUtente == IdOspiti) SquadraScelta = 2;
-    else if (IdCasa == SelezioneStranieri) SquadraScelta = 1;
+    else if (IdCasa == kSelezioneStranieri) SquadraScelta = 1;
 
     // Team sheets (the table was cleared above).
     CaricaLato(s.Casa, 0, PartitaLive && s.Casa.Id == IdSquadraUtente, nomi);

@@ -47,7 +47,7 @@ std::vector<PartitaUtente> CaricaSchedule(int inizio) {
         if (const auto d = Data::daIso(c["Data"].toString())) p.Data = d->testo();
         const int casa = c["Casa"].toInt(), ospiti = c["Ospiti"].toInt(), pf = c["PF"].toInt(), ps = c["PS"].toInt();
         // The user's side: the All-Star game is played by the foreigners' selection.
-        const int f = p.Serie.compare(QLatin1String("STAR"), Qt::CaseInsensitive) == 0 ? SelezioneStranieri : c["Vista"].toInt();
+        const int f = p.Serie.compare(QLatin1String("STAR"), Qt::CaseInsensitive) == 0 ? kSelezioneStranieri : c["Vista"].toInt();
         p.Luogo = casa == f ? QStringLiteral("Casa") : QStringLiteral("Trasferta");
         p.Avversario = casa == f ? ospiti : casa;
         if (LeggiCampoNeutro(p.Serie).toString() == QLatin1String("S")) p.Luogo = QStringLiteral("Neutro");

@@ -17,8 +17,6 @@ namespace {
 
 QString squadre() { return Tab(QStringLiteral("Squadre_")); }
 
-constexpr int kSoloSvincolati = 902;
-
 // The players a national team may take, as the join of a player (G) with
 // his club's row (S, none for the pools): its condition and its values.
 // `severa`: Italy offers only Serie A clubs' and unattached players (the
@@ -33,7 +31,7 @@ Filtro filtroNazione(int nazione, const QString& stato, bool severa) {
     f.sql = QStringLiteral("G.Nazionale = ? AND (G.Ritiro = 0 OR G.Ritiro IS NULL) AND (G.SqPrestito = 0 OR G.SqPrestito IS NULL) "
                            "AND NOT (G.Squadra BETWEEN ? AND ?)");
     f.p = {stato, kPrimaNazionale, kUltimaNazionale};
-    if (nazione == kSoloSvincolati) {
+    if (nazione == kNazionaleDegliSvincolati) {
         f.sql += QStringLiteral(" AND G.Squadra IN (?, ?)");
         f.p.insert(f.p.end(), {kSvincolatiOfferti, kSvincolatiNascosti});
     }

@@ -22,11 +22,11 @@ struct Convocato {
 // eligible players among PM, G, AP, PM/G and G/AP, then its strongest among
 // AG, C, AP/AG and AG/C up to twelve, then, when both give fewer than twelve,
 // its strongest remaining eligible players of any role. Eligible: `Nazionale`
-// equal to the nation's `Stato`, not retired, not on loan; 902 calls up only
-// players of the pools kSvincolatiOfferti and kSvincolatiNascosti; Italy
-// (901) passes over the players of A2, B1 and B2 clubs. Equal strengths come
-// in the order of the rows. Fewer than twelve when the nation has fewer
-// eligible players.
+// equal to the nation's `Stato`, not retired, not on loan;
+// kNazionaleDegliSvincolati calls up only players of the pools
+// kSvincolatiOfferti and kSvincolatiNascosti; Italy (kNazionaleItalia) passes
+// over the players of A2, B1 and B2 clubs. Equal strengths come in the order
+// of the rows. Fewer than twelve when the nation has fewer eligible players.
 std::vector<Convocato> ConvocatiAutomatici(int nazione);
 
 // Whether national team `nazione` can call up at least one player.

@@ -143,7 +143,7 @@ PannelloSquadra CaricaPannello(Database& db, int id, bool casa) {
         p.Nome = s["Squadra"].toString();
         p.Citta = s["Citta"].toString();
         // the foreigners' All-Star selection plays for no country: no flag
-        if (id != SelezioneStranieri) p.Stato = s["Stato"].toString();
+        if (id != kSelezioneStranieri) p.Stato = s["Stato"].toString();
         p.Coach = s["Coach"].toString();
         p.Maglia = s["Maglia"].toString();
         p.Logo = s["Logo"].toString();

@@ -41,7 +41,7 @@ void PulisciNumeriMaglia() {
     db.exec(QStringLiteral("DELETE FROM %1 WHERE Chiave = 'NUM' AND NOT EXISTS "
                            "(SELECT Id FROM %2 G WHERE G.Id = Val(%1.Valore) AND G.Squadra IN (?, ?, ?))")
                 .arg(TabImpostazioni(), TabGiocatori()),
-            {ctx().IdSquadraUtente, SelezioneStranieri, SelezioneItaliani});
+            {ctx().IdSquadraUtente, kSelezioneStranieri, kSelezioneItaliani});
     t.conferma();
 }
 

@@ -244,10 +244,12 @@ void Generatore::leggiSquadre() {
     };
     if (serieDi(10) != "A" || serieDi(18) != "A") throw ErroreSorgenti("squadre.csv: i club 10 e 18 devono essere di serie A.");
     if (serieDi(443) != "C1A") throw ErroreSorgenti("squadre.csv: il club 443 deve essere del girone C1A.");
-    for (int id : {901, 902, kSvincolatiNascosti, SelezioneStranieri, SelezioneItaliani, kSvincolatiOfferti})
+    for (int id :
+         {kNazionaleItalia, kNazionaleDegliSvincolati, kSvincolatiNascosti, kSelezioneStranieri, kSelezioneItaliani, kSvincolatiOfferti})
         if (serieDi(id).isEmpty()) throw ErroreSorgenti(QStringLiteral("squadre.csv: manca la riga %1.").arg(id));
     for (const Squadra& s : squadre_)
-        if (s.id == 901 && s.stato != "ITA") throw ErroreSorgenti("squadre.csv: la nazionale 901 deve essere ITA.");
+        if (s.id == kNazionaleItalia && s.stato != "ITA")
+            throw ErroreSorgenti(QStringLiteral("squadre.csv: la nazionale %1 deve essere ITA.").arg(kNazionaleItalia));
     static const std::map<QString, int> quante{{"A", 18},   {"A2", 16},  {"B1A", 14}, {"B1B", 14}, {"B2A", 14}, {"B2B", 14},
                                                {"B2C", 14}, {"B2D", 14}, {"C1A", 16}, {"C1B", 16}, {"C1C", 16}, {"C1D", 16},
                                                {"C1E", 16}, {"C1F", 16}, {"C1G", 16}, {"C1H", 16}, {"EU", 20},  {"ULE", 52}};
@@ -428,7 +430,7 @@ void Generatore::generaPool() {
     aggiungi(kSvincolatiOfferti, 20, "EST", 680, 840);
     aggiungi(kSvincolatiNascosti, 70, "ITA", 560, 800);
     aggiungi(kSvincolatiNascosti, 50, "EST", 560, 800);
-    // The hidden group that the national team 902 calls up.
+    // The hidden group that kNazionaleDegliSvincolati calls up.
     const QStringList ruoliNascosti{"PM", "PM/G", "G", "G/AP", "AP", "PM", "G", "AP", "AP/AG", "AG", "AG/C", "C", "AG", "C", "AG/C"};
     for (const QString& r : ruoliNascosti) {
         Giocatore g = nuovoGiocatore(kSvincolatiNascosti, r, "USA", "USA", dadi_.tra(920, 985), 23, 31);
@@ -447,8 +449,8 @@ int Generatore::completaNazionali() {
         for (const Giocatore& g : giocatori_) {
             if (g.nazionale != naz.stato) continue;
             const QString sq = serie.value(g.squadra);
-            if (naz.id == 901 && (sq == "A2" || sq.startsWith("B1") || sq.startsWith("B2"))) continue;
-            if (naz.id == 902 && !Svincolati(g.squadra)) continue;
+            if (naz.id == kNazionaleItalia && (sq == "A2" || sq.startsWith("B1") || sq.startsWith("B2"))) continue;
+            if (naz.id == kNazionaleDegliSvincolati && !Svincolati(g.squadra)) continue;
             ++tot;
             ruoloPiccolo(g.ruolo) ? ++piccoli : ++grandi;
         }
@@ -490,7 +492,7 @@ void Generatore::generaGiocatori() {
 // Screens name a player by his surname, so no two players share one where
 // they play side by side: a club's roster (the pools included), the players a
 // national team's call-up may offer (Italy's lists: Serie A and the
-// unattached; 902: the unattached only; any other nation: all its players)
+// unattached; kNazionaleDegliSvincolati: the unattached only; any other nation: all its players)
 // and Serie A's non-Italians, the All-Star side against Serie A's Italians.
 // Players keep their names in the order they were made; a later one whose
 // surname is taken in one of his groups gets another of his name group's
@@ -508,7 +510,7 @@ void Generatore::distinguiCognomi() {
         QStringList gruppi{QStringLiteral("S%1").arg(g.squadra)};
         const int naz = squadraNazionale.value(g.nazionale, 0);
         const bool svincolato = Svincolati(g.squadra);
-        if (naz && (naz == 901 ? serie.value(g.squadra) == "A" || svincolato : naz != 902 || svincolato))
+        if (naz && (naz == kNazionaleItalia ? serie.value(g.squadra) == "A" || svincolato : naz != kNazionaleDegliSvincolati || svincolato))
             gruppi << QStringLiteral("N%1").arg(naz);
         if (serie.value(g.squadra) == "A" && g.nazionale != "ITA") gruppi << QStringLiteral("STAR");
         const auto libero = [&](const QString& cognome) {

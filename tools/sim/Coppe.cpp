@@ -228,7 +228,7 @@ QStringList AnomalieCoppe(bool stagioneRegolareFinita) {
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Chiave = 'STAR'").arg(Tab(QStringLiteral("Tab_")))) > 0)
             r << QStringLiteral("All Star Game giocato con righe STAR rimaste");
         if (conta(QStringLiteral("SELECT count(*) FROM %1 WHERE Squadra IN (?, ?)").arg(Tab(QStringLiteral("Giocatori_"))),
-                  {SelezioneStranieri, SelezioneItaliani}) > 0)
+                  {kSelezioneStranieri, kSelezioneItaliani}) > 0)
             r << QStringLiteral("giocatori rimasti nelle selezioni All Star");
     }
     return r;

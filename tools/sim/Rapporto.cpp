@@ -245,7 +245,7 @@ QStringList AnomalieGiornataMercato(const FotoMercato& prima, QSet<int>& clubCor
     QSet<int> allStar;
     {
         Cursore c =
-            db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (?, ?)").arg(giocatori), {SelezioneStranieri, SelezioneItaliani});
+            db.query(QStringLiteral("SELECT Id FROM %1 WHERE Squadra IN (?, ?)").arg(giocatori), {kSelezioneStranieri, kSelezioneItaliani});
         while (c.next()) allStar.insert(c.valore(0).toInt());
     }
     for (int id : prima.rosa) {

@@ -57,8 +57,8 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
     Nome[31] = testoAllStar(this, risultato ? 5880 : 1200, 4560, 3000);
     Nome[32] = testoAllStar(this, risultato ? 1200 : 5880, 4560, 3000);
     // the result names the coaches of the game, whoever coaches the selections now
-    Nome[31]->setText(risultato ? Parametro<QString>(p, "Coach998") : LeggiAllenatoreSquadra(SelezioneItaliani).toString());
-    Nome[32]->setText(risultato ? Parametro<QString>(p, "Coach997") : LeggiAllenatoreSquadra(SelezioneStranieri).toString());
+    Nome[31]->setText(risultato ? Parametro<QString>(p, "Coach998") : LeggiAllenatoreSquadra(kSelezioneItaliani).toString());
+    Nome[32]->setText(risultato ? Parametro<QString>(p, "Coach997") : LeggiAllenatoreSquadra(kSelezioneStranieri).toString());
 
     auto mostra = [this](size_t r, const GiocatoreAllStar& g, const QString& secondo) {
         if (g.id == 0) return;
@@ -88,10 +88,10 @@ AllStar::AllStar(bool risultato, const ParametriSchermo& p, QWidget* parent)
         lblOspiti->setText(QString::number(ospiti));
     } else {
         size_t r = 0;
-        for (const GiocatoreAllStar& g : SelezioneAllStar(SelezioneItaliani))
+        for (const GiocatoreAllStar& g : SelezioneAllStar(kSelezioneItaliani))
             if (r < 12) mostra(r++, g, g.ruolo);
         r = 12;
-        for (const GiocatoreAllStar& g : SelezioneAllStar(SelezioneStranieri))
+        for (const GiocatoreAllStar& g : SelezioneAllStar(kSelezioneStranieri))
             if (r < 24) mostra(r++, g, g.ruolo);
     }
     SSCommand10 = NuovoPulsante(this, "SSCommand10", "continua_big.gif", TwRect(9000, 0, 690, 690));
