@@ -1,6 +1,5 @@
 #include "clubupdate/GiornataClub.h"
 
-#include "career/Schema.h"
 #include "club/ContrattiStagione.h"
 #include "clubupdate/Bilanciamento.h"
 #include "clubupdate/BloccoMensile.h"

@@ -1,7 +1,5 @@
 #include "cups/PremiStagione.h"
 
-#include "career/Schema.h"
-
 #include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"

@@ -3,7 +3,6 @@
 #include "aftermath/Conseguenze.h"
 #include "aftermath/Cronaca.h"
 #include "aftermath/Vincitore.h"
-#include "career/Avvio.h"
 #include "clubupdate/GiornataClub.h"
 #include "core/Agganci.h"
 #include "core/Autopilota.h"
