@@ -1,7 +1,7 @@
 // Match engine speed: matches per second, engine only and with the team
 // sheets read from a career database.
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "engine/CaricaPartita.h"
 #include "engine/Partita.h"
 #include "platform/base/Casuale.h"

@@ -1,8 +1,8 @@
 #include "aftermath/Risultato.h"
 
 #include "aftermath/Comune.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "engine/Partita.h"
 #include "platform/base/Data.h"
 #include "platform/base/Stato.h"

@@ -4,9 +4,9 @@
 #include "aftermath/Condizione.h"
 #include "aftermath/Cronaca.h"
 #include "aftermath/Risultato.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Schema.h"
 #include "engine/Partita.h"
 #include "squad/CopiaRosa.h"
 

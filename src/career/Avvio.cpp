@@ -1,6 +1,6 @@
 #include "career/Avvio.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/base/Formato.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"

@@ -2,21 +2,18 @@
 #include "career/Avvio.h"
 #include "career/IstantaneaCarriera.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
 #include "core/Preferenze.h"
+#include "core/Schema.h"
 #include "core/Schemi.h"
 #include "core/Staff.h"
 #include "nationals/RipresaTorneo.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"
-#include "platform/base/Orologio.h"
 #include "prematch/Amichevoli.h"
 #include "season/FineStagione.h"
 #include "squad/Formazione.h"
-
-#include <QDateTime>
 
 namespace corvana {
 
@@ -86,21 +83,6 @@ std::vector<CarrieraSalvata> ElencoCarriere() {
                      c.valore(5).toString(), c.valore(6).toString(), c.valore(7).toString()});
     return r;
 }
-
-namespace {
-const QString kFormatoSalvataggio = QStringLiteral("yyyy-MM-dd hh:mm:ss");
-}
-
-QString TempoSalvataggio(const QString& salva) {
-    QDateTime t = QDateTime::fromString(salva, kFormatoSalvataggio);
-    // Careers stamped by earlier versions of the desk wrote day first.
-    if (!t.isValid()) t = QDateTime::fromString(salva, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh.mm")) : salva;
-}
-
-QString TimbroSalvataggio() { return Adesso().toString(kFormatoSalvataggio); }
-
-void TimbraSalvataggio(int slot) { DbSav().exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE ID = ?"), {TimbroSalvataggio(), slot}); }
 
 QStringList TabelleMancanti(int slot) {
     QStringList r;

@@ -10,7 +10,7 @@ namespace corvana {
 struct CarrieraSalvata {
     int id = 0;
     QString allenatore;
-    QString salva;  // time of the last save (TimbroSalvataggio)
+    QString salva;  // time of the last save (TimbroSalvataggio, core/Schema.h)
     QString tipo;   // "N" free choice, anything else career mode
     int squadra = 0;
     QString nomeSquadra, citta, logo;  // from the base templates
@@ -20,15 +20,6 @@ struct CarrieraSalvata {
 // Careers whose club has a row and at least one player in the base
 // templates, by number, then club name and city.
 std::vector<CarrieraSalvata> ElencoCarriere();
-
-// The save time as the list shows it: "dd/mm/yyyy hh.mm" (the text as stored
-// when it is not a date and time).
-QString TempoSalvataggio(const QString& salva);
-
-// The save stamp of now as every writer stores it: "yyyy-MM-dd hh:mm:ss".
-QString TimbroSalvataggio();
-// Stamps career `slot` as saved now.
-void TimbraSalvataggio(int slot);
 
 enum class EsitoCaricamento {
     Caricata,

@@ -1,8 +1,6 @@
 #include "career/CreazioneCarriera.h"
-#include "career/Carriere.h"
 #include "career/IstantaneaCarriera.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Impostazioni.h"
 #include "core/LivelliMercato.h"
@@ -11,6 +9,7 @@
 #include "core/News.h"
 #include "core/Nomi.h"
 #include "core/Preferenze.h"
+#include "core/Schema.h"
 #include "core/Schemi.h"
 #include "core/Staff.h"
 #include "platform/base/Casuale.h"

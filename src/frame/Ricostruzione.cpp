@@ -1,11 +1,11 @@
 #include "frame/Ricostruzione.h"
 
-#include "career/Carriere.h"
 #include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Preferenze.h"
 #include "core/Record.h"
+#include "core/Schema.h"
 #include "eurocups/ClassificaGirone.h"
 #include "platform/base/Diagnostica.h"
 #include "platform/base/Formato.h"

@@ -1,7 +1,7 @@
 #include "league/ModelloGirone.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 
 #include <QStringList>
 

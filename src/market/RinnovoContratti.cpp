@@ -1,12 +1,12 @@
 #include "market/RinnovoContratti.h"
 
-#include "career/Schema.h"
 #include "core/Agganci.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Messaggi.h"
 #include "core/Nomi.h"
 #include "core/Parametri.h"
+#include "core/Schema.h"
 #include "core/SquadreRiservate.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Numeri.h"

@@ -1,9 +1,9 @@
 #include "nationals/FineTorneo.h"
 
 #include "aftermath/Vincitore.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Porte.h"
+#include "core/Schema.h"
 #include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"
 #include "nationals/TorneoNazionale.h"

@@ -1,10 +1,10 @@
 #include "prematch/Amichevoli.h"
 
-#include "career/Carriere.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
 #include "core/Porte.h"
+#include "core/Schema.h"
 #include "frame/Ricostruzione.h"
 #include "season/FineStagione.h"
 

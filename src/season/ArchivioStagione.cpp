@@ -1,8 +1,8 @@
 #include "season/ArchivioStagione.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
 #include "core/Letture.h"
+#include "core/Schema.h"
 #include "core/SquadreRiservate.h"
 #include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"

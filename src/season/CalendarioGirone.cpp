@@ -1,7 +1,7 @@
 #include "season/CalendarioGirone.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "cups/CoppaItaliaB.h"
 #include "platform/base/Casuale.h"
 

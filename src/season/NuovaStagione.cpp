@@ -1,6 +1,5 @@
 #include "season/NuovaStagione.h"
 
-#include "career/Schema.h"
 #include "clubupdate/Bilanciamento.h"
 #include "clubupdate/Collegamenti.h"
 #include "clubupdate/TrasferimentiComputer.h"
@@ -10,6 +9,7 @@
 #include "core/News.h"
 #include "core/Nomi.h"
 #include "core/Porte.h"
+#include "core/Schema.h"
 #include "core/Schemi.h"
 #include "core/SquadreRiservate.h"
 #include "core/Svincoli.h"

@@ -1,7 +1,7 @@
 #include "stats/StoricoGiocatore.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/db/Database.h"
 #include "stats/FigureStatistiche.h"
 

@@ -5,7 +5,7 @@
 #include "BaseAperta.h"
 #include "support/ControlliCalendario.h"
 
-#include "career/Schema.h"
+#include "core/Schema.h"
 #include "platform/base/Data.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 // played on the new base.
 #include "GeneraBase.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/db/Database.h"
 #include "support/StagioneGiocata.h"
 #include "support/Supporto.h"

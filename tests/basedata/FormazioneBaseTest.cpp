@@ -2,7 +2,7 @@
 // career, keeps the depth chart the base data ships and creates nobody.
 #include "BaseAperta.h"
 
-#include "career/Schema.h"
+#include "core/Schema.h"
 #include "platform/base/Stato.h"
 #include "squad/Formazione.h"
 

@@ -1,7 +1,7 @@
 // The shared table definitions: every career table is created from them,
 // its template in the base database has the same columns, and two careers
 // live side by side in one file.
-#include "career/Schema.h"
+#include "core/Schema.h"
 #include "core/Contesto.h"
 #include "core/News.h"
 #include "platform/base/Data.h"

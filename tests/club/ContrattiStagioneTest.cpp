@@ -1,7 +1,7 @@
 #include "club/ContrattiStagione.h"
-#include "career/Schema.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 

@@ -87,6 +87,25 @@ TEST(Strati, TheSquadTheLeagueAndTheDailyUpdateIncludeNothingOfTheNationalTeamsN
     for (const char* cartella : {"squad", "league", "clubupdate"}) NonInclude(cartella, {"nationals", "cups"});
 }
 
+// The career's folder starts the game, makes a new career and loads one,
+// with the rooms of the logic a career is made of (the squad, the season,
+// the pre-match, the national teams): it stands above them. What they read
+// of the save, its schema (the tables' shape and names, the statistics'
+// columns, the save stamp), is at the bottom with the reserved ids,
+// core/Schema.h: no folder of the logic but the career's own includes it.
+TEST(Strati, NoFolderOfTheLogicButTheCareersIncludesTheCareer) {
+    const QDir src(test::SorgenteProgetto() + QStringLiteral("src"));
+    int lette = 0;
+    for (const QString& cartella : src.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (cartella == QLatin1String("career") || cartella == QLatin1String("platform") || cartella == QLatin1String("app")) continue;
+        ++lette;
+        const auto propri = inclusi(cartella, false);
+        if (const auto it = propri.find(QStringLiteral("career")); it != propri.end())
+            for (const QString& f : it->second) ADD_FAILURE() << f.toStdString() << " includes career";
+    }
+    EXPECT_GT(lette, 10);
+}
+
 // A screen writes nothing itself: it calls the logic, which writes in its
 // own transactions. No file of the screens or of the main frame opens a
 // transaction, runs a statement or reaches the engine (a dialog's exec()

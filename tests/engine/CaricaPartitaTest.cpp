@@ -2,8 +2,8 @@
 // balance, the specialists, the go-to scorers and the user's tactics.
 #include "engine/CaricaPartita.h"
 #include "FixtureGara.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "engine/Partita.h"
 #include "platform/db/Database.h"
 

@@ -5,8 +5,8 @@
 // twelve players each and a few calendar rows. Header-only so that the
 // logic and the screen tests share it.
 #include "career/Avvio.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/base/Stato.h"
 #include "platform/db/Database.h"
 #include "support/Supporto.h"

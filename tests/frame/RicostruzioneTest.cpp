@@ -1,7 +1,7 @@
 #include "frame/Ricostruzione.h"
 #include "FixtureFrame.h"
-#include "career/Carriere.h"
 #include "core/Preferenze.h"
+#include "core/Schema.h"
 #include "platform/base/Orologio.h"
 #include "support/AgganciDiProva.h"
 

@@ -1,7 +1,7 @@
 #include "squad/CopiaRosa.h"
 #include "aftermath/Condizione.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "engine/Partita.h"
 #include "platform/db/Database.h"
 

@@ -1,6 +1,6 @@
 #include "squad/Numeri.h"
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/base/Stato.h"
 
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "support/FixtureCarriera.h"
 
 #include "career/Avvio.h"
-#include "career/Schema.h"
 #include "core/Autopilota.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "platform/base/Casuale.h"
 #include "platform/base/Stato.h"
 #include "platform/files/Percorsi.h"

@@ -2,7 +2,7 @@
 // A small career for the tests of game logic, built the way the game builds
 // one, in a throw-away installation folder:
 //
-//   DATA/BASE.vrn     every base table of career/Schema, with a few rows
+//   DATA/BASE.vrn     every base table of core/Schema, with a few rows
 //                     (competitions, nations, name pools, clubs, players)
 //   DATA/CORVANA.sav  made by the game's start-up (AvviaGioco), with the
 //                     career tables of one career number, its UTENTI row and

@@ -1,7 +1,7 @@
 #include "GeneraBase.h"
 
-#include "career/Schema.h"
 #include "core/Contesto.h"
+#include "core/Schema.h"
 #include "core/SquadreRiservate.h"
 #include "platform/base/Data.h"
 #include "platform/db/Database.h"

@@ -5,6 +5,7 @@
 #include "career/Carriere.h"
 #include "core/Contesto.h"
 #include "core/Messaggi.h"
+#include "core/Schema.h"
 #include "frame/screens/Schermi.h"
 #include "platform/base/CasualeVista.h"
 #include "platform/db/Valore.h"

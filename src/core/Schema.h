@@ -53,6 +53,15 @@ void CreaTabella(Database& db, const DefTabella& t, const QString& nome = {}, co
 const DefTabella& TabellaTSerie();  // T_SERIE, refilled from the base T_serie
 const DefTabella& TabellaUtenti();  // UTENTI, one row per stored career
 
+// UTENTI's SALVA, the time a career was last saved: the stamp of now as every
+// writer stores it, "yyyy-MM-dd hh:mm:ss".
+QString TimbroSalvataggio();
+// Stamps career `slot` as saved now.
+void TimbraSalvataggio(int slot);
+// The save time as the list of careers shows it: "dd/mm/yyyy hh.mm" (the
+// text as stored when it is not a date and time).
+QString TempoSalvataggio(const QString& salva);
+
 // The 29 tables of the base database, in a fixed order.
 const std::vector<DefTabella>& TabelleBase();
 // A base table by name (any case), or nullptr.

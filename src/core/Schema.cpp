@@ -1,8 +1,11 @@
-#include "career/Schema.h"
+#include "core/Schema.h"
 
 #include "core/Contesto.h"
 #include "core/SquadreRiservate.h"
+#include "platform/base/Orologio.h"
 #include "platform/db/Database.h"
+
+#include <QDateTime>
 
 namespace corvana {
 
@@ -226,6 +229,21 @@ const DefTabella& TabellaUtenti() {
                                {"TIPO", "TEXT"}},
                               {}};
     return t;
+}
+
+namespace {
+const QString kFormatoSalvataggio = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+}
+
+QString TimbroSalvataggio() { return Adesso().toString(kFormatoSalvataggio); }
+
+void TimbraSalvataggio(int slot) { DbSav().exec(QStringLiteral("UPDATE UTENTI SET SALVA = ? WHERE ID = ?"), {TimbroSalvataggio(), slot}); }
+
+QString TempoSalvataggio(const QString& salva) {
+    QDateTime t = QDateTime::fromString(salva, kFormatoSalvataggio);
+    // Careers stamped by earlier versions of the desk wrote day first.
+    if (!t.isValid()) t = QDateTime::fromString(salva, QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    return t.isValid() ? t.toString(QStringLiteral("dd/MM/yyyy hh.mm")) : salva;
 }
 
 const std::vector<DefTabella>& TabelleCarriera() {
